@@ -1,0 +1,33 @@
+# The two entry points of a new machine: `make run` and `make test`.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+DEMO  ?= $(CURDIR)/$(BUILD)/demo
+
+.PHONY: all deps configure build test run bench clean
+
+all: build
+
+deps:
+	@./.ci/deps.sh
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 300
+
+# The demo keeps its data folder, settings and configuration under build/demo, away from the user's own.
+run: build
+	mkdir -p $(DEMO)/data $(DEMO)/config
+	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/ganu
+
+bench: build
+	$(BUILD)/bin/bench_db
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,216 @@
+// The db layer against the raw SQLite C API on the same work: 100,000 rows of five columns inserted in one
+// transaction through one prepared statement, then read back into the same C++ types (text as QString).
+// Each variant has its own database file in a temporary folder, journal DELETE, synchronous FULL.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Item {
+  qint64 id = 0;
+  QString code;
+  QString name;
+  double qty = 0;
+  double price = 0;
+};
+
+const std::vector<Item>& items() {
+  static const std::vector<Item> all = [] {
+    std::vector<Item> v;
+    v.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+      v.push_back({i + 1, QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')),
+                   QStringLiteral("不鏽鋼六角螺絲 M%1 × %2 公厘").arg(i % 24 + 3).arg(i % 90 + 10), (i % 500) * 0.25,
+                   (i % 9973) / 7.0});
+    return v;
+  }();
+  return all;
+}
+
+const char* const kSchema = "CREATE TABLE 品項(id INTEGER, code TEXT, name TEXT, qty REAL, price REAL);";
+const char* const kInsert = "INSERT INTO 品項 VALUES (?, ?, ?, ?, ?)";
+const char* const kSelect = "SELECT id, code, name, qty, price FROM 品項";
+
+void check(bool ok, sqlite3* db, const char* what) {
+  if (!ok) {
+    fprintf(stderr, "%s: %s\n", what, db ? sqlite3_errmsg(db) : "");
+    std::abort();
+  }
+}
+
+void exec(sqlite3* db, const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK, db, sql); }
+
+// A fresh database file with the table, made once per variant.
+QString databaseFile(const char* name) {
+  static QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  if (!QFileInfo::exists(path)) {
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK,
+          db, "create");
+    exec(db, kSchema);
+    sqlite3_close(db);
+  }
+  return path;
+}
+
+// ---- through the layer ----
+
+void insertLayer(db::Connection& c, db::Statement& insert) {
+  c.begin(true);
+  for (const Item& it : items()) {
+    insert.bind(1, it.id);
+    insert.bind(2, it.code);
+    insert.bind(3, it.name);
+    insert.bind(4, it.qty);
+    insert.bind(5, it.price);
+    insert.run();
+  }
+  c.commit();
+}
+
+void BM_InsertLayer(benchmark::State& state) {
+  auto c = db::Connection::open(databaseFile("layer.db"));
+  db::Statement insert = c->prepare(QString::fromUtf8(kInsert));
+  for (auto _ : state) {
+    state.PauseTiming();
+    c->execute(QStringLiteral("DELETE FROM 品項"));
+    state.ResumeTiming();
+    insertLayer(*c, insert);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ReadLayer(benchmark::State& state) {
+  auto c = db::Connection::open(databaseFile("layer.db"));
+  if (c->scalar(QStringLiteral("SELECT count(*) FROM 品項")).toInt() != kRows) {
+    c->execute(QStringLiteral("DELETE FROM 品項"));
+    db::Statement insert = c->prepare(QString::fromUtf8(kInsert));
+    insertLayer(*c, insert);
+  }
+  db::Statement select = c->prepare(QString::fromUtf8(kSelect));
+  for (auto _ : state) {
+    c->begin();
+    int n = 0;
+    Item it;
+    while (select.step()) {
+      it.id = select.int64(0);
+      it.code = select.text(1);
+      it.name = select.text(2);
+      it.qty = select.real(3);
+      it.price = select.real(4);
+      benchmark::DoNotOptimize(it);
+      ++n;
+    }
+    c->commit();
+    if (n != kRows) state.SkipWithError("wrong row count");
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// ---- through the raw C API ----
+
+sqlite3* openRaw() {
+  sqlite3* db = nullptr;
+  check(sqlite3_open_v2(databaseFile("raw.db").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK,
+        db, "open");
+  sqlite3_busy_timeout(db, 5000);
+  exec(db, "PRAGMA journal_mode=DELETE");
+  exec(db, "PRAGMA synchronous=FULL");
+  return db;
+}
+
+sqlite3_stmt* prepareRaw(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, db, sql);
+  return st;
+}
+
+void insertRaw(sqlite3* db, sqlite3_stmt* st) {
+  exec(db, "BEGIN IMMEDIATE");
+  for (const Item& it : items()) {
+    sqlite3_bind_int64(st, 1, it.id);
+    const QByteArray code = it.code.toUtf8();
+    sqlite3_bind_text(st, 2, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    const QByteArray name = it.name.toUtf8();
+    sqlite3_bind_text(st, 3, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(st, 4, it.qty);
+    sqlite3_bind_double(st, 5, it.price);
+    check(sqlite3_step(st) == SQLITE_DONE, db, "insert");
+    sqlite3_reset(st);
+  }
+  exec(db, "COMMIT");
+}
+
+void BM_InsertRaw(benchmark::State& state) {
+  sqlite3* db = openRaw();
+  sqlite3_stmt* insert = prepareRaw(db, kInsert);
+  for (auto _ : state) {
+    state.PauseTiming();
+    exec(db, "DELETE FROM 品項");
+    state.ResumeTiming();
+    insertRaw(db, insert);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+}
+
+void BM_ReadRaw(benchmark::State& state) {
+  sqlite3* db = openRaw();
+  sqlite3_stmt* count = prepareRaw(db, "SELECT count(*) FROM 品項");
+  sqlite3_step(count);
+  const int rows = sqlite3_column_int(count, 0);
+  sqlite3_finalize(count);
+  if (rows != kRows) {
+    exec(db, "DELETE FROM 品項");
+    sqlite3_stmt* insert = prepareRaw(db, kInsert);
+    insertRaw(db, insert);
+    sqlite3_finalize(insert);
+  }
+  sqlite3_stmt* select = prepareRaw(db, kSelect);
+  for (auto _ : state) {
+    exec(db, "BEGIN");
+    int n = 0;
+    Item it;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      it.id = sqlite3_column_int64(select, 0);
+      it.code = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                                  sqlite3_column_bytes(select, 1));
+      it.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                                  sqlite3_column_bytes(select, 2));
+      it.qty = sqlite3_column_double(select, 3);
+      it.price = sqlite3_column_double(select, 4);
+      benchmark::DoNotOptimize(it);
+      ++n;
+    }
+    check(rc == SQLITE_DONE, db, "select");
+    sqlite3_reset(select);
+    exec(db, "COMMIT");
+    if (n != kRows) state.SkipWithError("wrong row count");
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+# Every library and executable links ganu_common, so that all of them compile with the same flags and definitions
+# and can share one precompiled header.
+add_library(ganu_common INTERFACE)
+target_link_libraries(ganu_common INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3 SQLiteCpp PkgConfig::SODIUM)
+target_include_directories(ganu_common INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(ganu_common INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+
+add_library(ganu_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(ganu_pch PUBLIC ganu_common)
+target_precompile_headers(ganu_pch PUBLIC ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+# ganu_library(<name> <sources...> [DEPENDS <targets...>])
+function(ganu_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PUBLIC ganu_common ${ARG_DEPENDS})
+  target_precompile_headers(${name} REUSE_FROM ganu_pch)
+endfunction()
+
+# ganu_test(<name> <sources...> [SUPPORT] DEPENDS <targets...>): one lean test binary per source folder.
+# SUPPORT links the session fixture of tests/support (the platform tests do without it).
+function(ganu_test name)
+  cmake_parse_arguments(ARG "SUPPORT" "" "DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_SUPPORT)
+    target_link_libraries(${name} PRIVATE ganu_test_support)
+  endif()
+  target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main GTest::gmock GTest::gtest)
+  target_precompile_headers(${name} REUSE_FROM ganu_pch)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

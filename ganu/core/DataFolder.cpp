@@ -1,0 +1,147 @@
+#include "ganu/core/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "platform/services/Services.h"
+
+namespace ganu {
+
+namespace {
+
+const QString kShared = QStringLiteral("DBS/A0001");
+const QString kScratch = QStringLiteral("GanuTmp.db");
+
+QString userConfigPath() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+  return QDir::cleanPath(base + QStringLiteral("/Ganu/ganu.conf"));
+}
+
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+void makeOwnerOnlyFolder(const QString& path) {
+  if (!QDir().mkpath(path))
+    throw db::Error(75, QStringLiteral("無法建立資料夾：") + path);
+  QFile::setPermissions(path, kOwnerDir);
+}
+
+void copyIfMissing(const QString& from, const QString& to) {
+  if (QFileInfo::exists(to)) return;
+  if (!QFile::copy(from, to))
+    throw db::Error(75, QStringLiteral("無法複製資料庫：") + from + QStringLiteral(" → ") + to);
+  QFile::setPermissions(to, kOwnerFile);
+}
+
+}  // namespace
+
+bool isPlainName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (const QChar c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+      return false;
+  }
+  return true;
+}
+
+void requirePlainName(const QString& name) {
+  if (!isPlainName(name)) throw db::Error(52, QStringLiteral("名稱不可做為檔名或資料夾名稱：") + name);
+}
+
+QString installationConfigPath() {
+  const QString fromEnv = qEnvironmentVariable("GANU_CONFIG");
+  if (!fromEnv.isEmpty()) return fromEnv;
+  const QString user = userConfigPath();
+  if (QFileInfo::exists(user)) return user;
+  const QString system = QStringLiteral("/etc/ganu/ganu.conf");
+  if (QFileInfo::exists(system)) return system;
+  return user;
+}
+
+std::optional<QString> readDatabasePassword(const QString& configPath) {
+  if (!QFileInfo::exists(configPath)) return std::nullopt;
+  QSettings conf(configPath, QSettings::IniFormat);
+  const QVariant v = conf.value(QStringLiteral("Database/Password"));
+  if (!v.isValid()) return std::nullopt;
+  // A password holding a comma reads back as a list from a hand-written file.
+  if (v.userType() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+  return v.toString();
+}
+
+void writeDatabasePassword(const QString& configPath, const QString& password) {
+  makeOwnerOnlyFolder(QFileInfo(configPath).absolutePath());
+  {
+    QFile touch(configPath);
+    if (!touch.open(QIODevice::WriteOnly | QIODevice::Append))
+      throw db::Error(75, QStringLiteral("無法寫入設定檔：") + configPath);
+  }
+  QFile::setPermissions(configPath, kOwnerFile);
+  QSettings conf(configPath, QSettings::IniFormat);
+  conf.setValue(QStringLiteral("Database/Password"), password);
+  conf.sync();
+  if (conf.status() != QSettings::NoError) throw db::Error(75, QStringLiteral("無法寫入設定檔：") + configPath);
+}
+
+QString ensureDatabasePassword() {
+  const QString path = installationConfigPath();
+  if (auto password = readDatabasePassword(path)) return *password;
+  const QString password = crypto::randomSecret();
+  writeDatabasePassword(path, password);
+  return password;
+}
+
+void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password, crypto::HashCost cost) {
+  const QString hash = crypto::hashPassword(password, cost);
+  ganuA.begin(true);
+  try {
+    ganuA.execute(QStringLiteral("DELETE FROM DbKey"));
+    ganuA.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
+    ganuA.commit();
+  } catch (...) {
+    ganuA.rollback();
+    throw;
+  }
+}
+
+void verifyDatabasePassword(db::Connection& ganuA, const QString& password) {
+  // Verifying costs a deliberate fraction of a second; a connection reopened with the same hash and password
+  // (compaction, backup) is not verified again.
+  static QString verifiedHash;
+  static QString verifiedPassword;
+  const QString hash = ganuA.tableExists(QStringLiteral("DbKey"))
+                           ? ganuA.scalar(QStringLiteral("SELECT Hash FROM DbKey LIMIT 1")).toString()
+                           : QString();
+  if (!hash.isEmpty() && hash == verifiedHash && password == verifiedPassword) return;
+  if (hash.isEmpty() || !crypto::verifyPassword(hash, password))
+    throw db::Error(db::ErrBadPassword, QStringLiteral("不是有效的密碼。"));
+  verifiedHash = hash;
+  verifiedPassword = password;
+}
+
+void prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder, const QString& workstationFolder,
+                       const QString& dbPassword, crypto::HashCost cost) {
+  const QString sourceShared = deliveredFolder + QLatin1Char('/') + kShared;
+  const QString targetShared = dataFolder + QLatin1Char('/') + kShared;
+  makeOwnerOnlyFolder(dataFolder);
+  makeOwnerOnlyFolder(dataFolder + QStringLiteral("/DBS"));
+  makeOwnerOnlyFolder(targetShared);
+  const QStringList delivered = QDir(sourceShared).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+  if (delivered.isEmpty())
+    throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + sourceShared);
+  for (const QString& name : delivered) copyIfMissing(sourceShared + QLatin1Char('/') + name,
+                                                      targetShared + QLatin1Char('/') + name);
+  makeOwnerOnlyFolder(workstationFolder);
+  copyIfMissing(deliveredFolder + QLatin1Char('/') + kScratch, workstationFolder + QLatin1Char('/') + kScratch);
+
+  auto ganuA = db::Connection::open(targetShared + QStringLiteral("/GanuA.db"));
+  if (ganuA->scalar(QStringLiteral("SELECT count(*) FROM DbKey")).toInt() == 0)
+    storeDatabasePasswordHash(*ganuA, dbPassword, cost);
+  auto ganu2 = db::Connection::open(targetShared + QStringLiteral("/Ganu2.db"));
+  ganu2->execute(QStringLiteral("UPDATE Rgm SET RgDate = ? WHERE RgDate IS NULL"),
+                 {platform::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+}
+
+}  // namespace ganu

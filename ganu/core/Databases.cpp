@@ -1,0 +1,134 @@
+#include "ganu/core/Databases.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/EditLocks.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu {
+
+namespace {
+
+using platform::GetSetting;
+
+const QString kSharedCompany = QStringLiteral("A0001");
+
+std::vector<DatabaseFile> makeFiles() {
+  return {
+      {QStringLiteral("Ganu2.db"), DbLocation::Shared, &Session::gConnSys, QStringLiteral("系統資料庫，")},
+      {QStringLiteral("GanuA.db"), DbLocation::Shared, &Session::gConnCompany, QStringLiteral("公司和密碼資料庫，")},
+      {QStringLiteral("Ganu.db"), DbLocation::Switchable, &Session::gConnMaster, QStringLiteral("基本資料庫，")},
+      {QStringLiteral("GanuDv.db"), DbLocation::Company, &Session::gConnTrade, QStringLiteral("交易單據資料庫，")},
+      {QStringLiteral("GanuOd.db"), DbLocation::Company, &Session::gConnSubTrade,
+       QStringLiteral("附屬交易單據資料庫，")},
+      {QStringLiteral("GanuP.db"), DbLocation::Company, &Session::gConnAddDoc, QStringLiteral("附加單據資料庫，")},
+      {QStringLiteral("GanuMr.db"), DbLocation::Shared, &Session::gConnProd, QStringLiteral("生管資料庫，")},
+      {QStringLiteral("GanuOt.db"), DbLocation::Switchable, &Session::gConnOther, QStringLiteral("其他資料庫，")},
+      {QStringLiteral("GanuRc.db"), DbLocation::Switchable, &Session::gConnLog, QStringLiteral("使用紀錄資料庫，")},
+      {QStringLiteral("GanuSa.db"), DbLocation::Shared, &Session::gConnPayroll, QStringLiteral("薪資出勤資料庫，")},
+      {QStringLiteral("GanuAc.db"), DbLocation::Shared, &Session::gConnAcct, QStringLiteral("會計資料庫，")},
+      {QStringLiteral("GanuCk.db"), DbLocation::Switchable, &Session::gConnStmt, QStringLiteral("對帳單資料庫，")},
+      {QStringLiteral("GanuTmp.db"), DbLocation::Workstation, &Session::gConnTemp, QStringLiteral("暫存資料庫，")},
+      {QStringLiteral("GanuEp.db"), DbLocation::Company, &Session::gConnExport, QStringLiteral("出口貿易資料庫，")},
+  };
+}
+
+QString withSlash(QString folder) {
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  return folder;
+}
+
+}  // namespace
+
+const std::vector<DatabaseFile>& databaseFiles() {
+  static const std::vector<DatabaseFile> files = makeFiles();
+  return files;
+}
+
+QString dataFolder() {
+  return withSlash(GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"),
+                              platform::services().userFolder));
+}
+
+QString sharedFolder() { return dataFolder() + QStringLiteral("DBS/") + kSharedCompany + QLatin1Char('/'); }
+
+QString companyFolder(const QString& companyCode) {
+  requirePlainName(companyCode);
+  return dataFolder() + QStringLiteral("DBS/") + companyCode + QLatin1Char('/');
+}
+
+bool sharedMasterData() {
+  return text::readNumber(GetSetting(QStringLiteral("Sys"), QStringLiteral("MdbMode"), QStringLiteral("1"))) == 1;
+}
+
+QString databasePath(const DatabaseFile& file, const QString& companyCode) {
+  switch (file.location) {
+    case DbLocation::Shared: return sharedFolder() + file.fileName;
+    case DbLocation::Company: return companyFolder(companyCode) + file.fileName;
+    case DbLocation::Switchable:
+      return (sharedMasterData() ? sharedFolder() : companyFolder(companyCode)) + file.fileName;
+    case DbLocation::Workstation: return withSlash(platform::services().userFolder) + file.fileName;
+  }
+  return {};
+}
+
+bool OpenCompanyDatabases(const QString& companyCode) {
+  Session& s = session();
+  // Both are read once per opening, so a changed data folder or mode takes effect at the next opening.
+  const bool shared = sharedMasterData();
+  const QString shareDir = sharedFolder();
+  const QString companyDir = companyFolder(companyCode);
+  const QString workstationDir = withSlash(platform::services().userFolder);
+
+  QString missing;
+  for (const DatabaseFile& file : databaseFiles()) {
+    QString folder;
+    switch (file.location) {
+      case DbLocation::Shared: folder = shareDir; break;
+      case DbLocation::Company: folder = companyDir; break;
+      case DbLocation::Switchable: folder = shared ? shareDir : companyDir; break;
+      case DbLocation::Workstation: folder = workstationDir; break;
+    }
+    const QString path = folder + file.fileName;
+    if (!QFileInfo(path).isFile()) {
+      missing += file.roleText + QLatin1Char('\n');
+      continue;
+    }
+    std::unique_ptr<db::Connection>& slot = s.*(file.connection);
+    if (slot) throw db::Error(db::ErrFileInUse, QStringLiteral("連線已開啟：") + path);
+    auto connection = db::Connection::open(path);
+    if (file.connection == &Session::gConnCompany) verifyDatabasePassword(*connection, s.gDbPwd);
+    slot = std::move(connection);
+    if (file.connection == &Session::gConnStmt) s.gConnStrStmt = path;
+    if (file.connection == &Session::gConnTemp) s.gConnStrTemp = path;
+  }
+  if (missing.isEmpty()) return true;
+  platform::prompter().message(QStringLiteral("找不到") + missing + QStringLiteral("請檢查!"),
+                               QStringLiteral("資料庫錯誤"), platform::Icon::Information, platform::Buttons::Ok);
+  return false;
+}
+
+void ResetConnections() {
+  Session& s = session();
+  for (const DatabaseFile& file : databaseFiles()) (s.*(file.connection)).reset();
+}
+
+void CloseAllConnections() {
+  Session& s = session();
+  try {
+    if (s.gConnOther) ReleaseAllDocLocks();
+    ResetConnections();
+  } catch (const db::Error& e) {
+    showDbError(e);
+  }
+}
+
+void showDbError(const db::Error& e) {
+  platform::prompter().message(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                               QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
+}
+
+}  // namespace ganu

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "ganu/core/Session.h"
+#include "platform/db/Connection.h"
+
+namespace ganu {
+
+// Where a database file lies: the shared folder (DBS/A0001), the company's folder, the shared or company folder
+// as the shared-master-data setting says, or the workstation's own folder (scratch database).
+enum class DbLocation { Shared, Company, Switchable, Workstation };
+
+struct DatabaseFile {
+  QString fileName;                                   // "GanuDv.db"
+  DbLocation location;
+  std::unique_ptr<db::Connection> Session::*connection;
+  QString roleText;                                   // the name in the missing-files message, ending in "，"
+};
+
+// The fourteen files in the order they are opened and listed as missing.
+const std::vector<DatabaseFile>& databaseFiles();
+
+// The data folder: setting Settings/PoltMDB, by default the per-user folder; always ends with "/".
+QString dataFolder();
+QString sharedFolder();
+QString companyFolder(const QString& companyCode);
+// Setting Sys/MdbMode: 1 (the default) keeps the switchable files in the shared folder for every company.
+bool sharedMasterData();
+// Full path of a database file for a company, as the opening forms it.
+QString databasePath(const DatabaseFile& file, const QString& companyCode);
+
+// Opens the fourteen files of a company. True when all were found; otherwise shows the missing-files message
+// (the files that exist stay open) and returns false. A file that exists but cannot be opened, or a database
+// password that does not verify, throws db::Error; the files before it stay open. Every connection must be
+// released before.
+bool OpenCompanyDatabases(const QString& companyCode);
+// Deletes this computer's edit locks, then closes and releases every connection. Errors are shown.
+void CloseAllConnections();
+// Releases every connection without touching any table.
+void ResetConnections();
+
+// Shows a database error as "number description" titled "錯誤", the form every command uses.
+void showDbError(const db::Error& e);
+
+}  // namespace ganu

@@ -1,0 +1,201 @@
+#include "ganu/core/Dates.h"
+
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "ganu/core/Session.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu {
+
+namespace {
+
+constexpr int kRocOffset = 1911;
+constexpr int kFirstYear = 1000;  // date numbers have eight digits
+constexpr int kLastYear = 9999;
+
+bool rocMode() { return session().gYMDate != 0; }
+
+// An ROC year padded to as many digits as gROCYearFmt has zeros; a longer year keeps all its digits.
+QString formatRocYear(int rocYear) {
+  const int width = int(session().gROCYearFmt.count(QLatin1Char('0')));
+  const QString digits = QString::number(std::abs(rocYear)).rightJustified(width, QLatin1Char('0'));
+  return rocYear < 0 ? QString(QLatin1Char('-') + digits) : digits;
+}
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The error box of a failed conversion: information icon, OK, empty title, "<number>,<description>".
+void showError(const ConversionError& error) {
+  platform::prompter().message(error.messageText(), QString(), platform::Icon::Information, platform::Buttons::Ok);
+}
+
+bool allDigits(const QString& s) {
+  if (s.isEmpty()) return false;
+  for (QChar c : s) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  }
+  return true;
+}
+
+struct Pieces {
+  QString year, month, day;
+};
+
+// Splits a display text at "/" into year, month and day; missing pieces are empty.
+Pieces splitDate(const QString& text) {
+  const QStringList parts = QString(text + QStringLiteral("//")).split(QLatin1Char('/'));
+  return {parts[0], parts[1], parts[2]};
+}
+
+// The value of the leading digits of a typed ROC year (leading blanks skipped); no value when it has none or
+// too many to be a year.
+std::optional<int> rocYearDigits(const QString& piece) {
+  qsizetype i = 0;
+  while (i < piece.size() && piece[i].isSpace()) ++i;
+  int value = 0;
+  int count = 0;
+  for (; i < piece.size() && piece[i] >= QLatin1Char('0') && piece[i] <= QLatin1Char('9'); ++i) {
+    if (++count > 6) return 1000000;  // beyond any year: stays out of range
+    value = value * 10 + (piece[i].unicode() - '0');
+  }
+  if (count == 0) return std::nullopt;
+  return value;
+}
+
+// The Gregorian year of a display text's year piece in the current mode, or none when it is not a number.
+std::optional<int> yearOf(const QString& piece) {
+  if (rocMode()) {
+    const auto roc = rocYearDigits(piece);
+    if (!roc) return std::nullopt;
+    return *roc + kRocOffset;
+  }
+  if (!allDigits(piece) || piece.size() > 6) return std::nullopt;
+  return piece.toInt();
+}
+
+// The date a display text names in the current mode, or the null date when it is not a valid one.
+QDate parseDispDate(const QString& text) {
+  const Pieces p = splitDate(text);
+  const auto year = yearOf(p.year);
+  if (!year || *year < kFirstYear || *year > kLastYear) return {};
+  if (!allDigits(p.month) || !allDigits(p.day) || p.month.size() > 4 || p.day.size() > 4) return {};
+  return QDate(*year, p.month.toInt(), p.day.toInt());  // null unless a real date
+}
+
+qint32 numberOf(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+
+}  // namespace
+
+QString LongToDateStr(qint32 dateNumber) {
+  if (dateNumber == 0) return session().gDateBlank;
+  const QString digits = QString::number(dateNumber);
+  const QString year = digits.left(4);
+  const QString rest = QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
+  if (!rocMode()) return year + rest;
+
+  const int rocYear = int(text::readNumber(year)) - kRocOffset;
+  const QString shown = formatRocYear(rocYear) + rest;
+  if (session().gROCYearFmt == QLatin1String("00") && rocYear > 99) {
+    platform::prompter().message(shown + QStringLiteral("民國年份超過99年，請將年份格式設為3位數。"),
+                                 QStringLiteral("年份格式"), platform::Icon::Information, platform::Buttons::Ok);
+  }
+  return shown;
+}
+
+qint32 DateStrToLong(const QString& text) {
+  const QDate date = parseDispDate(text);
+  return date.isValid() ? numberOf(date) : 0;
+}
+
+qint32 NormalizeDateStr(const QString& text) {
+  const QDate date = parseDispDate(text);
+  if (!date.isValid()) {
+    showError(ConversionError::typeMismatch());
+    return 0;
+  }
+  return numberOf(date);
+}
+
+qint32 DateStrToLongNoCheck(const QString& text) {
+  const Pieces p = splitDate(text);
+  // ROC: the year's leading digits (none read 0) plus 1911; Gregorian: the year as typed.
+  const QString year = rocMode() ? QString::number(rocYearDigits(p.year).value_or(0) + kRocOffset) : p.year;
+  const QString joined = QString(year + p.month + p.day).trimmed();
+  if (!allDigits(joined)) {
+    showError(ConversionError::typeMismatch());
+    return 0;
+  }
+  bool ok = false;
+  const qint32 value = joined.toInt(&ok);
+  if (!ok) {
+    showError(ConversionError::overflow());
+    return 0;
+  }
+  return value;
+}
+
+bool IsValidDispDate(const QString& text) { return parseDispDate(text).isValid(); }
+
+bool IsValidDate(const QString& text) { return IsValidDispDate(text); }
+
+QDate DispStrToDate(const QString& text) {
+  const QDate date = parseDispDate(text);
+  if (!date.isValid()) showError(ConversionError::typeMismatch());
+  return date;
+}
+
+QDate LongToDate(qint32 dateNumber) {
+  if (dateNumber == 0) return platform::clock().today();
+  if (dateNumber < kFirstYear * 10000 + 101 || dateNumber > kLastYear * 10000 + 1231) {
+    throw ConversionError::typeMismatch();
+  }
+  const QDate date(dateNumber / 10000, dateNumber / 100 % 100, dateNumber % 100);
+  if (!date.isValid()) throw ConversionError::typeMismatch();
+  return date;
+}
+
+qint32 DateToLong(const QDate& date) {
+  if (date.isNull()) return 0;
+  if (!date.isValid() || date.year() < kFirstYear || date.year() > kLastYear) {
+    showError(ConversionError::overflow());
+    return 0;
+  }
+  return numberOf(date);
+}
+
+QString FormatDispDate(const QDate& date) {
+  if (!date.isValid()) return {};
+  return FormatYearMonth(date) + QLatin1Char('/') + twoDigits(date.day());
+}
+
+QString FormatDispDateB(const QDate& date) { return FormatDispDate(date); }
+
+QString FormatYearMonth(const QDate& date) {
+  if (!date.isValid()) return {};
+  const QString year = rocMode() ? formatRocYear(date.year() - kRocOffset)
+                                 : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+  return year + QLatin1Char('/') + twoDigits(date.month());
+}
+
+QDate MonthEnd(const QDate& date) {
+  if (!date.isValid()) return {};
+  return QDate(date.year(), date.month(), 1).addMonths(1).addDays(-1);
+}
+
+QString WeekdayName(const QDate& date) {
+  if (!date.isValid()) return {};
+  static const QString names[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                                  QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"),
+                                  QStringLiteral("日")};
+  return names[date.dayOfWeek() - 1];  // dayOfWeek: 1 Monday ... 7 Sunday
+}
+
+QString ZeroFormat(int count) {
+  if (count < 1 || count > 9) return {};
+  return QString(count, QLatin1Char('0'));
+}
+
+}  // namespace ganu

@@ -1,0 +1,72 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+#include "ganu/core/SystemParameters.h"
+
+// Dates: the stored date number, the date value and the display text.
+//
+// Date number: yyyymmdd as an integer (20230501) of the Gregorian calendar, years 1000 to 9999; 0 means no date.
+// Display text, chosen by the session's gYMDate at every call:
+//   - Gregorian mode (gYMDate 0): "yyyy/MM/dd", e.g. "2023/05/01".
+//   - ROC mode (gYMDate not 0): the Republic-of-China year (Gregorian year - 1911) padded to as many digits as
+//     gROCYearFmt has zeros ("000" or "00"; a longer year is never cut), then "/MM/dd": "112/05/01".
+// A typed ROC year y of any number of digits, leading zeros allowed, is the Gregorian year y + 1911 (no two-digit
+// year window): "88/03/04" and "088/03/04" are both 1999-03-04.
+//
+// Reading a display text: the text is split at "/" into year, month and day (missing pieces are empty). In ROC
+// mode the year is the leading digits of the year piece (none read 0) plus 1911; in Gregorian mode the piece as
+// typed. The text is a valid date when the pieces are all digits (no blanks, no mask prompt "_") and form a real
+// date.
+//
+// Failed conversions show an information box with an empty title and the text "<number>,<description>" (see
+// ConversionError) and give 0, or the null date.
+
+namespace ganu {
+
+// The display text of a date number; 0 gives gDateBlank. Works on the number's digits without validation: the
+// first four are the year, the 5th and 6th the month, the last two the day. In ROC mode with the two-digit year
+// format, a year above 99 shows the "年份格式" warning once and is returned with its three digits.
+QString LongToDateStr(qint32 dateNumber);
+
+// The date number of a display text, 0 when it is not a valid date in the current mode. Never shows a box.
+qint32 DateStrToLong(const QString& text);
+
+// As DateStrToLong, but an invalid text shows the error box before giving 0.
+qint32 NormalizeDateStr(const QString& text);
+
+// The year (ROC: + 1911), the month piece and the day piece as typed, joined and read as a number, without
+// validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box and gives 0.
+qint32 DateStrToLongNoCheck(const QString& text);
+
+// True when the text is a valid date in the current mode. IsValidDate is the same test under its other name.
+bool IsValidDispDate(const QString& text);
+bool IsValidDate(const QString& text);
+
+// The date value of a display text; an invalid text shows the error box and gives the null date.
+QDate DispStrToDate(const QString& text);
+
+// The date value of a date number; 0 gives today. Throws ConversionError when the number is not a valid date.
+QDate LongToDate(qint32 dateNumber);
+
+// The date number of a date value. The null date gives 0 (no date); a year outside 1000 to 9999 shows the error
+// box and gives 0.
+qint32 DateToLong(const QDate& date);
+
+// The display text of a date value ("" for the null date). FormatDispDateB is the same under its other name.
+QString FormatDispDate(const QDate& date);
+QString FormatDispDateB(const QDate& date);
+
+// Year and month of a date value: "yyyy/MM", or the ROC year + "/MM".
+QString FormatYearMonth(const QDate& date);
+
+// The last day of the date's month.
+QDate MonthEnd(const QDate& date);
+
+// "日" for Sunday, "一" to "六" for Monday to Saturday; "" for the null date.
+QString WeekdayName(const QDate& date);
+
+// A number format of `count` zeros for 1 to 9 ("0" ... "000000000"); any other count gives "".
+QString ZeroFormat(int count);
+
+}  // namespace ganu

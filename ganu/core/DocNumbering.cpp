@@ -1,0 +1,175 @@
+#include "ganu/core/DocNumbering.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "ganu/core/Databases.h"
+#include "ganu/core/DocTables.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu {
+
+namespace {
+
+using db::quoteId;
+
+// The value of the leading digits of a serial; no digits read as 0. A run of digits too long for the type keeps
+// the value of the digits read so far instead of overflowing.
+qint64 serialValue(QStringView serial) {
+  qint64 value = 0;
+  for (QChar c : serial) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    if (value > (std::numeric_limits<qint64>::max() - 9) / 10) break;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+// A serial padded with zeros to a width of 1 to 9; any other width leaves it unpadded. Never cut.
+QString padded(qint64 serial, int width) {
+  const QString digits = QString::number(serial);
+  if (width < 1 || width > 9) return digits;
+  return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+QString lastChars(const QString& text, int count) { return count <= 0 ? QString() : text.right(count); }
+
+// A LIKE pattern that matches the texts beginning with `prefix` (wildcards in the prefix match themselves).
+QString startsWithPattern(const QString& prefix) {
+  QString escaped = prefix;
+  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return escaped + QLatin1Char('%');
+}
+
+// The greatest 編號 of a table under an optional condition, or no value.
+std::optional<QString> greatestNumber(db::Connection& db, const QString& table, const QString& condition = {},
+                                      const db::Params& params = {}) {
+  QString sql = QStringLiteral("SELECT 編號 FROM ") + quoteId(table);
+  if (!condition.isEmpty()) sql += QStringLiteral(" WHERE ") + condition;
+  sql += QStringLiteral(" ORDER BY 編號 DESC LIMIT 1");
+  const QVariant top = db.scalar(sql, params);
+  if (top.isNull()) return std::nullopt;
+  return top.toString();
+}
+
+QString nextDocNo(const QString& table, int nu, const QString& prefix, int width) {
+  const auto greatest = greatestNumber(docTableDb(table), table, QStringLiteral("Nu = ?"), {nu});
+  if (greatest && greatest->size() == prefix.size() + std::max(width, 0) &&
+      greatest->startsWith(prefix, Qt::CaseInsensitive))
+    return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
+  // No number of this length tag yet, or one under another prefix (the first document of a new day).
+  return prefix + padded(1, width);
+}
+
+// Continues from the greatest number that begins with the prefix.
+QString nextUnderPrefix(ConnectionMember member, const QString& table, const QString& prefix, int width) {
+  const auto greatest = greatestNumber(openConnection(member), table, QStringLiteral("編號 LIKE ? ESCAPE '\\'"),
+                                       {startsWithPattern(prefix)});
+  if (greatest) return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
+  return prefix + padded(1, width);
+}
+
+// Continues from the greatest number of the whole table only when it carries today's prefix.
+QString nextOfToday(ConnectionMember member, const QString& table, int width) {
+  const QString prefix = RocYmd(platform::clock().today());
+  const auto greatest = greatestNumber(openConnection(member), table);
+  if (greatest && greatest->left(7) == prefix)
+    return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
+  return prefix + padded(1, width);
+}
+
+QString nextCode(ConnectionMember member, const QString& table, const QString& prefix, int width,
+                 bool sameLengthOnly) {
+  try {
+    QString condition = QStringLiteral("編號 LIKE ? ESCAPE '\\'");
+    db::Params params{startsWithPattern(prefix)};
+    if (sameLengthOnly) {
+      condition += QStringLiteral(" AND length(編號) = ?");
+      params.push_back(prefix.size() + width);
+    }
+    const auto greatest = greatestNumber(openConnection(member), table, condition, params);
+    if (!greatest) return prefix + padded(1, width);
+    const QString serial = greatest->mid(prefix.size());
+    return prefix + padded(serial.isEmpty() ? 1 : serialValue(serial) + 1, width);
+  } catch (const db::Error& e) {
+    showDbError(e);
+    return {};
+  }
+}
+
+}  // namespace
+
+QString GetNextDocNo(const QString& table, int nu) {
+  const Session& s = session();
+  return nextDocNo(table, nu, s.gDocNoPrefix, qRound(text::readNumber(s.gDocNoDigits)));
+}
+
+QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width) {
+  return nextDocNo(table, static_cast<int>(prefix.size()) + width, prefix, width);
+}
+
+QString RocYear(const QDate& date) {
+  return QStringLiteral("%1").arg(date.year() - 1911, 3, 10, QLatin1Char('0'));
+}
+
+QString RocYm(const QDate& date) {
+  return RocYear(date) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+}
+
+QString RocYmd(const QDate& date) {
+  return RocYm(date) + QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString GetNextVoucherNo(const QString&, const QString& prefix) {
+  return nextUnderPrefix(&Session::gConnAcct, QStringLiteral("傳票"), prefix, 4);
+}
+
+QString GetNextWorkOrderNo(const QString&, const QString& prefix) {
+  return nextUnderPrefix(&Session::gConnProd, QStringLiteral("製令單"), prefix, 4);
+}
+
+QString GetNextAssemblyNo(const QString&, const QString& prefix) {
+  return nextUnderPrefix(&Session::gConnTrade, QStringLiteral("組拆單"), prefix, 4);
+}
+
+QString GetNextDailyAcNo(const QString& table, const QString& prefix) {
+  return nextUnderPrefix(&Session::gConnAcct, table, prefix, 3);
+}
+
+QString GetNextAddlDocNo(const QString& table, const QString& prefix) {
+  return nextUnderPrefix(&Session::gConnAddDoc, table, prefix, 3);
+}
+
+QString GetNextYearSerialNo(const QString& table, const QString& yyy) {
+  const QString thisYear = RocYear(platform::clock().today());
+  const auto greatest = greatestNumber(openConnection(&Session::gConnAcct), table,
+                                       QStringLiteral("substr(編號, 1, 3) = ?"), {yyy});
+  // The serial runs to 99999, as far as its five digits reach.
+  if (greatest && greatest->startsWith(thisYear))
+    return greatest->left(3) + padded(serialValue(lastChars(*greatest, 5)) + 1, 5);
+  return thisYear + padded(1, 5);
+}
+
+QString GetNextOdDocNo(const QString& table) { return nextOfToday(&Session::gConnSubTrade, table, 3); }
+
+QString GetNextOtDocNo(const QString& table) { return nextOfToday(&Session::gConnOther, table, 3); }
+
+QString GetNextCkDocNo(const QString& table) { return nextOfToday(&Session::gConnStmt, table, 3); }
+
+QString GetNextOutsourceChangeNo() {
+  return nextOfToday(&Session::gConnSubTrade, QStringLiteral("委入製程異動"), 4);
+}
+
+QString GetNextCode(const QString& table, const QString& prefix, int width) {
+  return nextCode(&Session::gConnMaster, table, prefix, width, true);
+}
+
+QString GetNextCodeA(const QString& table, const QString& prefix, int width) {
+  return nextCode(&Session::gConnCompany, table, prefix, width, false);
+}
+
+}  // namespace ganu

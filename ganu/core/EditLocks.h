@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// Edit locks between computers: a row of LgFun (function number, computer name, record number) held by the
+// computer that edits the record ("A" locks a whole setup window). The pair (function number, record number) is
+// the table's key, so of two computers taking the same lock at the same moment the database lets exactly one
+// insert through. Computer names compare exactly, letter case included. Locks are advisory: only windows that ask
+// are stopped.
+
+namespace ganu {
+
+// Takes the lock for this computer (gComputerName). True when this computer now holds it, also when it held it
+// already (a row left by an earlier run of the program on this computer is granted again, unchanged). When another
+// computer holds it: "編號：<record> 正被 <computer> 使用中，請稍後！" titled "重複使用", nothing written, false.
+// A database error, the key violation of a computer that took the lock a moment earlier included, is shown as
+// "number description" titled "錯誤" and gives false.
+bool AcquireDocLock(int functionNumber, const QString& recordNumber);
+
+// Gives up this computer's lock on the record; another computer's lock, or none, is left alone without a word.
+// A database error rolls back, is shown ("錯誤") and leaves the row until this computer's exit or re-login.
+void ReleaseDocLock(int functionNumber, const QString& recordNumber);
+
+// Deletes every lock row of this computer in one transaction, at exit and re-login (and so also the rows a run
+// that ended without the exit path left behind). Errors roll back and are raised to the caller.
+void ReleaseAllDocLocks();
+
+}  // namespace ganu

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// Keystroke filters of number boxes, null-safe reads of database values, and the tax of a document amount.
+
+namespace ganu {
+
+// Keystroke filter of a box that takes whole numbers: gives back the digits "0"-"9", Backspace (8), Enter (13)
+// and 0; any other key shows "字元輸入錯誤，請輸入數字!" (titled "字元錯誤") and gives 0, which swallows it.
+// A minus sign is refused too, so such a box takes non-negative numbers only.
+int KeyDigitsOnly(int keyCode);
+
+// Keystroke filter of a box that takes decimal numbers: as KeyDigitsOnly, and "." as well; a "." when the box's
+// current text already holds one shows "小數點重覆!" (titled "字元錯誤") and gives 0. A selection is not looked at:
+// a "." typed over a selected "." is refused as well.
+int KeyDecimalOnly(int keyCode, const QString& currentText);
+
+// A database value as text: "" for null, text as it is, numbers as the users see them (5.0 is "5").
+QString NzStr(const QVariant& value);
+
+// A database value as a number: 0 for null, numbers as they are, a text by its leading number (none gives 0).
+double NzNum(const QVariant& value);
+
+// The tax of a document amount at the purchase-side rate gTaxRateIn. Mode 0 (exempt) gives 0 and leaves the
+// amount alone. Otherwise the amount is rounded to whole units, halves away from zero, and stored back; then
+// mode 1 (included) gives amount - round(amount / (1 + rate)), and mode 2 or any other (added) gives
+// round(amount x rate). Throws std::overflow_error when the tax does not fit a 32-bit integer (the rounded amount
+// has been stored by then).
+qint32 CalcTax(int mode, double& amount);
+
+}  // namespace ganu

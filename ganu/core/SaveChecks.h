@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+// Checks a window runs before it writes a record. They answer yes or no and leave the refusal to the window,
+// except the partner check and the duplicate-name check, which ask the user themselves. Every value travels as a
+// statement parameter. Database errors are raised to the calling command unless a check says otherwise.
+
+namespace ganu {
+
+// The partner of a document being saved (table "客戶" or "廠商"): refuses an empty code or name; offers to add a
+// partner that is not in the table (closing day 25, discount rate 100, created today) or to rename the code's
+// partner to the name entered. Yes repairs and goes on, No goes on without repairing, Cancel stops the save
+// (false). A partner added or renamed stays so even when the save stops later.
+bool CheckPartnerOnSave(const QString& code, const QString& name, const QString& table);
+
+// Appends a document line whose product code is not in 產品 to the missing-products record of the exchange
+// buffer (row gPickCnt: code, name, the line's stock figure, unit, price) and counts it. The record holds 100
+// rows: one more fails with run-time error 9 and leaves the record and the count as they were.
+void CollectMissingProduct(const QString& code, const QString& name, double stock, const QString& unit,
+                           double price);
+
+// Asks "名稱重複" when another record of the table already has the name (in mode "新增" any record, otherwise one
+// with another code). False when the user cancels. The first works on the master-data database, the A variant on
+// the company-and-user database.
+bool ConfirmDuplicateName(const QString& table, const QString& code, const QString& name, const QString& mode);
+bool ConfirmDuplicateNameA(const QString& table, const QString& code, const QString& name, const QString& mode);
+
+// True when a row of the table has 編號 = number, in the database that holds the table. A database error is shown
+// ("number description", "錯誤") and answers false.
+bool DocNoExists(const QString& table, const QString& number);
+
+// The same test on one fixed database each; errors are raised.
+bool CodeExistsInBasic(const QString& table, const QString& code);       // master data: 客戶, 廠商, 產品, 員工, 往來銀行
+bool CodeExistsInCompanyDb(const QString& table, const QString& code);   // companies and users: 公司
+bool CodeExistsInAccounting(const QString& table, const QString& code);  // accounting: 傳票
+bool CodeExistsInProduction(const QString& table, const QString& code);  // production: 製令單
+bool CodeExistsInStatements(const QString& table, const QString& code);  // statements: 發票單, 票據登錄, ...
+
+// True when the text has the form of a uniform-invoice number: two letters A-Z and eight digits. A text of ten
+// characters is turned into capitals in place first, whatever the answer; any other length is left unchanged.
+bool IsValidInvoiceNo(QString& number);
+
+}  // namespace ganu

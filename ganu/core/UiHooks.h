@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ganu {
+
+// The progress window of long jobs, as the jobs drive it: caption, status text, percentage text, current item,
+// and a bar with a maximum and a value.
+class ProgressWindow {
+ public:
+  virtual ~ProgressWindow() = default;
+  virtual void setCaption(const QString& text) = 0;
+  virtual void setStatus(const QString& text) = 0;
+  virtual void setPercent(const QString& text) = 0;
+  virtual void setItem(const QString& text) = 0;
+  virtual void setMaximum(int maximum) = 0;
+  virtual void setValue(int value) = 0;
+};
+
+// What the common services need of the windows above them. The main program registers the real ones; tests
+// register scripted ones. The defaults do nothing and let the job go on.
+struct UiHooks {
+  // Closes every window but the main window after asking; false when the user keeps them open.
+  std::function<bool()> closeOtherForms = [] { return true; };
+  // Opens the progress window for a job; may return null (no window).
+  std::function<std::unique_ptr<ProgressWindow>()> openProgress = [] { return nullptr; };
+  // The busy (hourglass) mouse pointer on or off.
+  std::function<void(bool)> setBusyCursor = [](bool) {};
+};
+
+}  // namespace ganu

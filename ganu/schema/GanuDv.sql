@@ -1,0 +1,44 @@
+-- GanuDv.db: delivered template. Text columns compare without regard to case, as the users expect of codes.
+CREATE TABLE DbInfo (FileName TEXT COLLATE NOCASE, Version INTEGER);
+INSERT INTO DbInfo VALUES ('GanuDv', 1);
+
+-- Delivery notes: the header columns shared by the trade documents, in the order the window writes them, plus
+-- 送貨地址 and 收貨人. Nu is the length of an automatic number (0 for a typed one); the numbering searches by it.
+CREATE TABLE 出貨單 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  廠商編號 TEXT COLLATE NOCASE,
+  廠商名稱 TEXT COLLATE NOCASE,
+  批轉單號 TEXT COLLATE NOCASE,
+  製單員 TEXT COLLATE NOCASE,
+  業務員 TEXT COLLATE NOCASE,
+  部門 TEXT COLLATE NOCASE,
+  單據附註 TEXT COLLATE NOCASE,
+  折扣款 REAL DEFAULT 0,
+  折扣率 REAL DEFAULT 0,
+  折讓額 REAL DEFAULT 0,
+  合計 REAL DEFAULT 0,
+  稅金 REAL DEFAULT 0,
+  總計 REAL DEFAULT 0,
+  現款 REAL DEFAULT 0,
+  應款 REAL DEFAULT 0,
+  發票號碼 TEXT COLLATE NOCASE,
+  支票號碼 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  對帳單號 TEXT COLLATE NOCASE,
+  匯率 REAL DEFAULT 1,
+  送貨地址 TEXT COLLATE NOCASE,
+  收貨人 TEXT COLLATE NOCASE,
+  日期 INTEGER DEFAULT 0,
+  請款日期 INTEGER DEFAULT 0,
+  發票日期 INTEGER DEFAULT 0,
+  付款日期 INTEGER DEFAULT 0,
+  付款方式 TEXT COLLATE NOCASE,
+  狀況 INTEGER NOT NULL DEFAULT 0,
+  委外 INTEGER NOT NULL DEFAULT 0,
+  拋轉傳票 INTEGER NOT NULL DEFAULT 0,
+  幣別 TEXT COLLATE NOCASE,
+  稅金種類 INTEGER DEFAULT 0,
+  Nu INTEGER DEFAULT 0,
+  Ts INTEGER DEFAULT 0
+);
+CREATE INDEX 出貨單_Nu ON 出貨單 (Nu, 編號);

@@ -1,0 +1,13 @@
+-- GanuOd.db: delivered template. Text columns compare without regard to case, as the users expect of codes.
+CREATE TABLE DbInfo (FileName TEXT COLLATE NOCASE, Version INTEGER);
+INSERT INTO DbInfo VALUES ('GanuOd', 1);
+
+-- Stock count notes: number yyyMMdd + a three-digit serial of the day.
+CREATE TABLE 盤點單 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  日期 INTEGER DEFAULT 0,
+  製單員 TEXT COLLATE NOCASE,
+  盤點員 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  入帳 INTEGER NOT NULL DEFAULT 0
+);

@@ -1,0 +1,205 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace db {
+
+namespace {
+
+QString notADatabase(const QString& path) {
+  return path + QStringLiteral(": file is not a database");
+}
+
+// True when the text after a statement holds another statement (comments, blanks and ";" do not count).
+bool holdsStatement(sqlite3* db, const char* tail) {
+  while (tail && *tail) {
+    sqlite3_stmt* next = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(db, tail, -1, &next, &rest) != SQLITE_OK) return true;
+    if (next) {
+      sqlite3_finalize(next);
+      return true;
+    }
+    if (rest == tail) break;
+    tail = rest;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString quoteId(const QString& name) {
+  QString quoted = name;
+  quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+std::unique_ptr<Connection> Connection::open(const QString& path) { return open(path, Options{}); }
+
+std::unique_ptr<Connection> Connection::open(const QString& path, const Options& options) {
+  // Never SQLITE_OPEN_CREATE: the program opens delivered files only, and a missing one is an error.
+  const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+  std::unique_ptr<Connection> connection(new Connection(raw, path));  // closes the handle on every failure below
+  if (rc != SQLITE_OK) throw sqliteError(raw, rc, path);
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, options.busyTimeoutMs);
+
+  // Probe: SQLite opens a missing page lazily, so a file of random bytes fails only at the first read, and an
+  // empty file reads as a valid database without tables. A delivered database always has tables.
+  try {
+    if (connection->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong() == 0)
+      throw Error(SQLITE_NOTADB, notADatabase(path));
+    if (!options.readOnly) connection->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    connection->execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+  } catch (const Error& e) {
+    if (e.description().contains(path)) throw;
+    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+  }
+  registerFunctions(raw);
+  return connection;
+}
+
+Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+Connection::~Connection() { sqlite3_close_v2(db_); }
+
+void Connection::registerFunctions(sqlite3* db) {
+  // Each function: sqlite3_create_function_v2(db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+  // fn, nullptr, nullptr, nullptr), fn reading sqlite3_value_* and answering with sqlite3_result_*.
+  // No statement of the program needs one yet.
+  (void)db;
+}
+
+Statement Connection::prepareOne(const QString& sql) {
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(db_, utf8.constData(), static_cast<int>(utf8.size()) + 1, &stmt, &tail);
+  if (rc != SQLITE_OK) throw sqliteError(db_, rc);
+  Statement statement(this, stmt);
+  if (stmt && holdsStatement(db_, tail))
+    throw Error(SQLITE_ERROR, QStringLiteral("only one statement may run at a time: ") + sql);
+  return statement;
+}
+
+Statement Connection::prepare(const QString& sql) {
+  Statement statement = prepareOne(sql);
+  if (!statement.stmt_) throw Error(SQLITE_MISUSE, QStringLiteral("no statement in: ") + sql);
+  return statement;
+}
+
+namespace {
+void bindAll(Statement& statement, const Params& params) {
+  for (size_t i = 0; i < params.size(); ++i) statement.bind(static_cast<int>(i) + 1, params[i]);
+}
+}  // namespace
+
+int Connection::execute(const QString& sql, const Params& params) {
+  Statement statement = prepareOne(sql);
+  if (!statement.stmt_) return 0;
+  bindAll(statement, params);
+  return statement.run();
+}
+
+void Connection::executeScript(const QString& sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    Error error = sqliteError(db_, rc);
+    sqlite3_free(message);
+    throw error;
+  }
+}
+
+Recordset Connection::query(const QString& sql, const Params& params) {
+  Statement statement = prepareOne(sql);
+  if (!statement.stmt_) return {};
+  bindAll(statement, params);
+  const int n = statement.columnCount();
+  QStringList names;
+  names.reserve(n);
+  for (int c = 0; c < n; ++c) names.append(statement.columnName(c));
+  std::vector<std::vector<QVariant>> rows;
+  while (statement.step()) {
+    std::vector<QVariant> row;
+    row.reserve(n);
+    for (int c = 0; c < n; ++c) row.push_back(statement.value(c));
+    rows.push_back(std::move(row));
+  }
+  return Recordset(std::move(names), std::move(rows));
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params) {
+  Statement statement = prepareOne(sql);
+  if (!statement.stmt_) return {};
+  bindAll(statement, params);
+  if (!statement.step()) return {};
+  QVariant value = statement.columnCount() > 0 ? statement.value(0) : QVariant();
+  statement.reset();
+  return value;
+}
+
+void Connection::begin(bool immediate) {
+  execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+void Connection::commit() { execute(QStringLiteral("COMMIT")); }
+
+void Connection::rollback() { execute(QStringLiteral("ROLLBACK")); }
+
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+void Connection::attach(const QString& path, const QString& alias) {
+  // ATTACH creates a missing file, so the file must be there beforehand.
+  const QFileInfo info(path);
+  if (!info.isFile())
+    throw Error(SQLITE_CANTOPEN, path + QStringLiteral(": unable to open database file"));
+  if (info.size() == 0) throw Error(SQLITE_NOTADB, notADatabase(path));
+
+  try {
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteId(alias), {path});
+  } catch (const Error& e) {
+    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+  }
+  const QString schema = quoteId(alias);
+  try {
+    if (scalar(QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".sqlite_master")).toLongLong() == 0)
+      throw Error(SQLITE_NOTADB, notADatabase(path));
+    execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=DELETE"));
+    execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".synchronous=FULL"));
+  } catch (const Error& e) {
+    try {
+      detach(alias);
+    } catch (const Error&) {
+    }
+    if (e.description().contains(path)) throw;
+    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+  }
+}
+
+void Connection::detach(const QString& alias) { execute(QStringLiteral("DETACH DATABASE ") + quoteId(alias)); }
+
+bool Connection::tableExists(const QString& table, const QString& schema) {
+  return scalar(QStringLiteral("SELECT count(*) FROM ") + quoteId(schema) +
+                    QStringLiteral(".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+                {table})
+             .toLongLong() > 0;
+}
+
+QStringList Connection::columns(const QString& table, const QString& schema) {
+  const Recordset rs =
+      query(QStringLiteral("PRAGMA ") + quoteId(schema) + QStringLiteral(".table_info(") + quoteId(table) + ')');
+  QStringList names;
+  const int nameColumn = rs.columnIndex(QStringLiteral("name"));
+  for (int r = 0; r < rs.rowCount(); ++r) names.append(rs.value(r, nameColumn).toString());
+  return names;
+}
+
+}  // namespace db

@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+
+struct sqlite3;
+
+namespace db {
+
+// Values bound to a statement's "?" placeholders, in order. A null QVariant binds NULL; bool binds 0/1;
+// integers bind as INTEGER, floating numbers as REAL, QByteArray as BLOB, everything else as TEXT.
+using Params = std::vector<QVariant>;
+
+// One open database file. Opened without CREATE: a missing file, an empty file or a file that is not a database
+// fails at opening with an Error that names the file. Journal mode DELETE, synchronous FULL, a busy timeout.
+// Statements are finished before a call returns (rows are copied out), so no statement stays open between calls.
+class Connection {
+ public:
+  struct Options {
+    int busyTimeoutMs = 5000;
+    bool readOnly = false;
+  };
+
+  static std::unique_ptr<Connection> open(const QString& path);
+  static std::unique_ptr<Connection> open(const QString& path, const Options& options);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  const QString& path() const { return path_; }
+
+  // Runs one statement; returns the number of rows it changed. Text with a second statement after the first is
+  // refused (nothing runs).
+  int execute(const QString& sql, const Params& params = {});
+  // Runs a script of several statements without parameters (schema text written by the program itself).
+  void executeScript(const QString& sql);
+  // Runs one query and copies every row out.
+  Recordset query(const QString& sql, const Params& params = {});
+  // The first column of the first row, or a null QVariant when there is no row.
+  QVariant scalar(const QString& sql, const Params& params = {});
+  // A prepared statement for repeated use (bulk loads, hot loops). It must not outlive the connection.
+  Statement prepare(const QString& sql);
+
+  void begin(bool immediate = false);
+  void commit();
+  void rollback();
+  bool inTransaction() const;
+  qint64 lastInsertRowId() const;
+
+  // ATTACH another database file under an alias (the file must exist; it is not created; an empty file or one
+  // that is not a database is refused as at opening). The attached file gets journal DELETE, synchronous FULL.
+  void attach(const QString& path, const QString& alias);
+  void detach(const QString& alias);
+
+  bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
+  QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  Connection(sqlite3* db, QString path);
+  // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.
+  Statement prepareOne(const QString& sql);
+  // Registers the custom SQL functions that the program's statements use.
+  static void registerFunctions(sqlite3* db);
+  sqlite3* db_;
+  QString path_;
+};
+
+// Quotes an identifier (table, column, alias) for SQL text: "name" with inner quotes doubled.
+QString quoteId(const QString& name);
+
+}  // namespace db

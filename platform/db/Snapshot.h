@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace db {
+
+// The client-side row set of a record window: the rows of one table read at once, a current position, edits made
+// in a row buffer and written with update(). An update or delete whose row was changed or deleted by someone else
+// since it was read fails with Error(ErrRowChanged, ...) and writes nothing.
+// Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
+// with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
+class Snapshot {
+ public:
+  Snapshot() = default;
+  // Reads the rows of `table`. `where` and `orderBy` are SQL written by the program itself; every value from
+  // outside travels in `params`.
+  static Snapshot open(Connection& connection, const QString& table, const QString& where = {},
+                       const QString& orderBy = {}, const Params& params = {});
+
+  const QString& table() const { return table_; }
+  const QStringList& columnNames() const { return columns_; }
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  bool isEmpty() const { return rows_.empty(); }
+
+  // Position: -1 before the first row (BOF), rowCount() after the last (EOF).
+  int position() const { return pos_; }
+  bool bof() const { return rows_.empty() || pos_ < 0; }
+  bool eof() const { return rows_.empty() || pos_ >= rowCount(); }
+  void moveFirst();
+  void moveLast();
+  void moveNext();
+  void movePrevious();
+  void moveTo(int row);
+
+  // Values of the current row (the edit buffer while editing).
+  QVariant value(const QString& column) const;
+  QVariant value(int row, const QString& column) const;  // the row as read, never the edit buffer
+  void setValue(const QString& column, const QVariant& value);
+
+  // Starts a new row at the end; update() inserts it.
+  void addNew();
+  bool isEditing() const { return editing_; }
+  // Writes the current row: an insert for a new row, else an update of the columns that were set. The row is read
+  // back afterwards (defaults, converted types). When the row changed meanwhile, throws Error(ErrRowChanged): the
+  // row's values stay as read and the edit stays pending until cancelUpdate(), a move or requery().
+  void update();
+  void cancelUpdate();
+  // Deletes the current row from the table and the snapshot; the position stays on the row that followed.
+  void remove();
+
+  // Moves to the first row at or after `from` whose column equals `value` (text compared without regard to case).
+  bool find(const QString& column, const QVariant& value, int from = 0);
+  // Reads the rows again with the same table, condition and order.
+  void requery();
+
+ private:
+  int columnIndex(const QString& column) const;  // throws Error(ErrUnknownColumn)
+  // " WHERE rowid=? AND <each column> IS ?" for the current row as read, its values appended to `params`.
+  QString unchangedCondition(qint64 rowId, Params& params) const;
+  std::optional<std::vector<QVariant>> readRow(qint64 rowId) const;
+  Connection* connection_ = nullptr;
+  QString table_, where_, orderBy_;
+  Params params_;
+  QStringList columns_;                       // the table's columns, in order
+  std::vector<qint64> rowIds_;                // rowid of each row; 0 for none
+  std::vector<std::vector<QVariant>> rows_;   // values as read (or as last written)
+  std::vector<QVariant> buffer_;              // edit buffer of the current row
+  std::vector<bool> touched_;                 // columns set in the buffer
+  bool editing_ = false;
+  bool adding_ = false;
+  int pos_ = -1;
+};
+
+}  // namespace db

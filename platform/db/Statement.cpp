@@ -1,0 +1,163 @@
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+
+#include "platform/db/Error.h"
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3_stmt* stmt, int rc) { throw sqliteError(sqlite3_db_handle(stmt), rc); }
+
+inline void check(sqlite3_stmt* stmt, int rc) {
+  if (rc != SQLITE_OK) [[unlikely]]
+    fail(stmt, rc);
+}
+
+// Binds UTF-8 text; SQLite copies it, so the temporary buffer may go.
+inline void bindUtf8(sqlite3_stmt* stmt, int index, const QByteArray& utf8) {
+  check(stmt, sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
+}
+
+}  // namespace
+
+Statement::Statement(Connection* connection, sqlite3_stmt* stmt) : connection_(connection), stmt_(stmt) {}
+
+Statement::Statement(Statement&& other) noexcept : connection_(other.connection_), stmt_(other.stmt_) {
+  other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(stmt_);
+    connection_ = other.connection_;
+    stmt_ = other.stmt_;
+    other.stmt_ = nullptr;
+  }
+  return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, index)); }
+
+void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(stmt_, index, value)); }
+
+void Statement::bind(int index, double value) { check(stmt_, sqlite3_bind_double(stmt_, index, value)); }
+
+void Statement::bind(int index, const QString& value) { bindUtf8(stmt_, index, value.toUtf8()); }
+
+void Statement::bind(int index, const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+      bindNull(index);
+      return;
+    case QMetaType::Bool:
+      bind(index, static_cast<qint64>(value.toBool() ? 1 : 0));
+      return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+      bind(index, value.toLongLong());
+      return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      bind(index, value.toDouble());
+      return;
+    case QMetaType::QString:
+      bind(index, *static_cast<const QString*>(value.constData()));
+      return;
+    case QMetaType::QByteArray: {
+      const QByteArray& bytes = *static_cast<const QByteArray*>(value.constData());
+      check(stmt_, sqlite3_bind_blob(stmt_, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                     SQLITE_TRANSIENT));
+      return;
+    }
+    case QMetaType::QDate: {
+      const QDate d = value.toDate();
+      if (!d.isValid()) return bindNull(index);
+      return bind(index, d.toString(QStringLiteral("yyyy-MM-dd")));
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime t = value.toDateTime();
+      if (!t.isValid()) return bindNull(index);
+      return bind(index, t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    default:
+      if (value.isNull()) return bindNull(index);
+      bind(index, value.toString());
+      return;
+  }
+}
+
+void Statement::clearBindings() { sqlite3_clear_bindings(stmt_); }
+
+bool Statement::step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  // Take the message before the reset, then reset so that the failed statement holds no lock.
+  Error error = sqliteError(sqlite3_db_handle(stmt_), rc);
+  sqlite3_reset(stmt_);
+  throw error;
+}
+
+int Statement::run() {
+  sqlite3* db = sqlite3_db_handle(stmt_);
+  const qint64 before = sqlite3_total_changes64(db);
+  while (step()) {
+  }
+  sqlite3_reset(stmt_);
+  // sqlite3_changes() keeps the count of the last INSERT/UPDATE/DELETE; a statement that changed nothing
+  // (a CREATE, a SELECT, an UPDATE that matched no row) must report 0, not that older count.
+  return sqlite3_total_changes64(db) == before ? 0 : static_cast<int>(sqlite3_changes64(db));
+}
+
+void Statement::reset() { sqlite3_reset(stmt_); }
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+QString Statement::columnName(int column) const { return QString::fromUtf8(sqlite3_column_name(stmt_, column)); }
+
+bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+QString Statement::text(int column) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column));
+}
+
+QVariant Statement::value(int column) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_TEXT:
+      return QVariant(text(column));
+    case SQLITE_BLOB: {
+      const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+      return QVariant(QByteArray(p, sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+      return QVariant();
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+class Connection;
+
+// A prepared statement bound to one Connection; reusable with reset(). Text columns come back as QString.
+class Statement {
+ public:
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  // Binding, 1-based as in SQL.
+  void bindNull(int index);
+  void bind(int index, qint64 value);
+  void bind(int index, int value) { bind(index, static_cast<qint64>(value)); }
+  void bind(int index, double value);
+  void bind(int index, const QString& value);
+  void bind(int index, const QVariant& value);
+  void clearBindings();
+
+  // Steps once: true when a row is available, false when the statement is done. Throws db::Error on failure.
+  bool step();
+  // Steps until done (for INSERT/UPDATE/DELETE); returns the rows changed.
+  int run();
+  void reset();
+
+  // Reading the current row, 0-based columns.
+  int columnCount() const;
+  QString columnName(int column) const;
+  bool isNull(int column) const;
+  qint64 int64(int column) const;
+  double real(int column) const;
+  QString text(int column) const;
+  QVariant value(int column) const;
+
+ private:
+  friend class Connection;
+  Statement(Connection* connection, sqlite3_stmt* stmt);
+  Connection* connection_;
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace db

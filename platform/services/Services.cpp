@@ -1,0 +1,34 @@
+#include "platform/services/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace platform {
+
+namespace {
+Services* current = nullptr;
+}
+
+Services& services() {
+  if (!current) throw std::logic_error("no services installed");
+  return *current;
+}
+
+bool hasServices() { return current != nullptr; }
+
+ServicesScope::ServicesScope(Services& s) : previous_(current) { current = &s; }
+ServicesScope::~ServicesScope() { current = previous_; }
+
+QString machineName() { return QSysInfo::machineHostName(); }
+
+QString defaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString defaultUserFolder() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+  return QDir::cleanPath(base + QStringLiteral("/Ganu"));
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/services/Clock.h"
+#include "platform/services/Prompter.h"
+
+namespace platform {
+
+class SettingsStore;
+
+// The services a program reaches through one accessor, so that tests can put scripted ones in their place.
+struct Services {
+  std::shared_ptr<Prompter> prompter;
+  std::shared_ptr<Clock> clock;
+  std::shared_ptr<SettingsStore> settings;
+  // The computer's name as the operating system gives it (edit locks tell workstations apart by it).
+  QString workstationName;
+  // Read-only files delivered beside the executable (template databases, images).
+  QString programFolder;
+  // The writable per-user folder: the workstation's scratch database and the default data folder.
+  QString userFolder;
+  // Lets the event loop run during long jobs (progress windows repaint); no-op in tests.
+  std::function<void()> processEvents = [] {};
+};
+
+// The current services; the program installs them at start-up, tests per test.
+Services& services();
+bool hasServices();
+
+// Makes `s` the current services for the lifetime of the scope, then restores the previous ones.
+class ServicesScope {
+ public:
+  explicit ServicesScope(Services& s);
+  ~ServicesScope();
+  ServicesScope(const ServicesScope&) = delete;
+  ServicesScope& operator=(const ServicesScope&) = delete;
+
+ private:
+  Services* previous_;
+};
+
+// Shortcuts for the common calls.
+inline Prompter& prompter() { return *services().prompter; }
+inline const Clock& clock() { return *services().clock; }
+
+// The computer's host name as the operating system gives it.
+QString machineName();
+
+// Default folders on this system.
+QString defaultProgramFolder();  // the folder of the running executable
+QString defaultUserFolder();     // $XDG_DATA_HOME/Ganu (or ~/.local/share/Ganu)
+
+}  // namespace platform

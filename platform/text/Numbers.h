@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace text {
+
+// The one number reader: the value of the leading number of a text, as the users type and see numbers.
+// Leading blanks are skipped; a sign, digits with digit-group separators ("1,500" is 1500), a decimal point and
+// an exponent are read; reading stops at the first other character. A text without a number reads as 0.
+// A comma counts as a digit-group separator only between digits of the whole part and only when exactly three
+// digits follow it ("1,500,000" is 1500000); any other comma ends the number: "12,abc" is 12, "1,5" is 1,
+// "1,5000" is 1, "1.5,000" is 1.5. An "e"/"E" starts an exponent only when digits follow it ("3e" is 3).
+double readNumber(const QString& s);
+// The same for a database value: null is 0, numbers are taken as they are, texts are read as above.
+double readNumber(const QVariant& v);
+// The value of a text that is one number and nothing else (blanks around it allowed), read by the rules of
+// readNumber; no value when the text is empty or holds anything besides the number ("12abc", "1,5").
+std::optional<double> readWholeNumber(const QString& s);
+
+// A number as text, as the users always saw it: no trailing zeros, no ".0" (5.0 is "5"), "." as decimal point,
+// up to 15 significant digits; numbers from 1E+15 on, and below 1E-15, are written with an exponent ("1E+15").
+QString numberText(double value);
+
+// Rounds half away from zero to whole units (12.5 -> 13, -12.5 -> -13), or to `decimals` places. The value is
+// first taken to 15 significant digits, so that a half that binary arithmetic stored a hair below (2.675 is
+// 2.67499999...) rounds as the users see it.
+double roundHalfAway(double value, int decimals = 0);
+
+}  // namespace text

@@ -1,0 +1,181 @@
+#include <QDir>
+#include <QFile>
+
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/Databases.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/DataFolderFixture.h"
+
+namespace ganu {
+namespace {
+
+using test::DataFolderTest;
+
+class DatabasesTest : public DataFolderTest {
+ protected:
+  int openCount() const {
+    int n = 0;
+    for (const DatabaseFile& f : databaseFiles()) n += (session.*(f.connection)) ? 1 : 0;
+    return n;
+  }
+  QString pathOf(std::unique_ptr<db::Connection> Session::*conn) const {
+    const auto& c = session.*conn;
+    return c ? QDir::cleanPath(c->path()) : QString();
+  }
+  void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+};
+
+TEST_F(DatabasesTest, AllFilesPresentOpenFourteenConnectionsWithoutMessage) {
+  EXPECT_TRUE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  EXPECT_EQ(openCount(), 14);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(QDir::cleanPath(session.gConnStrStmt), dataPath(QStringLiteral("DBS/A0001/GanuCk.db")));
+  EXPECT_EQ(QDir::cleanPath(session.gConnStrTemp), tempPath(QStringLiteral("user/GanuTmp.db")));
+}
+
+TEST_F(DatabasesTest, FolderRulesFollowCompanyAndSharedMasterDataSetting) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  struct Case {
+    QString mdbMode;
+    QString company;
+    QString masterFolder;  // Ganu.db and the other switchable files
+    QString tradeFolder;   // GanuDv.db
+  } cases[] = {
+      {QStringLiteral("1"), QStringLiteral("A0001"), QStringLiteral("DBS/A0001"), QStringLiteral("DBS/A0001")},
+      {QStringLiteral("0"), QStringLiteral("A0001"), QStringLiteral("DBS/A0001"), QStringLiteral("DBS/A0001")},
+      {QStringLiteral("1"), QStringLiteral("A0002"), QStringLiteral("DBS/A0001"), QStringLiteral("DBS/A0002")},
+      {QStringLiteral("0"), QStringLiteral("A0002"), QStringLiteral("DBS/A0002"), QStringLiteral("DBS/A0002")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mdbMode.toStdString() + " " + c.company.toStdString());
+    settings->save(QStringLiteral("Sys"), QStringLiteral("MdbMode"), c.mdbMode);
+    ResetConnections();
+    ASSERT_TRUE(OpenCompanyDatabases(c.company));
+    EXPECT_EQ(pathOf(&Session::gConnMaster), dataPath(c.masterFolder + QStringLiteral("/Ganu.db")));
+    EXPECT_EQ(pathOf(&Session::gConnOther), dataPath(c.masterFolder + QStringLiteral("/GanuOt.db")));
+    EXPECT_EQ(pathOf(&Session::gConnLog), dataPath(c.masterFolder + QStringLiteral("/GanuRc.db")));
+    EXPECT_EQ(pathOf(&Session::gConnStmt), dataPath(c.masterFolder + QStringLiteral("/GanuCk.db")));
+    EXPECT_EQ(pathOf(&Session::gConnTrade), dataPath(c.tradeFolder + QStringLiteral("/GanuDv.db")));
+    EXPECT_EQ(pathOf(&Session::gConnExport), dataPath(c.tradeFolder + QStringLiteral("/GanuEp.db")));
+    EXPECT_EQ(pathOf(&Session::gConnCompany), dataPath(QStringLiteral("DBS/A0001/GanuA.db")));
+    EXPECT_EQ(pathOf(&Session::gConnAcct), dataPath(QStringLiteral("DBS/A0001/GanuAc.db")));
+  }
+}
+
+TEST_F(DatabasesTest, DataFolderSettingWithoutTrailingSeparator) {
+  const QString elsewhere = tempPath(QStringLiteral("office"));
+  prepareDataFolder(deliveredFolder(), elsewhere, session.services.userFolder, kDbPassword,
+                    crypto::HashCost::Minimal);
+  settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), elsewhere);
+  EXPECT_EQ(sharedFolder(), elsewhere + QStringLiteral("/DBS/A0001/"));
+  ASSERT_TRUE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  EXPECT_EQ(pathOf(&Session::gConnCompany), elsewhere + QStringLiteral("/DBS/A0001/GanuA.db"));
+}
+
+TEST_F(DatabasesTest, MissingFilesAreListedTogetherAndTheOthersStayOpen) {
+  QFile::remove(dataPath(QStringLiteral("DBS/A0001/GanuA.db")));
+  QFile::remove(dataPath(QStringLiteral("DBS/A0001/Ganu.db")));
+  EXPECT_FALSE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("找不到公司和密碼資料庫，\n基本資料庫，\n請檢查!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫錯誤"));
+  EXPECT_EQ(prompter->last().icon, platform::Icon::Information);
+  EXPECT_EQ(openCount(), 12);
+  EXPECT_FALSE(session.gConnCompany);
+  EXPECT_TRUE(session.gConnExport);
+}
+
+TEST_F(DatabasesTest, OnlyScratchDatabaseMissing) {
+  QFile::remove(tempPath(QStringLiteral("user/GanuTmp.db")));
+  EXPECT_FALSE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("找不到暫存資料庫，\n請檢查!"));
+  EXPECT_EQ(openCount(), 13);
+}
+
+TEST_F(DatabasesTest, DataFolderThatDoesNotExistReportsThirteenFiles) {
+  settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), tempPath(QStringLiteral("nowhere")));
+  EXPECT_FALSE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  const QString text = prompter->last().text;
+  EXPECT_EQ(text.count(QLatin1Char('\n')), 13);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("找不到系統資料庫，\n公司和密碼資料庫，\n")));
+  EXPECT_FALSE(text.contains(QStringLiteral("暫存資料庫")));
+  EXPECT_EQ(openCount(), 1);
+  EXPECT_TRUE(session.gConnTemp);
+}
+
+TEST_F(DatabasesTest, OpeningTwiceWithoutReleasingFailsAtTheFirstFile) {
+  ASSERT_TRUE(OpenCompanyDatabases(QStringLiteral("A0001")));
+  EXPECT_THROW(OpenCompanyDatabases(QStringLiteral("A0001")), db::Error);
+}
+
+TEST_F(DatabasesTest, DamagedFileIsNamedAndOpeningStopsThere) {
+  for (const QByteArray& content : {QByteArray(), QByteArray("\x13\x99 not a database at all \x01\x02", 28)}) {
+    SCOPED_TRACE(content.size());
+    writeFile(dataPath(QStringLiteral("DBS/A0001/GanuDv.db")), content);
+    ResetConnections();
+    try {
+      OpenCompanyDatabases(QStringLiteral("A0001"));
+      ADD_FAILURE() << "a damaged file opened";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.description().contains(QStringLiteral("GanuDv.db"))) << e.what();
+    }
+    EXPECT_TRUE(session.gConnSys && session.gConnCompany && session.gConnMaster);
+    EXPECT_FALSE(session.gConnTrade);
+    EXPECT_FALSE(session.gConnSubTrade);
+  }
+}
+
+TEST_F(DatabasesTest, WrongDatabasePasswordStopsAtTheCompanyFile) {
+  session.gDbPwd = QStringLiteral("not-the-password");
+  try {
+    OpenCompanyDatabases(QStringLiteral("A0001"));
+    ADD_FAILURE() << "opened with a wrong password";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::ErrBadPassword);
+    EXPECT_FALSE(e.description().contains(QStringLiteral("not-the-password")));
+  }
+  EXPECT_TRUE(session.gConnSys);
+  EXPECT_FALSE(session.gConnCompany);
+}
+
+TEST_F(DatabasesTest, CompanyCodeThatIsNotAPlainFolderNameOpensNothing) {
+  for (const QString& code : {QStringLiteral("../A0001"), QStringLiteral("A/1"), QStringLiteral("..")}) {
+    EXPECT_THROW(OpenCompanyDatabases(code), db::Error) << code.toStdString();
+    EXPECT_EQ(openCount(), 0);
+  }
+}
+
+TEST_F(DatabasesTest, CloseReleasesEverythingAndOnlyThisComputersLocks) {
+  openDatabases();
+  session.gConnOther->execute(QStringLiteral("INSERT INTO LgFun VALUES (2, 'PC-ONE', 'C00001'), (2, 'PC-TWO', 'C00002')"));
+  CloseAllConnections();
+  EXPECT_EQ(openCount(), 0);
+  auto other = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuOt.db")));
+  EXPECT_EQ(other->scalar(QStringLiteral("SELECT group_concat(FCmp) FROM LgFun")).toString(),
+            QStringLiteral("PC-TWO"));
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(DatabasesTest, ReloginToAnotherCompanyLeavesNoConnectionOnThePreviousFolder) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  openDatabases(QStringLiteral("A0001"));
+  CloseAllConnections();
+  openDatabases(QStringLiteral("A0002"));
+  for (const DatabaseFile& f : databaseFiles()) {
+    if (f.location != DbLocation::Company) continue;
+    EXPECT_TRUE((session.*(f.connection))->path().contains(QStringLiteral("/DBS/A0002/"))) << f.fileName.toStdString();
+  }
+}
+
+TEST(DataFolderNames, PlainNames) {
+  EXPECT_TRUE(isPlainName(QStringLiteral("A0001")));
+  EXPECT_TRUE(isPlainName(QStringLiteral("P-01.圖")));
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x", "../etc"}) EXPECT_FALSE(isPlainName(QString::fromUtf8(bad))) << bad;
+}
+
+}  // namespace
+}  // namespace ganu

@@ -1,0 +1,226 @@
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QProcess>
+#include <memory>
+#include <vector>
+
+#include "ganu/core/Databases.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/UsageLog.h"
+#include "tests/support/DataFolderFixture.h"
+#include "tests/support/Workstations.h"
+
+namespace ganu {
+namespace {
+
+using test::DataFolderTest;
+using test::Workstation;
+
+// This computer is PC-ONE (the fixture's session); PC-TWO is a second computer over the same data folder.
+class EditLocksTest : public DataFolderTest {
+ protected:
+  EditLocksTest() : other(session, QStringLiteral("PC-TWO")) {
+    openDatabases();
+    EXPECT_TRUE(other.open());
+  }
+
+  // Lock rows as "function/record/computer", sorted.
+  QStringList lockRows() {
+    QStringList rows;
+    const db::Recordset rs = session.gConnOther->query(QStringLiteral("SELECT FunNu, SNum, FCmp FROM LgFun"));
+    for (const auto& row : rs.rows())
+      rows << row[0].toString() + QLatin1Char('/') + row[1].toString() + QLatin1Char('/') + row[2].toString();
+    rows.sort();
+    return rows;
+  }
+
+  Workstation other;
+};
+
+TEST_F(EditLocksTest, LockHeldByAnotherComputerRefusesWithItsNameAndStaysWithItsHolder) {
+  ASSERT_TRUE(AcquireDocLock(34, QStringLiteral("1130115001")));
+  EXPECT_FALSE(other.run([] { return AcquireDocLock(34, QStringLiteral("1130115001")); }));
+  ASSERT_EQ(other.prompter->shown.size(), 1u);
+  EXPECT_EQ(other.prompter->last().text, QStringLiteral("編號：1130115001 正被 PC-ONE 使用中，請稍後！"));
+  EXPECT_EQ(other.prompter->last().title, QStringLiteral("重複使用"));
+  EXPECT_EQ(other.prompter->last().buttons, platform::Buttons::Ok);
+
+  // A refused window releasing on unload leaves the holder's lock alone, without a word.
+  other.run([] { ReleaseDocLock(34, QStringLiteral("1130115001")); });
+  EXPECT_EQ(lockRows(), QStringList({"34/1130115001/PC-ONE"}));
+  EXPECT_EQ(other.prompter->shown.size(), 1u);
+
+  // The holder asking again keeps it; the same record under another function is another lock.
+  EXPECT_TRUE(AcquireDocLock(34, QStringLiteral("1130115001")));
+  EXPECT_TRUE(other.run([] { return AcquireDocLock(35, QStringLiteral("1130115001")); }));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(lockRows(), QStringList({"34/1130115001/PC-ONE", "35/1130115001/PC-TWO"}));
+
+  ReleaseDocLock(34, QStringLiteral("1130115001"));
+  EXPECT_TRUE(other.run([] { return AcquireDocLock(34, QStringLiteral("1130115001")); }));
+  EXPECT_EQ(lockRows(), QStringList({"34/1130115001/PC-TWO", "35/1130115001/PC-TWO"}));
+}
+
+TEST_F(EditLocksTest, ComputerNamesDifferingInLetterCaseAreDifferentComputers) {
+  Workstation lower(session, QStringLiteral("pc-one"));
+  ASSERT_TRUE(lower.open());
+  ASSERT_TRUE(AcquireDocLock(5, QStringLiteral("A")));
+  EXPECT_FALSE(lower.run([] { return AcquireDocLock(5, QStringLiteral("A")); }));
+  EXPECT_EQ(lower.prompter->last().text, QStringLiteral("編號：A 正被 PC-ONE 使用中，請稍後！"));
+}
+
+// Runs `onInsert` once, on another connection, when this connection starts its insert of a lock row: after its
+// check found the lock free and before its own row is written.
+class BeforeLockInsert {
+ public:
+  BeforeLockInsert(db::Connection& connection, std::function<void()> onInsert)
+      : db_(connection.handle()), onInsert_(std::move(onInsert)) {
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &BeforeLockInsert::trace, this);
+  }
+  ~BeforeLockInsert() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  bool ran = false;
+
+ private:
+  static int trace(unsigned, void* context, void*, void* sql) {
+    auto* self = static_cast<BeforeLockInsert*>(context);
+    if (!self->ran && QByteArray(static_cast<const char*>(sql)).startsWith("INSERT INTO LgFun")) {
+      self->ran = true;
+      self->onInsert_();
+    }
+    return 0;
+  }
+  sqlite3* db_;
+  std::function<void()> onInsert_;
+};
+
+TEST_F(EditLocksTest, OtherComputerTakingTheLockBetweenCheckAndInsertWinsByTheKey) {
+  {
+    BeforeLockInsert between(*session.gConnOther, [&] {
+      EXPECT_TRUE(other.run([] { return AcquireDocLock(2, QStringLiteral("C00001")); }));
+    });
+    EXPECT_FALSE(AcquireDocLock(2, QStringLiteral("C00001")));
+    EXPECT_TRUE(between.ran);
+  }
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(QString::number(db::ErrDuplicateKey) + QLatin1Char(' ')));
+  EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-TWO"}));
+}
+
+TEST_F(EditLocksTest, ExitReleasesOnlyThisComputersLocks) {
+  using Exit = std::function<void()>;
+  const std::pair<const char*, Exit> exits[] = {
+      {"exit or re-login", [] { CloseAllConnections(); }},
+      {"release of all locks", [] { ReleaseAllDocLocks(); }},
+  };
+  for (const auto& [what, exit] : exits) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(AcquireDocLock(34, QStringLiteral("1130115001")));
+    ASSERT_TRUE(other.run([] { return AcquireDocLock(35, QStringLiteral("B1")); }));
+    ASSERT_TRUE(other.run([] { return AcquireDocLock(5, QStringLiteral("A")); }));
+    other.run(exit);
+    EXPECT_EQ(lockRows(), QStringList({"34/1130115001/PC-ONE"}));
+    EXPECT_TRUE(other.prompter->shown.empty());
+    ReleaseDocLock(34, QStringLiteral("1130115001"));
+  }
+}
+
+TEST_F(EditLocksTest, CrashedHoldersLocksStayUntilItsNextExit) {
+  ASSERT_TRUE(other.run([] { return AcquireDocLock(17, QStringLiteral("P00001")); }));
+  other.crash();
+  EXPECT_FALSE(AcquireDocLock(17, QStringLiteral("P00001")));
+
+  // Started again, the crashed computer is granted its own row, and its next exit frees it.
+  ASSERT_TRUE(other.open());
+  EXPECT_TRUE(other.run([] { return AcquireDocLock(17, QStringLiteral("P00001")); }));
+  EXPECT_TRUE(other.prompter->shown.empty());
+  other.run([] { CloseAllConnections(); });
+  EXPECT_TRUE(AcquireDocLock(17, QStringLiteral("P00001")));
+}
+
+TEST_F(EditLocksTest, SharedMasterDataMakesOneLockForAllCompanies) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  for (const QString mode : {QStringLiteral("1"), QStringLiteral("0")}) {
+    SCOPED_TRACE(mode.toStdString());
+    settings->save(QStringLiteral("Sys"), QStringLiteral("MdbMode"), mode);
+    openDatabases(QStringLiteral("A0001"));
+    other.session.gCompanyNo = QStringLiteral("A0002");
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(AcquireDocLock(2, QStringLiteral("C00001")));
+    EXPECT_EQ(other.run([] { return AcquireDocLock(2, QStringLiteral("C00001")); }), mode == QStringLiteral("0"));
+    ReleaseDocLock(2, QStringLiteral("C00001"));
+    other.run([] { ReleaseDocLock(2, QStringLiteral("C00001")); });
+  }
+}
+
+TEST_F(EditLocksTest, ManyProcessesTakingTheSameLocksLeaveExactlyOneHolderEach) {
+  constexpr int kTakers = 6;
+  constexpr int kRecords = 25;
+  const QString program = QStringLiteral(GANU_TEST_BIN_DIR) + QStringLiteral("/ganu_lock_taker");
+  const QString start = tempPath(QStringLiteral("start"));
+  std::vector<std::unique_ptr<QProcess>> takers;
+  for (int i = 0; i < kTakers; ++i) {
+    auto p = std::make_unique<QProcess>();
+    p->start(program, {session.gConnOther->path(), QStringLiteral("TAKER-%1").arg(i), QStringLiteral("40"),
+                       QString::number(kRecords), start});
+    ASSERT_TRUE(p->waitForStarted()) << program.toStdString();
+    takers.push_back(std::move(p));
+  }
+
+  QStringList expectedRows;
+  for (int r = 0; r < kRecords; ++r) {
+    // Every taker asks for record r at the same moment.
+    QFile(start + QLatin1Char('-') + QString::number(r)).open(QIODevice::WriteOnly);
+    const QString record = QStringLiteral("R%1").arg(r);
+    QStringList winners;
+    for (int i = 0; i < kTakers; ++i) {
+      QProcess& p = *takers[i];
+      while (!p.canReadLine()) ASSERT_TRUE(p.waitForReadyRead(30000)) << p.readAllStandardError().toStdString();
+      const QList<QByteArray> answer = p.readLine().trimmed().split(' ');
+      ASSERT_EQ(answer.size(), 2);
+      ASSERT_EQ(QString::fromLatin1(answer[0]), record);
+      if (answer[1] == "1") winners << QStringLiteral("TAKER-%1").arg(i);
+    }
+    ASSERT_EQ(winners.size(), 1) << record.toStdString() << ": " << winners.join(',').toStdString();
+    expectedRows << QStringLiteral("40/") + record + QLatin1Char('/') + winners.front();
+  }
+  for (auto& p : takers) {
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+  }
+  expectedRows.sort();
+  EXPECT_EQ(lockRows(), expectedRows);
+}
+
+TEST_F(EditLocksTest, UsageLogStoresEveryTextAsTypedWithTheTimeToTheSecond) {
+  const QString note = QStringLiteral("it's ") + QString(5000, QChar(0x6E2C));
+  WriteUsageLog(QStringLiteral("O'Neil 王"), QStringLiteral("出貨單'); DROP TABLE ALRec; --"), QStringLiteral("新增"),
+                note);
+  const db::Recordset rs = session.gConnLog->query(QStringLiteral("SELECT * FROM ALRec"));
+  ASSERT_EQ(rs.rowCount(), 1);
+  EXPECT_EQ(rs.value(0, 0).toString(), QStringLiteral("2024-01-15 10:30:00"));
+  EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("O'Neil 王"));
+  EXPECT_EQ(rs.value(0, 2).toString(), QStringLiteral("出貨單'); DROP TABLE ALRec; --"));
+  EXPECT_EQ(rs.value(0, 3).toString(), QStringLiteral("新增"));
+  EXPECT_EQ(rs.value(0, 4).toString(), note);
+
+  // The logging flag is the caller's test; the shortcut for the signed-in user honours it.
+  session.gUserName = QStringLiteral("王小明");
+  LogUserAction(QStringLiteral("出貨單"), QStringLiteral("刪除"));
+  session.gTrackUse = true;
+  LogUserAction(QStringLiteral("出貨單"), QStringLiteral("刪除"));
+  EXPECT_EQ(session.gConnLog->scalar(QStringLiteral("SELECT count(*) FROM ALRec")).toInt(), 2);
+}
+
+TEST_F(EditLocksTest, UsageLogErrorShowsNumberAndDescriptionWithoutBlankAndGoesOn) {
+  session.gConnLog->execute(QStringLiteral("DROP TABLE ALRec"));
+  WriteUsageLog(QStringLiteral("王小明"), QStringLiteral("出貨單"), QStringLiteral("新增"), QString());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤-G:WriteRec"));
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("1no such table")));
+}
+
+}  // namespace
+}  // namespace ganu

@@ -1,0 +1,190 @@
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/db/Connection.h"
+#include "tests/platform/db/DbTestFiles.h"
+
+namespace {
+
+using db::Connection;
+using db::Error;
+
+class DbConnection : public dbtest::TempFolder {};
+
+// Runs `body`, which must throw db::Error; returns it.
+template <typename F>
+Error errorOf(F&& body) {
+  try {
+    body();
+  } catch (const Error& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no db::Error thrown";
+  return Error(0, {});
+}
+
+TEST_F(DbConnection, OpeningAFileThatIsNotADatabaseFailsAndNamesTheFile) {
+  struct Case {
+    const char* name;
+    QByteArray content;  // written as the file; a null array writes no file at all
+    int number;
+  };
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  const Case cases[] = {
+      {"missing.db", QByteArray(), SQLITE_CANTOPEN},
+      {"empty.db", QByteArray(""), SQLITE_NOTADB},
+      {"noise.db", noise, SQLITE_NOTADB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString p = path(QString::fromLatin1(c.name));
+    if (!c.content.isNull()) {
+      QFile f(p);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.content);
+    }
+    const Error e = errorOf([&] { Connection::open(p); });
+    EXPECT_EQ(e.number(), c.number);
+    EXPECT_TRUE(e.description().contains(p)) << e.what();
+    // Opening changed nothing: no file made, none grown.
+    EXPECT_EQ(QFileInfo::exists(p), !c.content.isNull());
+    if (!c.content.isNull()) {
+      EXPECT_EQ(QFileInfo(p).size(), c.content.size());
+    }
+  }
+  // A valid SQLite file without a single table is not a delivered database either.
+  const QString bare = database(QStringLiteral("bare.db"), QStringLiteral("PRAGMA user_version=1"));
+  const Error e = errorOf([&] { Connection::open(bare); });
+  EXPECT_EQ(e.number(), SQLITE_NOTADB);
+  EXPECT_TRUE(e.description().contains(bare));
+}
+
+TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCode) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE 品號(代號 TEXT PRIMARY KEY)"));
+  auto first = Connection::open(p, {.busyTimeoutMs = 50});
+  first->execute(QStringLiteral("INSERT INTO 品號 VALUES (?)"), {QStringLiteral("A")});
+
+  const Error duplicate = errorOf([&] { first->execute(QStringLiteral("INSERT INTO 品號 VALUES ('A')")); });
+  EXPECT_EQ(duplicate.number(), db::ErrDuplicateKey);
+
+  const Error syntax = errorOf([&] { first->query(QStringLiteral("SELECT * FROM 不存在")); });
+  EXPECT_EQ(syntax.number(), SQLITE_ERROR);
+  EXPECT_EQ(syntax.description(), QStringLiteral("no such table: 不存在"));
+  EXPECT_STREQ(syntax.what(), "1 no such table: 不存在");
+
+  // A second workstation's writer: the write lock is refused, and an exclusive lock makes even opening fail.
+  auto second = Connection::open(p, {.busyTimeoutMs = 50});
+  first->begin(true);
+  EXPECT_EQ(errorOf([&] { second->begin(true); }).number(), db::ErrFileInUse);
+  EXPECT_FALSE(second->inTransaction());
+  first->rollback();
+  first->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  const Error busy = errorOf([&] { Connection::open(p, {.busyTimeoutMs = 50}); });
+  EXPECT_EQ(busy.number(), db::ErrFileInUse);
+  EXPECT_TRUE(busy.description().contains(p));
+  first->rollback();
+}
+
+TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE v(k INTEGER, x)"));
+  auto c = Connection::open(p);
+  struct Case {
+    QVariant bound;
+    const char* storage;  // SQLite's storage class of the stored value
+    QVariant read;
+  };
+  const Case cases[] = {
+      {QVariant(), "null", QVariant()},
+      {QVariant::fromValue(nullptr), "null", QVariant()},
+      {true, "integer", qlonglong(1)},
+      {42, "integer", qlonglong(42)},
+      {qlonglong(1) << 40, "integer", qlonglong(1) << 40},
+      {4000000000u, "integer", qlonglong(4000000000)},
+      {2.5, "real", 2.5},
+      {QByteArray("a\0b", 3), "blob", QByteArray("a\0b", 3)},
+      {QStringLiteral("中文 Ab"), "text", QStringLiteral("中文 Ab")},
+      {QString(QLatin1String("")), "text", QString(QLatin1String(""))},
+      {QDate(2024, 2, 29), "text", QStringLiteral("2024-02-29")},
+      {QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), "text", QStringLiteral("2024-02-29 13:05:09")},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+    c->execute(QStringLiteral("INSERT INTO v VALUES (?, ?)"), {i, cases[i].bound});
+
+  const db::Recordset rs = c->query(QStringLiteral("SELECT k, x, typeof(x) AS storage FROM v ORDER BY k"));
+  ASSERT_EQ(rs.rowCount(), static_cast<int>(std::size(cases)));
+  for (int i = 0; i < rs.rowCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rs.value(i, QStringLiteral("storage")).toString(), QLatin1String(cases[i].storage));
+    const QVariant& x = rs.value(i, QStringLiteral("x"));
+    EXPECT_EQ(x.typeId(), cases[i].read.typeId());
+    EXPECT_EQ(x, cases[i].read);
+  }
+  // A value bound into a query's condition finds its row: the Chinese text matches byte for byte.
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT k FROM v WHERE x = ?"), {QStringLiteral("中文 Ab")}), QVariant(qlonglong(8)));
+  EXPECT_FALSE(c->scalar(QStringLiteral("SELECT k FROM v WHERE x = ?"), {QStringLiteral("無")}).isValid());
+}
+
+TEST_F(DbConnection, ExecuteCountsChangedRowsAndRunsOnlyOneStatement) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n); INSERT INTO t VALUES (1),(2),(3);"));
+  auto c = Connection::open(p);
+  EXPECT_EQ(c->execute(QStringLiteral("UPDATE t SET n = n + 1")), 3);
+  // Neither a statement that changes no rows nor a schema change reports the count of the previous update.
+  EXPECT_EQ(c->execute(QStringLiteral("UPDATE t SET n = 0 WHERE n > 99")), 0);
+  EXPECT_EQ(c->execute(QStringLiteral("CREATE TABLE u(x)")), 0);
+  EXPECT_EQ(c->execute(QStringLiteral("DELETE FROM t WHERE n = ?;  -- one row\n"), {4}), 1);
+
+  // A statement smuggled behind the first is refused before anything runs.
+  EXPECT_THROW(c->execute(QStringLiteral("DELETE FROM t; DROP TABLE u")), Error);
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
+  EXPECT_TRUE(c->tableExists(QStringLiteral("U")));
+}
+
+TEST_F(DbConnection, TransactionsCommitOrRollBack) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n)"));
+  auto c = Connection::open(p);
+  c->begin();
+  EXPECT_TRUE(c->inTransaction());
+  c->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+  EXPECT_EQ(c->lastInsertRowId(), 1);
+  c->rollback();
+  EXPECT_FALSE(c->inTransaction());
+  c->begin(true);
+  c->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+  c->commit();
+  auto other = Connection::open(p);
+  EXPECT_EQ(other->scalar(QStringLiteral("SELECT group_concat(n) FROM t")).toString(), QStringLiteral("2"));
+}
+
+TEST_F(DbConnection, AttachesOnlyExistingDatabases) {
+  const QString main = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n)"));
+  const QString other = database(QStringLiteral("庫存 b.db"),
+                                 QStringLiteral("CREATE TABLE \"產品 \"\"庫存\"\"\"(品號 TEXT, 數量 REAL)"));
+  auto c = Connection::open(main);
+
+  const QString missing = path(QStringLiteral("missing.db"));
+  const Error e = errorOf([&] { c->attach(missing, QStringLiteral("m")); });
+  EXPECT_TRUE(e.description().contains(missing));
+  EXPECT_FALSE(QFileInfo::exists(missing));
+  QFile empty(path(QStringLiteral("empty.db")));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  EXPECT_THROW(c->attach(empty.fileName(), QStringLiteral("e")), Error);
+
+  const QString table = QStringLiteral("產品 \"庫存\"");
+  c->attach(other, QStringLiteral("b b"));
+  EXPECT_TRUE(c->tableExists(table, QStringLiteral("b b")));
+  EXPECT_FALSE(c->tableExists(table));
+  EXPECT_EQ(c->columns(table, QStringLiteral("b b")), QStringList({QStringLiteral("品號"), QStringLiteral("數量")}));
+  EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA \"b b\".journal_mode")).toString(), QStringLiteral("delete"));
+  c->execute(QStringLiteral("INSERT INTO \"b b\".") + db::quoteId(table) + QStringLiteral(" VALUES ('A', 1)"));
+  c->detach(QStringLiteral("b b"));
+  EXPECT_THROW(c->tableExists(table, QStringLiteral("b b")), Error);  // no such schema any more
+  EXPECT_EQ(Connection::open(other)->scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoteId(table)).toInt(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <functional>
+
+#include "platform/db/Snapshot.h"
+#include "tests/platform/db/DbTestFiles.h"
+
+namespace {
+
+using db::Connection;
+using db::Error;
+using db::Snapshot;
+
+class DbSnapshot : public dbtest::TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    file_ = database(QStringLiteral("a.db"), QStringLiteral(R"(
+      CREATE TABLE 客戶(編號 TEXT COLLATE NOCASE PRIMARY KEY, 名稱 TEXT COLLATE NOCASE,
+                        額度 REAL DEFAULT 0, 建檔 INTEGER DEFAULT 20240101);
+      INSERT INTO 客戶 VALUES ('C1', '甲公司', 100, 20230105), ('C2', 'Beta', 0.1, 20230106),
+                              ('C3', '丙公司', 500, NULL);)"));
+    c_ = Connection::open(file_);
+    s_ = Snapshot::open(*c_, QStringLiteral("客戶"), {}, QStringLiteral("編號"));
+  }
+  QVariant stored(const QString& id, const QString& column) {
+    return c_->scalar(QStringLiteral("SELECT ") + db::quoteId(column) + QStringLiteral(" FROM 客戶 WHERE 編號=?"), {id});
+  }
+  int errorNumber(const std::function<void()>& body) {
+    try {
+      body();
+    } catch (const Error& e) {
+      return e.number();
+    }
+    return 0;
+  }
+
+  QString file_;
+  std::unique_ptr<Connection> c_;
+  Snapshot s_;
+};
+
+TEST_F(DbSnapshot, MovesBetweenBofAndEof) {
+  ASSERT_EQ(s_.rowCount(), 3);
+  EXPECT_EQ(s_.columnNames(), QStringList({QStringLiteral("編號"), QStringLiteral("名稱"), QStringLiteral("額度"),
+                                           QStringLiteral("建檔")}));
+  EXPECT_EQ(s_.position(), 0);
+  EXPECT_FALSE(s_.bof());
+  s_.movePrevious();
+  EXPECT_TRUE(s_.bof());
+  s_.movePrevious();  // stays before the first row
+  EXPECT_EQ(s_.position(), -1);
+  EXPECT_EQ(errorNumber([&] { s_.value(QStringLiteral("編號")); }), db::ErrNoCurrentRow);
+  s_.moveNext();
+  EXPECT_EQ(s_.value(QStringLiteral("編號")), QVariant(QStringLiteral("C1")));
+  s_.moveLast();
+  EXPECT_EQ(s_.value(QStringLiteral("編號")), QVariant(QStringLiteral("C3")));
+  EXPECT_FALSE(s_.value(QStringLiteral("建檔")).isValid());  // NULL reads as a null QVariant
+  s_.moveNext();
+  s_.moveNext();
+  EXPECT_TRUE(s_.eof());
+  EXPECT_EQ(s_.position(), 3);
+  EXPECT_EQ(errorNumber([&] { s_.setValue(QStringLiteral("名稱"), 1); }), db::ErrNoCurrentRow);
+  EXPECT_EQ(errorNumber([&] { s_.value(0, QStringLiteral("無此欄")); }), db::ErrUnknownColumn);
+
+  Snapshot none = Snapshot::open(*c_, QStringLiteral("客戶"), QStringLiteral("編號=?"), {}, {QStringLiteral("X")});
+  EXPECT_TRUE(none.bof());
+  EXPECT_TRUE(none.eof());
+}
+
+TEST_F(DbSnapshot, AddNewInsertsAndSeesTheDatabaseDefaults) {
+  s_.moveFirst();
+  s_.addNew();
+  s_.setValue(QStringLiteral("編號"), QStringLiteral("C4"));
+  s_.setValue(QStringLiteral("名稱"), QStringLiteral("丁"));
+  s_.cancelUpdate();  // a cancelled new row writes nothing
+  EXPECT_EQ(s_.rowCount(), 3);
+  EXPECT_EQ(s_.position(), 0);
+  EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM 客戶")).toInt(), 3);
+
+  s_.addNew();
+  s_.setValue(QStringLiteral("編號"), QStringLiteral("C4"));
+  s_.setValue(QStringLiteral("名稱"), QStringLiteral("丁"));
+  s_.update();
+  ASSERT_EQ(s_.rowCount(), 4);
+  EXPECT_EQ(s_.position(), 3);
+  EXPECT_EQ(s_.value(QStringLiteral("額度")), QVariant(0.0));
+  EXPECT_EQ(s_.value(QStringLiteral("建檔")), QVariant(qlonglong(20240101)));
+  EXPECT_EQ(stored(QStringLiteral("C4"), QStringLiteral("名稱")), QVariant(QStringLiteral("丁")));
+
+  // The new row can be edited at once: its values are those the database holds.
+  s_.setValue(QStringLiteral("額度"), 7);
+  s_.update();
+  EXPECT_EQ(stored(QStringLiteral("C4"), QStringLiteral("額度")), QVariant(7.0));
+
+  // A duplicate key fails with its number and adds no row.
+  s_.addNew();
+  s_.setValue(QStringLiteral("編號"), QStringLiteral("c1"));
+  EXPECT_EQ(errorNumber([&] { s_.update(); }), db::ErrDuplicateKey);
+  EXPECT_EQ(s_.rowCount(), 4);
+}
+
+TEST_F(DbSnapshot, UpdateWritesTheSetColumnsAndCanBeRepeated) {
+  ASSERT_TRUE(s_.find(QStringLiteral("編號"), QStringLiteral("C2")));
+  s_.setValue(QStringLiteral("名稱"), QStringLiteral("乙公司"));
+  EXPECT_EQ(s_.value(QStringLiteral("名稱")), QVariant(QStringLiteral("乙公司")));  // the edit buffer
+  EXPECT_EQ(s_.value(1, QStringLiteral("名稱")), QVariant(QStringLiteral("Beta")));  // the row as read
+  s_.update();
+  EXPECT_FALSE(s_.isEditing());
+  EXPECT_EQ(stored(QStringLiteral("C2"), QStringLiteral("名稱")), QVariant(QStringLiteral("乙公司")));
+  EXPECT_EQ(stored(QStringLiteral("C2"), QStringLiteral("額度")), QVariant(0.1));
+
+  // A number typed as text is stored as the column's type; the next update of the row still matches it.
+  s_.setValue(QStringLiteral("額度"), QStringLiteral("12.5"));
+  s_.update();
+  EXPECT_EQ(s_.value(QStringLiteral("額度")), QVariant(12.5));
+  s_.setValue(QStringLiteral("建檔"), 20250101);
+  s_.update();
+  EXPECT_EQ(stored(QStringLiteral("C2"), QStringLiteral("建檔")), QVariant(qlonglong(20250101)));
+  EXPECT_EQ(stored(QStringLiteral("C2"), QStringLiteral("額度")), QVariant(12.5));
+  // The other rows are untouched.
+  EXPECT_EQ(stored(QStringLiteral("C1"), QStringLiteral("名稱")), QVariant(QStringLiteral("甲公司")));
+}
+
+TEST_F(DbSnapshot, RemoveKeepsThePositionOnTheFollowingRow) {
+  s_.moveFirst();
+  s_.remove();
+  EXPECT_EQ(s_.rowCount(), 2);
+  EXPECT_EQ(s_.value(QStringLiteral("編號")), QVariant(QStringLiteral("C2")));
+  s_.moveLast();
+  s_.remove();
+  EXPECT_TRUE(s_.eof());
+  EXPECT_EQ(errorNumber([&] { s_.remove(); }), db::ErrNoCurrentRow);
+  EXPECT_EQ(c_->scalar(QStringLiteral("SELECT group_concat(編號) FROM 客戶")).toString(), QStringLiteral("C2"));
+}
+
+TEST_F(DbSnapshot, FindComparesTextWithoutCaseAndNumbersByValue) {
+  EXPECT_TRUE(s_.find(QStringLiteral("名稱"), QStringLiteral("BETA")));
+  EXPECT_EQ(s_.position(), 1);
+  EXPECT_TRUE(s_.find(QStringLiteral("額度"), 500));
+  EXPECT_EQ(s_.position(), 2);
+  EXPECT_TRUE(s_.find(QStringLiteral("建檔"), QVariant()));  // NULL finds NULL
+  EXPECT_EQ(s_.position(), 2);
+  EXPECT_FALSE(s_.find(QStringLiteral("編號"), QStringLiteral("C1"), 1));  // starts at row 1
+  EXPECT_TRUE(s_.eof());
+}
+
+TEST_F(DbSnapshot, StaleUpdateOrDeleteIsRefusedAndWritesNothing) {
+  // What another workstation does to row C2 between our read and our write.
+  struct Case {
+    const char* name;
+    const char* otherSql;
+  };
+  const Case cases[] = {
+      {"another column changed", "UPDATE 客戶 SET 建檔 = 20990101 WHERE 編號 = 'C2'"},
+      {"the same column changed", "UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'"},
+      {"only the case changed", "UPDATE 客戶 SET 名稱 = 'BETA' WHERE 編號 = 'C2'"},
+      {"a real number changed in its last bit", "UPDATE 客戶 SET 額度 = 0.1 + 1e-17 * 2 WHERE 編號 = 'C2'"},
+      {"row deleted", "DELETE FROM 客戶 WHERE 編號 = 'C2'"},
+  };
+  for (const Case& c : cases) {
+    for (const bool removing : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (removing ? " / remove" : " / update"));
+      c_->execute(QStringLiteral("DELETE FROM 客戶 WHERE 編號 = 'C2'"));
+      c_->execute(QStringLiteral("INSERT INTO 客戶 VALUES ('C2', 'Beta', 0.1, 20230106)"));
+      Snapshot s = Snapshot::open(*c_, QStringLiteral("客戶"), {}, QStringLiteral("編號"));
+      ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("C2")));
+
+      auto other = Connection::open(file_);
+      ASSERT_EQ(other->execute(QString::fromUtf8(c.otherSql)), 1);
+      const db::Recordset before = c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號"));
+
+      const int number = errorNumber([&] {
+        if (removing) {
+          s.remove();
+        } else {
+          s.setValue(QStringLiteral("名稱"), QStringLiteral("我的"));
+          s.update();
+        }
+      });
+      EXPECT_EQ(number, db::ErrRowChanged);
+      EXPECT_EQ(c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號")).rows(), before.rows());
+      // The snapshot still holds the row as read; a refused edit stays pending until cancelled.
+      EXPECT_EQ(s.rowCount(), 3);
+      EXPECT_EQ(s.isEditing(), !removing);
+      s.cancelUpdate();
+      EXPECT_EQ(s.value(QStringLiteral("名稱")), QVariant(QStringLiteral("Beta")));
+      EXPECT_EQ(s.value(QStringLiteral("建檔")), QVariant(qlonglong(20230106)));
+    }
+  }
+}
+
+TEST_F(DbSnapshot, RequeryReadsOthersChangesWithTheSameCondition) {
+  Snapshot big = Snapshot::open(*c_, QStringLiteral("客戶"), QStringLiteral("額度 >= ?"), QStringLiteral("額度 DESC"),
+                                {100});
+  ASSERT_EQ(big.rowCount(), 2);
+  big.moveLast();
+  big.setValue(QStringLiteral("名稱"), QStringLiteral("未存"));
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("UPDATE 客戶 SET 額度 = 900 WHERE 編號 = 'C2'"));
+  big.requery();
+  EXPECT_FALSE(big.isEditing());
+  ASSERT_EQ(big.rowCount(), 3);
+  EXPECT_EQ(big.position(), 0);
+  EXPECT_EQ(big.value(QStringLiteral("編號")), QVariant(QStringLiteral("C2")));
+  EXPECT_EQ(stored(QStringLiteral("C1"), QStringLiteral("名稱")), QVariant(QStringLiteral("甲公司")));
+}
+
+}  // namespace

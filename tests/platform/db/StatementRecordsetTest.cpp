@@ -1,0 +1,97 @@
+#include <sqlite3.h>
+
+#include "platform/db/Connection.h"
+#include "tests/platform/db/DbTestFiles.h"
+
+namespace {
+
+using db::Connection;
+using db::Error;
+
+class DbStatement : public dbtest::TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    c_ = Connection::open(database(QStringLiteral("a.db"),
+                                   QStringLiteral("CREATE TABLE 產品(品號 TEXT PRIMARY KEY, 品名 TEXT, 單價 REAL)")));
+  }
+  std::unique_ptr<Connection> c_;
+};
+
+TEST_F(DbStatement, OnePreparedInsertIsReusedAndSurvivesAFailedRow) {
+  db::Statement insert = c_->prepare(QStringLiteral("INSERT INTO 產品 VALUES (?, ?, ?)"));
+  for (int i = 0; i < 3; ++i) {
+    insert.bind(1, QStringLiteral("P%1").arg(i));
+    insert.bind(2, QStringLiteral("螺絲%1").arg(i));
+    insert.bind(3, 1.5 * i);
+    EXPECT_EQ(insert.run(), 1);
+  }
+  // A duplicate key fails with its number; the statement is reset and takes the next row.
+  insert.bind(1, QStringLiteral("P1"));
+  try {
+    insert.run();
+    FAIL() << "duplicate key accepted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), db::ErrDuplicateKey);
+  }
+  insert.bind(1, QStringLiteral("P9"));
+  insert.bindNull(2);
+  EXPECT_EQ(insert.run(), 1);
+  EXPECT_THROW(insert.bind(4, 1), Error);  // no fourth placeholder
+
+  db::Statement select = c_->prepare(QStringLiteral("SELECT 品號, 品名, 單價 FROM 產品 ORDER BY 品號"));
+  ASSERT_EQ(select.columnCount(), 3);
+  EXPECT_EQ(select.columnName(1), QStringLiteral("品名"));
+  QStringList seen;
+  while (select.step())
+    seen << select.text(0) + QLatin1Char('|') + (select.isNull(1) ? QStringLiteral("NULL") : select.text(1)) +
+                QLatin1Char('|') + QString::number(select.real(2));
+  EXPECT_EQ(seen, QStringList({QStringLiteral("P0|螺絲0|0"), QStringLiteral("P1|螺絲1|1.5"),
+                               QStringLiteral("P2|螺絲2|3"), QStringLiteral("P9|NULL|3")}));
+  // After the last row the statement starts over.
+  ASSERT_TRUE(select.step());
+  EXPECT_EQ(select.value(0), QVariant(QStringLiteral("P0")));
+  select.reset();
+}
+
+TEST_F(DbStatement, PreparingBadOrEmptyTextFails) {
+  EXPECT_THROW(c_->prepare(QStringLiteral("SELEC 1")), Error);
+  EXPECT_THROW(c_->prepare(QStringLiteral("  -- nothing\n")), Error);
+  EXPECT_THROW(c_->prepare(QStringLiteral("SELECT 1; SELECT 2")), Error);
+}
+
+class DbRecordset : public DbStatement {};
+
+TEST_F(DbRecordset, ColumnsAreFoundWithoutRegardToCaseAndReadRowByRow) {
+  c_->execute(QStringLiteral("INSERT INTO 產品 VALUES ('A', '甲', 2), ('B', '乙', 3.5)"));
+  db::Recordset rs = c_->query(QStringLiteral("SELECT 品號 AS Code, 品名, 單價 FROM 產品 ORDER BY 品號"));
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("code")), 0);
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("CODE")), 0);
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("品名")), 1);
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("品")), -1);
+
+  double total = 0;
+  QString names;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    total += rs[QStringLiteral("單價")].toDouble();
+    names += rs[1].toString();
+  }
+  EXPECT_EQ(total, 5.5);
+  EXPECT_EQ(names, QStringLiteral("甲乙"));
+
+  try {
+    rs.value(0, QStringLiteral("品名X"));
+    FAIL() << "unknown column read";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), db::ErrUnknownColumn);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("品名X")));
+  }
+  EXPECT_THROW(rs[0], Error);  // at EOF there is no current row
+
+  const db::Recordset none = c_->query(QStringLiteral("SELECT * FROM 產品 WHERE 品號 = ?"), {QStringLiteral("Z")});
+  EXPECT_TRUE(none.isEmpty());
+  EXPECT_TRUE(none.eof());
+  EXPECT_EQ(none.columnNames(), QStringList({QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("單價")}));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "platform/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/services/Services.h"
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  QString iniPath() const { return dir.path() + QStringLiteral("/Ganu.ini"); }
+  void writeFile(const QByteArray& utf8) {
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(utf8);
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(SettingsStoreTest, TextsRoundTripThroughTheFile) {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"Settings", "PRTNo2", "產品編號"},
+      {"Settings", "PRTSet6", "支,個,組,只,打,箱,盒,pcs,台"},
+      {"Sys", "PicDir", "/home/用戶/圖片/"},
+      {"Sys", "Blank", ""},
+      {"Sys", "At", "@Variant(abc)"},
+      {"Sys", "Semi", "a;b #c"},
+      {"Sys", "Quote", "say \"hi\"=ok"},
+      {"Sys", "Spaces", "  padded  "},
+      {"General", "Key", "一般"},
+      {"列印", "欄位 名稱", "值"},
+  };
+  {
+    platform::SettingsStore store(iniPath());
+    for (const auto& c : cases) {
+      store.save(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+    }
+  }
+  platform::SettingsStore reopened(iniPath());
+  for (const auto& c : cases) {
+    EXPECT_EQ(reopened.get(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("DEFAULT")),
+              QString::fromUtf8(c.value))
+        << c.section << "/" << c.key;
+  }
+}
+
+TEST_F(SettingsStoreTest, MissingKeyGivesTheDefaultButAStoredEmptyTextDoesNot) {
+  platform::SettingsStore store(iniPath());
+  store.save(QStringLiteral("Settings"), QStringLiteral("TradSmNote"), QString());
+  EXPECT_EQ(store.get(QStringLiteral("Settings"), QStringLiteral("TradSmNote"), QStringLiteral("帶料")), QString());
+  EXPECT_TRUE(store.contains(QStringLiteral("Settings"), QStringLiteral("TradSmNote")));
+  EXPECT_EQ(store.get(QStringLiteral("Settings"), QStringLiteral("Missing"), QStringLiteral("帶料")),
+            QStringLiteral("帶料"));
+  EXPECT_FALSE(store.contains(QStringLiteral("Settings"), QStringLiteral("Missing")));
+}
+
+TEST_F(SettingsStoreTest, ReadsAHandEditedFile) {
+  writeFile(
+      "[Settings]\n"
+      "PRTSet6=\xe6\x94\xaf, \xe5\x80\x8b,pcs\n"  // 支, 個,pcs: an unquoted comma makes a list
+      "ComSet1=NT$,US$\n"
+      "QuDou=2\n"
+      "[Sys]\n"
+      "PicDir=/srv/\xe5\x9c\x96/\n");
+  platform::SettingsStore store(iniPath());
+  EXPECT_EQ(store.get(QStringLiteral("Settings"), QStringLiteral("PRTSet6")), QStringLiteral("支,個,pcs"));
+  EXPECT_EQ(store.get(QStringLiteral("Settings"), QStringLiteral("ComSet1")), QStringLiteral("NT$,US$"));
+  EXPECT_EQ(store.get(QStringLiteral("Settings"), QStringLiteral("QuDou")), QStringLiteral("2"));
+  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("PicDir")), QStringLiteral("/srv/圖/"));
+  const auto pairs = store.all(QStringLiteral("Settings"));
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[1], std::make_pair(QStringLiteral("PRTSet6"), QStringLiteral("支,個,pcs")));
+}
+
+TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCase) {
+  platform::SettingsStore store(iniPath());
+  store.save(QStringLiteral("Settings"), QStringLiteral("PrtSet5"), QStringLiteral("《"));
+  EXPECT_EQ(store.get(QStringLiteral("settings"), QStringLiteral("PRTSET5")), QStringLiteral("《"));
+
+  store.save(QStringLiteral("SETTINGS"), QStringLiteral("PRTSet5"), QStringLiteral("〈"));
+  EXPECT_EQ(store.sections(), QStringList{QStringLiteral("Settings")});
+  const auto pairs = store.all(QStringLiteral("settings"));
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0], std::make_pair(QStringLiteral("PrtSet5"), QStringLiteral("〈")));
+
+  store.remove(QStringLiteral("settings"), QStringLiteral("prtset5"));
+  EXPECT_FALSE(store.contains(QStringLiteral("Settings"), QStringLiteral("PrtSet5")));
+}
+
+TEST_F(SettingsStoreTest, RemovesKeysAndSectionsAndListsThem) {
+  platform::SettingsStore store(iniPath());
+  store.save(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2"));
+  store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+  store.save(QStringLiteral("Frame"), QStringLiteral("X"), QStringLiteral("9"));
+  EXPECT_EQ(store.sections(), (QStringList{QStringLiteral("Frame"), QStringLiteral("Sys")}));
+
+  const std::vector<std::pair<QString, QString>> expected{{QStringLiteral("A"), QStringLiteral("1")},
+                                                          {QStringLiteral("B"), QStringLiteral("2")}};
+  EXPECT_EQ(store.all(QStringLiteral("Sys")), expected);
+  EXPECT_TRUE(store.all(QStringLiteral("Absent")).empty());
+
+  store.remove(QStringLiteral("Sys"), QStringLiteral("A"));
+  EXPECT_FALSE(store.contains(QStringLiteral("Sys"), QStringLiteral("A")));
+  EXPECT_TRUE(store.contains(QStringLiteral("Sys"), QStringLiteral("B")));
+
+  store.remove(QString());  // an empty section names nothing
+  EXPECT_TRUE(store.contains(QStringLiteral("Frame"), QStringLiteral("X")));
+
+  store.remove(QStringLiteral("Sys"));
+  EXPECT_EQ(store.sections(), QStringList{QStringLiteral("Frame")});
+  // Removals reach the file at once.
+  EXPECT_EQ(platform::SettingsStore(iniPath()).sections(), QStringList{QStringLiteral("Frame")});
+}
+
+TEST_F(SettingsStoreTest, SavesReachTheFileAtOnce) {
+  platform::SettingsStore writer(iniPath());
+  writer.save(QStringLiteral("Sys"), QStringLiteral("DStock"), QStringLiteral("1"));
+  EXPECT_EQ(platform::SettingsStore(iniPath()).get(QStringLiteral("Sys"), QStringLiteral("DStock")),
+            QStringLiteral("1"));
+}
+
+TEST_F(SettingsStoreTest, DefaultPathFollowsTheConfigFolder) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+
+  qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/cfg"));
+  EXPECT_EQ(platform::SettingsStore::defaultPath(QStringLiteral("Ganu")), QStringLiteral("/tmp/cfg/Ganu/Ganu.ini"));
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(platform::SettingsStore::defaultPath(QStringLiteral("Polt")),
+            QDir::homePath() + QStringLiteral("/.config/Ganu/Polt.ini"));
+
+  if (wasSet) qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST_F(SettingsStoreTest, StoreCreatesItsFolder) {
+  const QString nested = dir.path() + QStringLiteral("/config/Ganu/Ganu.ini");
+  platform::SettingsStore store(nested);
+  store.save(QStringLiteral("Sys"), QStringLiteral("K"), QStringLiteral("v"));
+  EXPECT_TRUE(QFile::exists(nested));
+}
+
+TEST_F(SettingsStoreTest, FreeFunctionsUseTheCurrentServicesStore) {
+  platform::Services services;
+  services.settings = std::make_shared<platform::SettingsStore>(iniPath());
+  platform::ServicesScope scope(services);
+
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("PrtLevel"), QStringLiteral("3"));
+  EXPECT_EQ(services.settings->get(QStringLiteral("Sys"), QStringLiteral("PrtLevel")), QStringLiteral("3"));
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("PrtLevel"), QStringLiteral("2")),
+            QStringLiteral("3"));
+  EXPECT_EQ(platform::GetAllSettings(QStringLiteral("Sys")).size(), 1u);
+  platform::DeleteSetting(QStringLiteral("Sys"), QStringLiteral("PrtLevel"));
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("PrtLevel"), QStringLiteral("2")),
+            QStringLiteral("2"));
+}
+
+TEST_F(SettingsStoreTest, FreeFunctionsWithoutAStoreFailLoudly) {
+  platform::Services services;
+  platform::ServicesScope scope(services);
+  EXPECT_THROW(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("X")), std::logic_error);
+}
+
+}  // namespace

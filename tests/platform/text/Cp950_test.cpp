@@ -1,0 +1,39 @@
+#include "platform/text/Cp950.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp950Test, EncodesWithTheWindowsTable) {
+  EXPECT_EQ(text::toCp950(QStringLiteral("中文a")).toHex(), QByteArray("a4a4a4e561"));
+  // The euro sign and the extension characters exist only in the Windows table of code page 950.
+  EXPECT_EQ(text::toCp950(QStringLiteral("€")).toHex(), QByteArray("a3e1"));
+  EXPECT_EQ(text::toCp950(QStringLiteral("碁")).toHex(), QByteArray("f9d6"));
+}
+
+TEST(Cp950Test, DecodesWhatItEncodes) {
+  const QString s = QStringLiteral("產品名稱 ABC-123《規格》€碁");
+  EXPECT_EQ(text::fromCp950(text::toCp950(s)), s);
+  EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4a4a4e5")), QStringLiteral("中文"));
+}
+
+TEST(Cp950Test, UnencodableCharacterBecomesOneQuestionMark) {
+  EXPECT_EQ(text::toCp950(QStringLiteral("a😀b")), QByteArray("a?b"));
+}
+
+TEST(Cp950Test, WidthCountsBytes) {
+  const struct {
+    QString text;
+    int width;
+  } cases[] = {
+      {QString(), 0},
+      {QStringLiteral("abc"), 3},
+      {QStringLiteral("中文"), 4},
+      {QStringLiteral("中a"), 3},
+      {QStringLiteral("《》"), 4},
+      {QStringLiteral("😀"), 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::cp950Width(c.text), c.width) << c.text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "platform/text/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double value;
+};
+
+TEST(NumberReadTest, ReadsTheLeadingNumberOfAText) {
+  const ReadCase cases[] = {
+      {"", 0},           {"abc", 0},         {"12abc", 12},        {"  42", 42},          {"\t7 kg", 7},
+      {"-3.5x", -3.5},   {"+7", 7},          {".5", 0.5},          {"5.", 5},             {".", 0},
+      {"-", 0},          {"- 5", 0},         {"1e3", 1000},        {"2E-2", 0.02},        {"3e", 3},
+      {"3e+", 3},        {"12 34", 12},      {"0012", 12},         {"1.2.3", 1.2},        {"１２", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(text::readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(NumberReadTest, CommaIsAGroupSeparatorOnlyBeforeExactlyThreeDigits) {
+  const ReadCase cases[] = {
+      {"1,500", 1500},          {"30,000", 30000},     {"1,234,567.89", 1234567.89}, {"-1,500", -1500},
+      {"1,500 元", 1500},        {"12,abc", 12},        {"1,5", 1},                   {"1,50", 1},
+      {"1,5000", 1},            {",500", 0},           {"1.5,000", 1.5},             {"1,500,00", 1500},
+      {"1,500e2", 150000},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(text::readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(NumberReadTest, DatabaseValues) {
+  EXPECT_EQ(text::readNumber(QVariant()), 0);
+  EXPECT_EQ(text::readNumber(QVariant(QMetaType(QMetaType::QString))), 0);
+  EXPECT_EQ(text::readNumber(QVariant(qlonglong(7))), 7);
+  EXPECT_EQ(text::readNumber(QVariant(2.5)), 2.5);
+  EXPECT_EQ(text::readNumber(QVariant(QStringLiteral("1,500元"))), 1500);
+  EXPECT_EQ(text::readNumber(QVariant(QByteArray("12.5"))), 12.5);
+}
+
+TEST(NumberReadTest, HugeExponentsGiveInfinityOrZeroInsteadOfGarbage) {
+  EXPECT_TRUE(std::isinf(text::readNumber(QStringLiteral("1e999"))));
+  EXPECT_LT(text::readNumber(QStringLiteral("-1e999")), 0);
+  EXPECT_EQ(text::readNumber(QStringLiteral("1e-999")), 0);
+}
+
+TEST(NumberReadTest, WholeNumberRefusesTrailingText) {
+  EXPECT_EQ(text::readWholeNumber(QStringLiteral(" 12 ")), 12.0);
+  EXPECT_EQ(text::readWholeNumber(QStringLiteral("1,500")), 1500.0);
+  EXPECT_EQ(text::readWholeNumber(QStringLiteral("-0.5")), -0.5);
+  for (const char* bad : {"", "  ", "abc", "12abc", "1,5", "1 2", "."}) {
+    EXPECT_FALSE(text::readWholeNumber(QString::fromUtf8(bad)).has_value()) << bad;
+  }
+}
+
+TEST(NumberTextTest, WritesNumbersAsTheUsersSawThem) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {5.0, "5"},
+      {0, "0"},
+      {-0.0, "0"},
+      {100, "100"},
+      {-12.5, "-12.5"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {1234567.891, "1234567.891"},
+      {0.00001, "0.00001"},
+      {123456789012345.0, "123456789012345"},
+      {999999999999999.9, "1E+15"},
+      {1e15, "1E+15"},
+      {-2.5e20, "-2.5E+20"},
+      {1e-20, "1E-20"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::numberText(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(NumberTextTest, TextReadsBackAsTheSameNumber) {
+  for (double v : {5.0, -12.5, 0.3, 1234567.891, 0.00001, 1e15, 1e-20, 98765.4321}) {
+    EXPECT_DOUBLE_EQ(text::readNumber(text::numberText(v)), v) << v;
+  }
+}
+
+TEST(NumberRoundTest, RoundsHalvesAwayFromZero) {
+  const struct {
+    double value;
+    int decimals;
+    double rounded;
+  } cases[] = {
+      {12.5, 0, 13},     {-12.5, 0, -13},    {0.5, 0, 1},       {2.5, 0, 3},         {12.4, 0, 12},
+      {-0.4, 0, 0},      {2.675, 2, 2.68},   {1.005, 2, 1.01},  {-1.005, 2, -1.01},  {1234.5678, 2, 1234.57},
+      {1010 * 0.05, 0, 51}, {1250, -2, 1300}, {1e300, 0, 1e300},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(text::roundHalfAway(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+  }
+}
+
+}  // namespace
