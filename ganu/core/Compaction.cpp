@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "ganu/core/ClosingWindows.h"
 #include "ganu/core/Databases.h"
 #include "platform/settings/Settings.h"
 
@@ -54,7 +55,7 @@ void reopen(const QString& companyCode) {
 
 void CompactAllDatabases() {
   Session& s = session();
-  if (!s.ui.closeOtherForms()) return;
+  if (!CloseOtherForms()) return;
 
   std::unique_ptr<ProgressWindow> progress;
   try {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ganu {
 
@@ -18,11 +19,17 @@ class ProgressWindow {
   virtual void setValue(int value) = 0;
 };
 
+// An open window as the services see it: its caption and a way to close it (its own close handling runs).
+struct OpenWindow {
+  QString caption;
+  std::function<void()> close;
+};
+
 // What the common services need of the windows above them. The main program registers the real ones; tests
 // register scripted ones. The defaults do nothing and let the job go on.
 struct UiHooks {
-  // Closes every window but the main window after asking; false when the user keeps them open.
-  std::function<bool()> closeOtherForms = [] { return true; };
+  // The loaded windows other than the main window, the backup window and the data-folder window.
+  std::function<std::vector<OpenWindow>()> otherWindows = [] { return std::vector<OpenWindow>{}; };
   // Opens the progress window for a job; may return null (no window).
   std::function<std::unique_ptr<ProgressWindow>()> openProgress = [] { return nullptr; };
   // The busy (hourglass) mouse pointer on or off.

@@ -38,9 +38,17 @@ class CompactionTest : public test::DataFolderTest {
 };
 
 TEST_F(CompactionTest, KeepingTheOtherWindowsOpenCompactsNothing) {
-  session.ui.closeOtherForms = [] { return false; };
+  bool closed = false;
+  session.ui.otherWindows = [&] {
+    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { closed = true; }}};
+  };
+  prompter->queue(platform::Answer::Cancel);
   CompactAllDatabases();
-  EXPECT_TRUE(prompter->shown.empty());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text,
+            QStringLiteral("系統偵測到上有：\n出貨單\n表單尚在使用中，確定強制關閉以備執行本功能？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("執行本功能需關閉全部表單"));
+  EXPECT_FALSE(closed);
   EXPECT_TRUE(progress.items.isEmpty());
   EXPECT_EQ(rgm(), (QVariantList{QStringLiteral("2023-12-01 08:00:00"), 30}));
 }
