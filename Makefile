@@ -28,6 +28,7 @@ run: build
 
 bench: build
 	$(BUILD)/bin/bench_db
+	$(BUILD)/bin/bench_report
 
 clean:
 	rm -rf $(BUILD)

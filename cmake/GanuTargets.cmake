@@ -26,7 +26,7 @@ function(ganu_test name)
   if(ARG_SUPPORT)
     target_link_libraries(${name} PRIVATE ganu_test_support)
   endif()
-  target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main GTest::gmock GTest::gtest)
+  target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main Qt6::Test GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM ganu_pch)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

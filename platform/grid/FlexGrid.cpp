@@ -1,1 +1,946 @@
-// Grid control.
+// Grid control: a QTableView over a model that keeps every cell as text, with the caption row and the fixed
+// column shown as the view's headers.
+#include "platform/grid/FlexGrid.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/text/Numbers.h"
+
+namespace grid {
+
+namespace {
+
+struct Cell {
+  QString text;
+  bool checked = false;
+};
+
+struct RowRec {
+  std::vector<Cell> cells;
+  int heightTwips = -1;  // -1: the grid's default height
+  std::unique_ptr<std::map<int, QPixmap>> pictures;
+};
+
+struct ColInfo {
+  int widthTwips = -1;  // -1: the view's default width
+  Align align = Align::General;
+  bool fixedAlignSet = false;
+  Align fixedAlign = Align::General;
+  bool hidden = false;
+  ColType type = ColType::Text;
+  QString list;
+};
+
+Qt::Alignment qtAlign(Align align, const QString& text) {
+  switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::General: break;
+  }
+  return (text::readWholeNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// A key that ends an edit and moves the cursor as the grid's own movement does.
+bool isMoveKey(int key) {
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+}  // namespace
+
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, int(rows.size()) - fixedRows);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, int(cols.size()) - fixedCols);
+  }
+
+  int gridRow(int viewRow) const { return viewRow + fixedRows; }
+  int gridCol(int viewCol) const { return viewCol + fixedCols; }
+  QModelIndex viewIndex(int row, int col) const { return index(row - fixedRows, col - fixedCols); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const int r = gridRow(index.row()), c = gridCol(index.column());
+    if (r >= int(rows.size()) || c >= int(cols.size())) return {};
+    const Cell& cell = rows[r].cells[c];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole: return cell.text;
+      case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlign(cols[c].align, cell.text));
+      case Qt::CheckStateRole:
+        if (cols[c].type == ColType::Check) return cell.checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+      case Qt::DecorationRole:
+        if (rows[r].pictures) {
+          auto it = rows[r].pictures->find(c);
+          if (it != rows[r].pictures->end()) return it->second;
+        }
+        return {};
+      default: return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal) {
+      const int c = gridCol(section);
+      if (c >= int(cols.size())) return {};
+      if (role == Qt::DisplayRole) return fixedRows > 0 && !rows.empty() ? rows[0].cells[c].text : QVariant();
+      if (role == Qt::TextAlignmentRole) {
+        const ColInfo& info = cols[c];
+        const Align a = info.fixedAlignSet ? info.fixedAlign : info.align;
+        return QVariant::fromValue(a == Align::General ? Qt::Alignment(Qt::AlignCenter) : qtAlign(a, {}));
+      }
+      return {};
+    }
+    const int r = gridRow(section);
+    if (r >= int(rows.size())) return {};
+    if (role == Qt::DisplayRole) return fixedCols > 0 && !cols.empty() ? rows[r].cells[0].text : QVariant();
+    if (role == Qt::TextAlignmentRole && !cols.empty()) {
+      const Align a = cols[0].align;
+      return QVariant::fromValue(a == Align::General ? Qt::Alignment(Qt::AlignCenter) : qtAlign(a, {}));
+    }
+    return {};
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int c = gridCol(index.column());
+    if (grid_->editMode_ != EditMode::None && c < int(cols.size()) && cols[c].type != ColType::Check)
+      f |= Qt::ItemIsEditable;
+    return f;
+  }
+
+  // Only the view's editors store through here; the program writes through FlexGrid::setTextMatrix.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    return grid_->userStore(gridRow(index.row()), gridCol(index.column()), value.toString());
+  }
+
+  // Change notifications; nothing is sent while redraw is off (setRedraw(true) resets the view).
+  void cellChanged(int r, int c) {
+    if (!redraw) return;
+    if (r < fixedRows) {
+      if (c >= fixedCols) Q_EMIT headerDataChanged(Qt::Horizontal, c - fixedCols, c - fixedCols);
+      return;
+    }
+    if (c < fixedCols) {
+      Q_EMIT headerDataChanged(Qt::Vertical, r - fixedRows, r - fixedRows);
+      return;
+    }
+    const QModelIndex i = viewIndex(r, c);
+    Q_EMIT dataChanged(i, i);
+  }
+  void rowChanged(int r) {
+    if (!redraw || r < fixedRows || columnCount() == 0) return;
+    Q_EMIT dataChanged(viewIndex(r, fixedCols), viewIndex(r, int(cols.size()) - 1));
+    if (fixedCols > 0) Q_EMIT headerDataChanged(Qt::Vertical, r - fixedRows, r - fixedRows);
+  }
+  void allChanged() {
+    if (!redraw) return;
+    if (rowCount() > 0 && columnCount() > 0)
+      Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  }
+
+  RowRec emptyRow() const {
+    RowRec r;
+    r.cells.resize(cols.size());
+    return r;
+  }
+
+  // Inserts `count` empty rows before grid row `at`.
+  void insertRows(int at, int count, std::vector<RowRec> filled = {}) {
+    const bool plain = redraw && at >= fixedRows;
+    if (plain) beginInsertRows({}, at - fixedRows, at - fixedRows + count - 1);
+    else if (redraw) beginResetModel();
+    if (filled.empty()) {
+      std::vector<RowRec> fresh;
+      fresh.reserve(count);
+      for (int i = 0; i < count; ++i) fresh.push_back(emptyRow());
+      filled = std::move(fresh);
+    }
+    rows.insert(rows.begin() + at, std::make_move_iterator(filled.begin()), std::make_move_iterator(filled.end()));
+    if (plain) endInsertRows();
+    else if (redraw) endResetModel();
+  }
+  void removeRows(int at, int count) {
+    const bool plain = redraw && at >= fixedRows;
+    if (plain) beginRemoveRows({}, at - fixedRows, at - fixedRows + count - 1);
+    else if (redraw) beginResetModel();
+    rows.erase(rows.begin() + at, rows.begin() + at + count);
+    if (plain) endRemoveRows();
+    else if (redraw) endResetModel();
+  }
+  void beginChange() {
+    if (redraw) beginResetModel();
+  }
+  void endChange() {
+    if (redraw) endResetModel();
+  }
+  void resetNow() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  std::vector<RowRec> rows;
+  std::vector<ColInfo> cols;
+  int fixedRows = 1;
+  int fixedCols = 1;
+  bool redraw = true;
+
+ private:
+  FlexGrid* grid_;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  explicit GridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int r = grid_->model_->gridRow(index.row()), c = grid_->model_->gridCol(index.column());
+    const QString list = grid_->listFor(r, c);
+    QWidget* editor = nullptr;
+    if (list == QLatin1String("...")) {
+      auto* line = new QLineEdit(parent);
+      line->setFrame(false);
+      QAction* button = line->addAction(QIcon(), QLineEdit::TrailingPosition);
+      button->setText(QStringLiteral("..."));
+      button->setToolTip(QStringLiteral("..."));
+      FlexGrid* grid = grid_;
+      QObject::connect(button, &QAction::triggered, line, [grid, r, c] {
+        if (grid->onCellButtonClick) grid->onCellButtonClick(r, c);
+      });
+      editor = line;
+    } else if (!list.isEmpty()) {
+      auto* combo = new QComboBox(parent);
+      const bool typing = list.startsWith(QLatin1Char('|'));
+      combo->setEditable(typing);
+      combo->addItems((typing ? list.mid(1) : list).split(QLatin1Char('|')));
+      editor = combo;
+    } else {
+      auto* line = new QLineEdit(parent);
+      line->setFrame(false);
+      editor = line;
+    }
+    editor->setFont(option.font);
+    grid_->editor_ = editor;
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      const int i = combo->findText(text);
+      if (i >= 0) combo->setCurrentIndex(i);
+      else if (combo->isEditable()) combo->setEditText(text);
+      return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(text);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor)) text = line->text();
+    model->setData(index, text, Qt::EditRole);
+  }
+
+  // Tick boxes are drawn where the column's alignment puts them (centred unless set otherwise).
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QVariant check = index.data(Qt::CheckStateRole);
+    if (!check.isValid()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    QStyleOptionViewItem box = option;
+    const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, opt.widget);
+    const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &option, opt.widget);
+    int x = option.rect.center().x() - w / 2;
+    if (align & Qt::AlignLeft) x = option.rect.left() + 3;
+    if (align & Qt::AlignRight) x = option.rect.right() - w - 3;
+    box.rect = QRect(x, option.rect.center().y() - h / 2, w, h);
+    box.state &= ~(QStyle::State_On | QStyle::State_Off);
+    box.state |= check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
+  }
+
+ protected:
+  // Keys in a cell editor: the grid's hook sees each first; Up, Down, PageUp and PageDown (outside lists) end
+  // the edit and move the cursor, Enter ends it in place, Tab ends it and moves right, Escape drops it.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (grid_->onKeyDownEdit && grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key)) return true;
+      const bool isList = qobject_cast<QComboBox*>(editor) != nullptr;
+      const int k = key->key();
+      if ((isMoveKey(k) && !isList) || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
+          k == Qt::Key_Backtab) {
+        grid_->endKey_ = k;
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+      }
+      if (k == Qt::Key_Escape) {
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  FlexGrid* grid_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+  model_ = new GridModel(this);
+  delegate_ = new GridDelegate(this);
+  setModel(model_);
+  setItemDelegate(delegate_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setHighlightSections(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(twipsToPixels(defaultRowTwips_));
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setMinimumSectionSize(1);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FlexGrid::onSectionResized);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::onHeaderClicked);
+  setRows(2);
+  setCols(2);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+int FlexGrid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int FlexGrid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
+
+void FlexGrid::checkRow(int row) const {
+  if (row < 0 || row >= Rows())
+    throw GridError(QStringLiteral("列 %1 超出範圍 (0 到 %2)").arg(row).arg(Rows() - 1));
+}
+void FlexGrid::checkCol(int col) const {
+  if (col < 0 || col >= Cols())
+    throw GridError(QStringLiteral("欄 %1 超出範圍 (0 到 %2)").arg(col).arg(Cols() - 1));
+}
+void FlexGrid::checkDataCell(int row, int col) const {
+  checkCell(row, col);
+  if (row < FixedRows() || col < FixedCols())
+    throw GridError(QStringLiteral("儲存格 (%1, %2) 位於固定列或固定欄").arg(row).arg(col));
+}
+
+// --- Shape -------------------------------------------------------------------------------------------------
+
+int FlexGrid::Rows() const { return int(model_->rows.size()); }
+int FlexGrid::Cols() const { return int(model_->cols.size()); }
+int FlexGrid::FixedRows() const { return model_->fixedRows; }
+int FlexGrid::FixedCols() const { return model_->fixedCols; }
+
+void FlexGrid::setRows(int rows) {
+  if (rows < 0) throw GridError(QStringLiteral("列數 %1 無效").arg(rows));
+  const int old = Rows();
+  if (rows == old) return;
+  ++programmatic_;
+  if (rows > old) model_->insertRows(old, rows - old);
+  else model_->removeRows(rows, old - rows);
+  --programmatic_;
+  if (old < FixedRows() || rows < FixedRows()) applyLayout();
+  clampCurrent();
+}
+
+void FlexGrid::setCols(int cols) {
+  if (cols < 0) throw GridError(QStringLiteral("欄數 %1 無效").arg(cols));
+  if (cols == Cols()) return;
+  ++programmatic_;
+  model_->beginChange();
+  model_->cols.resize(cols);
+  for (RowRec& r : model_->rows) {
+    r.cells.resize(cols);
+    if (r.pictures) {
+      for (auto it = r.pictures->begin(); it != r.pictures->end();)
+        it = it->first >= cols ? r.pictures->erase(it) : std::next(it);
+    }
+  }
+  model_->endChange();
+  --programmatic_;
+  applyLayout();
+  clampCurrent();
+}
+
+void FlexGrid::setFixedRows(int rows) {
+  if (rows < 0 || rows > 1) throw GridError(QStringLiteral("固定列數 %1 無效").arg(rows));
+  if (rows == FixedRows()) return;
+  ++programmatic_;
+  model_->beginChange();
+  model_->fixedRows = rows;
+  model_->endChange();
+  --programmatic_;
+  applyLayout();
+  clampCurrent();
+}
+
+void FlexGrid::setFixedCols(int cols) {
+  if (cols < 0 || cols > 1) throw GridError(QStringLiteral("固定欄數 %1 無效").arg(cols));
+  if (cols == FixedCols()) return;
+  ++programmatic_;
+  model_->beginChange();
+  model_->fixedCols = cols;
+  model_->endChange();
+  --programmatic_;
+  applyLayout();
+  clampCurrent();
+}
+
+void FlexGrid::Clear() {
+  for (RowRec& r : model_->rows) {
+    for (Cell& c : r.cells) c = Cell{};
+    r.pictures.reset();
+  }
+  model_->allChanged();
+}
+
+void FlexGrid::AddItem(const QString& tabSeparated, int row) {
+  if (row == -1) row = Rows();
+  if (row < 0 || row > Rows()) throw GridError(QStringLiteral("列 %1 超出範圍 (0 到 %2)").arg(row).arg(Rows()));
+  RowRec rec = model_->emptyRow();
+  const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+  for (int c = 0; c < Cols() && c < parts.size(); ++c) rec.cells[c].text = parts[c];
+  std::vector<RowRec> one;
+  one.push_back(std::move(rec));
+  const bool currentBelow = curRow_ >= row;
+  ++programmatic_;
+  model_->insertRows(row, 1, std::move(one));
+  --programmatic_;
+  if (row < FixedRows()) applyLayout();
+  if (currentBelow) ++curRow_;
+  clampCurrent();
+}
+
+void FlexGrid::RemoveItem(int row) {
+  checkRow(row);
+  ++programmatic_;
+  model_->removeRows(row, 1);
+  --programmatic_;
+  if (row < FixedRows()) applyLayout();
+  if (curRow_ > row) --curRow_;
+  clampCurrent();
+}
+
+// --- Cells -------------------------------------------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  checkCell(row, col);
+  return model_->rows[row].cells[col].text;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  checkCell(row, col);
+  model_->rows[row].cells[col].text = text;
+  model_->cellChanged(row, col);
+}
+
+double FlexGrid::ValueMatrix(int row, int col) const { return text::readNumber(TextMatrix(row, col)); }
+
+bool FlexGrid::CellChecked(int row, int col) const {
+  checkCell(row, col);
+  return model_->rows[row].cells[col].checked;
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool checked) {
+  checkCell(row, col);
+  model_->rows[row].cells[col].checked = checked;
+  model_->cellChanged(row, col);
+}
+
+QPixmap FlexGrid::CellPicture(int row, int col) const {
+  checkCell(row, col);
+  const auto& pics = model_->rows[row].pictures;
+  if (!pics) return {};
+  auto it = pics->find(col);
+  return it == pics->end() ? QPixmap() : it->second;
+}
+
+void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
+  checkCell(row, col);
+  auto& pics = model_->rows[row].pictures;
+  if (picture.isNull()) {
+    if (pics) pics->erase(col);
+  } else {
+    if (!pics) pics = std::make_unique<std::map<int, QPixmap>>();
+    (*pics)[col] = picture;
+  }
+  model_->cellChanged(row, col);
+}
+
+// --- Columns -----------------------------------------------------------------------------------------------
+
+int FlexGrid::ColWidth(int col) const {
+  checkCol(col);
+  const int w = model_->cols[col].widthTwips;
+  if (w >= 0) return w;
+  if (col < FixedCols()) return pixelsToTwips(verticalHeader()->width());
+  return pixelsToTwips(horizontalHeader()->defaultSectionSize());
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+  checkCol(col);
+  model_->cols[col].widthTwips = std::max(0, twips);
+  applyColumn(col);
+}
+
+Align FlexGrid::ColAlignment(int col) const {
+  checkCol(col);
+  return model_->cols[col].align;
+}
+
+void FlexGrid::setColAlignment(int col, Align align) {
+  checkCol(col);
+  model_->cols[col].align = align;
+  model_->allChanged();
+}
+
+Align FlexGrid::FixedAlignment(int col) const {
+  checkCol(col);
+  const ColInfo& c = model_->cols[col];
+  return c.fixedAlignSet ? c.fixedAlign : c.align;
+}
+
+void FlexGrid::setFixedAlignment(int col, Align align) {
+  checkCol(col);
+  model_->cols[col].fixedAlign = align;
+  model_->cols[col].fixedAlignSet = true;
+  model_->allChanged();
+}
+
+bool FlexGrid::ColHidden(int col) const {
+  checkCol(col);
+  return model_->cols[col].hidden;
+}
+
+void FlexGrid::setColHidden(int col, bool hidden) {
+  checkCol(col);
+  model_->cols[col].hidden = hidden;
+  applyColumn(col);
+}
+
+ColType FlexGrid::ColDataType(int col) const {
+  checkCol(col);
+  return model_->cols[col].type;
+}
+
+void FlexGrid::setColDataType(int col, ColType type) {
+  checkCol(col);
+  model_->cols[col].type = type;
+  model_->allChanged();
+}
+
+QString FlexGrid::ColComboList(int col) const {
+  checkCol(col);
+  return model_->cols[col].list;
+}
+
+void FlexGrid::setColComboList(int col, const QString& list) {
+  checkCol(col);
+  model_->cols[col].list = list;
+}
+
+QString FlexGrid::ComboList() const { return cellList_; }
+void FlexGrid::setComboList(const QString& list) { cellList_ = list; }
+
+QString FlexGrid::listFor(int row, int col) const {
+  if (row == curRow_ && col == curCol_ && !cellList_.isEmpty()) return cellList_;
+  return col >= 0 && col < Cols() ? model_->cols[col].list : QString();
+}
+
+// --- Rows --------------------------------------------------------------------------------------------------
+
+int FlexGrid::RowHeight(int row) const {
+  checkRow(row);
+  if (row < FixedRows()) return headerRowTwips_ >= 0 ? headerRowTwips_ : pixelsToTwips(horizontalHeader()->height());
+  const int h = model_->rows[row].heightTwips;
+  return h >= 0 ? h : defaultRowTwips_;
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+  checkRow(row);
+  twips = std::max(0, twips);
+  if (row < FixedRows()) {
+    headerRowTwips_ = twips;
+    horizontalHeader()->setFixedHeight(twipsToPixels(twips));
+    return;
+  }
+  model_->rows[row].heightTwips = twips;
+  if (model_->redraw) {
+    ++programmatic_;
+    QTableView::setRowHeight(row - FixedRows(), twipsToPixels(twips));
+    --programmatic_;
+  }
+}
+
+int FlexGrid::DefaultRowHeight() const { return defaultRowTwips_; }
+
+void FlexGrid::setDefaultRowHeight(int twips) {
+  defaultRowTwips_ = std::max(1, twips);
+  verticalHeader()->setDefaultSectionSize(twipsToPixels(defaultRowTwips_));
+  if (model_->redraw) applyLayout();
+}
+
+// --- Layout of the view ------------------------------------------------------------------------------------
+
+void FlexGrid::applyColumn(int col) {
+  if (!model_->redraw) return;
+  ++programmatic_;
+  const int fc = FixedCols();
+  for (int c = col < 0 ? 0 : col; c < (col < 0 ? Cols() : col + 1); ++c) {
+    const ColInfo& info = model_->cols[c];
+    if (c < fc) {
+      verticalHeader()->setVisible(!info.hidden && info.widthTwips != 0);
+      if (info.widthTwips > 0) verticalHeader()->setFixedWidth(twipsToPixels(info.widthTwips));
+      continue;
+    }
+    const int vc = c - fc;
+    const int px = info.widthTwips >= 0 ? twipsToPixels(info.widthTwips) : horizontalHeader()->defaultSectionSize();
+    setColumnWidth(vc, px);
+    setColumnHidden(vc, info.hidden);
+  }
+  --programmatic_;
+}
+
+void FlexGrid::applyLayout() {
+  if (!model_->redraw) return;
+  ++programmatic_;
+  horizontalHeader()->setVisible(FixedRows() > 0);
+  if (FixedCols() == 0) verticalHeader()->setVisible(false);
+  else verticalHeader()->setVisible(true);
+  if (headerRowTwips_ >= 0) horizontalHeader()->setFixedHeight(twipsToPixels(headerRowTwips_));
+  applyColumn(-1);
+  for (int r = FixedRows(); r < Rows(); ++r) {
+    const int h = model_->rows[r].heightTwips;
+    if (h >= 0) QTableView::setRowHeight(r - FixedRows(), twipsToPixels(h));
+  }
+  --programmatic_;
+  syncCurrentToView();
+}
+
+void FlexGrid::onSectionResized(int section, int, int newSize) {
+  if (programmatic_ > 0) return;
+  const int c = section + FixedCols();
+  if (c < Cols() && !model_->cols[c].hidden && newSize > 0) model_->cols[c].widthTwips = pixelsToTwips(newSize);
+}
+
+// --- Current cell ------------------------------------------------------------------------------------------
+
+void FlexGrid::clampCurrent() {
+  const bool hasRows = Rows() > FixedRows(), hasCols = Cols() > FixedCols();
+  if (!hasRows) curRow_ = -1;
+  else curRow_ = std::clamp(curRow_ < 0 ? FixedRows() : curRow_, FixedRows(), Rows() - 1);
+  if (!hasCols) curCol_ = -1;
+  else curCol_ = std::clamp(curCol_ < 0 ? FixedCols() : curCol_, FixedCols(), Cols() - 1);
+  if (curRow_ < 0 || curCol_ < 0) cellList_.clear();
+  syncCurrentToView();
+}
+
+void FlexGrid::syncCurrentToView() {
+  if (!model_->redraw) return;
+  ++programmatic_;
+  const QModelIndex want = curRow_ >= 0 && curCol_ >= 0 ? model_->viewIndex(curRow_, curCol_) : QModelIndex();
+  if (selectionModel() && want != currentIndex()) {
+    if (want.isValid()) selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
+    else selectionModel()->clearCurrentIndex();
+  }
+  --programmatic_;
+}
+
+void FlexGrid::moveTo(int row, int col, bool notify) {
+  if (row == curRow_ && col == curCol_) return;
+  curRow_ = row;
+  curCol_ = col;
+  cellList_.clear();
+  syncCurrentToView();
+  if (model_->redraw && row >= 0 && col >= 0) scrollTo(model_->viewIndex(row, col));
+  if (notify && onEnterCell) onEnterCell(row, col);
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (programmatic_ > 0 || !current.isValid()) return;
+  moveTo(model_->gridRow(current.row()), model_->gridCol(current.column()), true);
+}
+
+int FlexGrid::Row() const { return curRow_; }
+int FlexGrid::Col() const { return curCol_; }
+
+void FlexGrid::setRow(int row) {
+  checkDataCell(row, curCol_ < 0 ? FixedCols() : curCol_);
+  moveTo(row, curCol_ < 0 ? FixedCols() : curCol_, true);
+}
+
+void FlexGrid::setCol(int col) {
+  checkDataCell(curRow_ < 0 ? FixedRows() : curRow_, col);
+  moveTo(curRow_ < 0 ? FixedRows() : curRow_, col, true);
+}
+
+void FlexGrid::select(int row, int col) {
+  checkDataCell(row, col);
+  moveTo(row, col, true);
+}
+
+// --- Editing -----------------------------------------------------------------------------------------------
+
+
+EditMode FlexGrid::Editable() const { return editMode_; }
+
+void FlexGrid::setEditable(EditMode mode) {
+  editMode_ = mode;
+  switch (mode) {
+    case EditMode::None: setEditTriggers(QAbstractItemView::NoEditTriggers); break;
+    case EditMode::Keyboard:
+      setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+      break;
+    case EditMode::KeyboardMouse:
+      setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                      QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+      break;
+  }
+}
+
+bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!index.isValid()) return false;
+  const int r = model_->gridRow(index.row()), c = model_->gridCol(index.column());
+  if (r >= Rows() || c >= Cols()) return false;
+
+  // Tick boxes change on a left click in the cell (when the mouse may edit) or on Space; nothing else reaches
+  // the delegate, which would toggle them without asking.
+  if (model_->cols[c].type == ColType::Check) {
+    if (editMode_ == EditMode::None || !event) return false;
+    bool toggle = false;
+    if (event->type() == QEvent::MouseButtonRelease && editMode_ == EditMode::KeyboardMouse) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      toggle = mouse->button() == Qt::LeftButton && visualRect(index).contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+      toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    }
+    if (!toggle) return false;
+    userToggle(r, c);
+    return true;
+  }
+
+  const bool opens = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
+  if (!opens || state() == QAbstractItemView::EditingState) return QTableView::edit(index, trigger, event);
+  if (editMode_ == EditMode::None) return false;
+  // A click on the current cell opens its editor after the double-click interval, through this function again.
+  if (trigger == QAbstractItemView::SelectedClicked) return QTableView::edit(index, trigger, event);
+  if (onBeforeEdit && !onBeforeEdit(r, c)) return false;
+  if (r >= Rows() || c >= Cols()) return false;
+  editRow_ = r;
+  editCol_ = c;
+  editCommitted_ = false;
+  endKey_ = 0;
+  const bool opened = QTableView::edit(index, trigger, event);
+  if (!opened) editRow_ = editCol_ = -1;
+  return opened;
+}
+
+bool FlexGrid::userStore(int row, int col, const QString& text) {
+  QString value = text;
+  if (onValidateEdit && !onValidateEdit(row, col, value)) return false;
+  if (row >= Rows() || col >= Cols()) return false;
+  model_->rows[row].cells[col].text = value;
+  model_->cellChanged(row, col);
+  editCommitted_ = true;
+  return true;
+}
+
+void FlexGrid::userToggle(int row, int col) {
+  if (onBeforeEdit && !onBeforeEdit(row, col)) return;
+  if (row >= Rows() || col >= Cols()) return;
+  Cell& cell = model_->rows[row].cells[col];
+  cell.checked = !cell.checked;
+  model_->cellChanged(row, col);
+  if (onAfterEdit) onAfterEdit(row, col);
+}
+
+void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const int row = editRow_, col = editCol_;
+  const bool committed = std::exchange(editCommitted_, false);
+  const int key = std::exchange(endKey_, 0);
+  editRow_ = editCol_ = -1;
+  editor_ = nullptr;
+  // The grid moves the cursor itself, after the after-edit hook, so that the hook's own moves come first.
+  QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
+                                                                                 : QAbstractItemDelegate::NoHint);
+  if (committed && onAfterEdit && row >= 0) onAfterEdit(row, col);
+  cursorAfterEditKey(key);
+}
+
+void FlexGrid::cursorAfterEditKey(int key) {
+  if (curRow_ < 0 || curCol_ < 0 || !model_->redraw) return;
+  CursorAction action;
+  switch (key) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Tab: action = MoveNext; break;
+    case Qt::Key_Backtab: action = MovePrevious; break;
+    default: return;
+  }
+  const QModelIndex next = moveCursor(action, Qt::NoModifier);
+  if (next.isValid()) moveTo(model_->gridRow(next.row()), model_->gridCol(next.column()), true);
+}
+
+bool FlexGrid::EditCell() {
+  if (curRow_ < 0 || curCol_ < 0 || !model_->redraw) return false;
+  return edit(model_->viewIndex(curRow_, curCol_), QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+bool FlexGrid::isEditing() const { return state() == QAbstractItemView::EditingState && editor_; }
+
+QString FlexGrid::EditText() const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) return combo->currentText();
+  if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) return line->text();
+  return {};
+}
+
+void FlexGrid::setEditText(const QString& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) {
+    const int i = combo->findText(text);
+    if (i >= 0) combo->setCurrentIndex(i);
+    else if (combo->isEditable()) combo->setEditText(text);
+  } else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
+    line->setText(text);
+  }
+}
+
+// --- Keys and mouse ----------------------------------------------------------------------------------------
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+  if (onKeyDown && onKeyDown(event)) {
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown(event->button());
+  // The right button opens the windows' popup menus on the current line; it does not move the cursor.
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && onClick) onClick();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton && onDblClick) onDblClick();
+}
+
+// --- Display and sorting -----------------------------------------------------------------------------------
+
+bool FlexGrid::Redraw() const { return model_->redraw; }
+
+void FlexGrid::setRedraw(bool on) {
+  if (on == model_->redraw) return;
+  if (!on) {
+    model_->redraw = false;
+    setUpdatesEnabled(false);
+    return;
+  }
+  model_->redraw = true;
+  ++programmatic_;
+  model_->resetNow();
+  --programmatic_;
+  applyLayout();
+  setUpdatesEnabled(true);
+}
+
+void FlexGrid::setFontSize(double points) {
+  QFont f = font();
+  f.setPointSizeF(points);
+  setFont(f);
+  horizontalHeader()->setFont(f);
+  verticalHeader()->setFont(f);
+}
+
+void FlexGrid::Sort(int col, Qt::SortOrder order) {
+  checkCol(col);
+  if (onBeforeSort) onBeforeSort(col);
+  const int first = FixedRows();
+  if (col < Cols() && Rows() - first > 1) {
+    const bool numeric = model_->cols[col].type == ColType::Number;
+    // Numbers come before texts; numbers by value, texts without regard to case. A strict weak order, so that
+    // any mixture of cells sorts safely.
+    auto less = [col, numeric](const RowRec& a, const RowRec& b) {
+      const QString& ta = a.cells[col].text;
+      const QString& tb = b.cells[col].text;
+      if (numeric) return text::readNumber(ta) < text::readNumber(tb);
+      const std::optional<double> na = text::readWholeNumber(ta), nb = text::readWholeNumber(tb);
+      if (na && nb) return *na < *nb;
+      if (na || nb) return bool(na);
+      return QString::compare(ta, tb, Qt::CaseInsensitive) < 0;
+    };
+    ++programmatic_;
+    model_->beginChange();
+    if (order == Qt::AscendingOrder) std::stable_sort(model_->rows.begin() + first, model_->rows.end(), less);
+    else std::stable_sort(model_->rows.begin() + first, model_->rows.end(),
+                          [&less](const RowRec& a, const RowRec& b) { return less(b, a); });
+    model_->endChange();
+    --programmatic_;
+    applyLayout();
+  }
+  if (onAfterSort) onAfterSort(col);
+}
+
+void FlexGrid::setSortOnHeaderClick(bool on) { sortOnHeader_ = on; }
+
+void FlexGrid::onHeaderClicked(int section) {
+  if (!sortOnHeader_) return;
+  const int col = section + FixedCols();
+  const Qt::SortOrder order = col == lastHeaderCol_ && lastHeaderOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                                 : Qt::AscendingOrder;
+  lastHeaderCol_ = col;
+  lastHeaderOrder_ = order;
+  Sort(col, order);
+}
+
+}  // namespace grid

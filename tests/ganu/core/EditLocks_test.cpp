@@ -142,7 +142,7 @@ TEST_F(EditLocksTest, CrashedHoldersLocksStayUntilItsNextExit) {
 
 TEST_F(EditLocksTest, SharedMasterDataMakesOneLockForAllCompanies) {
   addCompanyFolder(QStringLiteral("A0002"));
-  for (const QString mode : {QStringLiteral("1"), QStringLiteral("0")}) {
+  for (const QString& mode : {QStringLiteral("1"), QStringLiteral("0")}) {
     SCOPED_TRACE(mode.toStdString());
     settings->save(QStringLiteral("Sys"), QStringLiteral("MdbMode"), mode);
     openDatabases(QStringLiteral("A0001"));

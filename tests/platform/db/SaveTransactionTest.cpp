@@ -185,17 +185,31 @@ TEST_F(DbSaveTransaction, AProcessKilledAtAnyPointLeavesBothFilesAgreeing) {
   qint64 last = 0;
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    // Saves one after another until killed; each adds 1 to the counter of both files.
+    // Saves one after another until killed; each adds 1 to the counter of both files. The child reports its
+    // first commit, so that a loaded machine cannot make every kill land before any save was written.
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t saver = startChild([&] {
+      close(started[0]);
       auto c = Connection::open(a);
-      for (;;) {
+      for (bool first = true;; first = false) {
         SaveTransaction save(*c, {{QStringLiteral("b"), b}});
         save.execute(QStringLiteral("UPDATE main.計數 SET n = n + 1"));
         save.execute(QStringLiteral("UPDATE b.計數 SET n = n + 1"));
         save.commit();
+        if (first && write(started[1], "s", 1) != 1) _exit(3);
       }
     });
+    close(started[1]);
     ASSERT_GT(saver, 0);
+    char signal = 0;
+    const bool committed = read(started[0], &signal, 1) == 1;
+    close(started[0]);
+    if (!committed) {
+      kill(saver, SIGKILL);
+      waitpid(saver, nullptr, 0);
+      FAIL() << "the saver ended before its first save";
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     kill(saver, SIGKILL);
     int status = 0;
@@ -209,7 +223,6 @@ TEST_F(DbSaveTransaction, AProcessKilledAtAnyPointLeavesBothFilesAgreeing) {
     ASSERT_GE(na, last);
     last = na;
   }
-  EXPECT_GT(last, 0) << "no save committed at all: the kills came too early to test anything";
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+// Report engine and grid speed: laying out detail reports of 1,000 and 10,000 rows into pages (the larger should
+// take about ten times as long: layout is linear in the rows), painting pages into a PDF, and loading 50,000 rows
+// into the grid control.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
+
+namespace {
+
+using namespace report;
+
+// A half-page trade-document form as the style reports lay it out: a page header of company, party and document
+// fields with the page line, a detail row of six bound columns with separators and a rule, a page footer with
+// the totals box and a page total.
+Report styleForm(bool growableName) {
+  Report r;
+  r.Name = QStringLiteral("RptDDvr2");
+  r.PaperSize = Paper::HalfLetter;
+  r.LeftMargin = 600;
+  r.TopMargin = 100;
+  r.BottomMargin = 450;
+  const FontSpec kai{QStringLiteral("標楷體"), 11.25};
+  const FontSpec ming{QStringLiteral("新細明體"), 11.25};
+  const FontSpec arial{QStringLiteral("Arial"), 11.25};
+  Section& ph = r.pageHeader();
+  ph.Height = 2430;
+  ph.addLabel(QStringLiteral("Label1"), QStringLiteral("臺灣甲乙丙股份有限公司"), 1605, 0, 5640, 405,
+              FontSpec{QStringLiteral("標楷體"), 20.25}, Align::Center);
+  ph.addLabel(QStringLiteral("Label2"), QStringLiteral("出  貨  單"), 2280, 435, 4245, 390,
+              FontSpec{QStringLiteral("標楷體"), 20.25}, Align::Center);
+  ph.addLabel(QStringLiteral("LP202"), QStringLiteral("頁次："), 9510, 555, 780, 240, kai);
+  ph.addLabel(QStringLiteral("LP203"), QStringLiteral("%p"), 10185, 555, 240, 240, kai, Align::Center);
+  ph.addLabel(QStringLiteral("LP204"), QStringLiteral("/"), 10425, 555, 180, 240, kai, Align::Center);
+  ph.addLabel(QStringLiteral("LP205"), QStringLiteral("%P"), 10575, 555, 255, 240, kai, Align::Center);
+  const char* captions[] = {"客戶名稱：", "統一編號：", "公司地址：", "送貨地址：", "電話：", "傳真：",
+                            "出貨單號：", "貨單日期：", "發票號碼：", "訂單編號："};
+  for (int i = 0; i < 10; ++i) {
+    const int x = i < 4 ? 60 : i < 6 ? 5655 : 8205;
+    const int y = 990 + (i < 4 ? i : i < 6 ? i - 4 : i - 6) * 240;
+    ph.addLabel(QStringLiteral("L2%1").arg(i), QString::fromUtf8(captions[i]), x, y, 1260, 210, kai);
+    ph.addLabel(QStringLiteral("Lab%1").arg(i + 1), QStringLiteral("值%1").arg(i), x + 1150, y, 2000, 210, kai);
+  }
+  ph.addShape(QStringLiteral("Shape2"), 0, 2000, 10890, 15);
+  ph.addShape(QStringLiteral("Shape1"), 0, 2400, 10890, 15);
+  const int lefts[] = {75, 2040, 6795, 7755, 8355, 9540};
+  const int widths[] = {1815, 4665, 900, 540, 1110, 1290};
+  const char* fields[] = {"P06", "P07", "P08", "P05", "P03", "P04"};
+  const char* headings[] = {"產品編號", "產品名稱", "數量", "單位", "單價", "小計"};
+  for (int i = 0; i < 6; ++i) {
+    ph.addLabel(QStringLiteral("L21%1").arg(i + 2), QString::fromUtf8(headings[i]), lefts[i], 2100, widths[i], 255,
+                FontSpec{QStringLiteral("標楷體"), 11.25, true}, Align::Center);
+  }
+  Section& d = r.detail();
+  d.Height = 400;
+  d.addShape(QStringLiteral("Shape5"), 0, 0, 15, 400);
+  d.addShape(QStringLiteral("Shape6"), 10875, 0, 15, 400);
+  const int separators[] = {1950, 6750, 7740, 8325, 9525};
+  for (int i = 0; i < 5; ++i) d.addLine(QStringLiteral("Line1%1").arg(i + 1), separators[i], 0, 0, 400);
+  for (int i = 0; i < 6; ++i) {
+    Control& c = d.addTextBox(QStringLiteral("Text2%1").arg(i + 1), QString::fromUtf8(fields[i]), lefts[i], 90,
+                              widths[i], 240, i < 2 ? ming : arial, i < 2 ? Align::Left : Align::Right);
+    c.CanGrow = growableName && i == 1;
+  }
+  d.addLine(QStringLiteral("LineM1"), 0, 390, 10890, 0);
+  Section& pf = r.pageFooter();
+  pf.Height = 1620;
+  pf.addShape(QStringLiteral("Shape9"), 0, 1200, 10890, 15);
+  pf.addLabel(QStringLiteral("L34"), QStringLiteral("合 計"), 8400, 60, 660, 255, kai, Align::Center);
+  pf.addFunction(QStringLiteral("PageTotal"), FunctionType::Sum, QStringLiteral("P04"), 9150, 60, 1665, 255, arial)
+      .DataFormat = QStringLiteral("#,##0.00");
+  pf.addLabel(QStringLiteral("Label28"), QStringLiteral("貨物收訖無誤\r\n請於七日內付款"), 525, 45, 5100, 1130, ming);
+  return r;
+}
+
+Table feed(int rows) {
+  Table t;
+  t.columns = {QStringLiteral("SNum"), QStringLiteral("P03"), QStringLiteral("P04"), QStringLiteral("P05"),
+               QStringLiteral("P06"), QStringLiteral("P07"), QStringLiteral("P08")};
+  t.rows.reserve(rows);
+  for (int i = 1; i <= rows; ++i)
+    t.rows.push_back({i, QStringLiteral("1,250.00"), QStringLiteral("%1,250.00").arg(i % 900 + 1),
+                      QStringLiteral("個"), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')),
+                      i % 7 == 0 ? QStringLiteral("不鏽鋼六角螺栓《M8×40》附華司與螺帽") : QStringLiteral("鋁製門框《黑》"),
+                      QString::number(i % 50 + 1)});
+  return t;
+}
+
+void layoutPages(benchmark::State& state, bool growable) {
+  Report r = styleForm(growable);
+  r.setDataSource(feed(int(state.range(0))));
+  benchmark::DoNotOptimize(r.layout());  // untimed: fonts loaded, the heap grown to the size measured
+  int pages = 0;
+  for (auto _ : state) {
+    Document doc = r.layout();
+    pages = doc.pageCount();
+    benchmark::DoNotOptimize(doc);
+  }
+  state.counters["pages"] = pages;
+  state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["rows/s"] =
+      benchmark::Counter(double(state.range(0)) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_LayoutDetailReport(benchmark::State& state) { layoutPages(state, false); }
+BENCHMARK(BM_LayoutDetailReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutDetailReportGrowableName(benchmark::State& state) { layoutPages(state, true); }
+BENCHMARK(BM_LayoutDetailReportGrowableName)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Laid-out pages painted into a PDF file (fonts embedded), per page.
+void BM_PaintPdf(benchmark::State& state) {
+  Report r = styleForm(false);
+  r.setDataSource(feed(int(state.range(0))));
+  const Document doc = r.layout();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.pdf"));
+  for (auto _ : state) exportPdf(doc, path);
+  state.counters["pages"] = doc.pageCount();
+  state.counters["pages/s"] =
+      benchmark::Counter(double(doc.pageCount()) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PaintPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// 50,000 rows of 13 columns into the grid with redraw off, then shown.
+void BM_GridLoad(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  for (auto _ : state) {
+    grid::FlexGrid g;
+    g.setCols(13);
+    g.setRedraw(false);
+    g.setRows(rows + 2);
+    for (int r = 1; r <= rows; ++r) {
+      g.setTextMatrix(r, 0, QString::number(r));
+      g.setTextMatrix(r, 1, QStringLiteral("P%1").arg(r));
+      g.setTextMatrix(r, 2, QStringLiteral("鋁製門框《黑》"));
+      for (int c = 3; c < 12; ++c) g.setTextMatrix(r, c, QString::number(r % 97 + c));
+    }
+    g.setRedraw(true);
+    benchmark::DoNotOptimize(g.Rows());
+  }
+  state.counters["rows/s"] = benchmark::Counter(double(rows) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GridLoad)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

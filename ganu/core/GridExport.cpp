@@ -1,0 +1,66 @@
+#include "ganu/core/GridExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "ganu/core/Session.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Prompter.h"
+#include "platform/text/Cp950.h"
+
+namespace ganu {
+
+namespace {
+
+// The error numbers and texts the users' file errors have always shown.
+struct FileFailure {
+  int number;
+  QString description;
+};
+
+FileFailure failureOf(const QSaveFile& file, const QString& path) {
+  if (!QFileInfo(path).absoluteDir().exists()) return {76, QStringLiteral("找不到路徑")};
+  if (file.error() == QFileDevice::PermissionsError) return {70, QStringLiteral("沒有使用權限")};
+  return {75, QStringLiteral("路徑/檔案存取錯誤")};
+}
+
+}  // namespace
+
+void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QString& titleLine,
+                     const QString& footerLine) {
+  const UiHooks& ui = session().ui;
+  ui.setBusyCursor(true);
+
+  fileName += QStringLiteral(".xls");
+  QByteArray bytes;
+  auto line = [&bytes](const QString& text) {
+    bytes += text::toCp950(text);
+    bytes += "\r\n";
+  };
+  if (!titleLine.isEmpty()) line(titleLine);
+  for (int r = 0; r < grid.Rows(); ++r) {
+    QStringList cells;
+    for (int c = 1; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+    line(cells.join(QLatin1Char('\t')));
+  }
+  if (!footerLine.isEmpty()) line(footerLine);
+
+  // Written to a temporary file beside the target and renamed over it at the end.
+  QSaveFile file(fileName);
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  if (!written) {
+    const FileFailure failure = failureOf(file, fileName);
+    file.cancelWriting();
+    ui.setBusyCursor(false);
+    platform::prompter().message(QString::number(failure.number) + QLatin1Char(' ') + failure.description,
+                                 QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
+    return;
+  }
+  ui.setBusyCursor(false);
+  platform::prompter().message(QStringLiteral("轉 ") + fileName + QStringLiteral(" Excel檔完成！"), QStringLiteral("完成"),
+                               platform::Icon::Information, platform::Buttons::Ok);
+}
+
+}  // namespace ganu

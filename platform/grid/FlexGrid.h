@@ -1,0 +1,200 @@
+#pragma once
+#include <QPixmap>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <stdexcept>
+
+class QKeyEvent;
+
+namespace grid {
+
+enum class Align { General, Left, Center, Right };  // General: numbers right, other text left
+enum class ColType { Text, Number, Check };          // Number: sorts by value; Check: a tick box per cell
+enum class EditMode { None, Keyboard, KeyboardMouse };
+
+// A row or column outside the grid, or the fixed column used as a data column.
+class GridError : public std::out_of_range {
+ public:
+  explicit GridError(const QString& description)
+      : std::out_of_range(description.toStdString()), description_(description) {}
+  static constexpr int kNumber = 381;  // the number the users' error boxes have always shown for it
+  int number() const { return kNumber; }
+  const QString& description() const { return description_; }
+
+ private:
+  QString description_;
+};
+
+class GridModel;
+class GridDelegate;
+
+// The grid control of the windows: a table view over its own model, addressed as the windows address it.
+// Rows and columns count from 0 and include the fixed ones: with one fixed row and one fixed column (the default),
+// row 0 holds the captions and is shown as the column header, column 0 is shown as the row header, so that
+// neither scrolls sideways nor sorts with the data. Widths and heights are in twips (1440 per inch at the grid's
+// DPI). Numbers are read from cells by the one number reader ("1,500" is 1500).
+//
+// The hooks are called for the user's actions only, never for the program's own changes:
+// - onBeforeEdit(row, col) before a cell editor opens or a tick box changes; false refuses the edit.
+// - onValidateEdit(row, col, text) before an edited text is stored; may change the text; false keeps the old one.
+// - onAfterEdit(row, col) after the editor has closed and the text (or tick) is stored.
+// - onKeyDownEdit(row, col, key) for every key pressed in a cell editor; true swallows the key.
+// - onKeyDown(key) for every key pressed on the grid while no cell is being edited; true swallows the key.
+// - onEnterCell(row, col) when the current cell changes (by the user or by setRow/setCol/select).
+// - onClick, onDblClick, onMouseDown(button); onBeforeSort(col)/onAfterSort(col) around a reordering of the rows;
+//   onCellButtonClick(row, col) for the "..." button of a cell-button column.
+class FlexGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+  ~FlexGrid() override;
+
+  // Shape.
+  int Rows() const;
+  void setRows(int rows);
+  int Cols() const;
+  void setCols(int cols);
+  int FixedRows() const;
+  void setFixedRows(int rows);  // 0 or 1
+  int FixedCols() const;
+  void setFixedCols(int cols);  // 0 or 1
+  // Empties every cell (captions included), its tick and picture; keeps the shape and the column settings.
+  void Clear();
+  // Inserts a row before `row` (at the end when -1) with the tab-separated texts from column 0 on.
+  void AddItem(const QString& tabSeparated, int row = -1);
+  void RemoveItem(int row);
+
+  // Cells.
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  double ValueMatrix(int row, int col) const;  // the cell's number; 0 for a text that is not one
+  bool CellChecked(int row, int col) const;
+  void setCellChecked(int row, int col, bool checked);
+  QPixmap CellPicture(int row, int col) const;
+  void setCellPicture(int row, int col, const QPixmap& picture);  // a null picture removes it
+
+  // Columns.
+  int ColWidth(int col) const;  // twips; follows the user's dragging
+  void setColWidth(int col, int twips);
+  Align ColAlignment(int col) const;
+  void setColAlignment(int col, Align align);
+  Align FixedAlignment(int col) const;  // of the caption; the column's alignment unless set
+  void setFixedAlignment(int col, Align align);
+  bool ColHidden(int col) const;
+  void setColHidden(int col, bool hidden);
+  ColType ColDataType(int col) const;
+  void setColDataType(int col, ColType type);
+  // The column's editor list: "a|b|c" a drop-down list to choose from, "|a|b|c" a list that also takes typing,
+  // "..." a text editor with a cell button; empty for a plain text editor.
+  QString ColComboList(int col) const;
+  void setColComboList(int col, const QString& list);
+  // A list for the current cell only, in the form of ColComboList, taking the column's place until the cursor
+  // leaves the cell (set it from onEnterCell).
+  QString ComboList() const;
+  void setComboList(const QString& list);
+
+  // Rows.
+  int RowHeight(int row) const;  // twips
+  void setRowHeight(int row, int twips);
+  int DefaultRowHeight() const;
+  void setDefaultRowHeight(int twips);  // rows without a height of their own
+
+  // Current cell (never in a fixed row or column; -1 while the grid has no data row or column).
+  int Row() const;
+  void setRow(int row);
+  int Col() const;
+  void setCol(int col);
+  void select(int row, int col);
+
+  // Editing.
+  EditMode Editable() const;
+  void setEditable(EditMode mode);
+  // Opens the editor on the current cell as the user would (onBeforeEdit may refuse); false when none opened.
+  bool EditCell();
+  bool isEditing() const;
+  QString EditText() const;
+  void setEditText(const QString& text);
+
+  // Display.
+  bool Redraw() const;
+  // Off: changes are not shown until it is switched on again (for loading many rows at once).
+  void setRedraw(bool on);
+  void setFontSize(double points);
+
+  // Sorting the data rows by one column (stable; Number columns by value, others as numbers when both texts
+  // are numbers, else as text without regard to case). Calls onBeforeSort and onAfterSort around it.
+  void Sort(int col, Qt::SortOrder order = Qt::AscendingOrder);
+  // When on, a click on a column caption sorts by that column, alternating the order.
+  void setSortOnHeaderClick(bool on);
+
+  std::function<bool(int row, int col)> onBeforeEdit;
+  std::function<bool(int row, int col, QString& text)> onValidateEdit;
+  std::function<void(int row, int col)> onAfterEdit;
+  std::function<bool(int row, int col, QKeyEvent* key)> onKeyDownEdit;
+  std::function<bool(QKeyEvent* key)> onKeyDown;
+  std::function<void(int row, int col)> onEnterCell;
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  std::function<void(Qt::MouseButton button)> onMouseDown;
+  std::function<void(int col)> onBeforeSort;
+  std::function<void(int col)> onAfterSort;
+  std::function<void(int row, int col)> onCellButtonClick;
+
+  using QTableView::edit;
+  int twipsToPixels(int twips) const;
+  int pixelsToTwips(int pixels) const;
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  friend class GridModel;
+  friend class GridDelegate;
+
+  void checkRow(int row) const;
+  void checkCol(int col) const;
+  void checkCell(int row, int col) const { checkRow(row); checkCol(col); }
+  void checkDataCell(int row, int col) const;
+  // Applies widths, hidden columns, row heights, header sizes and the current cell to the view after the
+  // model was reset.
+  void applyLayout();
+  void applyColumn(int col);
+  void syncCurrentToView();
+  void clampCurrent();
+  void moveTo(int row, int col, bool notify);
+  void onSectionResized(int section, int oldSize, int newSize);
+  void onHeaderClicked(int section);
+  QString listFor(int row, int col) const;
+  bool userStore(int row, int col, const QString& text);
+  void userToggle(int row, int col);
+  void cursorAfterEditKey(int key);
+
+  GridModel* model_;
+  GridDelegate* delegate_;
+  EditMode editMode_ = EditMode::KeyboardMouse;
+  int curRow_ = -1;
+  int curCol_ = -1;
+  int defaultRowTwips_ = 300;
+  int headerRowTwips_ = -1;
+  QString cellList_;
+  bool sortOnHeader_ = false;
+  Qt::SortOrder lastHeaderOrder_ = Qt::DescendingOrder;
+  int lastHeaderCol_ = -1;
+  // Editing state: the cell being edited, whether its text was stored, and the key that ended it.
+  int editRow_ = -1;
+  int editCol_ = -1;
+  bool editCommitted_ = false;
+  int endKey_ = 0;
+  QPointer<QWidget> editor_;
+  int programmatic_ = 0;  // > 0 while the grid itself changes the view (sizes, current cell)
+};
+
+}  // namespace grid

@@ -1,0 +1,37 @@
+#include "platform/report/Fonts.h"
+
+#include <QHash>
+
+namespace report {
+
+QString mapFont(const QString& faceName) {
+  static const QHash<QString, QString> faces = {
+      {QStringLiteral("新細明體"), QStringLiteral("AR PL UMing TW")},
+      {QStringLiteral("細明體"), QStringLiteral("AR PL UMing TW")},
+      {QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW")},
+      {QStringLiteral("MingLiU"), QStringLiteral("AR PL UMing TW")},
+      {QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW")},
+      {QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW")},
+      {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+  };
+  const QString name = faceName.trimmed();
+  auto it = faces.constFind(name);
+  if (it == faces.constEnd()) it = faces.constFind(name.toLower());
+  return it == faces.constEnd() ? name : *it;
+}
+
+QFont printFont(const FontSpec& spec) {
+  QFont font(mapFont(spec.Name));
+  font.setPixelSize(qMax(1, qRound(spec.Size * 20)));
+  font.setBold(spec.Bold);
+  font.setItalic(spec.Italic);
+  font.setUnderline(spec.Underline);
+  // Metrics must not depend on the device: the layout measures in twips what the printer and the PDF draw.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferOutline);
+  return font;
+}
+
+}  // namespace report

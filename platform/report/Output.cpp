@@ -1,0 +1,179 @@
+// Painting the laid-out pages on a printer, a PDF file or the preview window.
+#include "platform/report/Output.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <memory>
+
+namespace report {
+
+namespace {
+
+QString g_currentPrinter;
+
+QString drawable(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+int alignFlags(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+// The paper of a document for a printer or a PDF, with no margins (the pages carry their own): A4 is the
+// standard size; the half-page form stays a paper 8.5 in wide and 5.5 in high in portrait, as continuous forms
+// are fed, and is not turned into a standard size in landscape.
+QPageLayout pageLayoutFor(const Document& doc) {
+  const QSize paper = doc.orientation == QPageLayout::Landscape ? doc.pageSize.transposed() : doc.pageSize;
+  const QPageSize size(QSizeF(paper.width() / 1440.0, paper.height() / 1440.0), QPageSize::Inch, QString(),
+                       QPageSize::FuzzyMatch);
+  return QPageLayout(size, doc.orientation, QMarginsF(0, 0, 0, 0));
+}
+
+void configurePrinter(QPrinter& printer, const Document& doc) {
+  printer.setFullPage(true);
+  printer.setPageLayout(pageLayoutFor(doc));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+  if (!doc.title.isEmpty()) printer.setDocName(doc.title);
+}
+
+void paintAll(const Document& doc, QPrinter& printer, QPainter& painter) {
+  const double scale = printer.resolution() / 1440.0;
+  for (size_t i = 0; i < doc.pages.size(); ++i) {
+    if (i > 0) printer.newPage();
+    paintPage(painter, doc.pages[i], scale);
+  }
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
+  painter.save();
+  painter.scale(unitsPerTwip, unitsPerTwip);
+  for (const Item& it : page.items) {
+    switch (it.kind) {
+      case Item::Kind::Text: {
+        if (it.text.isEmpty() || it.rect.width() <= 0 || it.rect.height() <= 0) break;
+        painter.setFont(printFont(it.font));
+        painter.setPen(QColor::fromRgba(it.color));
+        const int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
+        painter.drawText(it.rect, flags, drawable(it.text));  // cut at the box's edges
+        break;
+      }
+      case Item::Kind::Line: {
+        QPen pen(QColor::fromRgba(it.color), it.penWidth);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(it.line);
+        break;
+      }
+      case Item::Kind::Rect: {
+        // A frame only as thick as its border is a rule: drawn as one solid bar.
+        if (it.filled || it.rect.width() <= 2 * it.penWidth || it.rect.height() <= 2 * it.penWidth) {
+          painter.fillRect(it.rect, QColor::fromRgba(it.filled ? it.fill : it.color));
+          if (!it.filled) break;
+        }
+        QPen pen(QColor::fromRgba(it.color), it.penWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int half = it.penWidth / 2;
+        painter.drawRect(it.rect.adjusted(half, half, -half, -half));
+        break;
+      }
+      case Item::Kind::Image: {
+        if (!it.image || it.image->isNull() || it.rect.isEmpty()) break;
+        const QSize fitted = it.image->size().scaled(it.rect.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(it.rect.topLeft(), fitted), *it.image);
+        break;
+      }
+    }
+  }
+  painter.restore();
+}
+
+void printDocument(const Document& doc, QPrinter& printer) {
+  configurePrinter(printer, doc);
+  QPainter painter;
+  if (!painter.begin(&printer)) throw Error(Error::kOutput, QStringLiteral("無法使用印表機 %1").arg(printer.printerName()));
+  paintAll(doc, printer, painter);
+  painter.end();
+}
+
+void exportPdf(const Report& report, const QString& path) { exportPdf(report.layout(), path); }
+
+void exportPdf(const Document& doc, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setResolution(1440);
+  writer.setPageLayout(pageLayoutFor(doc));
+  if (!doc.title.isEmpty()) writer.setTitle(doc.title);
+  QPainter painter;
+  if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+  const double scale = writer.resolution() / 1440.0;
+  for (size_t i = 0; i < doc.pages.size(); ++i) {
+    if (i > 0) writer.newPage();
+    paintPage(painter, doc.pages[i], scale);
+  }
+  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+}
+
+void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerName; }
+QString currentPrinter() { return g_currentPrinter; }
+
+QWidget* showPreview(const Report& report, bool modal, QWidget* parent) {
+  auto doc = std::make_shared<const Document>(report.layout());
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  if (!g_currentPrinter.isEmpty()) printer->setPrinterName(g_currentPrinter);
+  configurePrinter(*printer, *doc);
+
+  auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(!report.Title.isEmpty() ? report.Title : report.Tag);
+  // The lambda keeps the pages and the printer alive as long as the window.
+  QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [doc, printer](QPrinter* target) {
+    QPainter painter;
+    if (!painter.begin(target)) return;
+    paintAll(*doc, *target, painter);
+    painter.end();
+  });
+  if (report.WindowLeft >= 0 && report.WindowTop >= 0) {
+    const double px = dialog->logicalDpiX() / 1440.0;
+    dialog->move(qRound(report.WindowLeft * px), qRound(report.WindowTop * px));
+  }
+  if (modal) {
+    dialog->exec();
+    return nullptr;
+  }
+  dialog->show();
+  return dialog;
+}
+
+bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent) {
+  const Document doc = report.layout();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!g_currentPrinter.isEmpty()) printer.setPrinterName(g_currentPrinter);
+  configurePrinter(printer, doc);
+  if (!report.Tag.isEmpty()) printer.setDocName(report.Tag);
+  if (!printer.isValid()) throw Error(Error::kOutput, QStringLiteral("找不到印表機 %1").arg(g_currentPrinter));
+  if (showPrinterDialog) {
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) throw Error(Error::kOutput, QStringLiteral("無法使用印表機 %1").arg(printer.printerName()));
+  paintAll(doc, printer, painter);
+  painter.end();
+  return true;
+}
+
+}  // namespace report

@@ -1,0 +1,239 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QLine>
+#include <QPageLayout>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/report/Fonts.h"
+
+namespace report {
+
+// A failure of a report: a section, control or data field that does not exist, an output that cannot be made.
+// Reaches the print command's error box as "number description".
+class Error : public std::runtime_error {
+ public:
+  Error(int number, const QString& description)
+      : std::runtime_error(QString(QString::number(number) + QLatin1Char(' ') + description).toStdString()),
+        number_(number), description_(description) {}
+  int number() const { return number_; }
+  const QString& description() const { return description_; }
+
+  static constexpr int kNotFound = 9;       // a section or control name the report does not have
+  static constexpr int kNoDataField = 8526;  // a bound field the data does not have
+  static constexpr int kOutput = 482;       // the printer or the file could not be written
+
+ private:
+  int number_;
+  QString description_;
+};
+
+// Rows a report is bound to: named columns, and optionally, per row, the child rows of a parent/child set (the
+// printing code builds them: parent rows plus, for each, its child rows). Fields are found by name without
+// regard to case.
+struct Table {
+  QStringList columns;
+  std::vector<std::vector<QVariant>> rows;
+  std::vector<Table> children;  // empty, or one child table per row
+
+  Table() = default;
+  Table(QStringList cols, std::vector<std::vector<QVariant>> data) : columns(std::move(cols)), rows(std::move(data)) {}
+  int columnIndex(const QString& name) const;
+  bool hasChildren() const { return !children.empty(); }
+};
+
+// Rows out of anything that offers columnNames() and rows() (the database layer's recordsets).
+template <class Rows>
+Table tableFrom(const Rows& source) {
+  return Table(source.columnNames(), source.rows());
+}
+
+enum class Align { Left, Center, Right };
+enum class ControlKind { Label, TextBox, Function, Line, Shape, Image };
+enum class FunctionType { Sum, Count, Min, Max, Average };
+enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+enum class PageBreak { None, Before, After, BeforeAndAfter };
+enum class Paper { A4, HalfLetter, Letter };  // HalfLetter: 8.5 x 5.5 in, the half-page forms
+
+// One control of a section, at twip positions from the section's top-left corner. A line runs from (Left, Top)
+// to (Left + Width, Top + Height). A label prints its Caption, where "%p" is the page number, "%P" the number of
+// pages and "%i" the report's title. A text box prints its DataField of the current row; a function the sum,
+// count, least, greatest or average of its DataField over the rows of its section's scope (a group footer or
+// header: the group's rows; the report header or footer: every row; the page header or footer: the rows on that
+// page). DataFormat, when set, is a digit pattern such as "#,##0.00" for numbers. Text wraps at the box's width
+// and what does not fit its height is cut, unless CanGrow, which makes the box as tall as its text and pushes the
+// controls below it down. A hidden control prints nothing.
+struct Control {
+  QString Name;
+  ControlKind Kind = ControlKind::Label;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  QString Caption;
+  QString DataField;
+  QString DataFormat;
+  FunctionType Function = FunctionType::Sum;
+  FontSpec Font;
+  Align Alignment = Align::Left;
+  bool CanGrow = false;
+  bool WordWrap = true;
+  QColor ForeColor = Qt::black;
+  int BorderWidth = 1;  // lines and shape borders, in units of 15 twips
+  bool Filled = false;  // shapes: filled with FillColor
+  QColor FillColor = Qt::black;
+  QImage Picture;
+
+  // Loads the picture from a file (a name differing only in case will do); false, and no picture, when the file
+  // is missing or not a picture.
+  bool loadPicture(const QString& path);
+  void clearPicture() { Picture = QImage(); }
+};
+
+// A band of the report. Every instance prints whole on one page when KeepTogether (the default); otherwise an
+// instance that does not fit the rest of a page is split between its controls. ForcePageBreak starts a new page
+// before or after each instance.
+class Section {
+ public:
+  Section() = default;
+  Section(QString name, SectionKind kind, int height) : Name(std::move(name)), Kind(kind), Height(height) {}
+
+  QString Name;
+  SectionKind Kind = SectionKind::Detail;
+  int Height = 0;
+  bool Visible = true;
+  bool KeepTogether = true;
+  PageBreak ForcePageBreak = PageBreak::None;
+
+  // The named control; Error kNotFound when the section has none of that name (found without regard to case).
+  Control& control(const QString& name);
+  const Control& control(const QString& name) const;
+  Control* find(const QString& name);
+  const Control* find(const QString& name) const;
+  // Controls keep their place in memory as others are added: a reference to one stays valid.
+  std::deque<Control>& controls() { return controls_; }
+  const std::deque<Control>& controls() const { return controls_; }
+
+  Control& addLabel(const QString& name, const QString& caption, int left, int top, int width, int height,
+                    const FontSpec& font = {}, Align align = Align::Left);
+  Control& addTextBox(const QString& name, const QString& field, int left, int top, int width, int height,
+                      const FontSpec& font = {}, Align align = Align::Left);
+  Control& addFunction(const QString& name, FunctionType function, const QString& field, int left, int top, int width,
+                       int height, const FontSpec& font = {}, Align align = Align::Right);
+  Control& addLine(const QString& name, int left, int top, int width, int height);
+  Control& addShape(const QString& name, int left, int top, int width, int height, bool filled = false);
+  Control& addImage(const QString& name, int left, int top, int width, int height);
+
+ private:
+  Control& add(Control c);
+  std::deque<Control> controls_;
+};
+
+// --- The laid-out pages: a display list that the painters draw and tests read -----------------------------
+
+struct Item {
+  enum class Kind { Text, Line, Rect, Image };
+  Kind kind = Kind::Text;
+  QRect rect;  // twips from the paper's top-left corner; the box of a text, shape or image
+  QLine line;  // lines
+  QString text;
+  FontSpec font;
+  Align align = Align::Left;
+  bool wordWrap = true;
+  bool filled = false;
+  int penWidth = 15;  // twips
+  QRgb color = 0xff000000;
+  QRgb fill = 0xff000000;
+  std::shared_ptr<const QImage> image;  // shared by the pages that show the same picture
+  QString section;  // where it came from
+  QString control;
+  int record = -1;  // the detail row it shows (index into the bound rows, or the child rows of its group)
+};
+
+struct Page {
+  int number = 0;  // from 1
+  std::vector<Item> items;
+
+  // The items of a control, in drawing order; their texts.
+  std::vector<const Item*> find(const QString& control) const;
+  QStringList texts(const QString& control) const;
+};
+
+struct Document {
+  QSize pageSize;  // twips, as oriented
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QString title;
+  std::vector<Page> pages;
+  int pageCount() const { return int(pages.size()); }
+};
+
+// A banded report built in code: report header, page header, optional group header and footer (over the
+// parent rows of a parent/child table), detail, page footer and report footer. Found by name, changed by the
+// printing code, bound to rows, laid out into pages. A Report is a value: copy a freshly built one to print from
+// its created state again.
+class Report {
+ public:
+  Report();
+
+  QString Name;
+  QString Title;
+  QString Tag;
+  int ReportWidth = 0;
+  int TopMargin = 0;
+  int LeftMargin = 0;
+  int RightMargin = 0;
+  int BottomMargin = 0;
+  Paper PaperSize = Paper::A4;
+  QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+  // Position of the preview window, twips from the screen's top-left corner; -1 leaves it to the system.
+  int WindowLeft = -1;
+  int WindowTop = -1;
+
+  // Sections by name (without regard to case); Error kNotFound when there is none of that name.
+  Section& section(const QString& name);
+  const Section& section(const QString& name) const;
+  Section* findSection(const QString& name);
+  // A control of a named section.
+  Control& control(const QString& sectionName, const QString& controlName);
+  // The standard sections, named Section4 (report header), Section2 (page header), Section1 (detail), Section3
+  // (page footer) and Section5 (report footer) until renamed; the report header and footer start 0 high.
+  Section& reportHeader() { return sections_[kReportHeader]; }
+  Section& pageHeader() { return sections_[kPageHeader]; }
+  Section& detail() { return sections_[kDetail]; }
+  Section& pageFooter() { return sections_[kPageFooter]; }
+  Section& reportFooter() { return sections_[kReportFooter]; }
+  const Section& detail() const { return sections_[kDetail]; }
+  // A group over the parent rows: its header prints before each parent row's child rows, its footer after them.
+  void addGroup(const QString& headerName, int headerHeight, const QString& footerName, int footerHeight);
+  bool hasGroup() const { return sections_.size() > kFixedSections; }
+  Section& groupHeader();
+  Section& groupFooter();
+  std::deque<Section>& sections() { return sections_; }
+  const std::deque<Section>& sections() const { return sections_; }
+
+  void setDataSource(Table data) { data_ = std::move(data); }
+  const Table& dataSource() const { return data_; }
+
+  // The paper in twips, as oriented.
+  QSize pageSize() const;
+  // Lays the bound rows out into pages. Throws Error kNoDataField when a text box or function is bound to a
+  // field the rows do not have.
+  Document layout() const;
+
+ private:
+  enum { kReportHeader, kPageHeader, kDetail, kPageFooter, kReportFooter, kFixedSections, kGroupHeader = 5,
+         kGroupFooter = 6 };
+  std::deque<Section> sections_;  // references to sections stay valid as groups are added
+  Table data_;
+};
+
+}  // namespace report

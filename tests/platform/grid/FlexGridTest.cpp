@@ -1,0 +1,408 @@
+// The grid control under the offscreen platform: its API as the windows use it, and the user's editing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+
+namespace grid {
+namespace {
+
+// Key and mouse input as the window system delivers it (the test library is not linked here).
+void keyClick(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+void keyClick(QWidget* w, char c) {
+  const QString text(QLatin1Char{c});
+  keyClick(w, text.toUpper().at(0).unicode(), text);
+}
+void mouseClick(QWidget* w, QPoint pos) {
+  const QPointF local(pos), global(w->mapToGlobal(pos));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// A delivery-note style grid: caption row, line-number column, code, name, quantity, unit, price.
+class FlexGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.setCols(6);
+    g.setRows(4);
+    const QStringList captions = {QString(), QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("數量"),
+                                  QStringLiteral("單位"), QStringLiteral("單價")};
+    for (int c = 0; c < 6; ++c) g.setTextMatrix(0, c, captions[c]);
+    for (int r = 1; r <= 2; ++r) {
+      g.setTextMatrix(r, 0, QString::number(r));
+      g.setTextMatrix(r, 1, QStringLiteral("A00%1").arg(r));
+      g.setTextMatrix(r, 3, QString::number(r * 10));
+    }
+    g.resize(800, 400);
+  }
+  void show() {
+    g.show();
+    QApplication::processEvents();
+  }
+  QWidget* editor() const {
+    for (QWidget* w : g.viewport()->findChildren<QWidget*>())
+      if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) return w;
+    return nullptr;
+  }
+  // Types `text` into the current cell as the user would and ends the edit with `endKey`.
+  void type(const QString& text, Qt::Key endKey) {
+    keyClick(&g, text.at(0).toLatin1());
+    QWidget* e = editor();
+    ASSERT_NE(e, nullptr) << "no editor opened";
+    for (qsizetype i = 1; i < text.size(); ++i) keyClick(e, text.at(i).toLatin1());
+    keyClick(e, endKey);
+  }
+
+  FlexGrid g;
+};
+
+TEST_F(FlexGridTest, CaptionRowAndFixedColumnAreTheHeaders) {
+  EXPECT_EQ(g.Rows(), 4);
+  EXPECT_EQ(g.Cols(), 6);
+  EXPECT_EQ(g.model()->rowCount(), 3);  // rows 1..3 scroll
+  EXPECT_EQ(g.model()->columnCount(), 5);
+  EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("品號"));
+  EXPECT_EQ(g.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+  EXPECT_EQ(g.model()->index(0, 0).data().toString(), QStringLiteral("A001"));
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("20"));
+
+  g.setFixedRows(0);
+  g.setFixedCols(0);
+  EXPECT_EQ(g.model()->rowCount(), 4);
+  EXPECT_EQ(g.model()->index(0, 1).data().toString(), QStringLiteral("品號"));
+  EXPECT_TRUE(g.horizontalHeader()->isHidden());
+  EXPECT_TRUE(g.verticalHeader()->isHidden());
+}
+
+TEST_F(FlexGridTest, CellsOutsideTheGridAreAnErrorNotACrash) {
+  EXPECT_THROW(g.TextMatrix(4, 0), GridError);
+  EXPECT_THROW(g.setTextMatrix(0, 6, QStringLiteral("x")), GridError);
+  EXPECT_THROW(g.setRow(0), GridError);  // the caption row cannot be current
+  EXPECT_THROW(g.setCol(0), GridError);
+  EXPECT_THROW(g.RemoveItem(-1), GridError);
+  try {
+    g.ValueMatrix(-1, 1);
+  } catch (const GridError& e) {
+    EXPECT_EQ(e.number(), 381);
+  }
+}
+
+TEST_F(FlexGridTest, NumbersAreReadByTheOneNumberReader) {
+  const std::pair<const char*, double> cases[] = {{"1,500", 1500}, {"30,000.5", 30000.5}, {"-2", -2},
+                                                  {"12abc", 12}, {"abc", 0}, {"", 0}};
+  for (const auto& [text, value] : cases) {
+    g.setTextMatrix(1, 3, QString::fromUtf8(text));
+    EXPECT_EQ(g.ValueMatrix(1, 3), value) << text;
+  }
+}
+
+TEST_F(FlexGridTest, ShapeChangesKeepTextsWidthsAndTheCurrentCell) {
+  g.setColWidth(2, 3200);
+  g.setColWidth(0, 280);
+  g.select(2, 3);
+  g.AddItem(QStringLiteral("\tB001\t品名\t5"), 1);  // before the current row: the cursor stays on its line
+  EXPECT_EQ(g.Rows(), 5);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("B001"));
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("5"));
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 1), QStringLiteral("A002"));
+  g.RemoveItem(1);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("A002"));
+  g.setRows(2);  // the current row went away: the cursor stays inside the grid
+  EXPECT_EQ(g.Row(), 1);
+  g.setCols(8);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("A001"));
+  EXPECT_EQ(g.ColWidth(2), 3200);
+  EXPECT_EQ(g.columnWidth(1), g.twipsToPixels(3200));
+  EXPECT_EQ(g.verticalHeader()->width(), g.twipsToPixels(280));
+
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(0, 1), QString());
+  EXPECT_EQ(g.TextMatrix(1, 1), QString());
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.ColWidth(2), 3200);
+}
+
+TEST_F(FlexGridTest, WidthsAreTwipsAndFollowTheUsersDragging) {
+  g.setColWidth(3, 900);
+  EXPECT_EQ(g.ColWidth(3), 900);
+  EXPECT_EQ(g.columnWidth(2), g.twipsToPixels(900));
+  g.horizontalHeader()->resizeSection(2, g.twipsToPixels(1440));  // the user drags the border
+  EXPECT_EQ(g.ColWidth(3), 1440);
+  g.setColHidden(3, true);
+  EXPECT_TRUE(g.isColumnHidden(2));
+  EXPECT_EQ(g.ColWidth(3), 1440);  // a hidden column keeps its width for when it shows again
+  g.setColHidden(3, false);
+  EXPECT_EQ(g.columnWidth(2), g.twipsToPixels(1440));
+  g.setRowHeight(1, 600);
+  g.setDefaultRowHeight(300);
+  EXPECT_EQ(g.RowHeight(1), 600);
+  EXPECT_EQ(g.RowHeight(2), 300);
+  EXPECT_EQ(g.rowHeight(0), g.twipsToPixels(600));
+}
+
+TEST_F(FlexGridTest, EnteringACellNotifiesOnceWhereverItComesFrom) {
+  std::vector<std::pair<int, int>> entered;
+  g.onEnterCell = [&](int r, int c) { entered.emplace_back(r, c); };
+  g.setRow(2);
+  g.setCol(4);
+  g.select(2, 4);  // already there
+  g.setCurrentIndex(g.model()->index(0, 0));  // the view's own cursor, as a click moves it
+  EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{2, 1}, {2, 4}, {1, 1}}));
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+}
+
+TEST_F(FlexGridTest, TypingStoresTheTextThenTellsTheWindowAfterTheEditorClosed) {
+  show();
+  std::vector<QString> log;
+  g.onValidateEdit = [&](int r, int c, QString& t) {
+    log.push_back(QStringLiteral("validate %1,%2 %3").arg(r).arg(c).arg(t));
+    return true;
+  };
+  g.onAfterEdit = [&](int r, int c) {
+    log.push_back(QStringLiteral("after %1,%2 editing=%3 text=%4")
+                      .arg(r)
+                      .arg(c)
+                      .arg(g.isEditing())
+                      .arg(g.TextMatrix(r, c)));
+  };
+  g.select(1, 3);
+  type(QStringLiteral("12"), Qt::Key_Return);
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("validate 1,3 12"),
+                                       QStringLiteral("after 1,3 editing=0 text=12")}));
+  EXPECT_EQ(g.Row(), 1);  // Enter ends the edit in place
+  EXPECT_EQ(g.Col(), 3);
+
+  // Down ends the edit and then moves the cursor as the grid's own movement does.
+  type(QStringLiteral("7"), Qt::Key_Down);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("7"));
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 3);
+
+  // Escape drops the edit: nothing stored, no after-edit.
+  log.clear();
+  type(QStringLiteral("99"), Qt::Key_Escape);
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("20"));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FlexGridTest, HooksCanRefuseAnEditChangeItsTextAndMoveTheCursor) {
+  show();
+  int after = 0;
+  g.onBeforeEdit = [](int r, int c) { return !(r == 1 && c == 1); };
+  g.onValidateEdit = [](int, int c, QString& t) {
+    if (c == 4) return false;        // refused: the old text stays
+    if (c == 3) t = t + QStringLiteral(".00");  // rewritten before it is stored
+    return true;
+  };
+  g.onAfterEdit = [&](int, int c) {
+    ++after;
+    if (c == 3) g.setCol(4);  // the window moves on, as ending 數量 with Enter does
+  };
+  g.select(1, 1);
+  EXPECT_FALSE(g.EditCell());
+  keyClick(&g, 'x');
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("A001"));
+
+  g.select(1, 3);
+  type(QStringLiteral("5"), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("5.00"));
+  EXPECT_EQ(g.Col(), 4);
+  type(QStringLiteral("x"), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 4), QString());
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(FlexGridTest, EveryKeyInTheEditorReachesTheWindowFirst) {
+  show();
+  std::vector<int> keys;
+  g.onKeyDownEdit = [&](int r, int c, QKeyEvent* k) {
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(c, 2);
+    keys.push_back(k->key());
+    if (k->key() == Qt::Key_F5) {  // a phrase appended to what is being typed
+      g.setEditText(g.EditText() + QStringLiteral("常用語"));
+      return true;
+    }
+    return false;
+  };
+  g.select(2, 2);
+  ASSERT_TRUE(g.EditCell());
+  keyClick(editor(), 'a');
+  keyClick(editor(), Qt::Key_F5);
+  keyClick(editor(), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("a常用語"));
+  EXPECT_EQ(keys, (std::vector<int>{Qt::Key_A, Qt::Key_F5, Qt::Key_Return}));
+
+  int gridKeys = 0;
+  g.onKeyDown = [&](QKeyEvent* k) { return k->key() == Qt::Key_F8 && ++gridKeys; };
+  keyClick(&g, Qt::Key_F8);
+  EXPECT_EQ(gridKeys, 1);
+  EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(FlexGridTest, TickBoxesChangeByClickOrSpaceUnlessRefused) {
+  show();
+  g.setColDataType(2, ColType::Check);
+  int after = 0;
+  g.onBeforeEdit = [](int r, int) { return r != 1; };  // row 1 is a heading row: its boxes cannot change
+  g.onAfterEdit = [&](int, int) { ++after; };
+  g.select(2, 2);
+  keyClick(&g, Qt::Key_Space);
+  EXPECT_TRUE(g.CellChecked(2, 2));
+  mouseClick(g.viewport(), g.visualRect(g.model()->index(1, 1)).center());
+  EXPECT_FALSE(g.CellChecked(2, 2));
+  EXPECT_EQ(after, 2);
+  mouseClick(g.viewport(), g.visualRect(g.model()->index(0, 1)).center());
+  EXPECT_FALSE(g.CellChecked(1, 2));
+  EXPECT_EQ(g.model()->index(1, 1).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  g.setCellChecked(1, 2, true);  // the program may always set them
+  EXPECT_EQ(g.model()->index(0, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(after, 2);
+
+  g.setEditable(EditMode::None);
+  keyClick(&g, Qt::Key_Space);
+  EXPECT_TRUE(g.CellChecked(1, 2));
+}
+
+TEST_F(FlexGridTest, ListColumnsEditWithTheirListsAndCellButtons) {
+  show();
+  g.setColComboList(4, QStringLiteral("個|箱|打"));
+  g.setColComboList(2, QStringLiteral("|常用一|常用二"));
+  g.setColComboList(5, QStringLiteral("..."));
+  g.select(1, 4);
+  ASSERT_TRUE(g.EditCell());
+  auto* combo = qobject_cast<QComboBox*>(editor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_FALSE(combo->isEditable());
+  combo->setCurrentIndex(1);
+  keyClick(combo, Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("箱"));
+
+  g.select(2, 4);
+  g.setComboList(QStringLiteral("箱 $300 =12|個 $25"));  // this cell's own list, set on entering it
+  ASSERT_TRUE(g.EditCell());
+  EXPECT_EQ(qobject_cast<QComboBox*>(editor())->itemText(0), QStringLiteral("箱 $300 =12"));
+  keyClick(editor(), Qt::Key_Escape);
+  g.setCol(3);
+  EXPECT_EQ(g.ComboList(), QString());  // gone once the cursor left the cell
+
+  g.select(1, 2);
+  ASSERT_TRUE(g.EditCell());
+  EXPECT_TRUE(qobject_cast<QComboBox*>(editor())->isEditable());
+  keyClick(editor(), Qt::Key_Escape);
+
+  std::pair<int, int> pressed{-1, -1};
+  g.onCellButtonClick = [&](int r, int c) { pressed = {r, c}; };
+  g.select(2, 5);
+  ASSERT_TRUE(g.EditCell());
+  auto* line = qobject_cast<QLineEdit*>(editor());
+  ASSERT_NE(line, nullptr);
+  ASSERT_FALSE(line->actions().isEmpty());
+  line->actions().first()->trigger();
+  EXPECT_EQ(pressed, std::make_pair(2, 5));
+}
+
+TEST_F(FlexGridTest, SortingReordersOnlyTheDataRowsAroundTheWindowsHooks) {
+  const QStringList codes = {QStringLiteral("10"), QStringLiteral("abc"), QStringLiteral("9"),
+                             QStringLiteral("1,500"), QStringLiteral("ABB"), QStringLiteral("9")};
+  g.setRows(1 + codes.size() + 1);  // the lines and a blank entry line
+  for (int i = 0; i < codes.size(); ++i) {
+    g.setTextMatrix(i + 1, 1, codes[i]);
+    g.setTextMatrix(i + 1, 2, QString::number(i));
+  }
+  std::vector<QString> log;
+  // As the document windows do: the blank entry line is taken away before and put back after.
+  g.onBeforeSort = [&](int c) {
+    log.push_back(QStringLiteral("before %1").arg(c));
+    g.RemoveItem(g.Rows() - 1);
+  };
+  g.onAfterSort = [&](int c) {
+    log.push_back(QStringLiteral("after %1").arg(c));
+    g.AddItem(QString());
+  };
+  g.Sort(1);
+  auto column = [&](int c) {
+    QStringList out;
+    for (int r = 0; r < g.Rows(); ++r) out << g.TextMatrix(r, c);
+    return out;
+  };
+  EXPECT_EQ(column(1), (QStringList{"品號", "9", "9", "10", "1,500", "ABB", "abc", ""}));
+  EXPECT_EQ(column(2), (QStringList{"品名", "2", "5", "0", "3", "4", "1", ""}));  // stable: equal keys keep order
+  EXPECT_EQ(log, (std::vector<QString>{"before 1", "after 1"}));
+
+  g.Sort(1, Qt::DescendingOrder);
+  EXPECT_EQ(column(1), (QStringList{"品號", "abc", "ABB", "1,500", "10", "9", "9", ""}));
+
+  g.setColDataType(1, ColType::Number);  // by value: texts count as 0
+  g.Sort(1);
+  EXPECT_EQ(column(1), (QStringList{"品號", "abc", "ABB", "9", "9", "10", "1,500", ""}));
+
+  g.setSortOnHeaderClick(true);
+  g.onBeforeSort = nullptr;
+  g.onAfterSort = nullptr;
+  Q_EMIT g.horizontalHeader()->sectionClicked(1);  // column 2
+  EXPECT_EQ(column(2).mid(1), (QStringList{"0", "1", "2", "3", "4", "5", ""}));
+  Q_EMIT g.horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(column(2).mid(1), (QStringList{"", "5", "4", "3", "2", "1", "0"}));
+}
+
+TEST_F(FlexGridTest, FiftyThousandRowsLoadWithRedrawOff) {
+  g.setColWidth(1, 2000);
+  g.select(2, 3);
+  g.setRedraw(false);
+  g.setRows(50001);
+  for (int r = 1; r <= 50000; ++r) {
+    g.setTextMatrix(r, 0, QString::number(r));
+    g.setTextMatrix(r, 1, QStringLiteral("P%1").arg(r));
+    g.setTextMatrix(r, 3, QString::number(r % 97));
+  }
+  g.setRedraw(true);
+  EXPECT_EQ(g.verticalHeader()->count(), 50000);
+  EXPECT_EQ(g.model()->index(49999, 0).data().toString(), QStringLiteral("P50000"));
+  EXPECT_EQ(g.columnWidth(0), g.twipsToPixels(2000));
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.currentIndex(), g.model()->index(1, 2));
+  g.Sort(3, Qt::DescendingOrder);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("96"));
+}
+
+TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {1500, "#,##0", "1,500"},          {1234567.891, "#,##0.00", "1,234,567.89"},
+      {0, "#,##0", "0"},                 {0, "#,##", ""},
+      {-1234.5, "#,##0.0", "-1,234.5"},  {2.675, "0.00", "2.68"},
+      {12.5, "0", "13"},                 {-0.001, "0.00", "0.00"},
+      {999.995, "#,##0.00", "1,000.00"}, {5, "0.###", "5"},
+      {1.25, "0.0#", "1.25"},           {7, "", "7"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        << c.value << " " << c.pattern;
+}
+
+}  // namespace
+}  // namespace grid

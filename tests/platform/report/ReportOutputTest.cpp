@@ -1,0 +1,138 @@
+// Painting laid-out pages: a PDF read back with pdftotext, and the preview window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/report/Output.h"
+
+namespace report {
+namespace {
+
+// A half-page form in the faces the printed forms use: company and page line in 標楷體, the rows in 新細明體 and
+// Arial, a footer note with digits.
+Report printedForm(int rows) {
+  Report r;
+  r.Title = QStringLiteral("出貨單 列印");
+  r.PaperSize = Paper::HalfLetter;
+  r.LeftMargin = 600;
+  r.TopMargin = 100;
+  r.BottomMargin = 450;
+  Section& ph = r.pageHeader();
+  ph.Height = 2430;
+  ph.addLabel(QStringLiteral("Label1"), QStringLiteral("臺灣甲乙丙股份有限公司"), 1260, 0, 5190, 405,
+              FontSpec{QStringLiteral("標楷體"), 20.25});
+  ph.addLabel(QStringLiteral("Label2"), QStringLiteral("出  貨  單"), 6480, 0, 4245, 465,
+              FontSpec{QStringLiteral("標楷體"), 24}, Align::Center);
+  const FontSpec kai{QStringLiteral("標楷體"), 11.25};
+  ph.addLabel(QStringLiteral("LP202"), QStringLiteral("頁次："), 9510, 630, 765, 240, kai);
+  ph.addLabel(QStringLiteral("LP203"), QStringLiteral("%p"), 10185, 630, 225, 240, kai, Align::Center);
+  ph.addLabel(QStringLiteral("LP204"), QStringLiteral("/"), 10425, 630, 165, 240, kai, Align::Center);
+  ph.addLabel(QStringLiteral("LP205"), QStringLiteral("%P"), 10575, 630, 240, 240, kai, Align::Center);
+  ph.addLabel(QStringLiteral("L201"), QStringLiteral("貨單日期："), 8250, 1230, 1275, 240, kai);
+  ph.addLabel(QStringLiteral("Lab10"), QStringLiteral("113/01/15"), 9405, 1230, 1395, 240, kai);
+  ph.addShape(QStringLiteral("Shape2"), 0, 2000, 10890, 15);
+  Section& d = r.detail();
+  d.Height = 400;
+  d.addTextBox(QStringLiteral("Text21"), QStringLiteral("P06"), 75, 90, 1815, 240,
+               FontSpec{QStringLiteral("新細明體"), 11.25});
+  d.addTextBox(QStringLiteral("Text22"), QStringLiteral("P07"), 2040, 90, 4665, 240,
+               FontSpec{QStringLiteral("新細明體"), 11.25});
+  d.addTextBox(QStringLiteral("Text23"), QStringLiteral("P08"), 6795, 90, 1500, 240,
+               FontSpec{QStringLiteral("Arial"), 11.25}, Align::Right);
+  d.addLine(QStringLiteral("LineM1"), 0, 390, 10890, 0);
+  Section& pf = r.pageFooter();
+  pf.Height = 1620;
+  pf.addLabel(QStringLiteral("L38"), QStringLiteral("第一聯：留底    第二聯：請款    第三聯：客戶"), 5885, 1260, 4975,
+              240, FontSpec{QStringLiteral("新細明體"), 9.75}, Align::Right);
+  pf.addLabel(QStringLiteral("Digits"), QStringLiteral("電話 0123456789 統編 24681357"), 525, 45, 5100, 300,
+              FontSpec{QStringLiteral("新細明體"), 12});
+  Table t({QStringLiteral("P06"), QStringLiteral("P07"), QStringLiteral("P08")}, {});
+  const QStringList names = {QStringLiteral("螺絲《M3×10》"), QStringLiteral("營業稅"), QStringLiteral("鋁製門框")};
+  for (int i = 1; i <= rows; ++i)
+    t.rows.push_back({QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), names[i % names.size()],
+                      QStringLiteral("1,%1.50").arg(i, 3, 10, QLatin1Char('0'))});
+  r.setDataSource(t);
+  return r;
+}
+
+// pdftotext spaces the words by their positions: compare texts without their blanks.
+QString withoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(ReportOutput, APdfKeepsEveryCharacterOfItsTextAndItsPaper) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is a test dependency; make test installs it";
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("form.pdf"));
+  const Report r = printedForm(12);  // 8 rows a page: two pages
+  exportPdf(r, path);
+
+  const QString text = run(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  for (const QString& s : {QStringLiteral("臺灣甲乙丙股份有限公司"), QStringLiteral("出  貨  單"), QStringLiteral("頁次："),
+                           QStringLiteral("貨單日期："), QStringLiteral("113/01/15"), QStringLiteral("螺絲《M3×10》"),
+                           QStringLiteral("營業稅"), QStringLiteral("鋁製門框"), QStringLiteral("A001"),
+                           QStringLiteral("A012"), QStringLiteral("1,012.50"),
+                           QStringLiteral("第一聯：留底    第二聯：請款    第三聯：客戶"),
+                           QStringLiteral("電話 0123456789 統編 24681357")})
+    EXPECT_TRUE(withoutBlanks(text).contains(withoutBlanks(s))) << s.toStdString() << " missing from:\n"
+                                                               << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("頁次：\\s*1\\s*/\\s*2")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("頁次：\\s*2\\s*/\\s*2")))) << text.toStdString();
+
+  const QString info = run(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 396 pts")))) << info.toStdString();
+
+  Report a4 = printedForm(40);
+  a4.PaperSize = Paper::A4;
+  exportPdf(a4, path);
+  const QString a4info = run(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+  EXPECT_TRUE(a4info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << a4info.toStdString();
+  EXPECT_TRUE(a4info.contains(QStringLiteral("(A4)"))) << a4info.toStdString();
+}
+
+TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {
+  QTemporaryDir dir;
+  try {
+    exportPdf(printedForm(1), dir.filePath(QStringLiteral("missing/folder/form.pdf")));
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), Error::kOutput);
+  }
+}
+
+TEST(ReportOutput, AModelessPreviewShowsEveryPageAndClosesItself) {
+  Report r = printedForm(20);  // three pages
+  r.WindowLeft = 1440;
+  r.WindowTop = 720;
+  QPointer<QWidget> window = showPreview(r, false);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("出貨單 列印"));
+  EXPECT_EQ(window->pos(), QPoint(window->logicalDpiX(), window->logicalDpiX() / 2));
+  auto* pages = window->findChild<QPrintPreviewWidget*>();
+  ASSERT_TRUE(pages);
+  EXPECT_EQ(pages->pageCount(), 3);
+  // The report the preview came from can change or go away; the window keeps its own pages.
+  r = Report();
+  pages->updatePreview();
+  EXPECT_EQ(pages->pageCount(), 3);
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window);
+}
+
+}  // namespace
+}  // namespace report
