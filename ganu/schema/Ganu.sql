@@ -141,3 +141,58 @@ CREATE TABLE 產品 (
   規格品 INTEGER NOT NULL DEFAULT 0,
   圖類 TEXT COLLATE NOCASE
 );
+
+-- Specification variants of a product: no key of its own; the product window replaces a product's rows as a whole,
+-- and readers take them by 項次. 庫存 is the variant's own stock, apart from the product's.
+CREATE TABLE 產品規格 (
+  編號 TEXT COLLATE NOCASE,
+  規格 TEXT COLLATE NOCASE,
+  庫存 REAL DEFAULT 0,
+  成本 REAL DEFAULT 0,
+  售價 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 產品規格_編號 ON 產品規格 (編號, 項次);
+
+-- The large units of a product, at most one row per product. Read and written by position: three unit names,
+-- their quantities in base units, their list prices, and the shipping alias.
+CREATE TABLE 產品單位 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  單位一 TEXT COLLATE NOCASE,
+  單位二 TEXT COLLATE NOCASE,
+  單位三 TEXT COLLATE NOCASE,
+  數量一 REAL DEFAULT 0,
+  數量二 REAL DEFAULT 0,
+  數量三 REAL DEFAULT 0,
+  訂價一 REAL DEFAULT 0,
+  訂價二 REAL DEFAULT 0,
+  訂價三 REAL DEFAULT 0,
+  出貨別名 TEXT COLLATE NOCASE
+);
+
+-- Bank accounts. 編號 comes first (the find dialog hands back the first column); the other windows find an
+-- account by 帳號, and 內部用 marks the company's own accounts, whose balance the postings move.
+CREATE TABLE 往來銀行 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  銀行代號 TEXT COLLATE NOCASE,
+  銀行名稱 TEXT COLLATE NOCASE,
+  帳號 TEXT COLLATE NOCASE,
+  種類 TEXT COLLATE NOCASE,
+  幣別 TEXT COLLATE NOCASE,
+  餘額 REAL DEFAULT 0,
+  票貼額度 REAL DEFAULT 0,
+  貸款額度 REAL DEFAULT 0,
+  已貸金額 REAL DEFAULT 0,
+  銀行地址 TEXT COLLATE NOCASE,
+  銀行電話 TEXT COLLATE NOCASE,
+  連絡人 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  科目編號 TEXT COLLATE NOCASE,
+  科目名稱 TEXT COLLATE NOCASE,
+  內部用 INTEGER NOT NULL DEFAULT 0,
+  停用 INTEGER NOT NULL DEFAULT 0,
+  開戶日期 INTEGER DEFAULT 0,
+  傳票號碼 TEXT COLLATE NOCASE,
+  傳票名稱 TEXT COLLATE NOCASE
+);
+CREATE INDEX 往來銀行_帳號 ON 往來銀行 (帳號);

@@ -25,3 +25,20 @@ CREATE TABLE 固定資產 (
   備註 TEXT COLLATE NOCASE,
   建立傳票 TEXT COLLATE NOCASE
 );
+
+-- Chart of accounts. An account belongs to the group named by the first two characters of its code; a code of
+-- four characters is a main account. Names are looked up by exact match.
+CREATE TABLE 科目清單 (
+  科目編號 TEXT COLLATE NOCASE,
+  科目名稱 TEXT COLLATE NOCASE,
+  第二名稱 TEXT COLLATE NOCASE,
+  常用摘要 TEXT COLLATE NOCASE,
+  借貸別 TEXT COLLATE NOCASE,
+  所屬科目 TEXT COLLATE NOCASE,
+  期初結餘 REAL DEFAULT 0,
+  目前結餘 REAL DEFAULT 0,
+  約當現金 INTEGER DEFAULT 0,
+  備註 TEXT COLLATE NOCASE
+);
+CREATE INDEX 科目清單_科目編號 ON 科目清單 (科目編號);
+CREATE INDEX 科目清單_科目名稱 ON 科目清單 (科目名稱);

@@ -42,3 +42,76 @@ CREATE TABLE 出貨單 (
   Ts INTEGER DEFAULT 0
 );
 CREATE INDEX 出貨單_Nu ON 出貨單 (Nu, 編號);
+
+-- Delivery note lines, in the order the window writes them; a note's lines are the rows with its 編號, by 項次.
+CREATE TABLE 出貨單明細 (
+  編號 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  品名 TEXT COLLATE NOCASE,
+  庫存 REAL DEFAULT 0,
+  數量 REAL DEFAULT 0,
+  單位 TEXT COLLATE NOCASE,
+  單價 REAL DEFAULT 0,
+  小計 REAL DEFAULT 0,
+  單號 TEXT COLLATE NOCASE,
+  其他 TEXT COLLATE NOCASE,
+  明細備註 TEXT COLLATE NOCASE,
+  項次 REAL DEFAULT 0
+);
+CREATE INDEX 出貨單明細_編號 ON 出貨單明細 (編號, 項次);
+CREATE INDEX 出貨單明細_品號 ON 出貨單明細 (品號);
+
+-- Goods receipts: the trade-document header columns in the order the window writes them.
+CREATE TABLE 進貨單 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  廠商編號 TEXT COLLATE NOCASE,
+  廠商名稱 TEXT COLLATE NOCASE,
+  批轉單號 TEXT COLLATE NOCASE,
+  製單員 TEXT COLLATE NOCASE,
+  業務員 TEXT COLLATE NOCASE,
+  部門 TEXT COLLATE NOCASE,
+  單據附註 TEXT COLLATE NOCASE,
+  折扣款 REAL DEFAULT 0,
+  折扣率 REAL DEFAULT 0,
+  折讓額 REAL DEFAULT 0,
+  合計 REAL DEFAULT 0,
+  稅金 REAL DEFAULT 0,
+  總計 REAL DEFAULT 0,
+  現款 REAL DEFAULT 0,
+  應款 REAL DEFAULT 0,
+  發票號碼 TEXT COLLATE NOCASE,
+  支票號碼 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  對帳單號 TEXT COLLATE NOCASE,
+  匯率 REAL DEFAULT 1,
+  日期 INTEGER DEFAULT 0,
+  請款日期 INTEGER DEFAULT 0,
+  發票日期 INTEGER DEFAULT 0,
+  付款日期 INTEGER DEFAULT 0,
+  付款方式 TEXT COLLATE NOCASE,
+  狀況 INTEGER NOT NULL DEFAULT 0,
+  委外 INTEGER NOT NULL DEFAULT 0,
+  拋轉傳票 INTEGER NOT NULL DEFAULT 0,
+  幣別 TEXT COLLATE NOCASE,
+  稅金種類 INTEGER DEFAULT 0,
+  Nu INTEGER DEFAULT 0,
+  Ts INTEGER DEFAULT 0
+);
+CREATE INDEX 進貨單_Nu ON 進貨單 (Nu, 編號);
+
+-- Goods receipt lines, in the order the window writes them.
+CREATE TABLE 進貨單明細 (
+  編號 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  品名 TEXT COLLATE NOCASE,
+  庫存 REAL DEFAULT 0,
+  數量 REAL DEFAULT 0,
+  單位 TEXT COLLATE NOCASE,
+  單價 REAL DEFAULT 0,
+  小計 REAL DEFAULT 0,
+  單號 TEXT COLLATE NOCASE,
+  明細備註 TEXT COLLATE NOCASE,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 進貨單明細_編號 ON 進貨單明細 (編號, 項次);
+CREATE INDEX 進貨單明細_品號 ON 進貨單明細 (品號);

@@ -10,3 +10,38 @@ CREATE TABLE LgFun (
   SNum TEXT COLLATE NOCASE NOT NULL,
   PRIMARY KEY (FunNu, SNum)
 );
+
+-- Phrases offered by the phrase pickers; F6 stores captured text under "未歸類" + a seven-digit serial.
+CREATE TABLE 片語表 (
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  片語 TEXT COLLATE NOCASE
+);
+
+-- Exchange rates: one row per day and currency; the latest rate of a currency is the row with the latest day.
+CREATE TABLE 匯率表 (
+  日期 TEXT,
+  幣別 TEXT COLLATE NOCASE,
+  匯率 REAL DEFAULT 0
+);
+CREATE INDEX 匯率表_幣別 ON 匯率表 (幣別, 日期);
+
+-- Health insurance brackets, by position; 月投保金額 is the lookup key (an exact amount, not a range).
+CREATE TABLE 健保對照表 (
+  等級 REAL DEFAULT 0,
+  月投保金額 REAL DEFAULT 0,
+  本人負擔 REAL DEFAULT 0,
+  １眷口 REAL DEFAULT 0,
+  ２眷口 REAL DEFAULT 0,
+  ３眷口 REAL DEFAULT 0,
+  投保單位 REAL DEFAULT 0,
+  政府 REAL DEFAULT 0
+);
+
+-- Labour insurance brackets, by position; the grade is free text.
+CREATE TABLE 勞保對照表 (
+  等級 TEXT COLLATE NOCASE,
+  月投保金額 REAL DEFAULT 0,
+  本人負擔 REAL DEFAULT 0,
+  投保單位 REAL DEFAULT 0,
+  政府 REAL DEFAULT 0
+);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "ganu/core/TextHelpers.h"
+#include "ganu/core/WindowPlacement.h"
+
+namespace ganu {
+namespace {
+
+TEST(TextHelpersTest, FinancialNumeralsReplaceEachDigitAndDropEverythingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2023", "貳零貳參"},
+      {"", ""},
+      {"0", "零"},
+      {"0.00", "零零零"},
+      {"1,250.00", "壹貳伍零零零"},
+      {"-36", "參陸"},
+      {"9,876,543,210,123.45", "玖捌柒陸伍肆參貳壹零壹貳參肆伍"},
+      {"NT$ 1 萬", "壹"},
+  };
+  for (const auto& [text, numerals] : cases)
+    EXPECT_EQ(ToChineseFinancialDigits(QString::fromUtf8(text)), QString::fromUtf8(numerals)) << text;
+  EXPECT_EQ(ChineseFinancialDigit(QLatin1Char('7')), QStringLiteral("柒"));
+  EXPECT_EQ(ChineseFinancialDigit(QChar(0xFF17)), QString());  // a full-width 7 is not a digit here
+}
+
+TEST(TextHelpersTest, PaddingCountsChineseCharactersAsTwoBytes) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* right;
+    const char* left;
+  } cases[] = {
+      {"產品A", 6, "產品A ", " 產品A"},
+      {"產品A", 5, "產品A", "產品A"},
+      {"產品A", 4, "產品", "產品"},
+      {"產品A", 3, "產", "產"},  // one byte short: half a character is never written
+      {"AB", 5, "AB   ", "   AB"},
+      {"A產B品", 7, "A產B品 ", " A產B品"},
+      {"A產B品", 5, "A產B", "A產B"},
+      {"", 3, "   ", "   "},
+      {"產", 0, "", ""},
+      {"產", 1, "", ""},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(PadRightBytes(text, c.width), QString::fromUtf8(c.right)) << c.text << " " << c.width;
+    EXPECT_EQ(PadLeftBytes(text, c.width), QString::fromUtf8(c.left)) << c.text << " " << c.width;
+  }
+}
+
+TEST(TextHelpersTest, ContainsPatternMatchesWildcardsLiterally) {
+  EXPECT_EQ(LikeContainsPattern(QStringLiteral("50%_a\\b'")), QStringLiteral("%50\\%\\_a\\\\b'%"));
+  EXPECT_EQ(LikeContainsPattern(QString()), QStringLiteral("%%"));
+}
+
+TEST(CenterFormTest, CentresTheWindowOrKeepsItEightyTwipsFromAnEdgeItOverhangs) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->geometry();
+  const int edgeX = int(std::lround(80.0 * screen->logicalDotsPerInchX() / 1440.0));
+  const int edgeY = int(std::lround(80.0 * screen->logicalDotsPerInchY() / 1440.0));
+  struct Case {
+    QSize size;
+    QPoint pos;
+  } cases[] = {
+      {QSize(200, 100), QPoint((area.width() - 200) / 2, (area.height() - 100) / 2)},
+      {QSize(area.width() + 100, 100), QPoint(edgeX, (area.height() - 100) / 2)},
+      {QSize(200, area.height() + 50), QPoint((area.width() - 200) / 2, edgeY)},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.resize(c.size);
+    CenterForm(&window);
+    EXPECT_EQ(window.pos(), area.topLeft() + c.pos) << c.size.width() << "x" << c.size.height();
+  }
+}
+
+}  // namespace
+}  // namespace ganu
