@@ -1,18 +1,16 @@
-// The main program's entry: installs the services, prepares the per-user data folder at the first start, opens
-// the default company's databases and shows what it opened.
+// The main program's entry: installs the services, prepares the per-user data folder at the first start, and
+// shows the login window, which hands over to the main window.
 #include <QApplication>
 #include <QFont>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <cstdio>
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/SystemParameters.h"
+#include "ganu/shell/ErrorText.h"
+#include "ganu/shell/ShellUi.h"
+#include "ganu/shell/frmLogIn.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -34,22 +32,6 @@ void installServices(ganu::Session& s) {
   s.gComputerName = ganu::cutComputerName(s.services.workstationName);
 }
 
-QWidget* openedFilesWindow(const ganu::Session& s) {
-  auto* window = new QWidget;
-  window->setWindowTitle(QStringLiteral("Ganu - ") + s.gCompanyNo);
-  auto* layout = new QVBoxLayout(window);
-  layout->addWidget(new QLabel(QStringLiteral("資料路徑：") + ganu::dataFolder()));
-  auto* list = new QListWidget;
-  for (const ganu::DatabaseFile& file : ganu::databaseFiles()) {
-    const bool open = static_cast<bool>(s.*(file.connection));
-    list->addItem((open ? QStringLiteral("已開啟  ") : QStringLiteral("未開啟  ")) + file.roleText.chopped(1) +
-                  QStringLiteral("  ") + (open ? (s.*(file.connection))->path() : file.fileName));
-  }
-  layout->addWidget(list);
-  window->resize(720, 420);
-  return window;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,27 +44,23 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ganu"));
   QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK TC"), 10));
+  // The login window closes while the main window loads; only the exit routine ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   ganu::Session s;
   installServices(s);
   ganu::SessionScope scope(s);
+  ganu::shell::installShellUi(s);
+  ganu::shell::registerShellWindows();
 
   try {
     s.gDbPwd = ganu::ensureDatabasePassword();
     ganu::prepareDataFolder(s.services.programFolder, s.services.userFolder, s.services.userFolder, s.gDbPwd);
-    s.gCompanyNo = QStringLiteral("A0001");
-    ganu::ResetConnections();
-    ganu::OpenCompanyDatabases(s.gCompanyNo);
-    ganu::LoadSystemParameters();
-  } catch (const db::Error& e) {
-    ganu::showDbError(e);
   } catch (const std::exception& e) {
-    platform::prompter().message(QString::fromUtf8(e.what()), QStringLiteral("錯誤"), platform::Icon::Information,
-                                 platform::Buttons::Ok);
+    ganu::shell::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
 
-  std::unique_ptr<QWidget> window(openedFilesWindow(s));
-  window->show();
+  if (!ganu::shell::frmLogIn::open(0)) return 0;
   const int rc = app.exec();
   ganu::CloseAllConnections();
   return rc;

@@ -1,0 +1,219 @@
+#include "ganu/shell/LoginLogic.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/Databases.h"
+#include "ganu/core/FunctionItems.h"
+#include "ganu/core/Session.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::shell {
+
+namespace {
+
+const QChar kIdeographicSpace(0x3000);
+
+QString nzStr(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+int nzInt(const QVariant& v) { return int(text::roundHalfAway(text::readNumber(v))); }
+
+void inform(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
+}
+
+}  // namespace
+
+LoginState& loginState() {
+  static LoginState state;
+  return state;
+}
+
+double dpiFactorOf(double logicalDpi) {
+  if (logicalDpi <= 0) return 1.0;
+  return std::round(96.0 / logicalDpi * 10.0) / 10.0;
+}
+
+QString withTrailingSlash(QString folder) {
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  return folder;
+}
+
+QString defaultDataFolder() {
+  QString folder = platform::services().userFolder;
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  return folder;
+}
+
+QString loginDataFolder() {
+  return withTrailingSlash(
+      platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), defaultDataFolder()));
+}
+
+QString companyDatabasePath(const QString& dataFolder) {
+  return withTrailingSlash(dataFolder) + QStringLiteral("DBS/A0001/GanuA.db");
+}
+
+QString MissingCompanyDatabase::messageText() const {
+  return QStringLiteral("找不到 ") + missingPath + QStringLiteral(" ") + QStringLiteral(" 資料庫，無法進入系統！") +
+         QLatin1Char('\n') + QStringLiteral("請問是否還原資料庫預設值？") + QLatin1Char('\n') + sourceFolder +
+         QStringLiteral(" 複製到 ") + targetFolder;
+}
+
+std::optional<MissingCompanyDatabase> checkCompanyDatabase(const QString& dataFolder) {
+  const QString path = companyDatabasePath(dataFolder);
+  if (QFileInfo(path).isFile()) return std::nullopt;
+  const QString delivered = platform::services().programFolder;
+  QString source = delivered + QStringLiteral("/DBS/A0001/");
+  if (QDir(source).entryList(QDir::Files).isEmpty()) source = delivered + QStringLiteral("/DBS/NewSDB/");
+  return MissingCompanyDatabase{path, source, withTrailingSlash(dataFolder) + QStringLiteral("DBS/A0001")};
+}
+
+QString companyEntryText(const QString& code, const QString& name) { return code + kIdeographicSpace + name; }
+
+QString companyCodeOfEntry(const QString& entry) {
+  const qsizetype at = entry.indexOf(kIdeographicSpace);
+  return at < 0 ? entry : entry.left(at);
+}
+
+std::unique_ptr<db::Connection> openCompanyDatabase(const QString& dataFolder) {
+  auto connection = db::Connection::open(companyDatabasePath(dataFolder));
+  verifyDatabasePassword(*connection, session().gDbPwd);
+  return connection;
+}
+
+void readCompanyList(const QString& dataFolder, std::vector<QString>& entries) {
+  auto connection = openCompanyDatabase(dataFolder);
+  const db::Recordset rows = connection->query(QStringLiteral("SELECT 編號, 名稱 FROM 公司 ORDER BY rowid"));
+  for (const auto& row : rows.rows()) entries.push_back(companyEntryText(nzStr(row[0]), nzStr(row[1])));
+}
+
+bool hasUsers(const QString& dataFolder) {
+  auto connection = openCompanyDatabase(dataFolder);
+  return !connection->query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty();
+}
+
+bool checkUser(const QString& dataFolder, const QString& userId, const QString& password) {
+  Session& s = session();
+  s.gUserPwdHash.clear();
+  s.gUserName.clear();
+  s.gTrackUse = false;
+  s.gPriceRight = 1;
+  s.gConfNoteRight = 1;
+
+  bool found = false;
+  try {
+    auto connection = openCompanyDatabase(dataFolder);
+    // The id travels as a parameter and compares as the column does, without regard to case.
+    const db::Recordset rows =
+        connection->query(QStringLiteral("SELECT * FROM 密碼表 WHERE 使用者編號 = ? LIMIT 1"), {userId});
+    if (rows.isEmpty() || !crypto::verifyPassword(nzStr(rows.value(0, QStringLiteral("密碼"))), password)) {
+      s.gUserName.clear();
+      s.gUserId.clear();
+      return false;
+    }
+    found = true;
+    s.gUserId = userId;
+    s.gUserPwdHash = nzStr(rows.value(0, QStringLiteral("密碼")));
+    s.gUserName = nzStr(rows.value(0, QStringLiteral("使用者名稱")));
+    s.gTrackUse = nzInt(rows.value(0, QStringLiteral("紀錄追蹤"))) != 0;
+    s.gPriceRight = nzInt(rows.value(0, QStringLiteral("價格權限")));
+    s.gConfNoteRight = nzInt(rows.value(0, QStringLiteral("機備權限")));
+    s.gLoginRule = nzStr(rows.value(0, QStringLiteral("登入"))) + nzStr(rows.value(0, QStringLiteral("自訂")));
+    if (rows.columnIndex(QStringLiteral("庫價權限")) >= 0)
+      s.gStockPriceRight = nzInt(rows.value(0, QStringLiteral("庫價權限")));
+  } catch (const db::Error& e) {
+    showDbError(e);
+    if (!found) {
+      s.gUserName.clear();
+      s.gUserId.clear();
+    }
+  }
+  return found;
+}
+
+CompanyRule applyCompanyRule(const QString& loginRule, const QString& companyCode) {
+  if (loginRule.startsWith(QLatin1Char('1'))) return CompanyRule::NoCompanyAllowed;
+  if (loginRule.startsWith(QLatin1Char('2'))) {
+    // Exact comparison: letter case counts and blanks are not trimmed.
+    const QStringList allowed = loginRule.mid(1).split(QLatin1Char(','));
+    return allowed.contains(companyCode, Qt::CaseSensitive) ? CompanyRule::Allowed : CompanyRule::NotListed;
+  }
+  return CompanyRule::Allowed;
+}
+
+bool loadCompanyRecord(const QString& companyCode) {
+  Session& s = session();
+  if (!s.gConnCompany) throw db::Error(91, QStringLiteral("公司和密碼資料庫未開啟。"));
+  const db::Recordset rows =
+      s.gConnCompany->query(QStringLiteral("SELECT * FROM 公司 WHERE 編號 = ? LIMIT 1"), {companyCode});
+  if (rows.isEmpty()) return false;
+  auto text = [&](const char* column) { return nzStr(rows.value(0, QString::fromUtf8(column))); };
+  s.gCompanyNo = text("編號");
+  s.gCompanyName = text("名稱");
+  s.gCompanyZip = text("公司郵號");
+  s.gCompanyAddr = text("公司地址");
+  s.gCompanyTaxId = text("統一編號");
+  s.gCompanyTel = text("電話");
+  s.gCompanyFax = text("傳真");
+  s.gCompanyContact = text("連絡人");
+  s.gCompanyCloseDay = nzInt(rows.value(0, QStringLiteral("結帳日")));
+  s.gCompanyWeb = text("網址");
+  s.gCompanyEmail = text("Email");
+  if (rows.columnIndex(QStringLiteral("外語名稱")) >= 0) s.gCompanyFName = text("外語名稱");
+  if (rows.columnIndex(QStringLiteral("區碼")) >= 0) s.gCompanyAreaCode = text("區碼");
+  if (rows.columnIndex(QStringLiteral("英文地址")) >= 0) s.gCompanyEAddr = text("英文地址");
+  return true;
+}
+
+bool createFirstAdministrator(const QString& dataFolder, const QString& userId, const QString& userName,
+                              const QString& password, const QString& confirmation, crypto::HashCost cost) {
+  if (userId.trimmed().isEmpty() || userName.trimmed().isEmpty()) {
+    inform(QStringLiteral("使用者編號、名稱空白,請重新輸入!"), QStringLiteral("編號名稱空白"));
+    return false;
+  }
+  if (password.isEmpty()) {
+    inform(QStringLiteral("密碼空白,請重新輸入!"), QStringLiteral("密碼空白"));
+    return false;
+  }
+  if (password != confirmation) {
+    inform(QStringLiteral("兩次輸入的密碼不相同,請重新輸入!"), QStringLiteral("密碼確認"));
+    return false;
+  }
+
+  const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
+  auto connection = openCompanyDatabase(dataFolder);
+  connection->begin(true);
+  try {
+    if (!connection->query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) {
+      connection->rollback();
+      inform(QStringLiteral("已有使用者資料，請以既有的使用者登入！"), QStringLiteral("系統登入"));
+      return false;
+    }
+    const QString record = QStringLiteral("P00001");
+    connection->execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 紀錄追蹤, 交易追蹤, "
+                                       "登入, 自訂, 價格權限, 機備權限, 庫價權限) "
+                                       "VALUES (?, ?, ?, ?, 0, 0, 0, NULL, 0, 0, 0)"),
+                        {record, userId, userName, hash});
+    db::Statement insert =
+        connection->prepare(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"));
+    for (int item = 1; item <= kFunctionItemCount; ++item) {
+      const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
+      insert.reset();
+      insert.bind(1, record);
+      insert.bind(2, item);
+      insert.bind(3, heading ? kHeadingRights : QStringLiteral("1111111"));
+      insert.run();
+    }
+    connection->commit();
+  } catch (...) {
+    if (connection->inTransaction()) connection->rollback();
+    throw;
+  }
+  return true;
+}
+
+}  // namespace ganu::shell

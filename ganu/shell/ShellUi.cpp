@@ -1,0 +1,70 @@
+#include "ganu/shell/ShellUi.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "ganu/shell/CommandMap.h"
+#include "ganu/shell/frmDaly.h"
+#include "ganu/shell/frmReg.h"
+
+namespace ganu::shell {
+
+namespace {
+
+bool isOrdinaryWindow(const QWidget* w) {
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Tool:
+    case Qt::Sheet:
+    case Qt::Drawer: return true;
+    default: return false;
+  }
+}
+
+std::vector<OpenWindow> openWindows() {
+  std::vector<OpenWindow> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !isOrdinaryWindow(w)) continue;
+    if (windowsKeptOpen().contains(w->objectName()) || w->objectName() == QLatin1String("frmDaly")) continue;
+    QPointer<QWidget> guard(w);
+    windows.push_back({w->windowTitle(), [guard] {
+                         if (guard) guard->close();
+                       }});
+  }
+  return windows;
+}
+
+void setBusyCursor(bool on) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (on) {
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace
+
+const QStringList& windowsKeptOpen() {
+  static const QStringList names = {QStringLiteral("frmMain"), QStringLiteral("frmBackUpMdb"),
+                                    QStringLiteral("frmGetBMdb")};
+  return names;
+}
+
+void installShellUi(Session& s) {
+  s.ui.otherWindows = openWindows;
+  s.ui.openProgress = []() -> std::unique_ptr<ProgressWindow> {
+    auto window = std::make_unique<frmDaly>();
+    window->open();
+    return window;
+  };
+  s.ui.setBusyCursor = setBusyCursor;
+}
+
+void registerShellWindows() {
+  registerWindow(QStringLiteral("frmReg"), [] { return new frmReg; });
+}
+
+}  // namespace ganu::shell

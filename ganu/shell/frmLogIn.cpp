@@ -1,0 +1,453 @@
+#include "ganu/shell/frmLogIn.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/Databases.h"
+#include "ganu/core/Session.h"
+#include "ganu/shell/Artwork.h"
+#include "ganu/shell/ErrorText.h"
+#include "ganu/shell/LoginLogic.h"
+#include "ganu/shell/MainLayout.h"
+#include "ganu/shell/ShellHooks.h"
+#include "ganu/shell/frmMain.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::shell {
+
+namespace {
+
+QPointer<frmLogIn> g_current;
+
+const QString kCaption = QStringLiteral("系統登入 - 資料庫位置");
+
+void inform(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
+}
+
+void setBusy(bool on) { session().ui.setBusyCursor(on); }
+
+QLabel* fieldLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+}  // namespace
+
+frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("frmLogIn"));
+  setWindowTitle(QStringLiteral("系統登入"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  const double dpi = logicalDpiX();
+  const QSize picture(twipsToPixels(1200, dpi), twipsToPixels(1200, dpi));
+
+  Image1_0 = new QLabel(this);
+  Image1_0->setObjectName(QStringLiteral("Image1_0"));
+  Image1_0->setPixmap(loginPicture(0, picture));
+  Image1_1 = new QLabel(this);
+  Image1_1->setObjectName(QStringLiteral("Image1_1"));
+  Image1_1->setPixmap(loginPicture(1, picture));
+  Image1_1->hide();
+
+  Cmb = new QComboBox(this);
+  Cmb->setObjectName(QStringLiteral("Cmb"));
+  Cmb->setMinimumWidth(twipsToPixels(3000, dpi));
+  Txt0 = new QLineEdit(this);
+  Txt0->setObjectName(QStringLiteral("Txt0"));
+  TxtName = new QLineEdit(this);
+  TxtName->setObjectName(QStringLiteral("TxtName"));
+  Txt1 = new QLineEdit(this);
+  Txt1->setObjectName(QStringLiteral("Txt1"));
+  Txt1->setEchoMode(QLineEdit::Password);
+  TxtConfirm = new QLineEdit(this);
+  TxtConfirm->setObjectName(QStringLiteral("TxtConfirm"));
+  TxtConfirm->setEchoMode(QLineEdit::Password);
+  for (QLineEdit* box : {Txt0, Txt1, TxtName, TxtConfirm}) box->installEventFilter(this);
+
+  LabNotice = new QLabel(this);
+  LabNotice->setObjectName(QStringLiteral("LabNotice"));
+  LabNotice->setWordWrap(true);
+  LabNotice->setStyleSheet(QStringLiteral("color: #8a2a1a;"));
+  LabNotice->hide();
+
+  Command1 = new QPushButton(QStringLiteral("還原資料庫路徑"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  const QSize icon(twipsToPixels(300, dpi), twipsToPixels(300, dpi));
+  CmdOK = new QPushButton(QIcon(loginButtonPicture(true, icon * 2)), QStringLiteral("確定"), this);
+  CmdOK->setObjectName(QStringLiteral("CmdOK"));
+  CmdOK->setIconSize(icon);
+  CmdCan = new QPushButton(QIcon(loginButtonPicture(false, icon * 2)), QStringLiteral("取消"), this);
+  CmdCan->setObjectName(QStringLiteral("CmdCan"));
+  CmdCan->setIconSize(icon);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(Image1_0, 0, 0, 5, 1, Qt::AlignTop);
+  grid->addWidget(Image1_1, 0, 0, 5, 1, Qt::AlignTop);
+  grid->addWidget(fieldLabel(QStringLiteral("登入公司："), this), 0, 1);
+  grid->addWidget(Cmb, 0, 2);
+  grid->addWidget(fieldLabel(QStringLiteral("使用者編號："), this), 1, 1);
+  grid->addWidget(Txt0, 1, 2);
+  labName_ = fieldLabel(QStringLiteral("使用者名稱："), this);
+  grid->addWidget(labName_, 2, 1);
+  grid->addWidget(TxtName, 2, 2);
+  grid->addWidget(fieldLabel(QStringLiteral("使用者密碼："), this), 3, 1);
+  grid->addWidget(Txt1, 3, 2);
+  labConfirm_ = fieldLabel(QStringLiteral("確認密碼："), this);
+  grid->addWidget(labConfirm_, 4, 1);
+  grid->addWidget(TxtConfirm, 4, 2);
+  grid->addWidget(LabNotice, 5, 0, 1, 3);
+  grid->setColumnStretch(2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addStretch(1);
+  buttons->addWidget(CmdOK);
+  buttons->addWidget(CmdCan);
+  auto* outer = new QVBoxLayout(this);
+  outer->addLayout(grid);
+  outer->addLayout(buttons);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The hand-over frame lies over the boxes once the login has succeeded.
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::StyledPanel);
+  Frame1->setAutoFillBackground(true);
+  Label4 = new QLabel(QStringLiteral("Orlune執行中，請稍後") + QChar(0x2027), Frame1);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  QFont bold = Label4->font();
+  bold.setPointSizeF(14.25);
+  bold.setBold(true);
+  Label4->setFont(bold);
+  Label4->setAlignment(Qt::AlignCenter);
+  auto* frameLayout = new QVBoxLayout(Frame1);
+  frameLayout->addWidget(Label4);
+  Frame1->hide();
+
+  setFirstAdministratorMode(false);
+  setTabOrder(Txt1, TxtConfirm);
+  setTabOrder(TxtConfirm, CmdOK);
+  setTabOrder(CmdOK, CmdCan);
+  setTabOrder(CmdCan, Cmb);
+  setTabOrder(Cmb, Txt0);
+  setTabOrder(Txt0, TxtName);
+  setTabOrder(TxtName, Command1);
+
+  connect(CmdOK, &QPushButton::clicked, this, &frmLogIn::CmdOK_Click);
+  connect(CmdCan, &QPushButton::clicked, this, &frmLogIn::CmdCan_Click);
+  connect(Command1, &QPushButton::clicked, this, &frmLogIn::Command1_Click);
+  connect(Txt0, &QLineEdit::returnPressed, this, [this] { (firstAdministrator_ ? TxtName : Txt1)->setFocus(); });
+  connect(TxtName, &QLineEdit::returnPressed, this, [this] { Txt1->setFocus(); });
+  connect(Txt1, &QLineEdit::returnPressed, this, [this] {
+    if (firstAdministrator_) {
+      TxtConfirm->setFocus();
+    } else {
+      CmdOK_Click();
+    }
+  });
+  connect(TxtConfirm, &QLineEdit::returnPressed, this, &frmLogIn::CmdOK_Click);
+}
+
+frmLogIn* frmLogIn::open(int startLg) {
+  if (g_current) {
+    // A second login window is never opened; the one there comes to the front.
+    g_current->raise();
+    g_current->activateWindow();
+    return g_current;
+  }
+  loginState().StartLg = startLg;
+  auto* window = new frmLogIn;
+  g_current = window;
+  if (!window->load()) {
+    window->ending_ = true;
+    window->close();
+    return nullptr;
+  }
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  window->Txt1->setFocus();
+  return window;
+}
+
+frmLogIn* frmLogIn::current() { return g_current; }
+
+bool frmLogIn::load() {
+  Session& s = session();
+  LoginState& state = loginState();
+  try {
+    s.gComputerName = cutComputerName(s.services.workstationName);
+    if (!state.firstLoadDone) {
+      const QSize screen = shellHooks().screenSize();
+      s.gScreenW = screen.width();
+      s.gScreenH = screen.height();
+      state.firstLoadDone = true;
+      if (text::readNumber(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AutoScreen"),
+                                                QStringLiteral("0"))) == 1 &&
+          s.gScreenW != 800) {
+        shellHooks().setDisplayResolution(800, 600);
+        state.displaySwitched = true;
+      }
+    }
+    s.gDpiFactor = dpiFactorOf(shellHooks().logicalDpi());
+    Image1_1->hide();
+    Image1_0->show();
+    state.dataFolder = loginDataFolder();
+    s.gDbPwd = shellHooks().databasePassword();
+    setCaptionFolder(state.dataFolder);
+    if (!checkDatabase()) return false;
+    loadCompanyList();
+    Txt0->setText(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), QString()));
+    Txt1->clear();
+    // The remembered selection is a position in the list; one past its end selects nothing.
+    const int index = int(text::readNumber(
+        platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QStringLiteral("0"))));
+    Cmb->setCurrentIndex(index >= 0 && index < Cmb->count() ? index : -1);
+    const bool empty = Cmb->count() == 0;
+    Command1->setVisible(empty);
+    CmdOK->setEnabled(!empty);
+    if (empty) {
+      LabNotice->setText(QStringLiteral("公司資料表中沒有任何公司，無法登入。"));
+      LabNotice->show();
+    } else {
+      setFirstAdministratorMode(!hasUsers(state.dataFolder));
+    }
+    state.failureCount = 0;
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+  }
+  return true;
+}
+
+bool frmLogIn::checkDatabase() {
+  LoginState& state = loginState();
+  std::optional<MissingCompanyDatabase> missing;
+  try {
+    missing = checkCompanyDatabase(state.dataFolder);
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
+    return true;
+  }
+  if (!missing) return true;
+  const platform::Answer answer = platform::prompter().message(
+      missing->messageText(), QStringLiteral("資料庫遺失"), platform::Icon::Information, platform::Buttons::YesNo);
+  if (answer != platform::Answer::Yes) {
+    endProgram();
+    return false;
+  }
+  const QString folder = defaultDataFolder();
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
+  state.dataFolder = withTrailingSlash(folder);
+  setCaptionFolder(state.dataFolder);
+  // The default folder is made from the delivered databases when it lacks them, so that it can be used.
+  try {
+    if (!QFileInfo(companyDatabasePath(state.dataFolder)).isFile()) {
+      const Session& s = session();
+      prepareDataFolder(s.services.programFolder, folder, s.services.userFolder, s.gDbPwd, shellHooks().hashCost);
+    }
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
+  }
+  return true;
+}
+
+void frmLogIn::loadCompanyList() {
+  Cmb->clear();
+  std::vector<QString> entries;
+  try {
+    readCompanyList(loginState().dataFolder, entries);
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(","), QString());
+  }
+  for (const QString& entry : entries) Cmb->addItem(entry);
+}
+
+void frmLogIn::setFirstAdministratorMode(bool on) {
+  firstAdministrator_ = on;
+  labName_->setVisible(on);
+  TxtName->setVisible(on);
+  labConfirm_->setVisible(on);
+  TxtConfirm->setVisible(on);
+  if (on) {
+    LabNotice->setText(QStringLiteral("系統尚無任何使用者，請建立第一位系統管理者：輸入使用者編號、名稱及密碼（密碼須輸入兩次）。"));
+    LabNotice->show();
+  } else if (Cmb->count() > 0) {
+    LabNotice->hide();
+  }
+}
+
+void frmLogIn::setCaptionFolder(const QString& folder) { setWindowTitle(kCaption + folder); }
+
+void frmLogIn::setProgressText(const QString& text) {
+  Label4->setText(text);
+  Label4->repaint();
+}
+
+void frmLogIn::closeByProgram() {
+  closingByProgram_ = true;
+  close();
+}
+
+void frmLogIn::endProgram() {
+  ending_ = true;
+  const Session& s = session();
+  if (loginState().displaySwitched) shellHooks().setDisplayResolution(s.gScreenW, s.gScreenH);
+  shellHooks().endProgram();
+}
+
+void frmLogIn::CmdOK_Click() {
+  Session& s = session();
+  LoginState& state = loginState();
+  if (firstAdministrator_) {
+    try {
+      if (!createFirstAdministrator(state.dataFolder, Txt0->text(), TxtName->text(), Txt1->text(),
+                                    TxtConfirm->text(), shellHooks().hashCost))
+        return;
+    } catch (const std::exception& e) {
+      showError(e, QStringLiteral(","), QString());
+      return;
+    }
+    TxtName->clear();
+    TxtConfirm->clear();
+    setFirstAdministratorMode(false);
+  }
+
+  if (!checkUser(state.dataFolder, Txt0->text(), Txt1->text())) {
+    ++state.failureCount;
+    const QString count = QString::number(state.failureCount);
+    if (state.failureCount < 3) {
+      inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤!") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
+                 QStringLiteral(" 次)"),
+             QStringLiteral("登入錯誤"));
+      Txt1->setFocus();
+      Txt1->selectAll();
+      return;
+    }
+    inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤！") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
+               QStringLiteral(" 次，系統自動關閉！)") + QStringLiteral("\n\n") + shellHooks().supportContactText(),
+           QStringLiteral("登入錯誤"));
+    endProgram();
+    close();
+    return;
+  }
+
+  try {
+    if (Cmb->currentIndex() < 0) throw db::Error(5, QStringLiteral("未選擇登入公司。"));
+    const QString entry = Cmb->currentText();
+    const QString code = companyCodeOfEntry(entry);
+    switch (applyCompanyRule(s.gLoginRule, code)) {
+      case CompanyRule::NoCompanyAllowed:
+        inform(QStringLiteral("本使用者無登入公司權限！"), QStringLiteral("無權限"));
+        return;
+      case CompanyRule::NotListed:
+        inform(QStringLiteral("無登入") + entry + QStringLiteral("的權限！"), QStringLiteral("權限不足"));
+        return;
+      case CompanyRule::Allowed: break;
+    }
+
+    ResetConnections();
+    if (!OpenCompanyDatabases(code)) {
+      ResetConnections();
+      if (platform::prompter().message(QStringLiteral("資料庫無法正常啟動，請問是否將路徑還原為預設值？"),
+                                       QStringLiteral("資料庫錯誤"), platform::Icon::Information,
+                                       platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+      const QString folder = defaultDataFolder();
+      platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
+      setWindowTitle(kCaption + folder);
+      if (!OpenCompanyDatabases(code)) {
+        ResetConnections();
+        return;
+      }
+    }
+
+    setBusy(true);
+    if (!loadCompanyRecord(code)) {
+      // The list and the opened databases come from different folders: no company of this code to work in.
+      ResetConnections();
+      setBusy(false);
+      inform(QStringLiteral("找不到公司資料：") + entry, QStringLiteral("資料庫錯誤"));
+      return;
+    }
+    s.services.processEvents();
+    setBusy(true);
+
+    if (state.StartLg != 0) {
+      state.StartLg = 0;
+      closeByProgram();
+      Q_EMIT reLoggedIn();
+      setBusy(false);
+      return;
+    }
+
+    Image1_1->show();
+    Image1_0->hide();
+    const double dpi = logicalDpiX();
+    Frame1->setGeometry(twipsToPixels(960, dpi), twipsToPixels(100, dpi), width() - twipsToPixels(1080, dpi),
+                        height() - twipsToPixels(200, dpi));
+    Frame1->show();
+    Frame1->raise();
+    s.services.processEvents();
+    frmMain::start();
+    setBusy(false);
+  } catch (const std::exception& e) {
+    ResetConnections();
+    setBusy(false);
+    showError(e, QStringLiteral(","), QString());
+  }
+}
+
+void frmLogIn::CmdCan_Click() {
+  endProgram();
+  close();
+}
+
+void frmLogIn::Command1_Click() {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), defaultDataFolder());
+  inform(QStringLiteral("請重新啟動系統！"), QStringLiteral("自動關閉"));
+  endProgram();
+  close();
+}
+
+void frmLogIn::closeEvent(QCloseEvent* event) {
+  if (g_current == this) g_current = nullptr;
+  if (ending_) {
+    // Ending the program from this window stores nothing.
+    event->accept();
+    return;
+  }
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QString::number(Cmb->currentIndex()));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), Txt0->text());
+  loginState().StartLg = 0;
+  if (!closingByProgram_) {
+    // The close box: at the start no window would be left; at a re-login the main window has no databases.
+    // Either way the program ends.
+    endProgram();
+    event->accept();
+    return;
+  }
+  setBusy(true);
+  event->accept();
+}
+
+bool frmLogIn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ganu::shell
