@@ -1,0 +1,68 @@
+#include "ganu/shell/frmPhraseAdd.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "ganu/shell/DialogSupport.h"
+#include "ganu/shell/PhraseTables.h"
+
+namespace ganu::shell {
+
+frmPhraseAdd::frmPhraseAdd(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmPhraseAdd"));
+  setWindowTitle(QStringLiteral("新增"));
+  setFixedSize(twipsToPx(this, 6800), twipsToPx(this, 3600));
+  (new QLabel(QStringLiteral("編號："), this))->setGeometry(twipsRect(this, 240, 150, 700, 300));
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(twipsRect(this, 960, 120, 1935, 315));
+  (new QLabel(QStringLiteral("片語："), this))->setGeometry(twipsRect(this, 240, 630, 700, 300));
+  Text2 = new QPlainTextEdit(this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->setGeometry(twipsRect(this, 960, 600, 5655, 2235));
+  Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text2->setTabChangesFocus(true);
+  CmdOK = new QPushButton(QStringLiteral("確  定 (&Y)"), this);
+  CmdOK->setObjectName(QStringLiteral("CmdOK"));
+  CmdOK->setGeometry(twipsRect(this, 1800, 3000, 1335, 400));
+  CmdCan = new QPushButton(QStringLiteral("取 消 (&C)"), this);
+  CmdCan->setObjectName(QStringLiteral("CmdCan"));
+  CmdCan->setGeometry(twipsRect(this, 3720, 3000, 1335, 400));
+  for (QPushButton* b : {CmdOK, CmdCan}) b->setAutoDefault(false);
+  connect(CmdOK, &QPushButton::clicked, this, &frmPhraseAdd::confirm);
+  connect(CmdCan, &QPushButton::clicked, this, &frmPhraseAdd::cancel);
+}
+
+void frmPhraseAdd::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    AddStr1.clear();
+    AddStr2.clear();
+    Text1->setFocus();
+  }
+  QDialog::showEvent(event);
+}
+
+void frmPhraseAdd::confirm() {
+  const QString code = Text1->text();
+  const QString phrase = Text2->toPlainText();
+  if (!checkNewPhrase(PhraseLibrary::Common, code, phrase)) {
+    Text1->setFocus();
+    return;
+  }
+  AddStr1 = code;
+  AddStr2 = phrase;
+  accept();
+}
+
+void frmPhraseAdd::cancel() {
+  AddStr1.clear();
+  AddStr2.clear();
+  reject();
+}
+
+}  // namespace ganu::shell
