@@ -40,9 +40,11 @@ void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QStrin
     bytes += "\r\n";
   };
   if (!titleLine.isEmpty()) line(titleLine);
+  // Hidden columns stay out, so that a column hidden for lack of a right (prices) never reaches the file.
   for (int r = 0; r < grid.Rows(); ++r) {
     QStringList cells;
-    for (int c = 1; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+    for (int c = 1; c < grid.Cols(); ++c)
+      if (!grid.ColHidden(c)) cells << grid.TextMatrix(r, c);
     line(cells.join(QLatin1Char('\t')));
   }
   if (!footerLine.isEmpty()) line(footerLine);

@@ -55,6 +55,13 @@ TEST_F(GridExportTest, WithoutTitleAndFooterTheFileIsTheGridCellsUnchanged) {
   EXPECT_EQ(read(name), text::toCp950(QStringLiteral("編號\t名稱\t備註\r\nA001\t產品甲\t\r\nB-2\t螺絲\t含\t稅\r\n")));
 }
 
+TEST_F(GridExportTest, HiddenColumnsNeverReachTheFile) {
+  grid.setColHidden(2, true);  // a price column hidden for a user without the price right
+  QString name = tempPath(QStringLiteral("hidden"));
+  ExportGridToXls(grid, name, QString(), QString());
+  EXPECT_EQ(read(name), text::toCp950(QStringLiteral("編號\t備註\r\nA001\t\r\nB-2\t含稅\r\n")));
+}
+
 TEST_F(GridExportTest, AnExistingFileIsReplacedWhole) {
   QString first = tempPath(QStringLiteral("same"));
   ExportGridToXls(grid, first, QStringLiteral("很長的標題").repeated(50), QString());
