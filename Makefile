@@ -29,6 +29,7 @@ run: build
 bench: build
 	$(BUILD)/bin/bench_db
 	$(BUILD)/bin/bench_report
+	$(BUILD)/bin/bench_posting
 
 clean:
 	rm -rf $(BUILD)

@@ -196,3 +196,17 @@ CREATE TABLE 往來銀行 (
   傳票名稱 TEXT COLLATE NOCASE
 );
 CREATE INDEX 往來銀行_帳號 ON 往來銀行 (帳號);
+
+-- Bills of materials: a product's direct components, one row per line, read in 項次 order; a product's lines are
+-- replaced as a whole at every save of the product. One component may stand on several lines, and nothing
+-- stops a product from listing itself.
+CREATE TABLE 產品組成件 (
+  編號 TEXT COLLATE NOCASE,
+  組件號 TEXT COLLATE NOCASE,
+  組件名 TEXT COLLATE NOCASE,
+  組成量 REAL DEFAULT 0,
+  價格 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 產品組成件_編號 ON 產品組成件 (編號, 項次);
+CREATE INDEX 產品組成件_組件號 ON 產品組成件 (組件號);

@@ -42,3 +42,40 @@ CREATE TABLE 科目清單 (
 );
 CREATE INDEX 科目清單_科目編號 ON 科目清單 (科目編號);
 CREATE INDEX 科目清單_科目名稱 ON 科目清單 (科目名稱);
+
+-- Vouchers. 編號: ROC yyyMMdd + a four-digit serial of the day. Posted vouchers carry their source (function
+-- name, ":" and the document number) and the company they were posted in (公司編號); a source has at most
+-- one voucher per company. 覆核 empty or null: not reviewed.
+CREATE TABLE 傳票 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  日期 INTEGER DEFAULT 0,
+  傳票別 TEXT COLLATE NOCASE,
+  登錄 TEXT COLLATE NOCASE,
+  覆核 TEXT COLLATE NOCASE,
+  單據 INTEGER DEFAULT 0,
+  傳票來源 TEXT COLLATE NOCASE,
+  借方合計 REAL DEFAULT 0,
+  貸方合計 REAL DEFAULT 0,
+  部門 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  公司編號 TEXT COLLATE NOCASE
+);
+CREATE INDEX 傳票_傳票來源 ON 傳票 (傳票來源, 公司編號);
+
+-- Voucher lines, read by 項次; a voucher's lines are the rows with its 編號.
+CREATE TABLE 傳票明細 (
+  編號 TEXT COLLATE NOCASE,
+  項次 INTEGER DEFAULT 0,
+  科目編號 TEXT COLLATE NOCASE,
+  科目名稱 TEXT COLLATE NOCASE,
+  摘要欄 TEXT COLLATE NOCASE,
+  借貸欄 TEXT COLLATE NOCASE,
+  金額 REAL DEFAULT 0
+);
+CREATE INDEX 傳票明細_編號 ON 傳票明細 (編號, 項次);
+
+-- A deleted voucher takes its lines with it, whichever window deletes it.
+CREATE TRIGGER 傳票_刪除明細 AFTER DELETE ON 傳票
+BEGIN
+  DELETE FROM 傳票明細 WHERE 編號 = old.編號;
+END;

@@ -115,3 +115,25 @@ CREATE TABLE 進貨單明細 (
 );
 CREATE INDEX 進貨單明細_編號 ON 進貨單明細 (編號, 項次);
 CREATE INDEX 進貨單明細_品號 ON 進貨單明細 (品號);
+
+-- The component quantities that a delivery note's last stock posting moved (modes 1 and 2), one row per
+-- component node: 階層 its path code in the explosion, 數量 the quantity moved, 項次 1, 2, 3 ... Replaced as a
+-- whole at every posting of a save and read by every reversal; deleted with the note.
+CREATE TABLE 出貨單明細組件 (
+  編號 TEXT COLLATE NOCASE,
+  階層 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 出貨單明細組件_編號 ON 出貨單明細組件 (編號, 項次);
+
+-- The same for goods receipts.
+CREATE TABLE 進貨單明細組件 (
+  編號 TEXT COLLATE NOCASE,
+  階層 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 進貨單明細組件_編號 ON 進貨單明細組件 (編號, 項次);

@@ -20,3 +20,15 @@ CREATE TABLE 初庫單 (
   庫存 REAL DEFAULT 0,
   PRIMARY KEY (編號, 品號)
 );
+
+-- The component quantities recorded for an outsourced delivery, beside its header table: the form of every
+-- document's component table (編號, 階層 path code, 品號, 數量 quantity moved, 項次). The outsourced delivery
+-- posts its lines only, so its reversal finds no rows here.
+CREATE TABLE 委出單明細組件 (
+  編號 TEXT COLLATE NOCASE,
+  階層 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 委出單明細組件_編號 ON 委出單明細組件 (編號, 項次);

@@ -11,3 +11,22 @@ CREATE TABLE 暫存表 (
   P11 TEXT COLLATE NOCASE, P12 TEXT COLLATE NOCASE, P13 TEXT COLLATE NOCASE, P14 TEXT COLLATE NOCASE, P15 TEXT COLLATE NOCASE,
   P16 TEXT COLLATE NOCASE, P17 TEXT COLLATE NOCASE, P18 TEXT COLLATE NOCASE, P19 TEXT COLLATE NOCASE, P20 TEXT COLLATE NOCASE
 );
+
+-- The result of the last bill-of-materials explosion, one row per node of the tree, in write order (Nu from 1).
+-- Filled by position: Nu, then A1 code, A2 name, A3 to A5 three values, A6 path code, A7 level, A8 class,
+-- A9 quantity per parent, A10 unit of a document line, A11 manufacturing-order text. Every explosion replaces
+-- all rows.
+CREATE TABLE 產品分析 (
+  Nu INTEGER,
+  A1 TEXT COLLATE NOCASE,
+  A2 TEXT COLLATE NOCASE,
+  A3 REAL DEFAULT 0,
+  A4 REAL DEFAULT 0,
+  A5 REAL DEFAULT 0,
+  A6 TEXT COLLATE NOCASE,
+  A7 INTEGER DEFAULT 0,
+  A8 TEXT COLLATE NOCASE,
+  A9 REAL DEFAULT 0,
+  A10 TEXT COLLATE NOCASE,
+  A11 TEXT COLLATE NOCASE
+);

@@ -1,0 +1,286 @@
+// The stock engine's speed over a prepared data folder (journal DELETE, synchronous FULL):
+//  - a nine-level bill of materials of 2,551 nodes, as large as the path codes allow (31 of their 32 characters),
+//    exploded into 產品分析 by the explosion itself and, for comparison, by one SQLite recursive query that computes
+//    the same rows (checked equal before timing);
+//  - a 50-line delivery note whose lines explode into 300 component rows: its posting (analysis, posting plan,
+//    one run writing the note, the stock and the component rows) and its reversal (the delete).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "ganu/core/BomExplosion.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/StockPosting.h"
+#include "tests/support/DataFolderFixture.h"
+
+namespace {
+
+using namespace ganu;
+
+// A prepared data folder with the session open over it.
+class Folder : public test::DataFolderTest {
+ public:
+  Folder() { openDatabases(); }
+  void TestBody() override {}
+  Session& current() { return session; }
+};
+Folder* folder = nullptr;
+
+const QString kRoot = QStringLiteral("L1-0");
+
+// Levels 1 to 6: three components each; levels 7 and 8: one each. Level counts 1, 3, 9, 27, 81, 243, 729, 729, 729.
+void buildNineLevelBill(db::Connection& master) {
+  master.begin(true);
+  db::Statement product = master.prepare(
+      QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 類別, 加工成本) VALUES (?, ?, ?, '零件', ?)"));
+  db::Statement line = master.prepare(
+      QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES (?, ?, ?, ?, ?, ?)"));
+  int count = 1;
+  for (int level = 1; level <= 9; ++level) {
+    for (int i = 0; i < count; ++i) {
+      const QString code = QStringLiteral("L%1-%2").arg(level).arg(i);
+      product.bind(1, code);
+      product.bind(2, code + QStringLiteral("名"));
+      product.bind(3, double(i % 50));
+      product.bind(4, level + i * 0.5);
+      product.run();
+      if (level == 9) continue;
+      const int fanOut = level <= 6 ? 3 : 1;
+      for (int k = 0; k < fanOut; ++k) {
+        const QString child = QStringLiteral("L%1-%2").arg(level + 1).arg(i * fanOut + k);
+        line.bind(1, code);
+        line.bind(2, child);
+        line.bind(3, child + QStringLiteral("名"));
+        line.bind(4, double(k + 1));
+        line.bind(5, 2.5 * (k + 1));
+        line.bind(6, k + 1);
+        line.run();
+      }
+    }
+    count *= level <= 6 ? 3 : 1;
+  }
+  master.commit();
+}
+
+// The same rows as ExplodeBom, in one INSERT ... WITH RECURSIVE on the scratch connection with the master file
+// attached as "m". A node's key is the chain of (項次, rowid) of the bill lines down to it, so that the keys of
+// one level sort as the explosion takes its rows; the level counter is the row number within the level, and the
+// path code is built down the tree from the parents' path codes.
+const char* const kRecursive = R"SQL(
+INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11)
+WITH RECURSIVE
+  tree(lvl, key, parentKey, code, name, perParent, price) AS (
+    SELECT 1, '', NULL, ?1, (SELECT IFNULL(名稱, '') FROM m.產品 WHERE 編號 = ?1), 1.0, NULL
+    UNION ALL
+    SELECT t.lvl + 1, t.key || printf('%08d%012d', b.項次, b.rowid), t.key, IFNULL(b.組件號, ''),
+           IFNULL(b.組件名, ''), IFNULL(b.組成量, 0), IFNULL(b.價格, 0)
+    FROM tree t JOIN m.產品組成件 b ON b.編號 = t.code
+    WHERE t.lvl < ?2
+  ),
+  numbered AS MATERIALIZED (
+    SELECT *, row_number() OVER (PARTITION BY lvl ORDER BY key) AS counter,
+           row_number() OVER (ORDER BY lvl, key) AS nu
+    FROM tree
+  ),
+  paths(key, path) AS (
+    SELECT '', '101'
+    UNION ALL
+    SELECT n.key, p.path || n.lvl || printf('%02d', n.counter)
+    FROM paths p JOIN numbered n ON n.parentKey = p.key
+  )
+SELECT n.nu, n.code, n.name,
+       IFNULL(p.加工成本, 0),
+       CASE WHEN n.lvl = 1 THEN IFNULL(p.加工成本, 0) ELSE n.price END,
+       IFNULL(p.庫存, 0),
+       paths.path, n.lvl,
+       CASE WHEN p.編號 IS NULL AND n.lvl > 1 THEN '遺失' ELSE IFNULL(p.類別, '') END,
+       n.perParent, '', ''
+FROM numbered n JOIN paths ON paths.key = n.key
+LEFT JOIN m.產品 p ON p.編號 = n.code
+ORDER BY n.nu
+)SQL";
+
+void explodeRecursively(db::Connection& scratch, int levels) {
+  scratch.begin(true);
+  scratch.execute(QStringLiteral("DELETE FROM 產品分析"));
+  scratch.execute(QString::fromUtf8(kRecursive), {kRoot, levels});
+  scratch.commit();
+}
+
+QStringList analysisRows(db::Connection& scratch) {
+  QStringList rows;
+  const db::Recordset r = scratch.query(QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
+  for (const auto& row : r.rows()) {
+    QStringList fields;
+    for (const QVariant& v : row) fields << NzStr(v);
+    rows << fields.join(QLatin1Char('|'));
+  }
+  return rows;
+}
+
+bool prepareExplosion() {
+  Session& s = folder->current();
+  s.gPrtLevel = 9;
+  buildNineLevelBill(*s.gConnMaster);
+  s.gConnTemp->attach(s.gConnMaster->path(), QStringLiteral("m"));
+  ExplodeBom(kRoot, QString(), 1);
+  const QStringList ours = analysisRows(*s.gConnTemp);
+  explodeRecursively(*s.gConnTemp, 9);
+  const QStringList recursive = analysisRows(*s.gConnTemp);
+  int longest = 0;
+  for (const AnalysisRow& r : bom::readAnalysis()) longest = std::max(longest, int(r.path.size()));
+  std::fprintf(stderr, "explosion: %lld rows, longest path code %d characters, %s\n", (long long)ours.size(), longest,
+               ours == recursive ? "recursive query gives the same rows" : "ROWS DIFFER");
+  return ours.size() == 2551 && ours == recursive;
+}
+
+void BM_ExplodeNineLevels(benchmark::State& state) {
+  for (auto _ : state) ExplodeBom(kRoot, QString(), 1);
+}
+BENCHMARK(BM_ExplodeNineLevels)->Unit(benchmark::kMillisecond);
+
+void BM_ExplodeNineLevelsRecursiveQuery(benchmark::State& state) {
+  for (auto _ : state) explodeRecursively(*folder->current().gConnTemp, 9);
+}
+BENCHMARK(BM_ExplodeNineLevelsRecursiveQuery)->Unit(benchmark::kMillisecond);
+
+// ---- A 50-line delivery note with components ----
+
+PlainLines fiftyLines() {
+  PlainLines lines;
+  for (int i = 0; i < 50; ++i) {
+    DocLine l;
+    l.code = QStringLiteral("M%1").arg(i);
+    l.name = l.code;
+    l.quantity = 1 + i % 4;
+    l.stock = 1000;
+    l.newStock = 1000 - l.quantity;
+    lines.lines.push_back(l);
+  }
+  return lines;
+}
+
+// Each line's product holds two parts of two materials each: six component rows a line.
+void buildNoteProducts(db::Connection& master) {
+  master.begin(true);
+  auto product = [&](const QString& code) {
+    master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 1000)"), {code, code});
+  };
+  auto billLine = [&](const QString& parent, const QString& part, int item) {
+    master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
+                   {parent, part, part, item});
+  };
+  for (int i = 0; i < 50; ++i) {
+    const QString code = QStringLiteral("M%1").arg(i);
+    product(code);
+    for (int k = 0; k < 2; ++k) {
+      const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
+      product(part);
+      billLine(code, part, k + 1);
+      for (int j = 0; j < 2; ++j) {
+        const QString material = QStringLiteral("MAT%1").arg((i + k + j) % 20);
+        if (i == 0 && k == 0) product(QStringLiteral("MAT%1").arg(j));
+        billLine(part, material, j + 1);
+      }
+    }
+  }
+  for (int j = 2; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
+  master.commit();
+}
+
+const QString kNote = QStringLiteral("出貨單");
+
+void writeNote(SaveRun& run, const QString& number, const PlainLines& lines) {
+  run.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 狀況, Ts) VALUES (?, 1, 2)"), {number});
+  db::Statement insert =
+      run.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+  int item = 0;
+  for (const DocLine& l : lines.lines) {
+    insert.bind(1, number);
+    insert.bind(2, l.code);
+    insert.bind(3, l.name);
+    insert.bind(4, l.quantity);
+    insert.bind(5, ++item);
+    insert.run();
+  }
+}
+
+bool postNote(const QString& number, const PlainLines& lines) {
+  if (AnalyzeStockShortage(lines, 0, 2, 1, QStringLiteral("出")) != 2) return false;
+  Posting p;
+  p.documentTable = kNote;
+  p.writeDocument = [&](SaveRun& run) { writeNote(run, number, lines); };
+  p.stock = PostDocStockFromAnalysis(lines, Sign::Minus, kNote, 2, number);
+  return CommitPosting(p);
+}
+
+bool deleteNote(const QString& number, const PlainLines& lines) {
+  Posting p;
+  p.documentTable = kNote;
+  p.stock = PostGridStock(lines, Sign::Plus, kNote, 2, number);
+  p.stock.replaceComponents(kNote, number, {});
+  p.writeDocument = [&](SaveRun& run) {
+    run.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
+    run.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {number});
+  };
+  return CommitPosting(p);
+}
+
+bool prepareNote() {
+  Session& s = folder->current();
+  s.gPrtLevel = 3;
+  buildNoteProducts(*s.gConnMaster);
+  const PlainLines lines = fiftyLines();
+  if (!postNote(QStringLiteral("B0"), lines)) return false;
+  const int components =
+      s.gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細組件 WHERE 編號 = 'B0'")).toInt();
+  const bool reversed = deleteNote(QStringLiteral("B0"), lines);
+  const double stock = NzNum(s.gConnMaster->scalar(QStringLiteral("SELECT SUM(庫存) FROM 產品 WHERE 編號 LIKE 'M%'")));
+  std::fprintf(stderr, "note: 50 lines, %d component rows; after post and reverse every stock is back: %s\n",
+               components, reversed && stock == 1000.0 * 170 ? "yes" : "NO");
+  return components == 300 && reversed;
+}
+
+void BM_PostNote50Lines(benchmark::State& state) {
+  const PlainLines lines = fiftyLines();
+  for (auto _ : state) {
+    if (!postNote(QStringLiteral("B1"), lines)) state.SkipWithError("posting failed");
+    state.PauseTiming();
+    deleteNote(QStringLiteral("B1"), lines);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PostNote50Lines)->Unit(benchmark::kMillisecond);
+
+void BM_ReverseNote50Lines(benchmark::State& state) {
+  const PlainLines lines = fiftyLines();
+  for (auto _ : state) {
+    state.PauseTiming();
+    postNote(QStringLiteral("B2"), lines);
+    state.ResumeTiming();
+    if (!deleteNote(QStringLiteral("B2"), lines)) state.SkipWithError("reversal failed");
+  }
+}
+BENCHMARK(BM_ReverseNote50Lines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  auto f = std::make_unique<Folder>();
+  folder = f.get();
+  if (!prepareExplosion() || !prepareNote()) {
+    std::fprintf(stderr, "bench_posting: the set-up failed\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,267 @@
+#include "ganu/core/BomExplosion.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "platform/services/Services.h"
+
+namespace ganu {
+
+namespace {
+
+std::shared_ptr<CompositionWindow>& registeredWindow() {
+  static std::shared_ptr<CompositionWindow> w;
+  return w;
+}
+
+// The busy pointer from construction to the end of the scope, on every way out.
+class BusyCursor {
+ public:
+  BusyCursor() { session().ui.setBusyCursor(true); }
+  ~BusyCursor() { session().ui.setBusyCursor(false); }
+};
+
+// One bill-of-materials line with what the explosion needs of its component's product row.
+struct BillLine {
+  QString component;
+  QString componentName;
+  double quantity = 0;
+  double price = 0;
+  bool found = false;  // the component is in 產品
+  double stock = 0;
+  QString productClass;
+  double processingCost = 0;
+};
+
+struct CodeHash {
+  size_t operator()(const QString& s) const { return qHash(s); }
+};
+using Bills = std::unordered_map<QString, std::vector<BillLine>, CodeHash>;
+
+// The bill-of-materials lines of every distinct code of one level, each code's lines in 項次 order, with their
+// components' product rows: one query per level. Codes compare as 產品組成件 and 產品 compare them (without regard
+// to case); each code of the level gets the lines found for it.
+Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents) {
+  std::unordered_set<QString, CodeHash> seen;
+  QJsonArray codes;
+  for (const AnalysisRow& row : parents)
+    if (seen.insert(row.code).second) codes.append(row.code);
+  const QString list = QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact));
+  const db::Recordset rows = master.query(
+      QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本 "
+                     "FROM json_each(?) AS j "
+                     "JOIN 產品組成件 AS b ON b.編號 = j.value "
+                     "LEFT JOIN 產品 AS p ON p.編號 = b.組件號 "
+                     "ORDER BY j.key, b.項次, b.rowid"),
+      {list});
+  Bills bills;
+  for (const auto& r : rows.rows()) {
+    BillLine line;
+    line.component = NzStr(r[1]);
+    line.componentName = NzStr(r[2]);
+    // A line without a quantity counts as none of the component.
+    line.quantity = NzNum(r[3]);
+    line.price = NzNum(r[4]);
+    line.found = r[5].toLongLong() != 0;
+    line.stock = NzNum(r[6]);
+    line.productClass = NzStr(r[7]);
+    line.processingCost = NzNum(r[8]);
+    bills[r[0].toString()].push_back(std::move(line));
+  }
+  return bills;
+}
+
+}  // namespace
+
+std::shared_ptr<CompositionWindow> compositionWindow() { return registeredWindow(); }
+
+std::shared_ptr<CompositionWindow> setCompositionWindow(std::shared_ptr<CompositionWindow> window) {
+  auto previous = std::move(registeredWindow());
+  registeredWindow() = std::move(window);
+  return previous;
+}
+
+namespace bom {
+
+int levelLimit() {
+  const int limit = session().gPrtLevel;
+  if (limit < 1 || limit > 9) throw PickBuffer::outOfRange();
+  return limit;
+}
+
+QString pathNumber(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion& how) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  int lastNu = 0;
+  for (const auto& level : levels) lastNu += static_cast<int>(level.size());
+  for (size_t l = 0; l + 1 < levels.size(); ++l) {
+    if (levels[l].empty()) continue;
+    const Bills bills = readBills(master, levels[l]);
+    const int childLevel = static_cast<int>(l) + 2;
+    const QString levelDigit = QString::number(childLevel);
+    std::vector<AnalysisRow>& children = levels[l + 1];
+    int counter = 0;
+    for (const AnalysisRow& parent : levels[l]) {
+      const auto it = bills.find(parent.code);
+      if (it == bills.end()) continue;
+      for (const BillLine& line : it->second) {
+        AnalysisRow row;
+        row.nu = ++lastNu;
+        row.code = line.component;
+        row.name = line.componentName;
+        row.path = parent.path + levelDigit + pathNumber(++counter);
+        row.level = childLevel;
+        row.perParent = line.quantity;
+        if (!how.shortage) {
+          row.a3 = line.found ? line.processingCost : 0;
+          row.a4 = line.price;
+          row.a5 = line.found ? line.stock : 0;
+          row.productClass = line.found ? line.productClass : QStringLiteral("遺失");
+        } else {
+          const double stock =
+              (line.found ? line.stock : 0) + (how.pendingStock ? how.pendingStock(line.component) : 0);
+          const double required = parent.a4 * line.quantity;
+          row.a3 = stock;
+          row.a4 = required;
+          row.a5 = (how.receiving || stock >= required) ? 0 : required - stock;
+          row.productClass = line.found ? line.productClass : QString();
+          row.orderText = parent.orderText;
+        }
+        children.push_back(std::move(row));
+      }
+    }
+  }
+}
+
+int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
+  db::Connection& scratch = openConnection(&Session::gConnTemp);
+  scratch.begin(true);
+  int nu = 0;
+  try {
+    scratch.execute(QStringLiteral("DELETE FROM 產品分析"));
+    db::Statement insert = scratch.prepare(
+        QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
+      for (AnalysisRow& row : levels[l]) {
+        row.nu = ++nu;
+        insert.bind(1, row.nu);
+        insert.bind(2, row.code);
+        insert.bind(3, row.name);
+        insert.bind(4, row.a3);
+        insert.bind(5, row.a4);
+        insert.bind(6, row.a5);
+        insert.bind(7, row.path);
+        insert.bind(8, row.level);
+        insert.bind(9, row.productClass);
+        insert.bind(10, row.perParent);
+        insert.bind(11, row.unit);
+        insert.bind(12, row.orderText);
+        insert.run();
+      }
+    }
+    scratch.commit();
+  } catch (...) {
+    if (scratch.inTransaction()) scratch.rollback();
+    throw;
+  }
+  return nu;
+}
+
+std::vector<AnalysisRow> readAnalysis() {
+  const db::Recordset rows = openConnection(&Session::gConnTemp)
+                                 .query(QStringLiteral("SELECT Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11 "
+                                                       "FROM 產品分析 ORDER BY Nu"));
+  std::vector<AnalysisRow> result;
+  result.reserve(rows.rowCount());
+  for (const auto& r : rows.rows()) {
+    AnalysisRow row;
+    row.nu = static_cast<int>(NzNum(r[0]));
+    row.code = NzStr(r[1]);
+    row.name = NzStr(r[2]);
+    row.a3 = NzNum(r[3]);
+    row.a4 = NzNum(r[4]);
+    row.a5 = NzNum(r[5]);
+    row.path = NzStr(r[6]);
+    row.level = static_cast<int>(NzNum(r[7]));
+    row.productClass = NzStr(r[8]);
+    row.perParent = NzNum(r[9]);
+    row.unit = NzStr(r[10]);
+    row.orderText = NzStr(r[11]);
+    result.push_back(std::move(row));
+  }
+  return result;
+}
+
+}  // namespace bom
+
+void ExplodeBom(const QString& productCode, const QString& productName, int startKind) {
+  BusyCursor busy;
+  runShowingErrors([&] {
+    const db::Recordset product =
+        openConnection(&Session::gConnMaster)
+            .query(QStringLiteral("SELECT 名稱, 類別, 庫存, 加工成本 FROM 產品 WHERE 編號 = ? LIMIT 1"), {productCode});
+    AnalysisRow root;
+    root.nu = 1;
+    root.code = productCode;
+    if (!product.isEmpty()) {
+      root.name = NzStr(product.value(0, 0));
+      root.productClass = NzStr(product.value(0, 1));
+      root.a5 = NzNum(product.value(0, 2));
+      root.a3 = NzNum(product.value(0, 3));
+    }
+    if (startKind == 1 && (productCode.isEmpty() || root.name.isEmpty())) {
+      platform::prompter().message(QStringLiteral("找不到產品 ") + productCode + QStringLiteral("，無法分析組成及加工流程！"),
+                                   QString(), platform::Icon::Information, platform::Buttons::Ok);
+      return;
+    }
+    root.a4 = root.a3;
+    root.path = QStringLiteral("101");
+    root.level = 1;
+    root.perParent = 1;
+
+    const int limit = bom::levelLimit();
+    std::vector<std::vector<AnalysisRow>> levels(static_cast<size_t>(limit));
+    levels[0].push_back(root);
+    bom::expandLevels(levels, {});
+    bom::writeAnalysis(levels, limit);
+
+    if (const auto window = compositionWindow()) {
+      if (startKind == 1)
+        window->show(startKind, productCode, productName);
+      else
+        window->show(startKind, QString(), QString());
+    }
+  });
+}
+
+void WriteBackCostOrPrice(SaveRun& run, const LineSource& lines, int target) {
+  const QString column = target == 0 ? QStringLiteral("合計成本") : QStringLiteral("售價");
+  db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                     QStringLiteral(" SET ") + column + QStringLiteral(" = ? WHERE 編號 = ?"));
+  for (int i = 0; i < lines.lineCount(); ++i) {
+    const DocLine line = lines.line(i);
+    if (line.code.isEmpty()) continue;
+    update.bind(1, line.unitPrice);
+    update.bind(2, line.code);
+    update.run();
+  }
+}
+
+void WriteBackCostOrPrice(const LineSource& lines, int target) {
+  runShowingErrors([&] {
+    SaveRun run(&Session::gConnMaster);
+    WriteBackCostOrPrice(run, lines, target);
+    run.commit();
+  });
+}
+
+}  // namespace ganu

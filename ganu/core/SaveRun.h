@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "platform/db/SaveTransaction.h"
+
+namespace ganu {
+
+// One save, delete or posting run across the database files it writes: a db::SaveTransaction (BEGIN
+// IMMEDIATE) on the session's connection of the file the run starts from, with the other files attached to it,
+// so that SQLite commits all of them or none. Every write of the run goes through the run and names its tables
+// with table(): statements on the other connections of the session would wait for the run's locks.
+//
+// Ask every question before a run begins: a run holds the write locks of its files until it ends. Not committed
+// when it goes out of scope: everything is rolled back.
+class SaveRun {
+ public:
+  // Starts on the file of `home` and attaches each of `others` once (the home file is never attached).
+  explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {});
+  SaveRun(const SaveRun&) = delete;
+  SaveRun& operator=(const SaveRun&) = delete;
+  ~SaveRun();
+
+  // The name of a table of one of the run's files for SQL text: "main"."出貨單", "Ganu"."產品". A file that is
+  // not part of the run raises RuntimeError 5.
+  QString table(ConnectionMember file, const QString& name) const;
+  bool holds(ConnectionMember file) const;
+
+  int execute(const QString& sql, const db::Params& params = {}) { return tx_->execute(sql, params); }
+  db::Recordset query(const QString& sql, const db::Params& params = {}) { return tx_->query(sql, params); }
+  QVariant scalar(const QString& sql, const db::Params& params = {}) {
+    return tx_->connection().scalar(sql, params);
+  }
+  db::Statement prepare(const QString& sql) { return tx_->connection().prepare(sql); }
+
+  void commit() { tx_->commit(); }
+
+ private:
+  struct File {
+    ConnectionMember member;
+    QString alias;
+  };
+  std::vector<File> files_;
+  std::unique_ptr<db::SaveTransaction> tx_;
+};
+
+// The files a run needs, the home file first, each once.
+void addFile(std::vector<ConnectionMember>& files, ConnectionMember file);
+
+// Runs `work`. A database error or a run-time error (RuntimeError) is shown as every command shows it, "number
+// description" titled "錯誤", and gives false; a run left open by `work` has been rolled back by then.
+bool runShowingErrors(const std::function<void()>& work);
+
+}  // namespace ganu

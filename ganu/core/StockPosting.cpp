@@ -1,0 +1,253 @@
+#include "ganu/core/StockPosting.h"
+
+#include "ganu/core/BomExplosion.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+
+namespace ganu {
+
+namespace {
+
+const QString kSalesTax = QStringLiteral("SalesTax");
+
+// Codes compare as the NOCASE columns compare them: ASCII letters without regard to case.
+bool sameCode(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x >= u'A' && x <= u'Z') x += 32;
+    if (y >= u'A' && y <= u'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+QString componentTable(const QString& docTable) { return docTable + QStringLiteral("明細組件"); }
+
+void requireStockMode(int Ts) {
+  if (Ts < 0 || Ts > 2) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
+}
+
+// Goods receipts convert their line quantities to base units when the unit option is on.
+bool convertsUnits(const QString& table) { return table == QStringLiteral("進貨單") && session().gImpUnitCs == 1; }
+
+double inBaseUnits(const QString& code, const QString& unit, double quantity) {
+  const double factor = GetUnitFactor(code, unit);
+  return factor != 0 ? quantity * factor : quantity;
+}
+
+}  // namespace
+
+bool IsStockLine(const DocLine& line) { return !line.code.isEmpty() && line.code != kSalesTax; }
+
+bool HasSpecMark(const QString& name) {
+  const QString& mark = session().gSpecMark;
+  return !mark.isEmpty() && name.contains(mark);
+}
+
+bool IsSpecLine(const QString& name) { return session().gTradStSpe == 1 && HasSpecMark(name); }
+
+QString GetSpecFromItemName(const QString& name) {
+  const QString& mark = session().gSpecMark;
+  if (!HasSpecMark(name)) return name;
+  return name.mid(name.lastIndexOf(mark) + mark.size());
+}
+
+// ---- StockPlan ----
+
+void StockPlan::moveProduct(const QString& code, double quantity) { moves_.push_back({code, {}, false, quantity}); }
+
+void StockPlan::moveVariant(const QString& code, const QString& spec, double quantity) {
+  moves_.push_back({code, spec, true, quantity});
+}
+
+void StockPlan::replaceComponents(const QString& docTable, const QString& documentNo, std::vector<ComponentRow> rows) {
+  replacements_.push_back({docTable, documentNo, std::move(rows)});
+}
+
+void StockPlan::append(const StockPlan& other) {
+  moves_.insert(moves_.end(), other.moves_.begin(), other.moves_.end());
+  replacements_.insert(replacements_.end(), other.replacements_.begin(), other.replacements_.end());
+}
+
+double StockPlan::pendingProductStock(const QString& code) const {
+  double sum = 0;
+  for (const StockMove& m : moves_)
+    if (!m.variant && sameCode(m.code, code)) sum += m.quantity;
+  return sum;
+}
+
+std::vector<ConnectionMember> StockPlan::files() const {
+  std::vector<ConnectionMember> files;
+  if (!moves_.empty()) addFile(files, &Session::gConnMaster);
+  for (const Replacement& r : replacements_) addFile(files, docTableConnection(r.docTable));
+  return files;
+}
+
+void StockPlan::write(SaveRun& run) const {
+  if (!moves_.empty()) {
+    const QString products = run.table(&Session::gConnMaster, QStringLiteral("產品"));
+    const QString variants = run.table(&Session::gConnMaster, QStringLiteral("產品規格"));
+    db::Statement product = run.prepare(QStringLiteral("UPDATE ") + products +
+                                        QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ?"));
+    db::Statement variant = run.prepare(QStringLiteral("UPDATE ") + variants +
+                                        QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ? AND 規格 = ?"));
+    for (const StockMove& m : moves_) {
+      db::Statement& update = m.variant ? variant : product;
+      update.bind(1, m.quantity);
+      update.bind(2, m.code);
+      if (m.variant) update.bind(3, m.spec);
+      update.run();
+    }
+  }
+  for (const Replacement& r : replacements_) {
+    const QString table = run.table(docTableConnection(r.docTable), componentTable(r.docTable));
+    run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {r.documentNo});
+    if (r.rows.empty()) continue;
+    db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + table +
+                                       QStringLiteral(" (編號, 階層, 品號, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+    int item = 0;
+    for (const ComponentRow& c : r.rows) {
+      insert.bind(1, r.documentNo);
+      insert.bind(2, c.path);
+      insert.bind(3, c.code);
+      insert.bind(4, c.quantity);
+      insert.bind(5, ++item);
+      insert.run();
+    }
+  }
+}
+
+// ---- Routines ----
+
+void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
+  if (code.isEmpty() || code == kSalesTax) return;
+  if (HasSpecMark(name))
+    plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
+  else
+    plan.moveProduct(code, signedQuantity(sign, quantity));
+}
+
+StockPlan PostDocStockFromAnalysis(const LineSource& lines, Sign sign, const QString& table, int Ts,
+                                   const QString& documentNo) {
+  requireStockMode(Ts);
+  StockPlan plan;
+  // The lines the analysis took, to be matched by its roots.
+  std::vector<DocLine> taken;
+  for (int i = 0; i < lines.lineCount(); ++i) {
+    const DocLine line = lines.line(i);
+    if (!IsStockLine(line)) continue;
+    if (IsSpecLine(line.name))
+      plan.moveVariant(line.code, GetSpecFromItemName(line.name), signedQuantity(sign, line.quantity));
+    else
+      taken.push_back(line);
+  }
+
+  const std::vector<AnalysisRow> rows = bom::readAnalysis();
+  size_t root = 0;
+  for (const AnalysisRow& row : rows) {
+    if (row.level != 1) continue;
+    if (root >= taken.size() || row.code != taken[root].code || row.a4 != taken[root].quantity)
+      throw RuntimeError(5, QStringLiteral("產品分析不是本單據的分析結果"));
+    ++root;
+  }
+  if (root != taken.size()) throw RuntimeError(5, QStringLiteral("產品分析不是本單據的分析結果"));
+
+  const bool convert = convertsUnits(table);
+  std::vector<ComponentRow> recorded;
+  for (const AnalysisRow& row : rows) {
+    const bool isLine = row.level == 1;
+    if ((Ts == 0 && !isLine) || (Ts == 1 && isLine)) continue;
+    const double quantity = isLine && convert ? inBaseUnits(row.code, row.unit, row.a4) : row.a4;
+    plan.moveProduct(row.code, signedQuantity(sign, quantity));
+    if (!isLine) recorded.push_back({row.path, row.code, row.a4});
+  }
+  plan.replaceComponents(table, documentNo, std::move(recorded));
+  return plan;
+}
+
+StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table, int Ts,
+                        const QString& documentNo) {
+  requireStockMode(Ts);
+  StockPlan plan;
+  const bool convert = convertsUnits(table);
+  for (int i = 0; i < lines.lineCount(); ++i) {
+    const DocLine line = lines.line(i);
+    if (!IsStockLine(line)) continue;
+    if (IsSpecLine(line.name)) {
+      plan.moveVariant(line.code, GetSpecFromItemName(line.name), signedQuantity(sign, line.quantity));
+    } else if (Ts != 1) {
+      const double quantity = convert ? inBaseUnits(line.code, line.unit, line.quantity) : line.quantity;
+      plan.moveProduct(line.code, signedQuantity(sign, quantity));
+    }
+  }
+  if (Ts != 0) {
+    const db::Recordset components = docTableDb(table).query(
+        QStringLiteral("SELECT 品號, 數量 FROM ") + db::quoteId(componentTable(table)) +
+            QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+        {documentNo});
+    for (const auto& c : components.rows()) plan.moveProduct(NzStr(c[0]), signedQuantity(sign, NzNum(c[1])));
+  }
+  return plan;
+}
+
+StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
+  StockPlan plan;
+  db::Connection& db = docTableDb(table);
+  const bool outsourcedReceipt = table == QStringLiteral("委入單");
+  const db::Recordset header = db.query(
+      QStringLiteral("SELECT ") + (outsourcedReceipt ? QStringLiteral("帶料, 0") : QStringLiteral("狀況, Ts")) +
+          QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
+      {documentNo});
+  if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;
+  const int mode = static_cast<int>(NzNum(header.value(0, 1)));
+
+  // Goods receipts take their stored lines in base units as their posting and their delete do; other documents
+  // take the stored quantities as they are.
+  const bool convert = convertsUnits(table);
+  const db::Recordset lines =
+      db.query(QStringLiteral("SELECT 品號, 品名, 數量") + (convert ? QStringLiteral(", 單位") : QString()) +
+                   QStringLiteral(" FROM ") + db::quoteId(table + QStringLiteral("明細")) +
+                   QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+               {documentNo});
+  for (const auto& l : lines.rows()) {
+    const QString code = NzStr(l[0]);
+    const QString name = NzStr(l[1]);
+    if (code.isEmpty() || code == kSalesTax) continue;
+    if (IsSpecLine(name))
+      plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, NzNum(l[2])));
+    else if (mode == 0 || mode == 2)
+      plan.moveProduct(code, signedQuantity(sign, convert ? inBaseUnits(code, NzStr(l[3]), NzNum(l[2])) : NzNum(l[2])));
+  }
+  if (mode == 1 || mode == 2) {
+    const db::Recordset components = db.query(QStringLiteral("SELECT 品號, 數量 FROM ") +
+                                                   db::quoteId(componentTable(table)) +
+                                                   QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+                                               {documentNo});
+    for (const auto& c : components.rows()) plan.moveProduct(NzStr(c[0]), signedQuantity(sign, NzNum(c[1])));
+  }
+  return plan;
+}
+
+bool CommitPosting(const Posting& posting, QString* voucherNo) {
+  if (voucherNo) voucherNo->clear();
+  return runShowingErrors([&] {
+    const ConnectionMember home =
+        posting.documentTable.isEmpty() ? &Session::gConnMaster : docTableConnection(posting.documentTable);
+    std::vector<ConnectionMember> others = posting.documentFiles;
+    for (ConnectionMember f : posting.stock.files()) addFile(others, f);
+    if (posting.voucher && posting.voucher->write) addFile(others, &Session::gConnAcct);
+    SaveRun run(home, others);
+    if (posting.writeDocument) posting.writeDocument(run);
+    posting.stock.write(run);
+    QString number;
+    if (posting.voucher) number = WriteVoucher(run, *posting.voucher);
+    run.commit();
+    if (voucherNo) *voucherNo = number;
+  });
+}
+
+}  // namespace ganu

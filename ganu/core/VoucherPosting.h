@@ -1,0 +1,76 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Accounting vouchers posted from documents, statements, bank entries and the depreciation run, into 傳票 and
+// 傳票明細 of the shared accounting file. A voucher belongs to its source (the document's function name, ":" and
+// its number) within the signed-in company (傳票.公司編號): a source has at most one voucher per company, and
+// posting it again replaces it after the user agrees; two companies with the same document number never touch
+// each other's vouchers.
+//
+// The caller leaves the voucher line set in the exchange buffer gPickBuf immediately before the call: slot 0
+// the number of debit lines, slot 4 the number of credit lines; debit line m (0 to 10) in slots 1, 2, 3 +
+// 100 x m (account, amount, summary), credit line m in slots 5, 6, 7 + 100 x m. Accounts are names for the
+// document postings and codes for the depreciation posting. Amounts and counts are read by their leading
+// number ("1,500" is 1500); a count above eleven fails (run-time error 9) before anything is asked.
+//
+// A posting runs in two steps, so that its questions come before the save's run begins: Plan... reads the line
+// set and asks; WriteVoucher writes inside the save's run (CommitPosting, StockPosting.h). The Post... forms do
+// both for a caller that writes nothing else; their database errors are raised to the calling command.
+
+namespace ganu {
+
+class SaveRun;
+
+struct VoucherLine {
+  bool debit = true;
+  QString accountCode;
+  QString accountName;
+  QString summary;
+  double amount = 0;
+};
+
+struct VoucherPlan {
+  int result = 0;      // 1: written, or the existing voucher kept; 0: declined at the confirmation
+  bool write = false;  // a voucher is to be written, replacing the source's vouchers of the company
+  QString source;
+  QString voucherType;
+  QString department;
+  QString companyNo;
+  QString userName;
+  double total = 0;
+  qint32 date = 0;
+  std::vector<VoucherLine> lines;  // the debit lines, then the credit lines
+};
+
+// The document posting: asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
+// write), then, when the source already has a voucher, "<source> 已有傳票存在，請問是否重新拋轉？" (title "傳票已存在";
+// No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); the date
+// text becomes a date number (0 when not a valid date).
+VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
+                                    const QString& department, const QString& dateText);
+// The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up.
+VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
+                                    const QString& department, const QString& dateText);
+
+// Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
+// source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
+// inside the run so that two workstations never draw the same one), inserts the header (both totals = the total
+// handed in) and the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines. Returns the voucher
+// number, or "" when the plan writes nothing.
+QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
+
+// Plan and write in one run of their own: result 1 or 0 as the plan's.
+int PostVoucherFromDocument(const QString& source, const QString& voucherType, double total,
+                            const QString& department, const QString& dateText);
+// The new voucher number, or "" when the user kept the existing voucher.
+QString PostDepreciationVoucher(const QString& source, const QString& voucherType, double total,
+                                const QString& department, const QString& dateText);
+
+// Whether the command of a toolbar button may change a document: Edit ("mButton2") and Delete ("mButton3") are
+// refused when the source's voucher of this company has been reviewed ("<source> 已產生會計傳票且已覆核，不能修改！",
+// title "傳票已存在"), or else when the statement stamp is not exactly "未入帳" ("<source> 已產生對帳單，不能刪除！",
+// title "對帳單已存在"). Any other button is allowed without reading the database.
+bool CheckDocEditable(const QString& buttonKey, const QString& source, const QString& statementStamp);
+
+}  // namespace ganu

@@ -1,0 +1,153 @@
+#include "ganu/core/ShortageAnalysis.h"
+
+#include "tests/ganu/core/StockFixture.h"
+
+namespace ganu {
+namespace {
+
+using test::ScriptedShortageDialog;
+using test::StockTest;
+
+// The rows of 產品分析 as "A1 A3 A4 A5 A6 A7 A8 A9 A10 A11".
+QStringList analysis() {
+  QStringList rows;
+  for (const AnalysisRow& r : bom::readAnalysis())
+    rows << QStringList{r.code, NzStr(r.a3), NzStr(r.a4), NzStr(r.a5), r.path, QString::number(r.level),
+                        r.productClass, NzStr(r.perParent), r.unit, r.orderText}
+                .join(QLatin1Char(' '));
+  return rows;
+}
+
+class ShortageAnalysisTest : public StockTest {
+ protected:
+  ShortageAnalysisTest() : dialog(std::make_shared<ScriptedShortageDialog>()), scope(dialog) {
+    addProduct(QStringLiteral("P"), 5, QStringLiteral("成品"));
+    addProduct(QStringLiteral("C"), 4, QStringLiteral("零件"));
+    addProduct(QStringLiteral("D"), 10, QStringLiteral("材料"));
+    setBill(QStringLiteral("P"), {{"C", 2}});
+    setBill(QStringLiteral("C"), {{"D", 4}});
+  }
+  static DocLine delivery(const QString& code, double quantity, double stock, const QString& unit = QStringLiteral("個")) {
+    DocLine l = line(code, quantity, {}, unit);
+    l.stock = stock;
+    l.newStock = stock - quantity;
+    return l;
+  }
+  std::shared_ptr<ScriptedShortageDialog> dialog;
+  ShortageDialogScope scope;
+};
+
+TEST_F(ShortageAnalysisTest, ThreeOfPExplodeIntoSixCAndTwentyFourDOfWhichFourteenAreShort) {
+  const struct {
+    int stockMode;
+    double lineStock;  // new stock = line stock - 3
+    QStringList rows;
+  } cases[] = {
+      {1, 5, {"P 5 3 0 101 1 成品 1 個 ", "C 4 6 2 101201 2 零件 2  ", "D 10 24 14 101201301 3 材料 4  "}},
+      // Mode 1 never finds the line itself short; modes 0 and 2 take minus its negative new stock.
+      {1, 1, {"P 1 3 0 101 1 成品 1 個 ", "C 4 6 2 101201 2 零件 2  ", "D 10 24 14 101201301 3 材料 4  "}},
+      {2, 1, {"P 1 3 2 101 1 成品 1 個 ", "C 4 6 2 101201 2 零件 2  ", "D 10 24 14 101201301 3 材料 4  "}},
+      // Mode 0 lists the lines only, whatever the level limit.
+      {0, 1, {"P 1 3 2 101 1 成品 1 個 "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stockMode);
+    for (int limit : {3, 5}) {
+      session.gPrtLevel = limit;
+      EXPECT_EQ(AnalyzeStockShortage(PlainLines({delivery(QStringLiteral("P"), 3, c.lineStock)}), 0, c.stockMode, 1,
+                                     QStringLiteral("出")),
+                0);
+      EXPECT_EQ(analysis(), c.rows);
+    }
+  }
+  EXPECT_TRUE(dialog->shown.empty());
+  EXPECT_EQ(dialog->kind, QStringLiteral("出"));
+}
+
+TEST_F(ShortageAnalysisTest, TaxLinesSpecificationLinesAndEmptyCodesAreNotTaken) {
+  AnalyzeStockShortage(PlainLines({delivery(QStringLiteral("P"), 1, 9)}), 0, 1, 1, QStringLiteral("出"));
+  ASSERT_FALSE(analysis().isEmpty());
+  session.gTradStSpe = 1;
+  const PlainLines lines({delivery(QStringLiteral("SalesTax"), 1, 0), delivery(QString(), 1, 0),
+                          line(QStringLiteral("P"), 300, QStringLiteral("P名《紅色"))});
+  EXPECT_EQ(AnalyzeStockShortage(lines, 2, 1, 1, QStringLiteral("出")), 2);
+  EXPECT_TRUE(analysis().isEmpty());
+  EXPECT_TRUE(dialog->shown.empty());
+
+  // Without the specification setting a marked line is a product line.
+  session.gTradStSpe = 0;
+  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 0, 1, QStringLiteral("出")), 2);
+  EXPECT_EQ(analysis(), QStringList{QStringLiteral("P 0 300 0 101 1 成品 1  ")});
+}
+
+TEST_F(ShortageAnalysisTest, EachUseIsComparedAloneReceiptsAreNeverShortAndOrdersCarryTheirText) {
+  setBill(QStringLiteral("P"), {{"D", 1}});
+  DocLine first = delivery(QStringLiteral("P"), 6, 10), second = first;
+  first.orderText = QStringLiteral("轉製令單A");
+  second.orderText = QStringLiteral("轉製令單B");
+  const PlainLines lines({first, second});
+  session.gPrtLevel = 2;
+  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 1, 1, QStringLiteral("出")), 2);
+  EXPECT_EQ(analysis(), (QStringList{"P 10 6 0 101 1 成品 1 個 ", "P 10 6 0 102 1 成品 1 個 ",
+                                     "D 10 6 0 101201 2 材料 1  ", "D 10 6 0 102202 2 材料 1  "}));
+
+  const PlainLines big({delivery(QStringLiteral("P"), 50, 100)});
+  EXPECT_EQ(AnalyzeStockShortage(big, 0, 1, 1, QStringLiteral("進")), 2);
+  EXPECT_EQ(analysis().last(), QStringLiteral("D 10 50 0 101201 2 材料 1  "));
+  EXPECT_EQ(AnalyzeStockShortage(big, 0, 1, 1, QStringLiteral("出")), 0);
+  EXPECT_EQ(analysis().last(), QStringLiteral("D 10 50 40 101201 2 材料 1  "));
+
+  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 1, 1, QStringLiteral("訂")), 2);
+  EXPECT_EQ(analysis(), (QStringList{"P 10 6 0 101 1 成品 1 個 轉製令單A", "P 10 6 0 102 1 成品 1 個 轉製令單B",
+                                     "D 10 6 0 101201 2 材料 1  轉製令單A", "D 10 6 0 102202 2 材料 1  轉製令單B"}));
+}
+
+TEST_F(ShortageAnalysisTest, TheDialogIsAskedAsTheMessageModeSaysAndItsAnswerReturned) {
+  const PlainLines shortLine({delivery(QStringLiteral("P"), 5, 3)});  // new stock -2
+  const PlainLines enough({delivery(QStringLiteral("P"), 1, 9)});
+  dialog->answers = {0, 1, 2};
+  for (int answer : {0, 1, 2})
+    EXPECT_EQ(AnalyzeStockShortage(shortLine, 1, 0, 1, QStringLiteral("出")), answer);
+  ASSERT_EQ(dialog->shown.size(), 3u);
+  EXPECT_EQ(dialog->shown[0].ksMode, 1);
+  EXPECT_EQ(dialog->shown[0].rowCount, 1);
+  EXPECT_EQ(dialog->caption, QStringLiteral("僅增減交易產品，不增減組成件"));
+
+  // Mode 1 with nothing short and mode 0 with a shortage ask nothing.
+  EXPECT_EQ(AnalyzeStockShortage(enough, 1, 0, 1, QStringLiteral("出")), 2);
+  EXPECT_EQ(AnalyzeStockShortage(shortLine, 0, 0, 1, QStringLiteral("委")), 0);
+  EXPECT_EQ(dialog->shown.size(), 3u);
+  EXPECT_EQ(dialog->kind, QStringLiteral("委"));
+
+  // Mode 2 always asks: the analysis button passes ksMode 0 and gets the dialog's answer.
+  dialog->answers = {0};
+  EXPECT_EQ(AnalyzeStockShortage(enough, 2, 2, 0, QStringLiteral("出")), 0);
+  ASSERT_EQ(dialog->shown.size(), 4u);
+  EXPECT_EQ(dialog->shown[3].ksMode, 0);
+  EXPECT_EQ(dialog->shown[3].rowCount, 3);
+  EXPECT_EQ(dialog->caption, QStringLiteral("交易產品與組成件同時增減"));
+}
+
+TEST_F(ShortageAnalysisTest, StockTheEditTookBackCountsAndErrorsStopTheSave) {
+  // The document being edited took 6 of C and 24 of D before; its give-back is not written yet.
+  StockPlan giveBack;
+  giveBack.moveProduct(QStringLiteral("C"), 6);
+  giveBack.moveProduct(QStringLiteral("d"), 24);
+  const PlainLines lines({delivery(QStringLiteral("P"), 3, 5)});
+  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 1, 1, QStringLiteral("出"), &giveBack), 2);
+  EXPECT_EQ(analysis().last(), QStringLiteral("D 34 24 0 101201301 3 材料 4  "));
+
+  const QStringList before = analysis();
+  session.gPrtLevel = 10;
+  EXPECT_EQ(AnalyzeStockShortage(lines, 2, 1, 1, QStringLiteral("出")), 0);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("9 陣列索引超出範圍"));
+  session.gPrtLevel = 3;
+  EXPECT_EQ(AnalyzeStockShortage(lines, 2, 3, 1, QStringLiteral("出")), 0);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("5 程序呼叫或引數不正確"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(analysis(), before);
+  EXPECT_TRUE(dialog->shown.empty());
+}
+
+}  // namespace
+}  // namespace ganu

@@ -1,0 +1,209 @@
+#include "ganu/core/VoucherPosting.h"
+
+#include "ganu/core/PickBuffer.h"
+#include "tests/ganu/core/StockFixture.h"
+
+namespace ganu {
+namespace {
+
+using platform::Answer;
+using test::StockTest;
+
+const QString kSource = QStringLiteral("出貨單:A001");
+
+struct Side {
+  const char* account;
+  const char* amount;
+  const char* summary = "";
+};
+
+class VoucherPostingTest : public StockTest {
+ protected:
+  VoucherPostingTest() {
+    session.gAutoCm = 0;
+    for (const auto& [code, name] : std::vector<std::pair<const char*, const char*>>{
+             {"1123", "應收帳款"}, {"1111", "現金"}, {"4111", "銷貨收入"}, {"2171", "銷項稅額"}})
+      session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES (?, ?)"),
+                                 {QString::fromUtf8(code), QString::fromUtf8(name)});
+  }
+  // Leaves the voucher line set in the exchange buffer.
+  void lineSet(const std::vector<Side>& debit, const std::vector<Side>& credit) {
+    PickBuffer& b = session.gPickBuf;
+    b[0] = QString::number(debit.size());
+    b[4] = QString::number(credit.size());
+    for (size_t m = 0; m < debit.size(); ++m) {
+      b[1 + 100 * int(m)] = QString::fromUtf8(debit[m].account);
+      b[2 + 100 * int(m)] = QString::fromUtf8(debit[m].amount);
+      b[3 + 100 * int(m)] = QString::fromUtf8(debit[m].summary);
+    }
+    for (size_t m = 0; m < credit.size(); ++m) {
+      b[5 + 100 * int(m)] = QString::fromUtf8(credit[m].account);
+      b[6 + 100 * int(m)] = QString::fromUtf8(credit[m].amount);
+      b[7 + 100 * int(m)] = QString::fromUtf8(credit[m].summary);
+    }
+  }
+  int post(const QString& source = kSource, double total = 1550) {
+    return PostVoucherFromDocument(source, QStringLiteral("轉帳"), total, QStringLiteral("業務部"),
+                                   QStringLiteral("2024/01/10"));
+  }
+  // Each voucher of a source as "編號 日期 傳票別 登錄 借方合計 貸方合計 部門 公司編號".
+  QStringList vouchers(const QString& source = kSource) {
+    QStringList rows;
+    const db::Recordset r = session.gConnAcct->query(
+        QStringLiteral("SELECT 編號, 日期, 傳票別, 登錄, 借方合計, 貸方合計, 部門, 公司編號 FROM 傳票 "
+                       "WHERE 傳票來源 = ? ORDER BY 編號"),
+        {source});
+    for (const auto& row : r.rows()) {
+      QStringList fields;
+      for (const QVariant& v : row) fields << NzStr(v);
+      rows << fields.join(QLatin1Char(' '));
+    }
+    return rows;
+  }
+  // A voucher's lines as "項次 借貸欄 科目編號 科目名稱 金額 摘要欄".
+  QStringList lines(const QString& number) {
+    QStringList rows;
+    const db::Recordset r = session.gConnAcct->query(
+        QStringLiteral("SELECT 項次, 借貸欄, 科目編號, 科目名稱, 金額, 摘要欄 FROM 傳票明細 WHERE 編號 = ? ORDER BY 項次"),
+        {number});
+    for (const auto& row : r.rows()) {
+      QStringList fields;
+      for (const QVariant& v : row) fields << NzStr(v);
+      rows << fields.join(QLatin1Char(' '));
+    }
+    return rows;
+  }
+  int allLines() { return session.gConnAcct->scalar(QStringLiteral("SELECT COUNT(*) FROM 傳票明細")).toInt(); }
+};
+
+TEST_F(VoucherPostingTest, TwoDebitAndThreeCreditLinesMakeOneVoucherUnderTodaysNumber) {
+  lineSet({{"應收帳款", "1,050", "貨款"}, {"現金", "500"}},
+          {{"銷貨收入", "1000", "銷貨"}, {"銷項稅額", "50"}, {"雜項收入", "500"}});
+  EXPECT_EQ(post(), 1);
+  EXPECT_TRUE(prompter->shown.empty());
+  // Today is 2024-01-15 (ROC 113); the document date stays the document's.
+  EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301150001 20240110 轉帳 王小明 1550 1550 業務部 A0001")});
+  EXPECT_EQ(lines(QStringLiteral("11301150001")), (QStringList{
+                                                      "1 借 1123 應收帳款 1050 貨款",
+                                                      "2 借 1111 現金 500 ",
+                                                      "3 貸 4111 銷貨收入 1000 銷貨",
+                                                      "4 貸 2171 銷項稅額 50 ",
+                                                      "5 貸  雜項收入 500 ",  // not in the chart: no code
+                                                  }));
+
+  // The serial continues from the greatest of the day.
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源) VALUES ('11301150005', '其他')"));
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源) VALUES ('11301140009', '其他')"));
+  lineSet({}, {{"銷貨收入", "10"}});
+  EXPECT_EQ(post(QStringLiteral("出貨單:A002"), 10), 1);
+  EXPECT_EQ(vouchers(QStringLiteral("出貨單:A002")).value(0).left(11), QStringLiteral("11301150006"));
+  EXPECT_EQ(lines(QStringLiteral("11301150006")), QStringList{QStringLiteral("1 貸 4111 銷貨收入 10 ")});
+}
+
+TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhenTheUserAgrees) {
+  lineSet({{"應收帳款", "100"}}, {{"銷貨收入", "100"}});
+  ASSERT_EQ(post(), 1);
+  // Another company with the same document number keeps its own voucher (no question: it has none yet).
+  session.gCompanyNo = QStringLiteral("A0002");
+  ASSERT_EQ(post(), 1);
+  EXPECT_TRUE(prompter->shown.empty());
+  session.gCompanyNo = QStringLiteral("A0001");
+  const QStringList before = vouchers();
+  ASSERT_EQ(before.size(), 2);
+
+  prompter->queue(Answer::No);
+  EXPECT_EQ(post(), 1);
+  EXPECT_EQ(prompter->last().text, kSource + QStringLiteral(" 已有傳票存在，請問是否重新拋轉？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("傳票已存在"));
+  EXPECT_EQ(vouchers(), before);
+
+  lineSet({{"現金", "70"}}, {{"銷貨收入", "70"}});
+  prompter->queue(Answer::Yes);
+  EXPECT_EQ(post(kSource, 70), 1);
+  EXPECT_EQ(vouchers(), (QStringList{"11301150002 20240110 轉帳 王小明 1550 1550 業務部 A0002",
+                                     "11301150003 20240110 轉帳 王小明 70 70 業務部 A0001"}));
+  EXPECT_EQ(lines(QStringLiteral("11301150001")), QStringList());
+  EXPECT_EQ(allLines(), 4);
+
+  // The depreciation posting asks only the replace question and answers with the number or "".
+  session.gAutoCm = 1;
+  lineSet({{"6125", "30"}}, {{"1115", "30"}});
+  const QString asset = QStringLiteral("資產折舊作業11300001-001");
+  const QString number = PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31"));
+  EXPECT_EQ(number, QStringLiteral("11301150004"));
+  EXPECT_EQ(lines(number), (QStringList{"1 借 6125  30 ", "2 貸 1115  30 "}));
+  prompter->queue(Answer::No);
+  EXPECT_EQ(PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31")), QString());
+  EXPECT_EQ(prompter->shown.size(), 3u);  // the two earlier replace questions and this one
+}
+
+TEST_F(VoucherPostingTest, TheConfirmationListsTheLinesAndNoWritesNothing) {
+  session.gAutoCm = 1;
+  lineSet({{"應收帳款", "1050"}, {"現金", "500"}}, {{"銷貨收入", "1550"}});
+  prompter->queue(Answer::No);
+  EXPECT_EQ(post(), 0);
+  EXPECT_EQ(prompter->last().text,
+            QStringLiteral("請問是否拋轉以下傳票\n借：應收帳款  1050\n        現金  500\n貸：銷貨收入  1550\n"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("拋轉傳票"));
+  EXPECT_EQ(prompter->last().buttons, platform::Buttons::YesNo);
+  EXPECT_TRUE(vouchers().isEmpty());
+
+  lineSet({}, {{"銷貨收入", "1550"}});
+  prompter->queue(Answer::Yes);
+  EXPECT_EQ(post(), 1);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("請問是否拋轉以下傳票\n借：貸：銷貨收入  1550\n"));
+  EXPECT_EQ(lines(QStringLiteral("11301150001")), QStringList{QStringLiteral("1 貸 4111 銷貨收入 1550 ")});
+
+  // More than eleven lines a side fail before anything is asked or written.
+  prompter->clear();
+  lineSet({}, {});
+  session.gPickBuf[0] = QStringLiteral("12");
+  EXPECT_THROW(post(QStringLiteral("出貨單:A009")), RuntimeError);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_TRUE(vouchers(QStringLiteral("出貨單:A009")).isEmpty());
+}
+
+TEST_F(VoucherPostingTest, AReviewedVoucherOrAStatementFreezesTheDocument) {
+  lineSet({{"應收帳款", "100"}}, {{"銷貨收入", "100"}});
+  ASSERT_EQ(post(), 1);
+  auto review = [&](const char* company, const char* by) {
+    session.gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = ? WHERE 公司編號 = ?"),
+                               {QString::fromUtf8(by), QString::fromUtf8(company)});
+  };
+  const struct {
+    const char* reviewedBy;
+    const char* key;
+    const char* stamp;
+    bool editable;
+    const char* text;
+  } cases[] = {
+      {"", "mButton2", "未入帳", true, ""},
+      {"", "mButton3", "B1130115001", false, " 已產生對帳單，不能刪除！"},
+      {"林主管", "mButton2", "未入帳", false, " 已產生會計傳票且已覆核，不能修改！"},
+      {"林主管", "mButton3", "B1130115001", false, " 已產生會計傳票且已覆核，不能刪除！"},
+      {"林主管", "mButton1", "B1130115001", true, ""},
+      {"林主管", "mButton5", "", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    review("A0001", c.reviewedBy);
+    prompter->clear();
+    EXPECT_EQ(CheckDocEditable(QString::fromUtf8(c.key), kSource, QString::fromUtf8(c.stamp)), c.editable);
+    if (c.editable) {
+      EXPECT_TRUE(prompter->shown.empty());
+    } else {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, kSource + QString::fromUtf8(c.text));
+    }
+  }
+  // Another company's review does not freeze this company's document.
+  review("A0001", "");
+  session.gCompanyNo = QStringLiteral("A0002");
+  ASSERT_EQ(post(), 1);
+  review("A0002", "林主管");
+  session.gCompanyNo = QStringLiteral("A0001");
+  EXPECT_TRUE(CheckDocEditable(QStringLiteral("mButton2"), kSource, QStringLiteral("未入帳")));
+}
+
+}  // namespace
+}  // namespace ganu
