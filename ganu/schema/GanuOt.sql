@@ -45,3 +45,15 @@ CREATE TABLE 勞保對照表 (
   投保單位 REAL DEFAULT 0,
   政府 REAL DEFAULT 0
 );
+
+-- Bulletin board: one row per post and recipient (a user's display name), newest read first per recipient. The
+-- work site has the one row numbered 0000000001, overwritten by every post to it. Other numbers are today's ROC
+-- date (yyyMMdd) and a serial of the day; the key keeps two posts from sharing a number.
+CREATE TABLE 公佈欄 (
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  公佈日期 INTEGER DEFAULT 0,
+  內容 TEXT,
+  公佈人 TEXT COLLATE NOCASE,
+  公佈對象 TEXT COLLATE NOCASE
+);
+CREATE INDEX 公佈欄_對象 ON 公佈欄 (公佈對象, 公佈日期, 編號);

@@ -392,7 +392,9 @@ TEST_F(PostingFailureTest, APosterKilledAtRandomPointsLeavesStockEqualToWhatTheS
       }
       const db::Recordset parts = session.gConnTrade->query(
           QStringLiteral("SELECT 品號, 數量 FROM 出貨單明細組件 WHERE 編號 = ?"), {note[0]});
-      if (Ts == 0) EXPECT_TRUE(parts.isEmpty());
+      if (Ts == 0) {
+        EXPECT_TRUE(parts.isEmpty());
+      }
       for (const auto& c : parts.rows()) expected[c[0].toString()] -= NzNum(c[1]);
       EXPECT_EQ(session.gConnAcct
                     ->scalar(QStringLiteral("SELECT COUNT(*) FROM 傳票 WHERE 傳票來源 = ?"),

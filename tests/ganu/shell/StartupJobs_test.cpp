@@ -84,12 +84,10 @@ class StartupJobsTest : public test::ShellTest {
       return w;
     });
   }
-  void createBulletin() {
-    session.gConnOther->execute(
-        QStringLiteral("CREATE TABLE 公佈欄 (編號 TEXT, 公佈日期 INTEGER, 內容 TEXT, 公佈人 TEXT, 公佈對象 TEXT)"));
-  }
   void createCheques() {
-    session.gConnStmt->execute(QStringLiteral("CREATE TABLE 票據登錄 (編號 TEXT, 兌現 INTEGER, 作廢 INTEGER)"));
+    // The cheque register is not delivered yet; the reminder reads only these columns.
+    session.gConnStmt->execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS 票據登錄 (編號 TEXT, 兌現 INTEGER, 作廢 INTEGER)"));
   }
 
   Recorder rec;
@@ -253,7 +251,6 @@ TEST_F(StartupJobsTest, PopUpsWaitForTheirWindows) {
 
 TEST_F(StartupJobsTest, BulletinPopUpShowsOnlyEntriesAddressedToTheUser) {
   registerPopups();
-  createBulletin();
   session.gConnOther->execute(
       QStringLiteral("INSERT INTO 公佈欄 VALUES ('1130101001', 20240101, '盤點', '李四', '張三')"));
   ShowBulletinPopup();
@@ -295,8 +292,7 @@ class StartupSequenceTest : public StartupJobsTest {
  protected:
   StartupSequenceTest() {
     registerPopups();
-    createBulletin();
-    createCheques();
+      createCheques();
     session.gConnOther->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES ('1', 20240101, '開會', '李四', '王小明')"));
     session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 VALUES ('C3', 0, 0)"));
     session.gConnLog->execute(QStringLiteral("INSERT INTO ALRec (日期) VALUES ('2020-01-01 00:00:00')"));

@@ -1,0 +1,70 @@
+#include "ganu/shell/Bulletin.h"
+
+#include <algorithm>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
+#include "platform/db/SaveTransaction.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::shell {
+
+namespace {
+db::Connection& otherDb() { return openConnection(&Session::gConnOther); }
+}  // namespace
+
+void postBulletin(const BulletinPost& post) {
+  const QString poster = session().gUserName;
+  db::SaveTransaction save(otherDb());
+  for (const QString& recipient : post.recipients) {
+    // Read on the transaction's own connection: sees this post's earlier rows and no other post's half.
+    const QString number = GetNextOtDocNo(QStringLiteral("公佈欄"));
+    save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
+                 {number, post.date, poster, recipient, post.content});
+  }
+  if (post.workSite) {
+    const int changed =
+        save.execute(QStringLiteral("UPDATE 公佈欄 SET 公佈日期 = ?, 公佈人 = ?, 內容 = ? WHERE 公佈對象 = ?"),
+                     {post.date, poster, post.content, kWorkSite});
+    if (changed == 0)
+      save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
+                   {kWorkSiteNumber, post.date, poster, kWorkSite, post.content});
+  }
+  save.commit();
+}
+
+std::vector<BulletinEntry> listBulletin(const QString& user, int count) {
+  std::vector<BulletinEntry> entries;
+  db::SaveTransaction save(otherDb());
+  const db::Recordset rows =
+      save.query(QStringLiteral("SELECT 編號, IFNULL(公佈日期, 0), 內容, 公佈人 FROM 公佈欄 WHERE 公佈對象 = ? "
+                                "ORDER BY IFNULL(公佈日期, 0) DESC, 編號 DESC LIMIT ?"),
+                 {user, std::max(count, 1)});
+  for (int r = 0; r < rows.rowCount(); ++r)
+    entries.push_back({rows.value(r, 0).toString(), rows.value(r, 1).toInt(), rows.value(r, 2).toString(),
+                       rows.value(r, 3).toString()});
+  if (!entries.empty()) {
+    const BulletinEntry& last = entries.back();
+    save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 公佈對象 = ? AND (IFNULL(公佈日期, 0) < ? OR "
+                                "(IFNULL(公佈日期, 0) = ? AND 編號 < ?))"),
+                 {user, last.date, last.date, last.number});
+  }
+  save.commit();
+  return entries;
+}
+
+void deleteBulletinEntries(const QStringList& numbers) {
+  db::SaveTransaction save(otherDb());
+  for (const QString& number : numbers) save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 編號 = ?"), {number});
+  save.commit();
+}
+
+int bulletinListLength() {
+  const QString setting =
+      platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("Promulgate"), QStringLiteral("5"));
+  return std::max(1, int(text::roundHalfAway(text::readNumber(setting))));
+}
+
+}  // namespace ganu::shell

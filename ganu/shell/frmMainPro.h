@@ -1,0 +1,36 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::shell {
+
+// The start-up bulletin pop-up "公佈欄訊息": the signed-in user's newest bulletin entries, newest first (as many
+// as Sys/Promulgate says; older ones are purged as it lists them), with tick boxes to delete entries. It
+// remembers where it stood (Settings/MainPro_Top, MainPro_Left, in twips).
+class frmMainPro : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmMainPro(QWidget* parent = nullptr);
+
+  grid::FlexGrid* fa;  // tick, date, content and poster, the hidden entry number
+  QLabel* Label1;      // "刪  除"
+  QToolButton* Cmd_Quit;
+
+  // Lists the entries anew (with the purge).
+  void listEntries();
+  // Deletes the ticked entries after asking.
+  void deleteTicked();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace ganu::shell

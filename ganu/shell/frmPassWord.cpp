@@ -1,0 +1,469 @@
+#include "ganu/shell/frmPassWord.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Session.h"
+#include "ganu/shell/ErrorText.h"
+#include "ganu/shell/RecordPrint.h"
+#include "ganu/shell/ShellHooks.h"
+#include "ganu/shell/WindowParts.h"
+#include "ganu/shell/frmPassWordF.h"
+#include "platform/crypto/PasswordHash.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+
+namespace ganu::shell {
+
+namespace {
+
+const QChar kIdeographicSpace(0x3000);
+
+void inform(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
+}
+
+EmployeePicker& registeredPicker() {
+  static EmployeePicker picker;
+  return picker;
+}
+
+RecordWindow::Parameters usersWindow() {
+  RecordWindow::Parameters p;
+  p.functionItem = 8;
+  p.functionName = QStringLiteral("密碼表");
+  p.title = QStringLiteral("密碼管理");
+  p.database = &Session::gConnCompany;
+  p.headerTable = QStringLiteral("密碼表");
+  p.orderBy = QStringLiteral("編號");
+  p.findColumn = QStringLiteral("使用者名稱");
+  // A deleted user's rights rows go with it, so that no rights are left for a number that comes back.
+  p.detailTables = {QStringLiteral("密碼表明細")};
+  p.numbering.kind = RecordNumbering::Kind::CompanyCode;
+  p.numbering.prefix = QStringLiteral("P");
+  p.numbering.width = 5;
+  p.deleteQuestion = QStringLiteral("確定要密碼資料嗎?");
+  p.settingsKey = false;
+  p.widthTwips = 12960;
+  p.heightTwips = 7900;
+  return p;
+}
+
+const char* const kRightsHeadings[] = {"項目", "執行", "新增", "修改", "刪除", "查詢", "列印", "設定"};
+
+}  // namespace
+
+EmployeePicker setEmployeePicker(EmployeePicker picker) {
+  EmployeePicker previous = std::move(registeredPicker());
+  registeredPicker() = std::move(picker);
+  return previous;
+}
+
+frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) {
+  setObjectName(QStringLiteral("frmPassWord"));
+  setWindowTitle(QStringLiteral("密碼資料管理"));
+
+  auto text = [](const char* t) { return QString::fromUtf8(t); };
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 900, 5400, 4980), text("密碼資料"));
+  const char* const labels[] = {"編號：", "使用者編號：", "使用者名稱：", "密碼：", "備註："};
+  const int boxWidths[] = {1560, 2700, 2700, 2700, 3840};
+  for (int i = 0; i < 5; ++i) {
+    placeChild<QLabel>(Frame3, QStringLiteral("Label%1").arg(i), twips(120, 330 + 360 * i, 1260, 300), text(labels[i]));
+    Txt[i] =
+        placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(i), twips(1380, 300 + 360 * i, boxWidths[i], 330));
+  }
+  Txt[3]->setEchoMode(QLineEdit::Password);
+  Cmd_User = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_User"), twips(4140, 660, 420, 330), text("..."));
+  Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), twips(120, 2160, 4200, 300),
+                                 text("啟動使用者紀錄追蹤功能"));
+  Check2 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check2"), twips(120, 2490, 4200, 300),
+                                 text("啟動交易紀錄追蹤功能"));
+  placeChild<QLabel>(Frame3, QStringLiteral("Label5"), twips(120, 2880, 2000, 300), text("多公司登入權限："));
+  ruleGroup_ = new QButtonGroup(this);
+  const char* const rules[] = {"允許登入全部公司", "不允許登入", "自訂"};
+  const int ruleX[] = {240, 2400, 3960}, ruleW[] = {2160, 1500, 1000};
+  for (int i = 0; i < 3; ++i) {
+    Op[i] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op%1").arg(i), twips(ruleX[i], 3210, ruleW[i], 300),
+                                     text(rules[i]));
+    ruleGroup_->addButton(Op[i], i);
+  }
+  fa3 = placeChild<grid::FlexGrid>(Frame3, QStringLiteral("fa3"), twips(120, 3600, 5160, 1260));
+  fa3->onBeforeEdit = [](int, int col) { return col == 1; };
+
+  const char* const frames[] = {"產品管理價格權限", "產品機密備註權限", "庫存模組價格"};
+  const char* const access[] = {"不設限", "不顯示", "僅顯示，不可編輯"};
+  for (int f = 0; f < 3; ++f)
+    Frame2[f] = placeChild<QGroupBox>(this, QStringLiteral("Frame2_%1").arg(f), twips(120 + 1800 * f, 5940, 1740, 1260),
+                                      text(frames[f]));
+  for (int i = 0; i < 3; ++i) {
+    const QRect place = twips(120, 270 + 300 * i, 1560, 300);
+    Op1[i] = placeChild<QRadioButton>(Frame2[0], QStringLiteral("Op1_%1").arg(i), place, text(access[i]));
+    Op2[i] = placeChild<QRadioButton>(Frame2[1], QStringLiteral("Op2_%1").arg(i), place, text(access[i]));
+  }
+  Check3 = placeChild<QCheckBox>(Frame2[2], QStringLiteral("Check3"), twips(120, 300, 1500, 300), text("不顯示"));
+
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(5640, 900, 7200, 5520));
+  // A heading's boxes are never changed by hand; its stored rights are always "0000000".
+  fa->onBeforeEdit = [this](int row, int) { return !isGroupHeadingText(fa->TextMatrix(row, 0)); };
+  fa->onEnterCell = [this](int row, int col) { rightsCellEntered(row, col); };
+
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(5640, 6480, 7200, 900));
+  const char* const commands[] = {"開放全部權限",        "關閉全部權限",   "開放'◎基本資料'權限",
+                                  "關閉'◎基本資料'權限", "開放'執行'權限", "關閉'執行'權限"};
+  for (int i = 0; i < 6; ++i)
+    Command[i] =
+        placeChild<QPushButton>(Frame1, QStringLiteral("Command%1").arg(i + 1),
+                                twips(120 + 2340 * (i / 2), 120 + 360 * (i % 2), 2280, 330), text(commands[i]));
+  connect(Command[0], &QPushButton::clicked, this, [this] { setAllRights(true); });
+  connect(Command[1], &QPushButton::clicked, this, [this] { setAllRights(false); });
+  connect(Command[2], &QPushButton::clicked, this, [this] { setGroupRights(true); });
+  connect(Command[3], &QPushButton::clicked, this, [this] { setGroupRights(false); });
+  connect(Command[4], &QPushButton::clicked, this, [this] { setColumnRights(true); });
+  connect(Command[5], &QPushButton::clicked, this, [this] { setColumnRights(false); });
+  connect(ruleGroup_, &QButtonGroup::idClicked, this, [this] { ruleChosen(); });
+  connect(Cmd_User, &QPushButton::clicked, this, &frmPassWord::pickEmployee);
+
+  for (QLineEdit* box : Txt) box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
+// --- Start and layout ----------------------------------------------------------------------------------------
+
+void frmPassWord::prepareWindow() {
+  move(twipsToPx(180), twipsToPx(20));
+  layOutCompanyGrid();
+}
+
+void frmPassWord::layOutRightsGrid() {
+  fa->setRedraw(false);
+  fa->Clear();
+  fa->setCols(8);
+  fa->setRows(kFunctionItemCount + 1);
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  for (int c = 0; c < 8; ++c) {
+    fa->setTextMatrix(0, c, QString::fromUtf8(kRightsHeadings[c]));
+    fa->setColWidth(c, c == 0 ? 2200 : 650);
+    fa->setColAlignment(c, c == 0 ? grid::Align::Left : grid::Align::Center);
+    if (c > 0) fa->setColDataType(c, grid::ColType::Check);
+  }
+  for (int item = 1; item <= kFunctionItemCount; ++item) fa->setTextMatrix(item, 0, functionItemGridText(item));
+  fa->setRedraw(true);
+}
+
+void frmPassWord::layOutCompanyGrid() {
+  const std::vector<CompanyRow> companies = readCompanies();
+  fa3->Clear();
+  fa3->setCols(4);
+  fa3->setRows(int(companies.size()) + 1);
+  fa3->setFixedCols(1);
+  const char* const captions[] = {"", "選取", "公司編號", "公司名稱"};
+  const int widths[] = {260, 600, 1100, 1200};
+  for (int c = 0; c < 4; ++c) {
+    fa3->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa3->setColWidth(c, widths[c]);
+  }
+  fa3->setColDataType(1, grid::ColType::Check);
+  fa3->setColAlignment(1, grid::Align::Center);
+  for (size_t i = 0; i < companies.size(); ++i) {
+    fa3->setTextMatrix(int(i) + 1, 2, companies[i].code);
+    fa3->setTextMatrix(int(i) + 1, 3, companies[i].name);
+  }
+}
+
+// --- Showing a user ------------------------------------------------------------------------------------------
+
+void frmPassWord::clearForm() {
+  for (QLineEdit* box : Txt) box->clear();
+  layOutRightsGrid();
+}
+
+void frmPassWord::showRecord() {
+  const db::Snapshot& user = records();
+  auto text = [&](const char* column) { return NzStr(user.value(QString::fromUtf8(column))); };
+  auto number = [&](const char* column) { return int(NzNum(user.value(QString::fromUtf8(column)))); };
+  Txt[0]->setText(text("編號"));
+  Txt[1]->setText(text("使用者編號"));
+  Txt[2]->setText(text("使用者名稱"));
+  Txt[3]->clear();
+  Txt[4]->setText(text("備註"));
+  Check1->setChecked(number("紀錄追蹤") != 0);
+  Check2->setChecked(number("交易追蹤") != 0);
+
+  const int rule = number("登入");
+  if (rule >= 0 && rule <= 2) Op[rule]->setChecked(true);
+  ruleChosen();
+  for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, 1, false);
+  if (rule == 2) {
+    const QStringList codes = customCompanyCodes(user.value(QStringLiteral("自訂")));
+    for (int r = 1; r < fa3->Rows(); ++r)
+      if (codes.contains(fa3->TextMatrix(r, 2), Qt::CaseInsensitive)) fa3->setCellChecked(r, 1, true);
+  }
+  const int price = number("價格權限"), note = number("機備權限");
+  if (price >= 0 && price <= 2) Op1[price]->setChecked(true);
+  if (note >= 0 && note <= 2) Op2[note]->setChecked(true);
+  Check3->setChecked(number("庫價權限") == 1);
+  loadRights();
+}
+
+void frmPassWord::loadRights() {
+  setBusy(true);
+  fa->setRedraw(false);
+  const UserRights rights = readUserRights(Txt[0]->text());
+  for (int item = 1; item <= kFunctionItemCount; ++item) {
+    const QString& stored = rights[item - 1];
+    for (int j = 1; j <= 7; ++j)
+      fa->setCellChecked(item, j, j <= stored.size() && stored.at(j - 1) == QLatin1Char('1'));
+  }
+  fa->setRedraw(true);
+  fa->select(1, 1);
+  fa->scrollToTop();
+  Command[2]->setText(QStringLiteral("開放'◎基本資料'權限"));
+  Command[3]->setText(QStringLiteral("關閉'◎基本資料'權限"));
+  setBusy(false);
+}
+
+void frmPassWord::ruleChosen() {
+  const bool custom = Op[2]->isChecked();
+  fa3->setEnabled(custom);
+  if (!custom)
+    for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, 1, false);
+}
+
+void frmPassWord::applyModeEditability(RecordMode mode) {
+  const bool editing = mode != RecordMode::Browse;
+  for (int i = 1; i < 5; ++i) {
+    Txt[i]->setEnabled(editing);
+    Txt[i]->setReadOnly(!editing);
+  }
+  Txt[0]->setEnabled(false);
+  Txt[0]->setReadOnly(true);
+  Cmd_User->setEnabled(editing && bool(registeredPicker()));
+  for (QPushButton* c : Command) c->setEnabled(editing);
+  for (QRadioButton* o : Op) o->setEnabled(editing);
+  Frame3->setEnabled(editing);
+  for (QGroupBox* f : Frame2) f->setEnabled(editing);
+  const grid::EditMode gridMode = editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None;
+  fa->setEditable(gridMode);
+  fa3->setEditable(gridMode);
+  fa3->setEnabled(Op[2]->isChecked());
+}
+
+// --- The rights grid's commands ------------------------------------------------------------------------------
+
+void frmPassWord::setRowRights(int row, bool on) {
+  for (int j = 1; j <= 7; ++j) fa->setCellChecked(row, j, on);
+}
+
+void frmPassWord::setAllRights(bool on) {
+  for (int row = 1; row <= kFunctionItemCount; ++row) setRowRights(row, on);
+}
+
+void frmPassWord::setGroupRights(bool on) {
+  const int row = fa->Row();
+  if (row < 1) return;
+  const ItemRange rows = groupRows(row);
+  for (int r = rows.first; r <= rows.last; ++r) setRowRights(r, on);
+}
+
+void frmPassWord::setColumnRights(bool on) {
+  const int col = fa->Col();
+  if (col < 1) return;
+  for (int row = 1; row <= kFunctionItemCount; ++row) fa->setCellChecked(row, col, on);
+}
+
+void frmPassWord::rightsCellEntered(int row, int col) {
+  if (row < 1 || col < 1) return;
+  const QString name = fa->TextMatrix(row, 0).remove(kIdeographicSpace);
+  const QString column = fa->TextMatrix(0, col);
+  Command[2]->setText(QStringLiteral("開放'") + name + QStringLiteral("'權限"));
+  Command[3]->setText(QStringLiteral("關閉'") + name + QStringLiteral("'權限"));
+  Command[4]->setText(QStringLiteral("開放'") + column + QStringLiteral("'權限"));
+  Command[5]->setText(QStringLiteral("關閉'") + column + QStringLiteral("'權限"));
+}
+
+UserRights frmPassWord::rightsOnScreen() const {
+  UserRights rights;
+  for (int item = 1; item <= kFunctionItemCount; ++item) {
+    QString ticks;
+    for (int j = 1; j <= 7; ++j) ticks += fa->CellChecked(item, j) ? QLatin1Char('1') : QLatin1Char('0');
+    rights[item - 1] = ticks;
+  }
+  return rights;
+}
+
+// --- Save and delete -----------------------------------------------------------------------------------------
+
+bool frmPassWord::validateSave() {
+  if (Txt[0]->text().isEmpty()) {
+    inform(QStringLiteral("密碼空白,請重新輸入!"), QStringLiteral("密碼空白"));
+    return false;
+  }
+  if (Txt[1]->text().isEmpty() || Txt[2]->text().isEmpty()) {
+    inform(QStringLiteral("使用者編號、名稱空白,請重新輸入!"), QStringLiteral("編號名稱空白"));
+    Txt[1]->setFocus();
+    return false;
+  }
+  if (!IsUserIdFree(Txt[0]->text(), Txt[1]->text())) {
+    inform(QStringLiteral("使用者編號：") + Txt[1]->text() + QStringLiteral("設定重複！"),
+           QStringLiteral("使用者編號重複"));
+    Txt[1]->setFocus();
+    return false;
+  }
+  if (Op[2]->isChecked() && tickedCompanies(2).isEmpty()) {
+    inform(QStringLiteral("公司權限登入設為自訂，但未選擇可登入的公司！"), QStringLiteral("公司權限登入錯誤"));
+    return false;
+  }
+  // The hash takes a moment: it is made before the save's transaction. An existing user's empty box keeps the
+  // stored hash; a new user's empty box is the empty password.
+  newHash_.reset();
+  if (mode() == RecordMode::Adding || !Txt[3]->text().isEmpty())
+    newHash_ = crypto::hashPassword(Txt[3]->text(), shellHooks().hashCost);
+  return true;
+}
+
+void frmPassWord::writeRecord(db::Snapshot& user, db::SaveTransaction& save) {
+  if (mode() == RecordMode::Adding &&
+      !save.query(QStringLiteral("SELECT 1 FROM 密碼表 WHERE 編號 = ?"), {Txt[0]->text()}).isEmpty()) {
+    // Another workstation stored a user under the proposed number meanwhile; the number cannot be typed here, so
+    // the next free one is taken (the save holds the file's write lock, so it stays free).
+    const QString next = GetNextCodeA(QStringLiteral("密碼表"), QStringLiteral("P"), 5);
+    if (!next.isEmpty()) Txt[0]->setText(next);
+  }
+  user.setValue(QStringLiteral("編號"), Txt[0]->text());
+  user.setValue(QStringLiteral("使用者編號"), Txt[1]->text());
+  user.setValue(QStringLiteral("使用者名稱"), Txt[2]->text());
+  user.setValue(QStringLiteral("備註"), Txt[4]->text());
+  if (newHash_) user.setValue(QStringLiteral("密碼"), *newHash_);
+  user.setValue(QStringLiteral("紀錄追蹤"), Check1->isChecked() ? 1 : 0);
+  user.setValue(QStringLiteral("交易追蹤"), Check2->isChecked() ? 1 : 0);
+  const int rule = checkedIndex(Op);
+  if (rule >= 0) user.setValue(QStringLiteral("登入"), rule);
+  user.setValue(QStringLiteral("自訂"), rule == 2 ? QVariant(customCompaniesText(tickedCompanies(2))) : QVariant());
+  if (const int price = checkedIndex(Op1); price >= 0) user.setValue(QStringLiteral("價格權限"), price);
+  if (const int note = checkedIndex(Op2); note >= 0) user.setValue(QStringLiteral("機備權限"), note);
+  user.setValue(QStringLiteral("庫價權限"), Check3->isChecked() ? 1 : 0);
+}
+
+void frmPassWord::writeDetails(db::SaveTransaction& save) {
+  writeUserRights(save, Txt[0]->text(), rightsOnScreen());
+  newHash_.reset();
+}
+
+void frmPassWord::reportDuplicateNumber(const ErrorText& error) {
+  // The record number is drawn inside the save; what another workstation can take at the same moment is the
+  // login id.
+  if (error.description.contains(QStringLiteral("使用者編號"))) {
+    inform(QStringLiteral("使用者編號：") + Txt[1]->text() + QStringLiteral("設定重複！"),
+           QStringLiteral("使用者編號重複"));
+    Txt[1]->setFocus();
+    return;
+  }
+  RecordWindow::reportDuplicateNumber(error);
+}
+
+bool frmPassWord::canDelete() {
+  if (records().rowCount() == 1) {
+    inform(QStringLiteral("密碼資料管理僅有一筆資料!"), QStringLiteral("無法刪除"));
+    return false;
+  }
+  return true;
+}
+
+// --- Find, print, the employee picker ------------------------------------------------------------------------
+
+std::optional<QString> frmPassWord::chooseRecordToFind() {
+  frmPassWordF find(this);
+  find.exec();
+  return find.UserNa;
+}
+
+UserPrintout frmPassWord::printout() const {
+  UserPrintout user;
+  user.companyName = session().gCompanyName;
+  user.printDate = FormatDispDateB(platform::clock().today());
+  user.recordNo = Txt[0]->text();
+  user.loginId = Txt[1]->text();
+  user.userName = Txt[2]->text();
+  user.note = Txt[4]->text();
+  user.trackUse = Check1->isChecked();
+  user.trackTrade = Check2->isChecked();
+  user.ruleText = loginRuleText(checkedIndex(Op), tickedCompanies(3));
+  user.priceRightText = accessRightText(checkedIndex(Op1));
+  user.noteRightText = accessRightText(checkedIndex(Op2));
+  for (int item = 1; item <= kFunctionItemCount; ++item) user.rowTexts << fa->TextMatrix(item, 0);
+  user.rights = rightsOnScreen();
+  return user;
+}
+
+void frmPassWord::printRecord() {
+  if (!askPrintOptions({QStringLiteral("密碼表"), {}, 0})) return;
+  const Session& s = session();
+  report::Report report = RptPassWord::build(printout());
+  report.TopMargin = s.gTopMargin;
+  report.LeftMargin = s.gLeftMargin;
+  report.BottomMargin = s.gBottomMargin;
+  outputReport(report, QStringLiteral("密碼管理 列印"));
+}
+
+void frmPassWord::pickEmployee() {
+  const EmployeePicker& picker = registeredPicker();
+  if (!picker) return;
+  const std::optional<PickedEmployee> picked = picker();
+  if (!picked || picked->name.isEmpty()) return;
+  Txt[1]->setText(picked->number);
+  Txt[2]->setText(picked->name);
+}
+
+// --- Small helpers and the text boxes' keys ------------------------------------------------------------------
+
+int frmPassWord::checkedIndex(const std::array<QRadioButton*, 3>& options) const {
+  for (int i = 0; i < 3; ++i)
+    if (options[i]->isChecked()) return i;
+  return -1;
+}
+
+QStringList frmPassWord::tickedCompanies(int column) const {
+  QStringList ticked;
+  for (int r = 1; r < fa3->Rows(); ++r)
+    if (fa3->CellChecked(r, 1)) ticked << fa3->TextMatrix(r, column);
+  return ticked;
+}
+
+bool frmPassWord::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  const bool ownBox = box && std::find(Txt.begin(), Txt.end(), box) != Txt.end();
+  if (ownBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    // The box with the focus is light green and selects its text; the others keep the plain background.
+    const bool in = event->type() == QEvent::FocusIn;
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; %1 }")
+                           .arg(in ? QStringLiteral("background-color: rgb(240, 255, 240);") : QString()));
+    if (in) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+  } else if (ownBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool plain = static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier ||
+                       static_cast<QKeyEvent*>(event)->modifiers() == Qt::KeypadModifier;
+    if (plain && box == Txt[1] && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down)) {
+      Txt[2]->setFocus();
+      return true;
+    }
+    if (plain && box == Txt[2] && key == Qt::Key_Up) {
+      Txt[1]->setFocus();
+      return true;
+    }
+  }
+  return RecordWindow::eventFilter(watched, event);
+}
+
+}  // namespace ganu::shell

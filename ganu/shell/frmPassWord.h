@@ -1,0 +1,105 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "ganu/shell/RecordWindow.h"
+#include "ganu/shell/RptPassWord.h"
+#include "ganu/shell/UserAccounts.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::shell {
+
+// The employee picker (frmStufSel) of the staff subsystem, as the users window reaches it: shown modally, it gives
+// the chosen employee's number and name, or nothing. The staff subsystem registers it; without one the picker
+// button stays disabled.
+struct PickedEmployee {
+  QString number;
+  QString name;
+};
+using EmployeePicker = std::function<std::optional<PickedEmployee>()>;
+// Registers the picker; returns the one registered before.
+EmployeePicker setEmployeePicker(EmployeePicker picker);
+
+// The users and rights window "密碼管理": one user of 密碼表 with login id, display name, password, note, the two
+// tracking flags, the company-login rule with its companies, the product price rights, and the user's rights
+// for every function item in the rights grid. A record window under function item 8, "密碼表"; it has no
+// settings command.
+//
+// The password box is masked and empty whenever a user is shown; saving an existing user with an empty box keeps
+// the stored hash, a typed password is stored as a new salted hash. Nothing of a password is ever shown,
+// printed or logged.
+class frmPassWord : public RecordWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmPassWord(QWidget* parent = nullptr);
+
+  // Controls, named as the window names them.
+  std::array<QLineEdit*, 5> Txt{};  // 編號, 使用者編號, 使用者名稱, 密碼, 備註
+  QPushButton* Cmd_User;
+  QGroupBox* Frame3;
+  QCheckBox* Check1;
+  QCheckBox* Check2;
+  std::array<QRadioButton*, 3> Op{};   // company-login rule 0, 1, 2
+  grid::FlexGrid* fa3;                 // companies
+  std::array<QGroupBox*, 3> Frame2{};  // price right, note right, stock-module price
+  std::array<QRadioButton*, 3> Op1{};  // 價格權限
+  std::array<QRadioButton*, 3> Op2{};  // 機備權限
+  QCheckBox* Check3;
+  grid::FlexGrid* fa;  // rights, rows 1 to 179 = function items
+  QGroupBox* Frame1;
+  std::array<QPushButton*, 6> Command{};  // Command1 to Command6, index 0 to 5
+
+  // The rights grid's commands: every box on or off, the current row's group (a heading: the rows of its group),
+  // the current column in every row.
+  void setAllRights(bool on);
+  void setGroupRights(bool on);
+  void setColumnRights(bool on);
+  // The rights as the grid shows them.
+  UserRights rightsOnScreen() const;
+  // What the printout shows of the user on screen.
+  UserPrintout printout() const;
+
+ protected:
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  void prepareWindow() override;
+  void clearForm() override;
+  void showRecord() override;
+  void applyModeEditability(RecordMode mode) override;
+  bool validateSave() override;
+  void writeRecord(db::Snapshot& records, db::SaveTransaction& save) override;
+  void writeDetails(db::SaveTransaction& save) override;
+  bool canDelete() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void printRecord() override;
+  void reportDuplicateNumber(const ErrorText& error) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void layOutRightsGrid();
+  void layOutCompanyGrid();
+  void loadRights();
+  void ruleChosen();
+  void pickEmployee();
+  void rightsCellEntered(int row, int col);
+  void setRowRights(int row, bool on);
+  int checkedIndex(const std::array<QRadioButton*, 3>& options) const;
+  QStringList tickedCompanies(int column) const;
+
+  QButtonGroup* ruleGroup_;
+  std::optional<QString> newHash_;  // the hash a save stores; computed before its transaction
+};
+
+}  // namespace ganu::shell

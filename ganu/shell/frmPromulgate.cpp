@@ -1,0 +1,133 @@
+#include "ganu/shell/frmPromulgate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/Session.h"
+#include "ganu/shell/Bulletin.h"
+#include "ganu/shell/ErrorText.h"
+#include "ganu/shell/MainLayout.h"
+#include "ganu/shell/UserAccounts.h"
+#include "ganu/shell/WindowParts.h"
+#include "ganu/shell/frmDate.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+
+namespace ganu::shell {
+
+namespace {
+
+// The date button's picture: a calendar sheet.
+QIcon calendarPicture() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(QColor(70, 70, 70));
+  p.setBrush(Qt::white);
+  p.drawRect(1, 2, 13, 12);
+  p.fillRect(2, 3, 12, 3, QColor(200, 40, 40));
+  p.setPen(QColor(120, 120, 120));
+  for (int y = 8; y <= 12; y += 2)
+    for (int x = 3; x <= 12; x += 3) p.drawPoint(x, y);
+  return QIcon(pm);
+}
+
+}  // namespace
+
+frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmPromulgate"));
+  const double dpi = logicalDpiX();
+  auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(8400, dpi), twipsToPixels(5400, dpi));
+
+  placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1100, 300), QStringLiteral("公佈日期："));
+  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(1220, 120, 1500, 330));
+  Cmd_Date[0] = placeChild<QToolButton>(this, QStringLiteral("Cmd_Date0"), at(2740, 120, 330, 330));
+  Cmd_Date[0]->setIcon(calendarPicture());
+  placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 570, 2000, 300), QStringLiteral("【公佈內容】"));
+  Text1 = placeChild<QPlainTextEdit>(this, QStringLiteral("Text1"), at(120, 900, 5200, 3900));
+  placeChild<QLabel>(this, QStringLiteral("Label3"), at(5520, 150, 700, 300), QStringLiteral("速查："));
+  SFindTxt = placeChild<QLineEdit>(this, QStringLiteral("SFindTxt"), at(6220, 120, 2040, 330));
+  SFindTxt->setToolTip(QStringLiteral("請輸入要查詢公佈對象的名稱關鍵字"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(5520, 540, 2740, 4260));
+  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(5520, 4920, 1320, 390),
+                                     QStringLiteral("儲  存 (&S)"));
+  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), at(6940, 4920, 1320, 390),
+                                     QStringLiteral("離  開 (&X)"));
+
+  connect(Command1, &QPushButton::clicked, this, &frmPromulgate::post);
+  connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+  connect(Cmd_Date[0], &QToolButton::clicked, this, &frmPromulgate::pickDate);
+  connect(SFindTxt, &QLineEdit::textChanged, this, &frmPromulgate::findRecipient);
+
+  // Load.
+  const Session& s = session();
+  setWindowTitle(QStringLiteral("公佈欄 [") + s.gUserName + QLatin1Char(']'));
+  if (!s.gDateMask.isEmpty())
+    MBox_Imp[0]->setInputMask(QString(s.gDateMask).replace(QLatin1Char('#'), QLatin1Char('0')) + QStringLiteral(";_"));
+  MBox_Imp[0]->setText(FormatDispDate(platform::clock().today()));
+
+  fa->setFixedCols(0);
+  fa->setCols(2);
+  fa->setRows(3);
+  fa->setTextMatrix(0, 0, QStringLiteral("選取"));
+  fa->setTextMatrix(0, 1, QStringLiteral("公佈對象"));
+  fa->setColWidth(0, 600);
+  fa->setColWidth(1, 1200);
+  fa->setColAlignment(0, grid::Align::Center);
+  fa->setColAlignment(1, grid::Align::Left);
+  fa->setColDataType(0, grid::ColType::Check);
+  fa->setColDataType(1, grid::ColType::Text);
+  fa->setTextMatrix(kAllUsersRow, 1, QStringLiteral("全體使用者"));
+  fa->setTextMatrix(kWorkSiteRow, 1, kWorkSite);
+  try {
+    const QStringList users = userDisplayNames();
+    fa->setRows(int(users.size()) + 3);
+    for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(i + 3, 1, users.at(i));
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+  }
+}
+
+void frmPromulgate::pickDate() {
+  frmDate picker(this);
+  picker.SelDate1 = DateStrToLong(MBox_Imp[0]->text());
+  picker.exec();
+  if (picker.DaYN == 1) MBox_Imp[0]->setText(LongToDateStr(picker.SelDate1));
+}
+
+void frmPromulgate::findRecipient(const QString& text) {
+  for (int r = 1; r < fa->Rows(); ++r) {
+    if (fa->TextMatrix(r, 1).startsWith(text, Qt::CaseInsensitive)) {
+      fa->select(r, fa->Col() < 0 ? 1 : fa->Col());
+      return;
+    }
+  }
+}
+
+void frmPromulgate::post() {
+  BulletinPost message;
+  message.date = DateStrToLong(MBox_Imp[0]->text());
+  message.content = Text1->toPlainText();
+  // Every user when "全體使用者" is ticked, each once; otherwise the ticked users.
+  const bool everyone = fa->CellChecked(kAllUsersRow, 0);
+  for (int r = kWorkSiteRow + 1; r < fa->Rows(); ++r)
+    if (everyone || fa->CellChecked(r, 0)) message.recipients << fa->TextMatrix(r, 1);
+  message.workSite = fa->CellChecked(kWorkSiteRow, 0);
+  try {
+    postBulletin(message);
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    return;
+  }
+  platform::prompter().message(QStringLiteral("儲存完成！"), QStringLiteral("完成"), platform::Icon::Information,
+                               platform::Buttons::Ok);
+}
+
+}  // namespace ganu::shell
