@@ -9,7 +9,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/shell/CommandMap.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
 #include "ganu/shell/frmMainPro.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     s.gDbPwd = ganu::ensureDatabasePassword();
     ganu::prepareDataFolder(s.services.programFolder, s.services.userFolder, s.services.userFolder, s.gDbPwd);
   } catch (const std::exception& e) {
-    ganu::shell::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    ganu::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
 
   if (!ganu::shell::frmLogIn::open(0)) return 0;

@@ -5,6 +5,7 @@
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -126,9 +127,6 @@ void CloseAllConnections() {
   }
 }
 
-void showDbError(const db::Error& e) {
-  platform::prompter().message(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                               QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
-}
+void showDbError(const db::Error& e) { showError(e); }
 
 }  // namespace ganu

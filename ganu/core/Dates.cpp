@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -28,9 +29,7 @@ QString formatRocYear(int rocYear) {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The error box of a failed conversion: information icon, OK, empty title, "<number>,<description>".
-void showError(const ConversionError& error) {
-  platform::prompter().message(error.messageText(), QString(), platform::Icon::Information, platform::Buttons::Ok);
-}
+void showConversionError(const ConversionError& error) { showError(error, QStringLiteral(","), QString()); }
 
 bool allDigits(const QString& s) {
   if (s.isEmpty()) return false;
@@ -113,7 +112,7 @@ qint32 DateStrToLong(const QString& text) {
 qint32 NormalizeDateStr(const QString& text) {
   const QDate date = parseDispDate(text);
   if (!date.isValid()) {
-    showError(ConversionError::typeMismatch());
+    showConversionError(ConversionError::typeMismatch());
     return 0;
   }
   return numberOf(date);
@@ -125,13 +124,13 @@ qint32 DateStrToLongNoCheck(const QString& text) {
   const QString year = rocMode() ? QString::number(rocYearDigits(p.year).value_or(0) + kRocOffset) : p.year;
   const QString joined = QString(year + p.month + p.day).trimmed();
   if (!allDigits(joined)) {
-    showError(ConversionError::typeMismatch());
+    showConversionError(ConversionError::typeMismatch());
     return 0;
   }
   bool ok = false;
   const qint32 value = joined.toInt(&ok);
   if (!ok) {
-    showError(ConversionError::overflow());
+    showConversionError(ConversionError::overflow());
     return 0;
   }
   return value;
@@ -143,7 +142,7 @@ bool IsValidDate(const QString& text) { return IsValidDispDate(text); }
 
 QDate DispStrToDate(const QString& text) {
   const QDate date = parseDispDate(text);
-  if (!date.isValid()) showError(ConversionError::typeMismatch());
+  if (!date.isValid()) showConversionError(ConversionError::typeMismatch());
   return date;
 }
 
@@ -160,7 +159,7 @@ QDate LongToDate(qint32 dateNumber) {
 qint32 DateToLong(const QDate& date) {
   if (date.isNull()) return 0;
   if (!date.isValid() || date.year() < kFirstYear || date.year() > kLastYear) {
-    showError(ConversionError::overflow());
+    showConversionError(ConversionError::overflow());
     return 0;
   }
   return numberOf(date);

@@ -5,28 +5,13 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Prompter.h"
 #include "platform/text/Cp950.h"
 
 namespace ganu {
-
-namespace {
-
-// The error numbers and texts the users' file errors have always shown.
-struct FileFailure {
-  int number;
-  QString description;
-};
-
-FileFailure failureOf(const QSaveFile& file, const QString& path) {
-  if (!QFileInfo(path).absoluteDir().exists()) return {76, QStringLiteral("找不到路徑")};
-  if (file.error() == QFileDevice::PermissionsError) return {70, QStringLiteral("沒有使用權限")};
-  return {75, QStringLiteral("路徑/檔案存取錯誤")};
-}
-
-}  // namespace
 
 void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QString& titleLine,
                      const QString& footerLine) {
@@ -53,11 +38,10 @@ void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QStrin
   QSaveFile file(fileName);
   const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
   if (!written) {
-    const FileFailure failure = failureOf(file, fileName);
+    const ErrorText failure = fileErrorText(file, fileName);
     file.cancelWriting();
     ui.setBusyCursor(false);
-    platform::prompter().message(QString::number(failure.number) + QLatin1Char(' ') + failure.description,
-                                 QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
+    showError(failure);
     return;
   }
   ui.setBusyCursor(false);

@@ -1,6 +1,7 @@
 #include "ganu/core/ProductLookup.h"
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
@@ -32,9 +33,9 @@ void writeEntry0(const PickEntry& e) {
   b[600] = e.foreignName;
 }
 
+// The line search reports its failures as "number,description" titled "Orlune".
 void showFailure(int number, const QString& description) {
-  platform::prompter().message(QString::number(number) + QLatin1Char(',') + description, QStringLiteral("Orlune"),
-                               platform::Icon::Information, platform::Buttons::Ok);
+  showError(ErrorText{number, description}, QStringLiteral(","), QStringLiteral("Orlune"));
 }
 
 }  // namespace

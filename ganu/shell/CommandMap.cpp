@@ -10,7 +10,7 @@
 #include "ganu/core/Compaction.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellHooks.h"
 #include "platform/services/Services.h"
 

@@ -13,7 +13,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"

@@ -17,9 +17,11 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 
-namespace ganu::shell {
-
+namespace ganu {
 struct ErrorText;
+}
+
+namespace ganu::shell {
 
 // How a record window proposes the number of a new record.
 struct RecordNumbering {

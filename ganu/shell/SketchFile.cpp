@@ -22,7 +22,7 @@ class ColourError : public std::invalid_argument {
  public:
   ColourError(int number, const QString& description)
       : std::invalid_argument(description.toStdString()), failure{number, description} {}
-  FailureText failure;
+  ErrorText failure;
 };
 
 }  // namespace
@@ -91,24 +91,21 @@ std::array<double, 3> readColourSetting(const QString& text) {
   return rgb;
 }
 
-FailureText colourFailure(const std::exception& e) {
+ErrorText colourFailure(const std::exception& e) {
   if (const auto* colour = dynamic_cast<const ColourError*>(&e)) return colour->failure;
-  return failureOf(e);
+  return errorText(e);
 }
 
 QString colourSettingText(int red, int green, int blue) {
   return QStringLiteral("%1,%2,%3,").arg(red).arg(green).arg(blue);
 }
 
-std::optional<FailureText> writeSketchFile(const QImage& sketch, const QString& path) {
+std::optional<ErrorText> writeSketchFile(const QImage& sketch, const QString& path) {
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && sketch.save(&file, "BMP") && file.commit()) return std::nullopt;
-  const bool folderMissing = !QFileInfo(path).absoluteDir().exists();
-  const bool denied = file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError;
+  const ErrorText failure = fileErrorText(file, path);
   file.cancelWriting();
-  if (folderMissing) return FailureText{76, QStringLiteral("找不到路徑")};
-  if (denied) return FailureText{70, QStringLiteral("沒有使用權限")};
-  return FailureText{75, QStringLiteral("路徑/檔案存取錯誤")};
+  return failure;
 }
 
 }  // namespace ganu::shell

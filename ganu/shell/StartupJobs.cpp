@@ -10,7 +10,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/shell/CommandMap.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellHooks.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"

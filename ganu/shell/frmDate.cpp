@@ -13,6 +13,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/DialogSupport.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -260,7 +261,7 @@ void frmDate::pickedInList() {
   const QDate date = dateFromLists(year, Combo2->currentText(), Combo3->currentText());
   if (!date.isValid() || date < MonthView1->minimumDate() || date > MonthView1->maximumDate()) {
     // Not a date (day 31 of a 30-day month, a year that is no number): everything stays as it was.
-    showFailure(ConversionError::typeMismatch());
+    showError(ConversionError::typeMismatch());
     return;
   }
   setCalendarDate(date);

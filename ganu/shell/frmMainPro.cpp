@@ -9,7 +9,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/shell/Bulletin.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/WindowParts.h"
 #include "platform/grid/FlexGrid.h"

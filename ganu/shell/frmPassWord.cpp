@@ -16,7 +16,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/RecordPrint.h"
 #include "ganu/shell/ShellHooks.h"
 #include "ganu/shell/WindowParts.h"

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/DialogSupport.h"
 #include "ganu/shell/PictureView.h"
 #include "ganu/shell/SketchCanvas.h"
@@ -229,7 +230,7 @@ void frmPicVewP::load() {
   try {
     rgb = readColourSetting(setting("PICVColor", "0,0,0"));
   } catch (const std::exception& e) {
-    showFailure(colourFailure(e));
+    showError(colourFailure(e));
   }
   for (int i = 0; i < 3; ++i) {
     Text1[size_t(i)]->setText(text::numberText(rgb[size_t(i)]));
@@ -259,8 +260,8 @@ void frmPicVewP::load() {
   if (!FileName.isEmpty()) {
     const QImage file = readPictureFile(FileName);
     if (file.isNull()) {
-      showFailure(QFileInfo::exists(FileName) ? FailureText{481, QStringLiteral("不正確的圖片")}
-                                              : FailureText{53, QStringLiteral("找不到檔案")});
+      showError(QFileInfo::exists(FileName) ? ErrorText{481, QStringLiteral("不正確的圖片")}
+                                              : ErrorText{53, QStringLiteral("找不到檔案")});
     } else {
       loaded_ = file.convertToFormat(QImage::Format_RGB32);
       QPainter p(&sketch_);
@@ -499,12 +500,12 @@ void frmPicVewP::clearDrawing() {
 void frmPicVewP::save() {
   try {
     const QString path = sketchFilePath(PrtPicName);
-    if (const std::optional<FailureText> failure = writeSketchFile(sketch_, path)) {
-      showFailure(*failure, QString());
+    if (const std::optional<ErrorText> failure = writeSketchFile(sketch_, path)) {
+      showError(*failure, QString());
       return;
     }
   } catch (const db::Error& e) {
-    showFailure(e, QString());
+    showError(e, QString());
     return;
   }
   HavSaveFile = -1;

@@ -8,7 +8,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/shell/ErrorText.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"

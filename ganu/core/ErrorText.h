@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+class QFileDevice;
+
+namespace ganu {
+
+// The error number and description of a failure, as the users' messages show them: database, conversion, run-time
+// and grid errors keep their own number; any other failure counts as an invalid call (5) with its message.
+struct ErrorText {
+  int number = 0;
+  QString description;
+};
+ErrorText errorText(const std::exception& e);
+
+// The error of a file that could not be written to `path`: 76 when its folder is missing, 70 when access is denied,
+// 75 otherwise, with the texts the users have always seen.
+ErrorText fileErrorText(const QFileDevice& file, const QString& path);
+
+// Shows "number<separator>description" in an information box with an OK button; the command-level box is
+// "number description" titled "錯誤".
+void showError(const ErrorText& error, const QString& separator = QStringLiteral(" "),
+               const QString& title = QStringLiteral("錯誤"));
+void showError(const std::exception& e, const QString& separator = QStringLiteral(" "),
+               const QString& title = QStringLiteral("錯誤"));
+
+}  // namespace ganu
