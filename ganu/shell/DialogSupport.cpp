@@ -3,19 +3,17 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ganu/shell/MainLayout.h"
 
 namespace ganu::shell {
 
 namespace {
-constexpr double kTwipsPerInch = 1440.0;
 double dpiOf(const QWidget* widget) { return widget ? widget->logicalDpiY() : 96.0; }
 }  // namespace
 
-int twipsToPx(const QWidget* widget, double twips) {
-  return int(std::lround(twips * dpiOf(widget) / kTwipsPerInch));
-}
+int twipsToPx(const QWidget* widget, double twips) { return twipsToPixels(twips, dpiOf(widget)); }
 
-double pxToTwips(const QWidget* widget, int pixels) { return pixels * kTwipsPerInch / dpiOf(widget); }
+double pxToTwips(const QWidget* widget, int pixels) { return pixels * double(kTwipsPerInch) / dpiOf(widget); }
 
 QRect twipsRect(const QWidget* widget, int left, int top, int width, int height) {
   return QRect(twipsToPx(widget, left), twipsToPx(widget, top), twipsToPx(widget, width),
