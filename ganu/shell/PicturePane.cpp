@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "ganu/shell/DialogSupport.h"
 #include "ganu/shell/PictureView.h"
@@ -157,6 +158,17 @@ bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+QMenuBar* PicturePane::fillWindow(QWidget* window) {
+  auto* menuBar = new QMenuBar(window);
+  menuBar->setNativeMenuBar(false);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(this);
+  return menuBar;
 }
 
 }  // namespace ganu::shell

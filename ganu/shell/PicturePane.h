@@ -20,6 +20,9 @@ class PicturePane : public QWidget {
  public:
   explicit PicturePane(QWidget* parent);
 
+  // Fills a viewer window: a menu bar on top (returned) and this pane below it, without margins.
+  QMenuBar* fillWindow(QWidget* window);
+
   // Shows a picture at its natural size (100 %); the null image shows nothing.
   void setPicture(const QImage& picture);
   const QImage& picture() const { return natural_; }

@@ -32,14 +32,8 @@ frmPicVew::frmPicVew(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowS
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  menuBar = new QMenuBar(this);
-  menuBar->setNativeMenuBar(false);
   pane = new PicturePane(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setMenuBar(menuBar);
-  layout->addWidget(pane);
+  menuBar = pane->fillWindow(this);
 
   nView = pane->addZoomMenu(menuBar, QStringLiteral("檢視比例 (&V) "));
   nPicType = menuBar->addMenu(QStringLiteral("圖檔類型 (&T) "));

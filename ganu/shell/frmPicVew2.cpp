@@ -23,14 +23,8 @@ int twipsSetting(const QString& key, const QString& defaultValue) {
 frmPicVew2::frmPicVew2(const QString& picturePath, const QImage& picture, QWidget* parent)
     : QDialog(parent), picturePath_(picturePath), picture_(picture) {
   setObjectName(QStringLiteral("frmPicVew2"));
-  menuBar = new QMenuBar(this);
-  menuBar->setNativeMenuBar(false);
   pane = new PicturePane(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setMenuBar(menuBar);
-  layout->addWidget(pane);
+  menuBar = pane->fillWindow(this);
   nView = pane->addZoomMenu(menuBar, QStringLiteral("檢視比例 (&V)  "));
   nClose = menuBar->addAction(QStringLiteral("關閉 (&X)"));
   nClose->setObjectName(QStringLiteral("nClose"));
