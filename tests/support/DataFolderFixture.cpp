@@ -10,7 +10,7 @@ namespace ganu::test {
 
 const QString DataFolderTest::kDbPassword = QStringLiteral("test-db-password");
 
-QString DataFolderTest::deliveredFolder() { return QStringLiteral(GANU_DELIVERED_DIR); }
+QString DataFolderTest::deliveredFolder() { return binFolder(); }
 
 DataFolderTest::DataFolderTest() {
   session.gDbPwd = kDbPassword;

@@ -1,8 +1,11 @@
 #include "tests/support/SessionFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace ganu::test {
+
+QString binFolder() { return QCoreApplication::applicationDirPath(); }
 
 SessionTest::SessionTest() {
   prompter = std::make_shared<platform::ScriptedPrompter>();

@@ -11,6 +11,11 @@
 
 namespace ganu::test {
 
+// The folder of the test programs, which also holds the delivered databases and the programs a test starts.
+// Found at run time, so that no build path is compiled into the tests and a clone in another folder reuses the
+// compiler cache.
+QString binFolder();
+
 // A fresh session for one test: a scripted prompter, a fixed clock (2024-01-15 10:30:00 unless a test sets
 // another), a workstation name, and a settings file, program folder and user folder in a temporary folder.
 // No database is opened; DataFolderTest adds them.

@@ -73,7 +73,7 @@ TEST(GanuProgram, SaysPlainlyWhenThereIsNoDisplay) {
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   ganu.setProcessEnvironment(env);
-  ganu.start(QStringLiteral(GANU_TEST_BIN_DIR "/ganu"), {});
+  ganu.start(test::binFolder() + QStringLiteral("/ganu"), {});
   ASSERT_TRUE(ganu.waitForFinished(20000));
   EXPECT_EQ(ganu.exitCode(), 1);
   EXPECT_TRUE(ganu.readAllStandardError().contains("no graphical display"));

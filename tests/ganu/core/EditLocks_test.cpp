@@ -158,7 +158,7 @@ TEST_F(EditLocksTest, SharedMasterDataMakesOneLockForAllCompanies) {
 TEST_F(EditLocksTest, ManyProcessesTakingTheSameLocksLeaveExactlyOneHolderEach) {
   constexpr int kTakers = 6;
   constexpr int kRecords = 25;
-  const QString program = QStringLiteral(GANU_TEST_BIN_DIR) + QStringLiteral("/ganu_lock_taker");
+  const QString program = test::binFolder() + QStringLiteral("/ganu_lock_taker");
   const QString start = tempPath(QStringLiteral("start"));
   std::vector<std::unique_ptr<QProcess>> takers;
   for (int i = 0; i < kTakers; ++i) {
