@@ -18,6 +18,15 @@ function(ganu_library name)
   target_precompile_headers(${name} REUSE_FROM ganu_pch)
 endfunction()
 
+# Qt Test without the build and source paths its target compiles into every test as definitions: those paths
+# would make each test source miss the compiler cache in a clone in another folder.
+if(TARGET Qt6::Test)
+  add_library(ganu_qtest INTERFACE)
+  target_include_directories(ganu_qtest INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(ganu_qtest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core)
+  target_compile_definitions(ganu_qtest INTERFACE QT_TESTLIB_LIB)
+endif()
+
 # ganu_test(<name> <sources...> [SUPPORT] DEPENDS <targets...>): one lean test binary per source folder.
 # SUPPORT links the session fixture of tests/support (the platform tests do without it).
 function(ganu_test name)
@@ -26,7 +35,7 @@ function(ganu_test name)
   if(ARG_SUPPORT)
     target_link_libraries(${name} PRIVATE ganu_test_support)
   endif()
-  target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main Qt6::Test GTest::gmock GTest::gtest)
+  target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main ganu_qtest GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM ganu_pch)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
