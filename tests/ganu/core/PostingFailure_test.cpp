@@ -15,27 +15,16 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
 #include "tests/ganu/core/StockFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace ganu {
 namespace {
 
 using test::StockTest;
 
-const QString kDelivery = QStringLiteral("出貨單");
+using test::startChild;
 
-pid_t startChild(const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    int rc = 0;
-    try {
-      body();
-    } catch (...) {
-      rc = 1;
-    }
-    _exit(rc);
-  }
-  return pid;
-}
+const QString kDelivery = QStringLiteral("出貨單");
 
 // The files a delivery-note posting writes, with the tables it writes in each.
 struct WrittenFile {
@@ -360,11 +349,10 @@ TEST_F(PostingFailureTest, APosterKilledAtRandomPointsLeavesStockEqualToWhatTheS
     int started[2];
     ASSERT_EQ(pipe(started), 0);
     const unsigned childSeed = random();
-    const pid_t poster = fork();
-    if (poster == 0) {
+    const pid_t poster = startChild([&] {
       close(started[0]);
       runPoster(files, round, started[1], childSeed);
-    }
+    });
     close(started[1]);
     char signal = 0;
     const bool posted = read(started[0], &signal, 1) == 1;

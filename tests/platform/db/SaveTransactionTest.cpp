@@ -11,29 +11,14 @@
 
 #include "platform/db/SaveTransaction.h"
 #include "tests/platform/db/DbTestFiles.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
 using db::Connection;
 using db::Error;
 using db::SaveTransaction;
-
-// Starts `body` in a child process, which ends with _exit: 0 when the body returned, 1 when it threw. The child
-// opens its own connections; the parent must hold none to the same files while forking, since SQLite's lock
-// bookkeeping is per process and would be copied into the child.
-pid_t startChild(const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    int rc = 0;
-    try {
-      body();
-    } catch (...) {
-      rc = 1;
-    }
-    _exit(rc);
-  }
-  return pid;
-}
+using ganu::test::startChild;
 
 class DbSaveTransaction : public dbtest::TempFolder {
  protected:
