@@ -8,6 +8,7 @@
 
 #include "ganu/shell/DialogSupport.h"
 #include "ganu/shell/PhraseTables.h"
+#include "ganu/shell/WindowParts.h"
 
 namespace ganu::shell {
 
@@ -16,23 +17,13 @@ frmPhraseAdd::frmPhraseAdd(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("新增"));
   setFixedSize(twipsToPx(this, 6800), twipsToPx(this, 3600));
   (new QLabel(QStringLiteral("編號："), this))->setGeometry(twipsRect(this, 240, 150, 700, 300));
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(twipsRect(this, 960, 120, 1935, 315));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 960, 120, 1935, 315));
   (new QLabel(QStringLiteral("片語："), this))->setGeometry(twipsRect(this, 240, 630, 700, 300));
-  Text2 = new QPlainTextEdit(this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setGeometry(twipsRect(this, 960, 600, 5655, 2235));
-  Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text2->setTabChangesFocus(true);
-  CmdOK = new QPushButton(QStringLiteral("確  定 (&Y)"), this);
-  CmdOK->setObjectName(QStringLiteral("CmdOK"));
-  CmdOK->setGeometry(twipsRect(this, 1800, 3000, 1335, 400));
-  CmdCan = new QPushButton(QStringLiteral("取 消 (&C)"), this);
-  CmdCan->setObjectName(QStringLiteral("CmdCan"));
-  CmdCan->setGeometry(twipsRect(this, 3720, 3000, 1335, 400));
+  Text2 = phraseTextBox(this, QStringLiteral("Text2"), twipsRect(this, 960, 600, 5655, 2235));
+  CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), twipsRect(this, 1800, 3000, 1335, 400),
+                                  QStringLiteral("確  定 (&Y)"));
+  CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), twipsRect(this, 3720, 3000, 1335, 400),
+                                   QStringLiteral("取 消 (&C)"));
   for (QPushButton* b : {CmdOK, CmdCan}) b->setAutoDefault(false);
   connect(CmdOK, &QPushButton::clicked, this, &frmPhraseAdd::confirm);
   connect(CmdCan, &QPushButton::clicked, this, &frmPhraseAdd::cancel);

@@ -8,40 +8,24 @@
 
 #include "ganu/shell/DialogSupport.h"
 #include "ganu/shell/PhraseTables.h"
+#include "ganu/shell/WindowParts.h"
 
 namespace ganu::shell {
-
-namespace {
-QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QRect& rect) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setGeometry(rect);
-  box->setLineWrapMode(QPlainTextEdit::NoWrap);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  box->setTabChangesFocus(true);
-  return box;
-}
-}  // namespace
 
 frmPhraseAdd2::frmPhraseAdd2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPhraseAdd2"));
   setWindowTitle(QStringLiteral("新增"));
   setFixedSize(twipsToPx(this, 7440), twipsToPx(this, 4320));
   (new QLabel(QStringLiteral("編號："), this))->setGeometry(twipsRect(this, 120, 150, 940, 300));
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(twipsRect(this, 1080, 120, 1935, 315));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 1080, 120, 1935, 315));
   (new QLabel(QStringLiteral("片語："), this))->setGeometry(twipsRect(this, 120, 630, 940, 300));
-  Text2 = textBox(this, QStringLiteral("Text2"), twipsRect(this, 1080, 600, 6135, 1395));
+  Text2 = phraseTextBox(this, QStringLiteral("Text2"), twipsRect(this, 1080, 600, 6135, 1395));
   (new QLabel(QStringLiteral("片語二："), this))->setGeometry(twipsRect(this, 120, 2070, 940, 300));
-  Text3 = textBox(this, QStringLiteral("Text3"), twipsRect(this, 1080, 2040, 6135, 1395));
-  CmdOK = new QPushButton(QStringLiteral("確  定 (&Y)"), this);
-  CmdOK->setObjectName(QStringLiteral("CmdOK"));
-  CmdOK->setGeometry(twipsRect(this, 2280, 3720, 1335, 400));
-  CmdCan = new QPushButton(QStringLiteral("取 消 (&C)"), this);
-  CmdCan->setObjectName(QStringLiteral("CmdCan"));
-  CmdCan->setGeometry(twipsRect(this, 4200, 3720, 1335, 400));
+  Text3 = phraseTextBox(this, QStringLiteral("Text3"), twipsRect(this, 1080, 2040, 6135, 1395));
+  CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), twipsRect(this, 2280, 3720, 1335, 400),
+                                  QStringLiteral("確  定 (&Y)"));
+  CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), twipsRect(this, 4200, 3720, 1335, 400),
+                                   QStringLiteral("取 消 (&C)"));
   for (QPushButton* b : {CmdOK, CmdCan}) b->setAutoDefault(false);
   connect(CmdOK, &QPushButton::clicked, this, &frmPhraseAdd2::confirm);
   connect(CmdCan, &QPushButton::clicked, this, &frmPhraseAdd2::cancel);
