@@ -1,7 +1,11 @@
 #pragma once
+#include <sqlite3.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QString>
 #include <functional>
 
 namespace ganu::test {
@@ -22,5 +26,53 @@ inline pid_t startChild(const std::function<void()>& body) {
   }
   return pid;
 }
+
+// Another workstation holding a database file, in a child process: as a reader inside its transaction (a shared
+// lock: a commit on the file cannot finish) or as a writer (BEGIN IMMEDIATE: no other write can begin), from
+// construction until end(). The child uses the plain SQLite interface, so that nothing of the caller's state is
+// touched.
+class LockHolder {
+ public:
+  LockHolder(const QString& path, bool writer) {
+    if (pipe(ready_) != 0 || pipe(release_) != 0) return;
+    const QByteArray file = path.toUtf8();
+    pid_ = startChild([&] {
+      close(ready_[0]);
+      close(release_[1]);  // so that the child also ends when the test process dies
+      sqlite3* db = nullptr;
+      if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) throw 1;
+      const char* sql = writer ? "BEGIN IMMEDIATE;" : "BEGIN; SELECT count(*) FROM sqlite_master;";
+      if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
+      char b = 'r';
+      if (write(ready_[1], &b, 1) != 1) throw 1;
+      if (read(release_[0], &b, 1) < 0) throw 1;
+    });
+    close(ready_[1]);
+    close(release_[0]);
+    char b = 0;
+    held_ = pid_ > 0 && read(ready_[0], &b, 1) == 1;
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  ~LockHolder() { end(); }
+
+  // True while the child holds its lock.
+  bool held() const { return held_; }
+  // Releases the lock and waits for the child; true when it had held the lock and ended normally.
+  bool end() {
+    if (pid_ <= 0) return false;
+    close(release_[1]);
+    close(ready_[0]);
+    int status = 0;
+    const bool reaped = waitpid(pid_, &status, 0) == pid_;
+    pid_ = 0;
+    return held_ && reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  int ready_[2] = {-1, -1}, release_[2] = {-1, -1};
+  pid_t pid_ = 0;
+  bool held_ = false;
+};
 
 }  // namespace ganu::test

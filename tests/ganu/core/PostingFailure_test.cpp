@@ -22,6 +22,7 @@ namespace {
 
 using test::StockTest;
 
+using test::LockHolder;
 using test::startChild;
 
 const QString kDelivery = QStringLiteral("出貨單");
@@ -192,42 +193,6 @@ TEST_F(PostingFailureTest, AFailureAtAnyWriteOfAnyFileLeavesEverythingAsBeforeAn
   EXPECT_TRUE(CommitPosting(edit));
   EXPECT_EQ(snapshot(), after);
 }
-
-// Another process holds a lock on one of the files: as a reader (the commit cannot finish) or as a writer (the
-// run cannot begin).
-class LockHolder {
- public:
-  LockHolder(const QString& path, bool writer) {
-    if (pipe(ready_) != 0 || pipe(release_) != 0) return;
-    const QByteArray file = path.toUtf8();
-    pid_ = startChild([&] {
-      close(ready_[0]);
-      close(release_[1]);
-      sqlite3* db = nullptr;
-      if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) throw 1;
-      const char* sql = writer ? "BEGIN IMMEDIATE;" : "BEGIN; SELECT count(*) FROM sqlite_master;";
-      if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
-      char b = 'r';
-      if (write(ready_[1], &b, 1) != 1) throw 1;
-      if (read(release_[0], &b, 1) < 0) throw 1;
-    });
-    close(ready_[1]);
-    close(release_[0]);
-    char b = 0;
-    held_ = read(ready_[0], &b, 1) == 1;
-  }
-  bool held() const { return held_; }
-  ~LockHolder() {
-    close(release_[1]);
-    close(ready_[0]);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-
- private:
-  int ready_[2] = {-1, -1}, release_[2] = {-1, -1};
-  pid_t pid_ = 0;
-  bool held_ = false;
-};
 
 TEST_F(PostingFailureTest, AnotherProcessHoldingAFileMakesThePostingFailWhole) {
   const Posting edit = storedNoteAndItsEdit();

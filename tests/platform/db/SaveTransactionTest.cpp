@@ -18,6 +18,7 @@ namespace {
 using db::Connection;
 using db::Error;
 using db::SaveTransaction;
+using ganu::test::LockHolder;
 using ganu::test::startChild;
 
 class DbSaveTransaction : public dbtest::TempFolder {
@@ -94,46 +95,9 @@ TEST_F(DbSaveTransaction, AMissingFileFailsBeforeAnythingBegins) {
   EXPECT_EQ(state(), std::make_pair(1, 7.0));
 }
 
-// Another workstation reading a file inside its transaction, in a child process: it holds a shared lock on the
-// file from start() until end().
-class Reader {
- public:
-  explicit Reader(const QString& file) {
-    if (pipe(ready_) != 0 || pipe(release_) != 0) throw std::runtime_error("pipe");
-    pid_ = startChild([&] {
-      close(ready_[0]);
-      close(release_[1]);  // so that the child also ends when the test process dies
-      auto c = Connection::open(file);
-      c->begin();
-      c->query(QStringLiteral("SELECT * FROM sqlite_master"));
-      char b = 'r';
-      if (write(ready_[1], &b, 1) != 1) throw 1;
-      if (read(release_[0], &b, 1) < 0) throw 1;
-    });
-    close(ready_[1]);
-    close(release_[0]);
-    char b = 0;
-    if (pid_ <= 0 || read(ready_[0], &b, 1) != 1) throw std::runtime_error("reader did not start");
-  }
-  // Ends the reader; true when it had held its lock and ended normally.
-  bool end() {
-    if (pid_ <= 0) return false;
-    close(release_[1]);
-    close(ready_[0]);
-    int status = 0;
-    const bool reaped = waitpid(pid_, &status, 0) == pid_;
-    pid_ = 0;
-    return reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  ~Reader() { end(); }
-
- private:
-  int ready_[2] = {-1, -1}, release_[2] = {-1, -1};
-  pid_t pid_ = 0;
-};
-
 TEST_F(DbSaveTransaction, AReaderInAnotherProcessMakesTheCommitFailForBothFiles) {
-  Reader reader(stock_);
+  LockHolder reader(stock_, false);
+  ASSERT_TRUE(reader.held());
   auto c = Connection::open(docs_, {.busyTimeoutMs = 200});
   {
     SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
