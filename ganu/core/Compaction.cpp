@@ -62,7 +62,11 @@ void CompactAllDatabases() {
     CloseAllConnections();
     const QString folder = dataFolder();
     QStringList paths;
-    for (const QString& name : kCompactionOrder) paths << databasePath(fileNamed(name), s.gCompanyNo);
+    const DatabaseFolders folders(s.gCompanyNo);
+    for (const QString& name : kCompactionOrder) {
+      const DatabaseFile& file = fileNamed(name);
+      paths << folders.of(file.location) + file.fileName;
+    }
 
     progress = s.ui.openProgress();
     if (progress) {

@@ -65,35 +65,33 @@ bool sharedMasterData() {
   return text::readNumber(GetSetting(QStringLiteral("Sys"), QStringLiteral("MdbMode"), QStringLiteral("1"))) == 1;
 }
 
-QString databasePath(const DatabaseFile& file, const QString& companyCode) {
-  switch (file.location) {
-    case DbLocation::Shared: return sharedFolder() + file.fileName;
-    case DbLocation::Company: return companyFolder(companyCode) + file.fileName;
-    case DbLocation::Switchable:
-      return (sharedMasterData() ? sharedFolder() : companyFolder(companyCode)) + file.fileName;
-    case DbLocation::Workstation: return withSlash(platform::services().userFolder) + file.fileName;
+DatabaseFolders::DatabaseFolders(const QString& companyCode)
+    : shared(sharedFolder()),
+      company(companyFolder(companyCode)),
+      switchable(sharedMasterData() ? shared : company),
+      workstation(withSlash(platform::services().userFolder)) {}
+
+const QString& DatabaseFolders::of(DbLocation location) const {
+  switch (location) {
+    case DbLocation::Shared: return shared;
+    case DbLocation::Company: return company;
+    case DbLocation::Switchable: return switchable;
+    case DbLocation::Workstation: break;
   }
-  return {};
+  return workstation;
+}
+
+QString databasePath(const DatabaseFile& file, const QString& companyCode) {
+  return DatabaseFolders(companyCode).of(file.location) + file.fileName;
 }
 
 bool OpenCompanyDatabases(const QString& companyCode) {
   Session& s = session();
-  // Both are read once per opening, so a changed data folder or mode takes effect at the next opening.
-  const bool shared = sharedMasterData();
-  const QString shareDir = sharedFolder();
-  const QString companyDir = companyFolder(companyCode);
-  const QString workstationDir = withSlash(platform::services().userFolder);
-
+  // The folders are read once per opening, so a changed data folder or mode takes effect at the next opening.
+  const DatabaseFolders folders(companyCode);
   QString missing;
   for (const DatabaseFile& file : databaseFiles()) {
-    QString folder;
-    switch (file.location) {
-      case DbLocation::Shared: folder = shareDir; break;
-      case DbLocation::Company: folder = companyDir; break;
-      case DbLocation::Switchable: folder = shared ? shareDir : companyDir; break;
-      case DbLocation::Workstation: folder = workstationDir; break;
-    }
-    const QString path = folder + file.fileName;
+    const QString path = folders.of(file.location) + file.fileName;
     if (!QFileInfo(path).isFile()) {
       missing += file.roleText + QLatin1Char('\n');
       continue;

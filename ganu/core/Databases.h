@@ -28,6 +28,14 @@ QString sharedFolder();
 QString companyFolder(const QString& companyCode);
 // Setting Sys/MdbMode: 1 (the default) keeps the switchable files in the shared folder for every company.
 bool sharedMasterData();
+// The folders of a company's files, read from the settings once: shared (DBS/A0001), the company's own, the one
+// the switchable files use, and the workstation's; each ends with "/".
+struct DatabaseFolders {
+  explicit DatabaseFolders(const QString& companyCode);
+  const QString& of(DbLocation location) const;
+  QString shared, company, switchable, workstation;
+};
+
 // Full path of a database file for a company, as the opening forms it.
 QString databasePath(const DatabaseFile& file, const QString& companyCode);
 
