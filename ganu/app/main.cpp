@@ -8,15 +8,10 @@
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
-#include "ganu/shell/CommandMap.h"
+#include "ganu/dialogs/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
-#include "ganu/shell/frmMainPro.h"
-#include "ganu/shell/frmPassWord.h"
-#include "ganu/shell/frmPhrase.h"
-#include "ganu/shell/frmPromulgate.h"
-#include "ganu/shell/frmUserRec.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -57,12 +52,9 @@ int main(int argc, char** argv) {
   installServices(s);
   ganu::SessionScope scope(s);
   ganu::shell::installShellUi(s);
-  ganu::shell::registerShellWindows();
-  ganu::shell::registerWindow(QStringLiteral("frmPassWord"), [] { return new ganu::shell::frmPassWord; });
-  ganu::shell::registerWindow(QStringLiteral("frmUserRec"), [] { return new ganu::shell::frmUserRec; });
-  ganu::shell::registerWindow(QStringLiteral("frmPromulgate"), [] { return new ganu::shell::frmPromulgate; });
-  ganu::shell::registerWindow(QStringLiteral("frmMainPro"), [] { return new ganu::shell::frmMainPro; });
-  ganu::shell::registerWindow(QStringLiteral("frmPhrase"), [] { return new ganu::shell::frmPhrase; });
+  // Each window folder registers the windows its commands open.
+  ganu::dialogs::registerWindows();
+  ganu::shell::registerWindows();
 
   try {
     s.gDbPwd = ganu::ensureDatabasePassword();

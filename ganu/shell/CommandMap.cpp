@@ -174,7 +174,6 @@ std::vector<Command> makeCommands() {
 }
 
 struct Registry {
-  std::map<QString, WindowFactory> factories;
   std::map<QString, QPointer<QWidget>> loaded;
   struct Handler {
     CommandHandler run;
@@ -289,14 +288,6 @@ QString plainCaption(const QString& caption) {
   return text.trimmed();
 }
 
-void registerWindow(const QString& windowName, WindowFactory factory) {
-  registry().factories[windowName] = std::move(factory);
-}
-
-void unregisterWindow(const QString& windowName) { registry().factories.erase(windowName); }
-
-bool isWindowRegistered(const QString& windowName) { return registry().factories.count(windowName) > 0; }
-
 QWidget* loadedWindow(const QString& windowName) {
   auto it = registry().loaded.find(windowName);
   return it == registry().loaded.end() ? nullptr : it->second.data();
@@ -304,9 +295,9 @@ QWidget* loadedWindow(const QString& windowName) {
 
 QWidget* loadWindow(const QString& windowName) {
   if (QWidget* w = loadedWindow(windowName)) return w;
-  auto it = registry().factories.find(windowName);
-  if (it == registry().factories.end()) throw std::logic_error("no window registered under this name");
-  QWidget* w = it->second();
+  const WindowFactory factory = windowFactory(windowName);
+  if (!factory) throw std::logic_error("no window registered under this name");
+  QWidget* w = factory();
   if (!w) throw std::runtime_error("the window could not be loaded");
   w->setAttribute(Qt::WA_DeleteOnClose);
   if (w->objectName().isEmpty()) w->setObjectName(windowName);

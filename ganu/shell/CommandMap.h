@@ -13,6 +13,8 @@
 // with behaviour of their own (re-login, exit, help, compaction, ...) register a handler under the menu item's
 // name. A command with neither stays disabled.
 
+#include "ganu/core/WindowRegistry.h"
+
 namespace ganu::shell {
 
 enum CommandFlag : unsigned {
@@ -58,11 +60,7 @@ QString panelButtonCommand(int panel, int button);
 // "客戶管理").
 QString plainCaption(const QString& caption);
 
-// Windows the commands open.
-using WindowFactory = std::function<QWidget*()>;
-void registerWindow(const QString& windowName, WindowFactory factory);
-void unregisterWindow(const QString& windowName);
-bool isWindowRegistered(const QString& windowName);
+// Windows the commands open, registered by name (ganu/core/WindowRegistry.h).
 // The loaded instance of a window, or null.
 QWidget* loadedWindow(const QString& windowName);
 // The one instance of a window: the loaded one, or a new one from its factory (closing it unloads it). Throws

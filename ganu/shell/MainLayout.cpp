@@ -66,13 +66,4 @@ MainLayout layOutMainWindow(double f) {
   return layout;
 }
 
-int twipsToPixels(double twips, double logicalDpi) { return int(std::lround(twips * logicalDpi / kTwipsPerInch)); }
-
-QRect twipsToPixels(const QRect& r, double logicalDpi) {
-  const int x = twipsToPixels(r.left(), logicalDpi);
-  const int y = twipsToPixels(r.top(), logicalDpi);
-  return QRect(x, y, twipsToPixels(r.left() + r.width(), logicalDpi) - x,
-               twipsToPixels(r.top() + r.height(), logicalDpi) - y);
-}
-
 }  // namespace ganu::shell

@@ -2,6 +2,8 @@
 #include <QRect>
 #include <vector>
 
+#include "ganu/core/Twips.h"
+
 // The main window's geometry in twips: nine module panels, their hot-spots (the click areas over the buttons drawn
 // on the panel pictures) and the ten panel-selector buttons. The panel pictures keep their size in pixels, while
 // the hot-spots and the selector are placed in twips; multiplying their design rectangles (twips at 96 pixels per
@@ -9,7 +11,6 @@
 
 namespace ganu::shell {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kPanelWidthTwips = 12000;   // the 800-pixel panel picture at 96 pixels per inch
 constexpr int kPanelHeightTwips = 9030;
 constexpr int kSelectorWidthTwips = 1455;
@@ -30,9 +31,5 @@ struct MainLayout {
 // width also multiplied by f), hot-spots multiplied by f, selector buttons 1455 x 1335 multiplied by f in two
 // columns of five at the panel's edges (tops 360 + 1440 x i and the 240-twip margins unscaled).
 MainLayout layOutMainWindow(double f);
-
-// Twips to pixels at a screen's logical pixels per inch.
-int twipsToPixels(double twips, double logicalDpi);
-QRect twipsToPixels(const QRect& twips, double logicalDpi);
 
 }  // namespace ganu::shell

@@ -6,7 +6,13 @@
 
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/frmDaly.h"
+#include "ganu/shell/frmLogIn.h"
+#include "ganu/shell/frmMain.h"
+#include "ganu/shell/frmMainPro.h"
+#include "ganu/shell/frmPassWord.h"
+#include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/frmReg.h"
+#include "ganu/shell/frmUserRec.h"
 
 namespace ganu::shell {
 
@@ -54,6 +60,7 @@ const QStringList& windowsKeptOpen() {
 }
 
 void installShellUi(Session& s) {
+  frmLogIn::setStartMain([] { frmMain::start(); });
   s.ui.otherWindows = openWindows;
   s.ui.openProgress = []() -> std::unique_ptr<ProgressWindow> {
     auto window = std::make_unique<frmDaly>();
@@ -65,6 +72,14 @@ void installShellUi(Session& s) {
 
 void registerShellWindows() {
   registerWindow(QStringLiteral("frmReg"), [] { return new frmReg; });
+}
+
+void registerWindows() {
+  registerShellWindows();
+  registerWindow(QStringLiteral("frmPassWord"), [] { return new frmPassWord; });
+  registerWindow(QStringLiteral("frmUserRec"), [] { return new frmUserRec; });
+  registerWindow(QStringLiteral("frmPromulgate"), [] { return new frmPromulgate; });
+  registerWindow(QStringLiteral("frmMainPro"), [] { return new frmMainPro; });
 }
 
 }  // namespace ganu::shell

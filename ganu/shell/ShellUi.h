@@ -9,8 +9,11 @@ namespace ganu::shell {
 // re-login and compaction), the progress window frmDaly and the busy pointer.
 void installShellUi(Session& s);
 
-// Registers the windows this folder builds with the command map (the about box).
+// Registers the windows the shell itself needs (the about box); the tests of the shell start from these.
 void registerShellWindows();
+// Registers every window of this folder that the commands open by name: the shell's own and the users, usage
+// log and bulletin windows.
+void registerWindows();
 
 // The windows that the closing of the other windows leaves alone: the main window, the backup window and the
 // data-folder window.

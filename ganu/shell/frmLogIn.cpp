@@ -20,12 +20,21 @@
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/ShellHooks.h"
-#include "ganu/shell/frmMain.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::shell {
+
+namespace {
+std::function<void()>& startMain() {
+  static std::function<void()> start;
+  return start;
+}
+}  // namespace
+
+void frmLogIn::setStartMain(std::function<void()> start) { startMain() = std::move(start); }
+
 
 namespace {
 
@@ -401,7 +410,7 @@ void frmLogIn::CmdOK_Click() {
     Frame1->show();
     Frame1->raise();
     s.services.processEvents();
-    frmMain::start();
+    if (startMain()) startMain()();
     setBusy(false);
   } catch (const std::exception& e) {
     ResetConnections();

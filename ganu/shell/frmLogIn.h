@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -25,6 +26,9 @@ class frmLogIn : public QWidget {
   static frmLogIn* open(int startLg);
   // The open login window, or null.
   static frmLogIn* current();
+  // What a first login hands over to: the main window's start-up (installed by installShellUi, so that the
+  // login does not depend on the main window).
+  static void setStartMain(std::function<void()> startMain);
 
   // OK (also Enter in the password box), Cancel and the restore button.
   void CmdOK_Click();

@@ -11,7 +11,7 @@
 #include "ganu/shell/Bulletin.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
-#include "ganu/shell/WindowParts.h"
+#include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"

@@ -17,9 +17,9 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/shell/RecordPrint.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/shell/ShellHooks.h"
-#include "ganu/shell/WindowParts.h"
+#include "ganu/core/WindowParts.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/grid/FlexGrid.h"
@@ -51,7 +51,7 @@ RecordWindow::Parameters usersWindow() {
   p.findColumn = QStringLiteral("使用者名稱");
   // A deleted user's rights rows go with it, so that no rights are left for a number that comes back.
   p.detailTables = {QStringLiteral("密碼表明細")};
-  p.numbering.kind = RecordNumbering::Kind::CompanyCode;
+  p.numbering.kind = records::RecordNumbering::Kind::CompanyCode;
   p.numbering.prefix = QStringLiteral("P");
   p.numbering.width = 5;
   p.deleteQuestion = QStringLiteral("確定要密碼資料嗎?");
@@ -408,13 +408,13 @@ UserPrintout frmPassWord::printout() const {
 }
 
 void frmPassWord::printRecord() {
-  if (!askPrintOptions({QStringLiteral("密碼表"), {}, 0})) return;
+  if (!records::askPrintOptions({QStringLiteral("密碼表"), {}, 0})) return;
   const Session& s = session();
   report::Report report = RptPassWord::build(printout());
   report.TopMargin = s.gTopMargin;
   report.LeftMargin = s.gLeftMargin;
   report.BottomMargin = s.gBottomMargin;
-  outputReport(report, QStringLiteral("密碼管理 列印"));
+  records::outputReport(report, QStringLiteral("密碼管理 列印"));
 }
 
 void frmPassWord::pickEmployee() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "ganu/shell/RecordWindow.h"
+#include "ganu/records/RecordWindow.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/shell/UserAccounts.h"
 
@@ -20,6 +20,9 @@ class FlexGrid;
 }
 
 namespace ganu::shell {
+
+using records::RecordMode;
+using records::RecordWindow;
 
 // The employee picker (frmStufSel) of the staff subsystem, as the users window reaches it: shown modally, it gives
 // the chosen employee's number and name, or nothing. The staff subsystem registers it; without one the picker
@@ -40,7 +43,7 @@ EmployeePicker setEmployeePicker(EmployeePicker picker);
 // The password box is masked and empty whenever a user is shown; saving an existing user with an empty box keeps
 // the stored hash, a typed password is stored as a new salted hash. Nothing of a password is ever shown,
 // printed or logged.
-class frmPassWord : public RecordWindow {
+class frmPassWord : public ganu::records::RecordWindow {
   Q_OBJECT
 
  public:

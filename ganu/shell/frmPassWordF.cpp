@@ -7,7 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UserAccounts.h"
-#include "ganu/shell/WindowParts.h"
+#include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::shell {

@@ -13,8 +13,8 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UserAccounts.h"
-#include "ganu/shell/WindowParts.h"
-#include "ganu/shell/frmDate.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/frmDate.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -96,7 +96,7 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmPromulgate::pickDate() {
-  frmDate picker(this);
+  dialogs::frmDate picker(this);
   picker.SelDate1 = DateStrToLong(MBox_Imp[0]->text());
   picker.exec();
   if (picker.DaYN == 1) MBox_Imp[0]->setText(LongToDateStr(picker.SelDate1));

@@ -12,7 +12,7 @@
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"
-#include "ganu/shell/WindowParts.h"
+#include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/db/Connection.h"
 #include "tests/support/SessionFixture.h"
 
 namespace ganu::test {
@@ -17,6 +21,17 @@ class DataFolderTest : public SessionTest {
   QString dataPath(const QString& relative = {}) const;
   // Gives a company its own folder with the delivered per-company files.
   void addCompanyFolder(const QString& companyCode);
+
+  // Stores a user in the data folder's 密碼表 (hash of `password`), company rule `rule` + `custom`, with every
+  // right of every function item (headings "0000000").
+  void addUser(const QString& recordNo, const QString& userId, const QString& userName, const QString& password,
+               const QString& rule = QStringLiteral("0"), const QVariant& custom = {});
+  // Adds a company row (and its own folder of per-company databases).
+  void addCompany(const QString& code, const QString& name);
+  // Runs one statement on the data folder's company-and-user database.
+  void onCompanyDb(const QString& sql, const db::Params& params = {});
+  // The texts of the boxes shown so far.
+  QStringList shownTexts() const;
 
   static QString deliveredFolder();
   static const QString kDbPassword;

@@ -15,7 +15,7 @@
 #include "ganu/shell/frmPromulgate.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
-#include "tests/ganu/shell/RecordFixture.h"
+#include "tests/ganu/shell/ShellFixture.h"
 
 namespace ganu::shell {
 namespace {

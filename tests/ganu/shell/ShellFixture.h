@@ -1,30 +1,56 @@
 #pragma once
+#include <QApplication>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 
+#include "ganu/core/Databases.h"
+#include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/ShellHooks.h"
+#include "ganu/shell/ShellUi.h"
+#include "ganu/shell/frmMain.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/RecordFixture.h"
 
 namespace ganu::shell::test {
 
-// A prepared data folder with the shell's hooks replaced by recording ones (ending the program, display modes,
-// started programs and opened documents are only noted), the shell's windows installed, and helpers that store
-// users and companies. Every window the test leaves open is destroyed afterwards.
-class ShellTest : public ganu::test::DataFolderTest {
+// The shell's hooks replaced by recording ones (ending the program, display modes, started programs and opened
+// documents are only noted) and the shell's windows installed, over the fixture `Base`. Every window the test
+// leaves open is destroyed afterwards.
+template <class Base>
+class ShellTestOn : public Base {
  protected:
-  ShellTest();
-  ~ShellTest() override;
-
-  // Stores a user in the data folder's 密碼表 (hash of `password`), company rule `rule` + `custom`, with every
-  // right of every function item (headings "0000000").
-  void addUser(const QString& recordNo, const QString& userId, const QString& userName, const QString& password,
-               const QString& rule = QStringLiteral("0"), const QVariant& custom = {});
-  // Adds a company row (and its own folder of per-company databases).
-  void addCompany(const QString& code, const QString& name);
-  // Runs one statement on the data folder's company-and-user database.
-  void onCompanyDb(const QString& sql, const db::Params& params = {});
-  // The texts of the boxes shown so far.
-  QStringList shownTexts() const;
+  ShellTestOn() {
+    ShellHooks h = defaultShellHooks();
+    h.endProgram = [this] { ++ended; };
+    h.setDisplayResolution = [this](int w, int hgt) { displayModes.emplace_back(w, hgt); };
+    h.screenSize = [] { return QSize(1024, 768); };
+    h.logicalDpi = [] { return 96.0; };
+    h.startProgram = [this](const QString& program, const QStringList&) {
+      started << program;
+      return startSucceeds;
+    };
+    h.openDocument = [this](const QString& path) {
+      openedDocuments << path;
+      return true;
+    };
+    h.databasePassword = [] { return ganu::test::DataFolderTest::kDbPassword; };
+    h.supportContactText = [] { return QStringLiteral("連絡電話：\n02-2345-6789"); };
+    h.hashCost = crypto::HashCost::Minimal;
+    hooks_ = std::make_unique<ShellHooksScope>(std::move(h));
+    loginState() = LoginState{};
+    installShellUi(this->session);
+    registerShellWindows();
+  }
+  ~ShellTestOn() override {
+    delete frmMain::instance();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->parentWidget()) delete w;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetConnections();
+    loginState() = LoginState{};
+  }
 
   int ended = 0;
   std::vector<QSize> displayModes;
@@ -35,5 +61,10 @@ class ShellTest : public ganu::test::DataFolderTest {
  private:
   std::unique_ptr<ShellHooksScope> hooks_;
 };
+
+// A prepared data folder under the shell.
+using ShellTest = ShellTestOn<ganu::test::DataFolderTest>;
+// The company's files open and 王小明 signed in (ganu::test::RecordTest) under the shell.
+using RecordTest = ShellTestOn<ganu::test::RecordTest>;
 
 }  // namespace ganu::shell::test

@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include "ganu/shell/CommandMap.h"
-#include "ganu/shell/RecordPrint.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/grid/FlexGrid.h"
-#include "tests/ganu/shell/RecordFixture.h"
+#include "tests/ganu/shell/ShellFixture.h"
 
 namespace ganu::shell {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(UsersWindowTest, ANewUserGetsTheNextNumberAHashAndEveryRightsRow) {
   EXPECT_TRUE(w->Txt[3]->text().isEmpty());
   EXPECT_EQ(w->Txt[3]->echoMode(), QLineEdit::Password);
 
-  w->RunToolbarKey(keys::New);
+  w->RunToolbarKey(records::keys::New);
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00008"));
   EXPECT_FALSE(w->Txt[0]->isEnabled());
   EXPECT_EQ(fullRows(w), QList<int>());  // every right unticked
@@ -76,7 +76,7 @@ TEST_F(UsersWindowTest, ANewUserGetsTheNextNumberAHashAndEveryRightsRow) {
   w->Txt[3]->setText(QStringLiteral("secret"));
   w->Op[0]->setChecked(true);
   w->setAllRights(true);
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
 
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00008"));
@@ -106,12 +106,12 @@ TEST_F(UsersWindowTest, TheMenuCommandOpensItWithOneUsageLogRow) {
 
 TEST_F(UsersWindowTest, AnotherWorkstationsUserUnderTheProposedNumberMovesTheNewOneOn) {
   frmPassWord* w = open();
-  w->RunToolbarKey(keys::New);
+  w->RunToolbarKey(records::keys::New);
   ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("P00002"));
   addUser(QStringLiteral("P00002"), QStringLiteral("other"), QStringLiteral("別台的"), QStringLiteral("x"));
   w->Txt[1]->setText(QStringLiteral("li"));
   w->Txt[2]->setText(QStringLiteral("李四"));
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(stored(QStringLiteral("P00003"), QStringLiteral("使用者編號")).toString(), QStringLiteral("li"));
   EXPECT_EQ(stored(QStringLiteral("P00002"), QStringLiteral("使用者編號")).toString(), QStringLiteral("other"));
@@ -127,18 +127,18 @@ TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplaces
   EXPECT_EQ(w->rightsOnScreen()[0], QStringLiteral("1111111"));    // shown as stored
   EXPECT_EQ(w->rightsOnScreen()[175], QStringLiteral("0000000"));  // missing: unticked
 
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->Txt[4]->setText(QStringLiteral("管理員"));
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("密碼")).toString(), original);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("備註")).toString(), QStringLiteral("管理員"));
   const QStringList rights = storedRights(QStringLiteral("P00001"));
   EXPECT_EQ(rights.size(), kFunctionItemCount);  // the missing rows are back
   EXPECT_EQ(rights.first(), QStringLiteral("1:0000000"));
 
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->Txt[3]->setText(QStringLiteral("new-pw"));
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
   const QString changed = stored(QStringLiteral("P00001"), QStringLiteral("密碼")).toString();
   EXPECT_NE(changed, original);
   EXPECT_TRUE(crypto::verifyPassword(changed, QStringLiteral("new-pw")));
@@ -148,7 +148,7 @@ TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplaces
 
 TEST_F(UsersWindowTest, GroupCommandsSetTheRowsOfTheirHeadingAndNoOthers) {
   frmPassWord* w = open();
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->setAllRights(false);
   struct Case {
     int row;
@@ -192,24 +192,24 @@ TEST_F(UsersWindowTest, SaveChecksRefuseBeforeAnythingIsWritten) {
       {"WANG", "李四", 0, "使用者編號：WANG設定重複！", "使用者編號重複"},  // ids compare without case
       {"li", "李四", 2, "公司權限登入設為自訂，但未選擇可登入的公司！", "公司權限登入錯誤"},
   };
-  w->RunToolbarKey(keys::New);
+  w->RunToolbarKey(records::keys::New);
   for (const Case& c : cases) {
     w->Txt[1]->setText(c.id);
     w->Txt[2]->setText(c.name);
     w->Op[c.rule]->click();
     prompter->clear();
-    w->RunToolbarKey(keys::Save);
+    w->RunToolbarKey(records::keys::Save);
     ASSERT_EQ(prompter->shown.size(), 1u) << c.text.toStdString();
     EXPECT_EQ(prompter->last().text, c.text);
     EXPECT_EQ(prompter->last().title, c.title);
     EXPECT_EQ(w->mode(), RecordMode::Adding);
     EXPECT_EQ(users(), 1);
   }
-  w->RunToolbarKey(keys::Cancel);
+  w->RunToolbarKey(records::keys::Cancel);
 
   // An existing user keeps its own login id.
-  w->RunToolbarKey(keys::Edit);
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Edit);
+  w->RunToolbarKey(records::keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Browse);
 }
 
@@ -218,21 +218,21 @@ TEST_F(UsersWindowTest, TheCustomRuleStoresAndShowsExactlyTheTickedCompanies) {
   addCompany(QStringLiteral("A0003"), QStringLiteral("高雄廠"));
   frmPassWord* w = open();
   ASSERT_EQ(w->fa3->Rows(), 4);
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->Op[2]->click();
   EXPECT_TRUE(w->fa3->isEnabled());
   w->fa3->setCellChecked(1, 1, true);
   w->fa3->setCellChecked(3, 1, true);
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("自訂")).toString(), QStringLiteral("A0001,A0003,"));
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("登入")).toInt(), 2);
   EXPECT_EQ(w->printout().ruleText, QStringLiteral("預設公司名稱 , 高雄廠 , "));
 
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->Op[0]->click();  // another rule unticks every company and stores no list
   EXPECT_FALSE(w->fa3->CellChecked(1, 1));
   EXPECT_FALSE(w->fa3->isEnabled());
-  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(records::keys::Save);
   EXPECT_TRUE(stored(QStringLiteral("P00001"), QStringLiteral("自訂")).isNull());
 
   // A stored list without a comma ticks nothing.
@@ -244,7 +244,7 @@ TEST_F(UsersWindowTest, TheCustomRuleStoresAndShowsExactlyTheTickedCompanies) {
 
 TEST_F(UsersWindowTest, TheLastUserCannotBeDeletedAndADeletedUserTakesItsRightsRows) {
   frmPassWord* w = open();
-  w->RunToolbarKey(keys::Delete);
+  w->RunToolbarKey(records::keys::Delete);
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, QStringLiteral("密碼資料管理僅有一筆資料!"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("無法刪除"));
@@ -254,7 +254,7 @@ TEST_F(UsersWindowTest, TheLastUserCannotBeDeletedAndADeletedUserTakesItsRightsR
   addUser(QStringLiteral("P00002"), QStringLiteral("li"), QStringLiteral("李四"), QStringLiteral("pw"));
   w = open();
   prompter->queue(Answer::Yes);
-  w->RunToolbarKey(keys::Delete);
+  w->RunToolbarKey(records::keys::Delete);
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定要密碼資料嗎?"));
   EXPECT_EQ(users(), 1);
   EXPECT_TRUE(storedRights(QStringLiteral("P00002")).isEmpty());
@@ -272,7 +272,7 @@ TEST_F(UsersWindowTest, FindGoesToTheFirstUserWithTheChosenName) {
     find->Text1->setText(QStringLiteral("le"));  // the first name beginning so, in another letter case
     find->Command2->click();
   });
-  w->RunToolbarKey(keys::Find);
+  w->RunToolbarKey(records::keys::Find);
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00002"));
 }
 
@@ -301,7 +301,7 @@ TEST_F(UsersWindowTest, TheQuickFindMovesByPrefixAndHandsBackTheCurrentName) {
 TEST_F(UsersWindowTest, ThePrintoutListsTheRightsAndNeverThePassword) {
   session.gCompanyName = QStringLiteral("總公司");
   frmPassWord* w = open();
-  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(records::keys::Edit);
   w->Txt[3]->setText(QStringLiteral("typed-secret"));  // typed, not yet saved: still never printed
   w->Txt[4]->setText(QStringLiteral("系統管理"));
   w->Check1->setChecked(true);
@@ -339,18 +339,18 @@ TEST_F(UsersWindowTest, ThePrintoutListsTheRightsAndNeverThePassword) {
 TEST_F(UsersWindowTest, ThePrintKeyAsksForOptionsAndOutputsByThePrintMode) {
   QStringList asked;
   bool confirm = false;
-  const PrintOptionsDialog before = setPrintOptionsDialog([&](const PrintRequest& r) {
+  const records::PrintOptionsDialog before = records::setPrintOptionsDialog([&](const records::PrintRequest& r) {
     asked << r.kind;
     session.gPrintMode = 0;
     return confirm;
   });
   frmPassWord* w = open();
-  w->RunToolbarKey(keys::Print);  // cancelled options: nothing
+  w->RunToolbarKey(records::keys::Print);  // cancelled options: nothing
   EXPECT_EQ(asked, QStringList{QStringLiteral("密碼表")});
   EXPECT_TRUE(prompter->shown.empty());
 
   confirm = true;
-  w->RunToolbarKey(keys::Print);
+  w->RunToolbarKey(records::keys::Print);
   EXPECT_EQ(prompter->last().text, QStringLiteral("中一刀預覽列印，以直印方式輸出印表機！"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("密碼管理 列印"));
   // The preview is found first and closed after: deleting it takes its own pop-up windows along.
@@ -359,7 +359,7 @@ TEST_F(UsersWindowTest, ThePrintKeyAsksForOptionsAndOutputsByThePrintMode) {
     if (auto* preview = qobject_cast<QPrintPreviewDialog*>(t)) previews << preview;
   EXPECT_EQ(previews.size(), 1);
   qDeleteAll(previews);
-  setPrintOptionsDialog(before);
+  records::setPrintOptionsDialog(before);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "ganu/shell/UsageLogQuery.h"
 #include "platform/grid/FlexGrid.h"
-#include "tests/ganu/shell/RecordFixture.h"
+#include "tests/ganu/shell/ShellFixture.h"
 
 namespace ganu::shell {
 namespace {

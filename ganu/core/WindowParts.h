@@ -1,0 +1,19 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <utility>
+
+namespace ganu {
+
+// A control of a window made, named and placed in one step: new W(args..., parent), its object name (the name
+// the window gives the control) and its place in pixels.
+template <class W, class... Args>
+W* placeChild(QWidget* parent, const QString& name, const QRect& geometry, Args&&... args) {
+  auto* w = new W(std::forward<Args>(args)..., parent);
+  w->setObjectName(name);
+  w->setGeometry(geometry);
+  return w;
+}
+
+}  // namespace ganu

@@ -1,0 +1,61 @@
+#include "ganu/dialogs/frmPicVew2.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "ganu/dialogs/DialogSupport.h"
+#include "ganu/dialogs/PicturePane.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::dialogs {
+
+namespace {
+const QString kSection = QStringLiteral("Settings");
+int twipsSetting(const QString& key, const QString& defaultValue) {
+  return int(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
+}
+}  // namespace
+
+frmPicVew2::frmPicVew2(const QString& picturePath, const QImage& picture, QWidget* parent)
+    : QDialog(parent), picturePath_(picturePath), picture_(picture) {
+  setObjectName(QStringLiteral("frmPicVew2"));
+  pane = new PicturePane(this);
+  menuBar = pane->fillWindow(this);
+  nView = pane->addZoomMenu(menuBar, QStringLiteral("檢視比例 (&V)  "));
+  nClose = menuBar->addAction(QStringLiteral("關閉 (&X)"));
+  nClose->setObjectName(QStringLiteral("nClose"));
+  connect(nClose, &QAction::triggered, this, &QDialog::reject);
+  pane->setTip(QStringLiteral("按滑鼠一下關閉本視窗"));
+  connect(pane, &PicturePane::clicked, this, &QDialog::reject);
+}
+
+void frmPicVew2::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    const int width = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width2"), QStringLiteral("10155")));
+    const int height = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height2"), QStringLiteral("8175")));
+    const int top = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top2"), QStringLiteral("360")));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int left =
+        screen ? screen->availableGeometry().left() + (screen->availableGeometry().width() - width) / 2 : 0;
+    resize(width, height);
+    move(left, top);
+    setWindowTitle(QStringLiteral("圖形檢視 - ") + picturePath_);
+    pane->setPicture(picture_);
+  }
+  QDialog::showEvent(event);
+}
+
+void frmPicVew2::done(int result) {
+  platform::SaveSetting(kSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
+  platform::SaveSetting(kSection, QStringLiteral("PicView_Width2"),
+                        QString::number(qRound(pxToTwips(this, width()))));
+  platform::SaveSetting(kSection, QStringLiteral("PicView_Height2"),
+                        QString::number(qRound(pxToTwips(this, height()))));
+  QDialog::done(result);
+}
+
+}  // namespace ganu::dialogs

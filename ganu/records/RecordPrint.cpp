@@ -1,0 +1,49 @@
+#include "ganu/records/RecordPrint.h"
+
+#include "ganu/core/Session.h"
+#include "platform/report/Output.h"
+#include "platform/services/Services.h"
+
+namespace ganu::records {
+
+namespace {
+PrintOptionsDialog& registeredDialog() {
+  static PrintOptionsDialog dialog;
+  return dialog;
+}
+}  // namespace
+
+PrintOptionsDialog setPrintOptionsDialog(PrintOptionsDialog dialog) {
+  PrintOptionsDialog previous = std::move(registeredDialog());
+  registeredDialog() = std::move(dialog);
+  return previous;
+}
+
+bool askPrintOptions(const PrintRequest& request) {
+  const PrintOptionsDialog& dialog = registeredDialog();
+  return dialog ? dialog(request) : true;
+}
+
+void outputReport(report::Report& report, const QString& title, QWidget* parent) {
+  const Session& s = session();
+  report.Tag = title;
+  switch (s.gPrintMode) {
+    case 0:
+      report.Orientation = QPageLayout::Portrait;
+      report::showPreview(report, false, parent);
+      platform::prompter().message(QStringLiteral("中一刀預覽列印，以直印方式輸出印表機！"), title,
+                                   platform::Icon::Information, platform::Buttons::Ok);
+      break;
+    case 2:
+      report::showPreview(report, true, parent);
+      break;
+    case 1:
+    case 3:
+      report::printReport(report, s.gSPr, parent);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ganu::records

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "platform/report/Report.h"
+
+class QWidget;
+
+// Printing from the record windows: the print options dialog, which the print subsystem above the shell
+// provides, and the output of a report by the print mode the dialog chose.
+
+namespace ganu::records {
+
+// What a printing window tells the print options dialog: the kind of print (PrKg, "密碼表" for the user list),
+// the document kind (PrHand) and the default page setting (DfPrPage).
+struct PrintRequest {
+  QString kind;
+  QString documentKind;
+  int defaultPage = 0;
+};
+
+// The print options dialog (frmPrintSel), shown modally: on OK it sets the session's print options (gPrintMode,
+// the margins, gSPr ...) and gives true; cancelled it gives false and sets nothing. The print subsystem registers
+// it at start-up, tests register scripted ones. While none is registered, the session's current options stand.
+using PrintOptionsDialog = std::function<bool(const PrintRequest&)>;
+// Registers the dialog; returns the one registered before.
+PrintOptionsDialog setPrintOptionsDialog(PrintOptionsDialog dialog);
+bool askPrintOptions(const PrintRequest& request);
+
+// Outputs a report as gPrintMode says: 0 the preview, shown modeless, then the note
+// "中一刀預覽列印，以直印方式輸出印表機！" titled `title`, printing in portrait; 2 the preview, modal; 1 and 3 the
+// printer at once (after the printer dialog when gSPr); any other mode nothing. The report's tag becomes `title`.
+void outputReport(report::Report& report, const QString& title, QWidget* parent = nullptr);
+
+}  // namespace ganu::records
