@@ -10,6 +10,11 @@ add_library(ganu_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(ganu_pch PUBLIC ganu_common)
 target_precompile_headers(ganu_pch PUBLIC ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
+# Tests and their support are compiled without optimisation: they exercise the optimised libraries, and the
+# optimiser is most of the cost of compiling their many small test bodies. They share a precompiled header of
+# their own (a precompiled header is only valid for the optimisation level it was made with).
+set(GANU_TEST_COMPILE_OPTIONS -O0 -g0)
+
 # ganu_library(<name> <sources...> [DEPENDS <targets...>])
 function(ganu_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -36,8 +41,21 @@ function(ganu_test name)
     target_link_libraries(${name} PRIVATE ganu_test_support)
   endif()
   target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main ganu_qtest GTest::gmock GTest::gtest)
-  target_precompile_headers(${name} REUSE_FROM ganu_pch)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  target_compile_options(${name} PRIVATE ${GANU_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM ganu_test_pch)
+  ganu_add_test_shards(${name})
+endfunction()
+
+# A test binary runs as a few CTest entries, each one process running a share (a shard) of its test cases: one
+# process per test case would spend most of the time starting processes and preparing fixtures' Qt state. A
+# failing case is named in the output of its shard (gtest's summary lists every failed test by name).
+set(GANU_TEST_SHARDS 4 CACHE STRING "CTest entries (processes) per test binary")
+function(ganu_add_test_shards name)
+  foreach(i RANGE 1 ${GANU_TEST_SHARDS})
+    math(EXPR index "${i} - 1")
+    add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}/${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${GANU_TEST_SHARDS};GTEST_SHARD_INDEX=${index}"
+      TIMEOUT 600)
+  endforeach()
 endfunction()
