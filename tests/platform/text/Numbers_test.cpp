@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,6 +84,18 @@ TEST(NumberTextTest, TextReadsBackAsTheSameNumber) {
   for (double v : {5.0, -12.5, 0.3, 1234567.891, 0.00001, 1e15, 1e-20, 98765.4321}) {
     EXPECT_DOUBLE_EQ(text::readNumber(text::numberText(v)), v) << v;
   }
+}
+
+TEST(NumberTextTest, TheLargestNumbersReadBackFiniteAndExact) {
+  // Fifteen digits of the largest double round up beyond it; the text must still read back as that double.
+  constexpr double kMax = std::numeric_limits<double>::max();
+  EXPECT_EQ(text::numberText(kMax), QStringLiteral("1.7976931348623157E+308"));
+  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0), 1.79769313486231e308, std::numeric_limits<double>::denorm_min()}) {
+    const double back = text::readNumber(text::numberText(v));
+    EXPECT_TRUE(std::isfinite(back)) << v;
+    EXPECT_EQ(back, v) << text::numberText(v).toStdString();
+  }
+  EXPECT_EQ(text::numberText(1.79769313486231e308), QStringLiteral("1.79769313486231E+308"));  // still 15 digits
 }
 
 TEST(NumberRoundTest, RoundsHalvesAwayFromZero) {
