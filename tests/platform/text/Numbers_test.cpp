@@ -90,7 +90,8 @@ TEST(NumberTextTest, TheLargestNumbersReadBackFiniteAndExact) {
   // Fifteen digits of the largest double round up beyond it; the text must still read back as that double.
   constexpr double kMax = std::numeric_limits<double>::max();
   EXPECT_EQ(text::numberText(kMax), QStringLiteral("1.7976931348623157E+308"));
-  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0), 1.79769313486231e308, std::numeric_limits<double>::denorm_min()}) {
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0), 1.79769313486231e308, kTiny}) {
     const double back = text::readNumber(text::numberText(v));
     EXPECT_TRUE(std::isfinite(back)) << v;
     EXPECT_EQ(back, v) << text::numberText(v).toStdString();
