@@ -56,12 +56,12 @@ TEST(TextHelpersTest, PaddingCountsChineseCharactersAsTwoBytes) {
 
 TEST(TextHelpersTest, APaddedTextWithALoneSurrogateIsWrittenInExactlyItsWidth) {
   // Half of a surrogate pair (a text cut in the middle of 😀) is written as "?", one byte, and counted so.
-  const QString text = QStringLiteral("產") + QChar(0xD83D) + QStringLiteral("A");
+  const QString text = QStringLiteral("產A") + QChar(0xD83D);
   for (int width : {4, 6, 10}) {
-    EXPECT_EQ(text::toCp950(PadRightBytes(text, width)).size(), width);
+    EXPECT_EQ(text::toCp950(PadRightBytes(text, width)), text::toCp950(text) + QByteArray(width - 4, ' '));
     EXPECT_EQ(text::toCp950(PadLeftBytes(text, width)), QByteArray(width - 4, ' ') + text::toCp950(text));
   }
-  EXPECT_EQ(text::toCp950(text), QByteArray("\xb2\xa3?A"));
+  EXPECT_EQ(text::toCp950(text), QByteArray("\xb2\xa3" "A?"));
 }
 
 TEST(TextHelpersTest, ContainsPatternMatchesWildcardsLiterally) {
