@@ -105,7 +105,7 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
 
 QString GetNextDocNo(const QString& table, int nu) {
   const Session& s = session();
-  return nextDocNo(table, nu, s.gDocNoPrefix, qRound(text::readNumber(s.gDocNoDigits)));
+  return nextDocNo(table, nu, s.gDocNoPrefix, text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits))));
 }
 
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width) {
