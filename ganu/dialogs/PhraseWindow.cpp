@@ -9,6 +9,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -119,7 +120,10 @@ void PhraseWindow::bind() {
 void PhraseWindow::applyFilter() {
   if (loading_) return;
   QStringList filters;
-  for (QLineEdit* box : Txt) filters << box->text();
+  for (QLineEdit* box : Txt) {
+    if (!CheckFilterText(box->text())) return;  // the list keeps its rows, the box its text
+    filters << box->text();
+  }
   try {
     records_ = openFilteredPhrases(library_, filters);
   } catch (const db::Error& e) {

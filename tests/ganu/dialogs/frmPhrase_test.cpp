@@ -109,6 +109,16 @@ TEST_F(FrmPhraseTest, OpensUnorderedAndTheFiltersMatchAnywhereInCodeOrder) {
     EXPECT_EQ(listedCodes(w), c.expected) << c.code.toStdString() << " / " << c.text.toStdString();
   }
   EXPECT_TRUE(prompter->shown.empty());
+
+  // A pasted text too long to search for is refused in plain words; the list and the pasted text stay.
+  w.Txt[0]->setText(QStringLiteral("0"));
+  const QString pasted(w.Txt[1]->maxLength(), QChar(0x7247));  // as long as the box takes: 片 x 32767, 98 kB
+  w.Txt[1]->setText(pasted);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("查詢文字過長，請縮短後再查詢！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("文字過長"));
+  EXPECT_EQ(listedCodes(w), (QStringList{QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("未歸類0000001")}));
+  EXPECT_EQ(w.Txt[1]->text(), pasted);
 }
 
 TEST_F(FrmPhraseTest, APickReturnsTheWholePhraseAndLeavingReturnsNothing) {
