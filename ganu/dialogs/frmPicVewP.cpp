@@ -45,7 +45,8 @@ void saveSetting(const char* key, const QString& value) { platform::SaveSetting(
 // An index setting (tool, width option): its number, or `fallback` when it names no option.
 int indexSetting(const char* key, const char* defaultValue, int count) {
   const long long index = roundHalfEven(text::readNumber(setting(key, defaultValue)));
-  return index >= 0 && index < count ? int(index) : text::clampToInt<int>(text::readNumber(QString::fromLatin1(defaultValue)));
+  if (index >= 0 && index < count) return int(index);
+  return text::clampToInt<int>(text::readNumber(QString::fromLatin1(defaultValue)));
 }
 
 QPen penOf(const QColor& colour, int width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
