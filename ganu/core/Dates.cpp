@@ -49,19 +49,22 @@ Pieces splitDate(const QString& text) {
   return {parts[0], parts[1], parts[2]};
 }
 
-// The value of the leading digits of a typed ROC year (leading blanks skipped); no value when it has none or
-// too many to be a year.
+// The value of the leading digits of a typed ROC year (leading blanks skipped), negative after a leading minus
+// sign; no value when it has no digits. Too many digits give a value beyond any year.
 std::optional<int> rocYearDigits(const QString& piece) {
   qsizetype i = 0;
   while (i < piece.size() && piece[i].isSpace()) ++i;
+  // Years before 1912 show as negative ROC years ("-011" is 1900), and read back as they show.
+  const bool negative = i < piece.size() && piece[i] == QLatin1Char('-');
+  if (negative) ++i;
   int value = 0;
   int count = 0;
   for (; i < piece.size() && piece[i] >= QLatin1Char('0') && piece[i] <= QLatin1Char('9'); ++i) {
-    if (++count > 6) return 1000000;  // beyond any year: stays out of range
+    if (++count > 6) return negative ? -1000000 : 1000000;  // beyond any year: stays out of range
     value = value * 10 + (piece[i].unicode() - '0');
   }
   if (count == 0) return std::nullopt;
-  return value;
+  return negative ? -value : value;
 }
 
 // The Gregorian year of a display text's year piece in the current mode, or none when it is not a number.

@@ -12,12 +12,14 @@
 //   - ROC mode (gYMDate not 0): the Republic-of-China year (Gregorian year - 1911) padded to as many digits as
 //     gROCYearFmt has zeros ("000" or "00"; a longer year is never cut), then "/MM/dd": "112/05/01".
 // A typed ROC year y of any number of digits, leading zeros allowed, is the Gregorian year y + 1911 (no two-digit
-// year window): "88/03/04" and "088/03/04" are both 1999-03-04.
+// year window): "88/03/04" and "088/03/04" are both 1999-03-04. Dates before 1912 have an ROC year below 1 and
+// show it with a minus sign ("-011/05/01" is 1900-05-01, "000/05/01" is 1911-05-01); a typed ROC year may carry
+// that sign, so that every date shown reads back as itself.
 //
 // Reading a display text: the text is split at "/" into year, month and day (missing pieces are empty). In ROC
-// mode the year is the leading digits of the year piece (none read 0) plus 1911; in Gregorian mode the piece as
-// typed. The text is a valid date when the pieces are all digits (no blanks, no mask prompt "_") and form a real
-// date.
+// mode the year is the leading digits of the year piece, after an optional minus sign (none read 0), plus 1911;
+// in Gregorian mode the piece as typed. The text is a valid date when the pieces are all digits (no blanks, no
+// mask prompt "_") and form a real date.
 //
 // Failed conversions show an information box with an empty title and the text "<number>,<description>" (see
 // ConversionError) and give 0, or the null date.

@@ -105,7 +105,8 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
 
 QString GetNextDocNo(const QString& table, int nu) {
   const Session& s = session();
-  return nextDocNo(table, nu, s.gDocNoPrefix, qRound(text::readNumber(s.gDocNoDigits)));
+  const int digits = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
+  return nextDocNo(table, nu, s.gDocNoPrefix, digits);
 }
 
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width) {

@@ -206,7 +206,7 @@ QString GetLastTradeDate(const QString& table, const QString& partner) {
                                         QStringLiteral(" WHERE 廠商編號 = ? ORDER BY 日期 DESC LIMIT 1"),
                                     {partner});
   if (date.isNull()) return {};
-  return LongToDateStr(qint32(NzNum(date)));
+  return LongToDateStr(text::clampToInt<qint32>(NzNum(date)));
 }
 
 // ---- Rates, insurance, accounts ----

@@ -47,6 +47,7 @@ QString productFilterCondition(const ProductTextFilter& filter, db::Params& para
 
 void LookupProductForEntry(qint32 mode, const QString& text) {
   Session& s = session();
+  if (!CheckFilterText(text)) return;  // the text stays in the caller's cell
   try {
     db::Connection& db = openConnection(&Session::gConnMaster);
     const ProductTextFilter filter{mode == 1, text};

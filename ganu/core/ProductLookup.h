@@ -7,12 +7,14 @@
 namespace ganu {
 
 // The SQL condition over 產品 that selects the products of a filter ("編號 LIKE ? ESCAPE '\'" or the same on
-// 名稱), with its bound pattern appended to `params`. The typed text matches literally.
+// 名稱), with its bound pattern appended to `params`. The typed text matches literally; callers check it with
+// CheckFilterText (TextHelpers.h) first, as SQLite refuses a pattern beyond its length limit.
 QString productFilterCondition(const ProductTextFilter& filter, db::Params& params);
 
 // The product lookup of a document's detail grid: the user typed part of a product code (mode 1) or of a name
 // (any other mode) and pressed Enter. The caller sets gPickCnt to 0 first and afterwards adds entries 0 to
 // gPickCnt - 1 of the product pick (code, name, stock, unit, price, cost, foreign-language name in blocks 0 to 6).
+//   - A text too long to search for (CheckFilterText): its message, and nothing else happens.
 //   - No product holds the text: nothing happens.
 //   - Several do: the product picker is shown, filtered to them; it fills the grid itself, so gPickCnt stays 0.
 //   - One does: without specifications it is handed back as entry 0 (gPickCnt 1); with one specification the user

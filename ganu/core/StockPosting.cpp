@@ -6,6 +6,7 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu {
 
@@ -203,7 +204,7 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
           QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {documentNo});
   if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;
-  const int mode = static_cast<int>(NzNum(header.value(0, 1)));
+  const int mode = text::clampToInt<int>(NzNum(header.value(0, 1)));
 
   // Goods receipts take their stored lines in base units as their posting and their delete do; other documents
   // take the stored quantities as they are.

@@ -1,5 +1,6 @@
 #include "ganu/core/TextHelpers.h"
 
+#include "platform/services/Services.h"
 #include "platform/text/Cp950.h"
 
 namespace ganu {
@@ -50,6 +51,21 @@ QString LikeContainsPattern(const QString& text) {
   escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
   escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
   return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+bool FilterTextFits(const QString& text) {
+  constexpr qsizetype kLongestLikePattern = 50000;  // SQLite's SQLITE_LIMIT_LIKE_PATTERN_LENGTH, in bytes
+  // A unit of the text gives at most three bytes of the pattern (a Chinese character, or "\\" escaped as two):
+  // a text short enough needs no conversion.
+  if (3 * text.size() + 2 <= kLongestLikePattern) return true;
+  return LikeContainsPattern(text).toUtf8().size() <= kLongestLikePattern;
+}
+
+bool CheckFilterText(const QString& text) {
+  if (FilterTextFits(text)) return true;
+  platform::prompter().message(QStringLiteral("查詢文字過長，請縮短後再查詢！"), QStringLiteral("文字過長"),
+                               platform::Icon::Information, platform::Buttons::Ok);
+  return false;
 }
 
 }  // namespace ganu

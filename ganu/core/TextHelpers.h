@@ -24,4 +24,13 @@ QString PadLeftBytes(const QString& text, int width);
 // "\" in the text matching themselves.
 QString LikeContainsPattern(const QString& text);
 
+// SQLite refuses a LIKE pattern of more than 50000 bytes (UTF-8) with an error of its own. A typed filter text
+// is checked before it becomes a pattern: true when its LikeContainsPattern is within that limit (some sixteen
+// thousand Chinese characters).
+bool FilterTextFits(const QString& text);
+// The same check for a text the user typed to filter a list or look a product up: a text beyond the limit shows
+// "查詢文字過長，請縮短後再查詢！" (titled "文字過長") and gives false; the caller then leaves its list and the typed
+// text as they are.
+bool CheckFilterText(const QString& text);
+
 }  // namespace ganu

@@ -20,7 +20,9 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-int lineCount(const QString& text) { return std::max(0, static_cast<int>(text::roundHalfAway(text::readNumber(text)))); }
+int lineCount(const QString& text) {
+  return std::max(0, text::clampToInt<int>(text::roundHalfAway(text::readNumber(text))));
+}
 
 // The line set of gPickBuf, the debit lines first. `byCode`: the account slots hold codes.
 std::vector<VoucherLine> readLineSet(bool byCode) {

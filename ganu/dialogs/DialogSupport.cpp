@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QWidget>
-#include <cmath>
 
 #include "ganu/core/WindowParts.h"
 
@@ -16,7 +15,5 @@ QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect&
   box->setTabChangesFocus(true);
   return box;
 }
-
-long long roundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 }  // namespace ganu::dialogs

@@ -1,8 +1,11 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <cmath>
+#include <concepts>
 
 #include "ganu/core/Twips.h"
+#include "platform/text/Numbers.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -14,7 +17,11 @@ namespace ganu::dialogs {
 // A multi-line phrase box of the phrase dialogs: named and placed, no wrapping, both scroll bars, Tab leaves it.
 QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect& rect);
 
-// Rounds to the nearest integer, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).
-long long roundHalfEven(double value);
+// Rounds to the nearest whole number of type Int, a half to the even neighbour (2.5 gives 2, 3.5 gives 4). A value
+// beyond Int's range gives its nearest limit and NaN gives 0, so that any typed number converts safely.
+template <std::integral Int = long long>
+Int roundHalfEven(double value) {
+  return text::clampToInt<Int>(std::nearbyint(value));
+}
 
 }  // namespace ganu::dialogs

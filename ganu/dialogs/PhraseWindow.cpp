@@ -9,6 +9,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -119,7 +120,10 @@ void PhraseWindow::bind() {
 void PhraseWindow::applyFilter() {
   if (loading_) return;
   QStringList filters;
-  for (QLineEdit* box : Txt) filters << box->text();
+  for (QLineEdit* box : Txt) {
+    if (!CheckFilterText(box->text())) return;  // the list keeps its rows, the box its text
+    filters << box->text();
+  }
   try {
     records_ = openFilteredPhrases(library_, filters);
   } catch (const db::Error& e) {
@@ -137,17 +141,41 @@ bool PhraseWindow::allowed(const QString& buttonKey) const {
 bool PhraseWindow::editCell(int row, int col, QString& text) {
   const QStringList columns = records_.columnNames();
   if (row < 1 || row > records_.rowCount() || col < 1 || col > columns.size()) return false;
+  const bool codeCell = columns[col - 1] == QStringLiteral("編號");
+  // Every phrase keeps a code: an emptied code cell is refused with the add dialog's words, and keeps its code.
+  if (codeCell && text.isEmpty()) {
+    informUser(QStringLiteral("編號無資料！"), QStringLiteral("錯誤"));
+    return false;
+  }
   try {
     records_.moveTo(row - 1);
-    // An emptied cell holds no value; the table refuses a code without one.
+    // An emptied text cell holds no value.
     records_.setValue(columns[col - 1], text.isEmpty() ? QVariant() : QVariant(text));
     records_.update();
   } catch (const db::Error& e) {
     records_.cancelUpdate();
-    showDbError(e);
+    if (codeCell && codeTakenByAnotherRow(text, row - 1)) {
+      informUser(QStringLiteral("編號 ") + text + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
+    } else {
+      showDbError(e);
+    }
     return false;  // the cell keeps its text
   }
   return true;
+}
+
+bool PhraseWindow::codeTakenByAnotherRow(const QString& code, int recordRow) const {
+  // Codes compare as the table compares them, without regard to case; the row's own code does not count.
+  if (NzStr(records_.value(recordRow, QStringLiteral("編號"))).compare(code, Qt::CaseInsensitive) == 0) return false;
+  try {
+    return phraseCodeExists(library_, code);
+  } catch (const db::Error&) {
+    return false;  // the failure itself is shown instead
+  }
+}
+
+void PhraseWindow::informUser(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
 }
 
 void PhraseWindow::addPhrase() {
@@ -169,8 +197,7 @@ void PhraseWindow::addPhrase() {
     } catch (const db::Error&) {
     }
     if (duplicate) {
-      platform::prompter().message(QStringLiteral("編號 ") + phrase->first() + QStringLiteral(" 已存在！"),
-                                   QStringLiteral("編號重複"), platform::Icon::Information, platform::Buttons::Ok);
+      informUser(QStringLiteral("編號 ") + phrase->first() + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
     } else {
       showDbError(e);
     }

@@ -70,6 +70,8 @@ class PhraseWindow : public QDialog {
   void pick();
   void leave();
   bool editCell(int row, int col, QString& text);
+  bool codeTakenByAnotherRow(const QString& code, int recordRow) const;
+  static void informUser(const QString& text, const QString& title);
   bool allowed(const QString& buttonKey) const;
 
   PhraseLibrary library_;

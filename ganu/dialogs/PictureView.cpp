@@ -43,13 +43,13 @@ QImage readPictureFile(const QString& path) {
 }
 
 ZoomSize zoomTo(double nw, double nh, double percent) {
-  return {nw * percent / 100.0, int(roundHalfEven(nh * percent / 100.0))};
+  return {nw * percent / 100.0, roundHalfEven<int>(nh * percent / 100.0)};
 }
 
 ZoomSize fitInto(double areaWidth, double areaHeight, double nw, double nh) {
   if (nw <= 0 || nh <= 0) return {};
   const double ratio = std::min(areaWidth / nw, areaHeight / nh);
-  return {ratio * nw, int(roundHalfEven(ratio * nh))};
+  return {ratio * nw, roundHalfEven<int>(ratio * nh)};
 }
 
 std::optional<int> customZoomPercent(const std::optional<QString>& answer) {

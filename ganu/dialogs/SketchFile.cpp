@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kLargestSide = 32767;  // the largest bitmap side the drawing functions take
 
-int side(long long pixels) { return int(std::clamp<long long>(pixels, 0, kLargestSide)); }
+constexpr int kLargestCanvasSide = 4096;  // a canvas of at most 64 MB, whatever zoom is typed
+
+int side(long long pixels, int largest = kLargestSide) { return int(std::clamp<long long>(pixels, 0, largest)); }
 
 class ColourError : public std::invalid_argument {
  public:
@@ -36,7 +38,8 @@ QString sketchFilePath(const QString& productCode) {
 
 SketchSizes sketchSizes(int rowHeight, double zoom, double width) {
   SketchSizes s;
-  s.canvas = QSize(side(roundHalfEven(width * zoom) / 14), side(roundHalfEven(rowHeight * zoom) / 15));
+  s.canvas = QSize(side(roundHalfEven(width * zoom) / 14, kLargestCanvasSide),
+                   side(roundHalfEven(rowHeight * zoom) / 15, kLargestCanvasSide));
   s.sketch = QSize(side(roundHalfEven(width) / 14), side(rowHeight / 14));
   return s;
 }

@@ -19,7 +19,9 @@ QString sketchFilePath(const QString& productCode);
 
 // The sketch is the picture at its real size, one grid row high: height = rowHeight \ 14, width = round(width) \ 14
 // pixels. The canvas is the sketch enlarged by the zoom factor: height = round(rowHeight x zoom) \ 15, width =
-// round(width x zoom) \ 14 (rowHeight and width in twips; round takes a half to even).
+// round(width x zoom) \ 14 (rowHeight and width in twips; round takes a half to even). Any number typed in the
+// zoom or width box gives a usable size: sides are 0 to 32767 pixels, and the canvas's at most 4096, so that a
+// zoom of a thousand (or four hundred nines) never asks for gigabytes.
 struct SketchSizes {
   QSize canvas;
   QSize sketch;

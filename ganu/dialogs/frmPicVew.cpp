@@ -22,7 +22,7 @@ const QString kSection = QStringLiteral("Settings");
 const QString kCaption = QStringLiteral("圖形檢視");
 
 int twipsSetting(const QString& key, const QString& defaultValue) {
-  return int(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
+  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
 }
 
 }  // namespace

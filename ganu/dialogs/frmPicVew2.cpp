@@ -16,7 +16,7 @@ namespace ganu::dialogs {
 namespace {
 const QString kSection = QStringLiteral("Settings");
 int twipsSetting(const QString& key, const QString& defaultValue) {
-  return int(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
+  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
 }
 }  // namespace
 

@@ -45,7 +45,8 @@ void saveSetting(const char* key, const QString& value) { platform::SaveSetting(
 // An index setting (tool, width option): its number, or `fallback` when it names no option.
 int indexSetting(const char* key, const char* defaultValue, int count) {
   const long long index = roundHalfEven(text::readNumber(setting(key, defaultValue)));
-  return index >= 0 && index < count ? int(index) : int(text::readNumber(QString::fromLatin1(defaultValue)));
+  if (index >= 0 && index < count) return int(index);
+  return text::clampToInt<int>(text::readNumber(QString::fromLatin1(defaultValue)));
 }
 
 QPen penOf(const QColor& colour, int width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
@@ -234,7 +235,7 @@ void frmPicVewP::load() {
   }
   for (int i = 0; i < 3; ++i) {
     Text1[size_t(i)]->setText(text::numberText(rgb[size_t(i)]));
-    HScroll2[size_t(i)]->setValue(int(roundHalfEven(rgb[size_t(i)])));
+    HScroll2[size_t(i)]->setValue(roundHalfEven<int>(rgb[size_t(i)]));
   }
   penColour_ = QColor(HScroll2[0]->value(), HScroll2[1]->value(), HScroll2[2]->value());
   QPalette swatch = Label1->palette();
@@ -286,7 +287,7 @@ void frmPicVewP::penFromOptions() {
   const bool fromList = Option2[kListWidthOption]->isChecked();
   Combo1->setEnabled(fromList);
   if (fromList) {
-    penWidth_ = std::max(1, int(text::readNumber(Combo1->currentText())));
+    penWidth_ = std::max(1, text::clampToInt<int>(text::readNumber(Combo1->currentText())));
   } else {
     for (int i = 0; i < kListWidthOption; ++i)
       if (Option2[size_t(i)]->isChecked()) penWidth_ = i + 1;
@@ -311,7 +312,7 @@ void frmPicVewP::colourTyped(int index) {
   const std::optional<double> typed = text::readWholeNumber(Text1[size_t(index)]->text());
   int value = 0;  // a negative number or no number
   if (typed && *typed > 255) value = 255;
-  else if (typed && *typed >= 0) value = int(roundHalfEven(*typed));
+  else if (typed && *typed >= 0) value = roundHalfEven<int>(*typed);
   HScroll2[size_t(index)]->setValue(value);  // a change rewrites the box with the bar's value
   penFromBoxes();
 }
@@ -361,7 +362,7 @@ bool frmPicVewP::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int frmPicVewP::zoomFactor() const { return int(roundHalfEven(text::readNumber(DouTxt[0]->text()))); }
+int frmPicVewP::zoomFactor() const { return roundHalfEven<int>(text::readNumber(DouTxt[0]->text())); }
 
 void frmPicVewP::fillEraser() {
   QPainter p(&canvas_);

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include "ganu/core/DataFolder.h"
 #include "ganu/core/GridExport.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -105,6 +106,14 @@ void frmToExcel::confirm() {
     platform::prompter().message(QStringLiteral("未輸入Excel檔名！"), QStringLiteral("檔名"),
                                  platform::Icon::Information, platform::Buttons::Ok);
     Txt3->setFocus();
+    return;
+  }
+  // The file goes into the chosen folder and nowhere else: "../outside" or "/tmp/x" is no file name.
+  if (!isPlainName(Txt3->text())) {
+    platform::prompter().message(QStringLiteral("Excel檔名只能是檔案名稱，不可含有路徑（/ \\ :）！"),
+                                 QStringLiteral("檔名"), platform::Icon::Information, platform::Buttons::Ok);
+    Txt3->setFocus();
+    Txt3->selectAll();
     return;
   }
   sExcelHand1 = Txt1->text();

@@ -15,7 +15,8 @@ namespace ganu::dialogs {
 // and a file name, and hands them back; it writes nothing itself. The caller sets sExcelHand1 to its table name,
 // shows the dialog modally, stops when sExcelFileNa is empty, and otherwise writes its grid with ExportGridToXls
 // (exportGrid() does all of this). The folder is remembered per user (Settings/DefExcelDir) whenever the dialog
-// closes, even when the export is cancelled.
+// closes, even when the export is cancelled. The file name must be a plain name: one with a path in it
+// ("../outside") is refused and the dialog stays open.
 class frmToExcel : public QDialog {
   Q_OBJECT
   Q_PROPERTY(QString sExcelHand1 MEMBER sExcelHand1)

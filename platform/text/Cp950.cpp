@@ -31,13 +31,27 @@ bool isAscii(const QString& s) {
   return true;
 }
 
+// The text with every lone surrogate (half of a pair, as a cut or damaged text can hold) replaced by "?". The
+// converter would drop it without a byte, so the written text and its counted width would disagree.
+QString withoutLoneSurrogates(const QString& s) {
+  QString out = s;
+  for (qsizetype i = 0; i < out.size(); ++i) {
+    if (out[i].isHighSurrogate() && i + 1 < out.size() && out[i + 1].isLowSurrogate()) {
+      ++i;  // a whole pair: one character the converter handles
+    } else if (out[i].isSurrogate()) {
+      out[i] = QLatin1Char('?');
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 QByteArray toCp950(const QString& s) {
   if (isAscii(s)) return s.toLatin1();
   QStringEncoder& e = encoder();
   e.resetState();
-  QByteArray bytes = e.encode(s);
+  QByteArray bytes = e.encode(withoutLoneSurrogates(s));
   e.resetState();
   return bytes;
 }

@@ -141,9 +141,13 @@ QString numberText(double value) {
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
   if (value == 0) return QStringLiteral("0");  // also -0
 
-  // 15 significant digits in scientific form, e.g. "-1.23450000000000e+05"; locale-independent.
+  // 15 significant digits in scientific form, e.g. "-1.23450000000000e+05"; locale-independent. Near the largest
+  // double those digits round up past it (1.79769313486232e+308 reads back as infinity), so such a value is
+  // written with the fewest digits that read back as itself.
   char buf[64];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  if (!std::isfinite(toDouble(std::string(buf, result.ptr))))
+    result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   const std::string sci(buf, result.ptr);
   const bool negative = sci[0] == '-';
   const std::size_t ePos = sci.find('e');

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <optional>
 
 namespace text {
@@ -26,5 +29,17 @@ QString numberText(double value);
 // first taken to 15 significant digits, so that a half that binary arithmetic stored a hair below (2.675 is
 // 2.67499999...) rounds as the users see it.
 double roundHalfAway(double value, int decimals = 0);
+
+// A number as a whole number of type Int, for every number that a user, a file or a setting supplies: the fraction
+// is cut towards zero, a value beyond the type's range gives the nearest limit, and NaN gives 0. A plain
+// conversion is undefined for such values, and a text of four hundred nines reads as infinity.
+template <std::integral Int>
+Int clampToInt(double value) {
+  if (std::isnan(value)) return 0;
+  // The limits as doubles: the lower one exactly, the upper one rounded up to the next power of two for 64 bits.
+  if (value <= double(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  if (value >= double(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(value);
+}
 
 }  // namespace text

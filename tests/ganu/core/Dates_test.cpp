@@ -54,6 +54,34 @@ TEST_F(DatesTest, RocNumbersAndTextsConvertIntoEachOther) {
   EXPECT_TRUE(prompter->shown.empty());
 }
 
+TEST_F(DatesTest, DatesBefore1912ShowANegativeRocYearThatReadsBack) {
+  const struct {
+    const char* format;
+    qint32 number;
+    const char* text;
+  } cases[] = {
+      {"000", 19000501, "-011/05/01"}, {"00", 19000501, "-11/05/01"},  {"000", 19111231, "000/12/31"},
+      {"00", 19110101, "00/01/01"},    {"000", 19101231, "-001/12/31"}, {"000", 10000101, "-911/01/01"},
+      {"00", 18120229, "-99/02/29"},
+  };
+  for (const auto& c : cases) {
+    rocMode(c.format);
+    const QString text = QString::fromLatin1(c.text);
+    EXPECT_EQ(LongToDateStr(c.number), text) << c.format;
+    EXPECT_EQ(DateStrToLong(text), c.number) << c.text;
+    EXPECT_EQ(NormalizeDateStr(text), c.number) << c.text;
+    EXPECT_EQ(DateStrToLongNoCheck(text), c.number) << c.text;
+    const QDate date = LongToDate(c.number);
+    EXPECT_EQ(FormatDispDate(date), text) << c.text;
+    EXPECT_EQ(DispStrToDate(FormatDispDate(date)), date) << c.text;
+  }
+  rocMode("000");
+  EXPECT_EQ(DateStrToLong(QStringLiteral("-912/12/31")), 0);  // year 999: before the first date number
+  EXPECT_EQ(DateStrToLong(QStringLiteral("-/05/01")), 0);     // a sign without digits is no year
+  EXPECT_EQ(DateStrToLong(QStringLiteral("--11/05/01")), 0);
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
 TEST_F(DatesTest, TypedRocYearIsAlwaysPlus1911) {
   rocMode("000");
   const struct {

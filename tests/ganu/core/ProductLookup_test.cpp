@@ -1,4 +1,5 @@
 #include "ganu/core/ProductLookup.h"
+#include "ganu/core/TextHelpers.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace ganu {
@@ -192,6 +193,33 @@ TEST_F(ProductLookupTest, SeveralSpecificationsOpenTheSpecificationPicker) {
   EXPECT_EQ(specPicker->code, QString());
   EXPECT_EQ(session.gPickCnt, 1);
   EXPECT_EQ(entry0()[1], QStringLiteral("桌子"));
+}
+
+TEST_F(ProductLookupTest, ATextTooLongToSearchForIsRefusedInPlainWords) {
+  addProduct(QStringLiteral("P001"), QStringLiteral("六角螺栓"));
+  // The longest text whose pattern SQLite takes (50000 bytes with the two wildcards) runs; one more is refused,
+  // by SQLite itself as well as by the check.
+  const QString longest(49998, QLatin1Char('a')), tooLong(49999, QLatin1Char('a'));
+  const QString query = QStringLiteral("SELECT COUNT(*) FROM 產品 WHERE 名稱 LIKE ? ESCAPE '\\'");
+  EXPECT_EQ(session.gConnMaster->scalar(query, {LikeContainsPattern(longest)}).toInt(), 0);
+  EXPECT_THROW(session.gConnMaster->scalar(query, {LikeContainsPattern(tooLong)}), db::Error);
+  EXPECT_TRUE(FilterTextFits(longest));
+  EXPECT_FALSE(FilterTextFits(tooLong));
+  EXPECT_TRUE(FilterTextFits(QString(16666, QChar(0x87BA))));  // 螺: three bytes each
+  EXPECT_FALSE(FilterTextFits(QString(16667, QChar(0x87BA))));
+  EXPECT_FALSE(FilterTextFits(QString(25000, QLatin1Char('%'))));  // escaped, two bytes each
+
+  lookup(2, longest);
+  EXPECT_TRUE(prompter->shown.empty());
+  for (const QString& text : {tooLong, QString(100000, QChar(0x87BA))}) {  // up to 300 kB typed or pasted
+    prompter->clear();
+    lookup(2, text);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("查詢文字過長，請縮短後再查詢！"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("文字過長"));
+    EXPECT_EQ(session.gPickCnt, 0);
+    EXPECT_TRUE(productPicker->shown.empty());
+  }
 }
 
 TEST_F(ProductLookupTest, FailuresAreShownAndCountNoEntry) {

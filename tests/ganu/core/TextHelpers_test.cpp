@@ -7,6 +7,7 @@
 
 #include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowPlacement.h"
+#include "platform/text/Cp950.h"
 
 namespace ganu {
 namespace {
@@ -51,6 +52,16 @@ TEST(TextHelpersTest, PaddingCountsChineseCharactersAsTwoBytes) {
     EXPECT_EQ(PadRightBytes(text, c.width), QString::fromUtf8(c.right)) << c.text << " " << c.width;
     EXPECT_EQ(PadLeftBytes(text, c.width), QString::fromUtf8(c.left)) << c.text << " " << c.width;
   }
+}
+
+TEST(TextHelpersTest, APaddedTextWithALoneSurrogateIsWrittenInExactlyItsWidth) {
+  // Half of a surrogate pair (a text cut in the middle of 😀) is written as "?", one byte, and counted so.
+  const QString text = QStringLiteral("產A") + QChar(0xD83D);
+  for (int width : {4, 6, 10}) {
+    EXPECT_EQ(text::toCp950(PadRightBytes(text, width)), text::toCp950(text) + QByteArray(width - 4, ' '));
+    EXPECT_EQ(text::toCp950(PadLeftBytes(text, width)), QByteArray(width - 4, ' ') + text::toCp950(text));
+  }
+  EXPECT_EQ(text::toCp950(text), QByteArray("\xb2\xa3" "A?"));
 }
 
 TEST(TextHelpersTest, ContainsPatternMatchesWildcardsLiterally) {

@@ -109,6 +109,16 @@ TEST_F(FrmPhraseTest, OpensUnorderedAndTheFiltersMatchAnywhereInCodeOrder) {
     EXPECT_EQ(listedCodes(w), c.expected) << c.code.toStdString() << " / " << c.text.toStdString();
   }
   EXPECT_TRUE(prompter->shown.empty());
+
+  // A pasted text too long to search for is refused in plain words; the list and the pasted text stay.
+  w.Txt[0]->setText(QStringLiteral("0"));
+  const QString pasted(w.Txt[1]->maxLength(), QChar(0x7247));  // as long as the box takes: 片 x 32767, 98 kB
+  w.Txt[1]->setText(pasted);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("查詢文字過長，請縮短後再查詢！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("文字過長"));
+  EXPECT_EQ(listedCodes(w), (QStringList{QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("未歸類0000001")}));
+  EXPECT_EQ(w.Txt[1]->text(), pasted);
 }
 
 TEST_F(FrmPhraseTest, APickReturnsTheWholePhraseAndLeavingReturnsNothing) {
@@ -235,15 +245,32 @@ TEST_F(FrmPhraseTest, TypingOverACellStoresItAndARefusedEditKeepsTheOldText) {
   typeOver(w, rowOf(w, QStringLiteral("B02")), 1, QStringLiteral("B03"));
   EXPECT_EQ(storedCodes(), (QStringList{QStringLiteral("A01"), QStringLiteral("B03"), QStringLiteral("未歸類0000001")}));
 
-  // The table refuses a code another row has, and a code emptied to nothing; the list keeps the old code.
-  for (const QString& code : {QStringLiteral("A01"), QString()}) {
+  // A code another row has, and a code emptied to nothing, are refused in the add dialog's words (never the
+  // database's); the list and the table keep the old code.
+  const struct {
+    QString code, message, title;
+  } refused[] = {
+      {QStringLiteral("A01"), QStringLiteral("編號 A01 已存在！"), QStringLiteral("編號重複")},
+      {QStringLiteral("a01"), QStringLiteral("編號 a01 已存在！"), QStringLiteral("編號重複")},
+      {QString(), QStringLiteral("編號無資料！"), QStringLiteral("錯誤")},
+  };
+  for (const auto& c : refused) {
     prompter->clear();
-    typeOver(w, rowOf(w, QStringLiteral("B03")), 1, code);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+    typeOver(w, rowOf(w, QStringLiteral("B03")), 1, c.code);
+    ASSERT_EQ(prompter->shown.size(), 1u) << c.code.toStdString();
+    EXPECT_EQ(prompter->last().text, c.message);
+    EXPECT_EQ(prompter->last().title, c.title);
+    EXPECT_EQ(prompter->last().icon, platform::Icon::Information);
     EXPECT_GT(rowOf(w, QStringLiteral("B03")), 0);
     EXPECT_EQ(storedPhrase(QStringLiteral("B03")), QStringLiteral("月結三十天"));
   }
+  EXPECT_EQ(storedCodes(), (QStringList{QStringLiteral("A01"), QStringLiteral("B03"), QStringLiteral("未歸類0000001")}));
+
+  // Changing only the case of the row's own code is no duplicate.
+  prompter->clear();
+  typeOver(w, rowOf(w, QStringLiteral("B03")), 1, QStringLiteral("b03"));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(storedPhrase(QStringLiteral("b03")), QStringLiteral("月結三十天"));
 }
 
 TEST_F(FrmPhraseTest, DeleteAsksWithTheCodeAndRemovesThatPhraseOnly) {

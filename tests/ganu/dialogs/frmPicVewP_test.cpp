@@ -36,6 +36,7 @@ bool anyBlack(const QImage& image, const QRect& area) {
 }
 
 TEST(SketchArithmetic, SizesOfSketchAndCanvas) {
+  const double kHuge = text::readNumber(QString(400, QLatin1Char('9')));
   struct Case {
     int rowHeight;
     double zoom, width;
@@ -47,12 +48,32 @@ TEST(SketchArithmetic, SizesOfSketchAndCanvas) {
       {300, 2.5, 400, {71, 50}, {28, 21}},
       {300, 0, 400, {0, 0}, {28, 21}},      // a zoom box emptied by typing
       {255, 1, 400.5, {28, 17}, {28, 18}},  // 400.5 rounds to 400
+      // Numbers beyond any size (four hundred nines read as infinity) give the largest canvas, never garbage.
+      {300, kHuge, 400, {4096, 4096}, {28, 21}},
+      {300, 1e6, 400, {4096, 4096}, {28, 21}},
+      {300, -kHuge, 400, {0, 0}, {28, 21}},
+      {300, kHuge, 0, {0, 4096}, {0, 21}},  // infinity times 0 is no number
+      {300, 1, kHuge, {4096, 20}, {32767, 21}},
   };
   for (const Case& c : cases) {
     const SketchSizes s = sketchSizes(c.rowHeight, c.zoom, c.width);
     EXPECT_EQ(s.canvas, c.canvas) << c.zoom;
     EXPECT_EQ(s.sketch, c.sketch) << c.zoom;
   }
+}
+
+TEST(SketchArithmetic, RoundingTakesHalvesToEvenAndKeepsAnyNumberInRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(roundHalfEven(2.5), 2);
+  EXPECT_EQ(roundHalfEven(3.5), 4);
+  EXPECT_EQ(roundHalfEven(-2.5), -2);
+  EXPECT_EQ(roundHalfEven(inf), std::numeric_limits<long long>::max());
+  EXPECT_EQ(roundHalfEven(-inf), std::numeric_limits<long long>::min());
+  EXPECT_EQ(roundHalfEven(1e300), std::numeric_limits<long long>::max());
+  EXPECT_EQ(roundHalfEven(std::nan("")), 0);
+  EXPECT_EQ(roundHalfEven<int>(1e10), std::numeric_limits<int>::max());
+  EXPECT_EQ(roundHalfEven<int>(-1e10), std::numeric_limits<int>::min());
+  EXPECT_EQ(roundHalfEven<int>(2147483646.5), 2147483646);
 }
 
 TEST(SketchArithmetic, ReductionCombinesPixelsByAndAndEnlargementRepeatsThem) {
@@ -146,6 +167,14 @@ TEST_F(FrmPicVewPTest, OpensFromTheDefaultsWithTheSketchOneRowHigh) {
   p.DouTxt[0]->setText(QStringLiteral("4"));
   EXPECT_EQ(p.canvas().size(), QSize(114, 80));
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
+
+  // A zoom beyond any number (four hundred nines) sizes the largest canvas and draws without harm.
+  p.DouTxt[0]->setText(QString(400, QLatin1Char('9')));
+  EXPECT_EQ(p.canvas().size(), QSize(4096, 4096));
+  drag(p, {8, 8}, {23, 15});
+  EXPECT_EQ(p.sketch().size(), QSize(28, 21));
+  p.DouTxt[0]->setText(QStringLiteral("1"));
+  EXPECT_EQ(p.canvas().size(), QSize(28, 20));
 }
 
 TEST_F(FrmPicVewPTest, ASavedSketchIsFoundByThePictureLookupAndShownAlike) {

@@ -105,6 +105,8 @@ TEST(PictureViewArithmetic, CustomZoomAnswers) {
       {std::nullopt, std::nullopt},          {QStringLiteral("10"), 10},
       {QStringLiteral("700"), 700},          {QStringLiteral("150.6"), 151},
       {QStringLiteral("150.5"), 150},        {QStringLiteral(" 9.5"), 10},
+      {QStringLiteral("1e400"), std::nullopt},  {QStringLiteral("-1e400"), std::nullopt},  // beyond any number
+      {QStringLiteral("7e2"), 700},
   };
   for (const Case& c : cases) EXPECT_EQ(customZoomPercent(c.answer), c.percent) << c.answer.value_or("<cancel>").toStdString();
 }

@@ -128,6 +128,38 @@ TEST_F(FrmToExcelTest, AnEmptyFileNameIsRefusedAndANameWithItsOwnExtensionKeepsI
   EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/產品.xls.xls")));
 }
 
+TEST_F(FrmToExcelTest, AFileNameWithAPathIsRefusedAndNothingIsWrittenOutsideTheFolder) {
+  QDir().mkpath(folder() + QStringLiteral("/inner"));
+  setFolderSetting(folder() + QStringLiteral("/inner/"));
+  const QString outside = tempPath(QStringLiteral("outside"));
+  for (const QString& name : {QStringLiteral("../outside"), outside, QStringLiteral("sub/產品"),
+                              QStringLiteral("..\\outside"), QStringLiteral(".."), QStringLiteral("c:outside")}) {
+    prompter->clear();
+    bool stayedOpen = false;
+    exportWith([&](frmToExcel& dlg) {
+      dlg.Txt3->setText(name);
+      dlg.Cmd_Ok->click();
+      stayedOpen = dlg.isVisible();
+      EXPECT_EQ(dlg.Txt3->text(), name);  // kept for the user to correct
+      EXPECT_EQ(dlg.sExcelFileNa, QString());
+    });
+    EXPECT_TRUE(stayedOpen) << name.toStdString();
+    ASSERT_EQ(prompter->shown.size(), 1u) << name.toStdString();
+    EXPECT_EQ(prompter->last().text, QStringLiteral("Excel檔名只能是檔案名稱，不可含有路徑（/ \\ :）！"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("檔名"));
+  }
+  EXPECT_FALSE(QFile::exists(outside + QStringLiteral(".xls")));
+  EXPECT_TRUE(QDir(folder() + QStringLiteral("/inner")).isEmpty());
+
+  // A plain name with dots in it is a file name like any other.
+  prompter->clear();
+  exportWith([](frmToExcel& dlg) {
+    dlg.Txt3->setText(QStringLiteral("..產品.v2"));
+    dlg.Cmd_Ok->click();
+  });
+  EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/inner/..產品.v2.xls")));
+}
+
 TEST_F(FrmToExcelTest, ABrowsedFolderIsRememberedEvenWhenTheExportIsCancelled) {
   frmToExcel::browseFolder = [this](QWidget*, const QString&) { return std::optional<QString>(folder()); };
   exportWith([](frmToExcel& dlg) {

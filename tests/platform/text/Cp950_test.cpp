@@ -21,6 +21,23 @@ TEST(Cp950Test, UnencodableCharacterBecomesOneQuestionMark) {
   EXPECT_EQ(text::toCp950(QStringLiteral("a😀b")), QByteArray("a?b"));
 }
 
+TEST(Cp950Test, ALoneHalfOfASurrogatePairBecomesOneQuestionMarkInTextAndWidth) {
+  const QChar high(0xD83D), low(0xDE00);  // the two halves of 😀
+  const struct {
+    QString text;
+    QByteArray bytes;
+  } cases[] = {
+      {QStringLiteral("中") + high + QStringLiteral("a"), QByteArray::fromHex("a4a43f61")},
+      {QStringLiteral("中") + low, QByteArray::fromHex("a4a43f")},
+      {QStringLiteral("中") + low + high, QByteArray::fromHex("a4a43f3f")},  // reversed: two lone halves
+      {QStringLiteral("中") + high, QByteArray::fromHex("a4a43f")},          // cut at the end
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::toCp950(c.text).toHex(), c.bytes.toHex());
+    EXPECT_EQ(text::cp950Width(c.text), c.bytes.size());
+  }
+}
+
 TEST(Cp950Test, WidthCountsBytes) {
   const struct {
     QString text;

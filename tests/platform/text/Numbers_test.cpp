@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -85,6 +86,19 @@ TEST(NumberTextTest, TextReadsBackAsTheSameNumber) {
   }
 }
 
+TEST(NumberTextTest, TheLargestNumbersReadBackFiniteAndExact) {
+  // Fifteen digits of the largest double round up beyond it; the text must still read back as that double.
+  constexpr double kMax = std::numeric_limits<double>::max();
+  EXPECT_EQ(text::numberText(kMax), QStringLiteral("1.7976931348623157E+308"));
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0), 1.79769313486231e308, kTiny}) {
+    const double back = text::readNumber(text::numberText(v));
+    EXPECT_TRUE(std::isfinite(back)) << v;
+    EXPECT_EQ(back, v) << text::numberText(v).toStdString();
+  }
+  EXPECT_EQ(text::numberText(1.79769313486231e308), QStringLiteral("1.79769313486231E+308"));  // still 15 digits
+}
+
 TEST(NumberRoundTest, RoundsHalvesAwayFromZero) {
   const struct {
     double value;
@@ -97,6 +111,35 @@ TEST(NumberRoundTest, RoundsHalvesAwayFromZero) {
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(text::roundHalfAway(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+  }
+}
+
+TEST(NumberToIntTest, AnyNumberBecomesAWholeNumberWithinTheTypesRange) {
+  const double inf = text::readNumber(QString(400, QLatin1Char('9')));  // what the users can type
+  ASSERT_TRUE(std::isinf(inf));
+  constexpr long long kMax64 = std::numeric_limits<long long>::max(), kMin64 = std::numeric_limits<long long>::min();
+  constexpr int kMax32 = std::numeric_limits<int>::max(), kMin32 = std::numeric_limits<int>::min();
+  const struct {
+    double value;
+    long long as64;
+    int as32;
+    qint16 as16;
+  } cases[] = {
+      {3.9, 3, 3, 3},
+      {-3.9, -3, -3, -3},
+      {inf, kMax64, kMax32, 32767},
+      {-inf, kMin64, kMin32, -32768},
+      {std::nan(""), 0, 0, 0},
+      {9223372036854775808.0, kMax64, kMax32, 32767},  // 2^63, one beyond the largest 64-bit integer
+      {-9223372036854775808.0, kMin64, kMin32, -32768},
+      {2147483647.5, 2147483647, kMax32, 32767},
+      {-2147483648.5, -2147483648LL, kMin32, -32768},
+      {40000, 40000, 40000, 32767},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::clampToInt<long long>(c.value), c.as64) << c.value;
+    EXPECT_EQ(text::clampToInt<int>(c.value), c.as32) << c.value;
+    EXPECT_EQ(text::clampToInt<qint16>(c.value), c.as16) << c.value;
   }
 }
 
