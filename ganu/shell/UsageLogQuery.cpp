@@ -2,6 +2,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 
 namespace ganu::shell {
 
@@ -9,14 +10,6 @@ namespace {
 
 QString startOfDay(const QDate& day) {
   return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-}
-
-// The text as a LIKE pattern that matches it literally anywhere in a value.
-QString containsPattern(QString text) {
-  text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-  text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
 }  // namespace
@@ -31,7 +24,7 @@ db::Recordset queryUsageLog(const UsageLogFilter& filter) {
   }
   if (!filter.function.isEmpty()) {
     sql += QStringLiteral(" AND 使用功能 LIKE ? ESCAPE '\\'");
-    params.emplace_back(containsPattern(filter.function));
+    params.emplace_back(LikeContainsPattern(filter.function));
   }
   if (!filter.action.isEmpty()) {
     sql += QStringLiteral(" AND 使用項目 = ?");

@@ -10,6 +10,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/WindowParts.h"
@@ -78,6 +79,7 @@ frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmUserRec::runQuery() {
+  if (!CheckFilterText(Text1->text())) return;
   db::Recordset rows;
   try {
     rows = queryUsageLog(

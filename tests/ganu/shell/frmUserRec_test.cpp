@@ -78,6 +78,13 @@ TEST_F(UsageLogTest, TheWindowOpensOnTheLastSixtyDaysAndKeepsItsGridWhenAQueryFa
   w.Command1->click();
   EXPECT_EQ(w.fa->Rows(), 2);
 
+  // A function filter too long for a pattern is refused before the query; the grid stays.
+  w.Text1->setText(QString(20000, QChar(0x5BA2)));  // 60,000 bytes of 客
+  w.Command1->click();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("文字過長"));
+  EXPECT_EQ(w.fa->Rows(), 2);
+  w.Text1->clear();
+
   session.gConnLog->execute(QStringLiteral("DROP TABLE ALRec"));
   w.Command1->click();
   EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
