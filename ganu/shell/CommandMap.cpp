@@ -178,6 +178,7 @@ struct Registry {
   struct Handler {
     CommandHandler run;
     std::function<bool()> available;
+    std::function<bool()> alreadyRunning;
   };
   std::map<QString, Handler> handlers;
 };
@@ -305,8 +306,9 @@ QWidget* loadWindow(const QString& windowName) {
   return w;
 }
 
-void registerCommandHandler(const QString& commandName, CommandHandler handler, std::function<bool()> available) {
-  registry().handlers[commandName] = {std::move(handler), std::move(available)};
+void registerCommandHandler(const QString& commandName, CommandHandler handler, std::function<bool()> available,
+                            std::function<bool()> alreadyRunning) {
+  registry().handlers[commandName] = {std::move(handler), std::move(available), std::move(alreadyRunning)};
 }
 
 void unregisterCommandHandler(const QString& commandName) { registry().handlers.erase(commandName); }
@@ -351,12 +353,15 @@ void runCommand(const QString& commandName) {
     };
     if ((c->flags & InputsBeforeCheck) && !c->window.isEmpty())
       if (QWidget* w = loadedWindow(c->window)) setInputs(w);
+    auto handler = registry().handlers.find(commandName);
+    if (handler != registry().handlers.end() && handler->second.alreadyRunning && handler->second.alreadyRunning())
+      return;
     if (c->item != 0) {
       const Session& s = session();
       if (!CheckFunctionRight(1, s.gUserId, s.gUserPwdHash, c->item, c->displayName)) return;
     }
     if (hourglass) setBusy(true);
-    auto handler = registry().handlers.find(commandName);
+    handler = registry().handlers.find(commandName);
     if (handler != registry().handlers.end()) {
       const CommandHandler run = handler->second.run;  // the handler may replace the registration
       run();

@@ -253,6 +253,18 @@ TEST_F(MainWindowTest, ReLoginToAnotherCompanyClosesTheOldConnectionsAndRenamesT
   EXPECT_FALSE(m->action(QStringLiteral("mRLogIn"))->isEnabled());
   EXPECT_FALSE(m->Picture4(0)->hotSpots().at(10)->isEnabled());
   EXPECT_TRUE(m->action(QStringLiteral("mExit"))->isEnabled());
+  // The login stays in front of the main window, which takes no input until the login is done.
+  EXPECT_EQ(login->parentWidget(), m);
+  EXPECT_TRUE(login->isWindow());
+  EXPECT_EQ(login->windowModality(), Qt::WindowModal);
+  // A second re-login brings the open one forward: no right check against the closed files, no close-all
+  // question naming the login, no end of the program.
+  runCommand(QStringLiteral("mRLogIn"));
+  m->reLogin();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_TRUE(session.ui.otherWindows().empty());
+  EXPECT_EQ(frmLogIn::current(), login);
+  EXPECT_EQ(ended, 0);
 
   addUser(QStringLiteral("P00002"), QStringLiteral("lee"), QStringLiteral("李大同"), QStringLiteral("pw"));
   login->Cmb->setCurrentIndex(1);
