@@ -422,7 +422,7 @@ void frmPassWord::printRecord() {
   report.TopMargin = s.gTopMargin;
   report.LeftMargin = s.gLeftMargin;
   report.BottomMargin = s.gBottomMargin;
-  records::outputReport(report, QStringLiteral("密碼管理 列印"));
+  records::outputReport(report, QStringLiteral("密碼管理 列印"), this);
 }
 
 void frmPassWord::pickEmployee() {
