@@ -74,6 +74,7 @@ TEST_F(KeyboardTest, AUserWithRightsIsAddedWithKeysOnly) {
   press(w, Qt::Key_Tab);
   ASSERT_EQ(focused(w), w->Txt[3]);
   QTest::keyClicks(focused(w), QStringLiteral("s3cret"));
+  EXPECT_EQ(w->Txt[3]->displayText(), QStringLiteral("******"));
 
   // Into the rights grid with Tab; the arrows and Space tick 執行 and 新增 of the second item.
   ASSERT_TRUE(tabTo(w, w->fa));
