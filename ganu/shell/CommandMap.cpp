@@ -210,7 +210,8 @@ void startPolt() {
     inform(QStringLiteral("53 找不到檔案：") + program, QStringLiteral("錯誤"));
     return;
   }
-  if (!shellHooks().startProgram(program, {})) inform(QStringLiteral("5 無法啟動程式：") + program, QStringLiteral("錯誤"));
+  if (!shellHooks().startProgram(program, {}))
+    inform(QStringLiteral("5 無法啟動程式：") + program, QStringLiteral("錯誤"));
 }
 
 // Product composition analysis: the explosion for no product, which shows the analysis window with empty boxes.

@@ -102,7 +102,8 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   // scroll bar.
   int columns = 0;
   for (int c = 0; c <= 3; ++c) columns += twipsToPixels(fa->ColWidth(c), dpi);
-  const int chrome = 2 * twipsToPixels(kMarginTwips, dpi) + 2 * fa->frameWidth() + fa->verticalScrollBar()->sizeHint().width();
+  const int chrome =
+      2 * twipsToPixels(kMarginTwips, dpi) + 2 * fa->frameWidth() + fa->verticalScrollBar()->sizeHint().width();
   resize(std::max(width(), columns + chrome), height());
 }
 

@@ -102,8 +102,8 @@ class frmPassWord : public ganu::records::RecordWindow {
   QStringList tickedCompanies(int column) const;
 
   QButtonGroup* ruleGroup_;
-  std::optional<QString> newHash_;
-  bool editingShown_ = false;  // the boxes are open for typing (adding or editing)  // the hash a save stores; computed before its transaction
+  std::optional<QString> newHash_;  // the hash a save stores; computed before its transaction
+  bool editingShown_ = false;       // the boxes are open for typing (adding or editing)
 };
 
 }  // namespace ganu::shell
