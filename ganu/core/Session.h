@@ -31,6 +31,7 @@ struct Session {
   QString gUserPwdHash;
   QString gUserName;
   bool gTrackUse = false;
+  bool gTrackTrade = false;  // 交易追蹤: the user's trade changes are traced
   int gPriceRight = 0;
   int gConfNoteRight = 0;
   int gStockPriceRight = 0;

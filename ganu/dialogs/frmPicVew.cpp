@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -122,6 +123,16 @@ void frmPicVew::closeEvent(QCloseEvent* event) {
                         QString::number(qRound(pxToTwips(this, height()))));
   OpenView = 0;
   QWidget::closeEvent(event);
+}
+
+
+void frmPicVew::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as its 關閉 item does, asking no more than its close asks.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace ganu::dialogs

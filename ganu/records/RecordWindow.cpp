@@ -421,6 +421,16 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void RecordWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as its close box does, with the close question while a record is being added or
+  // edited.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void RecordWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Toolbar1->setGeometry(0, 0, width(), twipsToPx(kToolbarTwips));

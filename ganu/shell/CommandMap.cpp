@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Compaction.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
@@ -178,6 +179,7 @@ struct Registry {
   struct Handler {
     CommandHandler run;
     std::function<bool()> available;
+    std::function<bool()> alreadyRunning;
   };
   std::map<QString, Handler> handlers;
 };
@@ -201,9 +203,25 @@ void runHelp() {
   if (!shellHooks().openDocument(path)) inform(QStringLiteral("5 無法開啟說明檔：") + path, QStringLiteral("錯誤"));
 }
 
+// The command is always offered; a program that is missing or cannot start gives the command's error box.
 void startPolt() {
-  if (!shellHooks().startProgram(poltProgram(), {}))
-    inform(QStringLiteral("53 無法啟動程式：") + poltProgram(), QStringLiteral("錯誤"));
+  const QString program = poltProgram();
+  if (!QFileInfo(program).isFile()) {
+    inform(QStringLiteral("53 找不到檔案：") + program, QStringLiteral("錯誤"));
+    return;
+  }
+  if (!shellHooks().startProgram(program, {}))
+    inform(QStringLiteral("5 無法啟動程式：") + program, QStringLiteral("錯誤"));
+}
+
+// Product composition analysis: the explosion for no product, which shows the analysis window with empty boxes.
+// A window already open is restored from minimized first and opened anew (StartKg 0).
+void analyseComposition() {
+  if (QWidget* w = loadedWindow(QStringLiteral("frmPrt_Ms"))) {
+    w->setProperty("StartKg", 0);
+    if (w->isMinimized()) w->showNormal();
+  }
+  ExplodeBom(QString(), QString(), 0);
 }
 
 Registry makeRegistry() {
@@ -215,7 +233,8 @@ Registry makeRegistry() {
       },
       {}};
   r.handlers[QStringLiteral("mRMdb")] = {[] { CompactAllDatabases(); }, {}};
-  r.handlers[QStringLiteral("mPolt")] = {startPolt, [] { return QFileInfo(poltProgram()).isExecutable(); }};
+  r.handlers[QStringLiteral("mPolt")] = {startPolt, {}};
+  r.handlers[QStringLiteral("mPrt_Ms")] = {analyseComposition, [] { return compositionWindow() != nullptr; }};
   return r;
 }
 
@@ -305,8 +324,9 @@ QWidget* loadWindow(const QString& windowName) {
   return w;
 }
 
-void registerCommandHandler(const QString& commandName, CommandHandler handler, std::function<bool()> available) {
-  registry().handlers[commandName] = {std::move(handler), std::move(available)};
+void registerCommandHandler(const QString& commandName, CommandHandler handler, std::function<bool()> available,
+                            std::function<bool()> alreadyRunning) {
+  registry().handlers[commandName] = {std::move(handler), std::move(available), std::move(alreadyRunning)};
 }
 
 void unregisterCommandHandler(const QString& commandName) { registry().handlers.erase(commandName); }
@@ -351,12 +371,15 @@ void runCommand(const QString& commandName) {
     };
     if ((c->flags & InputsBeforeCheck) && !c->window.isEmpty())
       if (QWidget* w = loadedWindow(c->window)) setInputs(w);
+    auto handler = registry().handlers.find(commandName);
+    if (handler != registry().handlers.end() && handler->second.alreadyRunning && handler->second.alreadyRunning())
+      return;
     if (c->item != 0) {
       const Session& s = session();
       if (!CheckFunctionRight(1, s.gUserId, s.gUserPwdHash, c->item, c->displayName)) return;
     }
     if (hourglass) setBusy(true);
-    auto handler = registry().handlers.find(commandName);
+    handler = registry().handlers.find(commandName);
     if (handler != registry().handlers.end()) {
       const CommandHandler run = handler->second.run;  // the handler may replace the registration
       run();

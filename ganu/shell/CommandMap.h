@@ -68,10 +68,11 @@ QWidget* loadedWindow(const QString& windowName);
 QWidget* loadWindow(const QString& windowName);
 
 // Commands with behaviour of their own; the handler runs after the right check. `available` decides whether the
-// command is enabled (always, when not given).
+// command is enabled (always, when not given). `alreadyRunning`, when given, runs before the right check: true
+// when what the command started earlier is still open and has been brought to the front, which ends the command.
 using CommandHandler = std::function<void()>;
 void registerCommandHandler(const QString& commandName, CommandHandler handler,
-                            std::function<bool()> available = {});
+                            std::function<bool()> available = {}, std::function<bool()> alreadyRunning = {});
 void unregisterCommandHandler(const QString& commandName);
 
 // True when the command can run: it has a handler, or its window is registered.

@@ -101,6 +101,7 @@ bool checkUser(const QString& dataFolder, const QString& userId, const QString& 
   s.gUserPwdHash.clear();
   s.gUserName.clear();
   s.gTrackUse = false;
+  s.gTrackTrade = false;
   s.gPriceRight = 1;
   s.gConfNoteRight = 1;
 
@@ -120,6 +121,7 @@ bool checkUser(const QString& dataFolder, const QString& userId, const QString& 
     s.gUserPwdHash = nzStr(rows.value(0, QStringLiteral("密碼")));
     s.gUserName = nzStr(rows.value(0, QStringLiteral("使用者名稱")));
     s.gTrackUse = nzInt(rows.value(0, QStringLiteral("紀錄追蹤"))) != 0;
+    s.gTrackTrade = nzInt(rows.value(0, QStringLiteral("交易追蹤"))) != 0;
     s.gPriceRight = nzInt(rows.value(0, QStringLiteral("價格權限")));
     s.gConfNoteRight = nzInt(rows.value(0, QStringLiteral("機備權限")));
     s.gLoginRule = nzStr(rows.value(0, QStringLiteral("登入"))) + nzStr(rows.value(0, QStringLiteral("自訂")));

@@ -34,6 +34,8 @@ std::vector<OpenWindow> openWindows() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || !isOrdinaryWindow(w)) continue;
     if (windowsKeptOpen().contains(w->objectName()) || w->objectName() == QLatin1String("frmDaly")) continue;
+    // An open re-login is the way back to work, not one of the windows it closes.
+    if (w->objectName() == QLatin1String("frmLogIn")) continue;
     QPointer<QWidget> guard(w);
     windows.push_back({w->windowTitle(), [guard] {
                          if (guard) guard->close();

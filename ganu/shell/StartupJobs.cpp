@@ -141,10 +141,12 @@ void ShowBulletinPopup() {
 }
 
 void ShowChequeReminder() {
+  const Session& s = session();
+  // The silent right check comes first and runs at every start, as the cheque register's own opening would.
+  if (!CheckFunctionRight(0, s.gUserId, s.gUserPwdHash, 79, QStringLiteral("票據管理"))) return;
+  // The cheque register's table arrives with its window; until then there is nothing to remind of.
   const QString window = QStringLiteral("frmMainNRck");
   if (!isWindowRegistered(window)) return;
-  const Session& s = session();
-  if (!CheckFunctionRight(0, s.gUserId, s.gUserPwdHash, 79, QStringLiteral("票據管理"))) return;
   const db::Recordset rows = openConnection(&Session::gConnStmt)
                                  .query(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 兌現 = 0 AND 作廢 = 0 LIMIT 1"));
   if (rows.isEmpty()) return;

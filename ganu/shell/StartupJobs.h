@@ -20,8 +20,8 @@ void CheckCompactionSchedule();
 
 // The start-up pop-ups. Each runs when its window is registered (frmMainPro, frmMainNRck): the latest
 // Sys/Promulgate bulletin entries addressed to the signed-in user; the uncashed-cheque reminder when the user holds
-// the open right of item 79 (asked silently) and uncashed, not voided cheques exist, with its print button
-// disabled. Both stay on top. Failures are raised.
+// the open right of item 79 (asked silently, first, and also while the reminder's window is not registered) and
+// uncashed, not voided cheques exist, with its print button disabled. Both stay on top. Failures are raised.
 void ShowBulletinPopup();
 void ShowChequeReminder();
 

@@ -1,6 +1,8 @@
 #include "ganu/shell/frmLogIn.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,6 +21,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
+#include "ganu/shell/PasswordBox.h"
 #include "ganu/shell/ShellHooks.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -80,10 +83,10 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
   TxtName->setObjectName(QStringLiteral("TxtName"));
   Txt1 = new QLineEdit(this);
   Txt1->setObjectName(QStringLiteral("Txt1"));
-  Txt1->setEchoMode(QLineEdit::Password);
+  makePasswordBox(Txt1);
   TxtConfirm = new QLineEdit(this);
   TxtConfirm->setObjectName(QStringLiteral("TxtConfirm"));
-  TxtConfirm->setEchoMode(QLineEdit::Password);
+  makePasswordBox(TxtConfirm);
   for (QLineEdit* box : {Txt0, Txt1, TxtName, TxtConfirm}) box->installEventFilter(this);
 
   LabNotice = new QLabel(this);
@@ -154,7 +157,7 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
   setTabOrder(Txt0, TxtName);
   setTabOrder(TxtName, Command1);
 
-  connect(CmdOK, &QPushButton::clicked, this, &frmLogIn::CmdOK_Click);
+  connect(CmdOK, &QPushButton::clicked, this, &frmLogIn::queueOk);
   connect(CmdCan, &QPushButton::clicked, this, &frmLogIn::CmdCan_Click);
   connect(Command1, &QPushButton::clicked, this, &frmLogIn::Command1_Click);
   connect(Txt0, &QLineEdit::returnPressed, this, [this] { (firstAdministrator_ ? TxtName : Txt1)->setFocus(); });
@@ -163,13 +166,13 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
     if (firstAdministrator_) {
       TxtConfirm->setFocus();
     } else {
-      CmdOK_Click();
+      queueOk();
     }
   });
-  connect(TxtConfirm, &QLineEdit::returnPressed, this, &frmLogIn::CmdOK_Click);
+  connect(TxtConfirm, &QLineEdit::returnPressed, this, &frmLogIn::queueOk);
 }
 
-frmLogIn* frmLogIn::open(int startLg) {
+frmLogIn* frmLogIn::open(int startLg, QWidget* owner) {
   if (g_current) {
     // A second login window is never opened; the one there comes to the front.
     g_current->raise();
@@ -178,6 +181,11 @@ frmLogIn* frmLogIn::open(int startLg) {
   }
   loginState().StartLg = startLg;
   auto* window = new frmLogIn;
+  if (owner) {
+    // A re-login stays in front of the window that asked for it, which takes no input until the login is done.
+    window->setParent(owner, window->windowFlags());
+    window->setWindowModality(Qt::WindowModal);
+  }
   g_current = window;
   if (!window->load()) {
     window->ending_ = true;
@@ -227,13 +235,8 @@ bool frmLogIn::load() {
     Cmb->setCurrentIndex(index >= 0 && index < Cmb->count() ? index : -1);
     const bool empty = Cmb->count() == 0;
     Command1->setVisible(empty);
-    CmdOK->setEnabled(!empty);
-    if (empty) {
-      LabNotice->setText(QStringLiteral("公司資料表中沒有任何公司，無法登入。"));
-      LabNotice->show();
-    } else {
-      setFirstAdministratorMode(!hasUsers(state.dataFolder));
-    }
+    // Without a company there is no one to administer yet; OK then reports that no company is chosen.
+    setFirstAdministratorMode(!empty && !hasUsers(state.dataFolder));
     state.failureCount = 0;
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
@@ -293,7 +296,7 @@ void frmLogIn::setFirstAdministratorMode(bool on) {
   if (on) {
     LabNotice->setText(QStringLiteral("系統尚無任何使用者，請建立第一位系統管理者：輸入使用者編號、名稱及密碼（密碼須輸入兩次）。"));
     LabNotice->show();
-  } else if (Cmb->count() > 0) {
+  } else {
     LabNotice->hide();
   }
 }
@@ -317,14 +320,45 @@ void frmLogIn::endProgram() {
   shellHooks().endProgram();
 }
 
+void frmLogIn::queueOk() {
+  if (okQueued_) return;  // a second Enter before the first has run logs in once
+  okQueued_ = true;
+  // The login may hand over to the main window, whose start-up closes (and so destroys) this window. It runs
+  // from the event loop, after the key or click that asked for it has been handled, never inside a handler of
+  // one of this window's own controls. The call belongs to the application, not to this window, for the same
+  // reason.
+  QPointer<frmLogIn> self(this);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [self] {
+        if (!self) return;
+        self->okQueued_ = false;
+        self->CmdOK_Click();
+      },
+      Qt::QueuedConnection);
+}
+
+QLineEdit* frmLogIn::firstAdministratorFieldToFix() const {
+  if (Txt0->text().trimmed().isEmpty()) return Txt0;
+  if (TxtName->text().trimmed().isEmpty()) return TxtName;
+  if (Txt1->text().isEmpty() || Txt1->text() != TxtConfirm->text()) return Txt1;
+  return nullptr;
+}
+
 void frmLogIn::CmdOK_Click() {
   Session& s = session();
   LoginState& state = loginState();
   if (firstAdministrator_) {
     try {
       if (!createFirstAdministrator(state.dataFolder, Txt0->text(), TxtName->text(), Txt1->text(),
-                                    TxtConfirm->text(), shellHooks().hashCost))
+                                    TxtConfirm->text(), shellHooks().hashCost)) {
+        // The refusal has said what is wrong; the focus goes to the box to put right.
+        if (QLineEdit* box = firstAdministratorFieldToFix()) {
+          box->setFocus();
+          box->selectAll();
+        }
         return;
+      }
     } catch (const std::exception& e) {
       showError(e, QStringLiteral(","), QString());
       return;
@@ -410,6 +444,7 @@ void frmLogIn::CmdOK_Click() {
     Frame1->show();
     Frame1->raise();
     s.services.processEvents();
+    // The main window's start-up closes this window: nothing below may use it.
     if (startMain()) startMain()();
     setBusy(false);
   } catch (const std::exception& e) {
@@ -450,6 +485,15 @@ void frmLogIn::closeEvent(QCloseEvent* event) {
   }
   setBusy(true);
   event->accept();
+}
+
+void frmLogIn::keyPressEvent(QKeyEvent* event) {
+  // Esc does what Cancel does, as in every dialog of the program.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    CmdCan_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool frmLogIn::eventFilter(QObject* watched, QEvent* event) {

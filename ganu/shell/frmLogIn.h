@@ -21,16 +21,18 @@ namespace ganu::shell {
 class frmLogIn : public QWidget {
   Q_OBJECT
  public:
-  // Loads and shows the login window; StartLg 0 for the start of the program, 1 for a re-login. Null when the
-  // load ended the program (the user declined the restore of the data folder).
-  static frmLogIn* open(int startLg);
+  // Loads and shows the login window; StartLg 0 for the start of the program, 1 for a re-login. A re-login names
+  // its owner (the main window): the login then stays in front of it and the owner takes no input meanwhile.
+  // Null when the load ended the program (the user declined the restore of the data folder).
+  static frmLogIn* open(int startLg, QWidget* owner = nullptr);
   // The open login window, or null.
   static frmLogIn* current();
   // What a first login hands over to: the main window's start-up (installed by installShellUi, so that the
   // login does not depend on the main window).
   static void setStartMain(std::function<void()> startMain);
 
-  // OK (also Enter in the password box), Cancel and the restore button.
+  // OK, Cancel and the restore button. The OK button and Enter in the password box queue OK (queueOk), so that
+  // it runs after their own handlers have returned.
   void CmdOK_Click();
   void CmdCan_Click();
   void Command1_Click();
@@ -62,6 +64,7 @@ class frmLogIn : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -72,6 +75,10 @@ class frmLogIn : public QWidget {
   bool checkDatabase();
   void loadCompanyList();
   void setFirstAdministratorMode(bool on);
+  // Runs OK from the event loop (once, however often it is asked for before it runs).
+  void queueOk();
+  // The first administrator's box that a refusal asks to put right; null when none.
+  QLineEdit* firstAdministratorFieldToFix() const;
   void setCaptionFolder(const QString& folder);
   // Ends the program from this window: the display back to the size it had, then the end.
   void endProgram();
@@ -79,6 +86,7 @@ class frmLogIn : public QWidget {
   bool firstAdministrator_ = false;
   bool closingByProgram_ = false;
   bool ending_ = false;
+  bool okQueued_ = false;
   QLabel* labName_ = nullptr;
   QLabel* labConfirm_ = nullptr;
 };

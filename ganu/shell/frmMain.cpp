@@ -41,6 +41,16 @@ class Background : public QWidget {
   QPixmap picture_;
 };
 
+// A re-login window still open comes to the front; true when there was one.
+bool raiseOpenLogin() {
+  frmLogIn* login = frmLogIn::current();
+  if (!login) return false;
+  if (login->isMinimized()) login->showNormal();
+  login->raise();
+  login->activateWindow();
+  return true;
+}
+
 const QStringList kOwnHandlers = {QStringLiteral("mRLogIn"), QStringLiteral("mExit"), QStringLiteral("mExit2")};
 
 }  // namespace
@@ -123,7 +133,7 @@ frmMain::frmMain() {
     connect(button, &QToolButton::clicked, this, [this, i] { Command4_Click(i); });
     selectors_.push_back(button);
   }
-  registerCommandHandler(QStringLiteral("mRLogIn"), [this] { reLogin(); });
+  registerCommandHandler(QStringLiteral("mRLogIn"), [this] { reLogin(); }, {}, [] { return raiseOpenLogin(); });
   registerCommandHandler(QStringLiteral("mExit"), [this] { mExit_Click(); });
   registerCommandHandler(QStringLiteral("mExit2"), [this] { mExit_Click(); });
   buildMenus();
@@ -255,13 +265,15 @@ bool frmMain::mExit_Click() {
 }
 
 void frmMain::reLogin() {
+  // A second re-login while the first is open brings that one forward; it asks nothing and closes nothing.
+  if (raiseOpenLogin()) return;
   loginState().StartLg = 1;
   if (!CloseOtherForms()) return;
   CloseAllConnections();
   // No command may run against the closed databases until the login has opened the new ones.
   commandsEnabled_ = false;
   refreshCommands();
-  frmLogIn* login = frmLogIn::open(1);
+  frmLogIn* login = frmLogIn::open(1, this);
   if (!login) return;
   connect(login, &frmLogIn::reLoggedIn, this, [this] {
     setCaptionFromSession();

@@ -1,9 +1,13 @@
 #include "ganu/shell/frmMainPro.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
@@ -38,6 +42,16 @@ QIcon quitPicture() {
   return QIcon(pm);
 }
 
+// Room around a cell's text: the style's margins and the grid line.
+constexpr int kCellPaddingX = 12;
+constexpr int kCellPaddingY = 8;
+
+// The designed widths of the columns (twips); the date and message columns grow to fit their texts.
+constexpr int kColTwips[] = {250, 280, 1100, 3900, 2000};
+constexpr int kRowTwips = 600;
+constexpr int kMarginTwips = 60;
+constexpr int kFooterTwips = 540;  // the row of the delete label and the quit button below the list
+
 int settingTwips(const char* key, const char* defaultValue) {
   return int(text::roundHalfAway(
       text::readNumber(platform::GetSetting(kSection, QLatin1String(key), QLatin1String(defaultValue)))));
@@ -54,18 +68,43 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(60, 60, 5880, 3540));
   fa->setFontSize(12);
+  fa->setTabLeavesGrid(true);
+  fa->setWordWrap(true);
   fa->onBeforeEdit = [](int, int col) { return col == 1; };
+  // Delete on the list deletes the ticked entries, as the delete label does.
+  fa->onKeyDown = [this](QKeyEvent* key) {
+    if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;
+    deleteTicked();
+    return true;
+  };
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 3720, 900, 360), QStringLiteral("刪  除"));
   Label1->setCursor(Qt::PointingHandCursor);
+  Label1->setAlignment(Qt::AlignCenter);
+  // The delete label takes the focus in its turn (Enter or Space deletes), and shows when it has it.
+  Label1->setFocusPolicy(Qt::StrongFocus);
+  Label1->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+  Label1->setToolTip(QStringLiteral("刪除勾選的公佈欄資料 (Delete)"));
   Label1->installEventFilter(this);
   Cmd_Quit = placeChild<QToolButton>(this, QStringLiteral("Cmd_Quit"), at(5460, 3660, 420, 420));
   Cmd_Quit->setIcon(quitPicture());
+  Cmd_Quit->setFocusPolicy(Qt::StrongFocus);
+  Cmd_Quit->setToolTip(QStringLiteral("關閉 (Esc)"));
   connect(Cmd_Quit, &QToolButton::clicked, this, &QWidget::close);
+  setTabOrder(fa, Label1);
+  setTabOrder(Label1, Cmd_Quit);
+  setMinimumSize(twipsToPixels(4000, dpi), twipsToPixels(2400, dpi));
 
   // Load.
   move(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
        twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi));
   listEntries();
+  // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
+  // scroll bar.
+  int columns = 0;
+  for (int c = 0; c <= 3; ++c) columns += twipsToPixels(fa->ColWidth(c), dpi);
+  const int chrome =
+      2 * twipsToPixels(kMarginTwips, dpi) + 2 * fa->frameWidth() + fa->verticalScrollBar()->sizeHint().width();
+  resize(std::max(width(), columns + chrome), height());
 }
 
 void frmMainPro::listEntries() {
@@ -73,8 +112,7 @@ void frmMainPro::listEntries() {
   fa->setFixedCols(1);
   fa->setCols(5);
   fa->setRows(2);
-  const int widths[] = {250, 280, 1100, 3900, 2000};
-  for (int c = 0; c < 5; ++c) fa->setColWidth(c, widths[c]);
+  for (int c = 0; c < 5; ++c) fa->setColWidth(c, kColTwips[c]);
   fa->setTextMatrix(0, 2, QStringLiteral("日期"));
   fa->setTextMatrix(0, 3, QStringLiteral("內容"));
   fa->setColDataType(1, grid::ColType::Check);
@@ -86,7 +124,10 @@ void frmMainPro::listEntries() {
     showError(e, QStringLiteral(","), QString());
     return;
   }
-  if (entries.empty()) return;  // one empty row below the captions
+  if (entries.empty()) {  // one empty row below the captions
+    fitColumns();
+    return;
+  }
   fa->setRows(int(entries.size()) + 1);
   for (size_t i = 0; i < entries.size(); ++i) {
     const int row = int(i) + 1;
@@ -94,8 +135,65 @@ void frmMainPro::listEntries() {
     fa->setTextMatrix(row, 2, LongToDateStr(e.date));
     fa->setTextMatrix(row, 3, e.content + QStringLiteral("\n公佈人：") + e.poster);
     fa->setTextMatrix(row, 4, e.number);
-    fa->setRowHeight(row, 600);
   }
+  fitColumns();
+  fa->select(1, 1);
+}
+
+void frmMainPro::fitColumns() {
+  const QFontMetrics fm(fa->font());
+  // The date column as wide as its widest text.
+  int dateWidth = fm.horizontalAdvance(fa->TextMatrix(0, 2));
+  for (int r = 1; r < fa->Rows(); ++r) dateWidth = std::max(dateWidth, fm.horizontalAdvance(fa->TextMatrix(r, 2)));
+  fa->setColWidth(2, std::max(kColTwips[2], fa->pixelsToTwips(dateWidth + kCellPaddingX)));
+  // The message column takes the rest of the list's width.
+  int used = 0;
+  for (int c = 0; c <= 2; ++c) used += fa->twipsToPixels(fa->ColWidth(c));
+  const int available = fa->width() - 2 * fa->frameWidth();
+  const int scrollBar = fa->verticalScrollBar()->sizeHint().width();
+  const int messagePx = std::max(fa->twipsToPixels(kColTwips[3]), available - used - scrollBar);
+  fa->setColWidth(3, fa->pixelsToTwips(messagePx));
+  // Every row high enough for its message and its poster line, wrapped at the column's width.
+  const int textWidth = std::max(1, messagePx - kCellPaddingX);
+  for (int r = 1; r < fa->Rows(); ++r) {
+    const QString text = fa->TextMatrix(r, 3);
+    const int height = fm.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, text).height();
+    fa->setRowHeight(r, std::max(kRowTwips, fa->pixelsToTwips(height + kCellPaddingY)));
+  }
+}
+
+void frmMainPro::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The list follows the window; the delete label and the quit button stay below it.
+  const double dpi = logicalDpiX();
+  const int margin = twipsToPixels(kMarginTwips, dpi);
+  const int footer = twipsToPixels(kFooterTwips, dpi);
+  fa->setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin - footer);
+  const int labelHeight = twipsToPixels(360, dpi);
+  const int footerTop = height() - margin - footer;
+  Label1->setGeometry(twipsToPixels(120, dpi), footerTop + (footer - labelHeight) / 2,
+                      std::max(twipsToPixels(900, dpi), Label1->sizeHint().width() + 8), labelHeight);
+  const int quit = twipsToPixels(420, dpi);
+  Cmd_Quit->setGeometry(width() - margin - quit, footerTop + (footer - quit) / 2, quit, quit);
+  fitColumns();
+}
+
+void frmMainPro::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown during the main window's start-up, it takes the keyboard once the main window has appeared.
+  fa->setFocus();
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+  });
+}
+
+void frmMainPro::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void frmMainPro::deleteTicked() {
@@ -125,6 +223,15 @@ bool frmMainPro::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     deleteTicked();
     return true;
+  }
+  if (watched == Label1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+        deleteTicked();
+        return true;
+      }
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

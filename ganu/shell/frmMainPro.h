@@ -12,7 +12,11 @@ namespace ganu::shell {
 
 // The start-up bulletin pop-up "公佈欄訊息": the signed-in user's newest bulletin entries, newest first (as many
 // as Sys/Promulgate says; older ones are purged as it lists them), with tick boxes to delete entries. It
-// remembers where it stood (Settings/MainPro_Top, MainPro_Left, in twips).
+// remembers where it stood (Settings/MainPro_Top, MainPro_Left, in twips). The list follows the window's size;
+// its rows are as high as their message and poster lines need.
+//
+// Keys: arrows move in the list and Space ticks, Delete (or Enter on the delete label) deletes the ticked
+// entries, Tab moves on to the delete label and the quit button, Esc closes the window.
 class frmMainPro : public QWidget {
   Q_OBJECT
 
@@ -31,6 +35,13 @@ class frmMainPro : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Widths of the date and message columns and the rows' heights from the texts and the list's width.
+  void fitColumns();
 };
 
 }  // namespace ganu::shell

@@ -18,6 +18,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/records/RecordPrint.h"
+#include "ganu/shell/PasswordBox.h"
 #include "ganu/shell/ShellHooks.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/shell/frmPassWordF.h"
@@ -84,7 +85,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
     Txt[i] =
         placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(i), twips(1380, 300 + 360 * i, boxWidths[i], 330));
   }
-  Txt[3]->setEchoMode(QLineEdit::Password);
+  makePasswordBox(Txt[3]);
   Cmd_User = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_User"), twips(4140, 660, 420, 330), text("..."));
   Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), twips(120, 2160, 4200, 300),
                                  text("啟動使用者紀錄追蹤功能"));
@@ -101,6 +102,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   }
   fa3 = placeChild<grid::FlexGrid>(Frame3, QStringLiteral("fa3"), twips(120, 3600, 5160, 1260));
   fa3->onBeforeEdit = [](int, int col) { return col == 1; };
+  fa3->setTabLeavesGrid(true);
 
   const char* const frames[] = {"產品管理價格權限", "產品機密備註權限", "庫存模組價格"};
   const char* const access[] = {"不設限", "不顯示", "僅顯示，不可編輯"};
@@ -118,6 +120,8 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   // A heading's boxes are never changed by hand; its stored rights are always "0000000".
   fa->onBeforeEdit = [this](int row, int) { return !isGroupHeadingText(fa->TextMatrix(row, 0)); };
   fa->onEnterCell = [this](int row, int col) { rightsCellEntered(row, col); };
+  // 179 rows of 7 boxes: Tab leaves the grid as in any form; the arrows and Space work inside it.
+  fa->setTabLeavesGrid(true);
 
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(5640, 6480, 7200, 900));
   const char* const commands[] = {"開放全部權限",        "關閉全部權限",   "開放'◎基本資料'權限",
@@ -243,6 +247,9 @@ void frmPassWord::ruleChosen() {
 
 void frmPassWord::applyModeEditability(RecordMode mode) {
   const bool editing = mode != RecordMode::Browse;
+  // Starting to add or edit puts the focus in the first box to type in, so that the keys go on from there.
+  const bool started = editing && !editingShown_;
+  editingShown_ = editing;
   for (int i = 1; i < 5; ++i) {
     Txt[i]->setEnabled(editing);
     Txt[i]->setReadOnly(!editing);
@@ -258,6 +265,7 @@ void frmPassWord::applyModeEditability(RecordMode mode) {
   fa->setEditable(gridMode);
   fa3->setEditable(gridMode);
   fa3->setEnabled(Op[2]->isChecked());
+  if (started) Txt[1]->setFocus();
 }
 
 // --- The rights grid's commands ------------------------------------------------------------------------------
@@ -414,7 +422,7 @@ void frmPassWord::printRecord() {
   report.TopMargin = s.gTopMargin;
   report.LeftMargin = s.gLeftMargin;
   report.BottomMargin = s.gBottomMargin;
-  records::outputReport(report, QStringLiteral("密碼管理 列印"));
+  records::outputReport(report, QStringLiteral("密碼管理 列印"), this);
 }
 
 void frmPassWord::pickEmployee() {

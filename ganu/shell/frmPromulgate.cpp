@@ -1,5 +1,6 @@
 #include "ganu/shell/frmPromulgate.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,11 +52,14 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   Cmd_Date[0]->setIcon(calendarPicture());
   placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 570, 2000, 300), QStringLiteral("【公佈內容】"));
   Text1 = placeChild<QPlainTextEdit>(this, QStringLiteral("Text1"), at(120, 900, 5200, 3900));
+  // Tab moves on to the next box, as in every form; Enter makes the message's new lines.
+  Text1->setTabChangesFocus(true);
   placeChild<QLabel>(this, QStringLiteral("Label3"), at(5520, 150, 700, 300), QStringLiteral("速查："));
   SFindTxt = placeChild<QLineEdit>(this, QStringLiteral("SFindTxt"), at(6220, 120, 2040, 330));
   SFindTxt->setToolTip(QStringLiteral("請輸入要查詢公佈對象的名稱關鍵字"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(5520, 540, 2740, 4260));
   fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  fa->setTabLeavesGrid(true);
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(5520, 4920, 1320, 390),
                                      QStringLiteral("儲  存 (&S)"));
   Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), at(6940, 4920, 1320, 390),
@@ -128,6 +132,16 @@ void frmPromulgate::post() {
   }
   platform::prompter().message(QStringLiteral("儲存完成！"), QStringLiteral("完成"), platform::Icon::Information,
                                platform::Buttons::Ok);
+}
+
+
+void frmPromulgate::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as its 離開 button does, asking no more than its close asks.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace ganu::shell

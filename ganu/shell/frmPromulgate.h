@@ -36,6 +36,9 @@ class frmPromulgate : public QWidget {
   void post();
   void pickDate();
   void findRecipient(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ganu::shell

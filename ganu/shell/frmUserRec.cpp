@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,16 @@ void frmUserRec::runQuery() {
   const int widths[] = {250, 2100, 1300, 2200, 1000, 3400};
   for (int c = 0; c < cols && c < 6; ++c) fa->setColWidth(c, widths[c]);
   fa->setRedraw(true);
+}
+
+
+void frmUserRec::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as its 離開 button does, asking no more than its close asks.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace ganu::shell

@@ -31,6 +31,9 @@ class frmUserRec : public QWidget {
 
   // Runs the query with the boxes as they are; a failure keeps the grid as it was.
   void runQuery();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ganu::shell

@@ -814,13 +814,22 @@ void FlexGrid::cursorAfterEditKey(int key) {
     case Qt::Key_Down: action = MoveDown; break;
     case Qt::Key_PageUp: action = MovePageUp; break;
     case Qt::Key_PageDown: action = MovePageDown; break;
-    case Qt::Key_Tab: action = MoveNext; break;
-    case Qt::Key_Backtab: action = MovePrevious; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (tabLeavesGrid()) {
+        // The edit is stored; the focus moves on as from any control of the form.
+        QAbstractScrollArea::focusNextPrevChild(key == Qt::Key_Tab);
+        return;
+      }
+      action = key == Qt::Key_Tab ? MoveNext : MovePrevious;
+      break;
     default: return;
   }
   const QModelIndex next = moveCursor(action, Qt::NoModifier);
   if (next.isValid()) moveTo(model_->gridRow(next.row()), model_->gridCol(next.column()), true);
 }
+
+void FlexGrid::setTabLeavesGrid(bool on) { setTabKeyNavigation(!on); }
 
 bool FlexGrid::EditCell() {
   if (curRow_ < 0 || curCol_ < 0 || !model_->redraw) return false;

@@ -111,6 +111,11 @@ class FlexGrid : public QTableView {
   // Editing.
   EditMode Editable() const;
   void setEditable(EditMode mode);
+  // Tab and Shift+Tab: off (the default), they move from cell to cell; on, they leave the grid for the window's
+  // next or previous control as in any form (from a cell editor too, after storing its text), and the arrows
+  // move inside the grid.
+  bool tabLeavesGrid() const { return !tabKeyNavigation(); }
+  void setTabLeavesGrid(bool on);
   // Opens the editor on the current cell as the user would (onBeforeEdit may refuse); false when none opened.
   bool EditCell();
   bool isEditing() const;

@@ -1,6 +1,7 @@
 // Painting the laid-out pages on a printer, a PDF file or the preview window.
 #include "platform/report/Output.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -131,6 +132,9 @@ void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerN
 QString currentPrinter() { return g_currentPrinter; }
 
 QWidget* showPreview(const Report& report, bool modal, QWidget* parent) {
+  // The preview belongs to the window that asked for it (the active one when none is named), so that it opens
+  // in front of that window and stays there.
+  if (!parent) parent = QApplication::activeWindow();
   auto doc = std::make_shared<const Document>(report.layout());
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   if (!g_currentPrinter.isEmpty()) printer->setPrinterName(g_currentPrinter);
@@ -155,6 +159,8 @@ QWidget* showPreview(const Report& report, bool modal, QWidget* parent) {
     return nullptr;
   }
   dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
   return dialog;
 }
 
@@ -166,7 +172,7 @@ bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent) 
   if (!report.Tag.isEmpty()) printer.setDocName(report.Tag);
   if (!printer.isValid()) throw Error(Error::kOutput, QStringLiteral("找不到印表機 %1").arg(g_currentPrinter));
   if (showPrinterDialog) {
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
   }
   QPainter painter;

@@ -25,8 +25,9 @@ void exportPdf(const Document& doc, const QString& path);
 void setCurrentPrinter(const QString& printerName);
 QString currentPrinter();
 
-// Shows the report in a preview window. Modeless: returns at once, the window keeps its own copy of the pages
-// and deletes itself when closed; the window is returned. Modal: returns when the window closes (null result).
+// Shows the report in a preview window in front of `parent` (the active window when null), raised and active.
+// Modeless: returns at once, the window keeps its own copy of the pages and deletes itself when closed; the
+// window is returned. Modal: returns when the window closes (null result).
 QWidget* showPreview(const Report& report, bool modal, QWidget* parent = nullptr);
 
 // Prints every page on the current printer, after the printer dialog when `showPrinterDialog`. False when the

@@ -46,12 +46,13 @@ TEST(LoginLogic, CompanyRule) {
 TEST_F(LoginLogicTest, UserCheckWritesTheUserItemsAndKeepsOnlyTheStoredHash) {
   addUser(QStringLiteral("P00001"), QStringLiteral("wang"), QStringLiteral("王小明"), QStringLiteral("s3cret"),
           QStringLiteral("2"), QStringLiteral("A0001,A0003,"));
-  onCompanyDb(QStringLiteral("UPDATE 密碼表 SET 紀錄追蹤 = 1, 價格權限 = 2, 機備權限 = NULL, 庫價權限 = 1"));
+  onCompanyDb(QStringLiteral("UPDATE 密碼表 SET 紀錄追蹤 = 1, 交易追蹤 = 1, 價格權限 = 2, 機備權限 = NULL, 庫價權限 = 1"));
   // The id is compared without regard to case.
   ASSERT_TRUE(checkUser(dataPath(), QStringLiteral("WANG"), QStringLiteral("s3cret")));
   EXPECT_EQ(session.gUserId, QStringLiteral("WANG"));
   EXPECT_EQ(session.gUserName, QStringLiteral("王小明"));
   EXPECT_TRUE(session.gTrackUse);
+  EXPECT_TRUE(session.gTrackTrade);
   EXPECT_EQ(session.gPriceRight, 2);
   EXPECT_EQ(session.gConfNoteRight, 0);
   EXPECT_EQ(session.gStockPriceRight, 1);
@@ -65,6 +66,7 @@ TEST_F(LoginLogicTest, UserCheckWritesTheUserItemsAndKeepsOnlyTheStoredHash) {
   EXPECT_EQ(session.gUserName, QString());
   EXPECT_EQ(session.gUserPwdHash, QString());
   EXPECT_FALSE(session.gTrackUse);
+  EXPECT_FALSE(session.gTrackTrade);
   EXPECT_EQ(session.gPriceRight, 1);
   EXPECT_EQ(session.gLoginRule, QStringLiteral("2A0001,A0003,"));
 }

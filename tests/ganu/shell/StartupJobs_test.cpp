@@ -242,11 +242,15 @@ TEST_F(StartupJobsTest, PurgeDeletesTheRowsBeforeTheCutOffDay) {
 }
 
 TEST_F(StartupJobsTest, PopUpsWaitForTheirWindows) {
-  // Neither window exists yet: nothing is read (the tables are not there either) and nothing shows.
+  // Neither window exists yet: no table is read (they are not there either) and nothing shows. The cheque
+  // reminder's silent right check still runs first, and is logged as the open right of 票據管理.
+  session.gTrackUse = true;
   ShowBulletinPopup();
   ShowChequeReminder();
   EXPECT_TRUE(rec.events.isEmpty());
   EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(session.gConnLog->scalar(QStringLiteral("SELECT count(*) FROM ALRec WHERE 使用功能 = '票據管理'")).toInt(),
+            1);
 }
 
 TEST_F(StartupJobsTest, BulletinPopUpShowsOnlyEntriesAddressedToTheUser) {

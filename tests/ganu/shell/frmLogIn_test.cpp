@@ -1,10 +1,12 @@
 #include "ganu/shell/frmLogIn.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "ganu/core/Databases.h"
 #include "ganu/shell/LoginLogic.h"
@@ -176,14 +178,20 @@ TEST_F(LoginTest, MissingCompanyDatabaseOffersTheDefaultFolder) {
   EXPECT_EQ(w->Cmb->count(), 3);
 }
 
-TEST_F(LoginTest, EmptyCompanyListSaysSoAndOffersOnlyTheRestore) {
+TEST_F(LoginTest, EmptyCompanyListShowsTheRestoreAndOkSaysNoCompanyIsChosen) {
   onCompanyDb(QStringLiteral("DELETE FROM 公司"));
   frmLogIn* w = openLogin();
   EXPECT_EQ(w->Cmb->count(), 0);
   EXPECT_FALSE(w->Command1->isHidden());
-  EXPECT_FALSE(w->CmdOK->isEnabled());
-  EXPECT_FALSE(w->LabNotice->isHidden());
-  EXPECT_EQ(w->LabNotice->text(), QStringLiteral("公司資料表中沒有任何公司，無法登入。"));
+  EXPECT_TRUE(w->CmdOK->isEnabled());
+  EXPECT_TRUE(w->LabNotice->isHidden());
+  // OK checks the user and then finds no company: the run-time error box, not counted; the window stays.
+  type(w, QStringLiteral("wang"), QStringLiteral("pw"), -1);
+  w->CmdOK_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("5,未選擇登入公司。"));
+  EXPECT_EQ(prompter->last().title, QString());
+  EXPECT_EQ(loginState().failureCount, 0);
+  EXPECT_EQ(frmLogIn::current(), w);
 
   SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), tempPath(QStringLiteral("share")));
   w->Command1->click();
@@ -232,6 +240,13 @@ TEST_F(LoginTest, FirstStartAsksForTheFirstAdministrator) {
   EXPECT_EQ(prompter->last().title, QStringLiteral("密碼確認"));
   EXPECT_TRUE(w->asksForFirstAdministrator());
   EXPECT_FALSE(hasUsers(dataPath()));
+  // After a refusal the focus is in the box to put right.
+  EXPECT_EQ(w->focusWidget(), w->Txt1);
+  w->TxtName->clear();
+  w->CmdOK_Click();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("編號名稱空白"));
+  EXPECT_EQ(w->focusWidget(), w->TxtName);
+  w->TxtName->setText(QStringLiteral("系統管理者"));
 
   w->TxtConfirm->setText(QStringLiteral("pw"));
   w->CmdOK_Click();
@@ -239,6 +254,47 @@ TEST_F(LoginTest, FirstStartAsksForTheFirstAdministrator) {
   EXPECT_EQ(session.gUserName, QStringLiteral("系統管理者"));
   EXPECT_EQ(loginState().failureCount, 0);
   EXPECT_TRUE(frmMain::instance()->windowTitle().contains(QStringLiteral("[總公司 - 系統管理者]")));
+}
+
+// The main window's start-up closes the login window. Here the start-up's event processing also runs deferred
+// deletions, as an event loop nested in it does: the window must not go while its password box is still handling
+// the Enter that logged in.
+TEST_F(LoginTest, EnterInThePasswordBoxLogsInWithoutDestroyingTheBoxInItsKeyHandler) {
+  session.services.processEvents = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+  frmLogIn* w = openLogin();
+  type(w, QStringLiteral("wang"), QStringLiteral("pw"), 1);
+  bool handlingKey = false;
+  bool destroyedInKeyHandler = false;
+  QObject::connect(w->Txt1, &QObject::destroyed, [&] { destroyedInKeyHandler = handlingKey; });
+  w->Txt1->setFocus();
+  handlingKey = true;
+  QTest::keyClick(w->Txt1, Qt::Key_Return);
+  QTest::keyClick(w->Txt1, Qt::Key_Return);  // a second Enter before the login has run logs in once
+  handlingKey = false;
+  EXPECT_FALSE(destroyedInKeyHandler);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(frmMain::instance());
+  EXPECT_FALSE(frmLogIn::current());
+  EXPECT_EQ(session.gCompanyNo, QStringLiteral("A0002"));
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(LoginTest, PasswordBoxesShowAnAsteriskForEveryCharacter) {
+  onCompanyDb(QStringLiteral("DELETE FROM 密碼表明細"));
+  onCompanyDb(QStringLiteral("DELETE FROM 密碼表"));
+  frmLogIn* w = openLogin();
+  w->Txt1->setText(QStringLiteral("abc"));
+  w->TxtConfirm->setText(QStringLiteral("abcd"));
+  EXPECT_EQ(w->Txt1->displayText(), QStringLiteral("***"));
+  EXPECT_EQ(w->TxtConfirm->displayText(), QStringLiteral("****"));
+}
+
+TEST_F(LoginTest, EscapeCancelsAsTheCancelButtonDoes) {
+  frmLogIn* w = openLogin();
+  QTest::keyClick(w->Txt0, Qt::Key_Escape);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(platform::services().settings->contains(QStringLiteral("Settings"), QStringLiteral("LogIn2")));
 }
 
 TEST_F(LoginTest, CloseBoxStoresTheTypedIdAndEndsTheProgram) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Databases.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/LoginLogic.h"
@@ -95,7 +96,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowStayDisabledUntilItIsRegistered
   EXPECT_FALSE(delivery->isEnabled());
   for (const char* wired : {"mRLogIn", "mExit", "mExit2", "mLeave", "mHelp2", "mHelp3", "mRMdb"})
     EXPECT_TRUE(m->action(QLatin1String(wired))->isEnabled()) << wired;
-  EXPECT_FALSE(m->action(QStringLiteral("mPolt"))->isEnabled());  // no production program beside this one
+  EXPECT_FALSE(m->action(QStringLiteral("mPrt_Ms"))->isEnabled());  // no analysis window registered
 
   FakeWindow window(QStringLiteral("frmDDvr"), QStringLiteral("出貨單"));
   m->refreshCommands();
@@ -253,6 +254,18 @@ TEST_F(MainWindowTest, ReLoginToAnotherCompanyClosesTheOldConnectionsAndRenamesT
   EXPECT_FALSE(m->action(QStringLiteral("mRLogIn"))->isEnabled());
   EXPECT_FALSE(m->Picture4(0)->hotSpots().at(10)->isEnabled());
   EXPECT_TRUE(m->action(QStringLiteral("mExit"))->isEnabled());
+  // The login stays in front of the main window, which takes no input until the login is done.
+  EXPECT_EQ(login->parentWidget(), m);
+  EXPECT_TRUE(login->isWindow());
+  EXPECT_EQ(login->windowModality(), Qt::WindowModal);
+  // A second re-login brings the open one forward: no right check against the closed files, no close-all
+  // question naming the login, no end of the program.
+  runCommand(QStringLiteral("mRLogIn"));
+  m->reLogin();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_TRUE(session.ui.otherWindows().empty());
+  EXPECT_EQ(frmLogIn::current(), login);
+  EXPECT_EQ(ended, 0);
 
   addUser(QStringLiteral("P00002"), QStringLiteral("lee"), QStringLiteral("李大同"), QStringLiteral("pw"));
   login->Cmb->setCurrentIndex(1);
@@ -364,6 +377,42 @@ TEST_F(MainWindowTest, AboutBoxIsModalAndSaysWhenNoSystemInformationViewerExists
   box.Command2->click();
   EXPECT_EQ(started, QStringList{frmReg::ViewerPath});
   frmReg::ViewerPath = QStringLiteral("/usr/bin/hardinfo");
+}
+
+TEST_F(MainWindowTest, ProductionProgramIsAlwaysOfferedAndAMissingOneGivesTheErrorBox) {
+  const QString polt = session.services.programFolder + QStringLiteral("/polt");
+  frmMain* m = logIn();
+  ASSERT_TRUE(m);
+  ASSERT_TRUE(m->action(QStringLiteral("mPolt"))->isEnabled());
+  trigger(m, QStringLiteral("mPolt"));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("53 找不到檔案：") + polt);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+}
+
+// The analysis window as the cost analyses will register it: notes how it was shown.
+struct ScriptedCompositionWindow : CompositionWindow {
+  void show(int startKind, const QString& code, const QString& name) override {
+    shown << QStringLiteral("%1|%2|%3").arg(startKind).arg(code, name);
+  }
+  QStringList shown;
+};
+
+TEST_F(MainWindowTest, CompositionAnalysisRunsTheExplosionBeforeItShowsItsWindow) {
+  auto window = std::make_shared<ScriptedCompositionWindow>();
+  CompositionWindowScope scope(window);
+  frmMain* m = logIn();
+  ASSERT_TRUE(m);
+  // What an earlier analysis left behind is replaced by the analysis of no product.
+  session.gConnTemp->execute(QStringLiteral("DELETE FROM 產品分析"));
+  session.gConnTemp->execute(QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2) VALUES (1, 'OLD', '舊的')"));
+  session.gConnTemp->execute(QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2) VALUES (2, 'OLD2', '舊的')"));
+  ASSERT_TRUE(m->action(QStringLiteral("mPrt_Ms"))->isEnabled());
+  trigger(m, QStringLiteral("mPrt_Ms"));
+  EXPECT_EQ(window->shown, QStringList{QStringLiteral("0||")});
+  EXPECT_EQ(session.gConnTemp->scalar(QStringLiteral("SELECT count(*) FROM 產品分析")).toInt(), 1);
+  EXPECT_EQ(session.gConnTemp->scalar(QStringLiteral("SELECT A1 FROM 產品分析")).toString(), QString());
+  EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(MainWindowTest, ProductionProgramStartsFromBesideThisOne) {

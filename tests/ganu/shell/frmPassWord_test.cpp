@@ -357,7 +357,11 @@ TEST_F(UsersWindowTest, ThePrintKeyAsksForOptionsAndOutputsByThePrintMode) {
   QList<QPrintPreviewDialog*> previews;
   for (QWidget* t : QApplication::topLevelWidgets())
     if (auto* preview = qobject_cast<QPrintPreviewDialog*>(t)) previews << preview;
-  EXPECT_EQ(previews.size(), 1);
+  ASSERT_EQ(previews.size(), 1);
+  // It opens in front of the users window, as its own window.
+  EXPECT_EQ(previews[0]->parentWidget(), w);
+  EXPECT_TRUE(previews[0]->isWindow());
+  EXPECT_TRUE(previews[0]->isVisible());
   qDeleteAll(previews);
   records::setPrintOptionsDialog(before);
 }

@@ -203,6 +203,40 @@ TEST_F(FlexGridTest, TypingStoresTheTextThenTellsTheWindowAfterTheEditorClosed) 
   EXPECT_TRUE(log.empty());
 }
 
+// Tab walks the cells by default; with tab-leaves on it moves to the form's next control, from the grid and from a
+// cell editor (after storing the typed text), while the arrows still move inside.
+TEST_F(FlexGridTest, TabCanLeaveTheGridAsInAnyForm) {
+  QWidget form;
+  g.setParent(&form);
+  auto* before = new QLineEdit(&form);
+  auto* after = new QLineEdit(&form);
+  QWidget::setTabOrder(before, &g);
+  QWidget::setTabOrder(&g, after);
+  form.show();
+  QApplication::processEvents();
+  g.select(1, 1);
+  g.setFocus();
+  keyClick(&g, Qt::Key_Tab);
+  EXPECT_EQ(g.Col(), 2);  // the default: the next cell
+  EXPECT_EQ(form.focusWidget(), &g);
+
+  g.setTabLeavesGrid(true);
+  keyClick(&g, Qt::Key_Right);
+  EXPECT_EQ(g.Col(), 3);
+  keyClick(&g, Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), after);
+  EXPECT_EQ(g.Col(), 3);
+
+  g.setFocus();
+  type(QStringLiteral("5"), Qt::Key_Tab);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("5"));
+  EXPECT_EQ(form.focusWidget(), after);
+  g.setFocus();
+  keyClick(&g, Qt::Key_Backtab);
+  EXPECT_EQ(form.focusWidget(), before);
+  g.setParent(nullptr);
+}
+
 TEST_F(FlexGridTest, HooksCanRefuseAnEditChangeItsTextAndMoveTheCursor) {
   show();
   int after = 0;
