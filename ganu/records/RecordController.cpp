@@ -215,22 +215,25 @@ void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const
   if (voucher) WriteVoucher(run, *voucher);
 }
 
-void RecordController::redrawTakenNumber(SaveRun& run) {
-  if (!numbersAutomatic()) return;
-  const QString shown = hooks_.shownNumber();
-  const bool taken = !run.query(QStringLiteral("SELECT 1 FROM ") + run.table(params_.database, params_.headerTable) +
-                                    QStringLiteral(" WHERE ") + db::quoteId(params_.keyColumn) +
-                                    QStringLiteral(" = ? LIMIT 1"),
-                                {shown})
+void RecordController::redrawTakenNumber() {
+  if (mode_ != RecordMode::Adding || !numbersAutomatic()) return;
+  const bool taken = !database()
+                          .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) +
+                                     QStringLiteral(" WHERE ") + db::quoteId(params_.keyColumn) +
+                                     QStringLiteral(" = ? LIMIT 1"),
+                                 {hooks_.shownNumber()})
                           .isEmpty();
   if (!taken) return;
-  // The run holds the file's write lock: the number drawn now stays free until the commit.
   const QString next = hooks_.proposeNumber();
   if (!next.isEmpty()) hooks_.showNumber(next);
 }
 
 void RecordController::saveRecord() {
   if (!hooks_.validateSave()) return;
+  // Before the plan, which records the number with the components and the voucher. Another workstation storing
+  // the same number between here and the commit meets the table's unique key: the duplicate-number box, and a
+  // second save draws again.
+  redrawTakenNumber();
   std::optional<RecordPostings> postings = hooks_.planSave();
   if (!postings) return;
   if (!recordsOpen_) openRecords();
@@ -240,10 +243,7 @@ void RecordController::saveRecord() {
   {
     db::Snapshot::Changes changes(records_);
     SaveRun run(params_.database, filesOf(stock, *postings));
-    if (was == RecordMode::Adding) {
-      redrawTakenNumber(run);
-      records_.addNew();
-    }
+    if (was == RecordMode::Adding) records_.addNew();
     hooks_.writeRecord(records_, run);
     records_.update();  // refused when another workstation changed or deleted the row since it was read
     hooks_.writeDetails(run);

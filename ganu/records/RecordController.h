@@ -129,7 +129,7 @@ class RecordHooks {
 //            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
 //            editAbandoned(), the lock released; mode browse.
-//   Save     validateSave(); planSave(); one run: a proposed number taken meanwhile redrawn, writeRecord(), the
+//   Save     validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
 //            row stored (refused when another workstation changed or deleted it since it was read),
 //            writeDetails(), the give-back and the planned stock, the voucher. Only after the commit: the cached
 //            row kept, the usage-log row, the lock released, mode browse, recordSaved(). A failed save writes
@@ -175,8 +175,8 @@ class RecordController {
   void abandonEdit();
   void releaseLock();
   void openRecords();
-  // Inside an adding save's run: a proposed number that another workstation stored meanwhile is drawn again.
-  void redrawTakenNumber(SaveRun& run);
+  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
+  void redrawTakenNumber();
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
