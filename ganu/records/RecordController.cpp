@@ -238,14 +238,21 @@ void RecordController::saveRecord() {
   if (!postings) return;
   if (!recordsOpen_) openRecords();
   const RecordMode was = mode_;
+  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
+  // behind under a number no record has.
+  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
+  const QString newNumber = hooks_.shownNumber();
+  const bool renumbered = !oldNumber.isEmpty() && oldNumber.compare(newNumber, Qt::CaseInsensitive) != 0;
   StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
   stock.append(postings->stock);
+  if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
   {
     db::Snapshot::Changes changes(records_);
     SaveRun run(params_.database, filesOf(stock, *postings));
     if (was == RecordMode::Adding) records_.addNew();
     hooks_.writeRecord(records_, run);
     records_.update();  // refused when another workstation changed or deleted the row since it was read
+    if (renumbered) moveDetails(run, oldNumber, newNumber);
     hooks_.writeDetails(run);
     writePostings(run, stock, postings->voucher);
     run.commit();
@@ -257,6 +264,15 @@ void RecordController::saveRecord() {
   mode_ = RecordMode::Browse;
   hooks_.showRecord();
   hooks_.recordSaved();
+}
+
+void RecordController::moveDetails(SaveRun& run, const QString& from, const QString& to) {
+  // Moved rather than deleted: writeDetails replaces the tables it writes, and keeps what it does not.
+  for (const QString& table : params_.detailTables)
+    run.execute(QStringLiteral("UPDATE ") + run.table(params_.database, table) + QStringLiteral(" SET ") +
+                    db::quoteId(params_.keyColumn) + QStringLiteral(" = ? WHERE ") + db::quoteId(params_.keyColumn) +
+                    QStringLiteral(" = ?"),
+                {to, from});
 }
 
 bool RecordController::deleteRecord() {

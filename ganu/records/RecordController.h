@@ -130,10 +130,11 @@ class RecordHooks {
 //   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
 //            editAbandoned(), the lock released; mode browse.
 //   Save     validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
-//            row stored (refused when another workstation changed or deleted it since it was read),
-//            writeDetails(), the give-back and the planned stock, the voucher. Only after the commit: the cached
-//            row kept, the usage-log row, the lock released, mode browse, recordSaved(). A failed save writes
-//            nothing, keeps the mode, what was typed, the lock and the give-back.
+//            row stored (refused when another workstation changed or deleted it since it was read), the detail
+//            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
+//            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
+//            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
+//            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box (duplicate number, row changed
 // with the reload offer, or "執行錯誤,代碼:  ...").
 class RecordController {
@@ -177,6 +178,8 @@ class RecordController {
   void openRecords();
   // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
   void redrawTakenNumber();
+  // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
+  void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;

@@ -285,6 +285,40 @@ TEST_P(RecordControllerTest, EditStartWritesNothingCancelDropsTheGiveBackAndSave
   EXPECT_TRUE(prompter->shown.empty());
 }
 
+TEST_P(RecordControllerTest, AnEditThatChangesTheNumberLeavesNothingUnderTheOldOne) {
+  auto doc = open();
+  const QString old = addRecord(*doc, 2);
+  const QString stockAfterSave = allStock();
+  doc->press(keys::Edit);
+  doc->number = QStringLiteral("R777");
+  doc->press(keys::Save);
+  ASSERT_EQ(doc->controller.mode(), RecordMode::Browse);
+  const auto count = [&](const QString& table, const QString& number) {
+    return openConnection(shape().file)
+        .scalar(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number})
+        .toInt();
+  };
+  EXPECT_EQ(count(shape().header, old), 0);
+  EXPECT_EQ(count(shape().lines, old), 0);
+  EXPECT_EQ(count(shape().lines, QStringLiteral("R777")), 5);
+  if (shape().moves) {
+    EXPECT_EQ(count(QStringLiteral("出貨單明細組件"), old), 0);
+    EXPECT_EQ(count(QStringLiteral("出貨單明細組件"), QStringLiteral("R777")), 1);
+    EXPECT_EQ(allStock(), stockAfterSave);  // the same lines: given back and posted again
+  }
+  EXPECT_TRUE(lockHolders(34, old).isEmpty());
+  // Closing while editing asks, drops the give-back and the lock, and writes nothing.
+  doc->press(keys::Edit);
+  const QString saved = stored();
+  doc->setQuantities(7);
+  prompter->queue(Answer::Ok);
+  EXPECT_TRUE(doc->controller.confirmClose());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本功能目前為 [修改] 狀態，確定離開嗎？"));
+  EXPECT_EQ(doc->controller.giveBack(), nullptr);
+  EXPECT_TRUE(lockHolders(34, QStringLiteral("R777")).isEmpty());
+  EXPECT_EQ(stored(), saved);
+}
+
 TEST_P(RecordControllerTest, ASaveFailingAtAnyWriteStoresNothingAndItsRetryStoresOnce) {
   {
     auto doc = open();
