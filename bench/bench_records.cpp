@@ -15,7 +15,6 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/records/RecordController.h"
-#include "platform/db/SaveTransaction.h"
 #include "tests/support/RecordFixture.h"
 
 namespace {
@@ -88,12 +87,12 @@ int serial = 0;
 
 QString nextNumber() { return QStringLiteral("N%1").arg(++serial, 8, 10, QLatin1Char('0')); }
 
-void fillHeaders(db::Connection& trade) {
-  db::SaveTransaction save(trade);
-  db::Statement header = trade.prepare(
+void fillHeaders() {
+  SaveRun save(&Session::gConnTrade);
+  db::Statement header = save.prepare(
       QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計, 日期, 對帳單號) VALUES (?, ?, ?, 20240115, '未入帳')"));
   db::Statement line =
-      trade.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+      save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
   for (int r = 0; r < kHeaderRows; ++r) {
     const QString number = nextNumber();
     header.reset();
@@ -165,8 +164,8 @@ BENCHMARK(BM_DeleteNote)->Unit(benchmark::kMillisecond);
 
 // ---- The same rows written directly, in one transaction ----
 
-void writeDirectly(db::Connection& trade, const QString& number, bool adding) {
-  db::SaveTransaction save(trade);
+void writeDirectly(const QString& number, bool adding) {
+  SaveRun save(&Session::gConnTrade);
   if (adding)
     save.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計) VALUES (?, ?, 1500)"),
                  {number, QStringLiteral("甲客戶")});
@@ -175,7 +174,7 @@ void writeDirectly(db::Connection& trade, const QString& number, bool adding) {
                  {QStringLiteral("乙客戶"), number});
   save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
   db::Statement insert =
-      trade.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+      save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
   for (int i = 1; i <= kLines; ++i) {
     insert.reset();
     insert.bind(1, number);
@@ -188,40 +187,37 @@ void writeDirectly(db::Connection& trade, const QString& number, bool adding) {
   save.commit();
 }
 
-void deleteDirectly(db::Connection& trade, const QString& number) {
-  db::SaveTransaction save(trade);
+void deleteDirectly(const QString& number) {
+  SaveRun save(&Session::gConnTrade);
   save.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {number});
   save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
   save.commit();
 }
 
 void BM_DirectNewNote(benchmark::State& state) {
-  db::Connection& trade = *folder->current().gConnTrade;
   for (auto _ : state) {
     const QString number = nextNumber();
-    writeDirectly(trade, number, true);
+    writeDirectly(number, true);
     state.PauseTiming();
-    deleteDirectly(trade, number);
+    deleteDirectly(number);
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_DirectNewNote)->Unit(benchmark::kMillisecond);
 
 void BM_DirectEditedNote(benchmark::State& state) {
-  db::Connection& trade = *folder->current().gConnTrade;
   const QString number = note->number;
-  for (auto _ : state) writeDirectly(trade, number, false);
+  for (auto _ : state) writeDirectly(number, false);
 }
 BENCHMARK(BM_DirectEditedNote)->Unit(benchmark::kMillisecond);
 
 void BM_DirectDeleteNote(benchmark::State& state) {
-  db::Connection& trade = *folder->current().gConnTrade;
   for (auto _ : state) {
     state.PauseTiming();
     const QString number = nextNumber();
-    writeDirectly(trade, number, true);
+    writeDirectly(number, true);
     state.ResumeTiming();
-    deleteDirectly(trade, number);
+    deleteDirectly(number);
   }
 }
 BENCHMARK(BM_DirectDeleteNote)->Unit(benchmark::kMillisecond);
@@ -253,7 +249,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   auto f = std::make_unique<Folder>();
   folder = f.get();
-  fillHeaders(*folder->current().gConnTrade);
+  fillHeaders();
   note = std::make_unique<BenchNote>();
   note->controller.open();
   std::fprintf(stderr, "records: %d delivery notes of %d lines; the row set holds %d\n", kHeaderRows, kLines,

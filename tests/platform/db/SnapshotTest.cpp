@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/db/SaveTransaction.h"
 #include "platform/db/Snapshot.h"
 #include "tests/platform/db/DbTestFiles.h"
 
@@ -203,7 +204,7 @@ TEST_F(DbSnapshot, ChangesInsideATransactionFollowItsOutcome) {
     s_.moveTo(1);
     {
       Snapshot::Changes changes(s_);
-      c_->begin(true);
+      db::SaveTransaction save(*c_);
       s_.setValue(QStringLiteral("名稱"), QStringLiteral("改"));
       s_.update();  // C2 changed
       s_.moveFirst();
@@ -213,12 +214,10 @@ TEST_F(DbSnapshot, ChangesInsideATransactionFollowItsOutcome) {
       s_.update();  // C9 added at the end
       EXPECT_EQ(rowsOf(s_), QStringLiteral("C2=改,C3=丙公司,C9="));
       if (commit) {
-        c_->commit();
+        save.commit();
         changes.keep();
-      } else {
-        c_->rollback();
       }
-    }
+    }  // not committed: the transaction rolls back, then the changes are taken back
     if (!commit) {
       EXPECT_EQ(rowsOf(s_), asRead);
       EXPECT_EQ(s_.position(), 1);
