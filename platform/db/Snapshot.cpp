@@ -209,7 +209,7 @@ void Snapshot::update() {
     rowIds_.push_back(rowId);
     rows_.push_back(row ? std::move(*row) : buffer_);
     pos_ = rowCount() - 1;
-    record({Undo::Kind::Inserted, pos_, rowId, {}});
+    if (journal_.on) journal_.entries.push_back({Undo::Kind::Inserted, pos_, rowId, {}});
     cancelUpdate();
     return;
   }
@@ -233,7 +233,7 @@ void Snapshot::update() {
                            params) == 0)
     throw rowChanged();  // the edit stays pending: the caller cancels it or reads the rows again
   std::optional<std::vector<QVariant>> row = readRow(rowId);
-  record({Undo::Kind::Updated, pos_, rowId, rows_[pos_]});
+  if (journal_.on) journal_.entries.push_back({Undo::Kind::Updated, pos_, rowId, rows_[pos_]});
   rows_[pos_] = row ? std::move(*row) : buffer_;
   cancelUpdate();
 }
@@ -245,17 +245,13 @@ void Snapshot::remove() {
   const QString condition = unchangedCondition(rowIds_[pos_], params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
     throw rowChanged();
-  record({Undo::Kind::Removed, pos_, rowIds_[pos_], rows_[pos_]});
+  if (journal_.on) journal_.entries.push_back({Undo::Kind::Removed, pos_, rowIds_[pos_], rows_[pos_]});
   rowIds_.erase(rowIds_.begin() + pos_);
   rows_.erase(rows_.begin() + pos_);
 }
 
-void Snapshot::record(Undo undo) {
-  if (journaling_) journal_.push_back(std::move(undo));
-}
-
 void Snapshot::undoChanges(int position) noexcept {
-  for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) {
+  for (auto it = journal_.entries.rbegin(); it != journal_.entries.rend(); ++it) {
     switch (it->kind) {
       case Undo::Kind::Inserted:
         rowIds_.erase(rowIds_.begin() + it->row);
@@ -270,24 +266,23 @@ void Snapshot::undoChanges(int position) noexcept {
         break;
     }
   }
-  journal_.clear();
+  journal_.entries.clear();
   cancelUpdate();
   pos_ = position;
 }
 
 Snapshot::Changes::Changes(Snapshot& snapshot) : snapshot_(snapshot) {
-  snapshot_.journal_.clear();
-  snapshot_.journaling_ = true;
+  snapshot_.journal_.entries.clear();
+  snapshot_.journal_.on = true;
   // An insert moves to the new row; a rollback returns to the row the window showed before.
   startPosition_ = snapshot_.pos_;
 }
 
 Snapshot::Changes::~Changes() {
-  snapshot_.journaling_ = false;
-  if (kept_)
-    snapshot_.journal_.clear();
-  else
-    snapshot_.undoChanges(startPosition_);
+  // Not kept: the transaction did not commit. A row set read anew meanwhile has nothing of it to take back.
+  if (!kept_ && snapshot_.journal_.on) snapshot_.undoChanges(startPosition_);
+  snapshot_.journal_.on = false;
+  snapshot_.journal_.entries.clear();
 }
 
 void Snapshot::Changes::keep() { kept_ = true; }

@@ -92,7 +92,19 @@ class Snapshot {
     qint64 rowId;
     std::vector<QVariant> values;  // the row before an update or removal
   };
-  void record(Undo undo);
+  // The changes recorded while a Changes is open. A copy of a row set, or a row set assigned over, records
+  // nothing and holds nothing to take back.
+  struct Journal {
+    Journal() = default;
+    Journal(const Journal&) {}
+    Journal& operator=(const Journal&) {
+      on = false;
+      entries.clear();
+      return *this;
+    }
+    bool on = false;
+    std::vector<Undo> entries;
+  };
   void undoChanges(int position) noexcept;
 
   Connection* connection_ = nullptr;
@@ -106,8 +118,7 @@ class Snapshot {
   bool editing_ = false;
   bool adding_ = false;
   int pos_ = -1;
-  bool journaling_ = false;
-  std::vector<Undo> journal_;
+  Journal journal_;
 };
 
 }  // namespace db
