@@ -14,7 +14,9 @@ bool DeletedLines::add(const QString& entry) {
 }
 
 LineMap::LineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns)
-    : grid_(grid), table_(std::move(table)), columns_(std::move(columns)) {}
+    : grid_(grid), table_(std::move(table)), columns_(std::move(columns)) {
+  if (const LineColumn* code = column(QStringLiteral("品號"))) required_ = code->gridColumn;
+}
 
 void LineMap::setStored(int gridColumn, bool stored) {
   for (LineColumn& c : columns_)

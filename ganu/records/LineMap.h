@@ -68,7 +68,7 @@ class LineMap {
  public:
   LineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
 
-  // The grid column whose empty text leaves a row unstored (the product code).
+  // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
   void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
   void setStored(int gridColumn, bool stored);
   // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
