@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
@@ -26,6 +27,8 @@ struct Shape {
   QString nameColumn;
   bool moves;  // a delivery note: its save and delete move stock
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 const Shape kSmallTable{"SmallTable", &Session::gConnOther, "測試檔", "測試檔明細", "名稱", false};
 const Shape kDeliveryNote{"DeliveryNote", &Session::gConnTrade, "出貨單", "出貨單明細", "廠商名稱", true};
