@@ -30,6 +30,7 @@ bench: build
 	$(BUILD)/bin/bench_db
 	$(BUILD)/bin/bench_report
 	$(BUILD)/bin/bench_posting
+	$(BUILD)/bin/bench_records
 
 clean:
 	rm -rf $(BUILD)

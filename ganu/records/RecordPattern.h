@@ -6,7 +6,7 @@
 // The rules of the record windows apart from any widget: the thirteen toolbar keys with their places among the
 // seventeen toolbar positions, which positions each state enables, the texts of the status bar, the caption and
 // the close question, how a failed command is reported, and where the current row goes after a delete or a
-// reload. RecordWindow applies them; they are tested here without a window.
+// reload. RecordController and RecordWindow apply them; they are tested without a window.
 
 namespace ganu::records {
 

@@ -27,10 +27,10 @@ UserRights readUserRights(const QString& recordNo) {
   return rights;
 }
 
-void writeUserRights(db::SaveTransaction& save, const QString& recordNo, const UserRights& rights) {
+void writeUserRights(SaveRun& save, const QString& recordNo, const UserRights& rights) {
   save.execute(QStringLiteral("DELETE FROM 密碼表明細 WHERE 編號 = ?"), {recordNo});
   db::Statement insert =
-      save.connection().prepare(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"));
+      save.prepare(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"));
   for (int item = 1; item <= kFunctionItemCount; ++item) {
     const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
     insert.reset();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ganu/core/FunctionItems.h"
-#include "platform/db/SaveTransaction.h"
+#include "ganu/core/SaveRun.h"
 
 // The users and their rights apart from the users window: the rights rows of a user, the login-id check, the
 // company-login list, the user names the other windows list, and the texts of the user printout.
@@ -21,7 +21,7 @@ using UserRights = std::array<QString, kFunctionItemCount>;
 UserRights readUserRights(const QString& recordNo);
 // Replaces every rights row of a user with 179 rows, 1 to 179: "0000000" for a group heading, the given
 // rights for the other rows. Written inside the save's transaction.
-void writeUserRights(db::SaveTransaction& save, const QString& recordNo, const UserRights& rights);
+void writeUserRights(SaveRun& save, const QString& recordNo, const UserRights& rights);
 
 // True when no user other than `recordNo` has the login id (compared without regard to case).
 bool IsUserIdFree(const QString& recordNo, const QString& loginId);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "ganu/core/Dates.h"
@@ -140,6 +139,41 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   connect(Cmd_User, &QPushButton::clicked, this, &frmPassWord::pickEmployee);
 
   for (QLineEdit* box : Txt) box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+  mapFields();
+}
+
+void frmPassWord::mapFields() {
+  // The boxes keep the window's background in every mode; the one with the focus is light green and selects
+  // its text.
+  records::FieldStyle style;
+  style.browse.reset();
+  style.edit.reset();
+  style.focus = QColor(240, 255, 240);
+  style.selectOnFocus = true;
+  fields_ = new records::FieldMap(this, style);
+  priceGroup_ = new QButtonGroup(this);
+  noteGroup_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    priceGroup_->addButton(Op1[i], i);
+    noteGroup_->addButton(Op2[i], i);
+  }
+  using records::FieldAccess;
+  using records::FieldKind;
+  const auto column = [](const char* name) { return QString::fromUtf8(name); };
+  fields_->add({column("編號"), Txt[0]});
+  fields_->add({column("使用者編號"), Txt[1]});
+  fields_->add({column("使用者名稱"), Txt[2]});
+  // Nothing of a password is ever shown: the box is emptied with the others and the save stores a hash.
+  fields_->add({column("密碼"), Txt[3], FieldKind::Text, {}, FieldAccess::Manual});
+  fields_->add({column("備註"), Txt[4]});
+  // A new user keeps the tracking flags, the rule and the price rights of the user shown before.
+  fields_->add({column("紀錄追蹤"), Check1, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({column("交易追蹤"), Check2, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({column("登入"), ruleGroup_, FieldKind::Choice});
+  fields_->add({column("價格權限"), priceGroup_, FieldKind::Choice});
+  fields_->add({column("機備權限"), noteGroup_, FieldKind::Choice});
+  fields_->add({column("庫價權限"), Check3, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  setFieldMap(fields_);
 }
 
 // --- Start and layout ----------------------------------------------------------------------------------------
@@ -189,35 +223,21 @@ void frmPassWord::layOutCompanyGrid() {
 // --- Showing a user ------------------------------------------------------------------------------------------
 
 void frmPassWord::clearForm() {
-  for (QLineEdit* box : Txt) box->clear();
+  fields_->clear();
   layOutRightsGrid();
 }
 
 void frmPassWord::showRecord() {
   const db::Snapshot& user = records();
-  auto text = [&](const char* column) { return NzStr(user.value(QString::fromUtf8(column))); };
-  auto number = [&](const char* column) { return int(NzNum(user.value(QString::fromUtf8(column)))); };
-  Txt[0]->setText(text("編號"));
-  Txt[1]->setText(text("使用者編號"));
-  Txt[2]->setText(text("使用者名稱"));
+  fields_->show(user);
   Txt[3]->clear();
-  Txt[4]->setText(text("備註"));
-  Check1->setChecked(number("紀錄追蹤") != 0);
-  Check2->setChecked(number("交易追蹤") != 0);
-
-  const int rule = number("登入");
-  if (rule >= 0 && rule <= 2) Op[rule]->setChecked(true);
   ruleChosen();
   for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, 1, false);
-  if (rule == 2) {
+  if (Op[2]->isChecked()) {
     const QStringList codes = customCompanyCodes(user.value(QStringLiteral("自訂")));
     for (int r = 1; r < fa3->Rows(); ++r)
       if (codes.contains(fa3->TextMatrix(r, 2), Qt::CaseInsensitive)) fa3->setCellChecked(r, 1, true);
   }
-  const int price = number("價格權限"), note = number("機備權限");
-  if (price >= 0 && price <= 2) Op1[price]->setChecked(true);
-  if (note >= 0 && note <= 2) Op2[note]->setChecked(true);
-  Check3->setChecked(number("庫價權限") == 1);
   loadRights();
 }
 
@@ -246,6 +266,7 @@ void frmPassWord::ruleChosen() {
 }
 
 void frmPassWord::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
   const bool editing = mode != RecordMode::Browse;
   // Starting to add or edit puts the focus in the first box to type in, so that the keys go on from there.
   const bool started = editing && !editingShown_;
@@ -341,31 +362,14 @@ bool frmPassWord::validateSave() {
   return true;
 }
 
-void frmPassWord::writeRecord(db::Snapshot& user, db::SaveTransaction& save) {
-  if (mode() == RecordMode::Adding &&
-      !save.query(QStringLiteral("SELECT 1 FROM 密碼表 WHERE 編號 = ?"), {Txt[0]->text()}).isEmpty()) {
-    // Another workstation stored a user under the proposed number meanwhile; the number cannot be typed here, so
-    // the next free one is taken (the save holds the file's write lock, so it stays free).
-    const QString next = GetNextCodeA(QStringLiteral("密碼表"), QStringLiteral("P"), 5);
-    if (!next.isEmpty()) Txt[0]->setText(next);
-  }
-  user.setValue(QStringLiteral("編號"), Txt[0]->text());
-  user.setValue(QStringLiteral("使用者編號"), Txt[1]->text());
-  user.setValue(QStringLiteral("使用者名稱"), Txt[2]->text());
-  user.setValue(QStringLiteral("備註"), Txt[4]->text());
+void frmPassWord::writeRecord(db::Snapshot& user, SaveRun&) {
+  fields_->write(user);
   if (newHash_) user.setValue(QStringLiteral("密碼"), *newHash_);
-  user.setValue(QStringLiteral("紀錄追蹤"), Check1->isChecked() ? 1 : 0);
-  user.setValue(QStringLiteral("交易追蹤"), Check2->isChecked() ? 1 : 0);
-  const int rule = checkedIndex(Op);
-  if (rule >= 0) user.setValue(QStringLiteral("登入"), rule);
-  user.setValue(QStringLiteral("自訂"), rule == 2 ? QVariant(customCompaniesText(tickedCompanies(2))) : QVariant());
-  if (const int price = checkedIndex(Op1); price >= 0) user.setValue(QStringLiteral("價格權限"), price);
-  if (const int note = checkedIndex(Op2); note >= 0) user.setValue(QStringLiteral("機備權限"), note);
-  user.setValue(QStringLiteral("庫價權限"), Check3->isChecked() ? 1 : 0);
+  user.setValue(QStringLiteral("自訂"), Op[2]->isChecked() ? QVariant(customCompaniesText(tickedCompanies(2))) : QVariant());
 }
 
-void frmPassWord::writeDetails(db::SaveTransaction& save) {
-  writeUserRights(save, Txt[0]->text(), rightsOnScreen());
+void frmPassWord::writeDetails(SaveRun& run) {
+  writeUserRights(run, Txt[0]->text(), rightsOnScreen());
   newHash_.reset();
 }
 
@@ -452,13 +456,7 @@ QStringList frmPassWord::tickedCompanies(int column) const {
 bool frmPassWord::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   const bool ownBox = box && std::find(Txt.begin(), Txt.end(), box) != Txt.end();
-  if (ownBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    // The box with the focus is light green and selects its text; the others keep the plain background.
-    const bool in = event->type() == QEvent::FocusIn;
-    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; %1 }")
-                           .arg(in ? QStringLiteral("background-color: rgb(240, 255, 240);") : QString()));
-    if (in) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-  } else if (ownBox && event->type() == QEvent::KeyPress) {
+  if (ownBox && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool plain = static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier ||
                        static_cast<QKeyEvent*>(event)->modifiers() == Qt::KeypadModifier;

@@ -82,8 +82,8 @@ class frmPassWord : public ganu::records::RecordWindow {
   void showRecord() override;
   void applyModeEditability(RecordMode mode) override;
   bool validateSave() override;
-  void writeRecord(db::Snapshot& records, db::SaveTransaction& save) override;
-  void writeDetails(db::SaveTransaction& save) override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void writeDetails(SaveRun& run) override;
   bool canDelete() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
@@ -91,6 +91,8 @@ class frmPassWord : public ganu::records::RecordWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The header fields on the record's columns (the password box is the window's own).
+  void mapFields();
   void layOutRightsGrid();
   void layOutCompanyGrid();
   void loadRights();
@@ -102,6 +104,9 @@ class frmPassWord : public ganu::records::RecordWindow {
   QStringList tickedCompanies(int column) const;
 
   QButtonGroup* ruleGroup_;
+  QButtonGroup* priceGroup_;
+  QButtonGroup* noteGroup_;
+  records::FieldMap* fields_;
   std::optional<QString> newHash_;  // the hash a save stores; computed before its transaction
   bool editingShown_ = false;       // the boxes are open for typing (adding or editing)
 };

@@ -209,6 +209,7 @@ void Snapshot::update() {
     rowIds_.push_back(rowId);
     rows_.push_back(row ? std::move(*row) : buffer_);
     pos_ = rowCount() - 1;
+    if (journal_.on) journal_.entries.push_back({Undo::Kind::Inserted, pos_, rowId, {}});
     cancelUpdate();
     return;
   }
@@ -232,6 +233,7 @@ void Snapshot::update() {
                            params) == 0)
     throw rowChanged();  // the edit stays pending: the caller cancels it or reads the rows again
   std::optional<std::vector<QVariant>> row = readRow(rowId);
+  if (journal_.on) journal_.entries.push_back({Undo::Kind::Updated, pos_, rowId, rows_[pos_]});
   rows_[pos_] = row ? std::move(*row) : buffer_;
   cancelUpdate();
 }
@@ -243,9 +245,47 @@ void Snapshot::remove() {
   const QString condition = unchangedCondition(rowIds_[pos_], params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
     throw rowChanged();
+  if (journal_.on) journal_.entries.push_back({Undo::Kind::Removed, pos_, rowIds_[pos_], rows_[pos_]});
   rowIds_.erase(rowIds_.begin() + pos_);
   rows_.erase(rows_.begin() + pos_);
 }
+
+void Snapshot::undoChanges(int position) noexcept {
+  for (auto it = journal_.entries.rbegin(); it != journal_.entries.rend(); ++it) {
+    switch (it->kind) {
+      case Undo::Kind::Inserted:
+        rowIds_.erase(rowIds_.begin() + it->row);
+        rows_.erase(rows_.begin() + it->row);
+        break;
+      case Undo::Kind::Updated:
+        rows_[it->row] = std::move(it->values);
+        break;
+      case Undo::Kind::Removed:
+        rowIds_.insert(rowIds_.begin() + it->row, it->rowId);
+        rows_.insert(rows_.begin() + it->row, std::move(it->values));
+        break;
+    }
+  }
+  journal_.entries.clear();
+  cancelUpdate();
+  pos_ = position;
+}
+
+Snapshot::Changes::Changes(Snapshot& snapshot) : snapshot_(snapshot) {
+  snapshot_.journal_.entries.clear();
+  snapshot_.journal_.on = true;
+  // An insert moves to the new row; a rollback returns to the row the window showed before.
+  startPosition_ = snapshot_.pos_;
+}
+
+Snapshot::Changes::~Changes() {
+  // Not kept: the transaction did not commit. A row set read anew meanwhile has nothing of it to take back.
+  if (!kept_ && snapshot_.journal_.on) snapshot_.undoChanges(startPosition_);
+  snapshot_.journal_.on = false;
+  snapshot_.journal_.entries.clear();
+}
+
+void Snapshot::Changes::keep() { kept_ = true; }
 
 bool Snapshot::find(const QString& column, const QVariant& value, int from) {
   const int c = columnIndex(column);

@@ -14,8 +14,30 @@ namespace db {
 // since it was read fails with Error(ErrRowChanged, ...) and writes nothing.
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
+//
+// Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the cached rows in step
+// with the outcome: update() and remove() apply to the cached rows at once (the row read back inside the
+// transaction is the row the commit stores), and the changes are taken back out of the cache when the
+// transaction does not commit. No copy of the row set is made; taking a change back costs as much as making it.
 class Snapshot {
  public:
+  // Records the cached-row changes of update() and remove() from its construction on. keep() once the
+  // transaction committed; without it the destructor restores the rows, their order and the position as they were,
+  // so that a retry neither stores a row twice nor takes its own rolled-back values for another user's change.
+  class Changes {
+   public:
+    explicit Changes(Snapshot& snapshot);
+    ~Changes();
+    Changes(const Changes&) = delete;
+    Changes& operator=(const Changes&) = delete;
+    void keep();
+
+   private:
+    Snapshot& snapshot_;
+    int startPosition_;
+    bool kept_ = false;
+  };
+
   Snapshot() = default;
   // Reads the rows of `table`. `where` and `orderBy` are SQL written by the program itself; every value from
   // outside travels in `params`.
@@ -63,6 +85,28 @@ class Snapshot {
   // " WHERE rowid=? AND <each column> IS ?" for the current row as read, its values appended to `params`.
   QString unchangedCondition(qint64 rowId, Params& params) const;
   std::optional<std::vector<QVariant>> readRow(qint64 rowId) const;
+  // One change of the cached rows, as recorded while a Changes is open.
+  struct Undo {
+    enum class Kind { Inserted, Updated, Removed } kind;
+    int row;
+    qint64 rowId;
+    std::vector<QVariant> values;  // the row before an update or removal
+  };
+  // The changes recorded while a Changes is open. A copy of a row set, or a row set assigned over, records
+  // nothing and holds nothing to take back.
+  struct Journal {
+    Journal() = default;
+    Journal(const Journal&) {}
+    Journal& operator=(const Journal&) {
+      on = false;
+      entries.clear();
+      return *this;
+    }
+    bool on = false;
+    std::vector<Undo> entries;
+  };
+  void undoChanges(int position) noexcept;
+
   Connection* connection_ = nullptr;
   QString table_, where_, orderBy_;
   Params params_;
@@ -74,6 +118,7 @@ class Snapshot {
   bool editing_ = false;
   bool adding_ = false;
   int pos_ = -1;
+  Journal journal_;
 };
 
 }  // namespace db

@@ -1,9 +1,12 @@
 #include "tests/support/RecordFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
 #include "ganu/core/Databases.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
 
 namespace ganu::test {
 
@@ -60,6 +63,133 @@ QStringList RecordTest::lockHolders(int functionItem, const QString& recordNo) c
       QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"), {functionItem, recordNo});
   for (int r = 0; r < rows.rowCount(); ++r) holders << rows.value(r, 0).toString();
   return holders;
+}
+
+const std::vector<WrittenFile>& deliveryFiles() {
+  static const std::vector<WrittenFile> files = {
+      {&Session::gConnTrade, {"出貨單", "出貨單明細", "出貨單明細組件"}},
+      {&Session::gConnMaster, {"產品", "產品規格"}},
+      {&Session::gConnAcct, {"傳票", "傳票明細"}},
+  };
+  return files;
+}
+
+DocumentTest::DocumentTest() {
+  session.gPrtLevel = 3;
+  session.gSpecMark = QStringLiteral("《");
+  session.gTradStSpe = 0;
+  session.gAutoCm = 0;
+  session.gDocNoPrefix = QStringLiteral("1130115");
+  session.gDocNoDigits = QStringLiteral("3");
+  session.gQtyFmt = QStringLiteral("#,##0.00");
+  session.gPriceFmt = QStringLiteral("#,##0.00");
+  session.gAmtFmt = QStringLiteral("#,##0");
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1123', '應收帳款')"));
+}
+
+void DocumentTest::addProduct(const QString& code, double stock) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 類別) VALUES (?, ?, ?, '零件')"),
+                               {code, QString(code + QStringLiteral("名")), stock});
+}
+
+void DocumentTest::setBill(const QString& parent, const std::vector<std::pair<QString, double>>& components) {
+  session.gConnMaster->execute(QStringLiteral("DELETE FROM 產品組成件 WHERE 編號 = ?"), {parent});
+  int item = 0;
+  for (const auto& [component, quantity] : components)
+    session.gConnMaster->execute(
+        QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES (?, ?, ?, ?, 0, ?)"),
+        {parent, component, QString(component + QStringLiteral("名")), quantity, ++item});
+}
+
+double DocumentTest::stock(const QString& code) const {
+  return NzNum(session.gConnMaster->scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {code}));
+}
+
+namespace {
+
+QString dump(db::Connection& c, const QString& sql) {
+  QStringList out;
+  const db::Recordset rows = c.query(sql);
+  for (const auto& row : rows.rows()) {
+    QStringList fields;
+    for (const QVariant& v : row) fields << NzStr(v);
+    out << fields.join(QLatin1Char('|'));
+  }
+  return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString DocumentTest::allStock() const {
+  QStringList out;
+  const db::Recordset rows = session.gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  for (const auto& row : rows.rows()) out << NzStr(row[0]) + QLatin1Char('=') + NzStr(row[1]);
+  return out.join(QLatin1Char('\n'));
+}
+
+QString DocumentTest::deliveryNotes() const {
+  return dump(*session.gConnTrade, QStringLiteral("SELECT 編號, 廠商名稱, 狀況, Ts, 合計 FROM 出貨單 ORDER BY 編號")) +
+         QStringLiteral("\n--\n") +
+         dump(*session.gConnTrade,
+              QStringLiteral("SELECT 編號, 項次, 品號, 數量 FROM 出貨單明細 ORDER BY 編號, 項次")) +
+         QStringLiteral("\n--\n") +
+         dump(*session.gConnTrade,
+              QStringLiteral("SELECT 編號, 階層, 品號, 數量, 項次 FROM 出貨單明細組件 ORDER BY 編號, 項次")) +
+         QStringLiteral("\n--\n") +
+         dump(*session.gConnAcct, QStringLiteral("SELECT 編號, 傳票來源, 借方合計 FROM 傳票 ORDER BY 編號")) +
+         QStringLiteral("\n--\n") +
+         dump(*session.gConnAcct, QStringLiteral("SELECT 編號, 項次, 科目名稱, 金額 FROM 傳票明細 ORDER BY 編號, 項次"));
+}
+
+void DocumentTest::voucherLines(double amount) {
+  PickBuffer& b = session.gPickBuf;
+  b[0] = QStringLiteral("1");
+  b[1] = QStringLiteral("應收帳款");
+  b[2] = QString::number(amount);
+  b[4] = QStringLiteral("1");
+  b[5] = QStringLiteral("銷貨收入");
+  b[6] = QString::number(amount);
+}
+
+void DocumentTest::installWriteCounters(const std::vector<WrittenFile>& files) {
+  for (const WrittenFile& f : files) {
+    db::Connection& c = openConnection(f.member);
+    c.executeScript(QStringLiteral("CREATE TABLE 注入 (n INTEGER, 上限 INTEGER); INSERT INTO 注入 VALUES (0, 0);"));
+    for (const QString& table : f.tables)
+      for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+        c.executeScript(QStringLiteral("CREATE TRIGGER \"注入_%1_%2\" BEFORE %2 ON \"%1\" BEGIN "
+                                       "UPDATE 注入 SET n = n + 1; "
+                                       "SELECT RAISE(ABORT, '注入的寫入失敗') WHERE (SELECT n = 上限 FROM 注入); "
+                                       "END;")
+                            .arg(table, QString::fromUtf8(op)));
+  }
+}
+
+void DocumentTest::failAt(ConnectionMember member, int n) {
+  openConnection(member).execute(QStringLiteral("UPDATE 注入 SET n = 0, 上限 = ?"), {n});
+}
+
+int DocumentTest::writesCounted(ConnectionMember member) const {
+  return openConnection(member).scalar(QStringLiteral("SELECT n FROM 注入")).toInt();
+}
+
+void DocumentTest::backup(const std::vector<WrittenFile>& files) {
+  for (const WrittenFile& f : files) {
+    const QString path = openConnection(f.member).path();
+    QFile::remove(path + QStringLiteral(".bak"));
+    ASSERT_TRUE(QFile::copy(path, path + QStringLiteral(".bak")));
+  }
+}
+
+void DocumentTest::restore(const std::vector<WrittenFile>& files) {
+  QStringList paths;
+  for (const WrittenFile& f : files) paths << openConnection(f.member).path();
+  ResetConnections();
+  for (const QString& path : paths) {
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(path + QStringLiteral(".bak"), path));
+  }
+  openDatabases();
 }
 
 }  // namespace ganu::test

@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
 
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/Workstations.h"
@@ -30,5 +33,41 @@ class RecordTest : public DataFolderTest {
  private:
   std::unique_ptr<Workstation> second_;
 };
+
+// The files a save writes, with the tables it writes in each, for the write counters.
+struct WrittenFile {
+  ConnectionMember member;
+  QStringList tables;
+};
+
+// RecordTest with delivery notes: products with stock and bills of materials, automatic document numbers of the
+// day, and triggers that make any chosen write of a save fail with a real SQLite error.
+class DocumentTest : public RecordTest {
+ protected:
+  DocumentTest();
+
+  void addProduct(const QString& code, double stock);
+  // Replaces the bill of materials of `parent` by (component, quantity) pairs.
+  void setBill(const QString& parent, const std::vector<std::pair<QString, double>>& components);
+  double stock(const QString& code) const;
+  // Every product's stock as "code=stock" texts in code order.
+  QString allStock() const;
+  // The delivery notes with their lines, component rows and vouchers, as text.
+  QString deliveryNotes() const;
+  // Leaves a voucher line set of one debit and one credit line of `amount` in the exchange buffer.
+  void voucherLines(double amount);
+
+  // Triggers in the test's copy of the files: every row a save inserts, updates or deletes in the listed tables
+  // counts as one write of its file; the write whose count reaches the file's limit fails ("注入的寫入失敗").
+  void installWriteCounters(const std::vector<WrittenFile>& files);
+  void failAt(ConnectionMember member, int n);
+  int writesCounted(ConnectionMember member) const;
+  // Copies of the files, to start again from the same state (the connections are reopened).
+  void backup(const std::vector<WrittenFile>& files);
+  void restore(const std::vector<WrittenFile>& files);
+};
+
+// The delivery-note files a save with stock and a voucher writes.
+const std::vector<WrittenFile>& deliveryFiles();
 
 }  // namespace ganu::test

@@ -7,6 +7,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
+#include "ganu/core/SaveRun.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::records {
@@ -57,11 +58,11 @@ class frmTestRec : public RecordWindow {
     Txt1->setReadOnly(mode == RecordMode::Browse);
   }
   bool validateSave() override { return true; }
-  void writeRecord(db::Snapshot& r, db::SaveTransaction&) override {
+  void writeRecord(db::Snapshot& r, SaveRun&) override {
     r.setValue(QStringLiteral("編號"), Txt0->text());
     r.setValue(QStringLiteral("名稱"), Txt1->text());
   }
-  void writeDetails(db::SaveTransaction& save) override {
+  void writeDetails(SaveRun& save) override {
     save.execute(QStringLiteral("DELETE FROM 測試檔明細 WHERE 編號 = ?"), {Txt0->text()});
     for (int i = 1; i <= lines; ++i) {
       if (failInLines && i == lines) throw db::Error(19, QStringLiteral("line refused"));

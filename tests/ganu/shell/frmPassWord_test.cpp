@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -143,6 +144,41 @@ TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplaces
   EXPECT_NE(changed, original);
   EXPECT_TRUE(crypto::verifyPassword(changed, QStringLiteral("new-pw")));
   EXPECT_TRUE(w->Txt[3]->text().isEmpty());
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(UsersWindowTest, TheFlagsAndOptionsGoThroughTheFieldsAndTheFocusedBoxTurnsLightGreen) {
+  session.gConnCompany->execute(QStringLiteral(
+      "UPDATE 密碼表 SET 紀錄追蹤 = 1, 交易追蹤 = 0, 價格權限 = 2, 機備權限 = 1, 庫價權限 = 1 WHERE 編號 = 'P00001'"));
+  frmPassWord* w = open();
+  EXPECT_TRUE(w->Check1->isChecked());
+  EXPECT_FALSE(w->Check2->isChecked());
+  EXPECT_TRUE(w->Op1[2]->isChecked());
+  EXPECT_TRUE(w->Op2[1]->isChecked());
+  EXPECT_TRUE(w->Check3->isChecked());
+
+  // A new user keeps the flags and options of the user shown before; only the boxes are emptied.
+  w->RunToolbarKey(records::keys::New);
+  EXPECT_TRUE(w->Txt[1]->text().isEmpty());
+  EXPECT_TRUE(w->Check1->isChecked());
+  EXPECT_TRUE(w->Op1[2]->isChecked());
+  const QColor plain = w->Txt[1]->palette().color(QPalette::Base);
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(w->Txt[1], &in);
+  EXPECT_EQ(w->Txt[1]->palette().color(QPalette::Base), QColor(240, 255, 240));
+  QCoreApplication::sendEvent(w->Txt[1], &out);
+  EXPECT_EQ(w->Txt[1]->palette().color(QPalette::Base), plain);
+  w->RunToolbarKey(records::keys::Cancel);
+
+  w->RunToolbarKey(records::keys::Edit);
+  w->Op1[0]->setChecked(true);
+  w->Check1->setChecked(false);
+  w->Check3->setChecked(false);
+  w->RunToolbarKey(records::keys::Save);
+  EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("價格權限")).toInt(), 0);
+  EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("機備權限")).toInt(), 1);
+  EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("紀錄追蹤")).toInt(), 0);
+  EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("庫價權限")).toInt(), 0);
   EXPECT_TRUE(prompter->shown.empty());
 }
 

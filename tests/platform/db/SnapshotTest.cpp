@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/db/SaveTransaction.h"
 #include "platform/db/Snapshot.h"
 #include "tests/platform/db/DbTestFiles.h"
 
@@ -186,6 +187,47 @@ TEST_F(DbSnapshot, StaleUpdateOrDeleteIsRefusedAndWritesNothing) {
       EXPECT_EQ(s.value(QStringLiteral("建檔")), QVariant(qlonglong(20230106)));
     }
   }
+}
+
+// Changes made inside a transaction: kept after a commit; after a rollback the cached rows, their order and the
+// position are as before, so that the retried write matches the stored rows again.
+TEST_F(DbSnapshot, ChangesInsideATransactionFollowItsOutcome) {
+  const auto rowsOf = [](const Snapshot& s) {
+    QStringList out;
+    for (int r = 0; r < s.rowCount(); ++r)
+      out << s.value(r, QStringLiteral("編號")).toString() + QLatin1Char('=') + s.value(r, QStringLiteral("名稱")).toString();
+    return out.join(QLatin1Char(','));
+  };
+  const QString asRead = rowsOf(s_);
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    s_.moveTo(1);
+    {
+      Snapshot::Changes changes(s_);
+      db::SaveTransaction save(*c_);
+      s_.setValue(QStringLiteral("名稱"), QStringLiteral("改"));
+      s_.update();  // C2 changed
+      s_.moveFirst();
+      s_.remove();  // C1 removed
+      s_.addNew();
+      s_.setValue(QStringLiteral("編號"), QStringLiteral("C9"));
+      s_.update();  // C9 added at the end
+      EXPECT_EQ(rowsOf(s_), QStringLiteral("C2=改,C3=丙公司,C9="));
+      if (commit) {
+        save.commit();
+        changes.keep();
+      }
+    }  // not committed: the transaction rolls back, then the changes are taken back
+    if (!commit) {
+      EXPECT_EQ(rowsOf(s_), asRead);
+      EXPECT_EQ(s_.position(), 1);
+      EXPECT_FALSE(s_.isEditing());
+    }
+  }
+  // The retry after the rollback wrote the same rows once, and the cache is the table.
+  EXPECT_EQ(rowsOf(s_), QStringLiteral("C2=改,C3=丙公司,C9="));
+  EXPECT_EQ(c_->scalar(QStringLiteral("SELECT group_concat(編號 || '=' || ifnull(名稱, ''), ',') FROM 客戶")).toString(),
+            rowsOf(s_));
 }
 
 TEST_F(DbSnapshot, RequeryReadsOthersChangesWithTheSameCondition) {

@@ -1,0 +1,251 @@
+#include "ganu/records/FieldMap.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Session.h"
+#include "platform/db/Snapshot.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::records {
+
+namespace formats {
+
+QString pattern(const QString& format) {
+  const Session& s = session();
+  if (format == Amount) return s.gAmtFmt;
+  if (format == Price) return s.gPriceFmt;
+  if (format == Quantity) return s.gQtyFmt;
+  return format;
+}
+
+QString show(const QVariant& value, const QString& format) {
+  if (format.isEmpty()) return NzStr(value);
+  return grid::formatNumber(NzNum(value), pattern(format));
+}
+
+}  // namespace formats
+
+namespace {
+
+// The text of a box of any kind the map holds; "" for a control without text.
+QString textOf(const QObject* control) {
+  if (auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
+  if (auto* edit = qobject_cast<const QTextEdit*>(control)) return edit->toPlainText();
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return plain->toPlainText();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+  return {};
+}
+
+void setTextOf(QObject* control, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setText(text);
+  } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+    edit->setPlainText(text);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    plain->setPlainText(text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (combo->isEditable()) {
+      combo->setEditText(text);
+    } else {
+      combo->setCurrentIndex(combo->findText(text));
+    }
+  }
+}
+
+// A box the user types into: locked by its read-only state rather than disabled, so that it stays selectable.
+bool isTextBox(const QObject* control) {
+  return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control) ||
+         qobject_cast<const QPlainTextEdit*>(control);
+}
+
+void setReadOnly(QObject* control, bool readOnly) {
+  if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(readOnly);
+  if (auto* edit = qobject_cast<QTextEdit*>(control)) edit->setReadOnly(readOnly);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) plain->setReadOnly(readOnly);
+}
+
+bool isReadOnly(const QObject* control) {
+  if (auto* line = qobject_cast<const QLineEdit*>(control)) return line->isReadOnly();
+  if (auto* edit = qobject_cast<const QTextEdit*>(control)) return edit->isReadOnly();
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return plain->isReadOnly();
+  return true;
+}
+
+void setEnabled(QObject* control, bool enabled) {
+  if (auto* group = qobject_cast<QButtonGroup*>(control)) {
+    for (QAbstractButton* b : group->buttons()) b->setEnabled(enabled);
+  } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+    widget->setEnabled(enabled);
+  }
+}
+
+int chosenIndex(const QObject* control) {
+  if (auto* group = qobject_cast<const QButtonGroup*>(control)) return group->checkedId();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentIndex();
+  return -1;
+}
+
+void choose(QObject* control, int index) {
+  if (auto* group = qobject_cast<QButtonGroup*>(control)) {
+    if (QAbstractButton* b = group->button(index)) b->setChecked(true);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (index >= 0 && index < combo->count()) combo->setCurrentIndex(index);
+  }
+}
+
+}  // namespace
+
+FieldMap::FieldMap(QObject* parent, FieldStyle style) : QObject(parent), style_(style) {}
+
+void FieldMap::add(Field field) {
+  if (isTextBox(field.control)) field.control->installEventFilter(this);
+  fields_.push_back(std::move(field));
+}
+
+const Field* FieldMap::find(const QString& column) const {
+  for (const Field& f : fields_)
+    if (f.column.compare(column, Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+QObject* FieldMap::control(const QString& column) const {
+  const Field* f = find(column);
+  return f ? f->control : nullptr;
+}
+
+void FieldMap::show(const db::Snapshot& records) const {
+  for (const Field& f : fields_) {
+    if (f.access == FieldAccess::Manual) continue;
+    const QVariant value = records.value(f.column);
+    switch (f.kind) {
+      case FieldKind::Text:
+        setTextOf(f.control, NzStr(value));
+        break;
+      case FieldKind::Number:
+        setTextOf(f.control, formats::show(value, f.format));
+        break;
+      case FieldKind::Flag:
+        if (auto* box = qobject_cast<QCheckBox*>(f.control)) box->setChecked(NzNum(value) != 0);
+        break;
+      case FieldKind::Date:
+        setTextOf(f.control, LongToDateStr(qint32(NzNum(value))));
+        break;
+      case FieldKind::Choice:
+        choose(f.control, int(NzNum(value)));
+        break;
+    }
+  }
+}
+
+void FieldMap::write(db::Snapshot& records) const {
+  for (const Field& f : fields_) {
+    if (f.access == FieldAccess::Manual) continue;
+    switch (f.kind) {
+      case FieldKind::Text:
+        records.setValue(f.column, textOf(f.control));
+        break;
+      case FieldKind::Number:
+        records.setValue(f.column, text::readNumber(textOf(f.control)));
+        break;
+      case FieldKind::Flag:
+        if (auto* box = qobject_cast<QCheckBox*>(f.control)) records.setValue(f.column, box->isChecked() ? 1 : 0);
+        break;
+      case FieldKind::Date:
+        records.setValue(f.column, DateStrToLong(textOf(f.control)));
+        break;
+      case FieldKind::Choice:
+        if (const int index = chosenIndex(f.control); index >= 0) records.setValue(f.column, index);
+        break;
+    }
+  }
+}
+
+void FieldMap::clear() const {
+  for (const Field& f : fields_) {
+    if (f.keepOnClear) continue;
+    switch (f.kind) {
+      case FieldKind::Text:
+      case FieldKind::Number:
+        setTextOf(f.control, QString());
+        break;
+      case FieldKind::Flag:
+        if (auto* box = qobject_cast<QCheckBox*>(f.control)) box->setChecked(false);
+        break;
+      case FieldKind::Date:
+        setTextOf(f.control, FormatDispDate(platform::clock().today()));
+        break;
+      case FieldKind::Choice:
+        break;
+    }
+  }
+}
+
+void FieldMap::applyMode(RecordMode mode) {
+  const bool editing = mode != RecordMode::Browse;
+  for (const Field& f : fields_) {
+    const bool open = editing && f.access != FieldAccess::Locked;
+    if (isTextBox(f.control)) {
+      setReadOnly(f.control, !open);
+      paint(static_cast<QWidget*>(f.control), open ? style_.edit : style_.browse);
+    } else {
+      setEnabled(f.control, open);
+    }
+  }
+}
+
+void FieldMap::lock(QObject* control) const {
+  if (!isTextBox(control)) {
+    setEnabled(control, false);
+    return;
+  }
+  setReadOnly(control, true);
+  paint(static_cast<QWidget*>(control), style_.browse);
+}
+
+bool FieldMap::isLocked(QObject* control) const {
+  if (isTextBox(control)) return isReadOnly(control);
+  if (auto* group = qobject_cast<QButtonGroup*>(control))
+    return group->buttons().isEmpty() || !group->buttons().first()->isEnabled();
+  auto* widget = qobject_cast<QWidget*>(control);
+  return !widget || !widget->isEnabled();
+}
+
+QColor FieldMap::colourOf(QObject* control) const {
+  auto* widget = qobject_cast<QWidget*>(control);
+  return widget ? widget->palette().color(QPalette::Base) : QColor();
+}
+
+void FieldMap::paint(QWidget* box, const std::optional<QColor>& colour) const {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, colour ? *colour : QPalette().color(QPalette::Base));
+  box->setPalette(palette);
+}
+
+bool FieldMap::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  if ((in || event->type() == QEvent::FocusOut) && isTextBox(watched)) {
+    auto* box = static_cast<QWidget*>(watched);
+    if (in && !isReadOnly(watched)) {
+      if (style_.focus) paint(box, style_.focus);
+      if (style_.selectOnFocus)
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+    } else if (!in) {
+      paint(box, isReadOnly(watched) ? style_.browse : style_.edit);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ganu::records

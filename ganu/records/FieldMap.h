@@ -1,0 +1,105 @@
+#pragma once
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "ganu/records/RecordPattern.h"
+
+class QWidget;
+
+namespace db {
+class Snapshot;
+}
+
+namespace ganu::records {
+
+// How a header field holds its column.
+enum class FieldKind {
+  Text,    // a text box or the text of a list: the text as it stands; Null shows as empty
+  Number,  // a text box: the leading number of its text (0 when none); shown in its format
+  Flag,    // a check box: 0 or 1; a stored yes (any number but 0) shows ticked, anything else unticked
+  Date,    // a date box: the date number (0 = no date) of its display text
+  Choice,  // a button group (the id of the chosen button) or a list (the index of its entry)
+};
+
+// What the field map does with a field besides showing and writing it.
+enum class FieldAccess {
+  Edit,    // typeable in new and edit mode
+  Locked,  // shown and written, never typeable (a statement stamp)
+  Manual,  // cleared and styled by the map; shown and written by the window itself (a password box)
+};
+
+// Number formats that follow the session's settings at the time of showing.
+namespace formats {
+inline const QString Amount = QStringLiteral("$amount");      // gAmtFmt
+inline const QString Price = QStringLiteral("$price");        // gPriceFmt
+inline const QString Quantity = QStringLiteral("$quantity");  // gQtyFmt
+// The digit pattern a format names: the session's pattern for the names above, the text itself otherwise.
+QString pattern(const QString& format);
+// A stored number in a format; an empty format writes the value as stored ("" for Null).
+QString show(const QVariant& value, const QString& format);
+}  // namespace formats
+
+struct Field {
+  Field(QString column, QObject* control, FieldKind kind = FieldKind::Text, QString format = {},
+        FieldAccess access = FieldAccess::Edit, bool keepOnClear = false)
+      : column(std::move(column)), control(control), kind(kind), format(std::move(format)), access(access),
+        keepOnClear(keepOnClear) {}
+  QString column;
+  QObject* control;  // QLineEdit, QTextEdit, QPlainTextEdit, QCheckBox, QComboBox or QButtonGroup
+  FieldKind kind = FieldKind::Text;
+  QString format;    // Number: the format it is shown in (formats::Amount, "#,##0.00"); empty: as stored
+  FieldAccess access = FieldAccess::Edit;
+  bool keepOnClear = false;  // clearing the form leaves it as it is (a list's chosen entry, a default kept)
+};
+
+// The colours of the header boxes by mode. A colour left empty keeps the window's own background.
+struct FieldStyle {
+  std::optional<QColor> browse = QColor(234, 234, 234);
+  std::optional<QColor> edit = QColor(255, 255, 255);
+  std::optional<QColor> focus = QColor(221, 255, 255);
+  bool selectOnFocus = false;  // a box that gets the focus selects its text
+};
+
+// The header fields of a record window: which column each control shows and how. It shows the current row,
+// writes the row, clears the form and applies the mode: in browse mode the text boxes are locked in the browse
+// colour and the other controls disabled; in new and edit mode the boxes are unlocked in the edit colour (Locked
+// ones stay locked and in the browse colour) and the box with the focus takes the focus colour.
+class FieldMap : public QObject {
+ public:
+  explicit FieldMap(QObject* parent = nullptr, FieldStyle style = {});
+
+  void add(Field field);
+  const std::vector<Field>& fields() const { return fields_; }
+  const Field* find(const QString& column) const;
+  QObject* control(const QString& column) const;
+  const FieldStyle& style() const { return style_; }
+
+  // Every field but the Manual ones gets the value of its column in the current row.
+  void show(const db::Snapshot& records) const;
+  // Every field but the Manual ones is set into the row (records.setValue). A choice with nothing chosen is
+  // left as stored.
+  void write(db::Snapshot& records) const;
+  // Text, number and Manual boxes empty, dates today, flags unticked, lists' texts empty; choices and fields
+  // marked keepOnClear stay.
+  void clear() const;
+  // Locks or unlocks the fields for the mode and gives them the mode's colour.
+  void applyMode(RecordMode mode);
+  // Locks one field in the browse colour until the next applyMode (a number the user must not type).
+  void lock(QObject* control) const;
+  bool isLocked(QObject* control) const;
+  // The background the map gave a box (the window's own when it gave none).
+  QColor colourOf(QObject* control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void paint(QWidget* box, const std::optional<QColor>& colour) const;
+  std::vector<Field> fields_;
+  FieldStyle style_;
+};
+
+}  // namespace ganu::records

@@ -1,0 +1,143 @@
+#include "ganu/records/LineMap.h"
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::records {
+
+bool DeletedLines::add(const QString& entry) {
+  if (count() >= capacity_) return false;
+  entries_.append(entry);
+  return true;
+}
+
+LineMap::LineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns)
+    : grid_(grid), table_(std::move(table)), columns_(std::move(columns)) {
+  if (const LineColumn* code = column(QStringLiteral("品號"))) required_ = code->gridColumn;
+}
+
+void LineMap::setStored(int gridColumn, bool stored) {
+  for (LineColumn& c : columns_)
+    if (c.gridColumn == gridColumn) c.stored = stored;
+}
+
+const LineColumn* LineMap::column(const QString& databaseColumn) const {
+  for (const LineColumn& c : columns_)
+    if (!c.column.isEmpty() && c.column.compare(databaseColumn, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+void LineMap::reset() {
+  if (layout) layout();
+  grid_.setRows(grid_.FixedRows() + 1);
+  for (int c = 0; c < grid_.Cols(); ++c) grid_.setTextMatrix(grid_.Rows() - 1, c, QString());
+}
+
+int LineMap::lineCount() const { return std::max(0, grid_.Rows() - grid_.FixedRows() - 1); }
+
+void LineMap::load(const QString& number) {
+  const db::Recordset lines = openConnection(table_.file)
+                                  .query(QStringLiteral("SELECT * FROM ") + db::quoteId(table_.table) +
+                                             QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
+                                             QStringLiteral(" = ? ORDER BY ") + db::quoteId(table_.orderColumn),
+                                         {number});
+  reset();
+  const bool redraw = grid_.Redraw();
+  grid_.setRedraw(false);
+  const int first = grid_.FixedRows();
+  grid_.setRows(first + lines.rowCount() + 1);
+  for (int i = 0; i < lines.rowCount(); ++i) {
+    const int row = first + i;
+    for (const LineColumn& c : columns_) {
+      if (c.kind == LineKind::Computed || c.column.isEmpty()) continue;
+      const QVariant value = lines.value(i, c.column);
+      grid_.setTextMatrix(row, c.gridColumn, c.kind == LineKind::Number ? formats::show(value, c.format) : NzStr(value));
+    }
+    if (lineLoaded) lineLoaded(row);
+  }
+  grid_.setRedraw(redraw);
+}
+
+void LineMap::write(SaveRun& run, const QString& number) const {
+  const QString table = run.table(table_.file, table_.table);
+  run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
+                  QStringLiteral(" = ?"),
+              {number});
+  QString names = db::quoteId(table_.keyColumn), marks = QStringLiteral("?");
+  std::vector<const LineColumn*> written;
+  for (const LineColumn& c : columns_) {
+    if (c.kind == LineKind::Computed || c.column.isEmpty() || !c.stored) continue;
+    names += QLatin1Char(',') + db::quoteId(c.column);
+    marks += QStringLiteral(",?");
+    written.push_back(&c);
+  }
+  db::Statement insert =
+      run.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names + QStringLiteral(") VALUES (") +
+                  marks + QLatin1Char(')'));
+  for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
+    if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
+    insert.reset();
+    insert.bind(1, number);
+    int index = 2;
+    for (const LineColumn* c : written) {
+      if (c->kind == LineKind::Text)
+        insert.bind(index++, grid_.TextMatrix(row, c->gridColumn));
+      else
+        insert.bind(index++, grid_.ValueMatrix(row, c->gridColumn));
+    }
+    insert.run();
+  }
+}
+
+void LineMap::renumber() {
+  int lineNo = -1;
+  for (const LineColumn& c : columns_)
+    if (c.kind == LineKind::LineNo) lineNo = c.gridColumn;
+  if (lineNo < 0) return;
+  const int first = grid_.FixedRows();
+  for (int row = first; row < grid_.Rows(); ++row)
+    grid_.setTextMatrix(row, lineNo, row == grid_.Rows() - 1 ? QString() : QString::number(row - first + 1));
+}
+
+bool LineMap::rowIsBlank(int row) const {
+  for (int c = 0; c < grid_.Cols(); ++c)
+    if (!grid_.TextMatrix(row, c).isEmpty()) return false;
+  return true;
+}
+
+void LineMap::ensureEntryRow() {
+  const int last = grid_.Rows() - 1;
+  if (last >= grid_.FixedRows() && rowIsBlank(last)) return;
+  grid_.setRows(grid_.Rows() + 1);
+}
+
+void LineMap::commitEditor() {
+  if (!grid_.isEditing()) return;
+  // Leaving the cell stores the editor's text through the grid's own checks, as the user's move would.
+  const int row = grid_.Row(), col = grid_.Col();
+  const int away = col == grid_.FixedCols() ? col + 1 : grid_.FixedCols();
+  if (away >= grid_.Cols()) return;
+  grid_.select(row, away);
+  grid_.select(row, col);
+}
+
+GridColumns LineMap::postingColumns(int newStockColumn, int orderTextColumn) const {
+  const auto at = [&](const char* name) {
+    const LineColumn* c = column(QString::fromUtf8(name));
+    return c ? c->gridColumn : -1;
+  };
+  GridColumns columns;
+  columns.code = at("品號");
+  columns.name = at("品名");
+  columns.stock = at("庫存");
+  columns.quantity = at("數量");
+  columns.unit = at("單位");
+  columns.unitPrice = at("單價");
+  columns.newStock = newStockColumn;
+  columns.orderText = orderTextColumn;
+  return columns;
+}
+
+}  // namespace ganu::records

@@ -1,0 +1,116 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/LineSource.h"
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu {
+class SaveRun;
+}
+
+namespace ganu::records {
+
+// How a grid column holds its database column.
+enum class LineKind {
+  LineNo,    // the line number (項次): shown as stored, written as its number, rewritten by renumber()
+  Text,      // the cell's text; Null shows as empty
+  Number,    // the cell's leading number (0 when none); shown in its format (formats::Quantity ...)
+  Computed,  // shown only (the window fills it, a new stock figure): never read from or written to the table
+};
+
+struct LineColumn {
+  LineColumn(int gridColumn, QString column, LineKind kind = LineKind::Text, QString format = {})
+      : gridColumn(gridColumn), column(std::move(column)), kind(kind), format(std::move(format)) {}
+  int gridColumn;
+  QString column;  // the database column; empty for a computed column
+  LineKind kind = LineKind::Text;
+  QString format;  // Number: the format it is shown in; empty: as stored
+  bool stored = true;  // false: not written (a column switched off by a setting keeps what others wrote)
+};
+
+// Where a document's lines are stored: the table, its file, the column holding the document's number and the
+// order of the lines.
+struct LineTable {
+  ConnectionMember file = nullptr;
+  QString table;  // "出貨單明細"
+  QString keyColumn = QStringLiteral("編號");
+  QString orderColumn = QStringLiteral("項次");
+};
+
+// The lines a window keeps of what was deleted during an edit, for the save to act on (order links, work-order
+// links): at most `capacity` entries; every toolbar key but save empties them.
+class DeletedLines {
+ public:
+  explicit DeletedLines(int capacity = 20) : capacity_(capacity) {}
+  // False when the list is full (the entry is not kept).
+  bool add(const QString& entry);
+  void clear() { entries_.clear(); }
+  const QStringList& entries() const { return entries_; }
+  int count() const { return int(entries_.size()); }
+  int capacity() const { return capacity_; }
+
+ private:
+  int capacity_;
+  QStringList entries_;
+};
+
+// The detail grid of a document window and its line table: row 0 holds the captions, rows 1 to n the lines and
+// the last row is always one blank entry row. The map resets, loads and writes the lines, renumbers them, keeps
+// the entry row, commits an open cell editor and offers the lines to the stock posting.
+class LineMap {
+ public:
+  LineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
+
+  // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
+  void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
+  void setStored(int gridColumn, bool stored);
+  // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
+  std::function<void()> layout;
+  // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
+  std::function<void(int row)> lineLoaded;
+
+  grid::FlexGrid& grid() const { return grid_; }
+  const LineTable& table() const { return table_; }
+  const std::vector<LineColumn>& columns() const { return columns_; }
+  const LineColumn* column(const QString& databaseColumn) const;
+
+  // The grid laid out anew and empty: the caption row and one blank entry row.
+  void reset();
+  // The stored lines of a document, in line order, read from the line table's file; each row's values as the
+  // column kinds say, then lineLoaded(row); the blank entry row last.
+  void load(const QString& number);
+  // Inside the run: every stored line of the number deleted, then one row for each grid row (the entry row
+  // included) whose required column is not empty, in grid order. Rows without it are skipped.
+  void write(SaveRun& run, const QString& number) const;
+  // Line numbers 1, 2, 3 ... in the line-number column of rows 1 to n; the entry row's is empty.
+  void renumber();
+  // The last row is blank: a new blank row is added when the last holds anything.
+  void ensureEntryRow();
+  // Ends an open cell editor, storing what was typed as leaving the cell would.
+  void commitEditor();
+  // Rows 1 to n, without the caption and the entry row.
+  int lineCount() const;
+
+  // The lines for the shortage analysis and the stock posting: the grid columns of 品號, 品名, 庫存, 數量, 單位,
+  // 單價 by their database columns; a new-stock column and an order-text column can be named.
+  GridColumns postingColumns(int newStockColumn = -1, int orderTextColumn = -1) const;
+  GridLines lineSource(int newStockColumn = -1, int orderTextColumn = -1) const {
+    return GridLines(grid_, postingColumns(newStockColumn, orderTextColumn));
+  }
+
+ private:
+  bool rowIsBlank(int row) const;
+  grid::FlexGrid& grid_;
+  LineTable table_;
+  std::vector<LineColumn> columns_;
+  int required_ = 1;
+};
+
+}  // namespace ganu::records

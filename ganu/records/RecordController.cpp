@@ -1,0 +1,438 @@
+#include "ganu/records/RecordController.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/UsageLog.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::records {
+
+namespace {
+
+void inform(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
+}
+
+// The edit lock a delete holds while it asks and deletes; released on every way out.
+class DeleteLock {
+ public:
+  DeleteLock(int functionItem, QString number) : item_(functionItem), number_(std::move(number)) {}
+  ~DeleteLock() { ReleaseDocLock(item_, number_); }
+  DeleteLock(const DeleteLock&) = delete;
+  DeleteLock& operator=(const DeleteLock&) = delete;
+
+ private:
+  int item_;
+  QString number_;
+};
+
+// The busy pointer from a step's start to its end, on every way out.
+class BusyPointer {
+ public:
+  explicit BusyPointer(RecordHooks& hooks) : hooks_(hooks) { hooks_.setBusy(true); }
+  ~BusyPointer() { hooks_.setBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  RecordHooks& hooks_;
+};
+
+}  // namespace
+
+RecordController::RecordController(RecordParameters parameters, RecordHooks& hooks)
+    : params_(std::move(parameters)), hooks_(hooks), rights_(params_.functionItem, params_.functionName) {}
+
+db::Connection& RecordController::database() const { return openConnection(params_.database); }
+
+// --- Start ---------------------------------------------------------------------------------------------------
+
+void RecordController::open() {
+  {
+    // The main window's command has just checked this function and logged its opening; the window reads its
+    // own copy of the rights without a second usage-log row. Opening another function later leaves them.
+    QScopedValueRollback<bool> quiet(session().gTrackUse, false);
+    rights_.open(0);
+  }
+  openRecords();
+  if (!records_.isEmpty()) {
+    records_.moveLast();
+    hooks_.showRecord();
+  }
+}
+
+void RecordController::openRecords() {
+  records_ = db::Snapshot::open(database(), params_.headerTable, {}, params_.orderBy);
+  recordsOpen_ = true;
+}
+
+bool RecordController::isKeyEnabled(const QString& key) const {
+  return records::isKeyEnabled(key, mode_, !records_.isEmpty(), params_.settingsKey);
+}
+
+// --- The command entry -------------------------------------------------------------------------------------------
+
+bool RecordController::runKey(const QString& key) {
+  if (!isKeyEnabled(key)) return false;
+  try {
+    if (rights_.checkButton(key) == 0) return true;
+    if ((key == keys::Edit || key == keys::Delete) && !hooks_.checkEditable(key)) return true;
+    if (key != keys::Save) hooks_.clearDeletedLineLists();
+    return runAction(key);
+  } catch (const std::exception& e) {
+    hooks_.setBusy(false);
+    handleFailure(e);
+  }
+  return true;
+}
+
+bool RecordController::runAction(const QString& key) {
+  if (key == keys::New) {
+    newRecord();
+  } else if (key == keys::Edit) {
+    startEdit();
+  } else if (key == keys::Delete) {
+    return deleteRecord();
+  } else if (key == keys::Cancel) {
+    cancelRecord();
+  } else if (key == keys::Save) {
+    saveRecord();
+  } else if (key == keys::First || key == keys::Previous || key == keys::Next || key == keys::Last) {
+    return navigate(key);
+  } else if (key == keys::Find) {
+    findRecord();
+  } else if (key == keys::Print) {
+    hooks_.printRecord();
+  } else if (key == keys::Settings) {
+    hooks_.runSettings();
+  } else if (key == keys::Close) {
+    hooks_.closeWindow();
+    return false;
+  }
+  return true;
+}
+
+// --- New, edit, cancel -------------------------------------------------------------------------------------------
+
+void RecordController::newRecord() {
+  const BusyPointer busy(hooks_);
+  records_.cancelUpdate();
+  mode_ = RecordMode::Adding;
+  hooks_.clearForm();
+  if (numbersAutomatic()) hooks_.showNumber(hooks_.proposeNumber());
+  hooks_.prepareNewRecord();
+}
+
+void RecordController::startEdit() {
+  if (!hooks_.confirmEdit()) return;
+  const QString number = currentKey();
+  if (!AcquireDocLock(params_.functionItem, number)) return;
+  lock_ = number;
+  try {
+    // What the stored document posted, read from the database rather than from the screen: the save writes
+    // it back with the new posting, cancel drops it. Nothing is written now.
+    if (params_.stockSign) giveBack_ = RepostStoredDocStock(number, opposite(*params_.stockSign), params_.headerTable);
+    hooks_.editStarted();
+  } catch (...) {
+    giveBack_.reset();
+    releaseLock();
+    throw;
+  }
+  mode_ = RecordMode::Editing;
+}
+
+void RecordController::cancelRecord() {
+  const RecordMode was = mode_;
+  records_.cancelUpdate();
+  if (was == RecordMode::Editing) {
+    abandonEdit();
+  } else if (records_.isEmpty()) {
+    hooks_.clearForm();
+  } else {
+    // A cancelled new record shows the last record, not the one shown before New.
+    records_.moveLast();
+    hooks_.showRecord();
+  }
+  mode_ = RecordMode::Browse;
+  hooks_.focusAfterCancel();
+}
+
+void RecordController::abandonEdit() {
+  giveBack_.reset();  // nothing was written at edit start: giving up the edit writes nothing either
+  records_.cancelUpdate();
+  if (!records_.bof() && !records_.eof()) hooks_.showRecord();
+  hooks_.editAbandoned();
+  releaseLock();
+}
+
+bool RecordController::confirmClose() {
+  if (mode_ == RecordMode::Browse) return true;
+  if (platform::prompter().message(closeQuestionText(mode_), QStringLiteral("關閉") + params_.functionName,
+                                   platform::Icon::Information,
+                                   platform::Buttons::OkCancel) != platform::Answer::Ok)
+    return false;
+  if (mode_ == RecordMode::Editing) {
+    try {
+      abandonEdit();
+    } catch (const std::exception& e) {
+      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+      releaseLock();  // the window goes: its lock must not outlive it
+    }
+  }
+  giveBack_.reset();
+  mode_ = RecordMode::Browse;
+  return true;
+}
+
+void RecordController::releaseLock() {
+  if (!lock_) return;
+  const QString number = *lock_;
+  lock_.reset();
+  ReleaseDocLock(params_.functionItem, number);
+}
+
+// --- Save and delete -----------------------------------------------------------------------------------------
+
+std::vector<ConnectionMember> RecordController::filesOf(const StockPlan& stock, const RecordPostings& postings) const {
+  std::vector<ConnectionMember> files = params_.saveFiles;
+  for (ConnectionMember f : postings.files) addFile(files, f);
+  for (ConnectionMember f : stock.files()) addFile(files, f);
+  if (postings.voucher && postings.voucher->write) addFile(files, &Session::gConnAcct);
+  return files;
+}
+
+void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher) {
+  stock.write(run);
+  if (voucher) WriteVoucher(run, *voucher);
+}
+
+void RecordController::redrawTakenNumber() {
+  if (mode_ != RecordMode::Adding || !numbersAutomatic()) return;
+  const bool taken = !database()
+                          .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) +
+                                     QStringLiteral(" WHERE ") + db::quoteId(params_.keyColumn) +
+                                     QStringLiteral(" = ? LIMIT 1"),
+                                 {hooks_.shownNumber()})
+                          .isEmpty();
+  if (!taken) return;
+  const QString next = hooks_.proposeNumber();
+  if (!next.isEmpty()) hooks_.showNumber(next);
+}
+
+void RecordController::saveRecord() {
+  if (!hooks_.validateSave()) return;
+  // Before the plan, which records the number with the components and the voucher. Another workstation storing
+  // the same number between here and the commit meets the table's unique key: the duplicate-number box, and a
+  // second save draws again.
+  redrawTakenNumber();
+  std::optional<RecordPostings> postings = hooks_.planSave();
+  if (!postings) return;
+  if (!recordsOpen_) openRecords();
+  const RecordMode was = mode_;
+  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
+  // behind under a number no record has.
+  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
+  const QString newNumber = hooks_.shownNumber();
+  const bool renumbered = !oldNumber.isEmpty() && oldNumber.compare(newNumber, Qt::CaseInsensitive) != 0;
+  StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
+  stock.append(postings->stock);
+  if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
+  {
+    db::Snapshot::Changes changes(records_);
+    SaveRun run(params_.database, filesOf(stock, *postings));
+    if (was == RecordMode::Adding) records_.addNew();
+    hooks_.writeRecord(records_, run);
+    records_.update();  // refused when another workstation changed or deleted the row since it was read
+    if (renumbered) moveDetails(run, oldNumber, newNumber);
+    hooks_.writeDetails(run);
+    writePostings(run, stock, postings->voucher);
+    run.commit();
+    changes.keep();
+  }
+  giveBack_.reset();
+  LogUserAction(params_.functionName, records::modeText(was));
+  if (was == RecordMode::Editing) releaseLock();
+  mode_ = RecordMode::Browse;
+  hooks_.showRecord();
+  hooks_.recordSaved();
+}
+
+void RecordController::moveDetails(SaveRun& run, const QString& from, const QString& to) {
+  // Moved rather than deleted: writeDetails replaces the tables it writes, and keeps what it does not.
+  for (const QString& table : params_.detailTables)
+    run.execute(QStringLiteral("UPDATE ") + run.table(params_.database, table) + QStringLiteral(" SET ") +
+                    db::quoteId(params_.keyColumn) + QStringLiteral(" = ? WHERE ") + db::quoteId(params_.keyColumn) +
+                    QStringLiteral(" = ?"),
+                {to, from});
+}
+
+bool RecordController::deleteRecord() {
+  if (records_.isEmpty()) {
+    if (!params_.emptyDeleteText.isEmpty()) inform(params_.emptyDeleteText, QStringLiteral("無法刪除"));
+    return false;
+  }
+  if (!hooks_.canDelete()) return true;
+  // A record another workstation is editing is not deleted under its hands: delete takes the lock as edit does.
+  const QString number = currentKey();
+  if (!AcquireDocLock(params_.functionItem, number)) return true;
+  const DeleteLock lock(params_.functionItem, number);
+  if (platform::prompter().message(params_.deleteQuestion, QStringLiteral("確認刪除"), platform::Icon::Question,
+                                   platform::Buttons::YesNo) != platform::Answer::Yes)
+    return true;
+
+  const RecordPostings postings = hooks_.planDelete();
+  StockPlan stock;
+  if (params_.stockSign) {
+    // What the stored document posted is given back for good, and its recorded components go with it.
+    stock = RepostStoredDocStock(number, opposite(*params_.stockSign), params_.headerTable);
+    stock.replaceComponents(params_.headerTable, number, {});
+  }
+  stock.append(postings.stock);
+  {
+    db::Snapshot::Changes changes(records_);
+    SaveRun run(params_.database, filesOf(stock, postings));
+    records_.remove();  // refused when another workstation changed or deleted the row since it was read
+    for (const QString& table : params_.detailTables)
+      run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +
+                      db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
+                  {number});
+    writePostings(run, stock, postings.voucher);
+    hooks_.deleteDetails(run);
+    run.commit();
+    changes.keep();
+  }
+  const int row = rowAfterDelete(records_.position(), records_.rowCount());
+  if (row < 0) {
+    hooks_.clearForm();
+  } else {
+    records_.moveTo(row);
+    hooks_.showRecord();
+  }
+  LogUserAction(params_.functionName, QStringLiteral("刪除"));
+  return true;
+}
+
+// --- Navigation and find -------------------------------------------------------------------------------------
+
+bool RecordController::navigate(const QString& key) {
+  if (key == keys::First) {
+    records_.moveFirst();
+  } else if (key == keys::Last) {
+    records_.moveLast();
+  } else if (key == keys::Previous) {
+    records_.movePrevious();
+    if (records_.bof()) {
+      inform(QStringLiteral("資料已在第一筆!"), QStringLiteral("無法操作"));
+      records_.moveFirst();
+      return false;
+    }
+  } else {
+    records_.moveNext();
+    if (records_.eof()) {
+      inform(QStringLiteral("資料已在最末筆!"), QStringLiteral("無法操作"));
+      records_.moveLast();
+      return false;
+    }
+  }
+  hooks_.showRecord();
+  return true;
+}
+
+void RecordController::findRecord() {
+  const std::optional<QString> wanted = hooks_.chooseRecordToFind();
+  if (!wanted || wanted->isEmpty()) return;
+  const int shown = records_.position();
+  if (records_.find(params_.findColumn, *wanted))
+    hooks_.showRecord();
+  else
+    records_.moveTo(shown);  // deleted meanwhile by another workstation: the record on display stays
+}
+
+// --- Failures ------------------------------------------------------------------------------------------------
+
+void RecordController::handleFailure(const std::exception& e) {
+  const ErrorText error = errorText(e);
+  switch (failureKind(error.number)) {
+    case FailureKind::DuplicateNumber:
+      hooks_.reportDuplicateNumber(error);
+      break;
+    case FailureKind::RowChanged:
+      if (platform::prompter().message(QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"),
+                                       QStringLiteral("資料刪除"), platform::Icon::Information,
+                                       platform::Buttons::YesNo) == platform::Answer::Yes)
+        reloadAfterRowChanged();
+      break;
+    case FailureKind::Other:
+      inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+      break;
+  }
+  // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
+  records_.cancelUpdate();
+}
+
+void RecordController::reloadAfterRowChanged() {
+  const int row = rowAfterReload(records_.position());
+  records_.cancelUpdate();
+  // The edit is given up: the record it was about is no longer as it was read.
+  giveBack_.reset();
+  releaseLock();
+  mode_ = RecordMode::Browse;
+  try {
+    if (recordsOpen_)
+      records_.requery();
+    else
+      openRecords();
+    if (records_.isEmpty()) {
+      hooks_.clearForm();
+    } else {
+      records_.moveTo(std::min(row, records_.rowCount() - 1));
+      hooks_.showRecord();
+    }
+  } catch (const std::exception& e) {
+    const ErrorText error = errorText(e);
+    inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+  }
+}
+
+// --- Numbers -------------------------------------------------------------------------------------------------
+
+bool RecordController::numbersAutomatic() const {
+  const RecordNumbering& n = params_.numbering;
+  if (n.kind == RecordNumbering::Kind::Typed) return false;
+  if (n.settingKey.isEmpty()) return true;
+  return platform::GetSetting(n.settingSection, n.settingKey, n.settingDefault) == QLatin1String("1");
+}
+
+QString RecordController::standardNumber() const {
+  const RecordNumbering& n = params_.numbering;
+  switch (n.kind) {
+    case RecordNumbering::Kind::Document: {
+      const Session& s = session();
+      const int digits = int(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
+      return GetNextDocNo(params_.headerTable, int(s.gDocNoPrefix.size()) + digits);
+    }
+    case RecordNumbering::Kind::MasterCode:
+      return GetNextCode(params_.headerTable, n.prefix, n.width);
+    case RecordNumbering::Kind::CompanyCode:
+      return GetNextCodeA(params_.headerTable, n.prefix, n.width);
+    case RecordNumbering::Kind::Typed:
+      break;
+  }
+  return {};
+}
+
+QString RecordController::currentKey() const {
+  if (records_.bof() || records_.eof()) return {};
+  return NzStr(records_.value(params_.keyColumn));
+}
+
+}  // namespace ganu::records

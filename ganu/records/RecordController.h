@@ -1,0 +1,199 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/records/RecordPattern.h"
+#include "platform/db/Snapshot.h"
+
+namespace ganu {
+class SaveRun;
+struct ErrorText;
+}  // namespace ganu
+
+namespace ganu::records {
+
+// How a record window proposes the number of a new record.
+struct RecordNumbering {
+  enum class Kind {
+    Typed,        // the user types it
+    Document,     // GetNextDocNo: the document prefix of the day and gDocNoDigits digits
+    MasterCode,   // GetNextCode(header table, prefix, width) on the master-data file
+    CompanyCode,  // GetNextCodeA(header table, prefix, width) on the company-and-user file
+  };
+  Kind kind = Kind::Typed;
+  QString prefix;
+  int width = 5;
+  // The setting that switches automatic numbering on ("1"); an empty key: always automatic.
+  QString settingSection;
+  QString settingKey;
+  QString settingDefault = QStringLiteral("1");
+};
+
+// What a record window is: its function, its table and the files its save writes.
+struct RecordParameters {
+  int functionItem = 0;  // the window's function item: its button rights and the function number of its locks
+  QString functionName;  // refusals, usage-log rows, the close question's title
+  QString title;         // the head of the caption ("密碼管理")
+  ConnectionMember database = nullptr;  // the file of the header table; every save and delete runs on it
+  QString headerTable;
+  QString keyColumn = QStringLiteral("編號");
+  QString orderBy;                              // the order of the record set; empty: stored order
+  QString findColumn = QStringLiteral("編號");  // the column the find key's choice is looked up in
+  // Tables of the header's file whose rows of the record's key go with it when it is deleted (lines, rights).
+  QStringList detailTables;
+  // Files besides the header's that every save and delete writes (attached to its run). Postings add their own.
+  std::vector<ConnectionMember> saveFiles;
+  RecordNumbering numbering;
+  // A document that moves stock: the sign of its own posting (a delivery takes stock: Minus). Edit start keeps
+  // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
+  // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
+  std::optional<Sign> stockSign;
+  QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
+  QString deleteQuestion;   // "確定要刪除出貨單嗎?"
+  bool settingsKey = true;  // false: the settings key is never enabled
+  int widthTwips = 12060;   // the design size of the client area
+  int heightTwips = 8025;
+};
+
+// What a save or a delete performs inside its run besides the record's own rows, planned before the run begins
+// (every question asked by then).
+struct RecordPostings {
+  StockPlan stock;                        // moves and component rows; the kept give-back is added by the base
+  std::optional<VoucherPlan> voucher;     // written by WriteVoucher when its plan writes
+  std::vector<ConnectionMember> files;    // further files the window's own writes need
+};
+
+// The window's own steps of the record pipeline. RecordWindow implements them with its widgets; tests implement
+// them over plain values. Every step that writes receives the run it writes in.
+class RecordHooks {
+ public:
+  virtual ~RecordHooks() = default;
+
+  // The record number on display (Txt(0)) and its change (the proposed number, a number redrawn at save).
+  virtual QString shownNumber() const = 0;
+  virtual void showNumber(const QString& number) = 0;
+  virtual void clearForm() = 0;
+  // Shows the current row of the record set.
+  virtual void showRecord() = 0;
+  // The checks of a save, each with its message. False stops the save with nothing written.
+  virtual bool validateSave() = 0;
+  // After the checks, before the run: asks every question and gives what the save posts. Nothing posts: {}.
+  // Throwing (or RuntimeError) stops the save before anything is written.
+  virtual std::optional<RecordPostings> planSave() { return RecordPostings{}; }
+  // Writes the fields into the row (records.setValue); the base stores the row.
+  virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
+  // Inside the save's run after the record's row: lines and other rows.
+  virtual void writeDetails(SaveRun& /*run*/) {}
+  // After the delete question, before the run: what the delete posts besides the give-back.
+  virtual RecordPostings planDelete() { return {}; }
+  // Inside the delete's run, after the record and its detail tables' rows.
+  virtual void deleteDetails(SaveRun& /*run*/) {}
+
+  virtual QString proposeNumber() = 0;
+  virtual void prepareNewRecord() {}
+  virtual bool confirmEdit() { return true; }
+  virtual void editStarted() {}
+  virtual void editAbandoned() {}
+  virtual bool checkEditable(const QString& /*key*/) { return true; }
+  virtual void clearDeletedLineLists() {}
+  virtual bool canDelete() { return true; }
+  virtual void recordSaved() {}
+  virtual std::optional<QString> chooseRecordToFind() { return std::nullopt; }
+  virtual void printRecord() {}
+  virtual void runSettings() {}
+  virtual void focusAfterCancel() {}
+  // The close key: the window closes itself (its closing runs RecordController::confirmClose).
+  virtual void closeWindow() {}
+  virtual void reportDuplicateNumber(const ErrorText& error) = 0;
+  virtual void setBusy(bool /*on*/) {}
+};
+
+// The record window apart from its widgets: the mode machine, the record set, the window's rights, the edit
+// lock, the kept give-back and the save and delete pipelines, each in one SaveRun. Tests drive it without a
+// window.
+//
+// runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
+// against the window's own rights, the editable check (edit and delete), the clearing of the deleted-line lists
+// (every key but save), the key's action. It returns whether the mode display is to be refreshed.
+//   New      mode 新增; clearForm(); the proposed number; prepareNewRecord().
+//   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
+//            editStarted(); mode 修改.
+//   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
+//            planDelete(); one run: the row, its detail tables' rows, the give-back with its component rows,
+//            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
+//   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
+//            editAbandoned(), the lock released; mode browse.
+//   Save     validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
+//            row stored (refused when another workstation changed or deleted it since it was read), the detail
+//            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
+//            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
+//            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
+//            the lock and the give-back.
+// A failure that no step handles ends the action with the command-level box (duplicate number, row changed
+// with the reload offer, or "執行錯誤,代碼:  ...").
+class RecordController {
+ public:
+  RecordController(RecordParameters parameters, RecordHooks& hooks);
+
+  // The window's start: its rights, the record set on its last record (shown). A failure is raised.
+  void open();
+  bool runKey(const QString& key);
+  // Closing the window: while adding or editing asks; false keeps the window open. Editing is given up.
+  bool confirmClose();
+
+  RecordMode mode() const { return mode_; }
+  const RecordParameters& parameters() const { return params_; }
+  const db::Snapshot& records() const { return records_; }
+  db::Snapshot& records() { return records_; }
+  const WindowRights& rights() const { return rights_; }
+  bool isKeyEnabled(const QString& key) const;
+  // The record number of the edit lock held while editing ("" otherwise).
+  QString lockedNumber() const { return lock_.value_or(QString()); }
+  // The give-back kept since edit start, for the shortage analysis of the save; null when none is kept.
+  const StockPlan* giveBack() const { return giveBack_ ? &*giveBack_ : nullptr; }
+  // The stored key of the current record ("" without one).
+  QString currentKey() const;
+  bool numbersAutomatic() const;
+  // The number a new record gets as the numbering parameters say ("" when typed by hand).
+  QString standardNumber() const;
+  db::Connection& database() const;
+
+ private:
+  bool runAction(const QString& key);
+  void newRecord();
+  void startEdit();
+  bool deleteRecord();
+  void cancelRecord();
+  void saveRecord();
+  bool navigate(const QString& key);
+  void findRecord();
+  void abandonEdit();
+  void releaseLock();
+  void openRecords();
+  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
+  void redrawTakenNumber();
+  // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
+  void moveDetails(SaveRun& run, const QString& from, const QString& to);
+  // Runs a planned posting's stock and voucher in the run.
+  static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
+  std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
+  void handleFailure(const std::exception& e);
+  void reloadAfterRowChanged();
+
+  RecordParameters params_;
+  RecordHooks& hooks_;
+  WindowRights rights_;
+  db::Snapshot records_;
+  RecordMode mode_ = RecordMode::Browse;
+  std::optional<QString> lock_;
+  std::optional<StockPlan> giveBack_;
+  bool recordsOpen_ = false;
+};
+
+}  // namespace ganu::records

@@ -1,0 +1,410 @@
+// The record pipeline without a window: the controller over plain values, on a small table of numbered records
+// with lines and on delivery notes with five lines that move stock.
+#include "ganu/records/RecordController.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "platform/services/Services.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::records {
+namespace {
+
+using platform::Answer;
+
+// The two kinds of record the base serves.
+struct Shape {
+  const char* name;
+  ConnectionMember file;
+  QString header;
+  QString lines;
+  QString nameColumn;
+  bool moves;  // a delivery note: its save and delete move stock
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+const Shape kSmallTable{"SmallTable", &Session::gConnOther, "測試檔", "測試檔明細", "名稱", false};
+const Shape kDeliveryNote{"DeliveryNote", &Session::gConnTrade, "出貨單", "出貨單明細", "廠商名稱", true};
+
+RecordParameters parametersOf(const Shape& shape) {
+  RecordParameters p;
+  p.functionItem = 34;
+  p.functionName = shape.header;
+  p.title = shape.header + QStringLiteral("管理");
+  p.database = shape.file;
+  p.headerTable = shape.header;
+  p.detailTables = {shape.lines};
+  p.deleteQuestion = QStringLiteral("確定要刪除嗎?");
+  if (shape.moves) {
+    p.numbering.kind = RecordNumbering::Kind::Document;
+    p.stockSign = Sign::Minus;
+  }
+  return p;
+}
+
+DocLine lineOf(const QString& code, double quantity) {
+  DocLine l;
+  l.code = code;
+  l.name = code + QStringLiteral("名");
+  l.quantity = quantity;
+  return l;
+}
+
+// A record "window" of plain values: what the screen shows, and the steps the base calls.
+class PlainDocument : public RecordHooks {
+ public:
+  explicit PlainDocument(const Shape& shape) : shape(shape), controller(parametersOf(shape), *this) {}
+
+  const Shape& shape;
+  RecordController controller;
+  QString number, name;
+  std::vector<DocLine> lines;
+  int Ts = 0;
+  bool stopAtPlan = false;
+
+  void setQuantities(double factor) {
+    for (size_t i = 0; i < lines.size(); ++i) lines[i].quantity = double(i + 1) * factor;
+  }
+  bool press(const QString& key) { return controller.runKey(key); }
+
+  QString shownNumber() const override { return number; }
+  void showNumber(const QString& n) override { number = n; }
+  void clearForm() override {
+    number.clear();
+    name.clear();
+    lines.clear();
+  }
+  void showRecord() override {
+    const db::Snapshot& r = controller.records();
+    number = NzStr(r.value(QStringLiteral("編號")));
+    name = NzStr(r.value(shape.nameColumn));
+    if (shape.moves) Ts = int(NzNum(r.value(QStringLiteral("Ts"))));
+    lines.clear();
+    const db::Recordset stored = openConnection(shape.file).query(
+        QStringLiteral("SELECT 品號, 品名, 數量 FROM ") + shape.lines + QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+        {number});
+    for (const auto& row : stored.rows()) {
+      DocLine l = lineOf(NzStr(row[0]), NzNum(row[2]));
+      l.name = NzStr(row[1]);
+      lines.push_back(l);
+    }
+  }
+  bool validateSave() override { return !number.isEmpty(); }
+  std::optional<RecordPostings> planSave() override {
+    if (stopAtPlan) return std::nullopt;
+    RecordPostings postings;
+    if (shape.moves) {
+      const PlainLines source(lines);
+      if (AnalyzeStockShortage(source, 0, Ts, 1, QStringLiteral("出"), controller.giveBack()) != 2)
+        return std::nullopt;
+      postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, shape.header, Ts, number);
+    }
+    return postings;
+  }
+  void writeRecord(db::Snapshot& r, SaveRun&) override {
+    r.setValue(QStringLiteral("編號"), number);
+    r.setValue(shape.nameColumn, name);
+    if (shape.moves) {
+      r.setValue(QStringLiteral("狀況"), 1);
+      r.setValue(QStringLiteral("Ts"), Ts);
+    }
+  }
+  void writeDetails(SaveRun& run) override {
+    const QString table = run.table(shape.file, shape.lines);
+    run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number});
+    int item = 0;
+    for (const DocLine& l : lines)
+      run.execute(QStringLiteral("INSERT INTO ") + table +
+                      QStringLiteral(" (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"),
+                  {number, l.code, l.name, l.quantity, ++item});
+  }
+  QString proposeNumber() override { return controller.standardNumber(); }
+  void reportDuplicateNumber(const ErrorText& error) override {
+    platform::prompter().message(duplicateNumberText(error.number), QStringLiteral("編號錯誤"),
+                                 platform::Icon::Information, platform::Buttons::Ok);
+  }
+};
+
+class ControllerTest : public test::DocumentTest {
+ protected:
+  ControllerTest() {
+    session.gConnOther->executeScript(QStringLiteral(
+        "CREATE TABLE 測試檔 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 名稱 TEXT);"
+        "CREATE TABLE 測試檔明細 (編號 TEXT COLLATE NOCASE, 品號 TEXT, 品名 TEXT, 數量 REAL, 項次 INTEGER);"));
+    for (const char* code : {"A", "B", "C", "D", "E", "X"}) addProduct(QString::fromUtf8(code), 100);
+    setBill(QStringLiteral("A"), {{QStringLiteral("X"), 2}});
+  }
+  const Shape& shape() const { return shape_; }
+
+  std::unique_ptr<PlainDocument> open() {
+    auto doc = std::make_unique<PlainDocument>(shape());
+    doc->controller.open();
+    return doc;
+  }
+  // A new record with five lines (quantities 1 to 5), saved.
+  QString addRecord(PlainDocument& doc, int Ts = 0) {
+    EXPECT_TRUE(doc.press(keys::New));
+    if (doc.number.isEmpty()) doc.number = QStringLiteral("R001");
+    doc.name = QStringLiteral("第一筆");
+    doc.Ts = Ts;
+    for (const char* code : {"A", "B", "C", "D", "E"})
+      doc.lines.push_back(lineOf(QString::fromUtf8(code), 0));
+    doc.setQuantities(1);
+    doc.press(keys::Save);
+    EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
+    return doc.number;
+  }
+  // Everything the base writes for the shape, as text.
+  QString stored() const {
+    if (shape().moves) return deliveryNotes() + QStringLiteral("\n--\n") + allStock();
+    QStringList out;
+    for (const char* sql : {"SELECT 編號, 名稱 FROM 測試檔 ORDER BY 編號",
+                            "SELECT 編號, 品號, 數量, 項次 FROM 測試檔明細 ORDER BY 編號, 項次"}) {
+      const db::Recordset rows = session.gConnOther->query(QString::fromUtf8(sql));
+      for (const auto& row : rows.rows()) {
+        QStringList fields;
+        for (const QVariant& v : row) fields << NzStr(v);
+        out << fields.join(QLatin1Char('|'));
+      }
+      out << QStringLiteral("--");
+    }
+    return out.join(QLatin1Char('\n'));
+  }
+  std::vector<test::WrittenFile> writtenFiles() const {
+    if (shape().moves) return {test::deliveryFiles()[0], test::deliveryFiles()[1]};
+    return {{&Session::gConnOther, {"測試檔", "測試檔明細"}}};
+  }
+
+  // Runs `key` once cleanly to count the writes of each file, then from the same start fails it at each write of
+  // each file in turn: every failure leaves the files as they were, keeps the mode, the lock and the row set, and
+  // the retry after the last failure stores what the clean run stored, once.
+  void expectAllOrNothing(const std::function<void(PlainDocument&)>& prepare, const QString& key) {
+    const std::vector<test::WrittenFile> files = writtenFiles();
+    installWriteCounters(files);
+    backup(files);
+    const QString before = stored();
+
+    auto doc = open();
+    prepare(*doc);
+    const RecordMode mode = doc->controller.mode();
+    const int rows = doc->controller.records().rowCount();
+    prompter->queue(Answer::Yes);  // the delete question
+    doc->press(key);
+    ASSERT_EQ(doc->controller.mode(), RecordMode::Browse);
+    const QString after = stored();
+    ASSERT_NE(after, before);
+    std::vector<int> writes;
+    for (const test::WrittenFile& f : files) writes.push_back(writesCounted(f.member));
+    doc.reset();
+    restore(files);
+    ASSERT_EQ(stored(), before);
+
+    doc = open();
+    prepare(*doc);
+    int failures = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+      ASSERT_GT(writes[i], 0) << files[i].tables.first().toStdString();
+      for (int n = 1; n <= writes[i]; ++n) {
+        SCOPED_TRACE(files[i].tables.first().toStdString() + " write " + std::to_string(n));
+        failAt(files[i].member, n);
+        prompter->clear();
+        prompter->queue(Answer::Yes);
+        doc->press(key);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+        EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("注入的寫入失敗")));
+        EXPECT_EQ(doc->controller.mode(), mode);
+        EXPECT_EQ(doc->controller.records().rowCount(), rows);
+        if (mode == RecordMode::Editing) {
+          EXPECT_EQ(lockHolders(34, doc->number), QStringList{QStringLiteral("PC-ONE")});
+          EXPECT_EQ(doc->controller.giveBack() != nullptr, shape().moves);
+        }
+        failAt(files[i].member, 0);
+        ++failures;
+      }
+    }
+    EXPECT_GE(failures, 3);
+    prompter->queue(Answer::Yes);
+    doc->press(key);
+    EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+    EXPECT_EQ(stored(), after);
+  }
+
+  Shape shape_ = kDeliveryNote;
+};
+
+class RecordControllerTest : public ControllerTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  RecordControllerTest() { shape_ = GetParam(); }
+};
+
+TEST_P(RecordControllerTest, EditStartWritesNothingCancelDropsTheGiveBackAndSaveWritesItOnce) {
+  auto doc = open();
+  const QString number = addRecord(*doc);
+  if (shape().moves) {
+    EXPECT_EQ(number, QStringLiteral("1130115001"));
+    EXPECT_EQ(allStock(), QStringLiteral("A=99\nB=98\nC=97\nD=96\nE=95\nX=100"));
+  }
+  const QString saved = stored();
+
+  ASSERT_TRUE(doc->press(keys::Edit));
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+  EXPECT_EQ(lockHolders(34, number), QStringList{QStringLiteral("PC-ONE")});
+  EXPECT_EQ(doc->controller.giveBack() != nullptr, shape().moves);
+  if (shape().moves) {
+    EXPECT_EQ(doc->controller.giveBack()->moves().size(), 5u);
+  }
+  EXPECT_EQ(stored(), saved);  // the give-back is only kept
+
+  doc->name = QStringLiteral("不存");
+  doc->setQuantities(10);
+  doc->lines.pop_back();
+  doc->press(keys::Cancel);
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(stored(), saved);
+  EXPECT_EQ(doc->controller.giveBack(), nullptr);
+  EXPECT_TRUE(lockHolders(34, number).isEmpty());
+  EXPECT_EQ(doc->name, QStringLiteral("第一筆"));  // the stored record shown again
+  ASSERT_EQ(doc->lines.size(), 5u);
+  EXPECT_EQ(doc->lines[4].quantity, 5);
+
+  doc->press(keys::Edit);
+  doc->setQuantities(2);
+  doc->press(keys::Save);
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc->controller.giveBack(), nullptr);
+  EXPECT_TRUE(lockHolders(34, number).isEmpty());
+  EXPECT_EQ(doc->controller.records().rowCount(), 1);
+  if (shape().moves) {
+    EXPECT_EQ(allStock(), QStringLiteral("A=98\nB=96\nC=94\nD=92\nE=90\nX=100"));
+  }
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_P(RecordControllerTest, AnEditThatChangesTheNumberLeavesNothingUnderTheOldOne) {
+  auto doc = open();
+  const QString old = addRecord(*doc, 2);
+  const QString stockAfterSave = allStock();
+  doc->press(keys::Edit);
+  doc->number = QStringLiteral("R777");
+  doc->press(keys::Save);
+  ASSERT_EQ(doc->controller.mode(), RecordMode::Browse);
+  const auto count = [&](const QString& table, const QString& number) {
+    return openConnection(shape().file)
+        .scalar(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number})
+        .toInt();
+  };
+  EXPECT_EQ(count(shape().header, old), 0);
+  EXPECT_EQ(count(shape().lines, old), 0);
+  EXPECT_EQ(count(shape().lines, QStringLiteral("R777")), 5);
+  if (shape().moves) {
+    EXPECT_EQ(count(QStringLiteral("出貨單明細組件"), old), 0);
+    EXPECT_EQ(count(QStringLiteral("出貨單明細組件"), QStringLiteral("R777")), 1);
+    EXPECT_EQ(allStock(), stockAfterSave);  // the same lines: given back and posted again
+  }
+  EXPECT_TRUE(lockHolders(34, old).isEmpty());
+  // Closing while editing asks, drops the give-back and the lock, and writes nothing.
+  doc->press(keys::Edit);
+  const QString saved = stored();
+  doc->setQuantities(7);
+  prompter->queue(Answer::Ok);
+  EXPECT_TRUE(doc->controller.confirmClose());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本功能目前為 [修改] 狀態，確定離開嗎？"));
+  EXPECT_EQ(doc->controller.giveBack(), nullptr);
+  EXPECT_TRUE(lockHolders(34, QStringLiteral("R777")).isEmpty());
+  EXPECT_EQ(stored(), saved);
+}
+
+TEST_P(RecordControllerTest, ASaveFailingAtAnyWriteStoresNothingAndItsRetryStoresOnce) {
+  {
+    auto doc = open();
+    addRecord(*doc, 2);  // mode 2: lines and components move, components recorded
+  }
+  expectAllOrNothing(
+      [](PlainDocument& doc) {
+        doc.press(keys::Edit);
+        doc.setQuantities(3);
+        doc.lines.erase(doc.lines.begin() + 1);
+        doc.name = QStringLiteral("改過");
+      },
+      keys::Save);
+  if (shape().moves) {
+    EXPECT_EQ(allStock(), QStringLiteral("A=97\nB=100\nC=91\nD=88\nE=85\nX=94"));  // X: 2 per A
+  }
+}
+
+TEST_P(RecordControllerTest, ANewRecordFailingAtAnyWriteIsNotAddedToTheRowSet) {
+  expectAllOrNothing(
+      [](PlainDocument& doc) {
+        doc.press(keys::New);
+        if (doc.number.isEmpty()) doc.number = QStringLiteral("R001");
+        doc.lines = {lineOf(QStringLiteral("A"), 4), lineOf(QStringLiteral("B"), 1)};
+      },
+      keys::Save);
+  auto doc = open();
+  EXPECT_EQ(doc->controller.records().rowCount(), 1);
+}
+
+TEST_P(RecordControllerTest, ADeleteFailingAtAnyWriteLeavesTheRecordItsLinesAndItsStock) {
+  {
+    auto doc = open();
+    addRecord(*doc, 2);
+  }
+  expectAllOrNothing([](PlainDocument&) {}, keys::Delete);
+  EXPECT_EQ(stored().count(QStringLiteral("R001")) + stored().count(QStringLiteral("1130115001")), 0);
+  if (shape().moves) {
+    EXPECT_EQ(allStock(), QStringLiteral("A=100\nB=100\nC=100\nD=100\nE=100\nX=100"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RecordControllerTest, ::testing::Values(kSmallTable, kDeliveryNote),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// --- Delivery notes only -------------------------------------------------------------------------------------------
+
+using DeliveryControllerTest = ControllerTest;
+
+TEST_F(DeliveryControllerTest, AProposedNumberTakenMeanwhileIsDrawnAgainBeforeThePlan) {
+  addProduct(QStringLiteral("P"), 10);
+  auto doc = open();
+  doc->press(keys::New);
+  ASSERT_EQ(doc->number, QStringLiteral("1130115001"));
+  doc->Ts = 2;
+  doc->lines = {lineOf(QStringLiteral("A"), 1)};
+  test::Workstation& other = secondComputer();
+  other.run([&] {
+    other.session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, Nu) VALUES ('1130115001', 10)"));
+  });
+
+  doc->press(keys::Save);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc->number, QStringLiteral("1130115002"));
+  // The components are recorded under the number the note was stored under.
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT group_concat(DISTINCT 編號) FROM 出貨單明細組件")).toString(),
+            QStringLiteral("1130115002"));
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT count(*) FROM 出貨單明細 WHERE 編號 = '1130115001'")).toInt(),
+            0);
+}
+
+TEST_F(DeliveryControllerTest, APlanThatStopsWritesNothingAndKeepsTheInput) {
+  auto doc = open();
+  doc->press(keys::New);
+  doc->lines = {lineOf(QStringLiteral("A"), 5)};
+  doc->stopAtPlan = true;  // a question of the plan answered "do not save"
+  doc->press(keys::Save);
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Adding);
+  EXPECT_EQ(doc->lines.size(), 1u);
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT count(*) FROM 出貨單")).toInt(), 0);
+  EXPECT_EQ(stock(QStringLiteral("A")), 100);
+}
+
+}  // namespace
+}  // namespace ganu::records
