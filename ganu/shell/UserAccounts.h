@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ganu/core/FunctionItems.h"
+#include "ganu/core/SaveRun.h"
 #include "platform/db/SaveTransaction.h"
 
 // The users and their rights apart from the users window: the rights rows of a user, the login-id check, the
@@ -20,8 +21,9 @@ using UserRights = std::array<QString, kFunctionItemCount>;
 // text, read as "0000000"; rows outside 1 to 179 are left out.
 UserRights readUserRights(const QString& recordNo);
 // Replaces every rights row of a user with 179 rows, 1 to 179: "0000000" for a group heading, the given
-// rights for the other rows. Written inside the save's transaction.
+// rights for the other rows. Written inside the save's transaction (a run holding GanuA).
 void writeUserRights(db::SaveTransaction& save, const QString& recordNo, const UserRights& rights);
+void writeUserRights(SaveRun& run, const QString& recordNo, const UserRights& rights);
 
 // True when no user other than `recordNo` has the login id (compared without regard to case).
 bool IsUserIdFree(const QString& recordNo, const QString& loginId);

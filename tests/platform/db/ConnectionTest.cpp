@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 #include "tests/platform/db/DbTestFiles.h"
 
 namespace {
@@ -79,15 +80,21 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
 
   // A second workstation's writer: the write lock is refused, and an exclusive lock makes even opening fail.
   auto second = Connection::open(p, {.busyTimeoutMs = 50});
-  first->begin(true);
-  EXPECT_EQ(errorOf([&] { second->begin(true); }).number(), db::ErrFileInUse);
-  EXPECT_FALSE(second->inTransaction());
-  first->rollback();
-  first->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  {
+    db::SaveTransaction writing(*first);
+    const Error refused = errorOf([&] { db::SaveTransaction(*second).commit(); });
+    EXPECT_EQ(refused.number(), db::ErrFileInUse);
+    EXPECT_EQ(refused.kind(), db::ErrorKind::Busy);
+    EXPECT_FALSE(second->inTransaction());
+  }
+  sqlite3* plain = nullptr;  // another program's plain connection, holding the file exclusively
+  ASSERT_EQ(sqlite3_open(p.toUtf8().constData(), &plain), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(plain, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   const Error busy = errorOf([&] { Connection::open(p, {.busyTimeoutMs = 50}); });
   EXPECT_EQ(busy.number(), db::ErrFileInUse);
+  EXPECT_EQ(busy.kind(), db::ErrorKind::Busy);
   EXPECT_TRUE(busy.description().contains(p));
-  first->rollback();
+  sqlite3_close(plain);
 }
 
 TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {
@@ -144,18 +151,29 @@ TEST_F(DbConnection, ExecuteCountsChangedRowsAndRunsOnlyOneStatement) {
   EXPECT_TRUE(c->tableExists(QStringLiteral("U")));
 }
 
-TEST_F(DbConnection, TransactionsCommitOrRollBack) {
+TEST_F(DbConnection, TransactionsCommitOrRollBackOnlyThroughASaveTransaction) {
   const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n)"));
   auto c = Connection::open(p);
-  c->begin();
-  EXPECT_TRUE(c->inTransaction());
-  c->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
-  EXPECT_EQ(c->lastInsertRowId(), 1);
-  c->rollback();
+  {
+    db::SaveTransaction save(*c);
+    EXPECT_TRUE(c->inTransaction());
+    c->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(c->lastInsertRowId(), 1);
+    save.rollback();
+  }
   EXPECT_FALSE(c->inTransaction());
-  c->begin(true);
-  c->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
-  c->commit();
+  {
+    db::SaveTransaction save(*c);
+    c->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+    // Transaction statements in the text are refused, so no caller can end the save behind its back.
+    for (const char* control : {"COMMIT", "  rollback", "END", "SAVEPOINT s", "RELEASE s", "BEGIN"}) {
+      SCOPED_TRACE(control);
+      EXPECT_THROW(c->execute(QString::fromLatin1(control)), Error);
+      EXPECT_THROW(c->executeScript(QStringLiteral("SELECT 1; ") + QString::fromLatin1(control)), Error);
+    }
+    EXPECT_TRUE(c->inTransaction());
+    save.commit();
+  }
   auto other = Connection::open(p);
   EXPECT_EQ(other->scalar(QStringLiteral("SELECT group_concat(n) FROM t")).toString(), QStringLiteral("2"));
 }
