@@ -97,6 +97,50 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
   sqlite3_close(plain);
 }
 
+// Callers choose their message by the kind, never by SQLite's English text.
+TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
+  const QString p = database(QStringLiteral("鎖.db"),
+                             QStringLiteral("CREATE TABLE LgFun(FunNu INTEGER, FCmp TEXT, SNum TEXT, "
+                                            "PRIMARY KEY (FunNu, SNum)); CREATE TABLE 產品(編號 TEXT UNIQUE, n);"
+                                            "INSERT INTO LgFun VALUES (2, 'PC', 'C1'); INSERT INTO 產品 VALUES ('A', 1);"));
+  auto c = Connection::open(p);
+  const Error lock = errorOf([&] { c->execute(QStringLiteral("INSERT INTO LgFun VALUES (2, 'PC-2', 'C1')")); });
+  EXPECT_EQ(lock.number(), db::ErrDuplicateKey);
+  EXPECT_EQ(lock.kind(), db::ErrorKind::UniqueKey);
+  EXPECT_EQ(lock.keyColumns(), QStringList({"LgFun.FunNu", "LgFun.SNum"}));
+  EXPECT_TRUE(lock.isUniqueKeyOn(QStringLiteral("lgfun")));
+  EXPECT_FALSE(lock.isUniqueKeyOn(QStringLiteral("產品")));
+  const Error code = errorOf([&] { c->execute(QStringLiteral("INSERT INTO 產品 VALUES ('A', 2)")); });
+  EXPECT_EQ(code.keyColumns(), QStringList({"產品.編號"}));
+  EXPECT_EQ(errorOf([&] { c->execute(QStringLiteral("SELECT * FROM 無此表")); }).kind(), db::ErrorKind::Other);
+  EXPECT_EQ(Error(db::ErrRowChanged, QStringLiteral("changed")).kind(), db::ErrorKind::RowChanged);
+
+  auto reading = Connection::open(p, {.readOnly = true});
+  const Error readOnly = errorOf([&] { reading->execute(QStringLiteral("DELETE FROM 產品")); });
+  EXPECT_EQ(readOnly.kind(), db::ErrorKind::ReadOnly);
+  reading.reset();
+  c.reset();
+
+  // Damage found after the file was opened names the file, as the opening does.
+  const QString big = database(QStringLiteral("損壞.db"), QStringLiteral("CREATE TABLE t(x);"
+                                                                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                                       "SELECT i + 1 FROM n WHERE i < 2000) "
+                                                                       "INSERT INTO t SELECT hex(randomblob(50)) FROM n;"));
+  auto damaged = Connection::open(big);
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    ASSERT_GT(f.size(), 4 * pageSize);
+    f.seek(2 * pageSize);  // a page of the table, not the schema page the opening reads
+    f.write(QByteArray(pageSize, '\x5a'));
+  }
+  const Error corrupt = errorOf([&] { damaged->query(QStringLiteral("SELECT count(*), max(x) FROM t")); });
+  EXPECT_EQ(corrupt.kind(), db::ErrorKind::Corrupt);
+  EXPECT_EQ(corrupt.path(), big);
+  EXPECT_TRUE(corrupt.description().startsWith(big + QStringLiteral(": "))) << corrupt.description().toStdString();
+}
+
 TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {
   const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE v(k INTEGER, x)"));
   auto c = Connection::open(p);
