@@ -72,6 +72,12 @@ QString SaveRun::table(ConnectionMember file, const QString& name) const {
 }
 
 bool runShowingErrors(const std::function<void()>& work) {
+  // Inside a run the failure belongs to the run's owner: it fails the run, which is rolled back before any box
+  // is shown, and the owner reports it once.
+  if (session().openSaveRun) {
+    work();
+    return true;
+  }
   try {
     work();
     return true;

@@ -63,6 +63,8 @@ void addFile(std::vector<ConnectionMember>& files, ConnectionMember file);
 
 // Runs `work`. A numbered error (database, run-time, conversion, report ...) is shown as every command shows it,
 // "number description" titled "錯誤", and gives false; a run left open by `work` has been rolled back by then.
+// While a run of the session is open (a posting called from a window's save), errors are not shown but raised to
+// the run's owner, whose run they have failed: no box is shown while a run holds its files.
 bool runShowingErrors(const std::function<void()>& work);
 
 }  // namespace ganu

@@ -46,18 +46,23 @@ TEST_F(SaveRunTest, APostingStartedFromASaveJoinsItAndFailsItWhole) {
   EXPECT_EQ(notes(), QStringList({"N1"}));
   EXPECT_EQ(stockOfA(), 97);
 
-  // The posting fails inside the save: it reports its error, and the caller's later writes are not stored alone.
+  // The posting fails inside the save: its error goes to the save's owner, no box is shown while the save holds
+  // its files, and the owner's later writes are not stored alone even when it goes on.
   session.gConnMaster->executeScript(QStringLiteral(
       "CREATE TRIGGER 失敗 BEFORE UPDATE ON 產品 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END;"));
   {
     SaveRun save(&Session::gConnTrade, {&Session::gConnMaster});
     writeNote(save, QStringLiteral("N2"));
-    EXPECT_FALSE(CommitPosting(stockPosting(QStringLiteral("N2"))));
+    try {
+      CommitPosting(stockPosting(QStringLiteral("N2")));
+      ADD_FAILURE() << "the posting did not fail";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.description().contains(QStringLiteral("注入的寫入失敗")));
+    }
+    EXPECT_TRUE(prompter->shown.empty());
     writeNote(save, QStringLiteral("N3"));
     EXPECT_THROW(save.commit(), db::Error);
   }
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("注入的寫入失敗")));
   EXPECT_EQ(notes(), QStringList({"N1"}));
   EXPECT_EQ(stockOfA(), 97);
   session.gConnMaster->execute(QStringLiteral("DROP TRIGGER 失敗"));
@@ -68,17 +73,19 @@ TEST_F(SaveRunTest, APostingStartedFromASaveJoinsItAndFailsItWhole) {
 }
 
 TEST_F(SaveRunTest, APostingNeedingAFileTheSaveLacksFailsTheSaveAndChangesNoSetting) {
-  prompter->clear();
   {
     SaveRun save(&Session::gConnTrade);
     writeNote(save, QStringLiteral("N1"));
-    EXPECT_FALSE(CommitPosting(stockPosting(QStringLiteral("N1"))));
+    try {
+      CommitPosting(stockPosting(QStringLiteral("N1")));
+      ADD_FAILURE() << "the posting did not fail";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 5);
+      EXPECT_TRUE(e.description().contains(QStringLiteral("Ganu")));
+      EXPECT_FALSE(e.description().contains(QStringLiteral("Safety level")));
+    }
     EXPECT_THROW(save.commit(), db::Error);
   }
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("5 ")));
-  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("Ganu")));
-  EXPECT_FALSE(prompter->last().text.contains(QStringLiteral("Safety level")));
   EXPECT_TRUE(notes().isEmpty());
   EXPECT_EQ(stockOfA(), 100);
   EXPECT_FALSE(session.gConnTrade->inTransaction());
@@ -94,7 +101,7 @@ TEST_F(SaveRunTest, AServiceFailingInsideARunLeavesTheRunFailedWithNothingStored
   {
     SaveRun run(&Session::gConnOther);
     run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (1, 'PC', 'X')"));  // row A
-    EXPECT_FALSE(runShowingErrors(service));
+    EXPECT_THROW(service(), db::Error);  // the caller catches it and goes on
     run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (2, 'PC', 'Y')"));  // row B
     EXPECT_THROW(run.commit(), db::Error);
   }
