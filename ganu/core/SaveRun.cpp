@@ -5,7 +5,6 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PickBuffer.h"
-#include "ganu/core/SystemParameters.h"
 
 namespace ganu {
 

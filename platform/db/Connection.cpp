@@ -53,7 +53,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
   const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
-  // closes the handle on every failure below
+  // The connection owns the handle from here: it closes it on every failure below.
   std::unique_ptr<Connection> connection(new Connection(raw, path, options));
   if (rc != SQLITE_OK) throw sqliteError(raw, rc, path);
   sqlite3_extended_result_codes(raw, 1);

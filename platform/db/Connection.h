@@ -58,12 +58,15 @@ class Connection {
 
   // ATTACH another database file under an alias (the file must exist; it is not created; an empty file or one
   // that is not a database is refused as at opening). The attached file gets journal DELETE, synchronous FULL.
+  // Refused inside a transaction, where those settings cannot change: a save attaches its files before it begins.
   void attach(const QString& path, const QString& alias);
   void detach(const QString& alias);
 
   bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
   QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
 
+  // The plain SQLite handle, for what the layer does not wrap (tracing, backups). Its statements are under the
+  // same rule: no transaction statements.
   sqlite3* handle() const { return db_; }
 
  private:
@@ -80,6 +83,7 @@ class Connection {
   // Closes the handle and opens the file afresh with the same options; statements prepared before keep the old
   // handle until they are finished. Throws when the file cannot be opened again (the old handle then stays).
   void reopen();
+  // SQLite's authorizer: denies transaction statements in the program's text unless executeControl runs them.
   static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
   // The save run open on this connection, set by SaveTransaction.
   SaveTransaction* run_ = nullptr;
