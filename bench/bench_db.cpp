@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ QString databaseFile(const char* name) {
 // ---- through the layer ----
 
 void insertLayer(db::Connection& c, db::Statement& insert) {
-  c.begin(true);
+  db::SaveTransaction save(c);
   for (const Item& it : items()) {
     insert.bind(1, it.id);
     insert.bind(2, it.code);
@@ -76,7 +77,7 @@ void insertLayer(db::Connection& c, db::Statement& insert) {
     insert.bind(5, it.price);
     insert.run();
   }
-  c.commit();
+  save.commit();
 }
 
 void BM_InsertLayer(benchmark::State& state) {
@@ -100,7 +101,7 @@ void BM_ReadLayer(benchmark::State& state) {
   }
   db::Statement select = c->prepare(QString::fromUtf8(kSelect));
   for (auto _ : state) {
-    c->begin();
+    db::SaveTransaction read(*c);
     int n = 0;
     Item it;
     while (select.step()) {
@@ -112,7 +113,7 @@ void BM_ReadLayer(benchmark::State& state) {
       benchmark::DoNotOptimize(it);
       ++n;
     }
-    c->commit();
+    read.commit();
     if (n != kRows) state.SkipWithError("wrong row count");
   }
   state.SetItemsProcessed(state.iterations() * kRows);

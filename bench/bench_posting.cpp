@@ -34,7 +34,7 @@ const QString kRoot = QStringLiteral("L1-0");
 
 // Levels 1 to 6: three components each; levels 7 and 8: one each. Level counts 1, 3, 9, 27, 81, 243, 729, 729, 729.
 void buildNineLevelBill(db::Connection& master) {
-  master.begin(true);
+  db::SaveTransaction save(master);
   db::Statement product = master.prepare(
       QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 類別, 加工成本) VALUES (?, ?, ?, '零件', ?)"));
   db::Statement line = master.prepare(
@@ -63,7 +63,7 @@ void buildNineLevelBill(db::Connection& master) {
     }
     count *= level <= 6 ? 3 : 1;
   }
-  master.commit();
+  save.commit();
 }
 
 // The same rows as ExplodeBom, in one INSERT ... WITH RECURSIVE on the scratch connection with the master file
@@ -105,10 +105,10 @@ ORDER BY n.nu
 )SQL";
 
 void explodeRecursively(db::Connection& scratch, int levels) {
-  scratch.begin(true);
+  db::SaveTransaction save(scratch);
   scratch.execute(QStringLiteral("DELETE FROM 產品分析"));
   scratch.execute(QString::fromUtf8(kRecursive), {kRoot, levels});
-  scratch.commit();
+  save.commit();
 }
 
 QStringList analysisRows(db::Connection& scratch) {
@@ -166,7 +166,7 @@ PlainLines fiftyLines() {
 
 // Each line's product holds two parts of two materials each: six component rows a line.
 void buildNoteProducts(db::Connection& master) {
-  master.begin(true);
+  db::SaveTransaction save(master);
   auto product = [&](const QString& code) {
     master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 1000)"), {code, code});
   };
@@ -189,7 +189,7 @@ void buildNoteProducts(db::Connection& master) {
     }
   }
   for (int j = 2; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
-  master.commit();
+  save.commit();
 }
 
 const QString kNote = QStringLiteral("出貨單");

@@ -1,4 +1,4 @@
-// The main program's entry: installs the services, prepares the per-user data folder at the first start, and
+// The main program's entry: installs the services, prepares the per-user folders at the first start, and
 // shows the login window, which hands over to the main window.
 #include <QApplication>
 #include <QFont>
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
   try {
     s.gDbPwd = ganu::ensureDatabasePassword();
-    ganu::prepareDataFolder(s.services.programFolder, s.services.userFolder, s.services.userFolder, s.gDbPwd);
+    ganu::prepareFoldersAtStart(s.services.programFolder, s.gDbPwd);
   } catch (const std::exception& e) {
     ganu::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }

@@ -142,37 +142,31 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
 }
 
 int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
-  db::Connection& scratch = openConnection(&Session::gConnTemp);
-  scratch.begin(true);
+  SaveRun run(&Session::gConnTemp);
   int nu = 0;
-  try {
-    scratch.execute(QStringLiteral("DELETE FROM 產品分析"));
-    db::Statement insert = scratch.prepare(
-        QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
-      for (AnalysisRow& row : levels[l]) {
-        row.nu = ++nu;
-        insert.bind(1, row.nu);
-        insert.bind(2, row.code);
-        insert.bind(3, row.name);
-        insert.bind(4, row.a3);
-        insert.bind(5, row.a4);
-        insert.bind(6, row.a5);
-        insert.bind(7, row.path);
-        insert.bind(8, row.level);
-        insert.bind(9, row.productClass);
-        insert.bind(10, row.perParent);
-        insert.bind(11, row.unit);
-        insert.bind(12, row.orderText);
-        insert.run();
-      }
+  run.execute(QStringLiteral("DELETE FROM 產品分析"));
+  db::Statement insert = run.prepare(
+      QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
+    for (AnalysisRow& row : levels[l]) {
+      row.nu = ++nu;
+      insert.bind(1, row.nu);
+      insert.bind(2, row.code);
+      insert.bind(3, row.name);
+      insert.bind(4, row.a3);
+      insert.bind(5, row.a4);
+      insert.bind(6, row.a5);
+      insert.bind(7, row.path);
+      insert.bind(8, row.level);
+      insert.bind(9, row.productClass);
+      insert.bind(10, row.perParent);
+      insert.bind(11, row.unit);
+      insert.bind(12, row.orderText);
+      insert.run();
     }
-    scratch.commit();
-  } catch (...) {
-    if (scratch.inTransaction()) scratch.rollback();
-    throw;
   }
+  run.commit();
   return nu;
 }
 

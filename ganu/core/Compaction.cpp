@@ -33,7 +33,7 @@ void compactFile(const QString& path) {
 }
 
 void reportFailure(const db::Error& e) {
-  if (e.number() == db::ErrFileInUse) {
+  if (e.kind() == db::ErrorKind::Busy) {
     platform::prompter().message(
         QStringLiteral("資料庫尚被使用中，請確認網路上所有電腦皆無使用。") + QLatin1Char('\n') + e.description(),
         QStringLiteral("重整壓縮錯誤"), platform::Icon::Information, platform::Buttons::Ok);

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
+#include "platform/db/SaveTransaction.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
@@ -29,12 +31,37 @@ void makeOwnerOnlyFolder(const QString& path) {
   QFile::setPermissions(path, kOwnerDir);
 }
 
+// Copies under a temporary name and renames into place, so that no workstation ever opens a half-copied file;
+// the rename never replaces a file another workstation put there meanwhile.
 void copyIfMissing(const QString& from, const QString& to) {
   if (QFileInfo::exists(to)) return;
-  if (!QFile::copy(from, to))
+  const QString part = to + QStringLiteral(".part-") + crypto::randomSecret(6);
+  if (!QFile::copy(from, part)) {
+    QFile::remove(part);
     throw db::Error(75, QStringLiteral("無法複製資料庫：") + from + QStringLiteral(" → ") + to);
-  QFile::setPermissions(to, kOwnerFile);
+  }
+  QFile::setPermissions(part, kOwnerFile);
+  const bool placed = QFile::rename(part, to);
+  if (!placed) QFile::remove(part);
+  if (!placed && !QFileInfo::exists(to))
+    throw db::Error(75, QStringLiteral("無法複製資料庫：") + from + QStringLiteral(" → ") + to);
 }
+
+// Writes the hash of `password` into GanuA unless it holds one, in the transaction that looks: of several
+// workstations preparing one folder, exactly one stores its hash. True when this call stored it.
+bool storeHashIfNone(db::Connection& ganuA, const QString& password, crypto::HashCost cost) {
+  const QString noHash = QStringLiteral("SELECT count(*) FROM DbKey");
+  if (ganuA.scalar(noHash).toInt() != 0) return false;
+  const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
+  db::SaveTransaction save(ganuA);
+  if (save.scalar(noHash).toInt() != 0) return false;
+  save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
+  save.commit();
+  return true;
+}
+
+// Several workstations may prepare one new shared folder at the same moment; they take turns.
+constexpr int kPrepareWaitMs = 120000;
 
 }  // namespace
 
@@ -95,15 +122,10 @@ QString ensureDatabasePassword() {
 
 void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password, crypto::HashCost cost) {
   const QString hash = crypto::hashPassword(password, cost);
-  ganuA.begin(true);
-  try {
-    ganuA.execute(QStringLiteral("DELETE FROM DbKey"));
-    ganuA.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
-    ganuA.commit();
-  } catch (...) {
-    ganuA.rollback();
-    throw;
-  }
+  db::SaveTransaction save(ganuA);
+  save.execute(QStringLiteral("DELETE FROM DbKey"));
+  save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
+  save.commit();
 }
 
 void verifyDatabasePassword(db::Connection& ganuA, const QString& password) {
@@ -121,27 +143,36 @@ void verifyDatabasePassword(db::Connection& ganuA, const QString& password) {
   verifiedPassword = password;
 }
 
-void prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder, const QString& workstationFolder,
+void prepareWorkstationFolder(const QString& deliveredFolder, const QString& workstationFolder) {
+  makeOwnerOnlyFolder(workstationFolder);
+  copyIfMissing(deliveredFolder + QLatin1Char('/') + kScratch, workstationFolder + QLatin1Char('/') + kScratch);
+}
+
+bool prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder, const QString& workstationFolder,
                        const QString& dbPassword, crypto::HashCost cost) {
   const QString sourceShared = deliveredFolder + QLatin1Char('/') + kShared;
   const QString targetShared = dataFolder + QLatin1Char('/') + kShared;
-  makeOwnerOnlyFolder(dataFolder);
-  makeOwnerOnlyFolder(dataFolder + QStringLiteral("/DBS"));
-  makeOwnerOnlyFolder(targetShared);
   const QStringList delivered = QDir(sourceShared).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
   if (delivered.isEmpty())
     throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + sourceShared);
+  makeOwnerOnlyFolder(dataFolder);
+  QLockFile lock(dataFolder + QStringLiteral("/.ganu-prepare.lock"));
+  lock.setStaleLockTime(kPrepareWaitMs);
+  if (!lock.tryLock(kPrepareWaitMs))
+    throw db::Error(75, QStringLiteral("資料夾正由另一部電腦準備中，請稍後再試：") + dataFolder);
+
+  makeOwnerOnlyFolder(dataFolder + QStringLiteral("/DBS"));
+  makeOwnerOnlyFolder(targetShared);
   for (const QString& name : delivered) copyIfMissing(sourceShared + QLatin1Char('/') + name,
                                                       targetShared + QLatin1Char('/') + name);
-  makeOwnerOnlyFolder(workstationFolder);
-  copyIfMissing(deliveredFolder + QLatin1Char('/') + kScratch, workstationFolder + QLatin1Char('/') + kScratch);
+  prepareWorkstationFolder(deliveredFolder, workstationFolder);
 
   auto ganuA = db::Connection::open(targetShared + QStringLiteral("/GanuA.db"));
-  if (ganuA->scalar(QStringLiteral("SELECT count(*) FROM DbKey")).toInt() == 0)
-    storeDatabasePasswordHash(*ganuA, dbPassword, cost);
+  const bool stored = storeHashIfNone(*ganuA, dbPassword, cost);
   auto ganu2 = db::Connection::open(targetShared + QStringLiteral("/Ganu2.db"));
   ganu2->execute(QStringLiteral("UPDATE Rgm SET RgDate = ? WHERE RgDate IS NULL"),
                  {platform::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+  return stored;
 }
 
 }  // namespace ganu

@@ -28,9 +28,14 @@ QString ensureDatabasePassword();
 // Prepares a data folder and a workstation folder from the delivered files: the shared folder DBS/A0001 receives
 // the delivered databases it lacks, the workstation folder the scratch database, GanuA the hash of the database
 // password when it holds none. Existing files are never overwritten. Folders and files are made readable by
-// their owner only. Throws db::Error when a file cannot be copied.
-void prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder, const QString& workstationFolder,
+// their owner only. Workstations preparing one folder at the same moment take turns under a lock file in the data
+// folder; each file is copied under a temporary name and renamed into place. True when this call stored the
+// password hash; false when GanuA held one already (then only that password opens the folder). Throws db::Error
+// when a file cannot be copied.
+bool prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder, const QString& workstationFolder,
                        const QString& dbPassword, crypto::HashCost cost = crypto::HashCost::Interactive);
+// The workstation folder alone: the scratch database when it lacks one.
+void prepareWorkstationFolder(const QString& deliveredFolder, const QString& workstationFolder);
 
 // Stores the hash of the database password in GanuA, replacing any earlier one.
 void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password,

@@ -119,10 +119,18 @@ void CloseAllConnections() {
   Session& s = session();
   try {
     if (s.gConnOther) ReleaseAllDocLocks();
-    ResetConnections();
-  } catch (const db::Error& e) {
-    showDbError(e);
+  } catch (const platform::NumberedError& e) {
+    showError(e);
   }
+  ResetConnections();  // also after a failed release: the rows stay until this computer's next exit
+}
+
+void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPassword, crypto::HashCost cost) {
+  const QString own = withSlash(platform::services().userFolder);
+  if (QDir::cleanPath(dataFolder()) == QDir::cleanPath(own))
+    prepareDataFolder(deliveredFolder, own, own, dbPassword, cost);
+  else
+    prepareWorkstationFolder(deliveredFolder, own);
 }
 
 void showDbError(const db::Error& e) { showError(e); }

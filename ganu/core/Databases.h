@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ganu/core/Session.h"
+#include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 
 namespace ganu {
@@ -48,6 +49,12 @@ bool OpenCompanyDatabases(const QString& companyCode);
 void CloseAllConnections();
 // Releases every connection without touching any table.
 void ResetConnections();
+
+// The preparation at every start: the workstation's own folder receives the scratch database it lacks, and the
+// delivered databases only when it is also the data folder in use (a workstation pointed at a shared data folder
+// keeps no copy of its own). Throws as prepareDataFolder does.
+void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPassword,
+                           crypto::HashCost cost = crypto::HashCost::Interactive);
 
 // Shows a database error as "number description" titled "錯誤", the form every command uses.
 void showDbError(const db::Error& e);

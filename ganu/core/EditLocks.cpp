@@ -2,27 +2,50 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/SaveRun.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
+
+namespace {
+
+void refuse(const QString& recordNumber, const QString& holder) {
+  platform::prompter().message(QStringLiteral("編號：") + recordNumber + QStringLiteral(" 正被 ") + holder +
+                                   QStringLiteral(" 使用中，請稍後！"),
+                               QStringLiteral("重複使用"), platform::Icon::Information, platform::Buttons::Ok);
+}
+
+QVariant lockHolder(db::Connection& db, int functionNumber, const QString& recordNumber) {
+  return db.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"),
+                   {functionNumber, recordNumber});
+}
+
+}  // namespace
 
 bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
   const QString& computer = session().gComputerName;
   try {
     db::Connection& db = openConnection(&Session::gConnOther);
-    const QVariant holder = db.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"),
-                                      {functionNumber, recordNumber});
+    const QVariant holder = lockHolder(db, functionNumber, recordNumber);
     if (holder.isNull()) {
-      // The key decides between computers: the insert of a computer that comes second fails.
-      db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"),
-                 {functionNumber, computer, recordNumber});
-      return true;
+      // The key decides between computers: the insert of a computer that comes second fails, and that computer
+      // is refused as if its look had found the winner's row.
+      try {
+        db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"),
+                   {functionNumber, computer, recordNumber});
+        return true;
+      } catch (const db::Error& e) {
+        if (!e.isUniqueKeyOn(QStringLiteral("LgFun"))) throw;
+        const QVariant winner = lockHolder(db, functionNumber, recordNumber);
+        if (winner.isNull()) throw;
+        if (winner.toString() == computer) return true;
+        refuse(recordNumber, winner.toString());
+        return false;
+      }
     }
     const QString holderName = holder.toString();
     if (holderName == computer) return true;  // held by this computer already
-    platform::prompter().message(QStringLiteral("編號：") + recordNumber + QStringLiteral(" 正被 ") + holderName +
-                                     QStringLiteral(" 使用中，請稍後！"),
-                                 QStringLiteral("重複使用"), platform::Icon::Information, platform::Buttons::Ok);
+    refuse(recordNumber, holderName);
     return false;
   } catch (const db::Error& e) {
     showDbError(e);
@@ -31,37 +54,18 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
 }
 
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
-  db::Connection* db = nullptr;
-  try {
-    db = &openConnection(&Session::gConnOther);
-    db->begin();
-    db->execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
+  runShowingErrors([&] {
+    SaveRun run(&Session::gConnOther);
+    run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
                 {functionNumber, recordNumber, session().gComputerName});
-    db->commit();
-  } catch (const db::Error& e) {
-    if (db && db->inTransaction()) {
-      try {
-        db->rollback();
-      } catch (const db::Error&) {
-      }
-    }
-    showDbError(e);
-  }
+    run.commit();
+  });
 }
 
 void ReleaseAllDocLocks() {
-  db::Connection& db = openConnection(&Session::gConnOther);
-  db.begin();
-  try {
-    db.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});
-    db.commit();
-  } catch (...) {
-    try {
-      if (db.inTransaction()) db.rollback();
-    } catch (const db::Error&) {
-    }
-    throw;
-  }
+  SaveRun run(&Session::gConnOther);
+  run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});
+  run.commit();
 }
 
 }  // namespace ganu

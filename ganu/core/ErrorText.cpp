@@ -4,28 +4,14 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
-#include "ganu/core/PickBuffer.h"
-#include "ganu/core/SystemParameters.h"
-#include "platform/db/Error.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
 
-namespace {
-template <typename Error>
-bool take(const std::exception& e, ErrorText& out) {
-  const auto* error = dynamic_cast<const Error*>(&e);
-  if (error) out = {error->number(), error->description()};
-  return error != nullptr;
-}
-}  // namespace
-
 ErrorText errorText(const std::exception& e) {
-  ErrorText t;
-  if (take<db::Error>(e, t) || take<ConversionError>(e, t) || take<RuntimeError>(e, t) ||
-      take<grid::GridError>(e, t))
-    return t;
+  if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
+    return {numbered->number(), numbered->description()};
   return {5, QString::fromUtf8(e.what())};
 }
 

@@ -6,8 +6,9 @@ class QFileDevice;
 
 namespace ganu {
 
-// The error number and description of a failure, as the users' messages show them: database, conversion, run-time
-// and grid errors keep their own number; any other failure counts as an invalid call (5) with its message.
+// The error number and description of a failure, as the users' messages show them: every numbered error (database,
+// report, conversion, run-time, grid) keeps its own number; any other failure counts as an invalid call (5) with
+// its message.
 struct ErrorText {
   int number = 0;
   QString description;

@@ -3,20 +3,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/errors/NumberedError.h"
+
 namespace ganu {
 
 // A run-time error of a command, shown as "number description" by the command's error box.
-class RuntimeError : public std::runtime_error {
+class RuntimeError : public platform::NumberedError {
  public:
-  RuntimeError(int number, const QString& description)
-      : std::runtime_error(QString(QString::number(number) + QLatin1Char(' ') + description).toStdString()),
-        number_(number), description_(description) {}
-  int number() const { return number_; }
-  const QString& description() const { return description_; }
-
- private:
-  int number_;
-  QString description_;
+  RuntimeError(int number, const QString& description) : NumberedError(number, description) {}
 };
 
 // The shared exchange buffer: 100 rows by 11 blocks of text through which windows and services hand one record

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "ganu/core/Databases.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -88,8 +90,9 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
   const int priceCol = outsourcing ? 7 : 6;
   const int amountCol = outsourcing ? 8 : 7;
 
-  db::Connection& temp = open(s.gConnTemp);
-  temp.begin();
+  open(s.gConnTemp);  // a missing connection fails with its own number before the run
+  SaveRun run(&Session::gConnTemp);
+  db::Connection& temp = run.connection();
   try {
     temp.execute(QStringLiteral("DELETE FROM 暫存表"));
     FeedWriter out(temp);
@@ -186,18 +189,12 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
   } catch (...) {
     // The rows written so far stay: the caller prints what the feed holds.
     try {
-      temp.commit();
+      run.commit();
     } catch (const db::Error&) {
-      temp.rollback();
     }
     throw;
   }
-  try {
-    temp.commit();
-  } catch (const db::Error&) {
-    if (temp.inTransaction()) temp.rollback();
-    throw;
-  }
+  run.commit();
 }
 
 }  // namespace
@@ -208,14 +205,8 @@ void FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePr
   } clearSwitch;
   try {
     fill(grid, printMode, hidePrices, documentName);
-  } catch (const db::Error& e) {
-    showDbError(e);
-  } catch (const grid::GridError& e) {
-    platform::prompter().message(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                                 QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
-  } catch (const RuntimeError& e) {
-    platform::prompter().message(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                                 QStringLiteral("錯誤"), platform::Icon::Information, platform::Buttons::Ok);
+  } catch (const platform::NumberedError& e) {
+    showError(e);
   }
 }
 

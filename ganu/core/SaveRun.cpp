@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ganu/core/Databases.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/PickBuffer.h"
-#include "ganu/core/SystemParameters.h"
 
 namespace ganu {
 
@@ -26,7 +26,11 @@ void addFile(std::vector<ConnectionMember>& files, ConnectionMember file) {
   if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
 }
 
-SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others) {
+SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others) : session_(&session()) {
+  if (session_->openSaveRun) {
+    join(*session_->openSaveRun, home, others);
+    return;
+  }
   db::Connection& connection = openConnection(home);
   files_.push_back({home, QStringLiteral("main")});
   std::vector<db::SaveTransaction::Attachment> attachments;
@@ -37,9 +41,24 @@ SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& oth
     attachments.push_back({alias, openConnection(member).path()});
   }
   tx_ = std::make_unique<db::SaveTransaction>(connection, attachments);
+  session_->openSaveRun = this;
 }
 
-SaveRun::~SaveRun() = default;
+void SaveRun::join(SaveRun& outer, ConnectionMember home, const std::vector<ConnectionMember>& others) {
+  files_ = outer.files_;
+  tx_ = std::make_unique<db::SaveTransaction>(outer.connection());  // from here on, a failure fails `outer` too
+  std::vector<ConnectionMember> needed{home};
+  for (ConnectionMember member : others) addFile(needed, member);
+  for (ConnectionMember member : needed) {
+    if (outer.holds(member)) continue;
+    // A file cannot be attached inside a run: the outermost run must list it.
+    throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：儲存進行中，無法再加入資料庫 ") + aliasOf(member));
+  }
+}
+
+SaveRun::~SaveRun() {
+  if (session_->openSaveRun == this) session_->openSaveRun = nullptr;
+}
 
 bool SaveRun::holds(ConnectionMember file) const {
   return std::any_of(files_.begin(), files_.end(), [&](const File& f) { return f.member == file; });
@@ -52,15 +71,17 @@ QString SaveRun::table(ConnectionMember file, const QString& name) const {
 }
 
 bool runShowingErrors(const std::function<void()>& work) {
+  // Inside a run the failure belongs to the run's owner: it fails the run, which is rolled back before any box
+  // is shown, and the owner reports it once.
+  if (session().openSaveRun) {
+    work();
+    return true;
+  }
   try {
     work();
     return true;
-  } catch (const db::Error& e) {
-    showDbError(e);
-  } catch (const RuntimeError& e) {
-    showDbError(db::Error(e.number(), e.description()));
-  } catch (const ConversionError& e) {
-    showDbError(db::Error(e.number(), e.description()));
+  } catch (const platform::NumberedError& e) {
+    showError(e);
   }
   return false;
 }

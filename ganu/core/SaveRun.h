@@ -14,6 +14,12 @@ namespace ganu {
 // so that SQLite commits all of them or none. Every write of the run goes through the run and names its tables
 // with table(): statements on the other connections of the session would wait for the run's locks.
 //
+// A run made while another run of the session is open joins it (a posting started from a window's save): it
+// writes through the open run, its commit only marks its part done, and its failure fails the open run, which
+// then commits nothing. Every file a joined run names must already be part of the open run, since no file can be
+// attached once a run has begun: list every file a save writes when the outermost run is made. A joined run that
+// names another file fails at once, with the open run.
+//
 // Ask every question before a run begins: a run holds the write locks of its files until it ends. Not committed
 // when it goes out of scope: everything is rolled back.
 class SaveRun {
@@ -28,14 +34,17 @@ class SaveRun {
   // not part of the run raises RuntimeError 5.
   QString table(ConnectionMember file, const QString& name) const;
   bool holds(ConnectionMember file) const;
+  // True when this run joined a run that was open when it was made.
+  bool joined() const { return tx_->joined(); }
 
   int execute(const QString& sql, const db::Params& params = {}) { return tx_->execute(sql, params); }
   db::Recordset query(const QString& sql, const db::Params& params = {}) { return tx_->query(sql, params); }
-  QVariant scalar(const QString& sql, const db::Params& params = {}) {
-    return tx_->connection().scalar(sql, params);
-  }
-  db::Statement prepare(const QString& sql) { return tx_->connection().prepare(sql); }
+  QVariant scalar(const QString& sql, const db::Params& params = {}) { return tx_->scalar(sql, params); }
+  db::Statement prepare(const QString& sql) { return tx_->prepare(sql); }
+  // The connection the run writes through.
+  db::Connection& connection() { return tx_->connection(); }
 
+  // The outermost run commits every file; a joined run marks its part done. Throws when a part has failed.
   void commit() { tx_->commit(); }
 
  private:
@@ -43,6 +52,8 @@ class SaveRun {
     ConnectionMember member;
     QString alias;
   };
+  void join(SaveRun& outer, ConnectionMember home, const std::vector<ConnectionMember>& others);
+  Session* session_;
   std::vector<File> files_;
   std::unique_ptr<db::SaveTransaction> tx_;
 };
@@ -50,8 +61,10 @@ class SaveRun {
 // The files a run needs, the home file first, each once.
 void addFile(std::vector<ConnectionMember>& files, ConnectionMember file);
 
-// Runs `work`. A database error or a run-time error (RuntimeError) is shown as every command shows it, "number
-// description" titled "錯誤", and gives false; a run left open by `work` has been rolled back by then.
+// Runs `work`. A numbered error (database, run-time, conversion, report ...) is shown as every command shows it,
+// "number description" titled "錯誤", and gives false; a run left open by `work` has been rolled back by then.
+// While a run of the session is open (a posting called from a window's save), errors are not shown but raised to
+// the run's owner, whose run they have failed: no box is shown while a run holds its files.
 bool runShowingErrors(const std::function<void()>& work);
 
 }  // namespace ganu

@@ -10,6 +10,8 @@
 
 namespace ganu {
 
+class SaveRun;
+
 // The program-wide state of one running main program: workstation, user, company, connections, system
 // parameters and print options. Members keep the names the rest of the program knows them by. Code reaches the
 // current session through session(); tests build their own and install it with SessionScope.
@@ -120,6 +122,9 @@ struct Session {
   int gPickRowHeight = 0;
   bool gPrtEntGrid = false;
   int gQuSmLines = 0;
+
+  // The save run open on this session's connections, if any: a run begun meanwhile joins it (SaveRun).
+  SaveRun* openSaveRun = nullptr;
 };
 
 // The current session.

@@ -122,7 +122,8 @@ struct Posting {
 };
 
 // Writes a posting in one run: the document's rows, the stock plan, the voucher. True when committed. On any
-// failure everything is rolled back and the error is shown as "number description" titled "錯誤".
+// failure everything is rolled back and the error is shown as "number description" titled "錯誤". Called while
+// a run is open (from a window's save), the posting joins that run and a failure is raised to its owner instead.
 // `voucherNo` receives the number of the voucher written ("" when none).
 bool CommitPosting(const Posting& posting, QString* voucherNo = nullptr);
 

@@ -11,11 +11,9 @@
 namespace ganu {
 
 ConversionError::ConversionError(int number, const QString& description)
-    : std::runtime_error(QString(QString::number(number) + QLatin1Char(',') + description).toStdString()),
-      number_(number),
-      description_(description) {}
+    : NumberedError(number, description, QLatin1Char(',')) {}
 
-QString ConversionError::messageText() const { return QString::number(number_) + QLatin1Char(',') + description_; }
+QString ConversionError::messageText() const { return QString::number(number()) + QLatin1Char(',') + description(); }
 
 ConversionError ConversionError::typeMismatch() { return ConversionError(13, QStringLiteral("型態不符合")); }
 

@@ -2,26 +2,22 @@
 #include <QString>
 #include <stdexcept>
 
+#include "platform/errors/NumberedError.h"
+
 namespace ganu {
 
 // A value that cannot be converted to the type it is read as. Carries a stable error number and description,
 // shown together as "<number>,<description>" by the date conversions:
 //   13 "型態不符合" (type mismatch: a text that must be a number or a date is not one)
 //    6 "溢位" (overflow: a number outside the range of its type, such as a byte outside 0 to 255)
-class ConversionError : public std::runtime_error {
+class ConversionError : public platform::NumberedError {
  public:
   ConversionError(int number, const QString& description);
-  int number() const { return number_; }
-  const QString& description() const { return description_; }
   // "<number>,<description>", no blank between.
   QString messageText() const;
 
   static ConversionError typeMismatch();
   static ConversionError overflow();
-
- private:
-  int number_;
-  QString description_;
 };
 
 // Reads every system parameter from the program's settings and writes the system-parameter fields of the current

@@ -4,20 +4,16 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "platform/db/SaveTransaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::shell {
 
-namespace {
-db::Connection& otherDb() { return openConnection(&Session::gConnOther); }
-}  // namespace
-
 void postBulletin(const BulletinPost& post) {
   const QString poster = session().gUserName;
-  db::SaveTransaction save(otherDb());
+  SaveRun save(&Session::gConnOther);
   for (const QString& recipient : post.recipients) {
     // Read on the transaction's own connection: sees this post's earlier rows and no other post's half.
     const QString number = GetNextOtDocNo(QStringLiteral("公佈欄"));
@@ -37,7 +33,7 @@ void postBulletin(const BulletinPost& post) {
 
 std::vector<BulletinEntry> listBulletin(const QString& user, int count) {
   std::vector<BulletinEntry> entries;
-  db::SaveTransaction save(otherDb());
+  SaveRun save(&Session::gConnOther);
   const db::Recordset rows =
       save.query(QStringLiteral("SELECT 編號, IFNULL(公佈日期, 0), 內容, 公佈人 FROM 公佈欄 WHERE 公佈對象 = ? "
                                 "ORDER BY IFNULL(公佈日期, 0) DESC, 編號 DESC LIMIT ?"),
@@ -56,7 +52,7 @@ std::vector<BulletinEntry> listBulletin(const QString& user, int count) {
 }
 
 void deleteBulletinEntries(const QStringList& numbers) {
-  db::SaveTransaction save(otherDb());
+  SaveRun save(&Session::gConnOther);
   for (const QString& number : numbers) save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 編號 = ?"), {number});
   save.commit();
 }

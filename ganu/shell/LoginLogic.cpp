@@ -1,6 +1,9 @@
 #include "ganu/shell/LoginLogic.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -8,6 +11,8 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/FunctionItems.h"
 #include "ganu/core/Session.h"
+#include "ganu/shell/UserAccounts.h"
+#include "platform/db/SaveTransaction.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -63,9 +68,24 @@ QString MissingCompanyDatabase::messageText() const {
          QStringLiteral(" 複製到 ") + targetFolder;
 }
 
+std::optional<QString> unwritableSharedFile(const QString& dataFolder) {
+  const QString folder = QFileInfo(companyDatabasePath(dataFolder)).absolutePath();
+  // SQLite writes a journal beside each file, so the folder must be writable as well as the files.
+  if (access(QFile::encodeName(folder).constData(), W_OK) != 0) return folder;
+  for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.db")}, QDir::Files))
+    if (access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) return file.absoluteFilePath();
+  return std::nullopt;
+}
+
 std::optional<MissingCompanyDatabase> checkCompanyDatabase(const QString& dataFolder) {
   const QString path = companyDatabasePath(dataFolder);
-  if (QFileInfo(path).isFile()) return std::nullopt;
+  if (QFileInfo(path).isFile()) {
+    if (const auto unwritable = unwritableSharedFile(dataFolder))
+      inform(QStringLiteral("資料夾或檔案 ") + *unwritable +
+                 QStringLiteral(" 無法寫入，登入後的儲存都會失敗。請系統管理者開放寫入權限後再登入！"),
+             QStringLiteral("資料庫錯誤"));
+    return std::nullopt;
+  }
   const QString delivered = platform::services().programFolder;
   QString source = delivered + QStringLiteral("/DBS/A0001/");
   if (QDir(source).entryList(QDir::Files).isEmpty()) source = delivered + QStringLiteral("/DBS/NewSDB/");
@@ -188,32 +208,22 @@ bool createFirstAdministrator(const QString& dataFolder, const QString& userId, 
 
   const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
   auto connection = openCompanyDatabase(dataFolder);
-  connection->begin(true);
-  try {
-    if (!connection->query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) {
-      connection->rollback();
+  {
+    db::SaveTransaction save(*connection);
+    if (!save.query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) {
+      save.rollback();
       inform(QStringLiteral("已有使用者資料，請以既有的使用者登入！"), QStringLiteral("系統登入"));
       return false;
     }
     const QString record = QStringLiteral("P00001");
-    connection->execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 紀錄追蹤, 交易追蹤, "
-                                       "登入, 自訂, 價格權限, 機備權限, 庫價權限) "
-                                       "VALUES (?, ?, ?, ?, 0, 0, 0, NULL, 0, 0, 0)"),
-                        {record, userId, userName, hash});
-    db::Statement insert =
-        connection->prepare(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"));
-    for (int item = 1; item <= kFunctionItemCount; ++item) {
-      const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
-      insert.reset();
-      insert.bind(1, record);
-      insert.bind(2, item);
-      insert.bind(3, heading ? kHeadingRights : QStringLiteral("1111111"));
-      insert.run();
-    }
-    connection->commit();
-  } catch (...) {
-    if (connection->inTransaction()) connection->rollback();
-    throw;
+    save.execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 紀錄追蹤, 交易追蹤, "
+                                "登入, 自訂, 價格權限, 機備權限, 庫價權限) "
+                                "VALUES (?, ?, ?, ?, 0, 0, 0, NULL, 0, 0, 0)"),
+                 {record, userId, userName, hash});
+    UserRights all;
+    all.fill(QStringLiteral("1111111"));
+    writeUserRights(save, record, all);
+    save.commit();
   }
   return true;
 }

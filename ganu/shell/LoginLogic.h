@@ -40,7 +40,12 @@ struct MissingCompanyDatabase {
   QString targetFolder;
   QString messageText() const;
 };
+// Empty when the data folder's company-and-user database is there. When it is there but its folder or one of the
+// shared files cannot be written by this user, says so first ("資料庫錯誤"), since every save would fail.
 std::optional<MissingCompanyDatabase> checkCompanyDatabase(const QString& dataFolder);
+// The shared folder of a data folder, or the first of its database files, that this user cannot write; none when
+// all can be written.
+std::optional<QString> unwritableSharedFile(const QString& dataFolder);
 
 // A company list entry: the code, one ideographic space (U+3000) and the name.
 QString companyEntryText(const QString& code, const QString& name);

@@ -7,6 +7,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Rights.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/shell/CommandMap.h"
@@ -44,15 +45,14 @@ void showOnTop(QWidget* w) {
 void TakeOpeningStockSnapshot() {
   Session& s = session();
   std::unique_ptr<ProgressWindow> progress;
-  db::Connection* od = nullptr;
   try {
     const QDate today = s.services.clock->today();
     const qint32 day = dateNumber(today);
     if (sysSetting("DStock", "1") != QLatin1String("1")) return;
     // At least today's snapshot is always kept.
     const int keep = std::max(1, wholeSetting("DStock2", "10"));
-    od = &openConnection(&Session::gConnSubTrade);
-    if (!od->query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) return;
+    db::Connection& od = openConnection(&Session::gConnSubTrade);
+    if (!od.query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) return;
 
     s.ui.setBusyCursor(true);
     progress = s.ui.openProgress();
@@ -63,22 +63,21 @@ void TakeOpeningStockSnapshot() {
     }
     s.services.processEvents();
 
-    od->begin(true);
+    SaveRun run(&Session::gConnSubTrade);
     // Another workstation may have taken today's snapshot since the look above; the write lock now decides.
-    if (od->query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) {
-      const db::Recordset days =
-          od->query(QStringLiteral("SELECT 編號 FROM 初庫單 GROUP BY 編號 ORDER BY 編號"));
+    if (run.query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) {
+      const db::Recordset days = run.query(QStringLiteral("SELECT 編號 FROM 初庫單 GROUP BY 編號 ORDER BY 編號"));
       const int stored = days.rowCount();
       if (stored >= keep) {
         const int drop = stored - keep + 1;
-        od->execute(QStringLiteral("DELETE FROM 初庫單 WHERE 編號 <= ?"), {days.value(drop - 1, 0)});
+        run.execute(QStringLiteral("DELETE FROM 初庫單 WHERE 編號 <= ?"), {days.value(drop - 1, 0)});
       }
       const db::Recordset products = openConnection(&Session::gConnMaster)
                                          .query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
       const int count = products.rowCount();
       if (count >= 1) {
         if (progress) progress->setMaximum(count);
-        db::Statement insert = od->prepare(QStringLiteral("INSERT INTO 初庫單 VALUES (?, ?, ?)"));
+        db::Statement insert = run.prepare(QStringLiteral("INSERT INTO 初庫單 VALUES (?, ?, ?)"));
         for (int k = 1; k <= count; ++k) {
           insert.reset();
           insert.bind(1, day);
@@ -91,17 +90,11 @@ void TakeOpeningStockSnapshot() {
         }
       }
     }
-    od->commit();
+    run.commit();
     progress.reset();
     s.ui.setBusyCursor(false);
   } catch (const std::exception& e) {
     s.ui.setBusyCursor(false);
-    if (od && od->inTransaction()) {
-      try {
-        od->rollback();
-      } catch (const db::Error&) {
-      }
-    }
     progress.reset();
     showError(e, QStringLiteral(","), QString());
   }

@@ -1,6 +1,7 @@
 #include "ganu/shell/UserAccounts.h"
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
 namespace ganu::shell {
@@ -27,10 +28,15 @@ UserRights readUserRights(const QString& recordNo) {
   return rights;
 }
 
-void writeUserRights(SaveRun& save, const QString& recordNo, const UserRights& rights) {
-  save.execute(QStringLiteral("DELETE FROM 密碼表明細 WHERE 編號 = ?"), {recordNo});
+namespace {
+
+// Replaces the rights rows of one user through `connection`, whose transaction the caller holds; `table` is the
+// rights table's name as that connection reaches it.
+void replaceRights(db::Connection& connection, const QString& table, const QString& recordNo,
+                   const UserRights& rights) {
+  connection.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {recordNo});
   db::Statement insert =
-      save.prepare(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"));
+      connection.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (編號, 項次, 權限) VALUES (?, ?, ?)"));
   for (int item = 1; item <= kFunctionItemCount; ++item) {
     const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
     insert.reset();
@@ -39,6 +45,16 @@ void writeUserRights(SaveRun& save, const QString& recordNo, const UserRights& r
     insert.bind(3, heading ? kHeadingRights : rights[item - 1]);
     insert.run();
   }
+}
+
+}  // namespace
+
+void writeUserRights(db::SaveTransaction& save, const QString& recordNo, const UserRights& rights) {
+  replaceRights(save.connection(), QStringLiteral("密碼表明細"), recordNo, rights);
+}
+
+void writeUserRights(SaveRun& run, const QString& recordNo, const UserRights& rights) {
+  replaceRights(run.connection(), run.table(&Session::gConnCompany, QStringLiteral("密碼表明細")), recordNo, rights);
 }
 
 bool IsUserIdFree(const QString& recordNo, const QString& loginId) {

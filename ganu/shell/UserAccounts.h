@@ -7,6 +7,7 @@
 
 #include "ganu/core/FunctionItems.h"
 #include "ganu/core/SaveRun.h"
+#include "platform/db/SaveTransaction.h"
 
 // The users and their rights apart from the users window: the rights rows of a user, the login-id check, the
 // company-login list, the user names the other windows list, and the texts of the user printout.
@@ -20,8 +21,10 @@ using UserRights = std::array<QString, kFunctionItemCount>;
 // text, read as "0000000"; rows outside 1 to 179 are left out.
 UserRights readUserRights(const QString& recordNo);
 // Replaces every rights row of a user with 179 rows, 1 to 179: "0000000" for a group heading, the given
-// rights for the other rows. Written inside the save's transaction.
-void writeUserRights(SaveRun& save, const QString& recordNo, const UserRights& rights);
+// rights for the other rows. Written inside the save's transaction (a run holding GanuA).
+void writeUserRights(SaveRun& run, const QString& recordNo, const UserRights& rights);
+// The same through a transaction of the login's own short connection to GanuA (before the session's files open).
+void writeUserRights(db::SaveTransaction& save, const QString& recordNo, const UserRights& rights);
 
 // True when no user other than `recordNo` has the login id (compared without regard to case).
 bool IsUserIdFree(const QString& recordNo, const QString& loginId);

@@ -12,6 +12,16 @@ QString notADatabase(const QString& path) {
   return path + QStringLiteral(": file is not a database");
 }
 
+// The error `e` of the file at `path`, named by it as the opening names it, its kind kept.
+Error naming(const Error& e, const QString& path) {
+  Error named(e.number(), e.description().contains(path) ? e.description() : path + QStringLiteral(": ") +
+                                                                                 e.description(),
+              e.kind());
+  named.withKeyColumns(e.keyColumns());
+  named.withPath(path);
+  return named;
+}
+
 // True when the text after a statement holds another statement (comments, blanks and ";" do not count).
 bool holdsStatement(sqlite3* db, const char* tail) {
   while (tail && *tail) {
@@ -43,28 +53,60 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
   const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
-  std::unique_ptr<Connection> connection(new Connection(raw, path));  // closes the handle on every failure below
+  // The connection owns the handle from here: it closes it on every failure below.
+  std::unique_ptr<Connection> connection(new Connection(raw, path, options));
   if (rc != SQLITE_OK) throw sqliteError(raw, rc, path);
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, options.busyTimeoutMs);
+  sqlite3_set_authorizer(raw, &Connection::authorize, connection.get());
 
   // Probe: SQLite opens a missing page lazily, so a file of random bytes fails only at the first read, and an
   // empty file reads as a valid database without tables. A delivered database always has tables.
   try {
     if (connection->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong() == 0)
-      throw Error(SQLITE_NOTADB, notADatabase(path));
+      throw Error(SQLITE_NOTADB, notADatabase(path), ErrorKind::Corrupt).withPath(path);
     if (!options.readOnly) connection->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
     connection->execute(QStringLiteral("PRAGMA synchronous=FULL"));
     connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
   } catch (const Error& e) {
-    if (e.description().contains(path)) throw;
-    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+    throw naming(e, path);
   }
   registerFunctions(raw);
   return connection;
 }
 
-Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+Connection::Connection(sqlite3* db, QString path, Options options)
+    : options_(options), db_(db), path_(std::move(path)) {}
+
+int Connection::authorize(void* self, int action, const char*, const char*, const char*, const char*) {
+  if (action != SQLITE_TRANSACTION && action != SQLITE_SAVEPOINT) return SQLITE_OK;
+  // Only the program's own text is judged: SQLite's internal statements (VACUUM's) are prepared while a
+  // statement steps.
+  const auto* connection = static_cast<Connection*>(self);
+  return connection->preparing_ && !connection->allowControl_ ? SQLITE_DENY : SQLITE_OK;
+}
+
+void Connection::executeControl(const char* sql) {
+  allowControl_ = true;
+  try {
+    execute(QString::fromLatin1(sql));
+  } catch (...) {
+    allowControl_ = false;
+    throw;
+  }
+  allowControl_ = false;
+}
+
+void Connection::resetStatements() noexcept {
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr); s; s = sqlite3_next_stmt(db_, s))
+    if (sqlite3_stmt_busy(s)) sqlite3_reset(s);
+}
+
+void Connection::reopen() {
+  std::unique_ptr<Connection> fresh = open(path_, options_);
+  std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
+  sqlite3_set_authorizer(db_, &Connection::authorize, this);
+}
 
 Connection::~Connection() { sqlite3_close_v2(db_); }
 
@@ -79,7 +121,11 @@ Statement Connection::prepareOne(const QString& sql) {
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
+  preparing_ = true;
   const int rc = sqlite3_prepare_v2(db_, utf8.constData(), static_cast<int>(utf8.size()) + 1, &stmt, &tail);
+  preparing_ = false;
+  if (rc == SQLITE_AUTH && !allowControl_)
+    throw Error(SQLITE_AUTH, QStringLiteral("交易只能由儲存程序開始或結束：") + sql);
   if (rc != SQLITE_OK) throw sqliteError(db_, rc);
   Statement statement(this, stmt);
   if (stmt && holdsStatement(db_, tail))
@@ -108,9 +154,12 @@ int Connection::execute(const QString& sql, const Params& params) {
 
 void Connection::executeScript(const QString& sql) {
   char* message = nullptr;
+  preparing_ = true;  // every statement of a script is the program's own text
   const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  preparing_ = false;
   if (rc != SQLITE_OK) {
-    Error error = sqliteError(db_, rc);
+    Error error = rc == SQLITE_AUTH ? Error(SQLITE_AUTH, QStringLiteral("交易只能由儲存程序開始或結束。"))
+                                    : sqliteError(db_, rc);
     sqlite3_free(message);
     throw error;
   }
@@ -144,13 +193,11 @@ QVariant Connection::scalar(const QString& sql, const Params& params) {
   return value;
 }
 
-void Connection::begin(bool immediate) {
-  execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-}
+void Connection::begin(bool immediate) { executeControl(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
 
-void Connection::commit() { execute(QStringLiteral("COMMIT")); }
+void Connection::commit() { executeControl("COMMIT"); }
 
-void Connection::rollback() { execute(QStringLiteral("ROLLBACK")); }
+void Connection::rollback() { executeControl("ROLLBACK"); }
 
 bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
@@ -160,18 +207,21 @@ void Connection::attach(const QString& path, const QString& alias) {
   // ATTACH creates a missing file, so the file must be there beforehand.
   const QFileInfo info(path);
   if (!info.isFile())
-    throw Error(SQLITE_CANTOPEN, path + QStringLiteral(": unable to open database file"));
-  if (info.size() == 0) throw Error(SQLITE_NOTADB, notADatabase(path));
+    throw Error(SQLITE_CANTOPEN, path + QStringLiteral(": unable to open database file")).withPath(path);
+  if (info.size() == 0) throw Error(SQLITE_NOTADB, notADatabase(path), ErrorKind::Corrupt).withPath(path);
+  // Settings of a file cannot change inside a transaction: files are attached before a save begins.
+  if (inTransaction())
+    throw Error(SQLITE_MISUSE, path + QStringLiteral(": 儲存進行中，無法再加入檔案。")).withPath(path);
 
   try {
     execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteId(alias), {path});
   } catch (const Error& e) {
-    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+    throw naming(e, path);
   }
   const QString schema = quoteId(alias);
   try {
     if (scalar(QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".sqlite_master")).toLongLong() == 0)
-      throw Error(SQLITE_NOTADB, notADatabase(path));
+      throw Error(SQLITE_NOTADB, notADatabase(path), ErrorKind::Corrupt).withPath(path);
     execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=DELETE"));
     execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".synchronous=FULL"));
   } catch (const Error& e) {
@@ -179,8 +229,7 @@ void Connection::attach(const QString& path, const QString& alias) {
       detach(alias);
     } catch (const Error&) {
     }
-    if (e.description().contains(path)) throw;
-    throw Error(e.number(), path + QStringLiteral(": ") + e.description());
+    throw naming(e, path);
   }
 }
 

@@ -14,6 +14,8 @@ struct sqlite3;
 
 namespace db {
 
+class SaveTransaction;
+
 // Values bound to a statement's "?" placeholders, in order. A null QVariant binds NULL; bool binds 0/1;
 // integers bind as INTEGER, floating numbers as REAL, QByteArray as BLOB, everything else as TEXT.
 using Params = std::vector<QVariant>;
@@ -21,6 +23,9 @@ using Params = std::vector<QVariant>;
 // One open database file. Opened without CREATE: a missing file, an empty file or a file that is not a database
 // fails at opening with an Error that names the file. Journal mode DELETE, synchronous FULL, a busy timeout.
 // Statements are finished before a call returns (rows are copied out), so no statement stays open between calls.
+//
+// Transactions are begun only by db::SaveTransaction: the statements BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT and
+// RELEASE are refused in the text given to execute(), query(), prepare() and executeScript().
 class Connection {
  public:
   struct Options {
@@ -48,24 +53,43 @@ class Connection {
   // A prepared statement for repeated use (bulk loads, hot loops). It must not outlive the connection.
   Statement prepare(const QString& sql);
 
-  void begin(bool immediate = false);
-  void commit();
-  void rollback();
   bool inTransaction() const;
   qint64 lastInsertRowId() const;
 
   // ATTACH another database file under an alias (the file must exist; it is not created; an empty file or one
   // that is not a database is refused as at opening). The attached file gets journal DELETE, synchronous FULL.
+  // Refused inside a transaction, where those settings cannot change: a save attaches its files before it begins.
   void attach(const QString& path, const QString& alias);
   void detach(const QString& alias);
 
   bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
   QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
 
+  // The plain SQLite handle, for what the layer does not wrap (tracing, backups). Its statements are under the
+  // same rule: no transaction statements.
   sqlite3* handle() const { return db_; }
 
  private:
-  Connection(sqlite3* db, QString path);
+  friend class SaveTransaction;
+  Connection(sqlite3* db, QString path, Options options);
+  // Only SaveTransaction begins and ends transactions.
+  void begin(bool immediate = false);
+  void commit();
+  void rollback();
+  // Runs transaction-control text on behalf of SaveTransaction.
+  void executeControl(const char* sql);
+  // Resets every statement of the connection that is still stepping, so that none holds a lock on a file.
+  void resetStatements() noexcept;
+  // Closes the handle and opens the file afresh with the same options; statements prepared before keep the old
+  // handle until they are finished. Throws when the file cannot be opened again (the old handle then stays).
+  void reopen();
+  // SQLite's authorizer: denies transaction statements in the program's text unless executeControl runs them.
+  static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
+  // The save run open on this connection, set by SaveTransaction.
+  SaveTransaction* run_ = nullptr;
+  Options options_;
+  bool allowControl_ = false;
+  bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)
   // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.
   Statement prepareOne(const QString& sql);
   // Registers the custom SQL functions that the program's statements use.

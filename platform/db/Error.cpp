@@ -2,12 +2,87 @@
 
 #include <sqlite3.h>
 
+#include <QDebug>
+#include <QRegularExpression>
+
 namespace db {
 
-Error::Error(int number, const QString& description)
-    : std::runtime_error(QString(QString::number(number) + QLatin1Char(' ') + description).toStdString()),
-      number_(number),
-      description_(description) {}
+namespace {
+
+ErrorKind kindOfNumber(int number) { return number == ErrRowChanged ? ErrorKind::RowChanged : ErrorKind::Other; }
+
+ErrorKind kindOfCode(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ErrorKind::Busy;
+    case SQLITE_CONSTRAINT:
+      return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY ? ErrorKind::UniqueKey
+                                                                                       : ErrorKind::Other;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return ErrorKind::ReadOnly;
+    case SQLITE_FULL:
+      return ErrorKind::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return ErrorKind::Corrupt;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+// SQLite names the columns of a failed unique key only in its message: "UNIQUE constraint failed: T.a, T.b".
+QStringList keyColumnsOf(const QString& message) {
+  static const QRegularExpression pattern(QStringLiteral("constraint failed: (.+)$"));
+  const QRegularExpressionMatch match = pattern.match(message);
+  if (!match.hasMatch() || match.captured(1).startsWith(QStringLiteral("index "))) return {};
+  QStringList columns = match.captured(1).split(QLatin1Char(','));
+  for (QString& c : columns) c = c.trimmed();
+  return columns;
+}
+
+// The files of a connection, main first: a damage report names them, since SQLite does not say which one of
+// several attached files it found damaged.
+QStringList filesOf(sqlite3* db) {
+  QStringList files;
+  for (int i = 0;; ++i) {
+    const char* schema = sqlite3_db_name(db, i);
+    if (!schema) break;
+    const char* file = sqlite3_db_filename(db, schema);
+    if (file && *file) files.append(QString::fromUtf8(file));
+  }
+  return files;
+}
+
+WarningHandler& warningHandler() {
+  static WarningHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+Error::Error(int number, const QString& description) : Error(number, description, kindOfNumber(number)) {}
+
+Error::Error(int number, const QString& description, ErrorKind kind)
+    : NumberedError(number, description), kind_(kind) {}
+
+bool Error::isUniqueKeyOn(const QString& table) const {
+  if (kind_ != ErrorKind::UniqueKey) return false;
+  for (const QString& column : keyColumns_)
+    if (column.section(QLatin1Char('.'), 0, 0).compare(table, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+Error& Error::withKeyColumns(QStringList columns) {
+  keyColumns_ = std::move(columns);
+  return *this;
+}
+
+Error& Error::withPath(QString path) {
+  path_ = std::move(path);
+  return *this;
+}
 
 Error sqliteError(sqlite3* db, int rc, const QString& context) {
   // The extended code says more (which constraint failed); it belongs to this failure only when its primary code
@@ -17,22 +92,36 @@ Error sqliteError(sqlite3* db, int rc, const QString& context) {
     const int extended = sqlite3_extended_errcode(db);
     if ((extended & 0xff) == (rc & 0xff)) code = extended;
   }
-  QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-  if (!context.isEmpty()) message = context + QStringLiteral(": ") + message;
+  const QString sqliteMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+  const ErrorKind kind = kindOfCode(code);
+  QString message = sqliteMessage;
+  QString path = context;
+  if (!context.isEmpty()) {
+    message = context + QStringLiteral(": ") + message;
+  } else if (kind == ErrorKind::Corrupt && db) {
+    const QStringList files = filesOf(db);
+    if (!files.isEmpty()) {
+      path = files.first();
+      message = files.join(QStringLiteral("、")) + QStringLiteral(": ") + message;
+    }
+  }
 
   int number = code;
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      number = ErrFileInUse;
-      break;
-    case SQLITE_CONSTRAINT:
-      if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) number = ErrDuplicateKey;
-      break;
-    default:
-      break;
-  }
-  return Error(number, message);
+  if (kind == ErrorKind::Busy) number = ErrFileInUse;
+  if (kind == ErrorKind::UniqueKey) number = ErrDuplicateKey;
+  Error error(number, message, kind);
+  error.withPath(path);
+  if (kind == ErrorKind::UniqueKey) error.withKeyColumns(keyColumnsOf(sqliteMessage));
+  return error;
+}
+
+void setWarningHandler(WarningHandler handler) { warningHandler() = std::move(handler); }
+
+void warn(const QString& text) {
+  if (warningHandler())
+    warningHandler()(text);
+  else
+    qWarning().noquote() << text;
 }
 
 }  // namespace db

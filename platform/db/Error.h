@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+#include <QStringList>
+#include <functional>
+
+#include "platform/errors/NumberedError.h"
 
 struct sqlite3;
 
@@ -8,7 +11,8 @@ namespace db {
 
 // Error numbers that callers test for, kept as the numbers the users' messages have always shown.
 enum ErrorNumber : int {
-  // A duplicate key, a file in use or locked by another workstation (the general failure code).
+  // A duplicate key, a file in use or locked by another workstation (the general failure code). The two share the
+  // number the users have always seen; Error::kind() tells them apart.
   ErrFileInUse = -2147467259,
   ErrDuplicateKey = -2147467259,
   // The row was changed or deleted by another user since it was read.
@@ -21,21 +25,52 @@ enum ErrorNumber : int {
   ErrUnknownColumn = -2146825023,
 };
 
-// A database failure: a number and a description, shown to the user as "number description".
-class Error : public std::runtime_error {
+// What went wrong, as SQLite's result codes say it, so that callers choose their message without reading
+// SQLite's English text.
+enum class ErrorKind {
+  Other,
+  Busy,       // the file is in use or locked by another connection or workstation
+  UniqueKey,  // a unique index or primary key refused the row; keyColumns() names the columns
+  RowChanged, // the row was changed or deleted by another user since it was read
+  ReadOnly,   // the file or its folder cannot be written
+  Full,       // the disk is full
+  Corrupt,    // the file is damaged or not a database; path() names it
+};
+
+// A database failure: a number and a description, shown to the user as "number description", with its kind.
+class Error : public platform::NumberedError {
  public:
+  // The kind follows from the number where the number says it (ErrRowChanged); otherwise Other.
   Error(int number, const QString& description);
-  int number() const { return number_; }
-  const QString& description() const { return description_; }
+  Error(int number, const QString& description, ErrorKind kind);
+
+  ErrorKind kind() const { return kind_; }
+  // For UniqueKey: the key's columns as "table.column" ("LgFun.FunNu"); empty when SQLite named an index only.
+  const QStringList& keyColumns() const { return keyColumns_; }
+  // True when the unique key that failed is on `table` (compared without regard to case).
+  bool isUniqueKeyOn(const QString& table) const;
+  // For Corrupt (and failures at opening): the database file concerned.
+  const QString& path() const { return path_; }
+
+  Error& withKeyColumns(QStringList columns);
+  Error& withPath(QString path);
 
  private:
-  int number_;
-  QString description_;
+  ErrorKind kind_;
+  QStringList keyColumns_;
+  QString path_;
 };
 
 // The Error for a failed SQLite call on `db` that returned `rc`: a busy or locked file and a duplicate key carry
 // ErrFileInUse; other failures carry SQLite's extended result code and message. A non-empty `context` (the file
-// path at opening) is put before the message as "context: message". Read it right after the failing call.
+// path at opening) is put before the message as "context: message". A damaged file is named in the message even
+// without a context. Read it right after the failing call.
 Error sqliteError(sqlite3* db, int rc, const QString& context = {});
+
+// Warnings of the database layer that are not failures of the call (a connection reopened because a file could
+// not be detached). They go to the program's log; the program or a test may install its own receiver.
+using WarningHandler = std::function<void(const QString&)>;
+void setWarningHandler(WarningHandler handler);
+void warn(const QString& text);
 
 }  // namespace db

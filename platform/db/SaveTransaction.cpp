@@ -2,14 +2,34 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
+
 namespace db {
 
 namespace {
+
 constexpr size_t kMaxAttached = 10;  // SQLite's default limit of attached files
+
+// The error of a run that a failed part has spoilt.
+Error partFailed() {
+  return Error(SQLITE_ABORT, QStringLiteral("儲存的一部分失敗，整筆儲存已取消。"));
 }
+
+QString samePath(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+}  // namespace
 
 SaveTransaction::SaveTransaction(Connection& connection, const std::vector<Attachment>& attachments)
     : connection_(connection) {
+  if (connection_.run_) {
+    join(attachments);
+    return;
+  }
+  if (connection_.inTransaction())
+    throw Error(SQLITE_MISUSE, connection_.path() + QStringLiteral(": 連線已在交易中，無法開始儲存。"));
   if (attachments.size() > kMaxAttached)
     throw Error(SQLITE_ERROR, QStringLiteral("A save can write at most %1 files besides its own.").arg(kMaxAttached));
   try {
@@ -23,9 +43,28 @@ SaveTransaction::SaveTransaction(Connection& connection, const std::vector<Attac
     throw;
   }
   open_ = true;
+  connection_.run_ = this;
+}
+
+void SaveTransaction::join(const std::vector<Attachment>& attachments) {
+  outer_ = connection_.run_;
+  open_ = true;  // from here on, a failure below fails the outer run too (the destructor sees an open part)
+  for (const Attachment& a : attachments) {
+    const char* file = sqlite3_db_filename(connection_.handle(), a.alias.toUtf8().constData());
+    if (!file || !*file || samePath(QString::fromUtf8(file)) != samePath(a.path)) {
+      outer_->failed_ = true;
+      open_ = false;
+      throw Error(SQLITE_MISUSE, a.path + QStringLiteral(": 不在進行中的儲存內；檔案須在儲存開始前加入。"))
+          .withPath(a.path);
+    }
+  }
 }
 
 SaveTransaction::~SaveTransaction() {
+  if (outer_) {
+    if (open_) outer_->failed_ = true;
+    return;
+  }
   if (open_) {
     try {
       connection_.rollback();
@@ -33,13 +72,18 @@ SaveTransaction::~SaveTransaction() {
     }
     open_ = false;
   }
-  detachAll();
+  endRun();
 }
 
 void SaveTransaction::commit() {
   if (!open_) throw Error(SQLITE_MISUSE, QStringLiteral("The save has already ended."));
   open_ = false;
+  if (outer_) {
+    if (outer_->failed_) throw partFailed();
+    return;
+  }
   try {
+    if (failed_) throw partFailed();
     connection_.commit();
   } catch (const Error&) {
     // A failed COMMIT (another workstation still reading a file: busy) leaves the transaction open in SQLite.
@@ -50,32 +94,56 @@ void SaveTransaction::commit() {
       } catch (...) {
       }
     }
-    detachAll();
+    endRun();
     throw;
   }
-  detachAll();
+  endRun();
 }
 
 void SaveTransaction::rollback() {
   if (!open_) return;
   open_ = false;
+  if (outer_) {
+    outer_->failed_ = true;
+    return;
+  }
   try {
     connection_.rollback();
   } catch (...) {
-    detachAll();
+    endRun();
     throw;
   }
+  endRun();
+}
+
+void SaveTransaction::endRun() noexcept {
+  if (connection_.run_ == this) connection_.run_ = nullptr;
+  // A statement still stepping would keep its file locked and make the detach fail.
+  connection_.resetStatements();
   detachAll();
 }
 
 void SaveTransaction::detachAll() noexcept {
+  bool reopen = false;
+  QString failure;
   for (const QString& alias : aliases_) {
     try {
       connection_.detach(alias);
-    } catch (...) {
+    } catch (const Error& e) {
+      reopen = true;
+      failure = e.description();
     }
   }
   aliases_.clear();
+  if (!reopen) return;
+  // A file left attached would make every later save that attaches it fail: start over with a fresh connection.
+  try {
+    connection_.reopen();
+    warn(connection_.path() + QStringLiteral(": 無法卸離附加的資料庫（") + failure + QStringLiteral("），已重新開啟連線。"));
+  } catch (const Error& e) {
+    warn(connection_.path() + QStringLiteral(": 無法卸離附加的資料庫（") + failure +
+         QStringLiteral("），重新開啟連線也失敗：") + e.description());
+  }
 }
 
 }  // namespace db

@@ -11,6 +11,15 @@ namespace db {
 // other files it writes attached to that connection, so that SQLite commits all of them or none. Begun with
 // BEGIN IMMEDIATE. Not committed when it goes out of scope: everything is rolled back. The attachments are
 // detached afterwards. At most ten files can be attached.
+//
+// A SaveTransaction made on a connection whose run is already open joins that run instead of beginning its own:
+// its files must already be attached to the run (a file cannot be attached once a run has begun), its commit
+// only marks its part done, and its failure (ending without commit, or rollback) fails the whole run: the outer
+// commit then rolls everything back and throws. So a service that fails inside a caller's save never leaves the
+// caller's later writes to be committed alone.
+//
+// When the run ends, statements of the connection still stepping are reset, so that none holds a file; a file
+// that still cannot be detached makes the connection reopen, with a warning (db::warn).
 class SaveTransaction {
  public:
   struct Attachment {
@@ -25,16 +34,29 @@ class SaveTransaction {
   Connection& connection() { return connection_; }
   int execute(const QString& sql, const Params& params = {}) { return connection_.execute(sql, params); }
   Recordset query(const QString& sql, const Params& params = {}) { return connection_.query(sql, params); }
+  QVariant scalar(const QString& sql, const Params& params = {}) { return connection_.scalar(sql, params); }
+  Statement prepare(const QString& sql) { return connection_.prepare(sql); }
 
+  // The outermost run commits every file; a joined part marks itself done. Throws when the run or a part of it
+  // has failed (everything is then rolled back).
   void commit();
+  // Ends the run without writing anything; a joined part fails the run it joined.
   void rollback();
   bool isOpen() const { return open_; }
+  // True when this transaction joined a run begun earlier on its connection.
+  bool joined() const { return outer_ != nullptr; }
+  // True when a part of the run has failed: the run can only roll back.
+  bool failed() const { return outer_ ? outer_->failed_ : failed_; }
 
  private:
+  void join(const std::vector<Attachment>& attachments);
+  void endRun() noexcept;
   void detachAll() noexcept;
   Connection& connection_;
+  SaveTransaction* outer_ = nullptr;  // the outermost run this one joined
   std::vector<QString> aliases_;
   bool open_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace db

@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/errors/NumberedError.h"
+
 class QKeyEvent;
 
 namespace grid {
@@ -14,16 +16,10 @@ enum class ColType { Text, Number, Check };          // Number: sorts by value; 
 enum class EditMode { None, Keyboard, KeyboardMouse };
 
 // A row or column outside the grid, or the fixed column used as a data column.
-class GridError : public std::out_of_range {
+class GridError : public platform::NumberedError {
  public:
-  explicit GridError(const QString& description)
-      : std::out_of_range(description.toStdString()), description_(description) {}
+  explicit GridError(const QString& description) : NumberedError(kNumber, description) {}
   static constexpr int kNumber = 381;  // the number the users' error boxes have always shown for it
-  int number() const { return kNumber; }
-  const QString& description() const { return description_; }
-
- private:
-  QString description_;
 };
 
 class GridModel;

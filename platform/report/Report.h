@@ -13,27 +13,20 @@
 #include <memory>
 #include <vector>
 
+#include "platform/errors/NumberedError.h"
 #include "platform/report/Fonts.h"
 
 namespace report {
 
 // A failure of a report: a section, control or data field that does not exist, an output that cannot be made.
 // Reaches the print command's error box as "number description".
-class Error : public std::runtime_error {
+class Error : public platform::NumberedError {
  public:
-  Error(int number, const QString& description)
-      : std::runtime_error(QString(QString::number(number) + QLatin1Char(' ') + description).toStdString()),
-        number_(number), description_(description) {}
-  int number() const { return number_; }
-  const QString& description() const { return description_; }
+  Error(int number, const QString& description) : NumberedError(number, description) {}
 
   static constexpr int kNotFound = 9;       // a section or control name the report does not have
   static constexpr int kNoDataField = 8526;  // a bound field the data does not have
   static constexpr int kOutput = 482;       // the printer or the file could not be written
-
- private:
-  int number_;
-  QString description_;
 };
 
 // Rows a report is bound to: named columns, and optionally, per row, the child rows of a parent/child set (the

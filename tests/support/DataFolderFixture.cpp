@@ -7,6 +7,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/FunctionItems.h"
 #include "platform/crypto/PasswordHash.h"
+#include "platform/db/SaveTransaction.h"
 
 namespace ganu::test {
 
@@ -47,13 +48,13 @@ void DataFolderTest::addUser(const QString& recordNo, const QString& userId, con
   auto a = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuA.db")));
   a->execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 登入, 自訂) VALUES (?, ?, ?, ?, ?, ?)"),
              {recordNo, userId, userName, crypto::hashPassword(password, crypto::HashCost::Minimal), rule, custom});
-  a->begin();
+  db::SaveTransaction save(*a);
   for (int item = 1; item <= kFunctionItemCount; ++item) {
     const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
     a->execute(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"),
                {recordNo, item, heading ? kHeadingRights : QStringLiteral("1111111")});
   }
-  a->commit();
+  save.commit();
 }
 
 void DataFolderTest::addCompany(const QString& code, const QString& name) {

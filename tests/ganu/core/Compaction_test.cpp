@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "ganu/core/Compaction.h"
 #include "ganu/core/Databases.h"
 #include "tests/support/DataFolderFixture.h"
@@ -89,9 +91,11 @@ TEST_F(CompactionTest, StartCountModeResetsTheCount) {
 }
 
 TEST_F(CompactionTest, FileInUseByAnotherWorkstationStopsTheRunWithTheInUseMessage) {
-  auto otherWorkstation = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/Ganu.db")));
-  otherWorkstation->begin();
-  otherWorkstation->query(QStringLiteral("SELECT * FROM DbInfo"));  // holds its read lock until the transaction ends
+  // Another workstation's reader: holds its read lock until its transaction ends.
+  sqlite3* otherWorkstation = nullptr;
+  ASSERT_EQ(sqlite3_open(dataPath(QStringLiteral("DBS/A0001/Ganu.db")).toUtf8().constData(), &otherWorkstation),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otherWorkstation, "BEGIN; SELECT * FROM DbInfo;", nullptr, nullptr, nullptr), SQLITE_OK);
 
   CompactAllDatabases();
 
@@ -102,7 +106,7 @@ TEST_F(CompactionTest, FileInUseByAnotherWorkstationStopsTheRunWithTheInUseMessa
   EXPECT_EQ(progress.items, (QStringList{QString(), QStringLiteral("壓縮：GanuA.db")}));
   EXPECT_TRUE(session.gConnSys);
   EXPECT_TRUE(session.gConnExport);
-  otherWorkstation->rollback();
+  sqlite3_close(otherWorkstation);
   EXPECT_EQ(rgm(), (QVariantList{QStringLiteral("2023-12-01 08:00:00"), 30}));
 }
 

@@ -2,8 +2,12 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace ganu {
@@ -36,6 +40,67 @@ TEST_F(DataFolderTest, PreparingAgainKeepsTheDataAndTheFirstHash) {
   openDatabases();
   EXPECT_EQ(session.gConnCompany->scalar(QStringLiteral("SELECT 名稱 FROM 公司")).toString(), QStringLiteral("本公司"));
   EXPECT_EQ(session.gConnCompany->scalar(QStringLiteral("SELECT Hash FROM DbKey")).toString(), hash);
+}
+
+// Several workstations preparing one new shared folder at the same moment, each with its own installation
+// password: every one succeeds, exactly one stores its hash, and the hash is that one's.
+TEST_F(DataFolderTest, WorkstationsPreparingOneNewFolderAtOnceTakeTurns) {
+  const QString shared = tempPath(QStringLiteral("shared"));
+  constexpr int kWorkstations = 6;
+  constexpr int kStoredHash = 0, kFoundHash = 3;
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kWorkstations; ++i) {
+    children.push_back(test::startChild([&, i] {
+      close(go[1]);
+      char b;
+      if (read(go[0], &b, 1) < 0) throw 1;  // all start together when the parent closes the pipe
+      const bool stored = prepareDataFolder(deliveredFolder(), shared, tempPath(QStringLiteral("ws%1").arg(i)),
+                                            QStringLiteral("password-%1").arg(i), crypto::HashCost::Minimal);
+      _exit(stored ? kStoredHash : kFoundHash);
+    }));
+  }
+  close(go[0]);
+  close(go[1]);
+  int winner = -1, found = 0;
+  for (int i = 0; i < kWorkstations; ++i) {
+    int status = 0;
+    ASSERT_EQ(waitpid(children[i], &status, 0), children[i]);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int code = WEXITSTATUS(status);
+    EXPECT_TRUE(code == kStoredHash || code == kFoundHash) << "workstation " << i << " failed";
+    if (code == kStoredHash) {
+      EXPECT_EQ(winner, -1) << "two workstations stored their hash";
+      winner = i;
+    }
+    if (code == kFoundHash) ++found;
+  }
+  ASSERT_NE(winner, -1);
+  EXPECT_EQ(found, kWorkstations - 1);
+  const QString folder = shared + QStringLiteral("/DBS/A0001");
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files).size(), 13);
+  EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.part-*")}, QDir::Files).isEmpty());
+  auto ganuA = db::Connection::open(folder + QStringLiteral("/GanuA.db"));
+  EXPECT_EQ(ganuA->scalar(QStringLiteral("SELECT count(*) FROM DbKey")).toInt(), 1);
+  EXPECT_NO_THROW(verifyDatabasePassword(*ganuA, QStringLiteral("password-%1").arg(winner)));
+  for (int i = 0; i < kWorkstations; ++i)
+    EXPECT_TRUE(QFileInfo::exists(tempPath(QStringLiteral("ws%1/GanuTmp.db").arg(i))));
+}
+
+// A workstation pointed at a shared data folder copies nothing into its own folder but the scratch database.
+TEST_F(DataFolderTest, TheStartPreparesTheOwnFolderOnlyWhenItIsTheDataFolderInUse) {
+  const QString own = tempPath(QStringLiteral("second-workstation"));
+  session.services.userFolder = own;
+  const QString delivered = deliveredFolder();
+  settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), tempPath(QStringLiteral("shared")));
+  prepareFoldersAtStart(delivered, QStringLiteral("pw"), crypto::HashCost::Minimal);
+  EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/GanuTmp.db")));
+  EXPECT_FALSE(QFileInfo::exists(own + QStringLiteral("/DBS")));
+
+  settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), own);
+  prepareFoldersAtStart(delivered, QStringLiteral("pw"), crypto::HashCost::Minimal);
+  EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/DBS/A0001/GanuA.db")));
 }
 
 TEST_F(DataFolderTest, ScheduleRowStartsAtThePreparationTime) {

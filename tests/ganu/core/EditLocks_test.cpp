@@ -102,9 +102,10 @@ TEST_F(EditLocksTest, OtherComputerTakingTheLockBetweenCheckAndInsertWinsByTheKe
     EXPECT_FALSE(AcquireDocLock(2, QStringLiteral("C00001")));
     EXPECT_TRUE(between.ran);
   }
+  // The loser is refused as if its look had found the winner: the lock's own message, with the winner's name.
   ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
-  EXPECT_TRUE(prompter->last().text.startsWith(QString::number(db::ErrDuplicateKey) + QLatin1Char(' ')));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("編號：C00001 正被 PC-TWO 使用中，請稍後！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("重複使用"));
   EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-TWO"}));
 }
 

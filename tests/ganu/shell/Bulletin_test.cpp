@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ganu/shell/CommandMap.h"
+#include "platform/db/SaveTransaction.h"
 #include "ganu/shell/StartupJobs.h"
 #include "ganu/shell/frmMainPro.h"
 #include "ganu/shell/frmPromulgate.h"
@@ -115,11 +116,11 @@ TEST_F(BulletinTest, PostsFromTwoWorkstationsAtTheSameMomentGetDifferentNumbers)
   std::promise<void> written;
   std::thread otherComputer([path, &written] {
     auto other = db::Connection::open(path);
-    other->begin(true);
+    db::SaveTransaction save(*other);
     other->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES ('1130115001', 20240115, '別台', '李四', '張三')"));
     written.set_value();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    other->commit();
+    save.commit();
   });
   written.get_future().wait();
   frmPromulgate board;

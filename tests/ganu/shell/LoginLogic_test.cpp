@@ -1,5 +1,10 @@
 #include "ganu/shell/LoginLogic.h"
 
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
 #include "ganu/core/Databases.h"
 #include "ganu/core/FunctionItems.h"
 #include "tests/ganu/shell/ShellFixture.h"
@@ -168,6 +173,31 @@ TEST_F(LoginLogicTest, MissingCompanyDatabaseNamesWhereTheRestoreComesFrom) {
   EXPECT_EQ(checkCompanyDatabase(elsewhere)->sourceFolder,
             session.services.programFolder + QStringLiteral("/DBS/A0001/"));
   EXPECT_FALSE(checkCompanyDatabase(dataPath()));
+}
+
+// A data folder this user cannot write opens for reading, but every save would fail: the login says so at once.
+TEST_F(LoginLogicTest, AReadOnlyDataFolderIsNamedAtLogin) {
+  const QString folder = dataPath(QStringLiteral("DBS/A0001"));
+  const QFile::Permissions before = QFile::permissions(folder);
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  struct Restore {
+    QString folder;
+    QFile::Permissions permissions;
+    ~Restore() { QFile::setPermissions(folder, permissions); }
+  } restore{folder, before};
+  if (access(QFile::encodeName(folder).constData(), W_OK) == 0) GTEST_SKIP() << "this user writes any folder (root)";
+
+  prompter->clear();
+  EXPECT_FALSE(checkCompanyDatabase(dataPath()));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫錯誤"));
+  EXPECT_TRUE(prompter->last().text.contains(QDir(folder).absolutePath()));
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("無法寫入")));
+
+  QFile::setPermissions(folder, before);
+  prompter->clear();
+  EXPECT_FALSE(checkCompanyDatabase(dataPath()));
+  EXPECT_TRUE(prompter->shown.empty());
 }
 
 }  // namespace

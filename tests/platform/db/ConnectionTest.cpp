@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 #include "tests/platform/db/DbTestFiles.h"
 
 namespace {
@@ -79,15 +80,65 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
 
   // A second workstation's writer: the write lock is refused, and an exclusive lock makes even opening fail.
   auto second = Connection::open(p, {.busyTimeoutMs = 50});
-  first->begin(true);
-  EXPECT_EQ(errorOf([&] { second->begin(true); }).number(), db::ErrFileInUse);
-  EXPECT_FALSE(second->inTransaction());
-  first->rollback();
-  first->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  {
+    db::SaveTransaction writing(*first);
+    const Error refused = errorOf([&] { db::SaveTransaction(*second).commit(); });
+    EXPECT_EQ(refused.number(), db::ErrFileInUse);
+    EXPECT_EQ(refused.kind(), db::ErrorKind::Busy);
+    EXPECT_FALSE(second->inTransaction());
+  }
+  sqlite3* plain = nullptr;  // another program's plain connection, holding the file exclusively
+  ASSERT_EQ(sqlite3_open(p.toUtf8().constData(), &plain), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(plain, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   const Error busy = errorOf([&] { Connection::open(p, {.busyTimeoutMs = 50}); });
   EXPECT_EQ(busy.number(), db::ErrFileInUse);
+  EXPECT_EQ(busy.kind(), db::ErrorKind::Busy);
   EXPECT_TRUE(busy.description().contains(p));
-  first->rollback();
+  sqlite3_close(plain);
+}
+
+// Callers choose their message by the kind, never by SQLite's English text.
+TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
+  const QString p = database(QStringLiteral("鎖.db"),
+                             QStringLiteral("CREATE TABLE LgFun(FunNu INTEGER, FCmp TEXT, SNum TEXT, "
+                                            "PRIMARY KEY (FunNu, SNum)); CREATE TABLE 產品(編號 TEXT UNIQUE, n);"
+                                            "INSERT INTO LgFun VALUES (2, 'PC', 'C1'); INSERT INTO 產品 VALUES ('A', 1);"));
+  auto c = Connection::open(p);
+  const Error lock = errorOf([&] { c->execute(QStringLiteral("INSERT INTO LgFun VALUES (2, 'PC-2', 'C1')")); });
+  EXPECT_EQ(lock.number(), db::ErrDuplicateKey);
+  EXPECT_EQ(lock.kind(), db::ErrorKind::UniqueKey);
+  EXPECT_EQ(lock.keyColumns(), QStringList({"LgFun.FunNu", "LgFun.SNum"}));
+  EXPECT_TRUE(lock.isUniqueKeyOn(QStringLiteral("lgfun")));
+  EXPECT_FALSE(lock.isUniqueKeyOn(QStringLiteral("產品")));
+  const Error code = errorOf([&] { c->execute(QStringLiteral("INSERT INTO 產品 VALUES ('A', 2)")); });
+  EXPECT_EQ(code.keyColumns(), QStringList({"產品.編號"}));
+  EXPECT_EQ(errorOf([&] { c->execute(QStringLiteral("SELECT * FROM 無此表")); }).kind(), db::ErrorKind::Other);
+  EXPECT_EQ(Error(db::ErrRowChanged, QStringLiteral("changed")).kind(), db::ErrorKind::RowChanged);
+
+  auto reading = Connection::open(p, {.readOnly = true});
+  const Error readOnly = errorOf([&] { reading->execute(QStringLiteral("DELETE FROM 產品")); });
+  EXPECT_EQ(readOnly.kind(), db::ErrorKind::ReadOnly);
+  reading.reset();
+  c.reset();
+
+  // Damage found after the file was opened names the file, as the opening does.
+  const QString big = database(QStringLiteral("損壞.db"), QStringLiteral("CREATE TABLE t(x);"
+                                                                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                                       "SELECT i + 1 FROM n WHERE i < 2000) "
+                                                                       "INSERT INTO t SELECT hex(randomblob(50)) FROM n;"));
+  auto damaged = Connection::open(big);
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    ASSERT_GT(f.size(), 4 * pageSize);
+    f.seek(2 * pageSize);  // a page of the table, not the schema page the opening reads
+    f.write(QByteArray(pageSize, '\x5a'));
+  }
+  const Error corrupt = errorOf([&] { damaged->query(QStringLiteral("SELECT count(*), max(x) FROM t")); });
+  EXPECT_EQ(corrupt.kind(), db::ErrorKind::Corrupt);
+  EXPECT_EQ(corrupt.path(), big);
+  EXPECT_TRUE(corrupt.description().startsWith(big + QStringLiteral(": "))) << corrupt.description().toStdString();
 }
 
 TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {
@@ -144,18 +195,29 @@ TEST_F(DbConnection, ExecuteCountsChangedRowsAndRunsOnlyOneStatement) {
   EXPECT_TRUE(c->tableExists(QStringLiteral("U")));
 }
 
-TEST_F(DbConnection, TransactionsCommitOrRollBack) {
+TEST_F(DbConnection, TransactionsCommitOrRollBackOnlyThroughASaveTransaction) {
   const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n)"));
   auto c = Connection::open(p);
-  c->begin();
-  EXPECT_TRUE(c->inTransaction());
-  c->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
-  EXPECT_EQ(c->lastInsertRowId(), 1);
-  c->rollback();
+  {
+    db::SaveTransaction save(*c);
+    EXPECT_TRUE(c->inTransaction());
+    c->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(c->lastInsertRowId(), 1);
+    save.rollback();
+  }
   EXPECT_FALSE(c->inTransaction());
-  c->begin(true);
-  c->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
-  c->commit();
+  {
+    db::SaveTransaction save(*c);
+    c->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+    // Transaction statements in the text are refused, so no caller can end the save behind its back.
+    for (const char* control : {"COMMIT", "  rollback", "END", "SAVEPOINT s", "RELEASE s", "BEGIN"}) {
+      SCOPED_TRACE(control);
+      EXPECT_THROW(c->execute(QString::fromLatin1(control)), Error);
+      EXPECT_THROW(c->executeScript(QStringLiteral("SELECT 1; ") + QString::fromLatin1(control)), Error);
+    }
+    EXPECT_TRUE(c->inTransaction());
+    save.commit();
+  }
   auto other = Connection::open(p);
   EXPECT_EQ(other->scalar(QStringLiteral("SELECT group_concat(n) FROM t")).toString(), QStringLiteral("2"));
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -172,6 +173,113 @@ TEST_F(DbSaveTransaction, AProcessKilledAtAnyPointLeavesBothFilesAgreeing) {
     ASSERT_GE(na, last);
     last = na;
   }
+}
+
+// A service that opens its own transaction inside a caller's save: it joins the save, and its failure fails the
+// whole save, so that the caller's later writes are never committed alone.
+TEST_F(DbSaveTransaction, AServiceFailingInsideASaveLeavesTheSaveFailedWithNothingStored) {
+  auto c = Connection::open(docs_);
+  auto service = [&] {
+    SaveTransaction own(*c, {{QStringLiteral("stock"), stock_}});
+    EXPECT_TRUE(own.joined());
+    own.execute(QStringLiteral("UPDATE stock.庫存 SET 數量 = 數量 - 3"));
+    throw std::runtime_error("the service fails before its commit");
+  };
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES ('A', 1)"));
+    EXPECT_THROW(service(), std::runtime_error);
+    EXPECT_TRUE(save.failed());
+    EXPECT_TRUE(c->inTransaction());  // the caller's transaction did not end under it
+    save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES ('B', 1)"));
+    EXPECT_THROW(save.commit(), Error);
+  }
+  EXPECT_FALSE(c->inTransaction());
+  EXPECT_EQ(state(), std::make_pair(0, 10.0));
+
+  // A joined part that commits is part of the one commit; the next save on the connection begins afresh.
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    {
+      SaveTransaction part(*c);
+      writeSave(part, QStringLiteral("C"));
+      part.commit();
+    }
+    EXPECT_EQ(state(), std::make_pair(0, 10.0));  // nothing is visible before the outer commit
+    save.commit();
+  }
+  EXPECT_EQ(state(), std::make_pair(1, 7.0));
+  EXPECT_FALSE(SaveTransaction(*c).joined());
+}
+
+TEST_F(DbSaveTransaction, AJoinedPartNeedingAFileTheSaveLacksFailsTheSaveWithoutTouchingItsSettings) {
+  auto c = Connection::open(docs_);
+  SaveTransaction save(*c);
+  save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES ('A', 1)"));
+  const Error e = [&] {
+    try {
+      SaveTransaction part(*c, {{QStringLiteral("stock"), stock_}});
+    } catch (const Error& error) {
+      return error;
+    }
+    return Error(0, QString());
+  }();
+  EXPECT_EQ(e.path(), stock_);
+  EXPECT_FALSE(e.description().contains(QStringLiteral("Safety level")));
+  EXPECT_TRUE(save.failed());
+  // Attaching by hand inside a save is refused plainly as well.
+  EXPECT_THROW(c->attach(stock_, QStringLiteral("stock")), Error);
+  EXPECT_THROW(save.commit(), Error);
+  EXPECT_EQ(state(), std::make_pair(0, 10.0));
+}
+
+// A statement still stepping on an attached file when the save ends: the end of the save resets it, so the file
+// is detached and the next save attaching it works.
+TEST_F(DbSaveTransaction, AStatementLeftOpenOnAnAttachedFileNeverBlocksALaterSave) {
+  auto c = Connection::open(docs_);
+  std::vector<QString> warnings;
+  db::setWarningHandler([&](const QString& text) { warnings.push_back(text); });
+  std::optional<db::Statement> reading;
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S1"));
+    reading.emplace(c->prepare(QStringLiteral("SELECT 品號 FROM stock.庫存")));
+    ASSERT_TRUE(reading->step());  // left stepping
+    save.commit();
+  }
+  EXPECT_EQ(sqlite3_db_filename(c->handle(), "stock"), nullptr);  // detached
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S2"));
+    save.commit();
+  }
+  EXPECT_EQ(state(), std::make_pair(2, 4.0));
+  EXPECT_TRUE(warnings.empty());
+  reading.reset();
+
+  // A file that still cannot be detached (a backup reading it) makes the connection reopen, with a warning, and
+  // the next save attaches the file again.
+  sqlite3* copy = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &copy), SQLITE_OK);
+  sqlite3_backup* backup = nullptr;
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S3"));
+    backup = sqlite3_backup_init(copy, "main", c->handle(), "stock");
+    ASSERT_NE(backup, nullptr);
+    save.commit();
+  }
+  sqlite3_backup_finish(backup);
+  sqlite3_close(copy);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].contains(docs_));
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    save.execute(QStringLiteral("UPDATE stock.庫存 SET 數量 = 數量 - 1"));
+    save.commit();
+  }
+  EXPECT_EQ(state(), std::make_pair(3, 0.0));
+  db::setWarningHandler({});
 }
 
 }  // namespace
