@@ -12,6 +12,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -63,8 +64,8 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Quit, &QToolButton::clicked, this, &QWidget::close);
 
   // Load.
-  move(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
-       twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi));
+  placeWindow(this, QPoint(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
+                           twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
   listEntries();
 }
 

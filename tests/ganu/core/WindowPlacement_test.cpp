@@ -1,0 +1,101 @@
+// Windows are placed by their frame and kept whole on the free area of their screen.
+#include "ganu/core/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "ganu/core/Twips.h"
+
+namespace ganu {
+namespace {
+
+QRect freeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A window shown once, so that its frame is the window system's.
+struct ShownWindow {
+  explicit ShownWindow(QSize size) {
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+  }
+  QRect frame() {
+    QApplication::processEvents();
+    return window.frameGeometry();
+  }
+  QWidget window;
+};
+
+TEST(WindowPlacementTest, TheFrameGoesWhereAskedAndStaysWholeOnTheScreen) {
+  const QRect area = freeArea();
+  ShownWindow shown(QSize(400, 300));
+  const QSize frame = shown.frame().size();
+  ASSERT_GT(frame.height(), 300);  // the platform draws a frame
+  const struct {
+    QPoint asked;
+    QPoint placed;
+  } cases[] = {
+      {area.topLeft() + QPoint(12, 1), area.topLeft() + QPoint(12, 1)},   // the title bar stays on the screen
+      {QPoint(-50, -30), area.topLeft()},                                  // before the top-left corner
+      {area.bottomRight(), area.bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(1, 1)},
+      {QPoint(area.left() + 100, area.bottom() - 10), QPoint(area.left() + 100, area.bottom() + 1 - frame.height())},
+  };
+  for (const auto& c : cases) {
+    placeWindow(&shown.window, c.asked);
+    EXPECT_EQ(shown.frame().topLeft(), c.placed) << c.asked.x() << "," << c.asked.y();
+    EXPECT_TRUE(area.contains(shown.frame()));
+  }
+}
+
+TEST(WindowPlacementTest, AWindowPlacedBeforeItIsShownHasItsFrameThere) {
+  const QRect area = freeArea();
+  const QPoint asked = area.topLeft() + QPoint(12, 1);
+  for (bool created : {false, true}) {
+    QWidget window;
+    window.resize(300, 200);
+    if (created) window.winId();  // exists on the window system, not yet shown: its frame is not known yet
+    placeWindow(&window, asked);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), asked) << created;
+    EXPECT_GT(window.geometry().top(), asked.y()) << created;  // the client area below the title bar
+  }
+}
+
+TEST(WindowPlacementTest, AWindowLargerThanTheScreenStartsAtItsTopLeft) {
+  const QRect area = freeArea();
+  ShownWindow shown(area.size() + QSize(100, 100));
+  placeWindow(&shown.window, area.center());
+  EXPECT_EQ(shown.frame().topLeft(), area.topLeft());
+}
+
+TEST(WindowPlacementTest, CenterFormCentresTheFrameOrKeepsEightyTwipsFromAnEdgeItOverhangs) {
+  const QRect area = freeArea();
+  {
+    ShownWindow shown(QSize(200, 100));
+    CenterForm(&shown.window);
+    const QRect frame = shown.frame();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+  }
+  {
+    ShownWindow wide(QSize(area.width() + 100, 100));
+    CenterForm(&wide.window);
+    EXPECT_EQ(wide.frame().left(), area.left() + twipsToPx(&wide.window, 80));
+    EXPECT_LE(std::abs(wide.frame().center().y() - area.center().y()), 1);
+  }
+  {
+    // Before it is shown the frame is estimated; once shown the whole frame lies on the screen.
+    QWidget window;
+    window.resize(area.width() - 20, area.height() - 40);
+    CenterForm(&window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+  }
+}
+
+}  // namespace
+}  // namespace ganu
