@@ -1,6 +1,8 @@
 #include "platform/report/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
 
 namespace report {
 
@@ -51,6 +53,10 @@ QFont printFont(const FontSpec& spec) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferOutline);
   return font;
+}
+
+int textWidth(const QString& text, const FontSpec& spec) {
+  return int(std::ceil(QFontMetricsF(printFont(spec)).horizontalAdvance(text)));
 }
 
 }  // namespace report

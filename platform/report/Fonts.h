@@ -35,4 +35,7 @@ struct FontSpec {
 // The font for drawing in twips: the mapped face with a pixel size of points x 20.
 QFont printFont(const FontSpec& spec);
 
+// The width in twips that `text` takes on one line in the print font of `spec`.
+int textWidth(const QString& text, const FontSpec& spec);
+
 }  // namespace report

@@ -30,8 +30,11 @@
 #include "ganu/shell/frmPassWord.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "ganu/shell/frmPromulgate.h"
+#include "ganu/shell/RptPassWord.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Output.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/shell/ShellFixture.h"
 
@@ -235,6 +238,39 @@ TEST_F(WindowLayoutTest, AKeptPlaceOffTheScreenOpensOnIt) {
   checkNew<dialogs::frmPicVew>();
   checkNew<dialogs::frmPicVew2>(QStringLiteral("主圖.jpg"), QImage());
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The users printout: each label's text on one line within its box (a caption that wraps shows only its first
+// character), and no two labels of a line over each other.
+TEST(PrintoutLayoutTest, TheUsersPrintoutLabelsFitTheirBoxes) {
+  UserPrintout user;
+  user.companyName = QStringLiteral("預設公司名稱");
+  user.printDate = QStringLiteral("113/01/15");
+  user.recordNo = QStringLiteral("P00001");
+  user.loginId = QStringLiteral("wang");
+  user.userName = QStringLiteral("王小明");
+  user.note = QStringLiteral("會計");
+  user.ruleText = QStringLiteral("允許登入全部公司");
+  user.priceRightText = QStringLiteral("僅顯示，不可編輯");
+  user.noteRightText = QStringLiteral("不設限");
+  report::Report r = RptPassWord::build(user);
+  QStringList problems;
+  for (const report::Section* section : {&r.pageHeader(), &r.reportFooter()}) {
+    std::vector<const report::Control*> labels;
+    for (const report::Control& c : section->controls())
+      if (c.Kind == report::ControlKind::Label && c.Visible && !c.Caption.startsWith(QLatin1Char('%')))
+        labels.push_back(&c);
+    for (const report::Control* c : labels) {
+      const int needs = report::textWidth(c->Caption, c->Font);
+      if (needs > c->Width) problems << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(c->Name, c->Caption).arg(needs).arg(c->Width);
+      for (const report::Control* o : labels)
+        if (o != c && o->Top == c->Top && o->Left > c->Left && o->Left < c->Left + c->Width)
+          problems << QStringLiteral("%1 over %2").arg(c->Name, o->Name);
+    }
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) report::exportPdf(r, folder + QStringLiteral("/RptPassWord.pdf"));
 }
 
 }  // namespace
