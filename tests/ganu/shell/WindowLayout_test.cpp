@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ganu/dialogs/frmDate.h"
@@ -238,6 +239,48 @@ TEST_F(WindowLayoutTest, AKeptPlaceOffTheScreenOpensOnIt) {
   checkNew<dialogs::frmPicVew>();
   checkNew<dialogs::frmPicVew2>(QStringLiteral("主圖.jpg"), QImage());
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Writes the pictures of the README (the users window, the start-up pop-up with a bulletin, a question with its
+// Chinese buttons) into the folder GANU_SCREENSHOTS names; without it they are only drawn.
+TEST_F(WindowLayoutTest, Screenshots) {
+  frmLogIn* login = frmLogIn::open(0);
+  ASSERT_TRUE(login);
+  login->Txt0->setText(QStringLiteral("wang"));
+  login->Txt1->setText(QStringLiteral("pw"));
+  login->CmdOK_Click();
+  ASSERT_TRUE(frmMain::instance());
+  frmMain::instance()->hide();
+  session.gConnOther->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES (?, ?, ?, ?, ?)"),
+                              {QStringLiteral("1130115001"), 20240115, QStringLiteral("下午三點在二樓會議室開會，請準時出席。"),
+                               QStringLiteral("李四"), QStringLiteral("王小明")});
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  auto keep = [&folder](const QImage& picture, const char* name) {
+    EXPECT_FALSE(picture.isNull()) << name;
+    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name), "PNG"));
+  };
+  {
+    frmPassWord users;
+    users.show();
+    QApplication::processEvents();
+    keep(users.grab().toImage(), "users-window.png");
+  }
+  {
+    frmMainPro popup;
+    popup.show();
+    QApplication::processEvents();
+    keep(popup.grab().toImage(), "bulletin-popup.png");
+  }
+  QImage question;
+  QTimer::singleShot(0, [&question] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    question = box->grab().toImage();
+    box->close();
+  });
+  platform::QtPrompter().message(QStringLiteral("本功能目前為 [修改] 狀態，確定離開嗎？"), QStringLiteral("密碼管理"),
+                                 platform::Icon::Question, platform::Buttons::YesNo);
+  keep(question, "message-box.png");
 }
 
 // The users printout: each label's text on one line within its box (a caption that wraps shows only its first
