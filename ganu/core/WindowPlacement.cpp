@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "ganu/core/Twips.h"
 
@@ -30,14 +32,52 @@ int keepInside(int start, int length, int areaStart, int areaLength) {
   return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
-// Moves the frame's top-left corner to `p`. Before the window exists on the window system, a widget's position
-// is its frame's; afterwards the window is asked for the frame position, so that a frame the window manager
-// has not yet reported is still counted.
-void moveFrameTo(QWidget* window, QPoint p) {
-  if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
-    window->windowHandle()->setFramePosition(p);
-  else
-    window->move(p);
+// Where placeWindow puts a frame asked for at `p`.
+QPoint keptOnScreen(const QWidget* window, QPoint p) {
+  const QRect area = availableArea(window);
+  if (area.isEmpty()) return p;
+  const QSize size = frameSize(window);
+  return {keepInside(p.x(), size.width(), area.left(), area.width()),
+          keepInside(p.y(), size.height(), area.top(), area.height())};
+}
+
+using FramePlace = std::function<QPoint(const QWidget*)>;
+
+bool frameKnown(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+
+constexpr int kSettleTries = 20;  // 50 ms apart: a window manager frames a new window well within a second
+
+// Once the window manager has framed a shown window, moves the frame to its place, if it is not there yet.
+void settleFrame(QWidget* window, const FramePlace& where, int triesLeft) {
+  QTimer::singleShot(triesLeft == kSettleTries ? 0 : 50, window, [window, where, triesLeft] {
+    if (!window->isVisible() || !window->windowHandle()) return;
+    if (!frameKnown(window) && triesLeft > 1) {
+      settleFrame(window, where, triesLeft - 1);
+      return;
+    }
+    const QPoint target = where(window);
+    if (window->frameGeometry().topLeft() != target) window->windowHandle()->setFramePosition(target);
+  });
+}
+
+// Puts the frame where `where` says. Before the window exists on the window system, a widget's position is its
+// frame's, and the window manager is told so when the window is made. A window that exists but whose frame is
+// not known yet (one placed from its own show event, before the window manager has framed it) has its client
+// area placed below an estimated title bar, and its frame moved to the exact place once it is known: a frame
+// position asked before the window is framed is lost, and the title bar would lie above the screen.
+void placeFrame(QWidget* window, const FramePlace& where) {
+  if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle()) {
+    window->move(where(window));
+    return;
+  }
+  if (frameKnown(window)) {
+    window->windowHandle()->setFramePosition(where(window));
+  } else {
+    const QMargins estimate = frameMargins(window);
+    window->move(where(window) + QPoint(estimate.left(), estimate.top()));
+  }
+  // A show in progress may still put the client area where the frame was asked: checked again afterwards.
+  settleFrame(window, where, kSettleTries);
 }
 
 }  // namespace
@@ -64,34 +104,28 @@ QMargins frameMargins(const QWidget* window) {
 
 void placeWindow(QWidget* window, QPoint frameTopLeft) {
   if (!window) return;
-  const QRect area = availableArea(window);
-  if (area.isEmpty()) {
-    moveFrameTo(window, frameTopLeft);
-    return;
-  }
-  const QSize size = frameSize(window);
-  moveFrameTo(window, QPoint(keepInside(frameTopLeft.x(), size.width(), area.left(), area.width()),
-                             keepInside(frameTopLeft.y(), size.height(), area.top(), area.height())));
+  placeFrame(window, [frameTopLeft](const QWidget* w) { return keptOnScreen(w, frameTopLeft); });
 }
 
 void centreAcross(QWidget* window, int frameTop) {
   if (!window) return;
-  const QRect area = availableArea(window);
-  placeWindow(window, QPoint(area.left() + (area.width() - frameSize(window).width()) / 2, frameTop));
+  placeFrame(window, [frameTop](const QWidget* w) {
+    const QRect area = availableArea(w);
+    return keptOnScreen(w, QPoint(area.left() + (area.width() - frameSize(w).width()) / 2, frameTop));
+  });
 }
 
 void CenterForm(QWidget* window) {
   if (!window) return;
-  const QRect area = availableArea(window);
-  const QSize size = frameSize(window);
-  const int left = size.width() > area.width() ? twipsToPx(window, 80) : (area.width() - size.width()) / 2;
-  const int top = size.height() > area.height() ? twipsToPx(window, 80) : (area.height() - size.height()) / 2;
-  // An oversized frame keeps its 80 twips from the edge: placed directly, as the clamp would put it at the edge.
-  const QPoint p(area.left() + left, area.top() + top);
-  if (size.width() > area.width() || size.height() > area.height())
-    moveFrameTo(window, p);
-  else
-    placeWindow(window, p);
+  placeFrame(window, [](const QWidget* w) {
+    const QRect area = availableArea(w);
+    const QSize size = frameSize(w);
+    // An oversized frame keeps 80 twips from the edge it overhangs; otherwise the centred frame lies whole on the
+    // area.
+    const int left = size.width() > area.width() ? twipsToPx(w, 80) : (area.width() - size.width()) / 2;
+    const int top = size.height() > area.height() ? twipsToPx(w, 80) : (area.height() - size.height()) / 2;
+    return area.topLeft() + QPoint(left, top);
+  });
 }
 
 }  // namespace ganu

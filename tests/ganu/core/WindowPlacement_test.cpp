@@ -64,6 +64,32 @@ TEST(WindowPlacementTest, AWindowPlacedBeforeItIsShownHasItsFrameThere) {
   }
 }
 
+// A window that places itself when it is shown, as the record windows do.
+class PlacedOnShow : public QWidget {
+ public:
+  explicit PlacedOnShow(QPoint asked) : asked_(asked) { resize(300, 200); }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    placeWindow(this, asked_);
+  }
+
+ private:
+  QPoint asked_;
+};
+
+TEST(WindowPlacementTest, AWindowPlacedFromItsShowEventHasItsFrameThere) {
+  const QRect area = freeArea();
+  for (const QPoint asked : {area.topLeft() + QPoint(12, 1), QPoint(area.right(), area.top() - 40)}) {
+    PlacedOnShow window(asked);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << asked.x() << "," << asked.y();
+    EXPECT_EQ(window.frameGeometry().top(), area.top() + (asked.y() > area.top() ? 1 : 0));
+  }
+}
+
 TEST(WindowPlacementTest, AWindowLargerThanTheScreenStartsAtItsTopLeft) {
   const QRect area = freeArea();
   ShownWindow shown(area.size() + QSize(100, 100));
