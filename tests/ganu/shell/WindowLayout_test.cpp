@@ -42,15 +42,6 @@
 namespace ganu::shell {
 namespace {
 
-QString describe(const QWidget* w, const QString& text, const QSize& needs, const QSize& has) {
-  return QStringLiteral("%1/%2 (%3) \"%4\": needs %5x%6, has %7x%8")
-      .arg(w->window()->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()), text)
-      .arg(needs.width())
-      .arg(needs.height())
-      .arg(has.width())
-      .arg(has.height());
-}
-
 // Whether `text`, drawn with `font` in `room` with `flags` as labels and buttons draw it, stays inside `room`:
 // its lines' advances across, the ink of its glyphs up and down (a caption whose line box overhangs a little
 // is drawn whole; one whose strokes are cut is not).
@@ -128,14 +119,41 @@ std::optional<QString> clippedTitle(const QGroupBox* box) {
       .arg(room.width());
 }
 
+// A label's text covered by a control drawn over it (a later sibling that paints its own background, such as a
+// box or a list): the text is placed as the label draws it, within its contents.
+bool paintsOver(const QWidget* w) {
+  return w->autoFillBackground() || w->inherits("QLineEdit") || w->inherits("QComboBox") ||
+         w->inherits("QAbstractSpinBox") || w->inherits("QAbstractScrollArea");
+}
+
+std::optional<QString> coveredLabel(const QLabel* label) {
+  const QString text = label->text();
+  const QWidget* parent = label->parentWidget();
+  if (text.isEmpty() || !parent || Qt::mightBeRichText(text)) return std::nullopt;
+  const QRect room = label->contentsRect();
+  const int flags = int(label->alignment()) | Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect drawn = label->fontMetrics().boundingRect(room, flags, text).intersected(room).translated(label->pos());
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(label)) + 1; i < siblings.size(); ++i) {
+    const auto* over = qobject_cast<const QWidget*>(siblings.at(i));
+    if (over && !over->isWindow() && over->isVisibleTo(label->window()) && paintsOver(over) &&
+        over->geometry().intersects(drawn))
+      return QStringLiteral("%1/%2 \"%3\" is under %4").arg(label->window()->objectName(), label->objectName(), text,
+                                                             over->objectName());
+  }
+  return std::nullopt;
+}
+
 // Every visible caption or label of the window whose text does not fit its control.
 QStringList clippedTexts(const QWidget* window) {
   QStringList found;
   for (const QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window)) continue;
     std::optional<QString> f;
-    if (const auto* label = qobject_cast<const QLabel*>(w))
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
       f = clippedLabel(label);
+      if (!f) f = coveredLabel(label);
+    }
     else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
       f = clippedButton(button);
     else if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -257,7 +275,9 @@ TEST_F(WindowLayoutTest, Screenshots) {
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
   auto keep = [&folder](const QImage& picture, const char* name) {
     EXPECT_FALSE(picture.isNull()) << name;
-    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name), "PNG"));
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name), "PNG"));
+    }
   };
   {
     frmPassWord users;
@@ -306,9 +326,10 @@ TEST(PrintoutLayoutTest, TheUsersPrintoutLabelsFitTheirBoxes) {
     for (const report::Control* c : labels) {
       const int needs = report::textWidth(c->Caption, c->Font);
       if (needs > c->Width) problems << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(c->Name, c->Caption).arg(needs).arg(c->Width);
-      for (const report::Control* o : labels)
+      for (const report::Control* o : labels) {
         if (o != c && o->Top == c->Top && o->Left > c->Left && o->Left < c->Left + c->Width)
           problems << QStringLiteral("%1 over %2").arg(c->Name, o->Name);
+      }
     }
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
