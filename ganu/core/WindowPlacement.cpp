@@ -34,7 +34,9 @@ int keepInside(int start, int length, int areaStart, int areaLength) {
 
 // Where placeWindow puts a frame asked for at `p`.
 QPoint keptOnScreen(const QWidget* window, QPoint p) {
-  const QRect area = availableArea(window);
+  // A position on a screen (one kept from an earlier use) stays on that screen.
+  const QScreen* at = QGuiApplication::screenAt(p);
+  const QRect area = at ? at->availableGeometry() : availableArea(window);
   if (area.isEmpty()) return p;
   const QSize size = frameSize(window);
   return {keepInside(p.x(), size.width(), area.left(), area.width()),
@@ -84,7 +86,11 @@ void placeFrame(QWidget* window, const FramePlace& where) {
 
 QScreen* screenOf(const QWidget* window) {
   if (!window) return QGuiApplication::primaryScreen();
-  const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
+  const QWidget* owner = window;
+  if (window->parentWidget())
+    owner = window->parentWidget()->window();
+  else if (!window->isVisible() && QApplication::activeWindow() && QApplication::activeWindow() != window)
+    owner = QApplication::activeWindow();  // a window about to open opens where the user works
   QScreen* screen = owner->screen();
   return screen ? screen : QGuiApplication::primaryScreen();
 }

@@ -13,14 +13,18 @@
 
 namespace {
 
-// The offscreen platform's screen, described in a file the platform reads at start.
+// The offscreen platform's screens, described in a file the platform reads at start. GANU_TEST_SCREENS=2 adds a
+// second screen to the right of the first, for the tests of windows on several screens.
 QByteArray offscreenPlatform(const QTemporaryDir& folder) {
-  const QString path = folder.filePath(QStringLiteral("screen.json"));
+  const QString path = folder.filePath(QStringLiteral("screens.json"));
   QFile file(path);
   if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return "offscreen";
-  file.write(R"({"windowFrameMargins": true,
-  "screens": [{"name": "Screen1", "x": 0, "y": 0, "width": 1024, "height": 768,
-               "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  const QByteArray first = R"({"name": "Screen1", "x": 0, "y": 0, "width": 1024, "height": 768,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  const QByteArray second = R"({"name": "Screen2", "x": 1024, "y": 0, "width": 1280, "height": 1024,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  const bool two = qEnvironmentVariableIntValue("GANU_TEST_SCREENS") == 2;
+  file.write(R"({"windowFrameMargins": true, "screens": [)" + first + (two ? ", " + second : QByteArray()) + "]}");
   return "offscreen:configfile=" + path.toUtf8();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 
@@ -121,6 +122,69 @@ TEST(WindowPlacementTest, CenterFormCentresTheFrameOrKeepsEightyTwipsFromAnEdgeI
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(window.frameGeometry()));
   }
+}
+
+// --- Two screens: the first 1024 x 768, the second 1280 x 1024 to its right ---------------------------------------
+
+QScreen* secondScreen() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return screens.size() >= 2 ? screens.at(1) : nullptr;
+}
+
+TEST(WindowPlacementOnTwoScreens, AWindowStaysOnTheScreenItBelongsTo) {
+  QScreen* second = secondScreen();
+  if (!second) GTEST_SKIP() << "run by TwoScreenCasesRunOnTwoScreens";
+  const QRect area = second->availableGeometry();
+
+  // A place kept on the second screen stays there, moved only as far as the frame needs.
+  ShownWindow kept(QSize(400, 300));
+  placeWindow(&kept.window, area.topLeft() + QPoint(area.width() - 100, 50));
+  EXPECT_TRUE(area.contains(kept.frame()));
+  EXPECT_EQ(kept.frame().right(), area.right());
+
+  // A window of another one opens on its owner's screen.
+  QWidget owner;
+  owner.setScreen(second);
+  owner.resize(300, 200);
+  placeWindow(&owner, area.topLeft() + QPoint(100, 100));
+  owner.show();
+  QApplication::processEvents();
+  ASSERT_EQ(owner.screen(), second);
+  QWidget dialog(&owner, Qt::Window);
+  dialog.resize(200, 100);
+  CenterForm(&dialog);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+  // Centred by the frame estimated before the window was shown: within a few pixels of the middle.
+  EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - area.center().x()), 4);
+
+  // A window of its own opens where the user works: on the screen of the active window.
+  owner.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() == &owner) {
+    QWidget next;
+    next.resize(200, 100);
+    CenterForm(&next);
+    next.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(next.frameGeometry()));
+  }
+}
+
+// Runs this test program again with two screens, for the cases above.
+TEST(WindowPlacementTest, TwoScreenCasesRunOnTwoScreens) {
+  if (secondScreen()) GTEST_SKIP() << "this is the two-screen run";
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("GANU_TEST_SCREENS"), QStringLiteral("2"));
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WindowPlacementOnTwoScreens.*")});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QByteArray output = run.readAll();
+  EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 }  // namespace
