@@ -1,7 +1,6 @@
 // The main program's entry: installs the services, prepares the per-user folders at the first start, and
 // shows the login window, which hands over to the main window.
 #include <QApplication>
-#include <QFont>
 
 #include <cstdio>
 
@@ -12,6 +11,8 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
+#include "platform/report/Fonts.h"
+#include "platform/services/Language.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ganu"));
-  QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK TC"), 10));
+  // Chinese standard buttons and calendars whatever the system's locale; the screen font with the faces that
+  // cover the rarer ideographs of names.
+  platform::useTaiwanChinese(app);
+  QApplication::setFont(report::screenFont());
   // The login window closes while the main window loads; only the exit routine ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 

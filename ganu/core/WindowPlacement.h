@@ -1,8 +1,31 @@
 #pragma once
+#include <QMargins>
+#include <QPoint>
 
+class QScreen;
 class QWidget;
 
 namespace ganu {
+
+// Windows are placed by their frame (title bar and borders included), as positions are given, and kept whole on
+// the available area of the screen they belong to (without the desktop's panels). Placing the client area at a
+// frame position would put the title bar above the screen, out of reach.
+
+// The screen a window belongs to: that of the window it belongs to (its parent's window); for a window of its own
+// not shown yet, that of the active window; else its own.
+QScreen* screenOf(const QWidget* window);
+
+// The frame the window system draws around a window: the real one once the window is shown in it, until then
+// an estimate from the style's title bar and border.
+QMargins frameMargins(const QWidget* window);
+
+// Places a top-level window with its frame's top-left corner at `frameTopLeft` (desktop coordinates), moved as
+// little as needed to keep the whole frame on the available area of the screen that holds that point (of the
+// window's screen when no screen does). A frame wider (taller) than that area starts at its left (top) edge.
+void placeWindow(QWidget* window, QPoint frameTopLeft);
+
+// Centres a window's frame across its screen with the frame's top at `frameTop`.
+void centreAcross(QWidget* window, int frameTop);
 
 // Centres a window on its screen. A window wider (taller) than the screen is placed 80 twips from the screen's
 // left (top) edge instead, so that its title bar and left edge stay reachable.

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ganu/core/Databases.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PicturePane.h"
 #include "platform/services/Services.h"
@@ -76,10 +76,8 @@ void frmPicVew::open() {
   const int width = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width"), QStringLiteral("6000")));
   const int height = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height"), QStringLiteral("4900")));
   const int top = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top"), QStringLiteral("1500")));
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const int left = screen ? screen->availableGeometry().left() + (screen->availableGeometry().width() - width) / 2 : 0;
   resize(width, height);
-  move(left, top);
+  centreAcross(this, top);
 
   pictures_ = ProductPictures();
   try {

@@ -1,11 +1,10 @@
 #include "ganu/dialogs/frmPicVew2.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PicturePane.h"
 #include "platform/settings/Settings.h"
@@ -38,11 +37,8 @@ void frmPicVew2::showEvent(QShowEvent* event) {
     const int width = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width2"), QStringLiteral("10155")));
     const int height = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height2"), QStringLiteral("8175")));
     const int top = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top2"), QStringLiteral("360")));
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int left =
-        screen ? screen->availableGeometry().left() + (screen->availableGeometry().width() - width) / 2 : 0;
     resize(width, height);
-    move(left, top);
+    centreAcross(this, top);
     setWindowTitle(QStringLiteral("圖形檢視 - ") + picturePath_);
     pane->setPicture(picture_);
   }

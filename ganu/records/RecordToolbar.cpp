@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QtMath>
+#include <algorithm>
 
 #include "ganu/records/RecordPattern.h"
 
@@ -15,6 +16,7 @@ namespace ganu::records {
 namespace {
 
 constexpr int kSize = 32;
+constexpr int kSmallestPicture = 16;
 
 // A sheet of paper with a folded corner, the base of the new, edit and delete pictures.
 void drawSheet(QPainter& p) {
@@ -217,10 +219,30 @@ RecordToolbar::RecordToolbar(QWidget* parent) : QFrame(parent) {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     row->addWidget(button);
+    buttons_.push_back(button);
     const QString key = k.key;
     connect(a, &QAction::triggered, this, [this, key] { Q_EMIT keyClicked(key); });
   }
   row->addStretch(1);
+  // Never so low that a caption is cut, even with the smallest pictures.
+  const QMargins m = row->contentsMargins();
+  const int chrome = frameWidth() * 2 + m.top() + m.bottom();
+  setMinimumHeight(chrome + buttons_.front()->sizeHint().height() - kSize + kSmallestPicture);
+}
+
+int RecordToolbar::pictureSizeFor(int height) const {
+  const QToolButton* sample = buttons_.front();
+  const QMargins m = layout()->contentsMargins();
+  const int room = height - frameWidth() * 2 - m.top() - m.bottom();
+  const int besidesPicture = sample->sizeHint().height() - sample->iconSize().height();
+  return std::clamp(room - besidesPicture, kSmallestPicture, kSize);
+}
+
+void RecordToolbar::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const int picture = pictureSizeFor(height());
+  for (QToolButton* button : buttons_)
+    if (button->iconSize().height() != picture) button->setIconSize(QSize(picture, picture));
 }
 
 QAction* RecordToolbar::action(const QString& key) const {

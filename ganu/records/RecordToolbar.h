@@ -2,8 +2,10 @@
 #include <QFrame>
 #include <QIcon>
 #include <array>
+#include <vector>
 
 class QAction;
+class QToolButton;
 
 namespace ganu::records {
 
@@ -29,8 +31,17 @@ class RecordToolbar : public QFrame {
  Q_SIGNALS:
   void keyClicked(const QString& key);
 
+ protected:
+  // The pictures shrink to what the height the window gives leaves under the captions, so that no caption is
+  // cut at the bottom.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The picture size that lets a button show its caption whole within `height`.
+  int pictureSizeFor(int height) const;
+
   std::array<QAction*, 17> positions_{};
+  std::vector<QToolButton*> buttons_;
 };
 
 }  // namespace ganu::records

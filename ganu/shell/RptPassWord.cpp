@@ -1,5 +1,7 @@
 #include "ganu/shell/RptPassWord.h"
 
+#include "platform/report/Fonts.h"
+
 namespace ganu::shell {
 
 namespace {
@@ -14,6 +16,19 @@ constexpr int kReportWidth = 10815;
 constexpr int kLineHeight = 270;
 
 QString mark(bool on) { return on ? QStringLiteral("ˇ") : QStringLiteral("x"); }
+
+// A caption spaced out to a width ("編    號：") is wider in the installed print face than the box it was
+// designed for, and would wrap after its first character. The caption's box grows to its text on one line, and
+// the value box beside it starts that much later, keeping its right edge.
+void fitCaption(report::Section& section, const QString& caption, const QString& value) {
+  report::Control& label = section.control(caption);
+  const int missing = report::textWidth(label.Caption, label.Font) - label.Width;
+  if (missing <= 0) return;
+  label.Width += missing;
+  report::Control& next = section.control(value);
+  next.Left += missing;
+  next.Width -= missing;
+}
 
 }  // namespace
 
@@ -64,6 +79,10 @@ report::Report RptPassWord::build(const UserPrintout& user) {
   ph.addLabel(QStringLiteral("LabRule"), user.ruleText, 5250, 1065, 5415, 3 * kLineHeight, kText).CanGrow = true;
   ph.addLabel(QStringLiteral("LabTrack2"), mark(user.trackTrade), 255, 1380, 300, kLineHeight, kSmall);
   ph.addLabel(QStringLiteral("Label11"), QStringLiteral("啟動交易紀錄追蹤功能"), 660, 1380, 2700, kLineHeight, kText);
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label2", "LabDate"}, {"Label5", "LabNo"}, {"Label6", "LabId"}, {"Label7", "LabName"}, {"Label8", "LabNote"},
+      {"Label10", "LabRule"}};
+  for (const auto& [caption, value] : captions) fitCaption(ph, QLatin1String(caption), QLatin1String(value));
 
   const std::pair<const char*, int> headings[] = {{"項    目", 75}, {"執行", 3405}, {"新增", 4515}, {"修改", 5655},
                                                   {"刪除", 6825},   {"查詢", 7890}, {"列印", 8970}, {"設定", 10080}};
@@ -90,6 +109,8 @@ report::Report RptPassWord::build(const UserPrintout& user) {
   rf.addLabel(QStringLiteral("LabPrice"), user.priceRightText, 2670, 75, 2500, kLineHeight, kText);
   rf.addLabel(QStringLiteral("Label13"), QStringLiteral("產品機密備註權限："), 6540, 75, 2055, kLineHeight, kText);
   rf.addLabel(QStringLiteral("LabNoteRight"), user.noteRightText, 8595, 75, 2220, kLineHeight, kText);
+  fitCaption(rf, QStringLiteral("Label12"), QStringLiteral("LabPrice"));
+  fitCaption(rf, QStringLiteral("Label13"), QStringLiteral("LabNoteRight"));
 
   r.setDataSource(rightsLines(user.rowTexts, user.rights));
   return r;

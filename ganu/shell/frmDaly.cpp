@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/shell/MainLayout.h"
 
 namespace ganu::shell {
@@ -38,7 +38,7 @@ frmDaly::frmDaly() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
   PrBar->setTextVisible(false);
   PrBar->setRange(0, 100);
   PrBar->setValue(0);
-  centerForm(this);
+  CenterForm(this);
 }
 
 frmDaly::~frmDaly() { hide(); }
@@ -56,16 +56,5 @@ void frmDaly::setPercent(const QString& text) { Lab2->setText(text); }
 void frmDaly::setItem(const QString& text) { Lab3->setText(text); }
 void frmDaly::setMaximum(int maximum) { PrBar->setRange(0, std::max(0, maximum)); }
 void frmDaly::setValue(int value) { PrBar->setValue(value); }
-
-void centerForm(QWidget* window) {
-  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize size = window->frameGeometry().size().expandedTo(window->size());
-  const int margin = twipsToPixels(80, window->logicalDpiX());
-  const int left = size.width() > area.width() ? margin : (area.width() - size.width()) / 2;
-  const int top = size.height() > area.height() ? margin : (area.height() - size.height()) / 2;
-  window->move(area.left() + left, area.top() + top);
-}
 
 }  // namespace ganu::shell

@@ -35,8 +35,4 @@ class frmDaly : public QWidget, public ProgressWindow {
   QProgressBar* PrBar;
 };
 
-// Places a window in the middle of its screen; a window wider (taller) than the screen goes 80 twips from the
-// left (top).
-void centerForm(QWidget* window);
-
 }  // namespace ganu::shell

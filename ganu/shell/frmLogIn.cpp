@@ -19,6 +19,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/shell/Artwork.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/PasswordBox.h"
@@ -193,6 +194,9 @@ frmLogIn* frmLogIn::open(int startLg, QWidget* owner) {
     return nullptr;
   }
   if (window->isMinimized()) window->showNormal();
+  // Centred by its frame on its screen at the size its mode needs, whatever the window manager would choose.
+  window->adjustSize();
+  CenterForm(window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -16,6 +16,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -95,8 +96,8 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   setMinimumSize(twipsToPixels(4000, dpi), twipsToPixels(2400, dpi));
 
   // Load.
-  move(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
-       twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi));
+  placeWindow(this, QPoint(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
+                           twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
   listEntries();
   // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
   // scroll bar.

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "ganu/core/Dates.h"
@@ -19,7 +21,9 @@
 #include "ganu/records/RecordPrint.h"
 #include "ganu/shell/PasswordBox.h"
 #include "ganu/shell/ShellHooks.h"
+#include "ganu/core/CaptionFit.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/grid/FlexGrid.h"
@@ -140,6 +144,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
 
   for (QLineEdit* box : Txt) box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   mapFields();
+  fitCaptions(this);
 }
 
 void frmPassWord::mapFields() {
@@ -179,7 +184,9 @@ void frmPassWord::mapFields() {
 // --- Start and layout ----------------------------------------------------------------------------------------
 
 void frmPassWord::prepareWindow() {
-  move(twipsToPx(180), twipsToPx(20));
+  // The window's frame 180 twips from the screen's left and 20 from its top, on the screen's free area.
+  const QScreen* screen = screenOf(this);
+  placeWindow(this, (screen ? screen->geometry().topLeft() : QPoint()) + QPoint(twipsToPx(180), twipsToPx(20)));
   layOutCompanyGrid();
 }
 

@@ -14,6 +14,7 @@
 #include "ganu/core/TextHelpers.h"
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"
+#include "ganu/core/CaptionFit.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -56,6 +57,7 @@ frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
       placeChild<QPushButton>(this, QStringLiteral("Command2"), at(8400, 540, 1560, 330), QStringLiteral("離     開"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 1020, 10620, 5460));
   fa->setEditable(grid::EditMode::None);
+  fitCaptions(this);
 
   connect(Command1, &QPushButton::clicked, this, &frmUserRec::runQuery);
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);

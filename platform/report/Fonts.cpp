@@ -1,6 +1,8 @@
 #include "platform/report/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
 
 namespace report {
 
@@ -22,8 +24,27 @@ QString mapFont(const QString& faceName) {
   return it == faces.constEnd() ? name : *it;
 }
 
+QStringList fallbackFamilies(const QString& faceName) {
+  const QString sung = QStringLiteral("TW-Sung-Ext-B");
+  const QString kai = QStringLiteral("TW-Kai-Ext-B");
+  if (mapFont(faceName) == QLatin1String("AR PL UKai TW")) return {kai, sung};
+  return {sung, kai};
+}
+
+QStringList fontFamilies(const QString& faceName) {
+  return QStringList{mapFont(faceName)} + fallbackFamilies(faceName);
+}
+
+QFont screenFont(double points) {
+  QFont font;
+  font.setFamilies(fontFamilies(QStringLiteral("Noto Sans CJK TC")));
+  font.setPointSizeF(points);
+  return font;
+}
+
 QFont printFont(const FontSpec& spec) {
-  QFont font(mapFont(spec.Name));
+  QFont font;
+  font.setFamilies(fontFamilies(spec.Name));
   font.setPixelSize(qMax(1, qRound(spec.Size * 20)));
   font.setBold(spec.Bold);
   font.setItalic(spec.Italic);
@@ -32,6 +53,10 @@ QFont printFont(const FontSpec& spec) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferOutline);
   return font;
+}
+
+int textWidth(const QString& text, const FontSpec& spec) {
+  return int(std::ceil(QFontMetricsF(printFont(spec)).horizontalAdvance(text)));
 }
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace report {
 
@@ -9,6 +10,16 @@ namespace report {
 // Sans", Times New Roman -> "Liberation Serif", Courier New -> "Liberation Mono". The AR PL faces keep digits and
 // every ideograph when the text of a PDF is copied or extracted. Any other name is returned as it is.
 QString mapFont(const QString& faceName);
+
+// The faces that draw what the mapped face lacks, first to last: the CNS 11643 faces, which cover the ideographs of
+// CJK Extension B (U+20000 on, common in Taiwanese names) that the Ming, Kai and Noto faces leave as empty boxes.
+// A Kai design face falls back to the Kai face first, any other to the Sung face first.
+QStringList fallbackFamilies(const QString& faceName);
+// The mapped face followed by its fallbacks: the family list of every font the programs draw with.
+QStringList fontFamilies(const QString& faceName);
+
+// The font of the windows: the screen face at `points`, with the same fallbacks as print.
+QFont screenFont(double points = 10);
 
 // A font as a report or window designs it: face, size in points, style.
 struct FontSpec {
@@ -23,5 +34,8 @@ struct FontSpec {
 
 // The font for drawing in twips: the mapped face with a pixel size of points x 20.
 QFont printFont(const FontSpec& spec);
+
+// The width in twips that `text` takes on one line in the print font of `spec`.
+int textWidth(const QString& text, const FontSpec& spec);
 
 }  // namespace report

@@ -1,12 +1,41 @@
 // Test entry of every test binary: a QApplication on the offscreen platform, so that window tests and tests
-// that need fonts or images run without a display.
+// that need fonts or images run without a display. It runs in the program's language and screen font on a
+// 1024 x 768 screen at 96 dots per inch with window frames, so that tests see the texts, sizes and places users
+// see.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/report/Fonts.h"
+#include "platform/services/Language.h"
+
+namespace {
+
+// The offscreen platform's screens, described in a file the platform reads at start. GANU_TEST_SCREENS=2 adds a
+// second screen to the right of the first, for the tests of windows on several screens.
+QByteArray offscreenPlatform(const QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("screens.json"));
+  QFile file(path);
+  if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return "offscreen";
+  const QByteArray first = R"({"name": "Screen1", "x": 0, "y": 0, "width": 1024, "height": 768,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  const QByteArray second = R"({"name": "Screen2", "x": 1024, "y": 0, "width": 1280, "height": 1024,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  const bool two = qEnvironmentVariableIntValue("GANU_TEST_SCREENS") == 2;
+  file.write(R"({"windowFrameMargins": true, "screens": [)" + first + (two ? ", " + second : QByteArray()) + "]}");
+  return "offscreen:configfile=" + path.toUtf8();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir platformFolder;
+  qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
   QApplication app(argc, argv);
+  platform::useTaiwanChinese(app);
+  QApplication::setFont(report::screenFont());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-#include <cmath>
-
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/WindowPlacement.h"
 #include "platform/text/Cp950.h"
 
 namespace ganu {
@@ -67,28 +61,6 @@ TEST(TextHelpersTest, APaddedTextWithALoneSurrogateIsWrittenInExactlyItsWidth) {
 TEST(TextHelpersTest, ContainsPatternMatchesWildcardsLiterally) {
   EXPECT_EQ(LikeContainsPattern(QStringLiteral("50%_a\\b'")), QStringLiteral("%50\\%\\_a\\\\b'%"));
   EXPECT_EQ(LikeContainsPattern(QString()), QStringLiteral("%%"));
-}
-
-TEST(CenterFormTest, CentresTheWindowOrKeepsItEightyTwipsFromAnEdgeItOverhangs) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  const QRect area = screen->geometry();
-  const int edgeX = int(std::lround(80.0 * screen->logicalDotsPerInchX() / 1440.0));
-  const int edgeY = int(std::lround(80.0 * screen->logicalDotsPerInchY() / 1440.0));
-  struct Case {
-    QSize size;
-    QPoint pos;
-  } cases[] = {
-      {QSize(200, 100), QPoint((area.width() - 200) / 2, (area.height() - 100) / 2)},
-      {QSize(area.width() + 100, 100), QPoint(edgeX, (area.height() - 100) / 2)},
-      {QSize(200, area.height() + 50), QPoint((area.width() - 200) / 2, edgeY)},
-  };
-  for (const Case& c : cases) {
-    QWidget window;
-    window.resize(c.size);
-    CenterForm(&window);
-    EXPECT_EQ(window.pos(), area.topLeft() + c.pos) << c.size.width() << "x" << c.size.height();
-  }
 }
 
 }  // namespace

@@ -1,0 +1,341 @@
+// Every window built so far, opened offscreen in the program's font: no caption or label needs more room than
+// its control gives it, and no window lies outside its screen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/frmKeyNum.h"
+#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/dialogs/frmPhrase2.h"
+#include "ganu/dialogs/frmPhraseAdd.h"
+#include "ganu/dialogs/frmPhraseAdd2.h"
+#include "ganu/dialogs/frmPicVew.h"
+#include "ganu/dialogs/frmPicVew2.h"
+#include "ganu/dialogs/frmPicVewP.h"
+#include "ganu/dialogs/frmToExcel.h"
+#include "ganu/shell/frmDaly.h"
+#include "ganu/shell/frmLogIn.h"
+#include "ganu/shell/frmMain.h"
+#include "ganu/shell/frmMainPro.h"
+#include "ganu/shell/frmPassWord.h"
+#include "ganu/shell/frmPassWordF.h"
+#include "ganu/shell/frmPromulgate.h"
+#include "ganu/shell/RptPassWord.h"
+#include "ganu/shell/frmReg.h"
+#include "ganu/shell/frmUserRec.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Output.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/shell/ShellFixture.h"
+
+namespace ganu::shell {
+namespace {
+
+// Whether `text`, drawn with `font` in `room` with `flags` as labels and buttons draw it, stays inside `room`:
+// its lines' advances across, the ink of its glyphs up and down (a caption whose line box overhangs a little
+// is drawn whole; one whose strokes are cut is not).
+std::optional<QString> clipped(const QWidget* w, const QString& shown, const QRect& room, int flags) {
+  const QFontMetrics fm = w->fontMetrics();
+  const QRect box = fm.boundingRect(room, flags | Qt::TextShowMnemonic, shown);
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  const QRect inkFirst = fm.tightBoundingRect(lines.first());
+  const QRect inkLast = fm.tightBoundingRect(lines.last());
+  const int inkTop = box.top() + fm.ascent() + inkFirst.top();
+  const int inkBottom = box.bottom() - fm.descent() + inkLast.bottom() + 1;
+  if (box.width() <= room.width() && inkTop >= room.top() && inkBottom <= room.bottom() + 1 &&
+      !(flags & Qt::TextWordWrap && box.height() > room.height()))
+    return std::nullopt;
+  return QStringLiteral("%1/%2 (%3) \"%4\": needs %5x%6 (ink %7..%8), has %9x%10 (%11..%12)")
+      .arg(w->window()->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()), shown)
+      .arg(box.width())
+      .arg(box.height())
+      .arg(inkTop)
+      .arg(inkBottom)
+      .arg(room.width())
+      .arg(room.height())
+      .arg(room.top())
+      .arg(room.bottom() + 1);
+}
+
+std::optional<QString> clippedLabel(const QLabel* label) {
+  const QString text = label->text();
+  if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text)) return std::nullopt;
+  const int m = label->margin();
+  const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+  return clipped(label, text, room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0));
+}
+
+std::optional<QString> clippedButton(const QAbstractButton* button) {
+  const QString text = button->text();
+  if (text.isEmpty()) return std::nullopt;
+  if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+    const QSize needs = tool->sizeHint();
+    if (needs.width() <= tool->width() && needs.height() <= tool->height()) return std::nullopt;
+    return QStringLiteral("%1/%2 (QToolButton) \"%3\": needs %4x%5, has %6x%7")
+        .arg(tool->window()->objectName(), tool->objectName(), text)
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(tool->width())
+        .arg(tool->height());
+  }
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = text;
+  opt.icon = button->icon();
+  opt.iconSize = button->iconSize();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+  QRect room = button->style()->subElementRect(contents, &opt, button);
+  if (!opt.icon.isNull()) room.setLeft(room.left() + opt.iconSize.width() + 4);
+  const int align = contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+  return clipped(button, text, room, align);
+}
+
+std::optional<QString> clippedTitle(const QGroupBox* box) {
+  if (box->title().isEmpty()) return std::nullopt;
+  QStyleOptionGroupBox opt;
+  opt.initFrom(box);
+  opt.text = box->title();
+  opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+  const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+  if (room.contains(QRect(label.left(), room.top(), label.width(), 1))) return std::nullopt;
+  return QStringLiteral("%1/%2 (QGroupBox) \"%3\": title %4 wide from %5, frame %6 wide")
+      .arg(box->window()->objectName(), box->objectName(), box->title())
+      .arg(label.width())
+      .arg(label.left())
+      .arg(room.width());
+}
+
+// A label's text covered by a control drawn over it (a later sibling that paints its own background, such as a
+// box or a list): the text is placed as the label draws it, within its contents.
+bool paintsOver(const QWidget* w) {
+  return w->autoFillBackground() || w->inherits("QLineEdit") || w->inherits("QComboBox") ||
+         w->inherits("QAbstractSpinBox") || w->inherits("QAbstractScrollArea");
+}
+
+std::optional<QString> coveredLabel(const QLabel* label) {
+  const QString text = label->text();
+  const QWidget* parent = label->parentWidget();
+  if (text.isEmpty() || !parent || Qt::mightBeRichText(text)) return std::nullopt;
+  const QRect room = label->contentsRect();
+  const int flags = int(label->alignment()) | Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect drawn = label->fontMetrics().boundingRect(room, flags, text).intersected(room).translated(label->pos());
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(label)) + 1; i < siblings.size(); ++i) {
+    const auto* over = qobject_cast<const QWidget*>(siblings.at(i));
+    if (over && !over->isWindow() && over->isVisibleTo(label->window()) && paintsOver(over) &&
+        over->geometry().intersects(drawn))
+      return QStringLiteral("%1/%2 \"%3\" is under %4").arg(label->window()->objectName(), label->objectName(), text,
+                                                             over->objectName());
+  }
+  return std::nullopt;
+}
+
+// Every visible caption or label of the window whose text does not fit its control.
+QStringList clippedTexts(const QWidget* window) {
+  QStringList found;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    std::optional<QString> f;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      f = clippedLabel(label);
+      if (!f) f = coveredLabel(label);
+    }
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      f = clippedButton(button);
+    else if (const auto* box = qobject_cast<const QGroupBox*>(w))
+      f = clippedTitle(box);
+    if (f) found << *f;
+  }
+  return found;
+}
+
+// Empty when the window's frame lies whole on the available area of its screen.
+QString outsideScreen(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  const QRect frame = window->frameGeometry();
+  if (area.contains(frame)) return {};
+  return QStringLiteral("%1: frame %2,%3 %4x%5 outside %6,%7 %8x%9")
+      .arg(window->objectName())
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(area.x())
+      .arg(area.y())
+      .arg(area.width())
+      .arg(area.height());
+}
+
+// A data folder with the user 王小明 ("wang" / "pw"), who logs in through the login window as users do.
+class WindowLayoutTest : public test::ShellTest {
+ protected:
+  WindowLayoutTest() {
+    addUser(QStringLiteral("P00001"), QStringLiteral("wang"), QStringLiteral("王小明"), QStringLiteral("pw"));
+  }
+  // Shows the window and notes every clipped text and a frame outside the screen. With GANU_SCREENSHOTS naming
+  // a folder, the window's picture is written there too.
+  void check(QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+    for (const QString& f : clippedTexts(window)) problems << f;
+    const QString outside = outsideScreen(window);
+    if (!outside.isEmpty()) problems << outside;
+    ++checked;
+    const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
+  }
+  template <class W, class... Args>
+  void checkNew(Args&&... args) {
+    W window(std::forward<Args>(args)...);
+    check(&window);
+  }
+  QStringList problems;
+  int checked = 0;
+};
+
+TEST_F(WindowLayoutTest, TheFirstAdministratorFormFits) {
+  onCompanyDb(QStringLiteral("DELETE FROM 密碼表明細"));
+  onCompanyDb(QStringLiteral("DELETE FROM 密碼表"));
+  frmLogIn* login = frmLogIn::open(0);
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(login->asksForFirstAdministrator());
+  check(login);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
+  frmLogIn* login = frmLogIn::open(0);
+  ASSERT_TRUE(login);
+  check(login);
+  login->Txt0->setText(QStringLiteral("wang"));
+  login->Txt1->setText(QStringLiteral("pw"));
+  login->CmdOK_Click();
+  ASSERT_TRUE(frmMain::instance());
+  check(frmMain::instance());
+
+  checkNew<frmPassWord>();  // with the toolbar of the record windows
+  checkNew<frmPassWordF>();
+  checkNew<frmUserRec>();
+  checkNew<frmPromulgate>();
+  checkNew<frmMainPro>();
+  checkNew<frmReg>();
+  checkNew<frmDaly>();
+  checkNew<dialogs::frmDate>();
+  checkNew<dialogs::frmKeyNum>();
+  checkNew<dialogs::frmPhrase>();
+  checkNew<dialogs::frmPhrase2>();
+  checkNew<dialogs::frmPhraseAdd>();
+  checkNew<dialogs::frmPhraseAdd2>();
+  checkNew<dialogs::frmPicVew>();
+  checkNew<dialogs::frmPicVew2>(QStringLiteral("主圖.jpg"), QImage());
+  checkNew<dialogs::frmPicVewP>();
+  checkNew<dialogs::frmToExcel>();
+  EXPECT_EQ(checked, 19);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// A place kept from another screen (a larger one, or a second one since removed) puts no window off this one.
+TEST_F(WindowLayoutTest, AKeptPlaceOffTheScreenOpensOnIt) {
+  const char* const keys[] = {"MainPro_Left", "MainPro_Top", "PicView_Top", "PicView_Top2"};
+  for (const char* key : keys) platform::SaveSetting(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("40000"));
+  checkNew<frmMainPro>();
+  checkNew<dialogs::frmPicVew>();
+  checkNew<dialogs::frmPicVew2>(QStringLiteral("主圖.jpg"), QImage());
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Writes the pictures of the README (the users window, the start-up pop-up with a bulletin, a question with its
+// Chinese buttons) into the folder GANU_SCREENSHOTS names; without it they are only drawn.
+TEST_F(WindowLayoutTest, Screenshots) {
+  frmLogIn* login = frmLogIn::open(0);
+  ASSERT_TRUE(login);
+  login->Txt0->setText(QStringLiteral("wang"));
+  login->Txt1->setText(QStringLiteral("pw"));
+  login->CmdOK_Click();
+  ASSERT_TRUE(frmMain::instance());
+  frmMain::instance()->hide();
+  session.gConnOther->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES (?, ?, ?, ?, ?)"),
+                              {QStringLiteral("1130115001"), 20240115, QStringLiteral("下午三點在二樓會議室開會，請準時出席。"),
+                               QStringLiteral("李四"), QStringLiteral("王小明")});
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  auto keep = [&folder](const QImage& picture, const char* name) {
+    EXPECT_FALSE(picture.isNull()) << name;
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name), "PNG"));
+    }
+  };
+  {
+    frmPassWord users;
+    users.show();
+    QApplication::processEvents();
+    keep(users.grab().toImage(), "users-window.png");
+  }
+  {
+    frmMainPro popup;
+    popup.show();
+    QApplication::processEvents();
+    keep(popup.grab().toImage(), "bulletin-popup.png");
+  }
+  QImage question;
+  QTimer::singleShot(0, [&question] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    question = box->grab().toImage();
+    box->close();
+  });
+  platform::QtPrompter().message(QStringLiteral("本功能目前為 [修改] 狀態，確定離開嗎？"), QStringLiteral("密碼管理"),
+                                 platform::Icon::Question, platform::Buttons::YesNo);
+  keep(question, "message-box.png");
+}
+
+// The users printout: each label's text on one line within its box (a caption that wraps shows only its first
+// character), and no two labels of a line over each other.
+TEST(PrintoutLayoutTest, TheUsersPrintoutLabelsFitTheirBoxes) {
+  UserPrintout user;
+  user.companyName = QStringLiteral("預設公司名稱");
+  user.printDate = QStringLiteral("113/01/15");
+  user.recordNo = QStringLiteral("P00001");
+  user.loginId = QStringLiteral("wang");
+  user.userName = QStringLiteral("王小明");
+  user.note = QStringLiteral("會計");
+  user.ruleText = QStringLiteral("允許登入全部公司");
+  user.priceRightText = QStringLiteral("僅顯示，不可編輯");
+  user.noteRightText = QStringLiteral("不設限");
+  report::Report r = RptPassWord::build(user);
+  QStringList problems;
+  for (const report::Section* section : {&r.pageHeader(), &r.reportFooter()}) {
+    std::vector<const report::Control*> labels;
+    for (const report::Control& c : section->controls())
+      if (c.Kind == report::ControlKind::Label && c.Visible && !c.Caption.startsWith(QLatin1Char('%')))
+        labels.push_back(&c);
+    for (const report::Control* c : labels) {
+      const int needs = report::textWidth(c->Caption, c->Font);
+      if (needs > c->Width) problems << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(c->Name, c->Caption).arg(needs).arg(c->Width);
+      for (const report::Control* o : labels) {
+        if (o != c && o->Top == c->Top && o->Left > c->Left && o->Left < c->Left + c->Width)
+          problems << QStringLiteral("%1 over %2").arg(c->Name, o->Name);
+      }
+    }
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) report::exportPdf(r, folder + QStringLiteral("/RptPassWord.pdf"));
+}
+
+}  // namespace
+}  // namespace ganu::shell
