@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ganu/core/ClosingWindows.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "platform/settings/Settings.h"
 
@@ -38,7 +39,7 @@ void reportFailure(const db::Error& e) {
         QStringLiteral("資料庫尚被使用中，請確認網路上所有電腦皆無使用。") + QLatin1Char('\n') + e.description(),
         QStringLiteral("重整壓縮錯誤"), platform::Icon::Information, platform::Buttons::Ok);
   } else {
-    showDbError(e);
+    showError(e);
   }
 }
 
@@ -47,7 +48,7 @@ void reopen(const QString& companyCode) {
   try {
     OpenCompanyDatabases(companyCode);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
   }
 }
 

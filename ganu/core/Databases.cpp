@@ -133,6 +133,4 @@ void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPass
     prepareWorkstationFolder(deliveredFolder, own);
 }
 
-void showDbError(const db::Error& e) { showError(e); }
-
 }  // namespace ganu

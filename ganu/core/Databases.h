@@ -56,7 +56,4 @@ void ResetConnections();
 void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPassword,
                            crypto::HashCost cost = crypto::HashCost::Interactive);
 
-// Shows a database error as "number description" titled "錯誤", the form every command uses.
-void showDbError(const db::Error& e);
-
 }  // namespace ganu

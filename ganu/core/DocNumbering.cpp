@@ -1,3 +1,4 @@
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/DocNumbering.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
     const QString serial = greatest->mid(prefix.size());
     return prefix + padded(serial.isEmpty() ? 1 : serialValue(serial) + 1, width);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return {};
   }
 }

@@ -1,7 +1,7 @@
 #include "ganu/core/EditLocks.h"
 
-#include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "platform/services/Services.h"
 
@@ -48,7 +48,7 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
     refuse(recordNumber, holderName);
     return false;
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return false;
   }
 }

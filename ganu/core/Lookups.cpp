@@ -1,3 +1,4 @@
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ double GetLastUnitPrice(const QString& code, const QString& table, const QString
     if (price == 0) price = NzNum(db.scalar(lines + newest, {code}));
     return price;
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return 0;
   }
 }

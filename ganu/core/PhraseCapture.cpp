@@ -1,3 +1,4 @@
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/PhraseCapture.h"
 
 #include "ganu/core/Databases.h"
@@ -32,7 +33,7 @@ void storePhrase(bool exportTable, const QString& column, const QString& text) {
     phraseDb(exportTable).execute(
         QStringLiteral("INSERT INTO 片語表 (編號, ") + column + QStringLiteral(") VALUES (?, ?)"), {code, text});
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
   }
 }
 

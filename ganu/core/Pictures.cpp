@@ -1,3 +1,4 @@
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Pictures.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ QString FindProductPicture(const QString& code, int variant) {
     }
     return {};
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return {};
   }
 }
@@ -102,7 +103,7 @@ QString PictureVariantPath(const QString& picture, int variant) {
     const QString path = variant == 0 ? inPictureFolder(picture) : besideStoredPicture(picture, *suffix);
     return existingFile(path);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return {};
   }
 }
@@ -115,7 +116,7 @@ QString GetProductPicturePath(const QString& code) {
     requirePlainName(code);
     return probeExtensions(inPictureFolder(code + session().gPicSufB));
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return {};
   }
 }

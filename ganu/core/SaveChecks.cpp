@@ -1,3 +1,4 @@
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 
 #include <stdexcept>
@@ -129,7 +130,7 @@ bool DocNoExists(const QString& table, const QString& number) {
   try {
     return codeExists(docTableConnection(table), table, number);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
@@ -99,7 +100,7 @@ void PhraseWindow::load() {
     records_ = openAllPhrases(library_);
   } catch (const db::Error& e) {
     records_ = db::Snapshot();
-    showDbError(e);
+    showError(e);
   }
   bind();
 }
@@ -127,7 +128,7 @@ void PhraseWindow::applyFilter() {
   try {
     records_ = openFilteredPhrases(library_, filters);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     return;  // the list keeps its rows
   }
   bind();
@@ -157,7 +158,7 @@ bool PhraseWindow::editCell(int row, int col, QString& text) {
     if (codeCell && codeTakenByAnotherRow(text, row - 1)) {
       informUser(QStringLiteral("編號 ") + text + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
     } else {
-      showDbError(e);
+      showError(e);
     }
     return false;  // the cell keeps its text
   }
@@ -199,7 +200,7 @@ void PhraseWindow::addPhrase() {
     if (duplicate) {
       informUser(QStringLiteral("編號 ") + phrase->first() + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
     } else {
-      showDbError(e);
+      showError(e);
     }
   }
   bind();  // the new row stands at the end until the next filter change
@@ -218,7 +219,7 @@ void PhraseWindow::deleteCurrent() {
     deletePhrase(library_, code);
     records_.requery();
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
   }
   bind();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
@@ -83,7 +84,7 @@ void frmPicVew::open() {
   try {
     pictures_ = findProductPictures(PRTName);
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
   }
   for (int i = 0; i < 3; ++i) {
     nPic[size_t(i)]->setEnabled(pictures_.available(i));

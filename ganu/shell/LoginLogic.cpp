@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/FunctionItems.h"
@@ -148,7 +149,7 @@ bool checkUser(const QString& dataFolder, const QString& userId, const QString& 
     if (rows.columnIndex(QStringLiteral("庫價權限")) >= 0)
       s.gStockPriceRight = nzInt(rows.value(0, QStringLiteral("庫價權限")));
   } catch (const db::Error& e) {
-    showDbError(e);
+    showError(e);
     if (!found) {
       s.gUserName.clear();
       s.gUserId.clear();
