@@ -5,6 +5,7 @@
 #include "ganu/core/ClosingWindows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
+#include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu {

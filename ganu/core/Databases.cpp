@@ -6,6 +6,7 @@
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 

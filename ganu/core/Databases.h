@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "ganu/core/Session.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 
 namespace ganu {
+
+// Named only: the members of the session are read where they are used, so a new member rebuilds those files.
+struct Session;
 
 // Where a database file lies: the shared folder (DBS/A0001), the company's folder, the shared or company folder
 // as the shared-master-data setting says, or the workstation's own folder (scratch database).

@@ -7,6 +7,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 

@@ -1,4 +1,5 @@
 #include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
 
 #include <array>
 #include <initializer_list>

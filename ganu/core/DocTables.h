@@ -2,10 +2,12 @@
 #include <QString>
 #include <memory>
 
-#include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 
 namespace ganu {
+
+// Named only: the members of the session are read where they are used, so a new member rebuilds those files.
+struct Session;
 
 // The session's connection member of a database, as the numbering and the save-time checks name them.
 using ConnectionMember = std::unique_ptr<db::Connection> Session::*;

@@ -3,6 +3,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 
 namespace ganu {

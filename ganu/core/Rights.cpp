@@ -1,6 +1,7 @@
 #include "ganu/core/Rights.h"
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
 #include "platform/services/Services.h"
 

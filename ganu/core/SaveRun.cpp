@@ -5,6 +5,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/core/Session.h"
 
 namespace ganu {
 

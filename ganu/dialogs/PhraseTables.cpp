@@ -3,6 +3,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ganu/core/Session.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/frmDaly.h"
 #include "ganu/shell/frmLogIn.h"

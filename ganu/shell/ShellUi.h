@@ -1,7 +1,10 @@
 #pragma once
 #include <QStringList>
 
-#include "ganu/core/Session.h"
+
+namespace ganu {
+struct Session;
+}
 
 namespace ganu::shell {
 
