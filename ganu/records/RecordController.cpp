@@ -361,7 +361,7 @@ void RecordController::findRecord() {
 
 void RecordController::handleFailure(const std::exception& e) {
   const ErrorText error = errorText(e);
-  switch (failureKind(error.number)) {
+  switch (failureKind(e)) {
     case FailureKind::DuplicateNumber:
       hooks_.reportDuplicateNumber(error);
       break;

@@ -107,10 +107,17 @@ QString closeQuestionText(RecordMode mode) {
   return QStringLiteral("本功能目前為 [") + modeText(mode) + QStringLiteral("] 狀態，確定離開嗎？");
 }
 
-FailureKind failureKind(int errorNumber) {
-  if (errorNumber == db::ErrDuplicateKey) return FailureKind::DuplicateNumber;
-  if (errorNumber == db::ErrRowChanged) return FailureKind::RowChanged;
-  return FailureKind::Other;
+FailureKind failureKind(const std::exception& failure) {
+  const auto* error = dynamic_cast<const db::Error*>(&failure);
+  if (!error) return FailureKind::Other;
+  switch (error->kind()) {
+    case db::ErrorKind::UniqueKey:
+      return FailureKind::DuplicateNumber;
+    case db::ErrorKind::RowChanged:
+      return FailureKind::RowChanged;
+    default:
+      return FailureKind::Other;
+  }
 }
 
 QString duplicateNumberText(int errorNumber) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <QChar>
 #include <QString>
 #include <vector>
@@ -64,13 +65,14 @@ QString recordCaption(const QString& title, RecordMode mode, bool hasRows, const
 // "本功能目前為 [" + mode + "] 狀態，確定離開嗎？"
 QString closeQuestionText(RecordMode mode);
 
-// How the command-level error handler reports a failure, by its number.
+// How the command-level error handler reports a failure: a unique key refused the number, the row changed since it
+// was read, or anything else (a file in use among them, which shares the duplicate's provider number).
 enum class FailureKind {
   DuplicateNumber,  // the general failure that writing an existing number gives
   RowChanged,       // the row was changed or deleted by another workstation since it was read
   Other,
 };
-FailureKind failureKind(int errorNumber);
+FailureKind failureKind(const std::exception& failure);
 QString duplicateNumberText(int errorNumber);                           // number + "\n編號重複，請重新輸入!"
 QString otherFailureText(int errorNumber, const QString& description);  // "執行錯誤,代碼:  " + number + " " + ...
 

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
+#include <sqlite3.h>
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::records {
@@ -358,6 +360,25 @@ TEST_F(RecordWindowTest, AnExistingNumberGetsTheDuplicateNumberBox) {
   EXPECT_EQ(prompter->last().title, QStringLiteral("編號錯誤"));
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(count(QStringLiteral("測試檔")), 1);
+}
+
+TEST_F(RecordWindowTest, AFileInUseElsewhereIsNotTakenForADuplicateNumber) {
+  addRecords(1);
+  frmTestRec* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt0->setText(QStringLiteral("R100"));
+  {
+    // Another workstation is in the middle of a write on the file: the save cannot begin.
+    ganu::test::LockHolder other(session.gConnOther->path(), true);
+    ASSERT_TRUE(other.held());
+    sqlite3_busy_timeout(session.gConnOther->handle(), 100);
+    w->RunToolbarKey(keys::Save);
+  }
+  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤,代碼:  -2147467259 "))) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  w->RunToolbarKey(keys::Save);  // the other workstation is done: the same save goes through
+  EXPECT_EQ(count(QStringLiteral("測試檔")), 2);
 }
 
 // --- Locks between two computers, and a row changed by another -------------------------------------------------
