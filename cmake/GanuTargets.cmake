@@ -15,12 +15,24 @@ target_precompile_headers(ganu_pch PUBLIC ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 # their own (a precompiled header is only valid for the optimisation level it was made with).
 set(GANU_TEST_COMPILE_OPTIONS -O0 -g0)
 
+# Each library and test binary compiles its sources in a few combined units (a unity build): the headers of a
+# unit are read once instead of once per source. Sources keep their helpers in differently named anonymous
+# namespaces' members, so that they combine. GANU_UNITY_BUILD=OFF compiles them one by one (for a tool that reads
+# single files).
+option(GANU_UNITY_BUILD "Compile each target's sources in combined units" ON)
+function(ganu_unity name)
+  if(GANU_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # ganu_library(<name> <sources...> [DEPENDS <targets...>])
 function(ganu_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PUBLIC ganu_common ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM ganu_pch)
+  ganu_unity(${name})
 endfunction()
 
 # Qt Test without the build and source paths its target compiles into every test as definitions: those paths
@@ -43,6 +55,7 @@ function(ganu_test name)
   target_link_libraries(${name} PRIVATE ganu_common ${ARG_DEPENDS} ganu_test_main ganu_qtest GTest::gmock GTest::gtest)
   target_compile_options(${name} PRIVATE ${GANU_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM ganu_test_pch)
+  ganu_unity(${name})
   ganu_add_test_shards(${name})
 endfunction()
 

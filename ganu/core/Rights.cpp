@@ -11,9 +11,7 @@ namespace {
 
 const QString kOpen = QStringLiteral("執行");
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 struct ButtonRule {
   const char16_t* key;

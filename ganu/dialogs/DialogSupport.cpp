@@ -4,8 +4,14 @@
 #include <QWidget>
 
 #include "ganu/core/WindowParts.h"
+#include "platform/text/Numbers.h"
+#include "platform/settings/Settings.h"
 
 namespace ganu::dialogs {
+
+int twipsSetting(const QString& key, const QString& defaultValue) {
+  return text::clampToInt<int>(text::readNumber(platform::GetSetting(QStringLiteral("Settings"), key, defaultValue)));
+}
 
 QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect& rect) {
   auto* box = placeChild<QPlainTextEdit>(parent, name, rect);

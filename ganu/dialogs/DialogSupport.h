@@ -10,12 +10,16 @@
 class QPlainTextEdit;
 class QWidget;
 
-// Small helpers shared by the input and picture dialogs: the phrase box and banker's rounding.
+// Small helpers shared by the input and picture dialogs: the phrase box, kept window sizes and banker's rounding.
 
 namespace ganu::dialogs {
 
 // A multi-line phrase box of the phrase dialogs: named and placed, no wrapping, both scroll bars, Tab leaves it.
 QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect& rect);
+
+// A size or position in twips that a window keeps in the user's settings (section "Settings"); a text that is no
+// number reads 0, one beyond the range of int reads as its nearest end.
+int twipsSetting(const QString& key, const QString& defaultValue);
 
 // Rounds to the nearest whole number of type Int, a half to the even neighbour (2.5 gives 2, 3.5 gives 4). A value
 // beyond Int's range gives its nearest limit and NaN gives 0, so that any typed number converts safely.

@@ -23,10 +23,6 @@ namespace {
 const QString kSection = QStringLiteral("Settings");
 const QString kCaption = QStringLiteral("圖形檢視");
 
-int twipsSetting(const QString& key, const QString& defaultValue) {
-  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
-}
-
 }  // namespace
 
 frmPicVew::frmPicVew(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {

@@ -13,10 +13,7 @@
 namespace ganu::dialogs {
 
 namespace {
-const QString kSection = QStringLiteral("Settings");
-int twipsSetting(const QString& key, const QString& defaultValue) {
-  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kSection, key, defaultValue)));
-}
+const QString kViewerSection = QStringLiteral("Settings");
 }  // namespace
 
 frmPicVew2::frmPicVew2(const QString& picturePath, const QImage& picture, QWidget* parent)
@@ -46,10 +43,10 @@ void frmPicVew2::showEvent(QShowEvent* event) {
 }
 
 void frmPicVew2::done(int result) {
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Width2"),
+  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
+  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Width2"),
                         QString::number(qRound(pxToTwips(this, width()))));
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Height2"),
+  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Height2"),
                         QString::number(qRound(pxToTwips(this, height()))));
   QDialog::done(result);
 }

@@ -18,7 +18,7 @@ namespace ganu::dialogs {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
+const QString kExportSection = QStringLiteral("Settings");
 const QString kFolderKey = QStringLiteral("DefExcelDir");
 
 QString defaultFolder() { return QDir::homePath() + QLatin1Char('/'); }
@@ -89,7 +89,7 @@ void frmToExcel::showEvent(QShowEvent* event) {
     Txt1->setText(sExcelHand1);
     Txt3->setText(sExcelHand1);
     Txt2->clear();
-    Txt4->setText(platform::GetSetting(kSection, kFolderKey, defaultFolder()));
+    Txt4->setText(platform::GetSetting(kExportSection, kFolderKey, defaultFolder()));
     sExcelFileNa.clear();  // any way out but OK counts as cancel
   }
   QDialog::showEvent(event);
@@ -124,7 +124,7 @@ void frmToExcel::confirm() {
 }
 
 void frmToExcel::done(int result) {
-  platform::SaveSetting(kSection, kFolderKey, Txt4->text());
+  platform::SaveSetting(kExportSection, kFolderKey, Txt4->text());
   QDialog::done(result);
 }
 

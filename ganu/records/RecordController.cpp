@@ -18,9 +18,7 @@ namespace ganu::records {
 
 namespace {
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 // The edit lock a delete holds while it asks and deletes; released on every way out.
 class DeleteLock {

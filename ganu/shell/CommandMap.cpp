@@ -184,9 +184,7 @@ struct Registry {
   std::map<QString, Handler> handlers;
 };
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 // The production program beside this one.
 QString poltProgram() { return platform::services().programFolder + QStringLiteral("/polt"); }

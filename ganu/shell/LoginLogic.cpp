@@ -27,9 +27,7 @@ const QChar kIdeographicSpace(0x3000);
 QString nzStr(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 int nzInt(const QVariant& v) { return int(text::roundHalfAway(text::readNumber(v))); }
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 }  // namespace
 

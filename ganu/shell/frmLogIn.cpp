@@ -46,9 +46,7 @@ QPointer<frmLogIn> g_current;
 
 const QString kCaption = QStringLiteral("系統登入 - 資料庫位置");
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 void setBusy(bool on) { session().ui.setBusyCursor(on); }
 

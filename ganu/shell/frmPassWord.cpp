@@ -35,9 +35,7 @@ namespace {
 
 const QChar kIdeographicSpace(0x3000);
 
-void inform(const QString& text, const QString& title) {
-  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
-}
+using platform::inform;
 
 EmployeePicker& registeredPicker() {
   static EmployeePicker picker;

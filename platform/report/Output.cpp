@@ -15,13 +15,6 @@ namespace {
 
 QString g_currentPrinter;
 
-QString drawable(const QString& text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
-
 int alignFlags(Align a) {
   switch (a) {
     case Align::Center: return Qt::AlignHCenter;

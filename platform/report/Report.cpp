@@ -226,13 +226,6 @@ QString valueText(const QVariant& v, const QString& format) {
 }
 
 // Line breaks as the painter and the measuring take them.
-QString drawable(const QString& text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
-
 int itemTop(const Item& i) { return i.kind == Item::Kind::Line ? std::min(i.line.y1(), i.line.y2()) : i.rect.top(); }
 int itemBottom(const Item& i) {
   return i.kind == Item::Kind::Line ? std::max(i.line.y1(), i.line.y2()) : i.rect.top() + i.rect.height();
@@ -711,5 +704,12 @@ class Layouter {
 }  // namespace
 
 Document Report::layout() const { return Layouter(*this).run(); }
+
+QString drawable(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
 
 }  // namespace report

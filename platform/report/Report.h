@@ -229,4 +229,7 @@ class Report {
   Table data_;
 };
 
+// A text as it is drawn and measured: every line break (CR LF, CR) a plain LF.
+QString drawable(const QString& text);
+
 }  // namespace report

@@ -43,6 +43,10 @@ class ServicesScope {
 
 // Shortcuts for the common calls.
 inline Prompter& prompter() { return *services().prompter; }
+// A notice with only OK (the information icon): the most common box of the program.
+inline void inform(const QString& text, const QString& title) {
+  prompter().message(text, title, Icon::Information, Buttons::Ok);
+}
 inline const Clock& clock() { return *services().clock; }
 
 // The computer's host name as the operating system gives it.

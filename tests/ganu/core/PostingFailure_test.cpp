@@ -20,12 +20,13 @@
 namespace ganu {
 namespace {
 
+using test::kDelivery;
+
 using test::StockTest;
 
 using test::LockHolder;
 using test::startChild;
 
-const QString kDelivery = QStringLiteral("出貨單");
 
 // The files a delivery-note posting writes, with the tables it writes in each.
 struct WrittenFile {

@@ -7,7 +7,8 @@
 namespace ganu {
 namespace {
 
-const QString kDelivery = QStringLiteral("出貨單");
+using test::kDelivery;
+
 
 class SaveRunTest : public test::StockTest {
  protected:

@@ -15,6 +15,9 @@
 
 namespace ganu::test {
 
+// The delivery note's header table, the document most posting tests post.
+const QString kDelivery = QStringLiteral("出貨單");
+
 struct BillLine {
   const char* component;
   double quantity;

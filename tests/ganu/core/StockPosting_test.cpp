@@ -6,9 +6,10 @@
 namespace ganu {
 namespace {
 
+using test::kDelivery;
+
 using test::StockTest;
 
-const QString kDelivery = QStringLiteral("出貨單");
 const QString kReceipt = QStringLiteral("進貨單");
 
 class StockPostingTest : public StockTest {
