@@ -16,4 +16,8 @@ W* placeChild(QWidget* parent, const QString& name, const QRect& geometry, Args&
   return w;
 }
 
+// Esc (without modifiers) that no control of the window took closes the window as its close box does: its own
+// close handling runs and may still ask or refuse. Installed once on a top-level window.
+void closeOnEscape(QWidget* window);
+
 }  // namespace ganu

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/WindowPlacement.h"
@@ -26,6 +27,7 @@ const QString kCaption = QStringLiteral("圖形檢視");
 }  // namespace
 
 frmPicVew::frmPicVew(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmPicVew"));
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -121,13 +123,5 @@ void frmPicVew::closeEvent(QCloseEvent* event) {
 }
 
 
-void frmPicVew::keyPressEvent(QKeyEvent* event) {
-  // Esc closes the window as its 關閉 item does, asking no more than its close asks.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 }  // namespace ganu::dialogs

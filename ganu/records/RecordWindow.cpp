@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
@@ -24,6 +25,7 @@ constexpr int kStatusBarTwips = 345;
 
 RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(std::move(parameters), *this) {
+  closeOnEscape(this);
   Toolbar1 = new RecordToolbar(this);
   connect(Toolbar1, &RecordToolbar::keyClicked, this, &RecordWindow::RunToolbarKey);
 
@@ -187,15 +189,6 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void RecordWindow::keyPressEvent(QKeyEvent* event) {
-  // Esc closes the window as its close box does, with the close question while a record is being added or
-  // edited.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 void RecordWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

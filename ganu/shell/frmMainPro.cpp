@@ -61,6 +61,7 @@ int settingTwips(const char* key, const char* defaultValue) {
 }  // namespace
 
 frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmMainPro"));
   setWindowTitle(QStringLiteral("公佈欄訊息"));
   const double dpi = logicalDpiX();
@@ -189,13 +190,6 @@ void frmMainPro::showEvent(QShowEvent* event) {
   });
 }
 
-void frmMainPro::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 void frmMainPro::deleteTicked() {
   QStringList numbers;

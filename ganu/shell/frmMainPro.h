@@ -37,7 +37,6 @@ class frmMainPro : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Widths of the date and message columns and the rows' heights from the texts and the list's width.

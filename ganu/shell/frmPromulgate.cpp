@@ -41,6 +41,7 @@ QIcon calendarPicture() {
 }  // namespace
 
 frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmPromulgate"));
   const double dpi = logicalDpiX();
   auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
@@ -135,13 +136,5 @@ void frmPromulgate::post() {
 }
 
 
-void frmPromulgate::keyPressEvent(QKeyEvent* event) {
-  // Esc closes the window as its 離開 button does, asking no more than its close asks.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 }  // namespace ganu::shell

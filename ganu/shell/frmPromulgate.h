@@ -38,7 +38,6 @@ class frmPromulgate : public QWidget {
   void findRecipient(const QString& text);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ganu::shell

@@ -33,6 +33,7 @@ QDateEdit* dateBox(QWidget* parent, const char* name, const QRect& geometry) {
 }  // namespace
 
 frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmUserRec"));
   const double dpi = logicalDpiX();
   auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
@@ -112,13 +113,5 @@ void frmUserRec::runQuery() {
 }
 
 
-void frmUserRec::keyPressEvent(QKeyEvent* event) {
-  // Esc closes the window as its 離開 button does, asking no more than its close asks.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 }  // namespace ganu::shell

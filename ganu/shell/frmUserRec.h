@@ -33,7 +33,6 @@ class frmUserRec : public QWidget {
   void runQuery();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ganu::shell
