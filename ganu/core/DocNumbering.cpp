@@ -8,6 +8,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -38,15 +39,6 @@ QString padded(qint64 serial, int width) {
 
 QString lastChars(const QString& text, int count) { return count <= 0 ? QString() : text.right(count); }
 
-// A LIKE pattern that matches the texts beginning with `prefix` (wildcards in the prefix match themselves).
-QString startsWithPattern(const QString& prefix) {
-  QString escaped = prefix;
-  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-  escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return escaped + QLatin1Char('%');
-}
-
 // The greatest 編號 of a table under an optional condition, or no value.
 std::optional<QString> greatestNumber(db::Connection& db, const QString& table, const QString& condition = {},
                                       const db::Params& params = {}) {
@@ -70,7 +62,7 @@ QString nextDocNo(const QString& table, int nu, const QString& prefix, int width
 // Continues from the greatest number that begins with the prefix.
 QString nextUnderPrefix(ConnectionMember member, const QString& table, const QString& prefix, int width) {
   const auto greatest = greatestNumber(openConnection(member), table, QStringLiteral("編號 LIKE ? ESCAPE '\\'"),
-                                       {startsWithPattern(prefix)});
+                                       {LikeStartsWithPattern(prefix)});
   if (greatest) return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
   return prefix + padded(1, width);
 }
@@ -88,7 +80,7 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
                  bool sameLengthOnly) {
   try {
     QString condition = QStringLiteral("編號 LIKE ? ESCAPE '\\'");
-    db::Params params{startsWithPattern(prefix)};
+    db::Params params{LikeStartsWithPattern(prefix)};
     if (sameLengthOnly) {
       condition += QStringLiteral(" AND length(編號) = ?");
       params.push_back(prefix.size() + width);

@@ -45,13 +45,15 @@ QString PadRightBytes(const QString& text, int width) { return padBytes(text, wi
 
 QString PadLeftBytes(const QString& text, int width) { return padBytes(text, width, true); }
 
-QString LikeContainsPattern(const QString& text) {
-  QString escaped = text;
+QString LikeStartsWithPattern(const QString& prefix) {
+  QString escaped = prefix;
   escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
   escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
   escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return QLatin1Char('%') + escaped + QLatin1Char('%');
+  return escaped + QLatin1Char('%');
 }
+
+QString LikeContainsPattern(const QString& text) { return QLatin1Char('%') + LikeStartsWithPattern(text); }
 
 bool FilterTextFits(const QString& text) {
   constexpr qsizetype kLongestLikePattern = 50000;  // SQLite's SQLITE_LIMIT_LIKE_PATTERN_LENGTH, in bytes

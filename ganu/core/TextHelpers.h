@@ -23,6 +23,8 @@ QString PadLeftBytes(const QString& text, int width);
 // A LIKE pattern, for "... LIKE ? ESCAPE '\'", that matches the texts holding `text` anywhere, with "%", "_" and
 // "\" in the text matching themselves.
 QString LikeContainsPattern(const QString& text);
+// The LIKE pattern (ESCAPE '\\') matching the texts that begin with `prefix`, its wildcards matching themselves.
+QString LikeStartsWithPattern(const QString& prefix);
 
 // SQLite refuses a LIKE pattern of more than 50000 bytes (UTF-8) with an error of its own. A typed filter text
 // is checked before it becomes a pattern: true when its LikeContainsPattern is within that limit (some sixteen
