@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSettings>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -418,6 +419,18 @@ void MapPropertyBag::WriteProperty(const QString& name, const QVariant& value, c
     values_.remove(name);
   } else {
     values_.insert(name, value);
+  }
+}
+
+QVariant SettingsPropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const {
+  return settings_.value(key(name), defaultValue);
+}
+
+void SettingsPropertyBag::WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) {
+  if (!value.isValid() || (defaultValue.isValid() && value == defaultValue)) {
+    settings_.remove(key(name));
+  } else {
+    settings_.setValue(key(name), value);
   }
 }
 

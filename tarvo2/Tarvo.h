@@ -21,6 +21,7 @@
 #include <QtCore/qglobal.h>
 
 class QPainter;
+class QSettings;
 
 #if defined(TARVO2_LIBRARY)
 #define TARVO2_EXPORT Q_DECL_EXPORT
@@ -99,6 +100,19 @@ class TARVO2_EXPORT MapPropertyBag : public PropertyBag {
 
  private:
   QVariantMap values_;
+};
+
+// A property bag over a group of a settings store, such as the host window's stored layout.
+class TARVO2_EXPORT SettingsPropertyBag : public PropertyBag {
+ public:
+  SettingsPropertyBag(QSettings& settings, QString group) : settings_(settings), group_(std::move(group)) {}
+  QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const override;
+  void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) override;
+
+ private:
+  QString key(const QString& name) const { return group_ + QLatin1Char('/') + name; }
+  QSettings& settings_;
+  QString group_;
 };
 
 // Draws the edge of a border style over the rectangle (pixels, rounded to the nearest whole pixel, halves to even)

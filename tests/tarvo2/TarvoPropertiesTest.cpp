@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -174,6 +176,37 @@ TEST(TarvoPersistence, EveryPropertyReadsBackAsWritten) {
   MapPropertyBag again;
   loaded.bar->WriteProperties(again);
   EXPECT_EQ(again.values().keys(), bag.values().keys());
+}
+
+// A layout kept in a settings file reads back the same bar, picture and hot spot included; defaults leave no key.
+TEST(TarvoPersistence, ALayoutSurvivesASettingsFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath("layout.ini");
+  HostedBar h;
+  ASSERT_TRUE(h.bar->setSplitStyle(2));
+  ASSERT_TRUE(h.bar->setBorderStyle(5));
+  h.bar->setMinMove(7.5f);
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue("Layout/Bar/MinMove", 99);  // a stale value that is now the default goes
+    h.bar->setMinMove(12);
+    tarvo2::SettingsPropertyBag bag(settings, "Layout/Bar");
+    h.bar->WriteProperties(bag);
+  }
+  QSettings settings(file, QSettings::IniFormat);
+  settings.beginGroup("Layout/Bar");
+  EXPECT_EQ(settings.childKeys(), (QStringList{"BorderStyle", "MouseIcon", "MousePointer", "SplitStyle"}));
+  settings.endGroup();
+  tarvo2::SettingsPropertyBag bag(settings, "Layout/Bar");
+  HostedBar loaded(&bag);
+  EXPECT_EQ(loaded.bar->SplitStyle(), 2);
+  EXPECT_EQ(loaded.bar->BorderStyle(), 5);
+  EXPECT_FLOAT_EQ(loaded.bar->MinMove(), 12);
+  EXPECT_TRUE(loaded.bar->DefaultPointer());
+  EXPECT_EQ(loaded.bar->MousePointer(), 99);
+  EXPECT_EQ(pictureOf(loaded.bar->MouseIcon()), pictureOf(tarvo2::LoadCursorResource(104)));
+  EXPECT_EQ(loaded.bar->MouseIcon().hotSpot(), QPoint(15, 15));
 }
 
 // The host's stored layout keeps the border, the picture and the pointer: the rest takes its defaults, and the
