@@ -21,6 +21,7 @@ DemoHost::DemoHost(const PropertyBag* layout, QWidget* parent)
   resize(kHostWidth, kHostHeight);
   bar_ = static_cast<Tarvo*>(createControl(QLatin1String(kTarvoName), this, layout));
   bar_->setWidth(kBarWidth);
+  bar_->setHeight(static_cast<float>(kHostHeight * bar_->TwipsPerPixelY()));
   bar_->Move(kBarLeft, 0);
   connect(bar_, &Tarvo::SplitterMove, this,
           [this](float& lPoint, float&, float& rPoint, float&) { layOut(lPoint, rPoint); });

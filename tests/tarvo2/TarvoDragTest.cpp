@@ -210,6 +210,7 @@ TEST(TarvoDemoHost, DraggingTheBarResizesTheLists) {
   tarvo2::DemoHost host;
   Tarvo& bar = *host.bar();
   EXPECT_EQ(host.leftList()->width(), 200);
+  EXPECT_EQ(bar.geometry(), QRect(200, 0, 7, 300));
   pressLeft(bar, {0, 5});
   moveHolding(bar, {-100, 5}, Qt::LeftButton);
   EXPECT_FLOAT_EQ(bar.Left(), 1500);
