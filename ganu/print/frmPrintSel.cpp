@@ -64,7 +64,7 @@ QString setting(const QString& key, const QString& fallback) {
 }
 void store(const QString& key, const QString& value) { platform::SaveSetting(kPrintSection, key, value); }
 
-int boxNumber(const QLineEdit* box) { return text::clampToInt<int>(text::readNumber(box->text())); }
+int numberInBox(const QLineEdit* box) { return text::clampToInt<int>(text::readNumber(box->text())); }
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int width = 0) {
   auto* box = new QLineEdit(parent);
@@ -622,7 +622,7 @@ void frmPrintSel::tickAll(bool ticked) {
 void frmPrintSel::spin(const QString& spinner, bool up) {
   if (spinner.startsWith(u("UpDown1_"))) {
     QLineEdit* box = Txt[size_t(spinner.back().digitValue())];
-    const int n = boxNumber(box);
+    const int n = numberInBox(box);
     if (up && n < 2000) box->setText(QString::number(n + 1));
     if (!up && n > 0) box->setText(QString::number(n - 1));
   } else if (spinner.startsWith(u("UpDown2_")) || spinner.startsWith(u("UpDown6_"))) {
@@ -634,7 +634,7 @@ void frmPrintSel::spin(const QString& spinner, bool up) {
     boxes[0]->setText(after.year);
     boxes[1]->setText(after.month);
   } else if (spinner == u("UpDown7")) {
-    const int n = boxNumber(Txt7);
+    const int n = numberInBox(Txt7);
     if (up) Txt7->setText(QString::number(n + 1));
     if (!up && n > 1) Txt7->setText(QString::number(n - 1));
   }
@@ -726,7 +726,7 @@ void frmPrintSel::SavePrintOptions() {
   store(modeKey(PrKg, PrHand), QString::number(mode));
   s.gPrintMode = mode;
 
-  const report::Margins margins{boxNumber(Txt[0]), boxNumber(Txt[1]), boxNumber(Txt[2])};
+  const report::Margins margins{numberInBox(Txt[0]), numberInBox(Txt[1]), numberInBox(Txt[2])};
   store(Combo1->currentText(), report::marginsText(margins));
   store(u("TopMargin"), QString::number(margins.top));
   store(u("LeftMargin"), QString::number(margins.left));
@@ -768,7 +768,7 @@ void frmPrintSel::confirm() {
       platform::inform(u("請選擇要列印流程卡之項目！"), u("列印流程卡"));
       return;
     }
-    const int height = boxNumber(Txt8);
+    const int height = numberInBox(Txt8);
     if (height < kFlowCardHeightMin || height > kFlowCardHeightMax) {
       platform::inform(u("請將流程卡頁面高度設定於4710~5250 之間"), u("列印流程卡"));
       return;
@@ -805,7 +805,7 @@ void frmPrintSel::confirm() {
   }
   if (report::printerChoices().contains(printer)) report::setProgramPrinter(printer);
 
-  if (boxNumber(Txt7) < 1) Txt7->setText(u("1"));
+  if (numberInBox(Txt7) < 1) Txt7->setText(u("1"));
 
   const QString stagingKind = PrKg.endsWith(u("對帳單")) ? u("對帳單") : PrKg;
   if (const Staging staging = stagings().value(stagingKind)) {

@@ -8,7 +8,7 @@
 namespace ganu::print {
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString txt(const char* s) { return QString::fromUtf8(s); }
 
 TEST(PrintOptions, PaperIsComparedWithATolerance) {
   struct Case {
@@ -31,25 +31,25 @@ TEST(PrintOptions, PaperIsComparedWithATolerance) {
 }
 
 TEST(PrintOptions, TheModeIsRememberedUnderTheTitleOrElseTheKindNeverAPlaceholder) {
-  EXPECT_EQ(modeKey(u("交易單"), u("出貨單")), u("出貨單_Pg"));
-  EXPECT_EQ(modeKey(u("產品"), QString()), u("產品_Pg"));
-  EXPECT_EQ(modeKey(QString(), QString()), u("報表_Pg"));
-  EXPECT_EQ(readMode(u("3"), 0), 3);
-  for (const char* bad : {"4", "-1", "abc", "", "1.5"}) EXPECT_EQ(readMode(u(bad), 2), 2) << bad;
+  EXPECT_EQ(modeKey(txt("交易單"), txt("出貨單")), txt("出貨單_Pg"));
+  EXPECT_EQ(modeKey(txt("產品"), QString()), txt("產品_Pg"));
+  EXPECT_EQ(modeKey(QString(), QString()), txt("報表_Pg"));
+  EXPECT_EQ(readMode(txt("3"), 0), 3);
+  for (const char* bad : {"4", "-1", "abc", "", "1.5"}) EXPECT_EQ(readMode(txt(bad), 2), 2) << bad;
 }
 
 TEST(PrintOptions, StoredFormsAndChoicesReadBack) {
-  EXPECT_EQ(storedNumber(u("0300")), u("300"));
-  EXPECT_EQ(storedNumber(u("abc")), u("0"));
-  EXPECT_EQ(storedNumber(u("12a")), u("12"));
-  EXPECT_EQ(readChoice(u("1"), Stored::Check, 2), 1);
-  EXPECT_EQ(readChoice(u("2"), Stored::Check, 2), -1);
-  EXPECT_EQ(readChoice(u("4"), Stored::Option, 5), 4);
-  EXPECT_EQ(readChoice(u("5"), Stored::Option, 5), -1);
-  EXPECT_EQ(readChoice(u("x"), Stored::Option, 5), -1);
-  EXPECT_EQ(report::parseMargins(u("300,360,450"), {}), (report::Margins{300, 360, 450}));
-  EXPECT_EQ(report::parseMargins(u("200"), {1, 2, 3}), (report::Margins{200, 2, 3}));
-  EXPECT_EQ(report::marginsText({0, 600, 800}), u("0,600,800"));
+  EXPECT_EQ(storedNumber(txt("0300")), txt("300"));
+  EXPECT_EQ(storedNumber(txt("abc")), txt("0"));
+  EXPECT_EQ(storedNumber(txt("12a")), txt("12"));
+  EXPECT_EQ(readChoice(txt("1"), Stored::Check, 2), 1);
+  EXPECT_EQ(readChoice(txt("2"), Stored::Check, 2), -1);
+  EXPECT_EQ(readChoice(txt("4"), Stored::Option, 5), 4);
+  EXPECT_EQ(readChoice(txt("5"), Stored::Option, 5), -1);
+  EXPECT_EQ(readChoice(txt("x"), Stored::Option, 5), -1);
+  EXPECT_EQ(report::parseMargins(txt("300,360,450"), {}), (report::Margins{300, 360, 450}));
+  EXPECT_EQ(report::parseMargins(txt("200"), {1, 2, 3}), (report::Margins{200, 2, 3}));
+  EXPECT_EQ(report::marginsText({0, 600, 800}), txt("0,600,800"));
 }
 
 TEST(PrintOptions, StatementAndPayslipPeriodsWrapTheMonthAndKeepTheYear) {
@@ -57,13 +57,13 @@ TEST(PrintOptions, StatementAndPayslipPeriodsWrapTheMonthAndKeepTheYear) {
     bool payslip, onYear, up;
     Period before, after;
   } cases[] = {
-      {false, false, true, {u("113"), u("12")}, {u("113"), u("01")}},
-      {false, false, false, {u("113"), u("01")}, {u("113"), u("12")}},
-      {false, true, true, {u("099"), u("05")}, {u("100"), u("05")}},
-      {false, true, true, {u("2000"), u("05")}, {u("2000"), u("05")}},
-      {true, true, true, {u("2000"), u("05")}, {u("2001"), u("05")}},
-      {true, false, false, {u("113"), u("01")}, {u("113"), u("12")}},
-      {true, false, true, {u("113"), u("12")}, {u("113"), u("01")}},
+      {false, false, true, {txt("113"), txt("12")}, {txt("113"), txt("01")}},
+      {false, false, false, {txt("113"), txt("01")}, {txt("113"), txt("12")}},
+      {false, true, true, {txt("099"), txt("05")}, {txt("100"), txt("05")}},
+      {false, true, true, {txt("2000"), txt("05")}, {txt("2000"), txt("05")}},
+      {true, true, true, {txt("2000"), txt("05")}, {txt("2001"), txt("05")}},
+      {true, false, false, {txt("113"), txt("01")}, {txt("113"), txt("12")}},
+      {true, false, true, {txt("113"), txt("12")}, {txt("113"), txt("01")}},
   };
   for (const Case& c : cases) {
     const Period p = c.payslip ? stepPayslipPeriod(c.before, c.onYear, c.up)
@@ -71,8 +71,8 @@ TEST(PrintOptions, StatementAndPayslipPeriodsWrapTheMonthAndKeepTheYear) {
     EXPECT_EQ(p.year, c.after.year) << c.before.year.toStdString() << "/" << c.before.month.toStdString();
     EXPECT_EQ(p.month, c.after.month) << c.before.year.toStdString() << "/" << c.before.month.toStdString();
   }
-  EXPECT_EQ(periodKey(u("113"), u("5")), u("11305"));
-  EXPECT_EQ(periodKey(u("99"), u("12")), u("09912"));
+  EXPECT_EQ(periodKey(txt("113"), txt("5")), txt("11305"));
+  EXPECT_EQ(periodKey(txt("99"), txt("12")), txt("09912"));
 }
 
 TEST(PrintOptions, TheStatementMonthFollowsTheClosingDay) {
@@ -81,8 +81,8 @@ TEST(PrintOptions, TheStatementMonthFollowsTheClosingDay) {
   EXPECT_EQ(statementMonth(28, QDate(2024, 5, 31)), QDate(2024, 4, 1));
   EXPECT_EQ(statementMonth(10, QDate(2024, 1, 15)), QDate(2024, 1, 1));
   EXPECT_EQ(statementMonth(20, QDate(2024, 1, 15)), QDate(2023, 12, 1));
-  EXPECT_EQ(rocYearText(QDate(2024, 5, 1)), u("113"));
-  EXPECT_EQ(monthText(QDate(2024, 5, 1)), u("05"));
+  EXPECT_EQ(rocYearText(QDate(2024, 5, 1)), txt("113"));
+  EXPECT_EQ(monthText(QDate(2024, 5, 1)), txt("05"));
 }
 
 }  // namespace
