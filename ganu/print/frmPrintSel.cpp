@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -842,7 +843,9 @@ void frmPrintSel::cancel() {
 // ---- the one dialog ----
 
 frmPrintSel& printSel() {
-  static frmPrintSel* dialog = new frmPrintSel;
+  // Made on first use and kept for the whole run, so that its members outlive each use.
+  static QPointer<frmPrintSel> dialog;
+  if (!dialog) dialog = new frmPrintSel;
   return *dialog;
 }
 

@@ -13,8 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/print/Windows.h"
 #include "ganu/print/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -508,6 +510,30 @@ TEST_F(PrintSelTest, APrintToPdfThroughTheDialogWritesAFileThatReadsBack) {
   EXPECT_EQ(readPdf(target + u(".pdf")), u("產品資料列印PDF"));
   EXPECT_EQ(report::pdfFolder(), tempPath(u("out")));
   report::setPdfPathChooser(before);
+}
+
+TEST_F(PrintSelTest, RecordWindowsAskThroughTheOneDialogAndThePrinterSetupGetsItsOwn) {
+  registerWindows();
+  printSel().PrKg = u("產品");
+  printSel().PrHand = u("產品資料");
+  const WindowFactory factory = windowFactory(u("frmPrintSel"));
+  ASSERT_TRUE(factory);
+  QWidget* setup = factory();
+  auto* setupDialog = qobject_cast<frmPrintSel*>(setup);
+  ASSERT_NE(setupDialog, nullptr);
+  EXPECT_NE(setupDialog, &printSel());  // the main window deletes its setup window when it closes
+  EXPECT_EQ(setupDialog->PrHand, u("產品資料"));
+  delete setup;
+
+  // A record window's request reaches the one dialog, whose members keep the request's values.
+  QTimer::singleShot(0, [] { printSel().Cmd_Ok->click(); });
+  EXPECT_TRUE(records::askPrintOptions({u("密碼表"), QString(), 2}));
+  EXPECT_EQ(printSel().PrKg, u("密碼表"));
+  EXPECT_EQ(stored(u("密碼表_Pg")), u("2"));
+  QTimer::singleShot(0, [] { printSel().Cmd_Cancel->click(); });
+  EXPECT_FALSE(records::askPrintOptions({u("密碼表"), QString(), 2}));
+  records::setPrintOptionsDialog({});
+  unregisterWindow(u("frmPrintSel"));
 }
 
 }  // namespace
