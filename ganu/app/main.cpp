@@ -8,6 +8,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
+#include "ganu/print/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   ganu::shell::installShellUi(s);
   // Each window folder registers the windows its commands open.
   ganu::dialogs::registerWindows();
+  ganu::print::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -2,6 +2,7 @@
 
 #include "ganu/core/Session.h"
 #include "platform/report/Output.h"
+#include "platform/report/Printers.h"
 #include "platform/services/Services.h"
 
 namespace ganu::records {
@@ -27,6 +28,8 @@ bool askPrintOptions(const PrintRequest& request) {
 void outputReport(report::Report& report, const QString& title, QWidget* parent) {
   const Session& s = session();
   report.Tag = title;
+  const QString printer = report::programPrinter();
+  report::setCurrentPrinter(report::isPdfPrinter(printer) ? QString() : printer);
   switch (s.gPrintMode) {
     case 0:
       report.Orientation = QPageLayout::Portrait;
@@ -39,6 +42,11 @@ void outputReport(report::Report& report, const QString& title, QWidget* parent)
       break;
     case 1:
     case 3:
+      if (report::isPdfPrinter(printer)) {
+        const QString path = report::choosePdfPath(title + QStringLiteral(".pdf"));
+        if (!path.isEmpty()) report::exportPdf(report, path);
+        break;
+      }
       report::printReport(report, s.gSPr, parent);
       break;
     default:

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace grid {
+class FlexGrid;
+}
+
 // Printing from the record windows: the print options dialog, which the print subsystem above the shell
 // provides, and the output of a report by the print mode the dialog chose.
 
@@ -17,6 +21,10 @@ struct PrintRequest {
   QString kind;
   QString documentKind;
   int defaultPage = 0;
+  // The caller's line grid whose lines the dialog marks for printing (flow cards, requisitions); null for none.
+  grid::FlexGrid* lines = nullptr;
+  // The number of the document on screen (invoice, payslip): the number range starts and ends with it.
+  QString shownNumber;
 };
 
 // The print options dialog (frmPrintSel), shown modally: on OK it sets the session's print options (gPrintMode,
@@ -30,6 +38,8 @@ bool askPrintOptions(const PrintRequest& request);
 // Outputs a report as gPrintMode says: 0 the preview, shown modeless, then the note
 // "中一刀預覽列印，以直印方式輸出印表機！" titled `title`, printing in portrait; 2 the preview, modal; 1 and 3 the
 // printer at once (after the printer dialog when gSPr); any other mode nothing. The report's tag becomes `title`.
+// The report goes to the program's current printer; when that is the PDF entry, direct printing asks for a file
+// (named after `title`) and writes the report there as PDF, and a cancelled file choice prints nothing.
 void outputReport(report::Report& report, const QString& title, QWidget* parent = nullptr);
 
 }  // namespace ganu::records
