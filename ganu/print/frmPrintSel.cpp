@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
@@ -440,6 +441,9 @@ void frmPrintSel::load() {
   loading_ = false;
   applyEnabling();
   applyFrames();
+  // The dialog as large as the frames of its kind need, its frame whole on its screen.
+  adjustSize();
+  CenterForm(this);
 }
 
 void frmPrintSel::applyKindPresets() {

@@ -32,6 +32,7 @@
 #include "ganu/shell/frmPassWordF.h"
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/RptPassWord.h"
+#include "ganu/print/frmPrintSel.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -245,7 +246,25 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<dialogs::frmPicVew2>(QStringLiteral("主圖.jpg"), QImage());
   checkNew<dialogs::frmPicVewP>();
   checkNew<dialogs::frmToExcel>();
-  EXPECT_EQ(checked, 19);
+  checkNew<print::frmPrintSel>();
+  EXPECT_EQ(checked, 20);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The print options dialog with the frames of each kind.
+TEST_F(WindowLayoutTest, ThePrintOptionsOfEveryKindFit) {
+  const char* const kinds[][2] = {
+      {"交易單", "出貨單"}, {"交易單", "報價單"}, {"交易單", "委入單"}, {"交易單", "出報單"}, {"交易單", "製造單"},
+      {"盤點單", ""}, {"產品", ""}, {"整合性財務查詢", ""}, {"應收對帳單", ""}, {"傳票", ""}, {"發票單", ""},
+      {"加工流程成本分析", ""}, {"薪資單", ""}, {"工令表作業", ""}, {"請採單", ""}, {"進銷貨明細", ""},
+      {"收付款沖帳作業", ""}, {"產品物料異動", ""}};
+  for (const auto& kind : kinds) {
+    print::frmPrintSel dialog;
+    dialog.PrKg = QString::fromUtf8(kind[0]);
+    dialog.PrHand = QString::fromUtf8(kind[1]);
+    check(&dialog);
+    dialog.hide();
+  }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
