@@ -200,4 +200,11 @@ QString ZeroFormat(int count) {
   return QString(count, QLatin1Char('0'));
 }
 
+QString DateInputMask(const QString& dateMask) {
+  if (dateMask.isEmpty()) return {};
+  QString mask = dateMask;
+  mask.replace(QLatin1Char('#'), QLatin1Char('0'));
+  return mask + QStringLiteral(";_");
+}
+
 }  // namespace ganu

@@ -55,6 +55,10 @@ QDate LongToDate(qint32 dateNumber);
 // box and gives 0.
 qint32 DateToLong(const QDate& date);
 
+// The input mask of a date box for a date mask ("###/##/##", gDateMask): digit places that may stay blank, "_" as
+// the blank. An empty date mask gives no mask.
+QString DateInputMask(const QString& dateMask);
+
 // The display text of a date value ("" for the null date). FormatDispDateB is the same under its other name.
 QString FormatDispDate(const QDate& date);
 QString FormatDispDateB(const QDate& date);

@@ -29,13 +29,6 @@ const QDate kLastDate(9999, 12, 31);
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The masked-edit form of a date mask ("###/##/##"): digit places that may stay blank, "_" as the blank.
-QString inputMaskOf(const QString& dateMask) {
-  QString mask = dateMask;
-  mask.replace(QLatin1Char('#'), QLatin1Char('0'));
-  return mask + QStringLiteral(";_");
-}
-
 // The date a year text and the month and day texts of the lists name, or the null date.
 QDate dateFromLists(const QString& year, const QString& month, const QString& day) {
   auto digits = [](const QString& s) {
@@ -191,7 +184,7 @@ void frmDate::setEntryText(const QDate& date) {
   const qsizetype yearDigits = text.indexOf(QLatin1Char('/'));
   const qsizetype maskDigits = mask.indexOf(QLatin1Char('/'));
   if (yearDigits > maskDigits && maskDigits >= 0) mask = QString(yearDigits, QLatin1Char('#')) + mask.mid(maskDigits);
-  const QString inputMask = inputMaskOf(mask);
+  const QString inputMask = DateInputMask(mask);
   if (MaskEdBox1->inputMask() != inputMask) MaskEdBox1->setInputMask(inputMask);
   MaskEdBox1->setText(text);
 }
@@ -216,7 +209,7 @@ void frmDate::resizeEvent(QResizeEvent* event) {
 
 void frmDate::load() {
   const bool roc = rocMode();
-  MaskEdBox1->setInputMask(inputMaskOf(session().gDateMask));
+  MaskEdBox1->setInputMask(DateInputMask(session().gDateMask));
   MonthView1->setDateRange(roc ? kFirstRocDate : kFirstGregorianDate, kLastDate);
 
   const QDate today = platform::clock().today();

@@ -423,6 +423,8 @@ void frmPrintSel::showEvent(QShowEvent* event) {
 void frmPrintSel::load() {
   loading_ = true;
   PrtYn = 0;
+  // The date boxes take dates in the session's date form (western or ROC years).
+  for (QLineEdit* box : MBox_Imp) box->setInputMask(DateInputMask(session().gDateMask));
   Combo1->clear();
   Combo1->addItems(report::printerChoices());
   Combo1->setCurrentText(report::programPrinter());

@@ -74,8 +74,7 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Load.
   const Session& s = session();
   setWindowTitle(QStringLiteral("公佈欄 [") + s.gUserName + QLatin1Char(']'));
-  if (!s.gDateMask.isEmpty())
-    MBox_Imp[0]->setInputMask(QString(s.gDateMask).replace(QLatin1Char('#'), QLatin1Char('0')) + QStringLiteral(";_"));
+  MBox_Imp[0]->setInputMask(DateInputMask(s.gDateMask));
   MBox_Imp[0]->setText(FormatDispDate(platform::clock().today()));
 
   fa->setFixedCols(0);

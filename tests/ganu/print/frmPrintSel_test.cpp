@@ -177,9 +177,11 @@ TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
   ok();
   EXPECT_EQ(stored(u("Prt10")), u("11304"));
 
+  session.gDateMask = u("####/##/##");
   open(u("傳票"));
   EXPECT_EQ(dlg.Txt3[0]->text(), u("11304260001"));
   EXPECT_EQ(dlg.Txt3[1]->text(), u("11305260001"));
+  EXPECT_EQ(dlg.MBox_Imp[1]->inputMask(), u("0000/00/00;_"));  // dates typed in the session's form
   EXPECT_EQ(dlg.MBox_Imp[1]->text(), u("2024/05/26"));
   EXPECT_FALSE(dlg.Txt3[0]->isEnabled());
   dlg.optionButton(u("Op2"), 2)->click();
