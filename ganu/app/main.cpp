@@ -8,7 +8,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
-#include "ganu/print/Windows.h"
+#include "ganu/print/options/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"

@@ -32,7 +32,7 @@
 #include "ganu/shell/frmPassWordF.h"
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/RptPassWord.h"
-#include "ganu/print/frmPrintSel.h"
+#include "ganu/print/options/frmPrintSel.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"

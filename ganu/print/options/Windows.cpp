@@ -1,7 +1,7 @@
-#include "ganu/print/Windows.h"
+#include "ganu/print/options/Windows.h"
 
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/print/frmPrintSel.h"
+#include "ganu/print/options/frmPrintSel.h"
 
 namespace ganu::print {
 

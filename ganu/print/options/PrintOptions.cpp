@@ -1,4 +1,4 @@
-#include "ganu/print/PrintOptions.h"
+#include "ganu/print/options/PrintOptions.h"
 
 #include "platform/report/Printers.h"
 #include "platform/text/Numbers.h"

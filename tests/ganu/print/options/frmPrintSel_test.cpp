@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/print/Windows.h"
-#include "ganu/print/frmPrintSel.h"
+#include "ganu/print/options/Windows.h"
+#include "ganu/print/options/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"

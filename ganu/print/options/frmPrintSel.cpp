@@ -1,4 +1,4 @@
-#include "ganu/print/frmPrintSel.h"
+#include "ganu/print/options/frmPrintSel.h"
 
 #include <QApplication>
 #include <QButtonGroup>

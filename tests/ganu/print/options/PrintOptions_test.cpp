@@ -2,7 +2,7 @@
 // stored forms, the period spinners and presets, and the margin texts.
 #include <gtest/gtest.h>
 
-#include "ganu/print/PrintOptions.h"
+#include "ganu/print/options/PrintOptions.h"
 #include "platform/report/Printers.h"
 
 namespace ganu::print {

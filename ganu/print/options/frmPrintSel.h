@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "ganu/print/PrintOptions.h"
+#include "ganu/print/options/PrintOptions.h"
 #include "ganu/records/RecordPrint.h"
 
 class QButtonGroup;
