@@ -1,0 +1,52 @@
+#include "ganu/master/picker/PickList.h"
+
+#include <array>
+
+#include "ganu/core/Session.h"
+#include "ganu/master/picker/HandOver.h"
+
+namespace ganu::picker {
+
+namespace {
+
+// The list columns of the six pick fields, in the order of the pick list's blocks.
+constexpr std::array<int, 6> kListColumnOfField = {1, 2, 4, 5, 6, 7};
+
+void takeListRow(const grid::FlexGrid& list, int row) {
+  Session& s = session();
+  for (int field = 0; field < int(kListColumnOfField.size()); ++field) {
+    s.gPickBuf.at(s.gPickCnt, field) = list.TextMatrix(row, kListColumnOfField[field]);
+  }
+  ++s.gPickCnt;
+}
+
+}  // namespace
+
+void collectPicks(const grid::FlexGrid& list, bool multipleSelection) {
+  Session& s = session();
+  s.gPickCnt = 0;
+  s.gPickBuf[0] = QString();
+  if (!multipleSelection) {
+    if (list.Row() >= list.FixedRows()) takeListRow(list, list.Row());
+    return;
+  }
+  for (int row = list.FixedRows(); row < list.Rows() && s.gPickCnt < kMaxPicks; ++row) {
+    if (list.TextMatrix(row, 0) == kPickMark) takeListRow(list, row);
+  }
+}
+
+void finishPicking(PickerEnd end, const grid::FlexGrid& list, bool multipleSelection, const QString& kind) {
+  switch (end) {
+    case PickerEnd::Ok:
+      collectPicks(list, multipleSelection);
+      HandOverPicks(kind);
+      break;
+    case PickerEnd::Cancel:
+      session().gPickCnt = 0;
+      break;
+    case PickerEnd::Escape:
+      break;
+  }
+}
+
+}  // namespace ganu::picker

@@ -1,0 +1,50 @@
+#include "tests/ganu/master/picker/PickFixture.h"
+
+namespace ganu::picker::test {
+
+PickTest::PickTest() {
+  openDatabases();
+  session.gQtyFmt = QStringLiteral("0.00");
+  session.gPriceFmt = QStringLiteral("#,##0.00");
+  session.gSpecMark = kMark;
+  session.gPickRowHeight = kRowHeight;
+  db::Connection& master = *session.gConnMaster;
+  // The detail table is created by the system settings' schema upgrade, not delivered.
+  master.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS 產品詳規 (編號 TEXT NOT NULL COLLATE NOCASE, 詳規 TEXT, "
+                                "外語詳規 TEXT, 項次 INTEGER DEFAULT 0)"));
+  master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 外語名稱) VALUES ('P001', '螺絲', 'Screw'), "
+                                "('P002', '墊片', NULL), ('P003', '螺栓', 'Bolt')"));
+  // Stored out of their order, and one foreign text missing.
+  master.execute(QStringLiteral("INSERT INTO 產品詳規 (編號, 詳規, 外語詳規, 項次) VALUES "
+                                "('P001', '不鏽鋼', NULL, 2), ('P001', '長 10mm', 'length 10mm', 1)"));
+}
+
+void PickTest::setPick(int entry, const QStringList& fields) {
+  for (int field = 0; field < fields.size(); ++field) session.gPickBuf.at(entry, field) = fields.at(field);
+}
+
+void PickTest::pickTwoProductsAndVariant() {
+  setPick(0, {"P001", "螺絲", "12.00", "個", "150.00", "90.00"});
+  setPick(1, {"P002", "墊片", "1,200.00", "片", "5.00", "3.00"});
+  setPick(2, {"P003", "螺栓" + kMark + "M6", "7.00", "支", "20.00", "12.50"});
+  session.gPickCnt = 3;
+}
+
+std::unique_ptr<grid::FlexGrid> PickTest::oldLines(int lines, int cols) {
+  auto g = std::make_unique<grid::FlexGrid>();
+  g->setCols(cols);
+  g->setRows(lines + 1);
+  for (int r = 1; r <= lines; ++r) {
+    for (int c = 0; c < cols; ++c) g->setTextMatrix(r, c, kOld);
+  }
+  g->setRow(1);
+  return g;
+}
+
+QStringList PickTest::rowTexts(const grid::FlexGrid& g, int row) {
+  QStringList texts;
+  for (int c = 0; c < g.Cols(); ++c) texts << g.TextMatrix(row, c);
+  return texts;
+}
+
+}  // namespace ganu::picker::test
