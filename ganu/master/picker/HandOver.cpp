@@ -150,7 +150,11 @@ int InsertDetailLines(grid::FlexGrid& grid, const QString& productNo, int produc
 
 void writePicksIntoGrid(const PickKind& kind, grid::FlexGrid& grid) {
   const Session& s = session();
-  if (grid.Row() < grid.FixedRows()) grid.setRows(grid.FixedRows() + 1), grid.setRow(grid.FixedRows());
+  if (grid.Row() < grid.FixedRows()) {
+    // A grid without a line has no current row to start from; it gets its first line.
+    grid.setRows(grid.FixedRows() + 1);
+    grid.setRow(grid.FixedRows());
+  }
   const int start = grid.Row();
   int r = start;
   for (int i = 0; i < s.gPickCnt; ++i) {
