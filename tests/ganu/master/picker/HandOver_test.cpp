@@ -210,9 +210,18 @@ TEST_F(HandOverTest, NoPicksStillRestoreTheRowAndSetTheEndColumn) {
   session.gPickCnt = 0;
   auto g = oldLines(3);
   g->setRow(2);
+  QLineEdit elsewhere;  // the window's other control, which has the focus before
+  QWidget window;
+  g->setParent(&window);
+  elsewhere.setParent(&window);
+  elsewhere.setFocus();
+  ASSERT_EQ(window.focusWidget(), &elsewhere);
   PickTargetRegistration registration(QStringLiteral("委出"), g.get());
 
   HandOverPicks(QStringLiteral("委出"));
+  EXPECT_EQ(window.focusWidget(), g.get());  // the window's focus, given when it is active
+  g->setParent(nullptr);
+  elsewhere.setParent(nullptr);
 
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(rowTexts(*g, r), QStringList(12, kOld));
   EXPECT_EQ(g->Rows(), 4);
