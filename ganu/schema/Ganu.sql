@@ -154,6 +154,16 @@ CREATE TABLE 產品規格 (
 );
 CREATE INDEX 產品規格_編號 ON 產品規格 (編號, 項次);
 
+-- The detailed specification of a product: ordered lines in the working and a foreign language. No key: the
+-- product window replaces a product's rows as a whole; readers take them by 項次.
+CREATE TABLE 產品詳規 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  詳規 TEXT,
+  外語詳規 TEXT,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 產品詳規_編號 ON 產品詳規 (編號, 項次);
+
 -- The large units of a product, at most one row per product. Read and written by position: three unit names,
 -- their quantities in base units, their list prices, and the shipping alias.
 CREATE TABLE 產品單位 (

@@ -9,9 +9,6 @@ PickTest::PickTest() {
   session.gSpecMark = kMark;
   session.gPickRowHeight = kRowHeight;
   db::Connection& master = *session.gConnMaster;
-  // The detail table is created by the system settings' schema upgrade, not delivered.
-  master.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS 產品詳規 (編號 TEXT NOT NULL COLLATE NOCASE, 詳規 TEXT, "
-                                "外語詳規 TEXT, 項次 INTEGER DEFAULT 0)"));
   master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 外語名稱) VALUES ('P001', '螺絲', 'Screw'), "
                                 "('P002', '墊片', NULL), ('P003', '螺栓', 'Bolt')"));
   // Stored out of their order, and one foreign text missing.
