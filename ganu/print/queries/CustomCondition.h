@@ -11,10 +11,6 @@ namespace ganu::queries {
 // How long a search with a custom condition may run before it is stopped.
 inline constexpr int kCustomConditionTimeLimitMs = 3000;
 
-// Why a typed custom condition cannot be used, or empty when it can: nothing may follow the condition (a ";"
-// outside quotes), and every quote and block comment must be closed.
-QString customConditionFault(const QString& condition);
-
 // Runs a search: the built statement followed by the sort clause, on the query's connection. A statement that
 // carries a custom condition runs under restricted reading (only the query's own tables, nothing written, a time
 // limit). Nothing to run shows "無查詢條件或錯誤!" titled "查詢錯誤"; a value that cannot be compared, a refused or

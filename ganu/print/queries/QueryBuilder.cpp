@@ -1,7 +1,6 @@
 #include "ganu/print/queries/QueryBuilder.h"
 
 #include "ganu/core/Dates.h"
-#include "ganu/print/queries/CustomCondition.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -289,6 +288,40 @@ Condition CondToSql(const QueryContext& context, const QString& field, const QSt
       break;
   }
   return c;
+}
+
+QString customConditionFault(const QString& condition) {
+  const QString unclosed = QStringLiteral("自訂查詢語法有未結束的引號或註解。");
+  const int n = condition.size();
+  for (int i = 0; i < n; ++i) {
+    const QChar c = condition[i];
+    if (c == QLatin1Char(';'))
+      return QStringLiteral("自訂查詢語法只能是一個查詢條件，不可有「;」及其後的敘述。");
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+      // A quoted text or name; a doubled quote stands for itself inside it.
+      const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+      int j = i + 1;
+      for (;; ++j) {
+        if (j >= n) return unclosed;
+        if (condition[j] != close) continue;
+        if (close != QLatin1Char(']') && j + 1 < n && condition[j + 1] == close) {
+          ++j;
+          continue;
+        }
+        break;
+      }
+      i = j;
+    } else if (c == QLatin1Char('-') && i + 1 < n && condition[i + 1] == QLatin1Char('-')) {
+      const int end = condition.indexOf(QLatin1Char('\n'), i);
+      if (end < 0) break;  // the comment runs to the end; the builder closes it with a line break
+      i = end;
+    } else if (c == QLatin1Char('/') && i + 1 < n && condition[i + 1] == QLatin1Char('*')) {
+      const int end = condition.indexOf(QStringLiteral("*/"), i + 2);
+      if (end < 0) return unclosed;
+      i = end + 1;
+    }
+  }
+  return {};
 }
 
 namespace {

@@ -129,6 +129,10 @@ struct BuiltQuery {
   bool hasCustomCondition = false;
 };
 
+// Why a typed custom condition cannot be used, or empty when it can: nothing may follow the condition (a ";"
+// outside quotes), and every quote and block comment must be closed.
+QString customConditionFault(const QString& condition);
+
 // Builds the statement of a search.
 BuiltQuery BuildQuery(const QueryContext& context, QueryInput input);
 
