@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 
 namespace db {
 
@@ -78,12 +80,92 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
 Connection::Connection(sqlite3* db, QString path, Options options)
     : options_(options), db_(db), path_(std::move(path)) {}
 
-int Connection::authorize(void* self, int action, const char*, const char*, const char*, const char*) {
+int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
+  auto* connection = static_cast<Connection*>(self);
+  if (connection->restriction_ && connection->preparing_) {
+    const int verdict = connection->authorizeRestricted(action, arg1, arg2);
+    if (verdict != SQLITE_OK) return verdict;
+  }
   if (action != SQLITE_TRANSACTION && action != SQLITE_SAVEPOINT) return SQLITE_OK;
   // Only the program's own text is judged: SQLite's internal statements (VACUUM's) are prepared while a
   // statement steps.
-  const auto* connection = static_cast<Connection*>(self);
   return connection->preparing_ && !connection->allowControl_ ? SQLITE_DENY : SQLITE_OK;
+}
+
+namespace {
+// The functions a restricted statement may call: plain computations on values, none that reaches a file, loads
+// code or reads the database's pages.
+const QSet<QString>& readingFunctions() {
+  static const QSet<QString> names = {
+      QStringLiteral("abs"),     QStringLiteral("coalesce"),  QStringLiteral("ifnull"),   QStringLiteral("iif"),
+      QStringLiteral("instr"),   QStringLiteral("length"),    QStringLiteral("like"),     QStringLiteral("glob"),
+      QStringLiteral("lower"),   QStringLiteral("upper"),     QStringLiteral("ltrim"),    QStringLiteral("rtrim"),
+      QStringLiteral("trim"),    QStringLiteral("max"),       QStringLiteral("min"),      QStringLiteral("nullif"),
+      QStringLiteral("replace"), QStringLiteral("round"),     QStringLiteral("substr"),   QStringLiteral("substring"),
+      QStringLiteral("typeof"),  QStringLiteral("printf"),    QStringLiteral("format"),   QStringLiteral("date"),
+      QStringLiteral("time"),    QStringLiteral("datetime"),  QStringLiteral("julianday"), QStringLiteral("strftime"),
+      QStringLiteral("count"),   QStringLiteral("sum"),       QStringLiteral("total"),    QStringLiteral("avg"),
+      QStringLiteral("likely"),  QStringLiteral("unlikely"),  QStringLiteral("sign"),     QStringLiteral("char"),
+      QStringLiteral("unicode"), QStringLiteral("hex"),       QStringLiteral("quote"),    QStringLiteral("group_concat")};
+  return names;
+}
+}  // namespace
+
+int Connection::authorizeRestricted(int action, const char* arg1, const char* arg2) {
+  RestrictedReading& r = *restriction_;
+  switch (action) {
+    case SQLITE_SELECT:
+      return SQLITE_OK;
+    case SQLITE_READ: {
+      const QString table = QString::fromUtf8(arg1 ? arg1 : "");
+      for (const QString& allowed : r.tables_)
+        if (allowed.compare(table, Qt::CaseInsensitive) == 0) return SQLITE_OK;
+      r.refused_ = QStringLiteral("資料表 ") + table;
+      return SQLITE_DENY;
+    }
+    case SQLITE_FUNCTION: {
+      const QString name = QString::fromUtf8(arg2 ? arg2 : "").toLower();
+      if (readingFunctions().contains(name)) return SQLITE_OK;
+      r.refused_ = QStringLiteral("函數 ") + name;
+      return SQLITE_DENY;
+    }
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+      return SQLITE_OK;  // judged by the transaction rule
+    case SQLITE_RECURSIVE:
+      r.refused_ = QStringLiteral("遞迴查詢");
+      return SQLITE_DENY;
+    case SQLITE_PRAGMA:
+      r.refused_ = QStringLiteral("PRAGMA");
+      return SQLITE_DENY;
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+      r.refused_ = QStringLiteral("附加資料庫");
+      return SQLITE_DENY;
+    default:
+      r.refused_ = QStringLiteral("寫入、變更資料庫或其他非讀取的操作");
+      return SQLITE_DENY;
+  }
+}
+
+Connection::RestrictedReading::RestrictedReading(Connection& connection, QStringList tables, int timeLimitMs)
+    : connection_(connection), tables_(std::move(tables)) {
+  deadlineMs_ = QDateTime::currentMSecsSinceEpoch() + timeLimitMs;
+  connection_.restriction_ = this;
+  // SQLite calls the handler every thousand virtual-machine steps, a few microseconds apart.
+  sqlite3_progress_handler(connection_.db_, 1000, &RestrictedReading::progress, this);
+}
+
+Connection::RestrictedReading::~RestrictedReading() {
+  sqlite3_progress_handler(connection_.db_, 0, nullptr, nullptr);
+  connection_.restriction_ = nullptr;
+}
+
+int Connection::RestrictedReading::progress(void* self) {
+  auto* r = static_cast<RestrictedReading*>(self);
+  if (QDateTime::currentMSecsSinceEpoch() < r->deadlineMs_) return 0;
+  r->timedOut_ = true;
+  return 1;  // interrupts the statement: its step fails with SQLITE_INTERRUPT
 }
 
 void Connection::executeControl(const char* sql) {
@@ -121,9 +203,13 @@ Statement Connection::prepareOne(const QString& sql) {
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
+  if (restriction_) restriction_->refused_.clear();
   preparing_ = true;
   const int rc = sqlite3_prepare_v2(db_, utf8.constData(), static_cast<int>(utf8.size()) + 1, &stmt, &tail);
   preparing_ = false;
+  // SQLite reports some refusals as plain errors ("not authorized"): what the restriction refused names them all.
+  if (rc != SQLITE_OK && restriction_ && !restriction_->refused_.isEmpty())
+    throw Error(SQLITE_AUTH, QStringLiteral("此查詢只能讀取本查詢的資料表，不允許：") + restriction_->refused_);
   if (rc == SQLITE_AUTH && !allowControl_)
     throw Error(SQLITE_AUTH, QStringLiteral("交易只能由儲存程序開始或結束：") + sql);
   if (rc != SQLITE_OK) throw sqliteError(db_, rc);

@@ -69,6 +69,34 @@ class Connection {
   // same rule: no transaction statements.
   sqlite3* handle() const { return db_; }
 
+  // Restricted reading, for statements that carry text a user typed in SQL (a query's custom condition). While an
+  // object of this class lives, every statement prepared on the connection may only read the listed tables
+  // (compared without regard to case) and call plain scalar and aggregate functions: writes, schema changes,
+  // PRAGMA, ATTACH/DETACH, recursive queries, other tables and file or extension functions are refused at
+  // preparing, and a statement that runs longer than the time limit is interrupted. The transaction rule of the
+  // connection stays in force. Not nested: one restriction at a time.
+  class RestrictedReading {
+   public:
+    RestrictedReading(Connection& connection, QStringList tables, int timeLimitMs);
+    ~RestrictedReading();
+    RestrictedReading(const RestrictedReading&) = delete;
+    RestrictedReading& operator=(const RestrictedReading&) = delete;
+
+    // True when the time limit interrupted a statement.
+    bool timedOut() const { return timedOut_; }
+    // What the restriction refused last ("writing", "table 客戶", "function readfile"); empty when nothing.
+    const QString& refused() const { return refused_; }
+
+   private:
+    friend class Connection;
+    static int progress(void* self);
+    Connection& connection_;
+    QStringList tables_;
+    qint64 deadlineMs_ = 0;
+    bool timedOut_ = false;
+    QString refused_;
+  };
+
  private:
   friend class SaveTransaction;
   Connection(sqlite3* db, QString path, Options options);
@@ -85,6 +113,10 @@ class Connection {
   void reopen();
   // SQLite's authorizer: denies transaction statements in the program's text unless executeControl runs them.
   static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
+  // The restricted reading in force, or null.
+  RestrictedReading* restriction_ = nullptr;
+  // The restriction's judgement of one authorizer call: SQLITE_OK or SQLITE_DENY.
+  int authorizeRestricted(int action, const char* arg1, const char* arg2);
   // The save run open on this connection, set by SaveTransaction.
   SaveTransaction* run_ = nullptr;
   Options options_;
