@@ -403,6 +403,7 @@ void frmLogIn::CmdOK_Click() {
       case CompanyRule::Allowed: break;
     }
 
+    releaseCompanyDatabase();
     ResetConnections();
     if (!OpenCompanyDatabases(code)) {
       ResetConnections();
@@ -470,6 +471,7 @@ void frmLogIn::Command1_Click() {
 
 void frmLogIn::closeEvent(QCloseEvent* event) {
   if (g_current == this) g_current = nullptr;
+  releaseCompanyDatabase();
   if (ending_) {
     // Ending the program from this window stores nothing.
     event->accept();
