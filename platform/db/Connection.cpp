@@ -110,7 +110,7 @@ void Connection::reopen() {
   std::unique_ptr<Connection> fresh = open(path_, options_);
   std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
-  attached_.clear();  // the fresh handle has nothing attached
+  runAttached_.clear();  // the fresh handle has nothing attached
 }
 
 Connection::~Connection() { sqlite3_close_v2(db_); }
@@ -229,13 +229,11 @@ void Connection::attach(const QString& path, const QString& alias, bool durable)
   if (inTransaction())
     throw Error(SQLITE_MISUSE, path + QStringLiteral(": 儲存進行中，無法再加入檔案。")).withPath(path);
 
-  const auto identity = fileIdentity(path);
   try {
     execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteId(alias), {path});
   } catch (const Error& e) {
     throw naming(e, path);
   }
-  attached_.push_back({alias, Attached{path, identity.first, identity.second, durable}});
   const QString schema = quoteId(alias);
   try {
     if (scalar(QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".sqlite_master")).toLongLong() == 0)
@@ -254,13 +252,20 @@ void Connection::attach(const QString& path, const QString& alias, bool durable)
 
 void Connection::detach(const QString& alias) {
   execute(QStringLiteral("DETACH DATABASE ") + quoteId(alias));
-  attached_.erase(std::remove_if(attached_.begin(), attached_.end(),
-                                 [&](const auto& entry) { return entry.first == alias; }),
-                  attached_.end());
+  runAttached_.erase(std::remove_if(runAttached_.begin(), runAttached_.end(),
+                                    [&](const auto& entry) { return entry.first == alias; }),
+                     runAttached_.end());
+}
+
+void Connection::attachForRun(const QString& path, const QString& alias, bool durable) {
+  // The identity is taken first: a file renamed into place during the attach then reads as replaced.
+  const auto identity = fileIdentity(path);
+  attach(path, alias, durable);
+  runAttached_.push_back({alias, Attached{path, identity.first, identity.second, durable}});
 }
 
 bool Connection::holdsAttached(const QString& alias, const QString& path, bool durable) const {
-  for (const auto& [name, file] : attached_) {
+  for (const auto& [name, file] : runAttached_) {
     if (name != alias) continue;
     if (file.durable != durable) return false;
     if (QFileInfo(file.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) return false;
@@ -271,9 +276,9 @@ bool Connection::holdsAttached(const QString& alias, const QString& path, bool d
   return false;
 }
 
-QStringList Connection::attachedAliases() const {
+QStringList Connection::runAttachments() const {
   QStringList aliases;
-  for (const auto& entry : attached_) aliases.append(entry.first);
+  for (const auto& entry : runAttached_) aliases.append(entry.first);
   return aliases;
 }
 

@@ -66,11 +66,9 @@ class Connection {
   // cannot change: a save attaches its files before it begins.
   void attach(const QString& path, const QString& alias, bool durable = true);
   void detach(const QString& alias);
-  // True when `alias` is attached to the file now at `path` (the same file on disk, not one put in its place
-  // since) with the same durability.
+  // True when a save run attached `alias` to the file now at `path` (the same file on disk, not one put in its
+  // place since) with the same durability, and it is still attached.
   bool holdsAttached(const QString& alias, const QString& path, bool durable = true) const;
-  // The aliases attached by attach(), in no particular order.
-  QStringList attachedAliases() const;
 
   bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
   QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
@@ -97,14 +95,17 @@ class Connection {
   static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
   // The save run open on this connection, set by SaveTransaction.
   SaveTransaction* run_ = nullptr;
-  // The files attach() attached: which file on disk each alias holds.
+  // The files save runs attached and left for the next run: which file on disk each alias holds. Files attached
+  // by hand are not among them; runs leave those alone.
   struct Attached {
     QString path;
     quint64 device = 0;
     quint64 inode = 0;
     bool durable = true;
   };
-  std::vector<std::pair<QString, Attached>> attached_;
+  std::vector<std::pair<QString, Attached>> runAttached_;
+  void attachForRun(const QString& path, const QString& alias, bool durable);
+  QStringList runAttachments() const;
   Options options_;
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)

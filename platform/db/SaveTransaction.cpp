@@ -36,7 +36,7 @@ SaveTransaction::SaveTransaction(Connection& connection, const std::vector<Attac
   detachAllBut(attachments);
   for (const Attachment& a : attachments)
     if (!connection_.holdsAttached(a.alias, a.path, a.durable))
-      connection_.attach(a.path, a.alias, a.durable);  // checks that the file exists and is a database
+      connection_.attachForRun(a.path, a.alias, a.durable);  // checks that the file exists and is a database
   connection_.begin(true);
   open_ = true;
   connection_.run_ = this;
@@ -121,7 +121,7 @@ void SaveTransaction::endRun() noexcept {
 void SaveTransaction::detachAllBut(const std::vector<Attachment>& keep) {
   bool reopen = false;
   QString failure;
-  for (const QString& alias : connection_.attachedAliases()) {
+  for (const QString& alias : connection_.runAttachments()) {
     const bool kept = std::any_of(keep.begin(), keep.end(), [&](const Attachment& a) {
       return a.alias == alias && connection_.holdsAttached(a.alias, a.path, a.durable);
     });
