@@ -643,7 +643,6 @@ void timeNotePosting(benchmark::State& state, Post post) {
     }
   }
   state.counters["syncs"] = benchmark::Counter(double(syncs), benchmark::Counter::kAvgIterations);
-  state.counters["notes/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_PostNote20LinesWithVoucher(benchmark::State& state) {
@@ -652,10 +651,11 @@ void BM_PostNote20LinesWithVoucher(benchmark::State& state) {
   const VoucherPlan voucher = noteVoucher();  // planned before the save, as a window asks before it saves
   timeNotePosting(state, [&] { return postNoteWithVoucher(lines, voucher); });
 }
-BENCHMARK(BM_PostNote20LinesWithVoucher)->Unit(benchmark::kMillisecond);
+// Wall time: the disk syncs are most of a note's time and no CPU time.
+BENCHMARK(BM_PostNote20LinesWithVoucher)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PostNote20LinesRawSqlite(benchmark::State& state) { timeNotePosting(state, postNoteRaw); }
-BENCHMARK(BM_PostNote20LinesRawSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostNote20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReverseNote50Lines(benchmark::State& state) {
   const PlainLines lines = noteLines(50);
