@@ -32,6 +32,7 @@ bench: build
 	$(BUILD)/bin/bench_posting
 	$(BUILD)/bin/bench_records
 	bench/startup.sh $(BUILD)/bin
+	bench/count_syncs.sh $(BUILD)/bin
 
 clean:
 	rm -rf $(BUILD)

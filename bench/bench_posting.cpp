@@ -670,9 +670,31 @@ BENCHMARK(BM_ReverseNote50Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// For counting the system's own disk syncs from outside (bench/count_syncs.sh runs it under strace): each side
+// posts the note `n` times, each posting between two marker lines on the error output, each followed by the
+// restore outside the markers.
+int postWithMarkers(int n) {
+  const PlainLines lines = noteLines(20);
+  const VoucherPlan voucher = noteVoucher();
+  for (int i = 0; i < n; ++i) {
+    std::fputs("<<posting\n", stderr);
+    const bool ours = postNoteWithVoucher(lines, voucher);
+    std::fputs(">>posting\n", stderr);
+    restoreBeforeNote();
+    std::fputs("<<raw\n", stderr);
+    const bool raw = postNoteRaw();
+    std::fputs(">>raw\n", stderr);
+    restoreBeforeNote();
+    if (!ours || !raw) return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const bool markers = argc == 3 && std::strcmp(argv[1], "--sync-markers") == 0;
+  if (markers) argc = 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   installSyncCounter();
@@ -681,6 +703,11 @@ int main(int argc, char** argv) {
   if (!prepareExplosion() || !prepareNote() || !prepareNoteWithVoucher()) {
     std::fprintf(stderr, "bench_posting: the set-up failed\n");
     return 1;
+  }
+  if (markers) {
+    const int rc = postWithMarkers(std::atoi(argv[2]));
+    g_rawSide.reset();
+    return rc;
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
