@@ -31,6 +31,8 @@ bench: build
 	$(BUILD)/bin/bench_report
 	$(BUILD)/bin/bench_posting
 	$(BUILD)/bin/bench_records
+	bench/startup.sh $(BUILD)/bin
+	bench/count_syncs.sh $(BUILD)/bin
 
 clean:
 	rm -rf $(BUILD)

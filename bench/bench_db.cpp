@@ -1,6 +1,8 @@
 // The db layer against the raw SQLite C API on the same work: 100,000 rows of five columns inserted in one
 // transaction through one prepared statement, then read back into the same C++ types (text as QString).
-// Each variant has its own database file in a temporary folder, journal DELETE, synchronous FULL.
+// Each variant has its own database file in a temporary folder, journal DELETE, synchronous FULL. The rows are
+// built before any timing; after timing, each benchmark checks that it wrote (or read) exactly those rows, so that
+// both sides of a pair are seen to have done the same work.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -37,6 +39,30 @@ const std::vector<Item>& items() {
   return all;
 }
 
+// What the rows add up to: their count, the sums of the numbers and the total length of the texts. Both sides
+// of a pair must reach the same digest as the rows themselves.
+struct Digest {
+  qint64 count = 0;
+  qint64 ids = 0;
+  double qty = 0;
+  double price = 0;
+  qint64 textLength = 0;
+  void add(const Item& it) {
+    ++count;
+    ids += it.id;
+    qty += it.qty;
+    price += it.price;
+    textLength += it.code.size() + it.name.size();
+  }
+  bool operator==(const Digest&) const = default;
+};
+
+Digest expectedDigest() {
+  Digest d;
+  for (const Item& it : items()) d.add(it);
+  return d;
+}
+
 const char* const kSchema = "CREATE TABLE 品項(id INTEGER, code TEXT, name TEXT, qty REAL, price REAL);";
 const char* const kInsert = "INSERT INTO 品項 VALUES (?, ?, ?, ?, ?)";
 const char* const kSelect = "SELECT id, code, name, qty, price FROM 品項";
@@ -65,6 +91,28 @@ QString databaseFile(const char* name) {
   return path;
 }
 
+// The digest of the rows a database file holds, read with the raw API (the same reader for both sides).
+Digest storedDigest(const QString& path) {
+  sqlite3* db = nullptr;
+  check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, db, "open");
+  sqlite3_stmt* st = nullptr;
+  check(sqlite3_prepare_v2(db, "SELECT id, code, name, qty, price FROM 品項", -1, &st, nullptr) == SQLITE_OK, db,
+        "digest");
+  Digest d;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    Item it;
+    it.id = sqlite3_column_int64(st, 0);
+    it.code = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1));
+    it.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
+    it.qty = sqlite3_column_double(st, 3);
+    it.price = sqlite3_column_double(st, 4);
+    d.add(it);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return d;
+}
+
 // ---- through the layer ----
 
 void insertLayer(db::Connection& c, db::Statement& insert) {
@@ -90,6 +138,7 @@ void BM_InsertLayer(benchmark::State& state) {
     insertLayer(*c, insert);
   }
   state.SetItemsProcessed(state.iterations() * kRows);
+  if (!(storedDigest(c->path()) == expectedDigest())) state.SkipWithError("the stored rows differ");
 }
 
 void BM_ReadLayer(benchmark::State& state) {
@@ -100,9 +149,10 @@ void BM_ReadLayer(benchmark::State& state) {
     insertLayer(*c, insert);
   }
   db::Statement select = c->prepare(QString::fromUtf8(kSelect));
+  Digest read;
   for (auto _ : state) {
-    db::SaveTransaction read(*c);
-    int n = 0;
+    db::SaveTransaction reading(*c);
+    read = Digest{};
     Item it;
     while (select.step()) {
       it.id = select.int64(0);
@@ -111,11 +161,11 @@ void BM_ReadLayer(benchmark::State& state) {
       it.qty = select.real(3);
       it.price = select.real(4);
       benchmark::DoNotOptimize(it);
-      ++n;
+      read.add(it);
     }
-    read.commit();
-    if (n != kRows) state.SkipWithError("wrong row count");
+    reading.commit();
   }
+  if (!(read == expectedDigest())) state.SkipWithError("the rows read differ");
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -166,6 +216,7 @@ void BM_InsertRaw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
   sqlite3_finalize(insert);
   sqlite3_close(db);
+  if (!(storedDigest(databaseFile("raw.db")) == expectedDigest())) state.SkipWithError("the stored rows differ");
 }
 
 void BM_ReadRaw(benchmark::State& state) {
@@ -181,9 +232,10 @@ void BM_ReadRaw(benchmark::State& state) {
     sqlite3_finalize(insert);
   }
   sqlite3_stmt* select = prepareRaw(db, kSelect);
+  Digest read;
   for (auto _ : state) {
     exec(db, "BEGIN");
-    int n = 0;
+    read = Digest{};
     Item it;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -195,13 +247,13 @@ void BM_ReadRaw(benchmark::State& state) {
       it.qty = sqlite3_column_double(select, 3);
       it.price = sqlite3_column_double(select, 4);
       benchmark::DoNotOptimize(it);
-      ++n;
+      read.add(it);
     }
     check(rc == SQLITE_DONE, db, "select");
     sqlite3_reset(select);
     exec(db, "COMMIT");
-    if (n != kRows) state.SkipWithError("wrong row count");
   }
+  if (!(read == expectedDigest())) state.SkipWithError("the rows read differ");
   state.SetItemsProcessed(state.iterations() * kRows);
   sqlite3_finalize(select);
   sqlite3_close(db);
@@ -214,4 +266,11 @@ BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  items();  // the rows are built before any timed run
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

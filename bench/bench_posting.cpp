@@ -1,13 +1,25 @@
-// The stock engine's speed over a prepared data folder (journal DELETE, synchronous FULL):
+// The stock engine's speed over a prepared data folder (journal DELETE; synchronous FULL, OFF for the scratch
+// file, as the program opens them):
 //  - a nine-level bill of materials of 2,551 nodes, as large as the path codes allow (31 of their 32 characters),
 //    exploded into 產品分析 by the explosion itself and, for comparison, by one SQLite recursive query that computes
-//    the same rows (checked equal before timing);
-//  - a 50-line delivery note whose lines explode into 300 component rows: its posting (analysis, posting plan,
-//    one run writing the note, the stock and the component rows) and its reversal (the delete).
+//    the same rows (checked equal before timing). Each pair runs at the level limit of its argument (3 levels: 13
+//    rows; 9 levels: 2,551 rows), sets that limit itself and checks its row count after timing;
+//  - a 20-line delivery note whose lines explode into 120 component rows, with its stock and its voucher: the
+//    posting (analysis, posting plan, one run writing the note, the stock, the component rows and the voucher)
+//    against the same rows written directly with sqlite3 (the analysis rows in one commit of the scratch file,
+//    the rest in one commit of the note's file with the master and accounting files attached, each file at the
+//    durability the program gives it). Both sides are checked after every run to have written the same rows, and
+//    every run starts from the same state (restored outside the timing). Each run also counts the disk syncs it
+//    made (counter "syncs"), through a counting layer over SQLite's file system;
+//  - the reversal (the delete) of the 50-line note with 300 component rows.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QApplication>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "ganu/core/BomExplosion.h"
@@ -15,6 +27,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/core/VoucherPosting.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace {
@@ -138,21 +151,42 @@ bool prepareExplosion() {
   return ours.size() == 2551 && ours == recursive;
 }
 
-void BM_ExplodeNineLevels(benchmark::State& state) {
-  for (auto _ : state) ExplodeBom(kRoot, QString(), 1);
+int analysisRowCount() {
+  return folder->current().gConnTemp->scalar(QStringLiteral("SELECT count(*) FROM 產品分析")).toInt();
 }
-BENCHMARK(BM_ExplodeNineLevels)->Unit(benchmark::kMillisecond);
 
-void BM_ExplodeNineLevelsRecursiveQuery(benchmark::State& state) {
-  for (auto _ : state) explodeRecursively(*folder->current().gConnTemp, 9);
+// The rows a level limit gives over the nine-level bill.
+int rowsAtLevels(int levels) {
+  int rows = 0, count = 1;
+  for (int level = 1; level <= levels; ++level) {
+    rows += count;
+    count *= level <= 6 ? 3 : 1;
+  }
+  return rows;
 }
-BENCHMARK(BM_ExplodeNineLevelsRecursiveQuery)->Unit(benchmark::kMillisecond);
+
+void BM_ExplodeBill(benchmark::State& state) {
+  const int levels = int(state.range(0));
+  folder->current().gPrtLevel = levels;
+  for (auto _ : state) ExplodeBom(kRoot, QString(), 1);
+  if (analysisRowCount() != rowsAtLevels(levels)) state.SkipWithError("wrong row count");
+  state.counters["rows"] = analysisRowCount();
+}
+BENCHMARK(BM_ExplodeBill)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
+
+void BM_ExplodeBillRecursiveQuery(benchmark::State& state) {
+  const int levels = int(state.range(0));
+  for (auto _ : state) explodeRecursively(*folder->current().gConnTemp, levels);
+  if (analysisRowCount() != rowsAtLevels(levels)) state.SkipWithError("wrong row count");
+  state.counters["rows"] = analysisRowCount();
+}
+BENCHMARK(BM_ExplodeBillRecursiveQuery)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
 
 // ---- A 50-line delivery note with components ----
 
-PlainLines fiftyLines() {
+PlainLines noteLines(int count) {
   PlainLines lines;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < count; ++i) {
     DocLine l;
     l.code = QStringLiteral("M%1").arg(i);
     l.name = l.code;
@@ -234,7 +268,7 @@ bool prepareNote() {
   Session& s = folder->current();
   s.gPrtLevel = 3;
   buildNoteProducts(*s.gConnMaster);
-  const PlainLines lines = fiftyLines();
+  const PlainLines lines = noteLines(50);
   if (!postNote(QStringLiteral("B0"), lines)) return false;
   const int components =
       s.gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細組件 WHERE 編號 = 'B0'")).toInt();
@@ -245,19 +279,386 @@ bool prepareNote() {
   return components == 300 && reversed;
 }
 
-void BM_PostNote50Lines(benchmark::State& state) {
-  const PlainLines lines = fiftyLines();
-  for (auto _ : state) {
-    if (!postNote(QStringLiteral("B1"), lines)) state.SkipWithError("posting failed");
-    state.PauseTiming();
-    deleteNote(QStringLiteral("B1"), lines);
-    state.ResumeTiming();
+// ---- The 20-line note with stock and voucher, against the same rows written directly with sqlite3 ----
+
+const QString kNote20 = QStringLiteral("B20");
+const QString kVoucherSource = QStringLiteral("出貨單:B20");
+
+// Disk syncs of every SQLite file, counted by a layer over the default file system that only counts.
+std::atomic<long> g_syncs{0};
+sqlite3_vfs* g_baseVfs = nullptr;
+const sqlite3_io_methods* g_baseMethods = nullptr;
+sqlite3_io_methods g_countingMethods;
+
+struct CountingFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+};
+sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<CountingFile*>(f)->real; }
+
+int countingClose(sqlite3_file* f) {
+  int rc = realOf(f)->pMethods ? realOf(f)->pMethods->xClose(realOf(f)) : SQLITE_OK;
+  return rc;
+}
+int countingSync(sqlite3_file* f, int flags) {
+  ++g_syncs;
+  return realOf(f)->pMethods->xSync(realOf(f), flags);
+}
+
+// Every method but close and sync passes straight to the real file.
+#define FORWARD(name, signature, args) \
+  auto name = [] signature { return realOf(f)->pMethods->name args; };
+
+int countingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* counting = reinterpret_cast<CountingFile*>(file);
+  counting->real = reinterpret_cast<sqlite3_file*>(counting + 1);
+  const int rc = g_baseVfs->xOpen(g_baseVfs, name, counting->real, flags, outFlags);
+  if (rc != SQLITE_OK || !counting->real->pMethods) {
+    counting->base.pMethods = nullptr;
+    return rc;
+  }
+  if (!g_baseMethods) {
+    g_baseMethods = counting->real->pMethods;
+    g_countingMethods = *g_baseMethods;
+    FORWARD(xRead, (sqlite3_file * f, void* b, int n, sqlite3_int64 o), (realOf(f), b, n, o))
+    FORWARD(xWrite, (sqlite3_file * f, const void* b, int n, sqlite3_int64 o), (realOf(f), b, n, o))
+    FORWARD(xTruncate, (sqlite3_file * f, sqlite3_int64 n), (realOf(f), n))
+    FORWARD(xFileSize, (sqlite3_file * f, sqlite3_int64 * n), (realOf(f), n))
+    FORWARD(xLock, (sqlite3_file * f, int l), (realOf(f), l))
+    FORWARD(xUnlock, (sqlite3_file * f, int l), (realOf(f), l))
+    FORWARD(xCheckReservedLock, (sqlite3_file * f, int* r), (realOf(f), r))
+    FORWARD(xFileControl, (sqlite3_file * f, int op, void* a), (realOf(f), op, a))
+    FORWARD(xSectorSize, (sqlite3_file * f), (realOf(f)))
+    FORWARD(xDeviceCharacteristics, (sqlite3_file * f), (realOf(f)))
+    FORWARD(xShmMap, (sqlite3_file * f, int i, int n, int e, void volatile** p), (realOf(f), i, n, e, p))
+    FORWARD(xShmLock, (sqlite3_file * f, int o, int n, int fl), (realOf(f), o, n, fl))
+    FORWARD(xShmUnmap, (sqlite3_file * f, int d), (realOf(f), d))
+    FORWARD(xFetch, (sqlite3_file * f, sqlite3_int64 o, int n, void** p), (realOf(f), o, n, p))
+    FORWARD(xUnfetch, (sqlite3_file * f, sqlite3_int64 o, void* p), (realOf(f), o, p))
+    g_countingMethods.xClose = countingClose;
+    g_countingMethods.xRead = xRead;
+    g_countingMethods.xWrite = xWrite;
+    g_countingMethods.xTruncate = xTruncate;
+    g_countingMethods.xSync = countingSync;
+    g_countingMethods.xFileSize = xFileSize;
+    g_countingMethods.xLock = xLock;
+    g_countingMethods.xUnlock = xUnlock;
+    g_countingMethods.xCheckReservedLock = xCheckReservedLock;
+    g_countingMethods.xFileControl = xFileControl;
+    g_countingMethods.xSectorSize = xSectorSize;
+    g_countingMethods.xDeviceCharacteristics = xDeviceCharacteristics;
+    g_countingMethods.xShmMap = xShmMap;
+    g_countingMethods.xShmLock = xShmLock;
+    g_countingMethods.xShmBarrier = [](sqlite3_file* f) { realOf(f)->pMethods->xShmBarrier(realOf(f)); };
+    g_countingMethods.xShmUnmap = xShmUnmap;
+    g_countingMethods.xFetch = xFetch;
+    g_countingMethods.xUnfetch = xUnfetch;
+  }
+  counting->base.pMethods = &g_countingMethods;
+  return rc;
+}
+#undef FORWARD
+
+// Installed before any file opens: the unix file system's methods are one table for every file it opens.
+void installSyncCounter() {
+  static sqlite3_vfs counting;
+  g_baseVfs = sqlite3_vfs_find(nullptr);
+  counting = *g_baseVfs;
+  counting.zName = "counting";
+  counting.szOsFile = int(sizeof(CountingFile)) + g_baseVfs->szOsFile;
+  counting.xOpen = countingOpen;
+  sqlite3_vfs_register(&counting, 1);
+}
+
+// What a note's posting leaves, in every table it writes, as text rows (the analysis rows in the scratch file,
+// the note with its lines and component rows, the stock of every product, the voucher with its lines).
+QStringList writtenRows() {
+  Session& s = folder->current();
+  auto rows = [](db::Connection& c, const QString& sql) {
+    QStringList out;
+    const db::Recordset r = c.query(sql);
+    for (const auto& row : r.rows()) {
+      QStringList fields;
+      for (const QVariant& v : row) fields << NzStr(v);
+      out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+  };
+  QStringList all;
+  all << rows(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
+  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單 WHERE 編號 = 'B20'"));
+  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 WHERE 編號 = 'B20' ORDER BY 項次"));
+  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 WHERE 編號 = 'B20' ORDER BY rowid"));
+  all << rows(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  all << rows(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票 WHERE 傳票來源 = '出貨單:B20'"));
+  all << rows(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 WHERE 編號 IN (SELECT 編號 FROM 傳票 WHERE "
+                                           "傳票來源 = '出貨單:B20') ORDER BY 項次"));
+  return all;
+}
+
+// The rows of one table that a posting wrote, kept to be written again by the raw side.
+struct TableRows {
+  QString file;  // "main" (the note's file), "Ganu", "GanuAc", or "tmp" (the scratch file)
+  QString table;
+  QStringList columns;
+  std::vector<std::vector<QVariant>> rows;
+};
+
+// Everything the raw side writes: the rows the posting wrote, and the stock it left.
+struct RawNote {
+  std::vector<TableRows> inserts;                 // in the order the raw side inserts them
+  std::vector<std::pair<QString, double>> stock;  // product and new stock, for the products whose stock moved
+};
+RawNote g_raw;
+QStringList g_expected;            // writtenRows() after a posting
+std::vector<std::pair<QString, double>> g_stockBefore;
+
+TableRows readRows(db::Connection& c, const QString& file, const QString& table, const QString& where) {
+  const db::Recordset r = c.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where +
+                                  QStringLiteral(" ORDER BY rowid"));
+  TableRows t{file, table, r.columnNames(), r.rows()};
+  return t;
+}
+
+std::vector<std::pair<QString, double>> stockOfProducts() {
+  std::vector<std::pair<QString, double>> stock;
+  const db::Recordset r = folder->current().gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  for (const auto& row : r.rows())
+    stock.emplace_back(NzStr(row[0]), NzNum(row[1]));
+  return stock;
+}
+
+// The state before a posting: no note, no voucher, the stock as it was. Written outside the timing, the same
+// way after either side.
+void restoreBeforeNote() {
+  Session& s = folder->current();
+  SaveRun run(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct});
+  run.execute(QStringLiteral("DELETE FROM 出貨單明細組件 WHERE 編號 = ?"), {kNote20});
+  run.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {kNote20});
+  run.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {kNote20});
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                  QStringLiteral(" WHERE 傳票來源 = ?"),
+              {kVoucherSource});
+  db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                     QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
+  for (const auto& [code, stock] : g_stockBefore) {
+    update.bind(1, stock);
+    update.bind(2, code);
+    update.run();
+  }
+  run.commit();
+  s.gConnTemp->execute(QStringLiteral("DELETE FROM 產品分析"));
+}
+
+VoucherPlan noteVoucher() {
+  const Session& s = folder->current();
+  VoucherPlan plan;
+  plan.result = 1;
+  plan.write = true;
+  plan.source = kVoucherSource;
+  plan.voucherType = QStringLiteral("轉帳");
+  plan.companyNo = s.gCompanyNo;
+  plan.userName = QStringLiteral("王小明");
+  plan.total = 12345;
+  plan.date = 1130115;
+  plan.lines = {{true, QStringLiteral("1123"), QStringLiteral("應收帳款"), QStringLiteral("出貨 B20"), 12345},
+                {false, QStringLiteral("4111"), QStringLiteral("銷貨收入"), QStringLiteral("出貨 B20"), 11757},
+                {false, QStringLiteral("2194"), QStringLiteral("銷項稅額"), QStringLiteral("出貨 B20"), 588}};
+  return plan;
+}
+
+bool postNoteWithVoucher(const PlainLines& lines, const VoucherPlan& voucher) {
+  if (AnalyzeStockShortage(lines, 0, 2, 1, QStringLiteral("出")) != 2) return false;
+  Posting p;
+  p.documentTable = kNote;
+  p.writeDocument = [&](SaveRun& run) { writeNote(run, kNote20, lines); };
+  p.stock = PostDocStockFromAnalysis(lines, Sign::Minus, kNote, 2, kNote20);
+  p.voucher = voucher;
+  return CommitPosting(p);
+}
+
+// The raw side: its own sqlite3 handles on the same files, each file at the durability the program gives it.
+struct RawSide {
+  sqlite3* note = nullptr;     // the note's file, with the master and accounting files attached
+  sqlite3* scratch = nullptr;  // the scratch file
+  std::vector<std::pair<sqlite3_stmt*, const TableRows*>> inserts;
+  sqlite3_stmt* stock = nullptr;
+  sqlite3_stmt* clearVoucher = nullptr;
+  sqlite3_stmt* clearAnalysis = nullptr;
+  ~RawSide() {
+    for (auto& [stmt, rows] : inserts) sqlite3_finalize(stmt);
+    sqlite3_finalize(stock);
+    sqlite3_finalize(clearVoucher);
+    sqlite3_finalize(clearAnalysis);
+    sqlite3_close(note);
+    sqlite3_close(scratch);
+  }
+};
+std::unique_ptr<RawSide> g_rawSide;
+
+bool exec(sqlite3* db, const QString& sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+sqlite3_stmt* prepareRaw(sqlite3* db, const QString& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+  return stmt;
+}
+
+void bindRaw(sqlite3_stmt* stmt, int i, const QVariant& v) {
+  if (v.isNull()) {
+    sqlite3_bind_null(stmt, i);
+  } else if (v.userType() == QMetaType::LongLong || v.userType() == QMetaType::Int) {
+    sqlite3_bind_int64(stmt, i, v.toLongLong());
+  } else if (v.userType() == QMetaType::Double) {
+    sqlite3_bind_double(stmt, i, v.toDouble());
+  } else if (v.userType() == QMetaType::QByteArray) {
+    const QByteArray b = v.toByteArray();
+    sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+  } else {
+    const QByteArray t = v.toString().toUtf8();
+    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
   }
 }
-BENCHMARK(BM_PostNote50Lines)->Unit(benchmark::kMillisecond);
+
+int synchronousOf(db::Connection& c) { return c.scalar(QStringLiteral("PRAGMA synchronous")).toInt(); }
+
+bool openRawSide() {
+  Session& s = folder->current();
+  auto side = std::make_unique<RawSide>();
+  if (sqlite3_open(s.gConnTrade->path().toUtf8().constData(), &side->note) != SQLITE_OK) return false;
+  if (sqlite3_open(s.gConnTemp->path().toUtf8().constData(), &side->scratch) != SQLITE_OK) return false;
+  auto sync = [](int level) { return QString::number(level); };
+  bool ok = exec(side->note, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
+            exec(side->note, QStringLiteral("PRAGMA synchronous=") + sync(synchronousOf(*s.gConnTrade))) &&
+            exec(side->note, QStringLiteral("ATTACH '") + s.gConnMaster->path() + QStringLiteral("' AS Ganu")) &&
+            exec(side->note, QStringLiteral("PRAGMA Ganu.journal_mode=DELETE")) &&
+            exec(side->note, QStringLiteral("PRAGMA Ganu.synchronous=") + sync(synchronousOf(*s.gConnMaster))) &&
+            exec(side->note, QStringLiteral("ATTACH '") + s.gConnAcct->path() + QStringLiteral("' AS GanuAc")) &&
+            exec(side->note, QStringLiteral("PRAGMA GanuAc.journal_mode=DELETE")) &&
+            exec(side->note, QStringLiteral("PRAGMA GanuAc.synchronous=") + sync(synchronousOf(*s.gConnAcct))) &&
+            exec(side->scratch, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
+            exec(side->scratch, QStringLiteral("PRAGMA synchronous=") + sync(synchronousOf(*s.gConnTemp)));
+  if (!ok) return false;
+  for (const TableRows& t : g_raw.inserts) {
+    QStringList marks;
+    QStringList quoted;
+    for (const QString& c : t.columns) {
+      marks << QStringLiteral("?");
+      quoted << db::quoteId(c);
+    }
+    const QString schema = t.file == QLatin1String("tmp") ? QStringLiteral("main") : t.file;
+    sqlite3* db = t.file == QLatin1String("tmp") ? side->scratch : side->note;
+    sqlite3_stmt* stmt = prepareRaw(db, QStringLiteral("INSERT INTO ") + db::quoteId(schema) + QLatin1Char('.') +
+                                            db::quoteId(t.table) + QStringLiteral(" (") + quoted.join(',') +
+                                            QStringLiteral(") VALUES (") + marks.join(',') + QLatin1Char(')'));
+    if (!stmt) return false;
+    side->inserts.emplace_back(stmt, &t);
+  }
+  side->stock = prepareRaw(side->note, QStringLiteral("UPDATE Ganu.產品 SET 庫存 = ? WHERE 編號 = ?"));
+  side->clearVoucher = prepareRaw(side->note, QStringLiteral("DELETE FROM GanuAc.傳票 WHERE 傳票來源 = ? AND 公司編號 = ?"));
+  side->clearAnalysis = prepareRaw(side->scratch, QStringLiteral("DELETE FROM 產品分析"));
+  if (!side->stock || !side->clearVoucher || !side->clearAnalysis) return false;
+  g_rawSide = std::move(side);
+  return true;
+}
+
+bool stepDone(sqlite3_stmt* stmt) {
+  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_reset(stmt);
+  return ok;
+}
+
+// The posting's rows written directly: the analysis rows in one commit of the scratch file, then the note, its
+// lines and component rows, the stock and the voucher in one commit of the note's file.
+bool postNoteRaw() {
+  RawSide& raw = *g_rawSide;
+  bool ok = exec(raw.scratch, QStringLiteral("BEGIN IMMEDIATE")) && stepDone(raw.clearAnalysis);
+  auto insertRows = [&](bool scratch) {
+    for (auto& [stmt, t] : raw.inserts) {
+      if ((t->file == QLatin1String("tmp")) != scratch) continue;
+      for (const auto& row : t->rows) {
+        for (size_t c = 0; c < row.size(); ++c) bindRaw(stmt, int(c) + 1, row[c]);
+        ok = ok && stepDone(stmt);
+      }
+    }
+  };
+  insertRows(true);
+  ok = ok && exec(raw.scratch, QStringLiteral("COMMIT"));
+  ok = ok && exec(raw.note, QStringLiteral("BEGIN IMMEDIATE"));
+  insertRows(false);
+  for (const auto& [code, stock] : g_raw.stock) {
+    sqlite3_bind_double(raw.stock, 1, stock);
+    const QByteArray c = code.toUtf8();
+    sqlite3_bind_text(raw.stock, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+    ok = ok && stepDone(raw.stock);
+  }
+  ok = ok && exec(raw.note, QStringLiteral("COMMIT"));
+  return ok;
+}
+
+bool prepareNoteWithVoucher() {
+  Session& s = folder->current();
+  s.gPrtLevel = 3;
+  const PlainLines lines = noteLines(20);
+  g_stockBefore = stockOfProducts();
+  if (!postNoteWithVoucher(lines, noteVoucher())) return false;
+  g_expected = writtenRows();
+  // What the raw side writes again: every row the posting wrote, in the order of its files.
+  g_raw.inserts.push_back(readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析"), QStringLiteral("1")));
+  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票"), QStringLiteral("傳票來源 = '出貨單:B20'")));
+  g_raw.inserts.push_back(readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細"),
+                                   QStringLiteral("編號 IN (SELECT 編號 FROM 傳票 WHERE 傳票來源 = '出貨單:B20')")));
+  const auto after = stockOfProducts();
+  for (size_t i = 0; i < after.size(); ++i)
+    if (after[i] != g_stockBefore[i]) g_raw.stock.push_back(after[i]);
+  const int components = g_raw.inserts[3].rows.size();
+  restoreBeforeNote();
+  if (!openRawSide() || !postNoteRaw()) return false;
+  const bool same = writtenRows() == g_expected;
+  restoreBeforeNote();
+  std::fprintf(stderr, "note: 20 lines, %d component rows, %d products' stock, %d voucher lines; "
+                       "the raw side writes the same rows: %s\n",
+               components, int(g_raw.stock.size()), int(g_raw.inserts[5].rows.size()), same ? "yes" : "NO");
+  return components == 120 && same;
+}
+
+// Times one side's postings; after each, outside the timing, checks the rows and restores the state before it.
+template <class Post>
+void timeNotePosting(benchmark::State& state, Post post) {
+  long syncs = 0;
+  for (auto _ : state) {
+    const long before = g_syncs;
+    const bool posted = post();
+    syncs += g_syncs - before;
+    state.PauseTiming();
+    const bool same = posted && writtenRows() == g_expected;
+    restoreBeforeNote();
+    state.ResumeTiming();
+    if (!same) {
+      state.SkipWithError(posted ? "the rows differ from the posting's" : "the posting failed");
+      break;
+    }
+  }
+  state.counters["syncs"] = benchmark::Counter(double(syncs), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PostNote20LinesWithVoucher(benchmark::State& state) {
+  folder->current().gPrtLevel = 3;
+  const PlainLines lines = noteLines(20);
+  const VoucherPlan voucher = noteVoucher();  // planned before the save, as a window asks before it saves
+  timeNotePosting(state, [&] { return postNoteWithVoucher(lines, voucher); });
+}
+// Wall time: the disk syncs are most of a note's time and no CPU time.
+BENCHMARK(BM_PostNote20LinesWithVoucher)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_PostNote20LinesRawSqlite(benchmark::State& state) { timeNotePosting(state, postNoteRaw); }
+BENCHMARK(BM_PostNote20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReverseNote50Lines(benchmark::State& state) {
-  const PlainLines lines = fiftyLines();
+  const PlainLines lines = noteLines(50);
   for (auto _ : state) {
     state.PauseTiming();
     postNote(QStringLiteral("B2"), lines);
@@ -269,18 +670,47 @@ BENCHMARK(BM_ReverseNote50Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// For counting the system's own disk syncs from outside (bench/count_syncs.sh runs it under strace): each side
+// posts the note `n` times, each posting between two marker lines on the error output, each followed by the
+// restore outside the markers.
+int postWithMarkers(int n) {
+  const PlainLines lines = noteLines(20);
+  const VoucherPlan voucher = noteVoucher();
+  for (int i = 0; i < n; ++i) {
+    std::fputs("<<posting\n", stderr);
+    const bool ours = postNoteWithVoucher(lines, voucher);
+    std::fputs(">>posting\n", stderr);
+    restoreBeforeNote();
+    std::fputs("<<raw\n", stderr);
+    const bool raw = postNoteRaw();
+    std::fputs(">>raw\n", stderr);
+    restoreBeforeNote();
+    if (!ours || !raw) return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const bool markers = argc == 3 && std::strcmp(argv[1], "--sync-markers") == 0;
+  if (markers) argc = 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  installSyncCounter();
   auto f = std::make_unique<Folder>();
   folder = f.get();
-  if (!prepareExplosion() || !prepareNote()) {
+  if (!prepareExplosion() || !prepareNote() || !prepareNoteWithVoucher()) {
     std::fprintf(stderr, "bench_posting: the set-up failed\n");
     return 1;
   }
+  if (markers) {
+    const int rc = postWithMarkers(std::atoi(argv[2]));
+    g_rawSide.reset();
+    return rc;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_rawSide.reset();
   return 0;
 }

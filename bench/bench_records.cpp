@@ -113,6 +113,21 @@ void fillHeaders() {
   save.commit();
 }
 
+// The note as its file holds it: customer, total and line count; "" when there is none. Both sides of each pair
+// are checked against it, so that neither is timed doing less.
+QString storedNote(const QString& number) {
+  db::Connection& c = *folder->current().gConnTrade;
+  const db::Recordset h =
+      c.query(QStringLiteral("SELECT 廠商名稱, 合計 FROM 出貨單 WHERE 編號 = ?"), {number});
+  const int lines = c.scalar(QStringLiteral("SELECT count(*) FROM 出貨單明細 WHERE 編號 = ?"), {number}).toInt();
+  if (h.isEmpty()) return lines == 0 ? QString() : QStringLiteral("lines without a note");
+  return NzStr(h.value(0, 0)) + QLatin1Char('|') + QString::number(NzNum(h.value(0, 1))) + QLatin1Char('|') +
+         QString::number(lines);
+}
+QString expectedNote(const QString& customer) {
+  return customer + QStringLiteral("|1500|") + QString::number(kLines);
+}
+
 // ---- The controller ----
 
 void BM_SaveNewNote(benchmark::State& state) {
@@ -123,7 +138,8 @@ void BM_SaveNewNote(benchmark::State& state) {
     state.ResumeTiming();
     note->controller.runKey(keys::Save);
     state.PauseTiming();
-    if (note->controller.mode() != RecordMode::Browse) state.SkipWithError("the save failed");
+    if (note->controller.mode() != RecordMode::Browse || storedNote(note->number) != expectedNote(note->customer))
+      state.SkipWithError("the save failed");
     folder->answers().queue(platform::Answer::Yes);
     note->controller.runKey(keys::Delete);  // back to 30,000 notes
     folder->answers().clear();
@@ -140,7 +156,10 @@ void BM_SaveEditedNote(benchmark::State& state) {
     note->customer = QStringLiteral("乙客戶%1").arg(++round);
     state.ResumeTiming();
     note->controller.runKey(keys::Save);
-    if (note->controller.mode() != RecordMode::Browse) state.SkipWithError("the save failed");
+    state.PauseTiming();
+    if (note->controller.mode() != RecordMode::Browse || storedNote(note->number) != expectedNote(note->customer))
+      state.SkipWithError("the save failed");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_SaveEditedNote)->Unit(benchmark::kMillisecond);
@@ -153,10 +172,12 @@ void BM_DeleteNote(benchmark::State& state) {
     note->controller.runKey(keys::Save);
     folder->answers().queue(platform::Answer::Yes);
     state.ResumeTiming();
+    const QString deleted = note->number;
     note->controller.runKey(keys::Delete);
     state.PauseTiming();
     folder->answers().clear();
-    if (note->controller.records().rowCount() != kHeaderRows) state.SkipWithError("the delete failed");
+    if (note->controller.records().rowCount() != kHeaderRows || !storedNote(deleted).isEmpty())
+      state.SkipWithError("the delete failed");
     state.ResumeTiming();
   }
 }
@@ -164,14 +185,12 @@ BENCHMARK(BM_DeleteNote)->Unit(benchmark::kMillisecond);
 
 // ---- The same rows written directly, in one transaction ----
 
-void writeDirectly(const QString& number, bool adding) {
+void writeDirectly(const QString& number, const QString& customer, bool adding) {
   SaveRun save(&Session::gConnTrade);
   if (adding)
-    save.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計) VALUES (?, ?, 1500)"),
-                 {number, QStringLiteral("甲客戶")});
+    save.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計) VALUES (?, ?, 1500)"), {number, customer});
   else
-    save.execute(QStringLiteral("UPDATE 出貨單 SET 廠商名稱 = ?, 合計 = 1500 WHERE 編號 = ?"),
-                 {QStringLiteral("乙客戶"), number});
+    save.execute(QStringLiteral("UPDATE 出貨單 SET 廠商名稱 = ?, 合計 = 1500 WHERE 編號 = ?"), {customer, number});
   save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
   db::Statement insert =
       save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
@@ -197,8 +216,9 @@ void deleteDirectly(const QString& number) {
 void BM_DirectNewNote(benchmark::State& state) {
   for (auto _ : state) {
     const QString number = nextNumber();
-    writeDirectly(number, true);
+    writeDirectly(number, QStringLiteral("甲客戶"), true);
     state.PauseTiming();
+    if (storedNote(number) != expectedNote(QStringLiteral("甲客戶"))) state.SkipWithError("the save failed");
     deleteDirectly(number);
     state.ResumeTiming();
   }
@@ -207,7 +227,14 @@ BENCHMARK(BM_DirectNewNote)->Unit(benchmark::kMillisecond);
 
 void BM_DirectEditedNote(benchmark::State& state) {
   const QString number = note->number;
-  for (auto _ : state) writeDirectly(number, false);
+  int round = 0;
+  for (auto _ : state) {
+    const QString customer = QStringLiteral("乙客戶%1").arg(++round);
+    writeDirectly(number, customer, false);
+    state.PauseTiming();
+    if (storedNote(number) != expectedNote(customer)) state.SkipWithError("the save failed");
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_DirectEditedNote)->Unit(benchmark::kMillisecond);
 
@@ -215,9 +242,12 @@ void BM_DirectDeleteNote(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const QString number = nextNumber();
-    writeDirectly(number, true);
+    writeDirectly(number, QStringLiteral("甲客戶"), true);
     state.ResumeTiming();
     deleteDirectly(number);
+    state.PauseTiming();
+    if (!storedNote(number).isEmpty()) state.SkipWithError("the delete failed");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_DirectDeleteNote)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
-// Report engine and grid speed: laying out detail reports of 1,000 and 10,000 rows into pages (the larger should
-// take about ten times as long: layout is linear in the rows), painting pages into a PDF, and loading 50,000 rows
-// into the grid control.
+// Report engine and grid speed: laying out detail reports of 1,000 to 100,000 rows into pages (layout should be
+// linear in the rows: compare the time per row, counter "s/row"), with the memory the laid-out document holds per
+// row (counter "bytes/row", the heap in use with the document against the heap without it), painting pages into
+// a PDF, and loading 50,000 rows into the grid control.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -100,6 +102,18 @@ void layoutPages(benchmark::State& state, bool growable) {
     pages = doc.pageCount();
     benchmark::DoNotOptimize(doc);
   }
+  const double rows = double(state.range(0));
+  // Outside the timing: the heap a laid-out document holds.
+  const size_t before = mallinfo2().uordblks;
+  double held = 0;
+  {
+    const Document doc = r.layout();
+    held = double(mallinfo2().uordblks) - double(before);
+    if (doc.pageCount() != pages) state.SkipWithError("the page count changed between layouts");
+  }
+  state.counters["bytes/row"] = held / rows;
+  state.counters["s/row"] =
+      benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["pages"] = pages;
   state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["rows/s"] =
@@ -107,10 +121,10 @@ void layoutPages(benchmark::State& state, bool growable) {
 }
 
 void BM_LayoutDetailReport(benchmark::State& state) { layoutPages(state, false); }
-BENCHMARK(BM_LayoutDetailReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutDetailReport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutDetailReportGrowableName(benchmark::State& state) { layoutPages(state, true); }
-BENCHMARK(BM_LayoutDetailReportGrowableName)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutDetailReportGrowableName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Laid-out pages painted into a PDF file (fonts embedded), per page.
 void BM_PaintPdf(benchmark::State& state) {

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageAuthenticationCode>
 #include <QSettings>
 
 #include "platform/db/SaveTransaction.h"
 #include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
 
 namespace ganu {
 
@@ -15,6 +17,9 @@ namespace {
 
 const QString kShared = QStringLiteral("DBS/A0001");
 const QString kScratch = QStringLiteral("GanuTmp.db");
+// Where the workstation keeps the proof of its last verified database password (one data folder at a time).
+const QString kProofSection = QStringLiteral("DbKey");
+const QString kProofKey = QStringLiteral("DbPasswordProof");
 
 QString userConfigPath() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -128,19 +133,25 @@ void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password, c
   save.commit();
 }
 
+QString databasePasswordProof(const QString& databasePath, const QString& hash, const QString& password) {
+  const QString canonical = QFileInfo(databasePath).canonicalFilePath();
+  const QByteArray message = QByteArrayLiteral("ganu-db-password-proof\n") + canonical.toUtf8() + '\n' + hash.toUtf8();
+  return QString::fromLatin1(
+      QMessageAuthenticationCode::hash(message, password.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 void verifyDatabasePassword(db::Connection& ganuA, const QString& password) {
-  // Verifying costs a deliberate fraction of a second; a connection reopened with the same hash and password
-  // (compaction, backup) is not verified again.
-  static QString verifiedHash;
-  static QString verifiedPassword;
   const QString hash = ganuA.tableExists(QStringLiteral("DbKey"))
                            ? ganuA.scalar(QStringLiteral("SELECT Hash FROM DbKey LIMIT 1")).toString()
                            : QString();
-  if (!hash.isEmpty() && hash == verifiedHash && password == verifiedPassword) return;
-  if (hash.isEmpty() || !crypto::verifyPassword(hash, password))
+  if (hash.isEmpty()) throw db::Error(db::ErrBadPassword, QStringLiteral("不是有效的密碼。"));
+  // The full check would hold up every start (the login window waits for it) and every reopening of the file:
+  // the proof of an earlier success on this workstation stands in for it.
+  const QString proof = databasePasswordProof(ganuA.path(), hash, password);
+  if (platform::GetSetting(kProofSection, kProofKey) == proof) return;
+  if (!crypto::verifyPassword(hash, password))
     throw db::Error(db::ErrBadPassword, QStringLiteral("不是有效的密碼。"));
-  verifiedHash = hash;
-  verifiedPassword = password;
+  platform::SaveSetting(kProofSection, kProofKey, proof);
 }
 
 void prepareWorkstationFolder(const QString& deliveredFolder, const QString& workstationFolder) {

@@ -41,7 +41,14 @@ void prepareWorkstationFolder(const QString& deliveredFolder, const QString& wor
 void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password,
                                crypto::HashCost cost = crypto::HashCost::Interactive);
 // Throws db::Error(db::ErrBadPassword, "不是有效的密碼。") when the password does not verify against the hash
-// that GanuA holds (or GanuA holds none).
+// that GanuA holds (or GanuA holds none). The full check takes a deliberate fraction of a second; a success leaves
+// a proof in the workstation's settings (databasePasswordProof), and a later check of the same file, hash and
+// password that finds the proof there is not repeated.
 void verifyDatabasePassword(db::Connection& ganuA, const QString& password);
+// The kept proof that `password` verified against `hash` in the database file at `databasePath`: a keyed hash
+// (HMAC-SHA256, keyed with the password) of the file's path and the hash string. It cannot be made without the
+// password and tells nothing of it beyond what the hash string does; a changed hash, file or password gives
+// another proof.
+QString databasePasswordProof(const QString& databasePath, const QString& hash, const QString& password);
 
 }  // namespace ganu

@@ -45,6 +45,8 @@ QString withSlash(QString folder) {
 
 }  // namespace
 
+bool isDurable(const DatabaseFile& file) { return file.location != DbLocation::Workstation; }
+
 const std::vector<DatabaseFile>& databaseFiles() {
   static const std::vector<DatabaseFile> files = makeFiles();
   return files;
@@ -99,7 +101,9 @@ bool OpenCompanyDatabases(const QString& companyCode) {
     }
     std::unique_ptr<db::Connection>& slot = s.*(file.connection);
     if (slot) throw db::Error(db::ErrFileInUse, QStringLiteral("連線已開啟：") + path);
-    auto connection = db::Connection::open(path);
+    db::Connection::Options options;
+    options.durable = isDurable(file);
+    auto connection = db::Connection::open(path, options);
     if (file.connection == &Session::gConnCompany) verifyDatabasePassword(*connection, s.gDbPwd);
     slot = std::move(connection);
     if (file.connection == &Session::gConnStmt) s.gConnStrStmt = path;

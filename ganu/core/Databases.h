@@ -22,6 +22,10 @@ struct DatabaseFile {
   QString roleText;                                   // the name in the missing-files message, ending in "，"
 };
 
+// False for the workstation's scratch file, whose tables are rebuilt before every use: it is written without
+// syncing to disk (db::Connection::Options::durable).
+bool isDurable(const DatabaseFile& file);
+
 // The fourteen files in the order they are opened and listed as missing.
 const std::vector<DatabaseFile>& databaseFiles();
 

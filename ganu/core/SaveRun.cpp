@@ -11,14 +11,16 @@ namespace ganu {
 
 namespace {
 
+const DatabaseFile& fileOf(ConnectionMember member) {
+  for (const DatabaseFile& file : databaseFiles())
+    if (file.connection == member) return file;
+  throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
+}
+
 // The alias of an attached file: its name without the extension ("Ganu", "GanuAc").
 QString aliasOf(ConnectionMember member) {
-  for (const DatabaseFile& file : databaseFiles()) {
-    if (file.connection != member) continue;
-    QString name = file.fileName;
-    return name.left(name.lastIndexOf(QLatin1Char('.')));
-  }
-  throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
+  const QString& name = fileOf(member).fileName;
+  return name.left(name.lastIndexOf(QLatin1Char('.')));
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& oth
     if (holds(member)) continue;
     const QString alias = aliasOf(member);
     files_.push_back({member, alias});
-    attachments.push_back({alias, openConnection(member).path()});
+    attachments.push_back({alias, openConnection(member).path(), isDurable(fileOf(member))});
   }
   tx_ = std::make_unique<db::SaveTransaction>(connection, attachments);
   session_->openSaveRun = this;

@@ -98,21 +98,51 @@ QString companyCodeOfEntry(const QString& entry) {
   return at < 0 ? entry : entry.left(at);
 }
 
-std::unique_ptr<db::Connection> openCompanyDatabase(const QString& dataFolder) {
-  auto connection = db::Connection::open(companyDatabasePath(dataFolder));
-  verifyDatabasePassword(*connection, session().gDbPwd);
-  return connection;
+namespace {
+
+// The login reads the company list, the user count and the user from one file; one connection serves them all.
+struct KeptCompanyDatabase {
+  std::unique_ptr<db::Connection> connection;
+  QString password;  // the database password it was opened with
+};
+KeptCompanyDatabase& keptCompanyDatabase() {
+  static KeptCompanyDatabase kept;
+  return kept;
+}
+
+}  // namespace
+
+db::Connection& openCompanyDatabase(const QString& dataFolder) {
+  KeptCompanyDatabase& kept = keptCompanyDatabase();
+  const QString path = companyDatabasePath(dataFolder);
+  const QString& password = session().gDbPwd;
+  // Another file, a file restored or removed since, or another password: opened and checked afresh.
+  if (kept.connection &&
+      (kept.connection->path() != path || kept.password != password || !QFileInfo(path).isFile()))
+    releaseCompanyDatabase();
+  if (!kept.connection) {
+    auto connection = db::Connection::open(path);
+    verifyDatabasePassword(*connection, password);
+    kept.connection = std::move(connection);
+    kept.password = password;
+  }
+  return *kept.connection;
+}
+
+void releaseCompanyDatabase() {
+  KeptCompanyDatabase& kept = keptCompanyDatabase();
+  kept.connection.reset();
+  kept.password.clear();
 }
 
 void readCompanyList(const QString& dataFolder, std::vector<QString>& entries) {
-  auto connection = openCompanyDatabase(dataFolder);
-  const db::Recordset rows = connection->query(QStringLiteral("SELECT 編號, 名稱 FROM 公司 ORDER BY rowid"));
+  db::Connection& connection = openCompanyDatabase(dataFolder);
+  const db::Recordset rows = connection.query(QStringLiteral("SELECT 編號, 名稱 FROM 公司 ORDER BY rowid"));
   for (const auto& row : rows.rows()) entries.push_back(companyEntryText(nzStr(row[0]), nzStr(row[1])));
 }
 
 bool hasUsers(const QString& dataFolder) {
-  auto connection = openCompanyDatabase(dataFolder);
-  return !connection->query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty();
+  return !openCompanyDatabase(dataFolder).query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty();
 }
 
 bool checkUser(const QString& dataFolder, const QString& userId, const QString& password) {
@@ -126,10 +156,10 @@ bool checkUser(const QString& dataFolder, const QString& userId, const QString& 
 
   bool found = false;
   try {
-    auto connection = openCompanyDatabase(dataFolder);
+    db::Connection& connection = openCompanyDatabase(dataFolder);
     // The id travels as a parameter and compares as the column does, without regard to case.
     const db::Recordset rows =
-        connection->query(QStringLiteral("SELECT * FROM 密碼表 WHERE 使用者編號 = ? LIMIT 1"), {userId});
+        connection.query(QStringLiteral("SELECT * FROM 密碼表 WHERE 使用者編號 = ? LIMIT 1"), {userId});
     if (rows.isEmpty() || !crypto::verifyPassword(nzStr(rows.value(0, QStringLiteral("密碼"))), password)) {
       s.gUserName.clear();
       s.gUserId.clear();
@@ -206,9 +236,9 @@ bool createFirstAdministrator(const QString& dataFolder, const QString& userId, 
   }
 
   const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
-  auto connection = openCompanyDatabase(dataFolder);
+  db::Connection& connection = openCompanyDatabase(dataFolder);
   {
-    db::SaveTransaction save(*connection);
+    db::SaveTransaction save(connection);
     if (!save.query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) {
       save.rollback();
       inform(QStringLiteral("已有使用者資料，請以既有的使用者登入！"), QStringLiteral("系統登入"));

@@ -52,9 +52,12 @@ QString companyEntryText(const QString& code, const QString& name);
 // The code of an entry: its text up to the first ideographic space.
 QString companyCodeOfEntry(const QString& entry);
 
-// Opens the data folder's company-and-user database on its own connection, checking the installation's database
-// password (session gDbPwd) against it. Throws db::Error.
-std::unique_ptr<db::Connection> openCompanyDatabase(const QString& dataFolder);
+// The login's connection to the data folder's company-and-user database, opened at first use with the
+// installation's database password (session gDbPwd) checked against it, and kept for the login's later reads of
+// the same file until releaseCompanyDatabase(). Throws db::Error.
+db::Connection& openCompanyDatabase(const QString& dataFolder);
+// Closes the login's connection (before the session opens its own, or when the login window goes).
+void releaseCompanyDatabase();
 
 // The entries of every row of 公司 in stored order, appended to `entries` as they are read. Throws db::Error.
 void readCompanyList(const QString& dataFolder, std::vector<QString>& entries);

@@ -70,7 +70,8 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
   Image1_0->setPixmap(loginPicture(0, picture));
   Image1_1 = new QLabel(this);
   Image1_1->setObjectName(QStringLiteral("Image1_1"));
-  Image1_1->setPixmap(loginPicture(1, picture));
+  // The hand-over picture is drawn when the hand-over shows it, not on the way to the window's first paint.
+  Image1_1->setFixedSize(picture);
   Image1_1->hide();
 
   Cmb = new QComboBox(this);
@@ -403,6 +404,7 @@ void frmLogIn::CmdOK_Click() {
       case CompanyRule::Allowed: break;
     }
 
+    releaseCompanyDatabase();
     ResetConnections();
     if (!OpenCompanyDatabases(code)) {
       ResetConnections();
@@ -438,6 +440,7 @@ void frmLogIn::CmdOK_Click() {
       return;
     }
 
+    if (Image1_1->pixmap().isNull()) Image1_1->setPixmap(loginPicture(1, Image1_1->size()));
     Image1_1->show();
     Image1_0->hide();
     const double dpi = logicalDpiX();
@@ -470,6 +473,7 @@ void frmLogIn::Command1_Click() {
 
 void frmLogIn::closeEvent(QCloseEvent* event) {
   if (g_current == this) g_current = nullptr;
+  releaseCompanyDatabase();
   if (ending_) {
     // Ending the program from this window stores nothing.
     event->accept();

@@ -102,12 +102,18 @@ ModulePanel::ModulePanel(int panel, QWidget* parent) : QWidget(parent), panel_(p
 }
 
 void ModulePanel::refresh() {
-  picture_ = panelPicture(panel_, [this](int b) { return isCommandAvailable(panelButtonCommand(panel_, b)); });
+  pictureStale_ = true;
   for (HotSpot* spot : hotSpots_) spot->setEnabled(isCommandAvailable(panelButtonCommand(panel_, spot->button())));
   update();
 }
 
 void ModulePanel::paintEvent(QPaintEvent*) {
+  // An 800 x 600 picture takes a noticeable moment to draw: only a shown panel draws it, once per refresh.
+  if (pictureStale_) {
+    picture_ = panelPicture(panel_, [this](int b) { return isCommandAvailable(panelButtonCommand(panel_, b)); });
+    pictureStale_ = false;
+    ++pictureRenders_;
+  }
   QPainter p(this);
   p.drawPixmap(0, 0, picture_);
 }

@@ -38,8 +38,11 @@ class ModulePanel : public QWidget {
   int panel() const { return panel_; }
   QLabel* title() const { return title_; }
   const std::vector<HotSpot*>& hotSpots() const { return hotSpots_; }
-  // Paints the picture again (a command became available or unavailable).
+  // Marks the picture stale and updates the hot-spots (a command became available or unavailable); the picture
+  // itself is drawn at the panel's next paint, so hidden panels cost nothing.
   void refresh();
+  // How many times this panel has drawn its picture.
+  int pictureRenders() const { return pictureRenders_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +52,8 @@ class ModulePanel : public QWidget {
   QLabel* title_;
   std::vector<HotSpot*> hotSpots_;
   QPixmap picture_;
+  bool pictureStale_ = true;
+  int pictureRenders_ = 0;
 };
 
 // The main window: the menu bar with every command, nine module panels of which one shows, and the panel selector.

@@ -1,10 +1,13 @@
 #include "platform/db/Connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace db {
 
@@ -68,7 +71,8 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
     if (connection->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong() == 0)
       throw Error(SQLITE_NOTADB, notADatabase(path), ErrorKind::Corrupt).withPath(path);
     if (!options.readOnly) connection->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    connection->execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    connection->execute(options.durable ? QStringLiteral("PRAGMA synchronous=FULL")
+                                        : QStringLiteral("PRAGMA synchronous=OFF"));
     connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
   } catch (const Error& e) {
     throw naming(e, path);
@@ -188,6 +192,7 @@ void Connection::reopen() {
   std::unique_ptr<Connection> fresh = open(path_, options_);
   std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
+  runAttached_.clear();  // the fresh handle has nothing attached
 }
 
 Connection::~Connection() { sqlite3_close_v2(db_); }
@@ -289,7 +294,18 @@ bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0
 
 qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
-void Connection::attach(const QString& path, const QString& alias) {
+namespace {
+
+// The identity of the file at `path` on disk (device and inode); zeros when there is none.
+std::pair<quint64, quint64> fileIdentity(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+  return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+}  // namespace
+
+void Connection::attach(const QString& path, const QString& alias, bool durable) {
   // ATTACH creates a missing file, so the file must be there beforehand.
   const QFileInfo info(path);
   if (!info.isFile())
@@ -309,7 +325,8 @@ void Connection::attach(const QString& path, const QString& alias) {
     if (scalar(QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".sqlite_master")).toLongLong() == 0)
       throw Error(SQLITE_NOTADB, notADatabase(path), ErrorKind::Corrupt).withPath(path);
     execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=DELETE"));
-    execute(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".synchronous=FULL"));
+    execute(QStringLiteral("PRAGMA ") + schema +
+            (durable ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=OFF")));
   } catch (const Error& e) {
     try {
       detach(alias);
@@ -319,7 +336,37 @@ void Connection::attach(const QString& path, const QString& alias) {
   }
 }
 
-void Connection::detach(const QString& alias) { execute(QStringLiteral("DETACH DATABASE ") + quoteId(alias)); }
+void Connection::detach(const QString& alias) {
+  execute(QStringLiteral("DETACH DATABASE ") + quoteId(alias));
+  runAttached_.erase(std::remove_if(runAttached_.begin(), runAttached_.end(),
+                                    [&](const auto& entry) { return entry.first == alias; }),
+                     runAttached_.end());
+}
+
+void Connection::attachForRun(const QString& path, const QString& alias, bool durable) {
+  // The identity is taken first: a file renamed into place during the attach then reads as replaced.
+  const auto identity = fileIdentity(path);
+  attach(path, alias, durable);
+  runAttached_.push_back({alias, Attached{path, identity.first, identity.second, durable}});
+}
+
+bool Connection::holdsAttached(const QString& alias, const QString& path, bool durable) const {
+  for (const auto& [name, file] : runAttached_) {
+    if (name != alias) continue;
+    if (file.durable != durable) return false;
+    if (QFileInfo(file.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) return false;
+    const auto identity = fileIdentity(path);
+    // A file replaced since (a restore, a copy renamed into place) is another file under the same name.
+    return identity.first != 0 && identity == std::make_pair(file.device, file.inode);
+  }
+  return false;
+}
+
+QStringList Connection::runAttachments() const {
+  QStringList aliases;
+  for (const auto& entry : runAttached_) aliases.append(entry.first);
+  return aliases;
+}
 
 bool Connection::tableExists(const QString& table, const QString& schema) {
   return scalar(QStringLiteral("SELECT count(*) FROM ") + quoteId(schema) +

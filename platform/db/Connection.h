@@ -21,7 +21,8 @@ class SaveTransaction;
 using Params = std::vector<QVariant>;
 
 // One open database file. Opened without CREATE: a missing file, an empty file or a file that is not a database
-// fails at opening with an Error that names the file. Journal mode DELETE, synchronous FULL, a busy timeout.
+// fails at opening with an Error that names the file. Journal mode DELETE, synchronous FULL (OFF for a scratch
+// file, Options::durable false), a busy timeout.
 // Statements are finished before a call returns (rows are copied out), so no statement stays open between calls.
 //
 // Transactions are begun only by db::SaveTransaction: the statements BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT and
@@ -31,6 +32,9 @@ class Connection {
   struct Options {
     int busyTimeoutMs = 5000;
     bool readOnly = false;
+    // False for a scratch file whose tables are rebuilt before every use: its commits are not synced to disk
+    // (synchronous OFF), so a crash may lose its last rows but never touches another file.
+    bool durable = true;
   };
 
   static std::unique_ptr<Connection> open(const QString& path);
@@ -57,10 +61,14 @@ class Connection {
   qint64 lastInsertRowId() const;
 
   // ATTACH another database file under an alias (the file must exist; it is not created; an empty file or one
-  // that is not a database is refused as at opening). The attached file gets journal DELETE, synchronous FULL.
-  // Refused inside a transaction, where those settings cannot change: a save attaches its files before it begins.
-  void attach(const QString& path, const QString& alias);
+  // that is not a database is refused as at opening). The attached file gets journal DELETE and synchronous FULL
+  // (OFF when `durable` is false, as for a scratch file). Refused inside a transaction, where those settings
+  // cannot change: a save attaches its files before it begins.
+  void attach(const QString& path, const QString& alias, bool durable = true);
   void detach(const QString& alias);
+  // True when a save run attached `alias` to the file now at `path` (the same file on disk, not one put in its
+  // place since) with the same durability, and it is still attached.
+  bool holdsAttached(const QString& alias, const QString& path, bool durable = true) const;
 
   bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
   QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
@@ -119,6 +127,17 @@ class Connection {
   int authorizeRestricted(int action, const char* arg1, const char* arg2);
   // The save run open on this connection, set by SaveTransaction.
   SaveTransaction* run_ = nullptr;
+  // The files save runs attached and left for the next run: which file on disk each alias holds. Files attached
+  // by hand are not among them; runs leave those alone.
+  struct Attached {
+    QString path;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool durable = true;
+  };
+  std::vector<std::pair<QString, Attached>> runAttached_;
+  void attachForRun(const QString& path, const QString& alias, bool durable);
+  QStringList runAttachments() const;
   Options options_;
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace db {
 
@@ -32,16 +33,11 @@ SaveTransaction::SaveTransaction(Connection& connection, const std::vector<Attac
     throw Error(SQLITE_MISUSE, connection_.path() + QStringLiteral(": 連線已在交易中，無法開始儲存。"));
   if (attachments.size() > kMaxAttached)
     throw Error(SQLITE_ERROR, QStringLiteral("A save can write at most %1 files besides its own.").arg(kMaxAttached));
-  try {
-    for (const Attachment& a : attachments) {
-      connection_.attach(a.path, a.alias);  // checks that the file exists and is a database
-      aliases_.push_back(a.alias);
-    }
-    connection_.begin(true);
-  } catch (...) {
-    detachAll();
-    throw;
-  }
+  detachAllBut(attachments);
+  for (const Attachment& a : attachments)
+    if (!connection_.holdsAttached(a.alias, a.path, a.durable))
+      connection_.attachForRun(a.path, a.alias, a.durable);  // checks that the file exists and is a database
+  connection_.begin(true);
   open_ = true;
   connection_.run_ = this;
 }
@@ -118,15 +114,18 @@ void SaveTransaction::rollback() {
 
 void SaveTransaction::endRun() noexcept {
   if (connection_.run_ == this) connection_.run_ = nullptr;
-  // A statement still stepping would keep its file locked and make the detach fail.
+  // A statement still stepping would keep its file locked, and make a later detach fail.
   connection_.resetStatements();
-  detachAll();
 }
 
-void SaveTransaction::detachAll() noexcept {
+void SaveTransaction::detachAllBut(const std::vector<Attachment>& keep) {
   bool reopen = false;
   QString failure;
-  for (const QString& alias : aliases_) {
+  for (const QString& alias : connection_.runAttachments()) {
+    const bool kept = std::any_of(keep.begin(), keep.end(), [&](const Attachment& a) {
+      return a.alias == alias && connection_.holdsAttached(a.alias, a.path, a.durable);
+    });
+    if (kept) continue;
     try {
       connection_.detach(alias);
     } catch (const Error& e) {
@@ -134,15 +133,16 @@ void SaveTransaction::detachAll() noexcept {
       failure = e.description();
     }
   }
-  aliases_.clear();
   if (!reopen) return;
-  // A file left attached would make every later save that attaches it fail: start over with a fresh connection.
+  // A file left attached would be locked by this run and make an attachment under its alias fail: start over
+  // with a fresh connection.
   try {
     connection_.reopen();
     warn(connection_.path() + QStringLiteral(": 無法卸離附加的資料庫（") + failure + QStringLiteral("），已重新開啟連線。"));
   } catch (const Error& e) {
     warn(connection_.path() + QStringLiteral(": 無法卸離附加的資料庫（") + failure +
          QStringLiteral("），重新開啟連線也失敗：") + e.description());
+    throw;
   }
 }
 

@@ -9,8 +9,13 @@ namespace db {
 
 // One save, delete or posting run: a transaction on the connection of the file the save starts from, with the
 // other files it writes attached to that connection, so that SQLite commits all of them or none. Begun with
-// BEGIN IMMEDIATE. Not committed when it goes out of scope: everything is rolled back. The attachments are
-// detached afterwards. At most ten files can be attached.
+// BEGIN IMMEDIATE. Not committed when it goes out of scope: everything is rolled back. At most ten files can be
+// attached.
+//
+// The attachments stay on the connection after the run, so that the next save of the same files neither attaches
+// them again nor starts with a cold page cache. A run begins with exactly the files it names: an attachment left
+// by an earlier run that this run does not name, or whose file has been replaced on disk since, is detached before
+// it begins (BEGIN IMMEDIATE takes the write lock of every attached file, and a run locks only its own files).
 //
 // A SaveTransaction made on a connection whose run is already open joins that run instead of beginning its own:
 // its files must already be attached to the run (a file cannot be attached once a run has begun), its commit
@@ -19,12 +24,13 @@ namespace db {
 // caller's later writes to be committed alone.
 //
 // When the run ends, statements of the connection still stepping are reset, so that none holds a file; a file
-// that still cannot be detached makes the connection reopen, with a warning (db::warn).
+// that cannot be detached when a later run needs it gone makes the connection reopen, with a warning (db::warn).
 class SaveTransaction {
  public:
   struct Attachment {
     QString alias;
     QString path;
+    bool durable = true;  // false for a scratch file: see Connection::Options::durable
   };
   explicit SaveTransaction(Connection& connection, const std::vector<Attachment>& attachments = {});
   ~SaveTransaction();
@@ -51,10 +57,11 @@ class SaveTransaction {
  private:
   void join(const std::vector<Attachment>& attachments);
   void endRun() noexcept;
-  void detachAll() noexcept;
+  // Detaches every attachment not among `keep` (same alias, same file); reopens the connection when one cannot
+  // be detached.
+  void detachAllBut(const std::vector<Attachment>& keep);
   Connection& connection_;
   SaveTransaction* outer_ = nullptr;  // the outermost run this one joined
-  std::vector<QString> aliases_;
   bool open_ = false;
   bool failed_ = false;
 };

@@ -563,6 +563,9 @@ class Layouter {
     put(instantiate(pageFooterSection(), last, nullptr));
     Page& page = doc_.pages.back();
     for (const auto& [item, control] : pageFunctions_) page.items[item].text = functionText(*control, pageRows_);
+    // The reserve above the largest page so far is only for laying out: a finished page keeps what it holds
+    // (a laid-out document of many pages otherwise carries a third more memory than its items).
+    page.items.shrink_to_fit();
   }
 
   // One shared copy of a control's picture for all the pages it prints on.

@@ -7,6 +7,7 @@
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
+#include "platform/settings/Settings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
 
@@ -28,6 +29,33 @@ TEST_F(DataFolderTest, PreparedFolderIsPrivateAndHoldsThePasswordHashNotThePassw
   EXPECT_FALSE(hash.contains(kDbPassword));
   EXPECT_NO_THROW(verifyDatabasePassword(*ganuA, kDbPassword));
   EXPECT_THROW(verifyDatabasePassword(*ganuA, QStringLiteral("other")), db::Error);
+}
+
+// A success leaves a proof that stands in for the slow check later; it holds no password, and a wrong password,
+// a replaced hash or a proof for another hash never passes.
+TEST_F(DataFolderTest, AVerifiedPasswordLeavesAProofThatOnlyTheSamePasswordAndHashMatch) {
+  const QString path = dataPath(QStringLiteral("DBS/A0001/GanuA.db"));
+  auto ganuA = db::Connection::open(path);
+  platform::DeleteSetting(QStringLiteral("DbKey"));
+  verifyDatabasePassword(*ganuA, kDbPassword);
+  const QString proof = platform::GetSetting(QStringLiteral("DbKey"), QStringLiteral("DbPasswordProof"));
+  const QString hash = ganuA->scalar(QStringLiteral("SELECT Hash FROM DbKey")).toString();
+  EXPECT_EQ(proof, databasePasswordProof(path, hash, kDbPassword));
+  EXPECT_FALSE(proof.contains(kDbPassword));
+  EXPECT_THROW(verifyDatabasePassword(*ganuA, QStringLiteral("other")), db::Error);
+
+  // The kept proof is honoured without the full check: shown by a hash text that no full check would accept.
+  ganuA->execute(QStringLiteral("UPDATE DbKey SET Hash = 'not-a-hash'"));
+  EXPECT_THROW(verifyDatabasePassword(*ganuA, kDbPassword), db::Error);
+  platform::SaveSetting(QStringLiteral("DbKey"), QStringLiteral("DbPasswordProof"),
+                        databasePasswordProof(path, QStringLiteral("not-a-hash"), kDbPassword));
+  EXPECT_NO_THROW(verifyDatabasePassword(*ganuA, kDbPassword));
+  EXPECT_THROW(verifyDatabasePassword(*ganuA, QStringLiteral("other")), db::Error);
+
+  // A new password replaces the hash: the old proof no longer opens the file with the old password.
+  storeDatabasePasswordHash(*ganuA, QStringLiteral("new"), crypto::HashCost::Minimal);
+  EXPECT_THROW(verifyDatabasePassword(*ganuA, kDbPassword), db::Error);
+  EXPECT_NO_THROW(verifyDatabasePassword(*ganuA, QStringLiteral("new")));
 }
 
 TEST_F(DataFolderTest, PreparingAgainKeepsTheDataAndTheFirstHash) {

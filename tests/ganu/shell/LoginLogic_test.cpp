@@ -133,13 +133,13 @@ TEST_F(LoginLogicTest, FirstAdministratorGetsEveryRightOnceWhatWasTypedHolds) {
   ASSERT_TRUE(createFirstAdministrator(dataPath(), QStringLiteral("admin"), QStringLiteral("管理者"),
                                        QStringLiteral("pw"), QStringLiteral("pw"), crypto::HashCost::Minimal));
   EXPECT_TRUE(hasUsers(dataPath()));
-  auto a = openCompanyDatabase(dataPath());
-  const db::Recordset user = a->query(QStringLiteral("SELECT 編號, 使用者名稱, 密碼, 登入 FROM 密碼表"));
+  db::Connection& a = openCompanyDatabase(dataPath());
+  const db::Recordset user = a.query(QStringLiteral("SELECT 編號, 使用者名稱, 密碼, 登入 FROM 密碼表"));
   ASSERT_EQ(user.rowCount(), 1);
   EXPECT_EQ(user.value(0, 0).toString(), QStringLiteral("P00001"));
   EXPECT_NE(user.value(0, 2).toString(), QStringLiteral("pw"));
   EXPECT_EQ(user.value(0, 3).toInt(), 0);
-  const db::Recordset rights = a->query(QStringLiteral("SELECT 項次, 權限 FROM 密碼表明細 ORDER BY 項次"));
+  const db::Recordset rights = a.query(QStringLiteral("SELECT 項次, 權限 FROM 密碼表明細 ORDER BY 項次"));
   ASSERT_EQ(rights.rowCount(), kFunctionItemCount);
   for (int i = 0; i < rights.rowCount(); ++i) {
     const int item = rights.value(i, 0).toInt();
@@ -153,7 +153,7 @@ TEST_F(LoginLogicTest, FirstAdministratorGetsEveryRightOnceWhatWasTypedHolds) {
   // A second first administrator (another workstation's, a moment later) is refused.
   EXPECT_FALSE(createFirstAdministrator(dataPath(), QStringLiteral("boss"), QStringLiteral("老闆"),
                                         QStringLiteral("pw"), QStringLiteral("pw"), crypto::HashCost::Minimal));
-  EXPECT_EQ(a->scalar(QStringLiteral("SELECT count(*) FROM 密碼表")).toInt(), 1);
+  EXPECT_EQ(a.scalar(QStringLiteral("SELECT count(*) FROM 密碼表")).toInt(), 1);
 }
 
 TEST_F(LoginLogicTest, MissingCompanyDatabaseNamesWhereTheRestoreComesFrom) {

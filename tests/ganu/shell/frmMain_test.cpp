@@ -320,6 +320,28 @@ TEST_F(MainWindowTest, SelectorShowsOnePanelAndItsLastButtonOpensTheHelp) {
   EXPECT_EQ(openedDocuments, QStringList{index.fileName()});
 }
 
+// Drawing a panel picture takes a noticeable moment: only the shown panel draws it, once, at its first paint.
+TEST_F(MainWindowTest, OnlyTheShownPanelDrawsItsPictureAndOnlyOnce) {
+  frmMain* m = logIn();
+  ASSERT_TRUE(m);
+  m->repaint();
+  QCoreApplication::processEvents();
+  auto renders = [m] {
+    std::vector<int> counts;
+    for (int p = 0; p < kPanelCount; ++p) counts.push_back(m->Picture4(p)->pictureRenders());
+    return counts;
+  };
+  std::vector<int> expected(kPanelCount, 0);
+  expected[0] = 1;
+  EXPECT_EQ(renders(), expected);
+  m->Command4(2)->click();
+  m->repaint();
+  m->Command4(0)->click();
+  m->repaint();
+  expected[2] = 1;
+  EXPECT_EQ(renders(), expected);
+}
+
 TEST_F(MainWindowTest, LayoutFollowsThePixelsPerInchFactor) {
   const MainLayout at96 = layOutMainWindow(1.0);
   for (int i = 0; i < kSelectorCount; ++i) {

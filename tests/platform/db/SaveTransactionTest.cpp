@@ -52,7 +52,7 @@ TEST_F(DbSaveTransaction, CommitWritesBothFilesAndEndingWithoutCommitWritesNeith
     EXPECT_TRUE(save.isOpen());
     EXPECT_TRUE(c->inTransaction());
     writeSave(save, QStringLiteral("S1"));
-  }  // not committed: everything rolled back, stock detached
+  }  // not committed: everything rolled back
   EXPECT_FALSE(c->inTransaction());
   EXPECT_EQ(state(), std::make_pair(0, 10.0));
   EXPECT_FALSE(c->tableExists(QStringLiteral("庫存"), QStringLiteral("main")));
@@ -233,8 +233,54 @@ TEST_F(DbSaveTransaction, AJoinedPartNeedingAFileTheSaveLacksFailsTheSaveWithout
   EXPECT_EQ(state(), std::make_pair(0, 10.0));
 }
 
-// A statement still stepping on an attached file when the save ends: the end of the save resets it, so the file
-// is detached and the next save attaching it works.
+// The files of a save stay attached for the next save of the same files; a save that does not name a file, or a
+// file replaced on disk since, never runs on the old attachment.
+TEST_F(DbSaveTransaction, AttachmentsStayForTheSameFilesAndGoForOthers) {
+  auto c = Connection::open(docs_);
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S1"));
+    save.commit();
+  }
+  EXPECT_TRUE(c->holdsAttached(QStringLiteral("stock"), stock_));
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S2"));
+    save.commit();
+  }
+  EXPECT_EQ(state(), std::make_pair(2, 4.0));
+
+  // A save of the document file alone locks only that file: the stock file is free for another workstation
+  // while it runs.
+  {
+    SaveTransaction save(*c);
+    EXPECT_EQ(sqlite3_db_filename(c->handle(), "stock"), nullptr);
+    EXPECT_NO_THROW(Connection::open(stock_, {.busyTimeoutMs = 100})
+                        ->execute(QStringLiteral("UPDATE 庫存 SET 數量 = 數量 + 0")));
+    save.commit();
+  }
+
+  // A stock file put in place of the attached one (a restore) is the one the next save writes.
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    save.commit();
+  }
+  const QString restored = database(QStringLiteral("還原.db"),
+                                    QStringLiteral("CREATE TABLE 庫存(品號 TEXT, 數量 REAL); "
+                                                   "INSERT INTO 庫存 VALUES ('P1', 50);"));
+  ASSERT_TRUE(QFile::remove(stock_));
+  ASSERT_TRUE(QFile::rename(restored, stock_));
+  EXPECT_FALSE(c->holdsAttached(QStringLiteral("stock"), stock_));
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S3"));
+    save.commit();
+  }
+  EXPECT_EQ(state(), std::make_pair(3, 47.0));
+}
+
+// A statement still stepping on an attached file when the save ends: the end of the save resets it, so no lock
+// stays on the file and other workstations can write it.
 TEST_F(DbSaveTransaction, AStatementLeftOpenOnAnAttachedFileNeverBlocksALaterSave) {
   auto c = Connection::open(docs_);
   std::vector<QString> warnings;
@@ -247,7 +293,8 @@ TEST_F(DbSaveTransaction, AStatementLeftOpenOnAnAttachedFileNeverBlocksALaterSav
     ASSERT_TRUE(reading->step());  // left stepping
     save.commit();
   }
-  EXPECT_EQ(sqlite3_db_filename(c->handle(), "stock"), nullptr);  // detached
+  EXPECT_NO_THROW(Connection::open(stock_, {.busyTimeoutMs = 100})
+                      ->execute(QStringLiteral("UPDATE 庫存 SET 數量 = 數量 + 0")));  // no lock left
   {
     SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
     writeSave(save, QStringLiteral("S2"));
@@ -257,8 +304,8 @@ TEST_F(DbSaveTransaction, AStatementLeftOpenOnAnAttachedFileNeverBlocksALaterSav
   EXPECT_TRUE(warnings.empty());
   reading.reset();
 
-  // A file that still cannot be detached (a backup reading it) makes the connection reopen, with a warning, and
-  // the next save attaches the file again.
+  // A file that cannot be detached when a save no longer names it (a backup reading it) makes the connection
+  // reopen, with a warning, and the next save attaches the file again.
   sqlite3* copy = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &copy), SQLITE_OK);
   sqlite3_backup* backup = nullptr;
@@ -267,6 +314,10 @@ TEST_F(DbSaveTransaction, AStatementLeftOpenOnAnAttachedFileNeverBlocksALaterSav
     writeSave(save, QStringLiteral("S3"));
     backup = sqlite3_backup_init(copy, "main", c->handle(), "stock");
     ASSERT_NE(backup, nullptr);
+    save.commit();
+  }
+  {
+    SaveTransaction save(*c);
     save.commit();
   }
   sqlite3_backup_finish(backup);
