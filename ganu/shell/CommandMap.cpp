@@ -224,15 +224,16 @@ void analyseComposition() {
 
 Registry makeRegistry() {
   Registry r;
-  r.handlers[QStringLiteral("mHelp2")] = {runHelp, {}};
+  r.handlers[QStringLiteral("mHelp2")] = {runHelp, {}, {}};
   r.handlers[QStringLiteral("mLeave")] = {
       [] {
         inform(QStringLiteral("本功能依個別公司規則獨立開發，如有需要請洽本系統開發公司。"), QStringLiteral("訊息"));
       },
+      {},
       {}};
-  r.handlers[QStringLiteral("mRMdb")] = {[] { CompactAllDatabases(); }, {}};
-  r.handlers[QStringLiteral("mPolt")] = {startPolt, {}};
-  r.handlers[QStringLiteral("mPrt_Ms")] = {analyseComposition, [] { return compositionWindow() != nullptr; }};
+  r.handlers[QStringLiteral("mRMdb")] = {[] { CompactAllDatabases(); }, {}, {}};
+  r.handlers[QStringLiteral("mPolt")] = {startPolt, {}, {}};
+  r.handlers[QStringLiteral("mPrt_Ms")] = {analyseComposition, [] { return compositionWindow() != nullptr; }, {}};
   return r;
 }
 

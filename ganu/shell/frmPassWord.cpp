@@ -425,7 +425,9 @@ UserPrintout frmPassWord::printout() const {
 }
 
 void frmPassWord::printRecord() {
-  if (!records::askPrintOptions({QStringLiteral("密碼表"), {}, 0})) return;
+  records::PrintRequest request;
+  request.kind = QStringLiteral("密碼表");
+  if (!records::askPrintOptions(request)) return;
   const Session& s = session();
   report::Report report = RptPassWord::build(printout());
   report.TopMargin = s.gTopMargin;

@@ -21,8 +21,8 @@
 
 namespace grid {
 
-namespace {
-
+// The storage of the grid's model: named outside an anonymous namespace, as GridModel (declared in the header)
+// holds them.
 struct Cell {
   QString text;
   bool checked = false;
@@ -43,6 +43,8 @@ struct ColInfo {
   ColType type = ColType::Text;
   QString list;
 };
+
+namespace {
 
 Qt::Alignment qtAlign(Align align, const QString& text) {
   switch (align) {

@@ -100,7 +100,9 @@ TEST_F(PickListTest, OkCancelAndEscapeLeaveThePickCountAsTheyShould) {
     EXPECT_EQ(g->TextMatrix(1, 1), c.linesWritten ? QStringLiteral("P2") : kOld);
     // Cancel and Esc touch nothing of the pick list but (for cancel) its count; OK only the slots it fills.
     EXPECT_EQ(session.gPickBuf.at(1, PickName), QStringLiteral("舊名"));
-    if (c.end != PickerEnd::Ok) EXPECT_EQ(session.gPickBuf[0], QStringLiteral("舊號"));
+    if (c.end != PickerEnd::Ok) {
+      EXPECT_EQ(session.gPickBuf[0], QStringLiteral("舊號"));
+    }
   }
 }
 

@@ -27,6 +27,14 @@
 namespace ganu::print {
 namespace {
 
+// The users window's print request: kind 密碼表, remembered mode 2 (A4).
+records::PrintRequest passwordPrint() {
+  records::PrintRequest request;
+  request.kind = QStringLiteral("密碼表");
+  request.defaultPage = 2;
+  return request;
+}
+
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 class FakePrinters : public report::PrinterList {
@@ -529,11 +537,11 @@ TEST_F(PrintSelTest, RecordWindowsAskThroughTheOneDialogAndThePrinterSetupGetsIt
 
   // A record window's request reaches the one dialog, whose members keep the request's values.
   QTimer::singleShot(0, [] { printSel().Cmd_Ok->click(); });
-  EXPECT_TRUE(records::askPrintOptions({u("密碼表"), QString(), 2}));
+  EXPECT_TRUE(records::askPrintOptions(passwordPrint()));
   EXPECT_EQ(printSel().PrKg, u("密碼表"));
   EXPECT_EQ(stored(u("密碼表_Pg")), u("2"));
   QTimer::singleShot(0, [] { printSel().Cmd_Cancel->click(); });
-  EXPECT_FALSE(records::askPrintOptions({u("密碼表"), QString(), 2}));
+  EXPECT_FALSE(records::askPrintOptions(passwordPrint()));
   records::setPrintOptionsDialog({});
   unregisterWindow(u("frmPrintSel"));
 }
