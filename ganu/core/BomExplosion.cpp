@@ -142,32 +142,32 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
 }
 
 int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
-  SaveRun run(&Session::gConnTemp);
-  int nu = 0;
-  run.execute(QStringLiteral("DELETE FROM 產品分析"));
-  db::Statement insert = run.prepare(
-      QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-  for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
-    for (AnalysisRow& row : levels[l]) {
-      row.nu = ++nu;
-      insert.bind(1, row.nu);
-      insert.bind(2, row.code);
-      insert.bind(3, row.name);
-      insert.bind(4, row.a3);
-      insert.bind(5, row.a4);
-      insert.bind(6, row.a5);
-      insert.bind(7, row.path);
-      insert.bind(8, row.level);
-      insert.bind(9, row.productClass);
-      insert.bind(10, row.perParent);
-      insert.bind(11, row.unit);
-      insert.bind(12, row.orderText);
-      insert.run();
+  return inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
+    int nu = 0;
+    run.execute(QStringLiteral("DELETE FROM 產品分析"));
+    db::Statement insert = run.prepare(
+        QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
+      for (AnalysisRow& row : levels[l]) {
+        row.nu = ++nu;
+        insert.bind(1, row.nu);
+        insert.bind(2, row.code);
+        insert.bind(3, row.name);
+        insert.bind(4, row.a3);
+        insert.bind(5, row.a4);
+        insert.bind(6, row.a5);
+        insert.bind(7, row.path);
+        insert.bind(8, row.level);
+        insert.bind(9, row.productClass);
+        insert.bind(10, row.perParent);
+        insert.bind(11, row.unit);
+        insert.bind(12, row.orderText);
+        insert.run();
+      }
     }
-  }
-  run.commit();
-  return nu;
+    return nu;
+  });
 }
 
 std::vector<AnalysisRow> readAnalysis() {
@@ -252,9 +252,7 @@ void WriteBackCostOrPrice(SaveRun& run, const LineSource& lines, int target) {
 
 void WriteBackCostOrPrice(const LineSource& lines, int target) {
   runShowingErrors([&] {
-    SaveRun run(&Session::gConnMaster);
-    WriteBackCostOrPrice(run, lines, target);
-    run.commit();
+    inSaveRun(&Session::gConnMaster, {}, [&](SaveRun& run) { WriteBackCostOrPrice(run, lines, target); });
   });
 }
 

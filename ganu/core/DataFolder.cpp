@@ -58,11 +58,11 @@ bool storeHashIfNone(db::Connection& ganuA, const QString& password, crypto::Has
   const QString noHash = QStringLiteral("SELECT count(*) FROM DbKey");
   if (ganuA.scalar(noHash).toInt() != 0) return false;
   const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
-  db::SaveTransaction save(ganuA);
-  if (save.scalar(noHash).toInt() != 0) return false;
-  save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
-  save.commit();
-  return true;
+  return db::inTransaction(ganuA, [&](db::SaveTransaction& save) {
+    if (save.scalar(noHash).toInt() != 0) return false;
+    save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
+    return true;
+  });
 }
 
 // Several workstations may prepare one new shared folder at the same moment; they take turns.
@@ -127,10 +127,10 @@ QString ensureDatabasePassword() {
 
 void storeDatabasePasswordHash(db::Connection& ganuA, const QString& password, crypto::HashCost cost) {
   const QString hash = crypto::hashPassword(password, cost);
-  db::SaveTransaction save(ganuA);
-  save.execute(QStringLiteral("DELETE FROM DbKey"));
-  save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
-  save.commit();
+  db::inTransaction(ganuA, [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM DbKey"));
+    save.execute(QStringLiteral("INSERT INTO DbKey (Hash) VALUES (?)"), {hash});
+  });
 }
 
 QString databasePasswordProof(const QString& databasePath, const QString& hash, const QString& password) {

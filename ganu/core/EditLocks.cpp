@@ -56,17 +56,17 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
 
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
   runShowingErrors([&] {
-    SaveRun run(&Session::gConnOther);
-    run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
-                {functionNumber, recordNumber, session().gComputerName});
-    run.commit();
+    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+      run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
+                  {functionNumber, recordNumber, session().gComputerName});
+    });
   });
 }
 
 void ReleaseAllDocLocks() {
-  SaveRun run(&Session::gConnOther);
-  run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});
-  run.commit();
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});
+  });
 }
 
 }  // namespace ganu

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -57,6 +58,22 @@ class SaveRun {
   std::vector<File> files_;
   std::unique_ptr<db::SaveTransaction> tx_;
 };
+
+// Runs `work` in one SaveRun over `home` and `others` and commits it when `work` returns; an exception leaves the
+// run uncommitted, so everything it wrote in every file is rolled back. Returns what `work` returns. Every save
+// outside the database layer runs through this (or the record-window base's own run).
+template <class Work>
+auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work) {
+  SaveRun run(home, others);
+  if constexpr (std::is_void_v<std::invoke_result_t<Work&, SaveRun&>>) {
+    work(run);
+    run.commit();
+  } else {
+    auto result = work(run);
+    run.commit();
+    return result;
+  }
+}
 
 // The files a run needs, the home file first, each once.
 void addFile(std::vector<ConnectionMember>& files, ConnectionMember file);

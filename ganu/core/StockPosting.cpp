@@ -241,12 +241,11 @@ bool CommitPosting(const Posting& posting, QString* voucherNo) {
     std::vector<ConnectionMember> others = posting.documentFiles;
     for (ConnectionMember f : posting.stock.files()) addFile(others, f);
     if (posting.voucher && posting.voucher->write) addFile(others, &Session::gConnAcct);
-    SaveRun run(home, others);
-    if (posting.writeDocument) posting.writeDocument(run);
-    posting.stock.write(run);
-    QString number;
-    if (posting.voucher) number = WriteVoucher(run, *posting.voucher);
-    run.commit();
+    const QString number = inSaveRun(home, others, [&](SaveRun& run) {
+      if (posting.writeDocument) posting.writeDocument(run);
+      posting.stock.write(run);
+      return posting.voucher ? WriteVoucher(run, *posting.voucher) : QString();
+    });
     if (voucherNo) *voucherNo = number;
   });
 }

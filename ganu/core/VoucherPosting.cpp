@@ -164,10 +164,7 @@ QString WriteVoucher(SaveRun& run, const VoucherPlan& plan) {
 namespace {
 QString postAlone(const VoucherPlan& plan) {
   if (!plan.write) return {};
-  SaveRun run(&Session::gConnAcct);
-  const QString number = WriteVoucher(run, plan);
-  run.commit();
-  return number;
+  return inSaveRun(&Session::gConnAcct, {}, [&](SaveRun& run) { return WriteVoucher(run, plan); });
 }
 }  // namespace
 

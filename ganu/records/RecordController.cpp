@@ -246,14 +246,14 @@ void RecordController::saveRecord() {
   if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
   {
     db::Snapshot::Changes changes(records_);
-    SaveRun run(params_.database, filesOf(stock, *postings));
-    if (was == RecordMode::Adding) records_.addNew();
-    hooks_.writeRecord(records_, run);
-    records_.update();  // refused when another workstation changed or deleted the row since it was read
-    if (renumbered) moveDetails(run, oldNumber, newNumber);
-    hooks_.writeDetails(run);
-    writePostings(run, stock, postings->voucher);
-    run.commit();
+    inSaveRun(params_.database, filesOf(stock, *postings), [&](SaveRun& run) {
+      if (was == RecordMode::Adding) records_.addNew();
+      hooks_.writeRecord(records_, run);
+      records_.update();  // refused when another workstation changed or deleted the row since it was read
+      if (renumbered) moveDetails(run, oldNumber, newNumber);
+      hooks_.writeDetails(run);
+      writePostings(run, stock, postings->voucher);
+    });
     changes.keep();
   }
   giveBack_.reset();
@@ -297,15 +297,15 @@ bool RecordController::deleteRecord() {
   stock.append(postings.stock);
   {
     db::Snapshot::Changes changes(records_);
-    SaveRun run(params_.database, filesOf(stock, postings));
-    records_.remove();  // refused when another workstation changed or deleted the row since it was read
-    for (const QString& table : params_.detailTables)
-      run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +
-                      db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
-                  {number});
-    writePostings(run, stock, postings.voucher);
-    hooks_.deleteDetails(run);
-    run.commit();
+    inSaveRun(params_.database, filesOf(stock, postings), [&](SaveRun& run) {
+      records_.remove();  // refused when another workstation changed or deleted the row since it was read
+      for (const QString& table : params_.detailTables)
+        run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +
+                        db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
+                    {number});
+      writePostings(run, stock, postings.voucher);
+      hooks_.deleteDetails(run);
+    });
     changes.keep();
   }
   const int row = rowAfterDelete(records_.position(), records_.rowCount());

@@ -13,48 +13,48 @@ namespace ganu::shell {
 
 void postBulletin(const BulletinPost& post) {
   const QString poster = session().gUserName;
-  SaveRun save(&Session::gConnOther);
-  for (const QString& recipient : post.recipients) {
-    // Read on the transaction's own connection: sees this post's earlier rows and no other post's half.
-    const QString number = GetNextOtDocNo(QStringLiteral("公佈欄"));
-    save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
-                 {number, post.date, poster, recipient, post.content});
-  }
-  if (post.workSite) {
-    const int changed =
-        save.execute(QStringLiteral("UPDATE 公佈欄 SET 公佈日期 = ?, 公佈人 = ?, 內容 = ? WHERE 公佈對象 = ?"),
-                     {post.date, poster, post.content, kWorkSite});
-    if (changed == 0)
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& save) {
+    for (const QString& recipient : post.recipients) {
+      // Read on the transaction's own connection: sees this post's earlier rows and no other post's half.
+      const QString number = GetNextOtDocNo(QStringLiteral("公佈欄"));
       save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
-                   {kWorkSiteNumber, post.date, poster, kWorkSite, post.content});
-  }
-  save.commit();
+                   {number, post.date, poster, recipient, post.content});
+    }
+    if (post.workSite) {
+      const int changed =
+          save.execute(QStringLiteral("UPDATE 公佈欄 SET 公佈日期 = ?, 公佈人 = ?, 內容 = ? WHERE 公佈對象 = ?"),
+                       {post.date, poster, post.content, kWorkSite});
+      if (changed == 0)
+        save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
+                     {kWorkSiteNumber, post.date, poster, kWorkSite, post.content});
+    }
+  });
 }
 
 std::vector<BulletinEntry> listBulletin(const QString& user, int count) {
   std::vector<BulletinEntry> entries;
-  SaveRun save(&Session::gConnOther);
-  const db::Recordset rows =
-      save.query(QStringLiteral("SELECT 編號, IFNULL(公佈日期, 0), 內容, 公佈人 FROM 公佈欄 WHERE 公佈對象 = ? "
-                                "ORDER BY IFNULL(公佈日期, 0) DESC, 編號 DESC LIMIT ?"),
-                 {user, std::max(count, 1)});
-  for (int r = 0; r < rows.rowCount(); ++r)
-    entries.push_back({rows.value(r, 0).toString(), rows.value(r, 1).toInt(), rows.value(r, 2).toString(),
-                       rows.value(r, 3).toString()});
-  if (!entries.empty()) {
-    const BulletinEntry& last = entries.back();
-    save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 公佈對象 = ? AND (IFNULL(公佈日期, 0) < ? OR "
-                                "(IFNULL(公佈日期, 0) = ? AND 編號 < ?))"),
-                 {user, last.date, last.date, last.number});
-  }
-  save.commit();
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& save) {
+    const db::Recordset rows =
+        save.query(QStringLiteral("SELECT 編號, IFNULL(公佈日期, 0), 內容, 公佈人 FROM 公佈欄 WHERE 公佈對象 = ? "
+                                  "ORDER BY IFNULL(公佈日期, 0) DESC, 編號 DESC LIMIT ?"),
+                   {user, std::max(count, 1)});
+    for (int r = 0; r < rows.rowCount(); ++r)
+      entries.push_back({rows.value(r, 0).toString(), rows.value(r, 1).toInt(), rows.value(r, 2).toString(),
+                         rows.value(r, 3).toString()});
+    if (!entries.empty()) {
+      const BulletinEntry& last = entries.back();
+      save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 公佈對象 = ? AND (IFNULL(公佈日期, 0) < ? OR "
+                                  "(IFNULL(公佈日期, 0) = ? AND 編號 < ?))"),
+                   {user, last.date, last.date, last.number});
+    }
+  });
   return entries;
 }
 
 void deleteBulletinEntries(const QStringList& numbers) {
-  SaveRun save(&Session::gConnOther);
-  for (const QString& number : numbers) save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 編號 = ?"), {number});
-  save.commit();
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& save) {
+    for (const QString& number : numbers) save.execute(QStringLiteral("DELETE FROM 公佈欄 WHERE 編號 = ?"), {number});
+  });
 }
 
 int bulletinListLength() {

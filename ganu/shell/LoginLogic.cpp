@@ -237,13 +237,9 @@ bool createFirstAdministrator(const QString& dataFolder, const QString& userId, 
 
   const QString hash = crypto::hashPassword(password, cost);  // before the transaction: it takes a moment
   db::Connection& connection = openCompanyDatabase(dataFolder);
-  {
-    db::SaveTransaction save(connection);
-    if (!save.query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) {
-      save.rollback();
-      inform(QStringLiteral("已有使用者資料，請以既有的使用者登入！"), QStringLiteral("系統登入"));
-      return false;
-    }
+  // Another workstation may have stored a user since the look above: the write lock now decides.
+  const bool stored = db::inTransaction(connection, [&](db::SaveTransaction& save) {
+    if (!save.query(QStringLiteral("SELECT 1 FROM 密碼表 LIMIT 1")).isEmpty()) return false;
     const QString record = QStringLiteral("P00001");
     save.execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 紀錄追蹤, 交易追蹤, "
                                 "登入, 自訂, 價格權限, 機備權限, 庫價權限) "
@@ -252,9 +248,10 @@ bool createFirstAdministrator(const QString& dataFolder, const QString& userId, 
     UserRights all;
     all.fill(QStringLiteral("1111111"));
     writeUserRights(save, record, all);
-    save.commit();
-  }
-  return true;
+    return true;
+  });
+  if (!stored) inform(QStringLiteral("已有使用者資料，請以既有的使用者登入！"), QStringLiteral("系統登入"));
+  return stored;
 }
 
 }  // namespace ganu::shell

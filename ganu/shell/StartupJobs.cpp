@@ -63,34 +63,34 @@ void TakeOpeningStockSnapshot() {
     }
     s.services.processEvents();
 
-    SaveRun run(&Session::gConnSubTrade);
-    // Another workstation may have taken today's snapshot since the look above; the write lock now decides.
-    if (run.query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) {
-      const db::Recordset days = run.query(QStringLiteral("SELECT 編號 FROM 初庫單 GROUP BY 編號 ORDER BY 編號"));
-      const int stored = days.rowCount();
-      if (stored >= keep) {
-        const int drop = stored - keep + 1;
-        run.execute(QStringLiteral("DELETE FROM 初庫單 WHERE 編號 <= ?"), {days.value(drop - 1, 0)});
-      }
-      const db::Recordset products = openConnection(&Session::gConnMaster)
-                                         .query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
-      const int count = products.rowCount();
-      if (count >= 1) {
-        if (progress) progress->setMaximum(count);
-        db::Statement insert = run.prepare(QStringLiteral("INSERT INTO 初庫單 VALUES (?, ?, ?)"));
-        for (int k = 1; k <= count; ++k) {
-          insert.reset();
-          insert.bind(1, day);
-          insert.bind(2, products.value(k - 1, 0));
-          insert.bind(3, products.value(k - 1, 1));
-          insert.run();
-          if (progress) progress->setValue(k);
-          s.services.processEvents();
-          if (progress) progress->setPercent(QString::number(qRound(k * 100.0 / count)));
+    inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
+      // Another workstation may have taken today's snapshot since the look above; the write lock now decides.
+      if (run.query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) {
+        const db::Recordset days = run.query(QStringLiteral("SELECT 編號 FROM 初庫單 GROUP BY 編號 ORDER BY 編號"));
+        const int stored = days.rowCount();
+        if (stored >= keep) {
+          const int drop = stored - keep + 1;
+          run.execute(QStringLiteral("DELETE FROM 初庫單 WHERE 編號 <= ?"), {days.value(drop - 1, 0)});
+        }
+        const db::Recordset products = openConnection(&Session::gConnMaster)
+                                           .query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+        const int count = products.rowCount();
+        if (count >= 1) {
+          if (progress) progress->setMaximum(count);
+          db::Statement insert = run.prepare(QStringLiteral("INSERT INTO 初庫單 VALUES (?, ?, ?)"));
+          for (int k = 1; k <= count; ++k) {
+            insert.reset();
+            insert.bind(1, day);
+            insert.bind(2, products.value(k - 1, 0));
+            insert.bind(3, products.value(k - 1, 1));
+            insert.run();
+            if (progress) progress->setValue(k);
+            s.services.processEvents();
+            if (progress) progress->setPercent(QString::number(qRound(k * 100.0 / count)));
+          }
         }
       }
-    }
-    run.commit();
+    });
     progress.reset();
     s.ui.setBusyCursor(false);
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,5 +66,20 @@ class SaveTransaction {
   bool open_ = false;
   bool failed_ = false;
 };
+
+// Runs `work` in one transaction on `connection` and commits it when `work` returns; an exception leaves it
+// uncommitted, so everything written is rolled back. Returns what `work` returns.
+template <class Work>
+auto inTransaction(Connection& connection, Work&& work) {
+  SaveTransaction save(connection);
+  if constexpr (std::is_void_v<std::invoke_result_t<Work&, SaveTransaction&>>) {
+    work(save);
+    save.commit();
+  } else {
+    auto result = work(save);
+    save.commit();
+    return result;
+  }
+}
 
 }  // namespace db
