@@ -77,19 +77,6 @@ void useFolder(const QString& folder) {
   qunsetenv("GANU_CONFIG");
 }
 
-// The services as the program installs them, but with the failing prompter.
-void installServices(ganu::Session& s) {
-  s.services.prompter = std::make_shared<FailingPrompter>();
-  s.services.clock = std::make_shared<platform::SystemClock>();
-  s.services.settings =
-      std::make_shared<platform::SettingsStore>(platform::SettingsStore::defaultPath(QStringLiteral("Ganu")));
-  s.services.workstationName = platform::machineName();
-  s.services.programFolder = platform::defaultProgramFolder();
-  s.services.userFolder = platform::defaultUserFolder();
-  s.services.processEvents = [] { QCoreApplication::processEvents(); };
-  s.gComputerName = ganu::cutComputerName(s.services.workstationName);
-}
-
 int runBare() {
   QWidget window;
   window.setWindowTitle(QStringLiteral("bare"));
@@ -103,7 +90,7 @@ int runBare() {
 
 int runProgram(const QString& mode) {
   ganu::Session s;
-  installServices(s);
+  ganu::installProgramServices(s, std::make_shared<FailingPrompter>());
   ganu::SessionScope scope(s);
   ganu::shell::installShellUi(s);
   ganu::dialogs::registerWindows();

@@ -23,18 +23,6 @@ bool hasDisplay() {
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void installServices(ganu::Session& s) {
-  s.services.prompter = std::make_shared<platform::QtPrompter>();
-  s.services.clock = std::make_shared<platform::SystemClock>();
-  s.services.settings =
-      std::make_shared<platform::SettingsStore>(platform::SettingsStore::defaultPath(QStringLiteral("Ganu")));
-  s.services.workstationName = platform::machineName();
-  s.services.programFolder = platform::defaultProgramFolder();
-  s.services.userFolder = platform::defaultUserFolder();
-  s.services.processEvents = [] { QCoreApplication::processEvents(); };
-  s.gComputerName = ganu::cutComputerName(s.services.workstationName);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +42,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   ganu::Session s;
-  installServices(s);
+  ganu::installProgramServices(s, std::make_shared<platform::QtPrompter>());
   ganu::SessionScope scope(s);
   ganu::shell::installShellUi(s);
   // Each window folder registers the windows its commands open.

@@ -148,4 +148,8 @@ class SessionScope {
 // characters followed by "..".
 QString cutComputerName(const QString& name);
 
+// The services of the running program on the real system (clock, settings file, workstation name, program and
+// user folders, event processing) with the given prompter, and the computer name taken from the workstation.
+void installProgramServices(Session& s, std::shared_ptr<platform::Prompter> prompter);
+
 }  // namespace ganu
