@@ -16,6 +16,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "tests/ganu/core/StockFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/RecordFixture.h"
 
 namespace ganu {
 namespace {
@@ -28,19 +29,9 @@ using test::LockHolder;
 using test::startChild;
 
 
+using test::WrittenFile;
 // The files a delivery-note posting writes, with the tables it writes in each.
-struct WrittenFile {
-  ConnectionMember member;
-  QStringList tables;
-};
-const std::vector<WrittenFile>& writtenFiles() {
-  static const std::vector<WrittenFile> files = {
-      {&Session::gConnTrade, {"出貨單", "出貨單明細", "出貨單明細組件"}},
-      {&Session::gConnMaster, {"產品", "產品規格"}},
-      {&Session::gConnAcct, {"傳票", "傳票明細"}},
-  };
-  return files;
-}
+const auto& writtenFiles = test::deliveryFiles;
 
 class PostingFailureTest : public StockTest {
  protected:
