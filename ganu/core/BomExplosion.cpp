@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,28 +55,41 @@ Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents)
   for (const AnalysisRow& row : parents)
     if (seen.insert(row.code).second) codes.append(row.code);
   const QString list = QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact));
-  const db::Recordset rows = master.query(
+  // Stepped directly: a posting explodes its lines level by level, and each level's rows are read once.
+  db::Statement rows = master.prepare(
       QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本 "
                      "FROM json_each(?) AS j "
                      "JOIN 產品組成件 AS b ON b.編號 = j.value "
                      "LEFT JOIN 產品 AS p ON p.編號 = b.組件號 "
-                     "ORDER BY j.key, b.項次, b.rowid"),
-      {list});
+                     "ORDER BY j.key, b.項次, b.rowid"));
+  rows.bind(1, list);
   Bills bills;
-  for (const auto& r : rows.rows()) {
+  while (rows.step()) {
     BillLine line;
-    line.component = NzStr(r[1]);
-    line.componentName = NzStr(r[2]);
-    // A line without a quantity counts as none of the component.
-    line.quantity = NzNum(r[3]);
-    line.price = NzNum(r[4]);
-    line.found = r[5].toLongLong() != 0;
-    line.stock = NzNum(r[6]);
-    line.productClass = NzStr(r[7]);
-    line.processingCost = NzNum(r[8]);
-    bills[r[0].toString()].push_back(std::move(line));
+    line.component = rows.text(1);
+    line.componentName = rows.text(2);
+    // A line without a quantity counts as none of the component (a NULL reads as 0).
+    line.quantity = rows.real(3);
+    line.price = rows.real(4);
+    line.found = rows.int64(5) != 0;
+    line.stock = rows.real(6);
+    line.productClass = rows.text(7);
+    line.processingCost = rows.real(8);
+    bills[rows.text(0)].push_back(std::move(line));
   }
   return bills;
+}
+
+// The rows writeAnalysis last committed, with the scratch file's stamp just after: a posting that follows its
+// analysis takes them instead of reading the table back, for as long as the stamp shows nothing changed since.
+struct WrittenAnalysis {
+  std::optional<db::Connection::ChangeStamp> stamp;
+  std::vector<AnalysisRow> rows;
+};
+
+WrittenAnalysis& lastWritten() {
+  static WrittenAnalysis written;
+  return written;
 }
 
 }  // namespace
@@ -142,7 +156,10 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
 }
 
 int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
-  return inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
+  WrittenAnalysis& written = lastWritten();
+  written.stamp.reset();
+  written.rows.clear();
+  const int count = inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     int nu = 0;
     run.execute(QStringLiteral("DELETE FROM 產品分析"));
     db::Statement insert = run.prepare(
@@ -168,11 +185,25 @@ int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
     }
     return nu;
   });
+  // Kept only once committed: a run this one joined may still roll the rows back.
+  db::Connection& scratch = openConnection(&Session::gConnTemp);
+  if (!scratch.inTransaction()) {
+    for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l)
+      written.rows.insert(written.rows.end(), levels[l].begin(), levels[l].end());
+    written.stamp = scratch.changeStamp();
+  }
+  return count;
 }
 
 std::vector<AnalysisRow> readAnalysis() {
-  const db::Recordset rows = openConnection(&Session::gConnTemp)
-                                 .query(QStringLiteral("SELECT Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11 "
+  db::Connection& scratch = openConnection(&Session::gConnTemp);
+  const WrittenAnalysis& written = lastWritten();
+  if (written.stamp && *written.stamp == scratch.changeStamp()) return written.rows;
+  return readAnalysisTable();
+}
+
+std::vector<AnalysisRow> readAnalysisTable() {
+  const db::Recordset rows = openConnection(&Session::gConnTemp).query(QStringLiteral("SELECT Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11 "
                                                        "FROM 產品分析 ORDER BY Nu"));
   std::vector<AnalysisRow> result;
   result.reserve(rows.rowCount());

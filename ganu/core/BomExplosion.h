@@ -112,8 +112,11 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
 // from 1 in write order; all rows or none. Returns the rows written.
 int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo);
 
-// The rows of 產品分析 in Nu order.
+// The rows of 產品分析 in Nu order. When the table still holds what writeAnalysis last wrote (nothing has changed
+// the scratch file since, through this connection or another), those rows are returned without reading them back.
 std::vector<AnalysisRow> readAnalysis();
+// The rows of 產品分析 in Nu order, read from the table.
+std::vector<AnalysisRow> readAnalysisTable();
 
 // A counter of a path code: at least two digits.
 QString pathNumber(int n);

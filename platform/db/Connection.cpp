@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 
 namespace db {
 
@@ -81,8 +82,15 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
   return connection;
 }
 
+namespace {
+quint64 nextOpening() {
+  static std::atomic<quint64> openings{0};
+  return ++openings;
+}
+}  // namespace
+
 Connection::Connection(sqlite3* db, QString path, Options options)
-    : options_(options), db_(db), path_(std::move(path)) {}
+    : options_(options), db_(db), path_(std::move(path)), opening_(nextOpening()) {}
 
 int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
   auto* connection = static_cast<Connection*>(self);
@@ -193,6 +201,7 @@ void Connection::reopen() {
   std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
   runAttached_.clear();  // the fresh handle has nothing attached
+  opening_ = nextOpening();
 }
 
 Connection::~Connection() { sqlite3_close_v2(db_); }
@@ -289,6 +298,20 @@ void Connection::begin(bool immediate) { executeControl(immediate ? "BEGIN IMMED
 void Connection::commit() { executeControl("COMMIT"); }
 
 void Connection::rollback() { executeControl("ROLLBACK"); }
+
+Connection::ChangeStamp Connection::changeStamp() {
+  ChangeStamp stamp;
+  stamp.opening = opening_;
+  stamp.ownChanges = sqlite3_total_changes64(db_);
+  Statement versions = prepare(QStringLiteral(
+      "SELECT d.data_version, s.schema_version FROM pragma_data_version AS d, pragma_schema_version AS s"));
+  if (versions.step()) {
+    stamp.othersVersion = versions.int64(0);
+    stamp.schemaVersion = versions.int64(1);
+  }
+  versions.reset();
+  return stamp;
+}
 
 bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 

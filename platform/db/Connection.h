@@ -60,6 +60,18 @@ class Connection {
   bool inTransaction() const;
   qint64 lastInsertRowId() const;
 
+  // A stamp of the main file's contents as this connection knows them. Two equal stamps mean that nothing was
+  // changed through this connection and nothing committed by any other connection between the two readings, so
+  // that what was read or written at the first still stands at the second.
+  struct ChangeStamp {
+    quint64 opening = 0;           // which opening of the file (a reopen is a new one)
+    qint64 ownChanges = -1;        // rows changed through this connection since it was opened
+    qint64 othersVersion = -1;     // PRAGMA data_version: moves when another connection commits a change
+    qint64 schemaVersion = -1;     // PRAGMA schema_version: moves when any connection changes a table's layout
+    bool operator==(const ChangeStamp&) const = default;
+  };
+  ChangeStamp changeStamp();
+
   // ATTACH another database file under an alias (the file must exist; it is not created; an empty file or one
   // that is not a database is refused as at opening). The attached file gets journal DELETE and synchronous FULL
   // (OFF when `durable` is false, as for a scratch file). Refused inside a transaction, where those settings
@@ -147,6 +159,7 @@ class Connection {
   static void registerFunctions(sqlite3* db);
   sqlite3* db_;
   QString path_;
+  quint64 opening_;  // a number no other opening of a file in this process has had
 };
 
 // Quotes an identifier (table, column, alias) for SQL text: "name" with inner quotes doubled.

@@ -1,5 +1,6 @@
 #include "ganu/core/BomExplosion.h"
 
+#include "ganu/core/SaveRun.h"
 #include "tests/ganu/core/StockFixture.h"
 
 namespace ganu {
@@ -15,15 +16,18 @@ class RecordingWindow : public CompositionWindow {
   QStringList shown;
 };
 
-// The rows of 產品分析 as "Nu A1 A2 A3 A4 A5 A6 A7 A8 A9" (numbers as the users see them).
-QStringList analysis() {
+// Rows of 產品分析 as "Nu A1 A2 A3 A4 A5 A6 A7 A8 A9" (numbers as the users see them).
+QStringList shown(const std::vector<AnalysisRow>& analysisRows) {
   QStringList rows;
-  for (const AnalysisRow& r : bom::readAnalysis())
+  for (const AnalysisRow& r : analysisRows)
     rows << QStringList{QString::number(r.nu), r.code, r.name, NzStr(r.a3), NzStr(r.a4), NzStr(r.a5), r.path,
                         QString::number(r.level), r.productClass, NzStr(r.perParent)}
                 .join(QLatin1Char(' '));
   return rows;
 }
+
+// The rows as stored in the table.
+QStringList analysis() { return shown(bom::readAnalysisTable()); }
 
 class BomExplosionTest : public StockTest {
  protected:
@@ -128,6 +132,54 @@ TEST_F(BomExplosionTest, RefusalsAndErrorsLeaveTheTableAndOpenNoWindow) {
   ExplodeBom(QString(), QString(), 0);
   EXPECT_EQ(analysis(), QStringList{QStringLiteral("1   0 0 0 101 1  1")});
   EXPECT_EQ(window->shown, QStringList{QStringLiteral("0  ")});
+}
+
+// A posting takes the rows its analysis wrote without reading them back, but only while the table still holds
+// them: a change through the same connection, a commit by another workstation's connection, a rolled-back run or
+// a rebuilt table each make it read the table again.
+TEST_F(BomExplosionTest, TheRowsLastWrittenStandForTheTableOnlyWhileNothingChangedIt) {
+  auto levelsOf = [](const QString& code) {
+    std::vector<std::vector<AnalysisRow>> levels(1);
+    AnalysisRow row;
+    row.code = code;
+    row.path = QStringLiteral("101");
+    row.level = 1;
+    row.a4 = 1.5;
+    levels[0].push_back(row);
+    return levels;
+  };
+  auto write = [&](const QString& code) {
+    auto levels = levelsOf(code);
+    bom::writeAnalysis(levels, 1);
+  };
+  auto readMatchesTable = [&] { return shown(bom::readAnalysis()) == analysis(); };
+
+  write(QStringLiteral("A"));
+  EXPECT_EQ(shown(bom::readAnalysis()), QStringList{QStringLiteral("1 A  0 1.5 0 101 1  1")});
+
+  session.gConnTemp->execute(QStringLiteral("UPDATE 產品分析 SET A1 = 'B'"));
+  EXPECT_TRUE(readMatchesTable());
+
+  write(QStringLiteral("C"));
+  auto other = db::Connection::open(session.gConnTemp->path());
+  other->execute(QStringLiteral("UPDATE 產品分析 SET A1 = 'D'"));
+  EXPECT_TRUE(readMatchesTable());
+  EXPECT_EQ(analysis().value(0).section(QLatin1Char(' '), 1, 1), QStringLiteral("D"));
+
+  write(QStringLiteral("E"));
+  EXPECT_THROW(inSaveRun(&Session::gConnTemp, {}, [&](SaveRun&) {
+                 write(QStringLiteral("F"));
+                 throw std::runtime_error("the outer save fails");
+               }),
+               std::runtime_error);
+  EXPECT_TRUE(readMatchesTable());
+  EXPECT_EQ(analysis().value(0).section(QLatin1Char(' '), 1, 1), QStringLiteral("E"));
+
+  write(QStringLiteral("G"));
+  session.gConnTemp->execute(QStringLiteral("DROP TABLE 產品分析"));
+  session.gConnTemp->execute(QStringLiteral("CREATE TABLE 產品分析 (Nu INTEGER, A1 TEXT, A2 TEXT, A3 REAL, A4 REAL, "
+                                            "A5 REAL, A6 TEXT, A7 INTEGER, A8 TEXT, A9 REAL, A10 TEXT, A11 TEXT)"));
+  EXPECT_TRUE(bom::readAnalysis().empty());
 }
 
 TEST_F(BomExplosionTest, WriteBackPricesAllLinesOrNone) {
