@@ -1,5 +1,7 @@
 #include "ganu/core/StockPosting.h"
 
+#include <QHash>
+
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
@@ -38,6 +40,34 @@ bool convertsUnits(const QString& table) { return table == QStringLiteral("進�
 double inBaseUnits(const QString& code, const QString& unit, double quantity) {
   const double factor = GetUnitFactor(code, unit);
   return factor != 0 ? quantity * factor : quantity;
+}
+
+// A code or specification as the NOCASE columns see it.
+QString foldedCode(const QString& code) {
+  QString folded = code;
+  for (QChar& c : folded)
+    if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + 32);
+  return folded;
+}
+
+// The moves with one move per row of 產品 or 產品規格 (in the order of each row's first move), its quantity the
+// sum of that row's moves: a document whose components share products updates each product once.
+std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
+  std::vector<StockMove> merged;
+  merged.reserve(moves.size());
+  QHash<QString, size_t> index;
+  for (const StockMove& m : moves) {
+    const QString key = m.variant ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
+                                  : QString(QStringLiteral("p") + foldedCode(m.code));
+    const auto found = index.constFind(key);
+    if (found != index.constEnd()) {
+      merged[*found].quantity += m.quantity;
+    } else {
+      index.insert(key, merged.size());
+      merged.push_back(m);
+    }
+  }
+  return merged;
 }
 
 }  // namespace
@@ -96,7 +126,7 @@ void StockPlan::write(SaveRun& run) const {
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ?"));
     db::Statement variant = run.prepare(QStringLiteral("UPDATE ") + variants +
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ? AND 規格 = ?"));
-    for (const StockMove& m : moves_) {
+    for (const StockMove& m : mergedMoves(moves_)) {
       db::Statement& update = m.variant ? variant : product;
       update.bind(1, m.quantity);
       update.bind(2, m.code);

@@ -149,6 +149,16 @@ TEST_F(StockPostingTest, LineKindsDecideWhatMoves) {
   ASSERT_TRUE(commit(d));
   EXPECT_EQ(stock(QStringLiteral("D")), 2);
 
+  // Moves of one row, in any letter case, add up; a variant and its product stay apart.
+  before = allStock();
+  StockPlan many;
+  UpdateStock(many, Sign::Plus, 1, QStringLiteral("A"), QStringLiteral("A名"));
+  UpdateStock(many, Sign::Plus, 2, QStringLiteral("a"), QStringLiteral("a名"));
+  UpdateStock(many, Sign::Plus, 3, QStringLiteral("A"), QStringLiteral("A名《紅色"));
+  UpdateStock(many, Sign::Minus, 1, QStringLiteral("a"), QStringLiteral("A名《紅色"));
+  ASSERT_TRUE(commit(many));
+  EXPECT_EQ(changes(before, allStock()), (std::map<QString, double>{{"A", 3}, {"A《紅色", 2}}));
+
   const struct {
     const char* mark;
     const char* name;
