@@ -369,3 +369,9 @@ END;
 
 -- Stock count notes are read by date as well.
 CREATE INDEX 盤點單_日期 ON 盤點單 (日期);
+
+-- Numbers of the outsourced process changes: ROC yyyMMdd + a four-digit serial of the day. Only the number is
+-- kept; the numbering reads the greatest one.
+CREATE TABLE 委入製程異動 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY
+);
