@@ -216,3 +216,11 @@ CREATE INDEX 請採單明細_品號 ON 請採單明細 (品號);
 
 -- Material requisition notes are read by date as well.
 CREATE INDEX 領料單_日期 ON 領料單 (日期);
+
+-- Daily completion record of the work-order schedule: the quantities reported complete per completion date; 單位
+-- is the amount in the lines' second measure, not a unit name.
+CREATE TABLE 完工紀錄 (
+  日期 INTEGER,
+  完工量 REAL DEFAULT 0,
+  單位 REAL DEFAULT 0
+);
