@@ -32,3 +32,16 @@ CREATE TABLE 製令單明細 (
   附註 TEXT COLLATE NOCASE
 );
 CREATE INDEX 製令單明細_編號 ON 製令單明細 (編號, 項次);
+
+-- Process items. The first five columns are read and written by position; 單位, 數單位 and 固定製程 by name.
+-- The capacity reads as 工作能量數 單位 "/" 數單位.
+CREATE TABLE 加工項目 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  名稱 TEXT COLLATE NOCASE,
+  工作能量數 REAL DEFAULT 0,
+  數量 REAL DEFAULT 0,
+  備註 TEXT COLLATE NOCASE,
+  單位 TEXT COLLATE NOCASE,
+  數單位 TEXT COLLATE NOCASE,
+  固定製程 INTEGER NOT NULL DEFAULT 0
+);
