@@ -29,3 +29,56 @@ CREATE TABLE 薪資單明細 (
   項次 INTEGER DEFAULT 0
 );
 CREATE INDEX 薪資單明細_編號 ON 薪資單明細 (編號, 項次);
+
+-- Pay runs: 編號 the seven-digit run number (ROC yyyMM and the run of the month); the days are those of the
+-- first run that used the number.
+CREATE TABLE 薪資主檔 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  本旬天數 INTEGER DEFAULT 0,
+  上班天數 INTEGER DEFAULT 0,
+  開始日 INTEGER DEFAULT 0,
+  結束日 INTEGER DEFAULT 0
+);
+
+-- Attendance sheets: 編號 ROC yyyMM, "-" and the employee code; one sheet per employee and month.
+CREATE TABLE 出勤 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  姓名 TEXT COLLATE NOCASE
+);
+
+-- Attendance days of a sheet, inserted by position with all fifteen values. Times and durations are four digits
+-- (hours and minutes) or empty.
+CREATE TABLE 出勤明細 (
+  編號 TEXT COLLATE NOCASE,
+  日 INTEGER DEFAULT 0,
+  上班1 TEXT COLLATE NOCASE,
+  下班1 TEXT COLLATE NOCASE,
+  上班2 TEXT COLLATE NOCASE,
+  下班2 TEXT COLLATE NOCASE,
+  上班3 TEXT COLLATE NOCASE,
+  下班3 TEXT COLLATE NOCASE,
+  上班4 TEXT COLLATE NOCASE,
+  下班4 TEXT COLLATE NOCASE,
+  加班 TEXT COLLATE NOCASE,
+  請假別 TEXT COLLATE NOCASE,
+  時數1 TEXT COLLATE NOCASE,
+  曠職別 TEXT COLLATE NOCASE,
+  時數2 TEXT COLLATE NOCASE
+);
+CREATE INDEX 出勤明細_編號 ON 出勤明細 (編號, 日);
+
+-- Adjusted working dates, one row per date ("YYYY-MM-DD HH:MM:SS" with no time part): 停工 marks a day off; a
+-- working period counts only when both its start and its end ("HH:mm:ss") are set.
+CREATE TABLE 出勤設定 (
+  日期 TEXT,
+  停工 INTEGER NOT NULL DEFAULT 0,
+  上班1 TEXT COLLATE NOCASE,
+  上班2 TEXT COLLATE NOCASE,
+  上班3 TEXT COLLATE NOCASE,
+  上班4 TEXT COLLATE NOCASE,
+  下班1 TEXT COLLATE NOCASE,
+  下班2 TEXT COLLATE NOCASE,
+  下班3 TEXT COLLATE NOCASE,
+  下班4 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE
+);
