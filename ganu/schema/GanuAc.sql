@@ -146,3 +146,18 @@ CREATE TABLE 日常帳付款明細 (
   項次 INTEGER DEFAULT 0
 );
 CREATE INDEX 日常帳付款明細_編號 ON 日常帳付款明細 (編號, 項次);
+
+-- Account groups, inserted by position: class letter "A" to "I", two-digit group number, name, second name.
+CREATE TABLE 科目中類 (
+  大類編號 TEXT COLLATE NOCASE,
+  中類編號 TEXT COLLATE NOCASE,
+  中類名稱 TEXT COLLATE NOCASE,
+  第二名稱 TEXT COLLATE NOCASE
+);
+CREATE INDEX 科目中類_中類編號 ON 科目中類 (大類編號, 中類編號);
+
+-- Fixed-asset types, delivered with the eight standard types.
+CREATE TABLE 資產類型 (
+  名稱 TEXT
+);
+INSERT INTO 資產類型 (名稱) VALUES ('辦公設備'), ('機器設備'), ('運輸設備'), ('電腦'), ('印表機'), ('影印機'), ('房屋、廠房'), ('其他');
