@@ -160,3 +160,10 @@ CREATE TABLE 製造單明細 (
   項次 INTEGER DEFAULT 0
 );
 CREATE INDEX 製造單明細_編號 ON 製造單明細 (編號, 項次);
+
+-- Numbering settings of the export documents: one row per name, inserted by position; the settings dialogs add
+-- their rows when they miss them.
+CREATE TABLE 設定 (
+  名稱 TEXT COLLATE NOCASE PRIMARY KEY,
+  值 TEXT COLLATE NOCASE
+);
