@@ -150,3 +150,81 @@ CREATE TABLE 發票單明細 (
   項次 INTEGER DEFAULT 0
 );
 CREATE INDEX 發票單明細_編號 ON 發票單明細 (編號, 項次);
+
+-- Cheque register, appended by position with all eighteen values. 編號: ROC yyyMMdd + a three-digit serial;
+-- 收付 "收" received or "付" issued; 兌現日 the due date the reminders and the cashing select by.
+CREATE TABLE 票據登錄 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  收付 TEXT COLLATE NOCASE,
+  日期 INTEGER DEFAULT 0,
+  發票日 INTEGER DEFAULT 0,
+  兌現日 INTEGER DEFAULT 0,
+  廠商名稱 TEXT COLLATE NOCASE,
+  存提銀行 TEXT COLLATE NOCASE,
+  存提帳號 TEXT COLLATE NOCASE,
+  金額 REAL DEFAULT 0,
+  餘額 REAL DEFAULT 0,
+  票據號碼 TEXT COLLATE NOCASE,
+  票據帳號 TEXT COLLATE NOCASE,
+  付款行庫 TEXT COLLATE NOCASE,
+  作廢 INTEGER NOT NULL DEFAULT 0,
+  備註 TEXT COLLATE NOCASE,
+  傳票 INTEGER NOT NULL DEFAULT 0,
+  兌現 INTEGER NOT NULL DEFAULT 0,
+  單據 TEXT COLLATE NOCASE
+);
+CREATE INDEX 票據登錄_兌現日 ON 票據登錄 (兌現日);
+CREATE INDEX 票據登錄_票據號碼 ON 票據登錄 (票據號碼);
+CREATE INDEX 票據登錄_單據 ON 票據登錄 (單據);
+
+-- The company's own cheque-number stock: a number is used while a cheque register row carries it.
+CREATE TABLE 票號 (
+  支票號碼 TEXT COLLATE NOCASE PRIMARY KEY
+);
+
+-- Bank entries, inserted by position by other windows. 編號: ROC yyyMMdd + a three-digit serial; 單據 names
+-- the source document of a row another window made; 入帳 marks an amount applied to the account balance.
+CREATE TABLE 銀行收支 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  收付 TEXT COLLATE NOCASE,
+  日期 INTEGER DEFAULT 0,
+  帳號 TEXT COLLATE NOCASE,
+  銀行名 TEXT COLLATE NOCASE,
+  金額 REAL DEFAULT 0,
+  餘額 REAL DEFAULT 0,
+  摘要 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  傳票 INTEGER NOT NULL DEFAULT 0,
+  單據 TEXT COLLATE NOCASE,
+  入帳 INTEGER NOT NULL DEFAULT 0,
+  幣別 TEXT COLLATE NOCASE,
+  匯率 REAL DEFAULT 1
+);
+CREATE INDEX 銀行收支_帳號 ON 銀行收支 (帳號, 日期);
+CREATE INDEX 銀行收支_單據 ON 銀行收支 (單據);
+
+-- Transfers between accounts. 收付 is the direction seen from the first account; 匯費 is borne by the paying
+-- account; an entered (入帳) transfer has made its bank entries.
+CREATE TABLE 轉帳交易 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  日期 INTEGER DEFAULT 0,
+  收付 TEXT COLLATE NOCASE,
+  轉出帳號 TEXT COLLATE NOCASE,
+  轉出銀行 TEXT COLLATE NOCASE,
+  轉入帳號 TEXT COLLATE NOCASE,
+  轉入銀行 TEXT COLLATE NOCASE,
+  金額 REAL DEFAULT 0,
+  餘額 REAL DEFAULT 0,
+  匯費 REAL DEFAULT 0,
+  摘要 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  傳票 INTEGER NOT NULL DEFAULT 0,
+  入帳 INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX 轉帳交易_日期 ON 轉帳交易 (日期);
+
+-- The uniform-invoice number stock: two upper-case letters and an eight-digit serial. A number is issued while
+-- 發票單 holds an invoice with it.
+CREATE TABLE 發票號 (
+  發票號碼 TEXT COLLATE NOCASE PRIMARY KEY
+);

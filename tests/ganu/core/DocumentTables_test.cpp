@@ -60,6 +60,7 @@ TEST_F(DocumentTablesTest, NumberCheckFindsEveryNumberedTableWithoutAnError) {
       "出貨單", "銷退單", "堪退單", "進貨單", "進退單", "組拆單", "訂貨單", "報價單", "採購單", "委出單",
       "委入單", "盤點單", "堪盤單", "領料單", "驗貨單", "入庫單", "託工單", "請採單", "製令單", "出報單",
       "出訂單", "製造單", "應收對帳單", "應付對帳單", "發票單", "固定資產", "日常帳付款", "日常帳收款",
+      "票據登錄", "銀行收支", "轉帳交易", "往來銀行",
   };
   for (const char* table : tables) EXPECT_FALSE(DocNoExists(QString::fromUtf8(table), QStringLiteral("X1"))) << table;
   for (const auto& shown : prompter->shown) ADD_FAILURE() << shown.text.toStdString();
