@@ -97,7 +97,7 @@ CREATE INDEX 固定資產明細_編號 ON 固定資產明細 (編號, 項次);
 -- Daily cash-book receipts. 編號: the month key (ROC yyyMM) and a three-digit serial of the month; the monthly
 -- sums read the totals by the month key in front of the number.
 CREATE TABLE 日常帳收款 (
-  編號 TEXT,
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
   小計合 REAL DEFAULT 0,
   稅金合 REAL DEFAULT 0,
   總計合 REAL DEFAULT 0,
@@ -123,7 +123,7 @@ CREATE INDEX 日常帳收款明細_編號 ON 日常帳收款明細 (編號, 項�
 
 -- Daily cash-book payments: the columns of the receipts.
 CREATE TABLE 日常帳付款 (
-  編號 TEXT,
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
   小計合 REAL DEFAULT 0,
   稅金合 REAL DEFAULT 0,
   總計合 REAL DEFAULT 0,
@@ -158,6 +158,6 @@ CREATE INDEX 科目中類_中類編號 ON 科目中類 (大類編號, 中類編�
 
 -- Fixed-asset types, delivered with the eight standard types.
 CREATE TABLE 資產類型 (
-  名稱 TEXT
+  名稱 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
 );
 INSERT INTO 資產類型 (名稱) VALUES ('辦公設備'), ('機器設備'), ('運輸設備'), ('電腦'), ('印表機'), ('影印機'), ('房屋、廠房'), ('其他');

@@ -111,7 +111,7 @@ CREATE INDEX 應付對帳單明細_編號 ON 應付對帳單明細 (編號, 項�
 -- 時間 is "HH:MM"; 稅別 is "應稅", "零稅率" or "免稅".
 CREATE TABLE 發票單 (
   編號 TEXT COLLATE NOCASE PRIMARY KEY,
-  日期 INTEGER,
+  日期 INTEGER NOT NULL DEFAULT 0,
   時間 TEXT COLLATE NOCASE,
   廠商編號 TEXT COLLATE NOCASE,
   廠商名稱 TEXT COLLATE NOCASE,

@@ -114,7 +114,7 @@ CREATE TABLE 特定假日 (
 -- Diary notes: 日期 is the day with a time of day whose seconds carry the line number, so lines of a day never
 -- share a key. Stored as "YYYY-MM-DD HH:MM:SS".
 CREATE TABLE 行事曆 (
-  日期 TEXT,
+  日期 TEXT PRIMARY KEY,
   備註 TEXT,
   項次 INTEGER DEFAULT 0
 );

@@ -136,7 +136,7 @@ CREATE TABLE 託工單明細 (
   單價 REAL DEFAULT 0,
   小計 REAL DEFAULT 0,
   已交量 REAL DEFAULT 0,
-  交單位 NUMERIC,
+  交單位 NUMERIC COLLATE NOCASE,
   預交日 INTEGER DEFAULT 0,
   單號1 TEXT COLLATE NOCASE,
   單號2 TEXT COLLATE NOCASE,
@@ -220,7 +220,7 @@ CREATE INDEX 領料單_日期 ON 領料單 (日期);
 -- Daily completion record of the work-order schedule: the quantities reported complete per completion date; 單位
 -- is the amount in the lines' second measure, not a unit name.
 CREATE TABLE 完工紀錄 (
-  日期 INTEGER,
+  日期 INTEGER DEFAULT 0 PRIMARY KEY,
   完工量 REAL DEFAULT 0,
   單位 REAL DEFAULT 0
 );

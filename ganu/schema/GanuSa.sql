@@ -70,7 +70,7 @@ CREATE INDEX 出勤明細_編號 ON 出勤明細 (編號, 日);
 -- Adjusted working dates, one row per date ("YYYY-MM-DD HH:MM:SS" with no time part): 停工 marks a day off; a
 -- working period counts only when both its start and its end ("HH:mm:ss") are set.
 CREATE TABLE 出勤設定 (
-  日期 TEXT,
+  日期 TEXT PRIMARY KEY,
   停工 INTEGER NOT NULL DEFAULT 0,
   上班1 TEXT COLLATE NOCASE,
   上班2 TEXT COLLATE NOCASE,

@@ -66,5 +66,42 @@ TEST_F(DocumentTablesTest, NumberCheckFindsEveryNumberedTableWithoutAnError) {
   for (const auto& shown : prompter->shown) ADD_FAILURE() << shown.text.toStdString();
 }
 
+// Tables whose rows a key identifies refuse a second row with the same key, whatever the window that writes it.
+TEST_F(DocumentTablesTest, KeyedTablesRefuseASecondRowWithTheSameKey) {
+  struct Case {
+    ConnectionMember connection;
+    const char* insert;
+  } cases[] = {
+      {&Session::gConnAcct, "INSERT INTO 日常帳收款 (編號) VALUES ('11301001')"},
+      {&Session::gConnAcct, "INSERT INTO 日常帳付款 (編號) VALUES ('11301001')"},
+      {&Session::gConnAcct, "INSERT INTO 資產類型 (名稱) VALUES ('電腦')"},  // delivered with the standard types
+      {&Session::gConnOther, "INSERT INTO 行事曆 (日期, 項次) VALUES ('2024-01-15 09:00:01', 1)"},
+      {&Session::gConnPayroll, "INSERT INTO 出勤設定 (日期) VALUES ('2024-01-15 00:00:00')"},
+      {&Session::gConnAddDoc, "INSERT INTO 完工紀錄 (日期, 完工量) VALUES (20240115, 3)"},
+      {&Session::gConnAddDoc, "INSERT INTO 託工單明細 (編號, 項次, 品號) VALUES ('W1', 1, 'P1')"},
+      {&Session::gConnSubTrade, "INSERT INTO 委入單明細 (編號, 項次, 品號) VALUES ('R1', 1, 'P1')"},
+      {&Session::gConnStmt, "INSERT INTO 發票號 (發票號碼) VALUES ('AB00000001')"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.insert);
+    db::Connection& conn = openConnection(c.connection);
+    const QString insert = QString::fromUtf8(c.insert);
+    if (!insert.contains(QStringLiteral("資產類型"))) conn.execute(insert);
+    try {
+      conn.execute(insert);
+      ADD_FAILURE() << "the second row was stored";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.kind(), db::ErrorKind::UniqueKey);
+    }
+  }
+}
+
+// An invoice always has a date number: a writer that leaves it out stores 0, never Null.
+TEST_F(DocumentTablesTest, InvoiceWithoutDateStoresZero) {
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單 (編號) VALUES ('AB00000001')"));
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 日期 FROM 發票單")).toInt(), 0);
+  EXPECT_THROW(session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 日期 = NULL")), db::Error);
+}
+
 }  // namespace
 }  // namespace ganu
