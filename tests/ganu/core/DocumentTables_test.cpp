@@ -103,5 +103,28 @@ TEST_F(DocumentTablesTest, InvoiceWithoutDateStoresZero) {
   EXPECT_THROW(session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 日期 = NULL")), db::Error);
 }
 
+// The outsourced delivery and receipt windows delete the header row only and may renumber a typed number: the
+// lines follow their header, so none is left behind under a number that no document holds.
+TEST_F(DocumentTablesTest, OutsourcedDocumentLinesFollowTheirHeader) {
+  for (const char* name : {"委出單", "委入單"}) {
+    const QString header = QString::fromUtf8(name);
+    SCOPED_TRACE(name);
+    db::Connection& conn = *session.gConnSubTrade;
+    const auto lines = [&](const QString& number) {
+      return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1明細 WHERE 編號 = ?").arg(header), {number}).toInt();
+    };
+    conn.execute(QStringLiteral("INSERT INTO %1 (編號) VALUES ('A1'), ('A2')").arg(header));
+    conn.execute(QStringLiteral("INSERT INTO %1明細 (編號, 項次, 品號) VALUES ('A1', 1, 'P'), ('A1', 2, 'Q'), "
+                                "('A2', 1, 'P')")
+                     .arg(header));
+    conn.execute(QStringLiteral("UPDATE %1 SET 編號 = 'B1' WHERE 編號 = 'A1'").arg(header));
+    EXPECT_EQ(lines(QStringLiteral("A1")), 0);
+    EXPECT_EQ(lines(QStringLiteral("B1")), 2);
+    conn.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = 'B1'").arg(header));
+    EXPECT_EQ(lines(QStringLiteral("B1")), 0);
+    EXPECT_EQ(lines(QStringLiteral("A2")), 1);
+  }
+}
+
 }  // namespace
 }  // namespace ganu
