@@ -79,3 +79,85 @@ CREATE TRIGGER 傳票_刪除明細 AFTER DELETE ON 傳票
 BEGIN
   DELETE FROM 傳票明細 WHERE 編號 = old.編號;
 END;
+
+-- Depreciation history of the fixed assets: any number of lines per asset, no key; the line with the highest
+-- 項次 carries the asset's accumulated depreciation. 折舊年 is the ROC year.
+CREATE TABLE 固定資產明細 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  折舊金額 REAL DEFAULT 0,
+  累計折舊 REAL DEFAULT 0,
+  折舊年 INTEGER DEFAULT 0,
+  折舊月 INTEGER DEFAULT 0,
+  折舊日期 INTEGER DEFAULT 0,
+  附註 TEXT,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 固定資產明細_編號 ON 固定資產明細 (編號, 項次);
+
+-- Daily cash-book receipts. 編號: the month key (ROC yyyMM) and a three-digit serial of the month; the monthly
+-- sums read the totals by the month key in front of the number.
+CREATE TABLE 日常帳收款 (
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  小計合 REAL DEFAULT 0,
+  稅金合 REAL DEFAULT 0,
+  總計合 REAL DEFAULT 0,
+  備註 TEXT
+);
+
+-- Daily cash-book receipt lines, no key; 日期 is the day of the record's month.
+CREATE TABLE 日常帳收款明細 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  日期 INTEGER DEFAULT 0,
+  品項 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  單價 REAL DEFAULT 0,
+  稅金 REAL DEFAULT 0,
+  總計 REAL DEFAULT 0,
+  發票號碼 TEXT COLLATE NOCASE,
+  附註 TEXT,
+  借方 TEXT COLLATE NOCASE,
+  貸方 TEXT COLLATE NOCASE,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 日常帳收款明細_編號 ON 日常帳收款明細 (編號, 項次);
+
+-- Daily cash-book payments: the columns of the receipts.
+CREATE TABLE 日常帳付款 (
+  編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  小計合 REAL DEFAULT 0,
+  稅金合 REAL DEFAULT 0,
+  總計合 REAL DEFAULT 0,
+  備註 TEXT
+);
+
+-- Daily cash-book payment lines.
+CREATE TABLE 日常帳付款明細 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  日期 INTEGER DEFAULT 0,
+  品項 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  單價 REAL DEFAULT 0,
+  稅金 REAL DEFAULT 0,
+  總計 REAL DEFAULT 0,
+  發票號碼 TEXT COLLATE NOCASE,
+  附註 TEXT,
+  借方 TEXT COLLATE NOCASE,
+  貸方 TEXT COLLATE NOCASE,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 日常帳付款明細_編號 ON 日常帳付款明細 (編號, 項次);
+
+-- Account groups, inserted by position: class letter "A" to "I", two-digit group number, name, second name.
+CREATE TABLE 科目中類 (
+  大類編號 TEXT COLLATE NOCASE,
+  中類編號 TEXT COLLATE NOCASE,
+  中類名稱 TEXT COLLATE NOCASE,
+  第二名稱 TEXT COLLATE NOCASE
+);
+CREATE INDEX 科目中類_中類編號 ON 科目中類 (大類編號, 中類編號);
+
+-- Fixed-asset types, delivered with the eight standard types.
+CREATE TABLE 資產類型 (
+  名稱 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+INSERT INTO 資產類型 (名稱) VALUES ('辦公設備'), ('機器設備'), ('運輸設備'), ('電腦'), ('印表機'), ('影印機'), ('房屋、廠房'), ('其他');

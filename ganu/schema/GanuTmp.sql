@@ -30,3 +30,27 @@ CREATE TABLE 產品分析 (
   A10 TEXT COLLATE NOCASE,
   A11 TEXT COLLATE NOCASE
 );
+
+-- Trade history of one partner or product, refilled by every query (Nu from 1 in write order).
+CREATE TABLE 交易歷史 (
+  Nu INTEGER,
+  A1 TEXT COLLATE NOCASE,
+  A2 TEXT COLLATE NOCASE,
+  A3 TEXT COLLATE NOCASE,
+  A4 TEXT COLLATE NOCASE,
+  A5 REAL DEFAULT 0,
+  A6 REAL DEFAULT 0,
+  A7 REAL DEFAULT 0
+);
+
+-- Daily stock report of the last computation: one row per product of the day's opening stock. 交易 is 1 when
+-- a document moved the product that day.
+CREATE TABLE 庫存日報 (
+  編號 TEXT COLLATE NOCASE,
+  期初庫存 REAL DEFAULT 0,
+  進貨量 REAL DEFAULT 0,
+  進退量 REAL DEFAULT 0,
+  出貨量 REAL DEFAULT 0,
+  銷退量 REAL DEFAULT 0,
+  交易 INTEGER DEFAULT 0
+);

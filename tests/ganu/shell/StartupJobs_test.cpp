@@ -84,11 +84,6 @@ class StartupJobsTest : public test::ShellTest {
       return w;
     });
   }
-  void createCheques() {
-    // The cheque register is not delivered yet; the reminder reads only these columns.
-    session.gConnStmt->execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS 票據登錄 (編號 TEXT, 兌現 INTEGER, 作廢 INTEGER)"));
-  }
 
   Recorder rec;
 };
@@ -271,13 +266,12 @@ TEST_F(StartupJobsTest, BulletinPopUpShowsOnlyEntriesAddressedToTheUser) {
 
 TEST_F(StartupJobsTest, ChequeReminderNeedsTheRightAndAnOpenCheque) {
   registerPopups();
-  createCheques();
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 VALUES ('C1', 0, 1)"));  // voided
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 VALUES ('C2', 1, 0)"));  // cashed
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 兌現, 作廢) VALUES ('C1', 0, 1)"));  // voided
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 兌現, 作廢) VALUES ('C2', 1, 0)"));  // cashed
   ShowChequeReminder();
   EXPECT_TRUE(rec.events.isEmpty());
 
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 VALUES ('C3', 0, 0)"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 兌現, 作廢) VALUES ('C3', 0, 0)"));
   onCompanyDb(QStringLiteral("UPDATE 密碼表明細 SET 權限 = '0111111' WHERE 項次 = 79"));
   ShowChequeReminder();
   EXPECT_TRUE(rec.events.isEmpty());
@@ -296,9 +290,8 @@ class StartupSequenceTest : public StartupJobsTest {
  protected:
   StartupSequenceTest() {
     registerPopups();
-      createCheques();
     session.gConnOther->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES ('1', 20240101, '開會', '李四', '王小明')"));
-    session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 VALUES ('C3', 0, 0)"));
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 兌現, 作廢) VALUES ('C3', 0, 0)"));
     session.gConnLog->execute(QStringLiteral("INSERT INTO ALRec (日期) VALUES ('2020-01-01 00:00:00')"));
     session.gConnSys->execute(QStringLiteral("UPDATE Rgm SET RgDate = '2020-01-01 00:00:00'"));
     addProducts({QStringLiteral("P1")});
