@@ -103,23 +103,23 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
 frmPRTList::~frmPRTList() = default;
 
 void frmPRTList::buildControls() {
-  setFixedSize(twipsToPx(this, 10170), twipsToPx(this, 6735));
-  Label4 = placeChild<QLabel>(this, QStringLiteral("Label4"), twipsRect(this, 120, 60, 975, 200),
+  resize(twipsToPx(this, 10170), twipsToPx(this, 6735));
+  Label4 = placeChild<QLabel>(this, QStringLiteral("Label4"), twipsRect(this, 120, 15, 950, 255),
                               QStringLiteral("編號速查："));
   Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 1080, 0, 1335, 270));
-  Label6 = placeChild<QLabel>(this, QStringLiteral("Label6"), twipsRect(this, 2640, 60, 975, 195),
+  Label6 = placeChild<QLabel>(this, QStringLiteral("Label6"), twipsRect(this, 2640, 15, 950, 255),
                               QStringLiteral("名稱速查："));
   Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), twipsRect(this, 3600, 0, 1695, 270));
   Image1 = placeChild<QLabel>(this, QStringLiteral("Image1"), twipsRect(this, 120, 300, 9900, 315));
   Image1->setPixmap(pictureBar(Image1->size()));
-  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 480, 360, 1335, 255));
-  Label5 = placeChild<QLabel>(this, QStringLiteral("Label5"), twipsRect(this, 1920, 360, 2535, 255));
+  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 480, 360, 1335, 240));
+  Label5 = placeChild<QLabel>(this, QStringLiteral("Label5"), twipsRect(this, 1920, 360, 2535, 240));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 600, 9885, 5445));
   fa->setToolTip(QStringLiteral("按 + 切換規格"));
   fa->setEditable(grid::EditMode::None);
   fa->onBeforeEdit = [](int, int) { return false; };  // the variants ticks show, the user does not change them
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Label3 = placeChild<QLabel>(this, QStringLiteral("Label3"), twipsRect(this, 120, 6420, 1455, 255),
+  Label3 = placeChild<QLabel>(this, QStringLiteral("Label3"), twipsRect(this, 120, 6380, 1425, 255),
                               QStringLiteral("僅顯示產品類別："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 1560, 6345, 1575, 300));
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 3960, 6280, 1335, 375),
@@ -161,6 +161,7 @@ void frmPRTList::buildControls() {
                      static_cast<QObject*>(Label1)})
     o->installEventFilter(this);
   fitCaptions(this);
+  setFixedSize(size());
 }
 
 void frmPRTList::buildMenu() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
@@ -76,6 +77,7 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
   fa->setEditable(grid::EditMode::None);
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
+  fitCaptions(this);
 
   connect(Command1, &QPushButton::clicked, this, &frmPRTListHs::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmPRTListHs::Command2_Click);
