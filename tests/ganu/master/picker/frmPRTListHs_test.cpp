@@ -116,6 +116,12 @@ TEST_F(PriceHistoryTest, ApplyingWritesTheUnitAndPriceIntoThePickersRow) {
   EXPECT_EQ(frmPRTListHs::instance(), nullptr);  // the picker closes it
 
   history = openHistory(QStringLiteral("進貨"));
+  QTest::keyClick(history->fa, Qt::Key_Escape);  // closes without applying
+  QApplication::processEvents();
+  EXPECT_EQ(frmPRTListHs::instance(), nullptr);
+  EXPECT_EQ(picker->fa->TextMatrix(1, ColCost), QStringLiteral("90.00"));
+
+  history = openHistory(QStringLiteral("進貨"));
   history->fa->setFocus();
   QTest::keyClick(history->fa, Qt::Key_Return);
   QApplication::processEvents();
