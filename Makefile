@@ -31,6 +31,7 @@ bench: build
 	$(BUILD)/bin/bench_report
 	$(BUILD)/bin/bench_posting
 	$(BUILD)/bin/bench_records
+	$(BUILD)/bin/bench_picker
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QBrush>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,6 +33,7 @@ struct RowRec {
   std::vector<Cell> cells;
   int heightTwips = -1;  // -1: the grid's default height
   std::unique_ptr<std::map<int, QPixmap>> pictures;
+  std::unique_ptr<std::map<int, QColor>> foreColors;  // cells drawn in a colour of their own
 };
 
 struct ColInfo {
@@ -42,6 +44,8 @@ struct ColInfo {
   bool hidden = false;
   ColType type = ColType::Text;
   QString list;
+  QColor fore;  // invalid: the view's text colour
+  bool merge = false;
 };
 
 namespace {
@@ -90,6 +94,7 @@ class GridModel : public QAbstractTableModel {
       case Qt::CheckStateRole:
         if (cols[c].type == ColType::Check) return cell.checked ? Qt::Checked : Qt::Unchecked;
         return {};
+      case Qt::ForegroundRole: return foreBrush(r, c);
       case Qt::DecorationRole:
         if (rows[r].pictures) {
           auto it = rows[r].pictures->find(c);
@@ -115,6 +120,7 @@ class GridModel : public QAbstractTableModel {
     const int r = gridRow(section);
     if (r >= int(rows.size())) return {};
     if (role == Qt::DisplayRole) return fixedCols > 0 && !cols.empty() ? rows[r].cells[0].text : QVariant();
+    if (role == Qt::ForegroundRole && fixedCols > 0 && !cols.empty()) return foreBrush(r, 0);
     if (role == Qt::TextAlignmentRole && !cols.empty()) {
       const Align a = cols[0].align;
       return QVariant::fromValue(a == Align::General ? Qt::Alignment(Qt::AlignCenter) : qtAlign(a, {}));
@@ -162,6 +168,15 @@ class GridModel : public QAbstractTableModel {
       Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rowCount() > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  }
+
+  // The colour of the cell's own, else its column's; none (the view's text colour) without either.
+  QVariant foreBrush(int r, int c) const {
+    if (rows[r].foreColors) {
+      auto it = rows[r].foreColors->find(c);
+      if (it != rows[r].foreColors->end()) return QBrush(it->second);
+    }
+    return cols[c].fore.isValid() ? QVariant(QBrush(cols[c].fore)) : QVariant();
   }
 
   RowRec emptyRow() const {
@@ -381,6 +396,7 @@ void FlexGrid::setRows(int rows) {
   --programmatic_;
   if (old < FixedRows() || rows < FixedRows()) applyLayout();
   clampCurrent();
+  applyMerges();
 }
 
 void FlexGrid::setCols(int cols) {
@@ -394,6 +410,10 @@ void FlexGrid::setCols(int cols) {
     if (r.pictures) {
       for (auto it = r.pictures->begin(); it != r.pictures->end();)
         it = it->first >= cols ? r.pictures->erase(it) : std::next(it);
+    }
+    if (r.foreColors) {
+      for (auto it = r.foreColors->begin(); it != r.foreColors->end();)
+        it = it->first >= cols ? r.foreColors->erase(it) : std::next(it);
     }
   }
   model_->endChange();
@@ -430,8 +450,10 @@ void FlexGrid::Clear() {
   for (RowRec& r : model_->rows) {
     for (Cell& c : r.cells) c = Cell{};
     r.pictures.reset();
+    r.foreColors.reset();
   }
   model_->allChanged();
+  applyMerges();
 }
 
 void FlexGrid::AddItem(const QString& tabSeparated, int row) {
@@ -449,6 +471,7 @@ void FlexGrid::AddItem(const QString& tabSeparated, int row) {
   if (row < FixedRows()) applyLayout();
   if (currentBelow) ++curRow_;
   clampCurrent();
+  applyMerges();
 }
 
 void FlexGrid::RemoveItem(int row) {
@@ -459,6 +482,7 @@ void FlexGrid::RemoveItem(int row) {
   if (row < FixedRows()) applyLayout();
   if (curRow_ > row) --curRow_;
   clampCurrent();
+  applyMerges();
 }
 
 // --- Cells -------------------------------------------------------------------------------------------------
@@ -472,6 +496,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
   model_->rows[row].cells[col].text = text;
   model_->cellChanged(row, col);
+  if (model_->cols[col].merge) applyMerges();
 }
 
 double FlexGrid::ValueMatrix(int row, int col) const { return text::readNumber(TextMatrix(row, col)); }
@@ -503,6 +528,28 @@ void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
   } else {
     if (!pics) pics = std::make_unique<std::map<int, QPixmap>>();
     (*pics)[col] = picture;
+  }
+  model_->cellChanged(row, col);
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const {
+  checkCell(row, col);
+  const auto& colors = model_->rows[row].foreColors;
+  if (colors) {
+    auto it = colors->find(col);
+    if (it != colors->end()) return it->second;
+  }
+  return model_->cols[col].fore;
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
+  checkCell(row, col);
+  auto& colors = model_->rows[row].foreColors;
+  if (!color.isValid()) {
+    if (colors) colors->erase(col);
+  } else {
+    if (!colors) colors = std::make_unique<std::map<int, QColor>>();
+    (*colors)[col] = color;
   }
   model_->cellChanged(row, col);
 }
@@ -567,6 +614,80 @@ void FlexGrid::setColDataType(int col, ColType type) {
   checkCol(col);
   model_->cols[col].type = type;
   model_->allChanged();
+}
+
+QColor FlexGrid::ColForeColor(int col) const {
+  checkCol(col);
+  return model_->cols[col].fore;
+}
+
+void FlexGrid::setColForeColor(int col, const QColor& color) {
+  checkCol(col);
+  model_->cols[col].fore = color;
+  model_->allChanged();
+}
+
+bool FlexGrid::MergeCol(int col) const {
+  checkCol(col);
+  return model_->cols[col].merge;
+}
+
+void FlexGrid::setMergeCol(int col, bool on) {
+  checkCol(col);
+  model_->cols[col].merge = on;
+  applyMerges();
+}
+
+std::vector<std::pair<int, int>> FlexGrid::mergedRuns(int col) const {
+  const int first = FixedRows(), last = Rows() - 1;
+  std::vector<std::pair<int, int>> runs;
+  if (first > last) return runs;
+  // The runs of the column before bound this column's runs: its merged ranges when it merges, else its single
+  // cells. The first data column (and a fixed one) is bounded by nothing.
+  std::vector<bool> cutBefore(size_t(Rows()), false);
+  if (col - 1 >= FixedCols()) {
+    if (model_->cols[col - 1].merge) {
+      for (const auto& run : mergedRuns(col - 1)) cutBefore[size_t(run.first)] = true;
+    } else {
+      std::fill(cutBefore.begin(), cutBefore.end(), true);
+    }
+  }
+  int start = first;
+  for (int r = first + 1; r <= last + 1; ++r) {
+    const bool ends = r > last || cutBefore[size_t(r)] || !model_->cols[col].merge ||
+                      model_->rows[size_t(r)].cells[size_t(col)].text != model_->rows[size_t(start)].cells[size_t(col)].text;
+    if (!ends) continue;
+    runs.emplace_back(start, r - 1);
+    start = r;
+  }
+  return runs;
+}
+
+std::pair<int, int> FlexGrid::MergedRows(int row, int col) const {
+  checkCell(row, col);
+  if (row < FixedRows() || !model_->cols[col].merge) return {row, row};
+  for (const auto& run : mergedRuns(col)) {
+    if (run.first <= row && row <= run.second) return run;
+  }
+  return {row, row};
+}
+
+void FlexGrid::applyMerges() {
+  if (!model_->redraw) return;
+  const bool any = std::any_of(model_->cols.begin(), model_->cols.end(), [](const ColInfo& c) { return c.merge; });
+  if (!any && !merged_) return;
+  ++programmatic_;
+  clearSpans();
+  merged_ = false;
+  for (int c = FixedCols(); c < Cols(); ++c) {
+    if (!model_->cols[size_t(c)].merge) continue;
+    for (const auto& run : mergedRuns(c)) {
+      if (run.second == run.first) continue;
+      setSpan(run.first - FixedRows(), c - FixedCols(), run.second - run.first + 1, 1);
+      merged_ = true;
+    }
+  }
+  --programmatic_;
 }
 
 QString FlexGrid::ColComboList(int col) const {
@@ -654,6 +775,7 @@ void FlexGrid::applyLayout() {
     if (h >= 0) QTableView::setRowHeight(r - FixedRows(), twipsToPixels(h));
   }
   --programmatic_;
+  applyMerges();
   syncCurrentToView();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/errors/NumberedError.h"
@@ -70,6 +73,10 @@ class FlexGrid : public QTableView {
   void setCellChecked(int row, int col, bool checked);
   QPixmap CellPicture(int row, int col) const;
   void setCellPicture(int row, int col, const QPixmap& picture);  // a null picture removes it
+  // The text colour of one cell: its own when set, else its column's (ColForeColor); an invalid colour removes the
+  // cell's own. Clear() removes every cell's own colour.
+  QColor CellForeColor(int row, int col) const;
+  void setCellForeColor(int row, int col, const QColor& color);
 
   // Columns.
   int ColWidth(int col) const;  // twips; follows the user's dragging
@@ -80,6 +87,17 @@ class FlexGrid : public QTableView {
   void setFixedAlignment(int col, Align align);
   bool ColHidden(int col) const;
   void setColHidden(int col, bool hidden);
+  // The text colour of every cell of the column (the fixed column's too) that has none of its own; invalid: the
+  // view's text colour.
+  QColor ColForeColor(int col) const;
+  void setColForeColor(int col, const QColor& color);
+  // Merging: equal neighbouring cells of a merging column are drawn as one cell, but only within the merged
+  // ranges of the column before it (its single cells when it does not merge; the first data column is free).
+  // The cells keep their own texts; only the drawing joins them.
+  bool MergeCol(int col) const;
+  void setMergeCol(int col, bool on);
+  // The first and last row of the merged range that holds the cell (the cell alone when it is not merged).
+  std::pair<int, int> MergedRows(int row, int col) const;
   ColType ColDataType(int col) const;
   void setColDataType(int col, ColType type);
   // The column's editor list: "a|b|c" a drop-down list to choose from, "|a|b|c" a list that also takes typing,
@@ -168,6 +186,9 @@ class FlexGrid : public QTableView {
   // model was reset.
   void applyLayout();
   void applyColumn(int col);
+  // Joins the cells of the merging columns in the view (after any change of their texts or rows).
+  void applyMerges();
+  std::vector<std::pair<int, int>> mergedRuns(int col) const;
   void syncCurrentToView();
   void clampCurrent();
   void moveTo(int row, int col, bool notify);
@@ -195,6 +216,7 @@ class FlexGrid : public QTableView {
   bool editCommitted_ = false;
   int endKey_ = 0;
   QPointer<QWidget> editor_;
+  bool merged_ = false;  // the view holds joined cells
   int programmatic_ = 0;  // > 0 while the grid itself changes the view (sizes, current cell)
 };
 

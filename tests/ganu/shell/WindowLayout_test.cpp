@@ -32,6 +32,8 @@
 #include "ganu/shell/frmPassWordF.h"
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/RptPassWord.h"
+#include "ganu/master/picker/frmPRTList.h"
+#include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
@@ -247,7 +249,9 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<dialogs::frmPicVewP>();
   checkNew<dialogs::frmToExcel>();
   checkNew<print::frmPrintSel>();
-  EXPECT_EQ(checked, 20);
+  checkNew<picker::frmPRTList>();
+  checkNew<picker::frmPRTListHs>();
+  EXPECT_EQ(checked, 22);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

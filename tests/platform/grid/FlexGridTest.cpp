@@ -420,6 +420,63 @@ TEST_F(FlexGridTest, FiftyThousandRowsLoadWithRedrawOff) {
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("96"));
 }
 
+// A cell's own colour wins over its column's; the fixed column's colour reaches the row header; Clear and a
+// narrower grid drop the cells' own colours.
+TEST_F(FlexGridTest, CellsAndColumnsCarryTheirTextColours) {
+  const auto brush = [this](int r, int c) { return g.model()->index(r - 1, c - 1).data(Qt::ForegroundRole); };
+  g.setColForeColor(0, Qt::red);
+  g.setColForeColor(2, Qt::darkGreen);
+  g.setCellForeColor(1, 2, Qt::blue);
+  EXPECT_EQ(g.CellForeColor(1, 2), QColor(Qt::blue));
+  EXPECT_EQ(g.CellForeColor(2, 2), QColor(Qt::darkGreen));
+  EXPECT_EQ(brush(1, 2).value<QBrush>().color(), QColor(Qt::blue));
+  EXPECT_EQ(brush(2, 2).value<QBrush>().color(), QColor(Qt::darkGreen));
+  EXPECT_FALSE(brush(1, 1).isValid());
+  EXPECT_EQ(g.model()->headerData(0, Qt::Vertical, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+
+  g.setCellForeColor(1, 2, QColor());  // back to the column's
+  EXPECT_EQ(g.CellForeColor(1, 2), QColor(Qt::darkGreen));
+  g.setCellForeColor(2, 5, Qt::blue);
+  g.setCols(5);
+  g.setCols(6);
+  EXPECT_FALSE(g.CellForeColor(2, 5).isValid());
+  g.setCellForeColor(1, 1, Qt::blue);
+  g.Clear();
+  EXPECT_FALSE(g.CellForeColor(1, 1).isValid());
+  EXPECT_EQ(g.ColForeColor(0), QColor(Qt::red));  // a column setting, kept
+  EXPECT_THROW(g.setCellForeColor(9, 1, Qt::blue), GridError);
+}
+
+// Equal neighbours of a merging column join, but only within the merged ranges of the column before it; the view
+// draws each range as one cell and follows later changes of the texts.
+TEST_F(FlexGridTest, EqualNeighboursMergeWithinTheColumnBefore) {
+  g.setRows(7);
+  const char* const cells[][2] = {{"甲", "1"}, {"甲", "1"}, {"甲", "2"}, {"乙", "2"}, {"乙", "2"}, {"丙", "2"}};
+  for (int r = 1; r <= 6; ++r) {
+    g.setTextMatrix(r, 1, QString::fromUtf8(cells[r - 1][0]));
+    g.setTextMatrix(r, 2, QString::fromUtf8(cells[r - 1][1]));
+  }
+  g.setMergeCol(2, true);  // the column before does not merge: nothing joins
+  EXPECT_EQ(g.MergedRows(4, 2), std::make_pair(4, 4));
+  g.setMergeCol(1, true);
+  EXPECT_EQ(g.MergedRows(2, 1), std::make_pair(1, 3));
+  EXPECT_EQ(g.MergedRows(4, 2), std::make_pair(4, 5));  // 2 of row 3 stays apart: 甲 ends there
+  EXPECT_EQ(g.MergedRows(3, 2), std::make_pair(3, 3));
+  EXPECT_EQ(g.MergedRows(1, 2), std::make_pair(1, 2));
+  EXPECT_EQ(g.MergedRows(6, 2), std::make_pair(6, 6));
+  EXPECT_EQ(g.rowSpan(0, 0), 3);
+  EXPECT_EQ(g.rowSpan(3, 1), 2);
+
+  g.setTextMatrix(5, 2, QStringLiteral("9"));
+  EXPECT_EQ(g.rowSpan(3, 1), 1);
+  g.setRedraw(false);
+  g.setTextMatrix(3, 1, QStringLiteral("乙"));
+  g.setRedraw(true);
+  EXPECT_EQ(g.rowSpan(0, 0), 2);
+  EXPECT_EQ(g.rowSpan(2, 0), 3);
+  EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("乙"));  // the cells keep their texts
+}
+
 TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
   const struct {
     double value;
