@@ -57,3 +57,10 @@ CREATE TABLE 公佈欄 (
   公佈對象 TEXT COLLATE NOCASE
 );
 CREATE INDEX 公佈欄_對象 ON 公佈欄 (公佈對象, 公佈日期, 編號);
+
+-- Footer clauses: named texts that a printed trade document carries in its footer above its own note; the kind is
+-- the name users choose.
+CREATE TABLE 表尾條文 (
+  類型 TEXT COLLATE NOCASE,
+  條文 TEXT
+);
