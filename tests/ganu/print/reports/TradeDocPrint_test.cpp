@@ -2,12 +2,14 @@
 // laid-out pages, and whole documents printed to PDF and read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/QuoteReport.h"
@@ -358,6 +360,18 @@ TEST_F(TradePrintTest, TheWindowsPrinterReadsTheExchangeBufferAndThePrintFeed) {
   const QString text = pdfText(lastPdf());
   for (const QString& expected : {u("PU1130115007"), u("大同五金行"), u("9,999"), u("進貨附註"), productName(3)})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+
+  // The half-page preview opens without waiting, then the half-page note titled with the kind.
+  session.gPrintMode = 0;
+  PrintTradeDocStyle3(u("採購單"), u("廠商"), u("V001"), QString());
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, u("中一刀預覽列印，以直印方式輸出印表機！"));
+  EXPECT_EQ(prompter->last().title, u("採購單 列印"));
+  int previews = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) ++previews, w->close();
+  EXPECT_EQ(previews, 1);
+  QApplication::processEvents();
 
   // A print mode outside 0 to 3 outputs nothing.
   session.gPrintMode = 4;
