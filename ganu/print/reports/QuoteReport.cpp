@@ -220,7 +220,7 @@ void fillQuoteHeader(report::Report& r, const TradeDocPrint& doc) {
   set("Lab8", h.field7);
   set("Lab9", h.field8);
   set("L203", doc.partyLabel + QStringLiteral("名稱："));
-  set("L209", h.title.left(2) + QStringLiteral("單號："));
+  set("L209", numberCaption(h.title));
 }
 
 }  // namespace

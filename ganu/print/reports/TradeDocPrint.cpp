@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -88,8 +89,6 @@ void fillSecondAddressAndKindCaptions(report::Section& ph, const TradeDocPrint& 
   }
 }
 
-using StylePrinter = void (*)(const QString&, const QString&, const QString&, const QString&);
-
 void printFromExchangeBuffer(int style, const QString& kind, const QString& partyLabel, const QString& partyCode,
                              const QString& note) {
   QString& fontSize = session().gPickBuf.at(19, 1);
@@ -173,6 +172,12 @@ QString spacedTitle(const QString& title, int blanks) {
   return out + QStringLiteral("單");
 }
 
+QString numberCaption(const QString& title) {
+  const QList<uint> letters = title.toUcs4();
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), std::min<qsizetype>(2, letters.size())) +
+         QStringLiteral("單號：");
+}
+
 QString partyLine(const QString& code, const QString& name, const QString& contact) {
   const auto on = [](const char* key) { return setting("Settings", key, "1") == QLatin1String("1"); };
   QString line;
@@ -229,7 +234,7 @@ report::Report buildTradeDocReport(int style, const TradeDocPrint& doc) {
   set("Lab8", h.field7);
   set("Lab9", h.field8);
   set("L203", doc.partyLabel + QStringLiteral("名稱："));
-  set("L209", h.title.left(2) + QStringLiteral("單號："));
+  set("L209", numberCaption(h.title));
   set("Label4", QString());
   fillSecondAddressAndKindCaptions(ph, doc);
 

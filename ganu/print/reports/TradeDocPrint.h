@@ -64,6 +64,8 @@ report::Table feedTable(const std::vector<FeedLine>& lines);
 QString FormatDiscountText(double amount, qint16 rate, double allowance);
 // A print title letter-spaced: every character but the last followed by `blanks` blanks, then "單".
 QString spacedTitle(const QString& title, int blanks);
+// The caption of the document number: the title's first two characters and "單號：" ("出貨單號：").
+QString numberCaption(const QString& title);
 // The party line: code, name and contact person, each switched on by its setting PrCFHd1 to PrCFHd3 being "1".
 QString partyLine(const QString& code, const QString& name, const QString& contact);
 // The logo file of the company (the setting's file name inside the picture folder); empty when there is none.

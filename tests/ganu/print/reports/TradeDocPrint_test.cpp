@@ -220,6 +220,10 @@ TEST_F(TradePrintTest, TheHeaderFieldsFollowTheDocumentAndTheSettings) {
   EXPECT_EQ(text(p, "L201"), u("報價日期："));
   EXPECT_EQ(text(p, "L210"), u("有效期限："));
 
+  // A logo stored with an old full path is read by its file name in the picture folder.
+  session.gCmpLogo = u("C:\\舊資料\\LOGO.png");
+  EXPECT_EQ(page(1, sampleDocument(1)).find(u("Image1")).size(), 1u);
+
   // Without a logo file the company block moves to the left edge.
   session.gCmpLogo = u("/old/place/missing.gif");
   p = page(1, sampleDocument(1));
@@ -272,6 +276,16 @@ TEST_F(TradePrintTest, TheFooterShowsTheClauseAndTheDocumentsOwnNote) {
   EXPECT_EQ(buildQuotationReport(quote).layout().pages.front().texts(u("Label28")),
             QStringList{u("本單據附註：月底前付款")});
 
+  // The signature line and the copy note keep to one line in the print face, their parts in order.
+  for (int style = 1; style <= 5; ++style) {
+    const report::Page p = page(style, doc);
+    for (const char* line : {"L38", "L39"}) {
+      const report::Item* item = p.find(QLatin1String(line)).front();
+      EXPECT_LE(report::textWidth(item->text, item->font), item->rect.width()) << style << line;
+    }
+    EXPECT_EQ(withoutBlanks(text(p, "L39")), u("主管：會計：倉管：業務："));
+  }
+
   // The footer font: below 8, empty or no number prints at 10; larger sizes as they are.
   const std::vector<std::pair<const char*, double>> sizes = {{"7", 10}, {"", 10}, {"abc", 10}, {"8", 8}, {"20", 20}};
   for (const auto& [given, points] : sizes) {
@@ -292,6 +306,8 @@ TEST_F(TradePrintTest, DiscountTextAndTitles) {
   EXPECT_EQ(spacedTitle(u("X"), 2), u("單"));
   EXPECT_EQ(spacedTitle(QString(), 2), u("單"));
   EXPECT_EQ(spacedTitle(u("𠀀貨"), 1), u("𠀀 單"));
+  EXPECT_EQ(numberCaption(u("𠀀貨單")), u("𠀀貨單號："));
+  EXPECT_EQ(numberCaption(QString()), u("單號："));
   EXPECT_EQ(spacedCompanyName(u("永興機械"), 2), u("永  興  機  械"));
   EXPECT_EQ(spacedCompanyName(u("永興機械"), 0), u("永興機械"));
   EXPECT_EQ(spacedCompanyName(u("永興機械"), -1), u("永興機械"));
