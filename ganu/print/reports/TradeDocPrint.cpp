@@ -46,13 +46,13 @@ void fillLogo(report::Report& r) {
   ph.control(QStringLiteral("Lab12")).Left = 50;
 }
 
-// The second address by PrintSet/Prt42 and the captions of the three kinds that
-// name their fields differently.
+// The second address by PrintSet/Prt42 (read as a whole number), and the captions of the three kinds that name
+// their fields differently.
 void fillSecondAddressAndKindCaptions(report::Section& ph, const TradeDocPrint& doc) {
   const Session& s = session();
   const TradeDocHeader& h = doc.header;
   const auto set = [&](const char* name, const QString& caption) { ph.control(QLatin1String(name)).Caption = caption; };
-  const double second = text::readNumber(setting("PrintSet", "Prt42", "2"));
+  const double second = std::nearbyint(text::readNumber(setting("PrintSet", "Prt42", "2")));
   if (second == 0) {
     ph.control(QStringLiteral("L205")).Visible = false;
     ph.control(QStringLiteral("Lab3")).Visible = false;
