@@ -1,6 +1,8 @@
 #include "ganu/print/queries/QueryDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/PhraseCapture.h"
 #include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/frmPhrase.h"
 #include "ganu/dialogs/frmToExcel.h"
 #include "ganu/print/queries/CustomCondition.h"
 #include "ganu/print/queries/frmFindSet.h"
@@ -32,6 +36,12 @@ std::function<std::optional<QuickPick>(QWidget*, int)> QueryDialog::quickPick = 
 
 std::function<void(QueryDialog&)> QueryDialog::runColumnSettings = [](QueryDialog& dialog) {
   frmFindSet::run(dialog.kind(), dialog.fa, &dialog);
+};
+
+std::function<QString(QWidget*)> QueryDialog::pickPhrase = [](QWidget* parent) {
+  dialogs::frmPhrase picker(parent);
+  picker.exec();
+  return picker.gPhrase;
 };
 
 namespace {
@@ -73,6 +83,7 @@ void QueryDialog::buildControls() {
     CmbBy[i] = placeChild<QComboBox>(Frame1, QStringLiteral("CmbBy(%1)").arg(i), inFrame(3620, top, 900, 330));
     CmbTxt[i] = placeChild<QComboBox>(Frame1, QStringLiteral("CmbTxt(%1)").arg(i), inFrame(4580, top, 2900, 330));
     CmbTxt[i]->setEditable(true);
+    CmbTxt[i]->lineEdit()->installEventFilter(this);
     connect(CmbTxt[i], &QComboBox::editTextChanged, this, [this, i] { CmbTxt_Change(i); });
     Cmd_FSQ[i] = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_FSQ(%1)").arg(i), inFrame(7520, top, 380, 330));
     Cmd_FSQ[i]->setText(QStringLiteral("..."));
@@ -156,6 +167,23 @@ void QueryDialog::layoutControls() {
     LabTotalValue[i]->setGeometry(twipsRect(this, left + captionWidth, top, valueWidth, 300));
     left += captionWidth + valueWidth + 200;
   }
+}
+
+bool QueryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (QComboBox* box : CmbTxt) {
+      if (watched != box->lineEdit() || (key != Qt::Key_F5 && key != Qt::Key_F6)) continue;
+      if (key == Qt::Key_F5) {
+        const QString phrase = pickPhrase(this);
+        if (!phrase.isEmpty()) box->setEditText(box->currentText() + phrase);
+      } else {
+        SavePhraseFromSelection(box->lineEdit()->selectedText());
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void QueryDialog::resizeEvent(QResizeEvent* event) {
@@ -419,15 +447,27 @@ void QueryDialog::Command5_Click() {
   if (OpenRecordOnGoTo && !number.isEmpty()) openRecordWindow(number);
 }
 
-void QueryDialog::openRecordWindow(const QString& number) {
+// The kind's record window: the one already open, or a new one from its registered factory; null when the
+// window is not part of the program yet.
+QWidget* QueryDialog::recordWindow() const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == kind_.recordWindow && w->isVisible()) return w;
   const WindowFactory factory = windowFactory(kind_.recordWindow);
-  if (!factory) return;  // the kind's window is not part of the program yet: the number alone is the answer
+  if (!factory) return nullptr;
+  QWidget* window = factory();
+  if (!window) return nullptr;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (window->objectName().isEmpty()) window->setObjectName(kind_.recordWindow);
+  return window;
+}
+
+void QueryDialog::openRecordWindow(const QString& number) {
   try {
-    QWidget* window = factory();
-    if (!window) return;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (window->objectName().isEmpty()) window->setObjectName(kind_.recordWindow);
+    QWidget* window = recordWindow();
+    if (!window) return;  // without its window the number alone is the answer
+    if (window->isMinimized()) window->showNormal();
     window->show();
+    window->raise();
     window->activateWindow();
     QMetaObject::invokeMethod(window, "goToRecord", Qt::DirectConnection, Q_ARG(QString, number));
   } catch (const std::exception& e) {

@@ -77,6 +77,9 @@ class QueryDialog : public QDialog {
   // The column-settings dialog of the settings button (frmCusFindSet, frmPrtFindSet or frmDIMPFindSet by
   // default). Replaceable (tests).
   static std::function<void(QueryDialog& dialog)> runColumnSettings;
+  // The phrase picker of F5 in a value box (frmPhrase by default): the picked phrase, empty when none.
+  // Replaceable (tests).
+  static std::function<QString(QWidget* parent)> pickPhrase;
 
   std::array<QComboBox*, 5> CmbSql;
   std::array<QComboBox*, 5> CmbBy;
@@ -110,6 +113,8 @@ class QueryDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
+  // F5 in a value box appends a picked phrase, F6 stores the box's selected text as a new phrase.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();
@@ -124,6 +129,7 @@ class QueryDialog : public QDialog {
   void ApplyWidths();
   QueryInput input() const;
   void openRecordWindow(const QString& number);
+  QWidget* recordWindow() const;
 
   Variant variant_;
   QueryKind kind_;

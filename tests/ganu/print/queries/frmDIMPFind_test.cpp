@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +229,34 @@ TEST_F(DocumentFindTest, ExportWritesTheResultGrid) {
   const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 3);
   EXPECT_TRUE(lines.last().startsWith(QStringLiteral("D002\t")));
+}
+
+TEST_F(DocumentFindTest, TheSettingsButtonSearchesAgainOnlyWhenColumnsOrSortChanged) {
+  dialog.load();
+  const auto keep = QueryDialog::runColumnSettings;
+  QueryDialog::runColumnSettings = [](QueryDialog&) {};  // cancelled
+  dialog.CmbTxt[0]->setEditText(QStringLiteral("D00"));
+  dialog.Command4_Click();
+  EXPECT_TRUE(dialog.CmbTxt[0]->currentText().isEmpty());  // the rows are reset all the same
+  EXPECT_EQ(dialog.fa->Rows(), 2);                          // and nothing was searched
+  QueryDialog::runColumnSettings = [](QueryDialog&) {
+    platform::SaveSetting(QStringLiteral("SQLStr"), QStringLiteral("DDvrFind2"), QStringLiteral("出貨單.編號,品號"));
+  };
+  dialog.Command4_Click();
+  QueryDialog::runColumnSettings = keep;
+  EXPECT_EQ(dialog.fa->Cols(), 3);
+  EXPECT_EQ(column(2), QStringList({"P1", "P2", "SalesTax", "P1"}));
+}
+
+TEST_F(DocumentFindTest, PhraseKeysInAValueBox) {
+  dialog.load();
+  const auto keep = QueryDialog::pickPhrase;
+  QueryDialog::pickPhrase = [](QWidget*) { return QStringLiteral("月結"); };
+  dialog.CmbTxt[0]->setEditText(QStringLiteral("客戶"));
+  QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(dialog.CmbTxt[0]->lineEdit(), &f5);
+  QueryDialog::pickPhrase = keep;
+  EXPECT_EQ(dialog.CmbTxt[0]->currentText(), QStringLiteral("客戶月結"));
 }
 
 TEST_F(DocumentFindTest, TheUseWidthsTickIsKeptAndAppliesTheStoredWidths) {

@@ -1,5 +1,6 @@
 // The quick pick pop-up over the master data of a real data folder.
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -66,6 +67,22 @@ TEST_F(QuickPickTest, ADateReturnsTodayInDisplayFormOnTheCodeColumn) {
   EXPECT_EQ(popup.SQPrtNu, FormatDispDate(QDate(2024, 1, 15)));
   EXPECT_EQ(popup.SQPrtNa, popup.SQPrtNu);
   EXPECT_EQ(popup.SQCol, 1);
+}
+
+TEST_F(QuickPickTest, KeepsItsFontSizeAndTheProductListsWidthsForTheNextOpening) {
+  popup.SQKg = 2;
+  popup.show();
+  EXPECT_EQ(popup.Combo1->currentText(), QStringLiteral("10"));
+  EXPECT_NEAR(popup.fa->ColWidth(2), 2600, 20);
+  popup.Combo1->setCurrentText(QStringLiteral("8"));
+  popup.fa->setColWidth(2, 3000);
+  popup.Cmd_Cancel_Click();
+  EXPECT_TRUE(popup.SQPrtNu.isEmpty());
+  frmPrtSQ next;
+  next.SQKg = 2;
+  next.show();
+  EXPECT_EQ(next.Combo1->currentText(), QStringLiteral("8"));
+  EXPECT_NEAR(next.fa->ColWidth(2), 3000, 20);
 }
 
 }  // namespace
