@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
@@ -246,6 +247,28 @@ TEST_F(DocumentFindTest, TheSettingsButtonSearchesAgainOnlyWhenColumnsOrSortChan
   QueryDialog::runColumnSettings = keep;
   EXPECT_EQ(dialog.fa->Cols(), 3);
   EXPECT_EQ(column(2), QStringList({"P1", "P2", "SalesTax", "P1"}));
+}
+
+TEST_F(DocumentFindTest, AStatementKindSearchesByMonthWithItsArrows) {
+  session.gConnStmt->execute(QStringLiteral("CREATE TABLE 應收對帳單 (編號 TEXT, 日期 INTEGER)"));
+  session.gConnStmt->execute(QStringLiteral("CREATE TABLE 應收對帳單明細 (編號 TEXT, 數量 REAL)"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單 VALUES ('11212001', 0), ('11301001', 0)"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 VALUES ('11212001', 1), ('11301001', 2)"));
+  frmDIMPFind statements;
+  statements.STy = QStringLiteral("應收對帳單");
+  statements.load();
+  EXPECT_EQ(statements.LabPRT1->text(), QStringLiteral("對帳期間："));
+  EXPECT_EQ(statements.MBox_Imp[0]->text(), QStringLiteral("113/01"));
+  EXPECT_FALSE(statements.Cmd_Date[0]->isVisibleTo(&statements));
+  EXPECT_TRUE(statements.UpDnUp[0]->isVisibleTo(&statements));
+  statements.UpDn_Click(0, -1);
+  EXPECT_EQ(statements.MBox_Imp[0]->text(), QStringLiteral("112/12"));
+  statements.Command1_Click();
+  EXPECT_EQ(statements.fa->Rows(), 3);
+  statements.UpDn_Click(0, 1);
+  statements.Command1_Click();
+  ASSERT_EQ(statements.fa->Rows(), 2);
+  EXPECT_EQ(statements.fa->TextMatrix(1, 1), QStringLiteral("11301001"));
 }
 
 TEST_F(DocumentFindTest, PhraseKeysInAValueBox) {
