@@ -10,6 +10,7 @@
 #include "ganu/dialogs/Windows.h"
 #include "ganu/master/picker/Windows.h"
 #include "ganu/print/options/Windows.h"
+#include "ganu/print/queries/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   ganu::dialogs::registerWindows();
   ganu::print::registerWindows();
   ganu::picker::registerWindows();
+  ganu::queries::registerWindows();
   ganu::shell::registerWindows();
 
   try {

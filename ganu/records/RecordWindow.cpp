@@ -60,6 +60,19 @@ void RecordWindow::showEvent(QShowEvent* event) {
   }
 }
 
+bool RecordWindow::goToRecord(const QString& number) {
+  if (!loaded_ || mode() != RecordMode::Browse || number.isEmpty()) return false;
+  db::Snapshot& rows = controller_.records();
+  const int shown = rows.position();
+  if (!rows.find(parameters().findColumn, number)) {
+    rows.moveTo(shown);
+    return false;
+  }
+  showRecord();
+  ShowModeState();
+  return true;
+}
+
 void RecordWindow::load() {
   try {
     prepareWindow();

@@ -49,6 +49,10 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void RunToolbarKey(const QString& key);
   // Shows the mode in the caption and status bar and enables what the mode allows.
   void ShowModeState();
+  // Shows the record whose find column holds `number`, as a query dialog's go-to asks when it opened the window
+  // by its name. While adding or editing, or when no record has the number, the record on display stays. True
+  // when the record is shown.
+  Q_INVOKABLE bool goToRecord(const QString& number);
 
   RecordMode mode() const { return controller_.mode(); }
   QString modeText() const { return records::modeText(mode()); }

@@ -44,6 +44,10 @@ class ColumnCatalog {
   QString declaredType(const QString& table, const QString& column) const;
   // The real spelling of `table`, or empty when it is not one of the catalog's tables.
   QString realTable(const QString& table) const;
+  // The columns of `table` with their declared types, in table order; none for a table it lacks.
+  QList<QPair<QString, QString>> columns(const QString& table) const { return columns_.value(table.toLower()); }
+  // True when the table exists (has columns) in the database read.
+  bool exists(const QString& table) const { return !columns(table).isEmpty(); }
 
  private:
   QStringList tables_;

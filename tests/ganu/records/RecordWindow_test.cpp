@@ -221,6 +221,20 @@ TEST_F(RecordWindowTest, NavigationStopsAtBothEndsAndCancelledNewShowsTheLast) {
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 5/5"));
 }
 
+// A query dialog opened by its name shows the record it went to in the window it opens.
+TEST_F(RecordWindowTest, GoToRecordShowsTheNumberedRecordOnlyWhileBrowsing) {
+  addRecords(5);
+  frmTestRec* w = open();
+  EXPECT_TRUE(w->goToRecord(QStringLiteral("R002")));
+  EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 2/5"));
+  EXPECT_FALSE(w->goToRecord(QStringLiteral("R999")));
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 2/5"));
+  w->RunToolbarKey(keys::New);
+  EXPECT_FALSE(w->goToRecord(QStringLiteral("R004")));
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+}
+
 TEST_F(RecordWindowTest, AltLettersRunOnlyTheKeysTheStateEnables) {
   addRecords(2);
   frmTestRec* w = open();

@@ -35,6 +35,11 @@
 #include "ganu/master/picker/frmPRTList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/print/options/frmPrintSel.h"
+#include "ganu/print/queries/frmCusFind.h"
+#include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmFindSet.h"
+#include "ganu/print/queries/frmPRTFind.h"
+#include "ganu/print/queries/frmPrtSQ.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -269,6 +274,34 @@ TEST_F(WindowLayoutTest, ThePrintOptionsOfEveryKindFit) {
     check(&dialog);
     dialog.hide();
   }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The query dialogs of a document kind, a bank-book table (with its period) and the products, their column
+// settings and the quick pick.
+TEST_F(WindowLayoutTest, TheQueryDialogsFit) {
+  frmLogIn* login = frmLogIn::open(0);
+  ASSERT_TRUE(login);
+  login->Txt0->setText(QStringLiteral("wang"));
+  login->Txt1->setText(QStringLiteral("pw"));
+  login->CmdOK_Click();
+  ASSERT_TRUE(frmMain::instance());
+  frmMain::instance()->hide();
+  {
+    queries::frmDIMPFind find;
+    find.STy = QStringLiteral("出貨單");
+    check(&find);
+  }
+  {
+    queries::frmCusFind find;
+    find.STy = QStringLiteral("客戶");
+    check(&find);
+  }
+  checkNew<queries::frmPRTFind>();
+  checkNew<queries::frmFindSet>(queries::documentKinds().front(), nullptr);
+  checkNew<queries::frmFindSet>(queries::productKind(), nullptr);
+  checkNew<queries::frmPrtSQ>();
+  EXPECT_EQ(checked, 6);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
