@@ -1,6 +1,9 @@
 #include "ganu/core/WindowRegistry.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <map>
+#include <stdexcept>
 
 namespace ganu {
 
@@ -8,6 +11,10 @@ namespace {
 std::map<QString, WindowFactory>& factories() {
   static std::map<QString, WindowFactory> registered;
   return registered;
+}
+std::map<QString, QPointer<QWidget>>& loaded() {
+  static std::map<QString, QPointer<QWidget>> windows;
+  return windows;
 }
 }  // namespace
 
@@ -22,6 +29,23 @@ bool isWindowRegistered(const QString& windowName) { return factories().count(wi
 WindowFactory windowFactory(const QString& windowName) {
   auto it = factories().find(windowName);
   return it == factories().end() ? WindowFactory{} : it->second;
+}
+
+QWidget* loadedWindow(const QString& windowName) {
+  auto it = loaded().find(windowName);
+  return it == loaded().end() ? nullptr : it->second.data();
+}
+
+QWidget* loadWindow(const QString& windowName) {
+  if (QWidget* w = loadedWindow(windowName)) return w;
+  const WindowFactory factory = windowFactory(windowName);
+  if (!factory) throw std::logic_error("no window registered under this name");
+  QWidget* w = factory();
+  if (!w) throw std::runtime_error("the window could not be loaded");
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  if (w->objectName().isEmpty()) w->setObjectName(windowName);
+  loaded()[windowName] = w;
+  return w;
 }
 
 }  // namespace ganu

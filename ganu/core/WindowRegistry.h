@@ -18,4 +18,10 @@ bool isWindowRegistered(const QString& windowName);
 // The factory of a registered window; empty when none is registered under the name.
 WindowFactory windowFactory(const QString& windowName);
 
+// The loaded instance of a window, or null.
+QWidget* loadedWindow(const QString& windowName);
+// The one instance of a window, whoever opens it (a command, a query's go-to): the loaded one, or a new one from
+// its factory (closing it unloads it). Throws std::logic_error when no factory is registered.
+QWidget* loadWindow(const QString& windowName);
+
 }  // namespace ganu

@@ -175,7 +175,6 @@ std::vector<Command> makeCommands() {
 }
 
 struct Registry {
-  std::map<QString, QPointer<QWidget>> loaded;
   struct Handler {
     CommandHandler run;
     std::function<bool()> available;
@@ -304,23 +303,6 @@ QString plainCaption(const QString& caption) {
   text.remove(numbering);
   text.remove(QLatin1Char('&'));
   return text.trimmed();
-}
-
-QWidget* loadedWindow(const QString& windowName) {
-  auto it = registry().loaded.find(windowName);
-  return it == registry().loaded.end() ? nullptr : it->second.data();
-}
-
-QWidget* loadWindow(const QString& windowName) {
-  if (QWidget* w = loadedWindow(windowName)) return w;
-  const WindowFactory factory = windowFactory(windowName);
-  if (!factory) throw std::logic_error("no window registered under this name");
-  QWidget* w = factory();
-  if (!w) throw std::runtime_error("the window could not be loaded");
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  if (w->objectName().isEmpty()) w->setObjectName(windowName);
-  registry().loaded[windowName] = w;
-  return w;
 }
 
 void registerCommandHandler(const QString& commandName, CommandHandler handler, std::function<bool()> available,

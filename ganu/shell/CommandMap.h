@@ -60,12 +60,7 @@ QString panelButtonCommand(int panel, int button);
 // "客戶管理").
 QString plainCaption(const QString& caption);
 
-// Windows the commands open, registered by name (ganu/core/WindowRegistry.h).
-// The loaded instance of a window, or null.
-QWidget* loadedWindow(const QString& windowName);
-// The one instance of a window: the loaded one, or a new one from its factory (closing it unloads it). Throws
-// std::logic_error when no factory is registered.
-QWidget* loadWindow(const QString& windowName);
+// Windows the commands open, registered by name: loadedWindow / loadWindow (ganu/core/WindowRegistry.h).
 
 // Commands with behaviour of their own; the handler runs after the right check. `available` decides whether the
 // command is enabled (always, when not given). `alreadyRunning`, when given, runs before the right check: true

@@ -447,18 +447,11 @@ void QueryDialog::Command5_Click() {
   if (OpenRecordOnGoTo && !number.isEmpty()) openRecordWindow(number);
 }
 
-// The kind's record window: the one already open, or a new one from its registered factory; null when the
-// window is not part of the program yet.
+// The kind's record window: its one instance, the loaded one or a new one; null when the window is not part of
+// the program yet.
 QWidget* QueryDialog::recordWindow() const {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == kind_.recordWindow && w->isVisible()) return w;
-  const WindowFactory factory = windowFactory(kind_.recordWindow);
-  if (!factory) return nullptr;
-  QWidget* window = factory();
-  if (!window) return nullptr;
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  if (window->objectName().isEmpty()) window->setObjectName(kind_.recordWindow);
-  return window;
+  if (!isWindowRegistered(kind_.recordWindow)) return nullptr;
+  return loadWindow(kind_.recordWindow);
 }
 
 void QueryDialog::openRecordWindow(const QString& number) {

@@ -142,8 +142,24 @@ TEST_F(DocumentFindTest, GoToOpensTheRecordInItsWindowOrJustReturnsItsNumber) {
   RecordStandIn::lastShown.clear();
   dialog.Command5_Click();
   EXPECT_EQ(RecordStandIn::lastShown, QStringLiteral("D001"));
+  // The window opened is the program's one instance of it: the main window's command finds it loaded, and a
+  // second go-to reuses it.
+  QWidget* opened = loadedWindow(QStringLiteral("frmDDvr"));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(loadWindow(QStringLiteral("frmDDvr")), opened);
+  frmDIMPFind second;
+  second.STy = QStringLiteral("出貨單");
+  second.OpenRecordOnGoTo = true;
+  second.load();
+  second.CmbTxt[0]->setEditText(QStringLiteral("D002"));
+  second.Command1_Click();
+  second.Command5_Click();
+  EXPECT_EQ(RecordStandIn::lastShown, QStringLiteral("D002"));
+  int standIns = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<RecordStandIn*>(w)) w->close();
+    if (qobject_cast<RecordStandIn*>(w)) ++standIns;
+  EXPECT_EQ(standIns, 1);
+  opened->close();
   unregisterWindow(QStringLiteral("frmDDvr"));
 
   // Without the window the number alone is the answer.
@@ -205,6 +221,9 @@ TEST_F(DocumentFindTest, AKeySharedWithAnotherKindUsesOnlyThisKindsColumns) {
 }
 
 TEST_F(DocumentFindTest, AKindWhoseTablesAreMissingSaysSoAndSearchesNothing) {
+  // A data folder from before the kind's tables were delivered.
+  session.gConnProd->execute(QStringLiteral("DROP TABLE 製令單明細"));
+  session.gConnProd->execute(QStringLiteral("DROP TABLE 製令單"));
   dialog.STy = QStringLiteral("製令單");
   dialog.SetTy = QStringLiteral("DMkgFind");
   dialog.load();
@@ -250,10 +269,9 @@ TEST_F(DocumentFindTest, TheSettingsButtonSearchesAgainOnlyWhenColumnsOrSortChan
 }
 
 TEST_F(DocumentFindTest, AStatementKindSearchesByMonthWithItsArrows) {
-  session.gConnStmt->execute(QStringLiteral("CREATE TABLE 應收對帳單 (編號 TEXT, 日期 INTEGER)"));
-  session.gConnStmt->execute(QStringLiteral("CREATE TABLE 應收對帳單明細 (編號 TEXT, 數量 REAL)"));
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單 VALUES ('11212001', 0), ('11301001', 0)"));
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 VALUES ('11212001', 1), ('11301001', 2)"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單 (編號) VALUES ('11212001'), ('11301001')"));
+  session.gConnStmt->execute(
+      QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 數量) VALUES ('11212001', 1), ('11301001', 2)"));
   frmDIMPFind statements;
   statements.STy = QStringLiteral("應收對帳單");
   statements.load();
