@@ -198,13 +198,43 @@ void Connection::resetStatements() noexcept {
 
 void Connection::reopen() {
   std::unique_ptr<Connection> fresh = open(path_, options_);
+  finalizeReusable();
   std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
+  std::swap(reusable_, fresh->reusable_);
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
   runAttached_.clear();  // the fresh handle has nothing attached
   opening_ = nextOpening();
 }
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() {
+  finalizeReusable();
+  sqlite3_close_v2(db_);
+}
+
+namespace {
+// Enough for every statement a window or a save runs over and over; the rest are prepared afresh.
+constexpr size_t kReusableStatements = 96;
+}  // namespace
+
+void Connection::keepForReuse(QString sql, sqlite3_stmt* stmt) noexcept {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  // A statement of the handle before a reopen, or a second statement of the same text, is not kept.
+  if (sqlite3_db_handle(stmt) != db_ || reusable_.size() >= kReusableStatements || reusable_.count(sql)) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  try {
+    reusable_.emplace(std::move(sql), stmt);
+  } catch (...) {
+    sqlite3_finalize(stmt);
+  }
+}
+
+void Connection::finalizeReusable() noexcept {
+  for (auto& [sql, stmt] : reusable_) sqlite3_finalize(stmt);
+  reusable_.clear();
+}
 
 void Connection::registerFunctions(sqlite3* db) {
   // Each function: sqlite3_create_function_v2(db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -214,6 +244,14 @@ void Connection::registerFunctions(sqlite3* db) {
 }
 
 Statement Connection::prepareOne(const QString& sql) {
+  if (!restriction_) {
+    const auto kept = reusable_.find(sql);
+    if (kept != reusable_.end()) {
+      sqlite3_stmt* stmt = kept->second;
+      reusable_.erase(kept);
+      return Statement(this, stmt, sql);
+    }
+  }
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
@@ -227,10 +265,11 @@ Statement Connection::prepareOne(const QString& sql) {
   if (rc == SQLITE_AUTH && !allowControl_)
     throw Error(SQLITE_AUTH, QStringLiteral("交易只能由儲存程序開始或結束：") + sql);
   if (rc != SQLITE_OK) throw sqliteError(db_, rc);
-  Statement statement(this, stmt);
-  if (stmt && holdsStatement(db_, tail))
+  if (stmt && holdsStatement(db_, tail)) {
+    sqlite3_finalize(stmt);  // never kept for reuse: its text is refused
     throw Error(SQLITE_ERROR, QStringLiteral("only one statement may run at a time: ") + sql);
-  return statement;
+  }
+  return Statement(this, stmt, restriction_ ? QString() : sql);
 }
 
 Statement Connection::prepare(const QString& sql) {
@@ -269,12 +308,15 @@ Recordset Connection::query(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return {};
   bindAll(statement, params);
+  // The columns are read after the first step: a statement whose tables changed since it was prepared (a kept
+  // one, or one prepared over another connection's older layout) is prepared again by that step.
+  bool more = statement.step();
   const int n = statement.columnCount();
   QStringList names;
   names.reserve(n);
   for (int c = 0; c < n; ++c) names.append(statement.columnName(c));
   std::vector<std::vector<QVariant>> rows;
-  while (statement.step()) {
+  for (; more; more = statement.step()) {
     std::vector<QVariant> row;
     row.reserve(n);
     for (int c = 0; c < n; ++c) row.push_back(statement.value(c));

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Error.h"
@@ -155,6 +156,13 @@ class Connection {
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)
   // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.
   Statement prepareOne(const QString& sql);
+  // Statements of the program's own text, kept reset after use for the next statement of the same text: the
+  // program runs the same few statements over and over, and preparing is a good part of a small save's time.
+  // Never used while a restricted reading is in force (its statements are judged as they are prepared).
+  friend class Statement;
+  std::unordered_map<QString, sqlite3_stmt*> reusable_;
+  void keepForReuse(QString sql, sqlite3_stmt* stmt) noexcept;
+  void finalizeReusable() noexcept;
   // Registers the custom SQL functions that the program's statements use.
   static void registerFunctions(sqlite3* db);
   sqlite3* db_;

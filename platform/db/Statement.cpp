@@ -25,23 +25,35 @@ inline void bindUtf8(sqlite3_stmt* stmt, int index, const QByteArray& utf8) {
 
 }  // namespace
 
-Statement::Statement(Connection* connection, sqlite3_stmt* stmt) : connection_(connection), stmt_(stmt) {}
+Statement::Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs)
+    : connection_(connection), stmt_(stmt), reuseAs_(std::move(reuseAs)) {}
 
-Statement::Statement(Statement&& other) noexcept : connection_(other.connection_), stmt_(other.stmt_) {
+Statement::Statement(Statement&& other) noexcept
+    : connection_(other.connection_), stmt_(other.stmt_), reuseAs_(std::move(other.reuseAs_)) {
   other.stmt_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
-    sqlite3_finalize(stmt_);
+    release();
     connection_ = other.connection_;
     stmt_ = other.stmt_;
+    reuseAs_ = std::move(other.reuseAs_);
     other.stmt_ = nullptr;
   }
   return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { release(); }
+
+void Statement::release() noexcept {
+  if (!stmt_) return;
+  if (!reuseAs_.isEmpty() && connection_)
+    connection_->keepForReuse(std::move(reuseAs_), stmt_);
+  else
+    sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+}
 
 void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, index)); }
 

@@ -43,9 +43,14 @@ class Statement {
 
  private:
   friend class Connection;
-  Statement(Connection* connection, sqlite3_stmt* stmt);
+  // `reuseAs`: the text under which the connection keeps the statement for its next use once this one is done;
+  // empty: the statement is finalized.
+  Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs = {});
+  // Hands the statement back to its connection (or finalizes it).
+  void release() noexcept;
   Connection* connection_;
   sqlite3_stmt* stmt_;
+  QString reuseAs_;
 };
 
 }  // namespace db

@@ -195,6 +195,40 @@ TEST_F(DbConnection, ExecuteCountsChangedRowsAndRunsOnlyOneStatement) {
   EXPECT_TRUE(c->tableExists(QStringLiteral("U")));
 }
 
+// The connection keeps the statements of its text for reuse; reuse must never let through what preparing the text
+// afresh would refuse, nor run a statement over a table that changed since.
+TEST_F(DbConnection, AReusedStatementIsJudgedAndReadsAsAFreshlyPreparedOne) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n); CREATE TABLE secret(s); "
+                                                                   "INSERT INTO t VALUES (1),(2); INSERT INTO secret VALUES ('x');"));
+  auto c = Connection::open(p);
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THROW(c->execute(QStringLiteral("DELETE FROM t; DROP TABLE secret")), Error) << attempt;
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
+
+  // Read freely first, then under a restriction to t: the same text is refused.
+  const QString readSecret = QStringLiteral("SELECT s FROM secret");
+  EXPECT_EQ(c->scalar(readSecret).toString(), QStringLiteral("x"));
+  {
+    Connection::RestrictedReading restriction(*c, {QStringLiteral("t")}, 5000);
+    EXPECT_THROW(c->scalar(readSecret), Error);
+  }
+  EXPECT_EQ(c->scalar(readSecret).toString(), QStringLiteral("x"));
+
+  // The same text while its first statement still steps, and after its table was rebuilt with other columns.
+  const QString all = QStringLiteral("SELECT * FROM t ORDER BY 1");
+  db::Statement first = c->prepare(all);
+  ASSERT_TRUE(first.step());
+  EXPECT_EQ(c->query(all).rowCount(), 2);
+  EXPECT_EQ(first.int64(0), 1);
+  first.reset();
+  c->execute(QStringLiteral("DROP TABLE t"));
+  c->execute(QStringLiteral("CREATE TABLE t(a, b)"));
+  c->execute(QStringLiteral("INSERT INTO t VALUES (7, 8)"));
+  const db::Recordset rebuilt = c->query(all);
+  EXPECT_EQ(rebuilt.columnNames(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+  EXPECT_EQ(rebuilt.value(0, 1).toInt(), 8);
+}
+
 TEST_F(DbConnection, TransactionsCommitOrRollBackOnlyThroughASaveTransaction) {
   const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE t(n)"));
   auto c = Connection::open(p);
