@@ -9,6 +9,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
 #include "ganu/print/options/Windows.h"
+#include "ganu/print/staging/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   // Each window folder registers the windows its commands open.
   ganu::dialogs::registerWindows();
   ganu::print::registerWindows();
+  ganu::print::staging::registerWindows();
   ganu::shell::registerWindows();
 
   try {
