@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/print/options/frmPrintSel.h"
+#include "ganu/print/staging/frmFPrSetPrt.h"
+#include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/print/staging/Stagings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
@@ -94,6 +97,9 @@ void registerWindows() {
   frmPrintSel::setStaging(QStringLiteral("傳票"), stageVouchers);
   frmPrintSel::setStaging(QStringLiteral("薪資單"), stagePayslips);
   frmPrintSel::setStaging(QStringLiteral("進銷貨明細"), stageTradeDetails);
+
+  registerWindow(QStringLiteral("frmFPrSetPrt"), [] { return new frmFPrSetPrt; });
+  registerWindow(QStringLiteral("frmFPrSetPrt3"), [] { return new frmFPrSetPrt3; });
 }
 
 }  // namespace ganu::print::staging
