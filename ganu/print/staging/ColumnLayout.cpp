@@ -111,7 +111,7 @@ ColumnLayoutPanel::ColumnLayoutPanel(QWidget* parent, std::vector<LayoutColumn> 
   grid->setFixedRows(1);
   layOutGrid();
   for (int c = 0; c < 4 && c < gridWidths.size(); ++c) grid->setColWidth(c, gridWidths[c]);
-  grid->setMinimumHeight(grid->twipsToPixels(300) * int(columns_.size() + 2));
+  grid->setMinimumHeight(grid->twipsToPixels(300) * int(columns_.size() + 3));
 
   grid->onBeforeEdit = [](int, int col) { return col != kField; };
   grid->onValidateEdit = [](int, int col, QString& text) {
@@ -215,6 +215,7 @@ SpinBox makeSpinBox(QWidget* parent, const QString& boxName, const QString& spin
     b->setFixedSize(16, 11);
     arrows->addWidget(b);
   }
+  row->addStretch();
   if (holder) *holder = widget;
   return s;
 }

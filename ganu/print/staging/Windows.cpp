@@ -7,7 +7,9 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/print/options/frmPrintSel.h"
+#include "ganu/print/staging/frmFBillPrSet.h"
 #include "ganu/print/staging/frmFPrSetPrt.h"
+#include "ganu/print/staging/frmFPrSetPrt2.h"
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/print/staging/Stagings.h"
 #include "platform/grid/FlexGrid.h"
@@ -99,7 +101,9 @@ void registerWindows() {
   frmPrintSel::setStaging(QStringLiteral("進銷貨明細"), stageTradeDetails);
 
   registerWindow(QStringLiteral("frmFPrSetPrt"), [] { return new frmFPrSetPrt; });
+  registerWindow(QStringLiteral("frmFPrSetPrt2"), [] { return new frmFPrSetPrt2; });
   registerWindow(QStringLiteral("frmFPrSetPrt3"), [] { return new frmFPrSetPrt3; });
+  registerWindow(QStringLiteral("frmFBillPrSet"), [] { return new frmFBillPrSet; });
 }
 
 }  // namespace ganu::print::staging

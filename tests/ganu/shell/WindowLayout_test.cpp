@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
@@ -33,6 +34,10 @@
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/print/options/frmPrintSel.h"
+#include "ganu/print/staging/frmFBillPrSet.h"
+#include "ganu/print/staging/frmFPrSetPrt.h"
+#include "ganu/print/staging/frmFPrSetPrt2.h"
+#include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -247,7 +252,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<dialogs::frmPicVewP>();
   checkNew<dialogs::frmToExcel>();
   checkNew<print::frmPrintSel>();
-  EXPECT_EQ(checked, 20);
+  checkNew<print::staging::frmFPrSetPrt>();
+  checkNew<print::staging::frmFPrSetPrt3>();
+  checkNew<print::staging::frmFBillPrSet>();
+  {
+    // The trade-document layouts: every style's tab.
+    print::staging::frmFPrSetPrt2 layouts;
+    for (int tab = 0; tab < layouts.SSTab1->count(); ++tab) {
+      layouts.SSTab1->setCurrentIndex(tab);
+      check(&layouts);
+    }
+  }
+  EXPECT_EQ(checked, 28);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

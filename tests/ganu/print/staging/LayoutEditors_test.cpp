@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QPlainTextEdit>
+
+#include "ganu/print/staging/frmFBillPrSet.h"
 #include "ganu/print/staging/frmFPrSetPrt.h"
+#include "ganu/print/staging/frmFPrSetPrt2.h"
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/SessionFixture.h"
@@ -173,6 +177,150 @@ TEST_F(LayoutEditorTest, QuotationCaptionsFollowTheTermsUntilStoredAndOddValuesO
   frmFPrSetPrt3 editor;
   EXPECT_EQ(editor.layout->grid->TextMatrix(1, 1), QStringLiteral("貨號"));
   EXPECT_EQ(editor.layout->grid->TextMatrix(1, 2), QStringLiteral("料號"));
+}
+
+TEST_F(LayoutEditorTest, TradeLayoutWithNothingStoredPassesItsChecksAndStoresEveryKey) {
+  session.gP2mSCnt = 5;
+  frmFPrSetPrt2 editor;
+  EXPECT_EQ(editor.windowTitle(), QStringLiteral("交易單明細位置設定(中一刀)"));
+  QStringList totals, boxes, ticks;
+  for (ColumnLayoutPanel* style : editor.styles) totals << style->totalLabel->text();
+  for (QLineEdit* box : editor.Txt) boxes << box->text();
+  for (QCheckBox* box : editor.Check) ticks << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  EXPECT_EQ(totals.join(u','), QStringLiteral("10730,10550,10550,10110,10320"));
+  EXPECT_EQ(boxes.join(u','), QStringLiteral("1260,10920,400,45,8,1620"));
+  EXPECT_EQ(ticks.join(QString()), QStringLiteral("111110"));
+  EXPECT_FALSE(editor.Chk3->isChecked() || editor.Chk4->isChecked() || editor.Chk5->isChecked());
+  EXPECT_EQ(editor.styles[0]->grid->TextMatrix(1, 2), QStringLiteral("品號 / 品名"));
+  EXPECT_EQ(editor.styles[3]->grid->TextMatrix(1, 1), QStringLiteral("品名"));
+
+  editor.Chk4->setChecked(true);
+  editor.buttons.ok->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(session.gP2mSCnt, 8);
+  EXPECT_EQ(stored("PrDvrSmSet11"), QStringLiteral("1,1,1,1,"));
+  EXPECT_EQ(stored("PrDvrSmSet12"), QStringLiteral("品號 / 品名,數量,單價,小計,"));
+  EXPECT_EQ(stored("PrDvrSmSet53"), QStringLiteral("1800,2860,1100,760,1100,1400,1300,"));
+  EXPECT_EQ(stored("PrDvrSmSet34") + stored("PrDvrSmSet36") + stored("PrDvrSmSet46") + stored("PrDvrSmSet56"),
+            QStringLiteral("11010"));
+  EXPECT_EQ(stored("P2mSCnt", "Sys"), QStringLiteral("8"));
+  EXPECT_EQ(stored("PrSing") + u',' + stored("PrRightLine") + u',' + stored("PrSmHeight") + u',' +
+                stored("PrSmTxTop") + u',' + stored("PrSHeight"),
+            QStringLiteral("1260,10920,400,45,1620"));
+  EXPECT_EQ(stored("PrCFHd1") + stored("PrCFHd2") + stored("PrCFHd3") + stored("PrSmCol") + stored("PrSmRow") +
+                stored("PrAmQu"),
+            QStringLiteral("111110"));
+}
+
+TEST_F(LayoutEditorTest, TradeLayoutChecksInOrderWithTheLimitsItsMessagesName) {
+  struct Case {
+    const char* what;
+    std::function<void(frmFPrSetPrt2&)> change;
+    const char* text;  // null: passes
+    const char* title;
+  };
+  const auto box = [](int i, const char* value) {
+    return [i, value](frmFPrSetPrt2& e) { e.Txt[size_t(i)]->setText(QString::fromLatin1(value)); };
+  };
+  const std::vector<Case> cases = {
+      {"style 1 none ticked", [](frmFPrSetPrt2& e) { for (int r = 1; r <= 4; ++r) tick(e.styles[0], r, false); },
+       "樣式1未選擇要列印了欄位！", "欄位錯誤"},
+      {"style 3 widths 0", [](frmFPrSetPrt2& e) { for (int r = 1; r <= 7; ++r) setWidth(e.styles[2], r, "0"); },
+       "樣式3未選擇要列印了欄位！", "欄位錯誤"},
+      {"style 4 none ticked", [](frmFPrSetPrt2& e) { for (int r = 1; r <= 8; ++r) tick(e.styles[3], r, false); },
+       nullptr, nullptr},
+      {"style 1 one twip wider", [](frmFPrSetPrt2& e) { setWidth(e.styles[0], 1, "6701"); },
+       "樣式1欄位寬度太大，無法超過10730，請修正！", "欄位錯誤"},
+      {"style 2 at its limit", [](frmFPrSetPrt2& e) { setWidth(e.styles[1], 1, "1850"); }, nullptr, nullptr},
+      {"style 5 above its limit", [](frmFPrSetPrt2& e) { setWidth(e.styles[4], 1, "2081"); },
+       "樣式5欄位寬度太大，無法超過10600，請修正！", "欄位錯誤"},
+      {"signature row", box(0, "5001"), "表尾簽章列位置不符，請輸入介於 0~5000 的值，請修正！", "簽章列"},
+      {"right border below the message's limit", box(1, "10599"),
+       "右邊界線列不符，請輸入介於 10600~11000 的值，請修正！", "右邊界線列"},
+      {"right border at it", box(1, "10600"), nullptr, nullptr},
+      {"text offset below the message's limit", box(3, "9"), "明細文字不符，請輸入介於 10~80 的值，請修正！",
+       "明細文字"},
+      {"detail height", box(2, "481"), "明細高度不符，請輸入介於 300~480 的值，請修正！", "明細高度"},
+      {"rows per form", box(4, "1"), "明細列數不符，請輸入介於 2~14 的值，請修正！", "明細列數"},
+      {"footer range", box(5, "8001"), "頁尾高度不符，請輸入介於 1200~8000 的值，請修正！", "頁尾高度"},
+      {"footer one twip short of the signature row", box(5, "1539"), "頁尾高度不得小於1540，請修正！", "頁尾高度"},
+      {"footer exactly at it", box(5, "1540"), nullptr, nullptr},
+      {"signature row at 5000", [](frmFPrSetPrt2& e) { e.Txt[0]->setText(QStringLiteral("5000")); e.Txt[5]->setText(QStringLiteral("5279")); },
+       "頁尾高度不得小於5280，請修正！", "頁尾高度"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompter->clear();
+    frmFPrSetPrt2 editor;
+    c.change(editor);
+    editor.buttons.apply->click();
+    if (!c.text) {
+      EXPECT_TRUE(prompter->shown.empty());
+      continue;
+    }
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.text));
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title));
+  }
+}
+
+TEST_F(LayoutEditorTest, TradeLayoutLoadsDamagedValuesAndItsSpinnersStopAtTheLimits) {
+  store("PrDvrSmSet21", "0,1");
+  store("PrDvrSmSet23", "900,");
+  store("PrSmCol", "5");  // neither 0 nor 1: the default
+  store("P2mSCnt", "40", "Sys");
+  frmFPrSetPrt2 editor;
+  EXPECT_EQ(column(editor.styles[1], 0).join(QString()), QStringLiteral("011111"));
+  EXPECT_EQ(column(editor.styles[1], 3).mid(0, 2), (QStringList{QStringLiteral("900"), QStringLiteral("4800")}));
+  EXPECT_TRUE(editor.Check[3]->isChecked());
+  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("14"));
+  editor.spin(4, true);
+  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("14"));
+  editor.Txt[4]->setText(QStringLiteral("2"));
+  editor.spin(4, false);
+  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("2"));
+  editor.spin(4, true);
+  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("3"));
+  editor.Txt[1]->setText(QStringLiteral("10600"));
+  editor.spin(1, false);
+  EXPECT_EQ(editor.Txt[1]->text(), QStringLiteral("10600"));
+
+  // A style's defaults change only its tab; cancelling stores nothing.
+  setWidth(editor.styles[0], 1, QStringLiteral("100"));
+  editor.styles[1]->defaults->click();
+  EXPECT_EQ(editor.styles[1]->total(), 10550);
+  EXPECT_EQ(editor.styles[0]->grid->TextMatrix(1, 3), QStringLiteral("100"));
+  editor.pageDefaults();
+  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("8"));
+  editor.buttons.cancel->click();
+  EXPECT_EQ(stored("PrDvrSmSet13"), QStringLiteral("<none>"));
+}
+
+TEST_F(LayoutEditorTest, ChequeSlipSettingsKeepBothTextsWhateverOptionIsChosen) {
+  {
+    frmFBillPrSet editor;
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("支票簽回單列印設定"));
+    EXPECT_TRUE(editor.Op1[0]->isChecked());
+    EXPECT_TRUE(editor.Op2[0]->isChecked());
+    EXPECT_TRUE(editor.Text1->toPlainText().isEmpty() && editor.Text2->toPlainText().isEmpty());
+    editor.Op1[1]->setChecked(true);
+    editor.Text1->setPlainText(QStringLiteral("請簽收後\n傳真回覆"));
+    editor.Op2[2]->setChecked(true);
+    editor.buttons.apply->click();
+    EXPECT_EQ(stored("FBillPrSetm1", "Trade") + stored("FBillPrSetm3", "Trade"), QStringLiteral("12"));
+    EXPECT_EQ(stored("FBillPrSetm2", "Trade"), QStringLiteral("請簽收後\n傳真回覆"));
+    EXPECT_EQ(stored("FBillPrSetm4", "Trade"), QString());
+    editor.Op1[0]->setChecked(true);
+    editor.buttons.ok->click();
+  }
+  store("FBillPrSetm3", "9", "Trade");
+  frmFBillPrSet editor;
+  EXPECT_TRUE(editor.Op1[0]->isChecked());
+  EXPECT_EQ(editor.Text1->toPlainText(), QStringLiteral("請簽收後\n傳真回覆"));
+  EXPECT_TRUE(editor.Op2[0]->isChecked());
+  editor.Text2->setPlainText(QStringLiteral("改過"));
+  editor.buttons.cancel->click();
+  EXPECT_EQ(stored("FBillPrSetm4", "Trade"), QString());
 }
 
 }  // namespace
