@@ -28,11 +28,17 @@ void bindColumns(db::Statement& statement, const PrintTables::Columns& columns, 
   }
 }
 
+// Both tables are emptied before the inserts are prepared.
+db::Statement emptiedHeaderInsert(SaveRun& run) {
+  run.execute(QStringLiteral("DELETE FROM 列印"));
+  run.execute(QStringLiteral("DELETE FROM 列印明細"));
+  return run.prepare(insertText(QStringLiteral("列印"), QStringLiteral("A"), kHeaderColumns, false));
+}
+
 }  // namespace
 
 PrintTables::PrintTables(SaveRun& run)
-    : header_((run.execute(QStringLiteral("DELETE FROM 列印")), run.execute(QStringLiteral("DELETE FROM 列印明細")),
-               run.prepare(insertText(QStringLiteral("列印"), QStringLiteral("A"), kHeaderColumns, false)))),
+    : header_(emptiedHeaderInsert(run)),
       line_(run.prepare(insertText(QStringLiteral("列印明細"), QStringLiteral("B"), kLineColumns, true))) {}
 
 void PrintTables::header(const QString& key, const Columns& columns) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <QPlainTextEdit>
 
@@ -140,7 +141,11 @@ TEST_F(LayoutEditorTest, QuotationLayoutDefaultsAndTheLinesSpinnerAgainstTheFoot
   EXPECT_EQ(prompter->last().text, QStringLiteral("明細列數不符，請輸入介於 2~26 的值，請修正！"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("明細列數"));
 
-  editor.Txt->setText(QStringLiteral("20"));
+  // The lines and footer boxes take decimal keys only; the spacing box takes any.
+  editor.Txt->clear();
+  QTest::keyClicks(editor.Txt, QStringLiteral("2a0"));
+  EXPECT_EQ(editor.Txt->text(), QStringLiteral("20"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("字元錯誤"));
   editor.Txt2->setText(QStringLiteral("2000"));
   setWidth(editor.layout, 1, QStringLiteral("1411"));
   editor.buttons.ok->click();
