@@ -11,6 +11,7 @@
 #include "ganu/master/picker/Windows.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
+#include "ganu/print/staging/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   ganu::print::registerWindows();
   ganu::picker::registerWindows();
   ganu::queries::registerWindows();
+  ganu::print::staging::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -91,9 +91,10 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
   const int amountCol = outsourcing ? 8 : 7;
 
   open(s.gConnTemp);  // a missing connection fails with its own number before the run
-  SaveRun run(&Session::gConnTemp);
-  db::Connection& temp = run.connection();
-  try {
+  // The whole fill is one run: a failure rolls every row back, so the feed keeps what it held before and the
+  // caller prints nothing rather than a partial list.
+  inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
+    db::Connection& temp = run.connection();
     temp.execute(QStringLiteral("DELETE FROM 暫存表"));
     FeedWriter out(temp);
     std::optional<db::Statement> barcode;
@@ -186,27 +187,21 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
         out.write(row);
       }
     }
-  } catch (...) {
-    // The rows written so far stay: the caller prints what the feed holds.
-    try {
-      run.commit();
-    } catch (const db::Error&) {
-    }
-    throw;
-  }
-  run.commit();
+  });
 }
 
 }  // namespace
 
-void FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePrices, const QString& documentName) {
+bool FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePrices, const QString& documentName) {
   struct ClearLayoutSwitch {
     ~ClearLayoutSwitch() { session().gPrtEntGrid = false; }
   } clearSwitch;
   try {
     fill(grid, printMode, hidePrices, documentName);
+    return true;
   } catch (const platform::NumberedError& e) {
     showError(e);
+    return false;
   }
 }
 

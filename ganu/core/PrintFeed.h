@@ -15,8 +15,8 @@ namespace ganu {
 // `hidePrices` not 0 leaves the unit prices and amounts empty. `documentName` is the document's table name
 // ("出貨單", "報價單", "進貨單", ...). When gPrtEntGrid is set the grid has the outsourcing layout (code, name,
 // specification, processing kind, quantity, unit, unit price, amount); the fill clears it in any case.
-// A failure shows the error box ("number description", titled "錯誤") and ends the fill; the rows written
-// before it stay, so that the caller prints what the feed holds.
-void FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePrices, const QString& documentName);
+// The fill is one transaction. A failure shows the error box ("number description", titled "錯誤"), rolls the
+// whole fill back and returns false: the caller then prints nothing, never a partial or stale feed.
+[[nodiscard]] bool FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePrices, const QString& documentName);
 
 }  // namespace ganu

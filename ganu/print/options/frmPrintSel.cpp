@@ -819,7 +819,11 @@ void frmPrintSel::confirm() {
     try {
       staging(*this);
     } catch (const std::exception& e) {
+      // The print data are incomplete: the error box, and nothing prints (the staging rolled its rows back).
       showError(e);
+      PrtYn = 0;
+      reject();
+      return;
     }
   }
   platform::services().processEvents();

@@ -50,7 +50,8 @@ class frmPrintSel : public QDialog {
   QString shownNumber;
 
   // Runs the preparation of a kind (statements, invoices, vouchers, payslips, trade details) on OK, after the
-  // checks and before the options are stored. A failure is reported and OK goes on.
+  // checks and before the options are stored. A staging throws on failure: the dialog shows the error box and
+  // closes with PrtYn 0, so that nothing prints from partial or stale rows.
   using Staging = std::function<void(frmPrintSel&)>;
   static void setStaging(const QString& kind, Staging staging);
 

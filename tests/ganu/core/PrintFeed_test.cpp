@@ -72,7 +72,7 @@ TEST_F(PrintFeedTest, ADeliveryNoteLineInStyleTwo) {
   setLines({dvrLine(QStringLiteral("A001"), QStringLiteral("螺絲《M3"), QStringLiteral("1,500"), QStringLiteral("個"),
                     QStringLiteral("12.5"), QStringLiteral("18,750"), QStringLiteral("訂11301150001-1"),
                     QStringLiteral("其他值"), QStringLiteral("急件"))});
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   const db::Recordset rs = feed();
   ASSERT_EQ(rs.rowCount(), 14);
   EXPECT_EQ(rs.value(0, QStringLiteral("SNum")).toInt(), 1);
@@ -105,7 +105,7 @@ TEST_P(PrintFeedPages, BlankRowsCompleteTheLastPage) {
   set("Settings", "PrAmQu", c.totalRow ? "1" : "0");
   set("Settings", "PrSmRow", c.endRow ? "0" : "1");
   setSimpleLines(c.lines);
-  FillPrintTempFromGrid(grid, c.printMode, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, c.printMode, 0, QStringLiteral("出貨單")));
   const db::Recordset rs = feed();
   ASSERT_EQ(rs.rowCount(), c.rows);
   const int written = c.lines + (c.totalRow ? 1 : 0) + (c.endRow ? 1 : 0);
@@ -138,7 +138,7 @@ TEST_F(PrintFeedTest, TotalAndEndRowsFollowTheLines) {
                     QStringLiteral("1"), QStringLiteral("1")),
             dvrLine(QStringLiteral("A2"), QStringLiteral("乙"), QStringLiteral("300"), QStringLiteral("箱"),
                     QStringLiteral("1"), QStringLiteral("1"))});
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   const db::Recordset rs = feed();
   ASSERT_EQ(rs.rowCount(), 14);
   EXPECT_EQ(rs.value(2, QStringLiteral("SNum")).toInt(), 3);
@@ -155,7 +155,7 @@ TEST_F(PrintFeedTest, TotalAndEndRowsFollowTheLines) {
 
 TEST_F(PrintFeedTest, HiddenPricesLeaveUnitPriceAndAmountEmpty) {
   setSimpleLines(3);
-  FillPrintTempFromGrid(grid, 0, 1, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 1, QStringLiteral("出貨單")));
   const db::Recordset rs = feed();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(p(rs, i, 3), QString());
@@ -184,7 +184,7 @@ TEST_F(PrintFeedTest, StylesThreeAndFourSplitTheNameAtTheSpecificationMark) {
     set("Settings", QString::fromUtf8(c.style) == QStringLiteral("4") ? "PrDvrSmSet56" : "PrDvrSmSet46", c.option);
     setLines({dvrLine(QStringLiteral("C1"), QString::fromUtf8(c.name), QStringLiteral("1"), QStringLiteral("個"),
                       QStringLiteral("1"), QStringLiteral("1"))});
-    FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+    ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
     const db::Recordset rs = feed();
     const QString what = QStringLiteral("style %1 option %2 name %3").arg(c.style, c.option, QString::fromUtf8(c.name));
     EXPECT_EQ(p(rs, 0, 6), QString::fromUtf8(c.p06)) << what.toStdString();
@@ -198,7 +198,7 @@ TEST_F(PrintFeedTest, StyleFourForAnotherWindowReadsTheOptionOfStyleFive) {
   set("Settings", "PrDvrSmSet56", "1");  // style 5's key: not the one of style value 3
   setLines({dvrLine(QStringLiteral("C1"), QStringLiteral("甲《乙"), QStringLiteral("1"), QStringLiteral("個"),
                     QStringLiteral("1"), QStringLiteral("1"))});
-  FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("採購單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("採購單")));
   EXPECT_EQ(p(feed(), 0, 6), QStringLiteral("甲"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(PrintFeedTest, OutsourcingGridsUseTheirOwnColumnsOnceThenTheNormalLayoutA
   set("PrintSet", "Prt41", "0");
   setLines({line}, 12);
   session.gPrtEntGrid = true;
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委入單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委入單")));
   EXPECT_FALSE(session.gPrtEntGrid);
   db::Recordset rs = feed();
   EXPECT_EQ(p(rs, 0, 2), QStringLiteral("40件"));
@@ -221,14 +221,14 @@ TEST_F(PrintFeedTest, OutsourcingGridsUseTheirOwnColumnsOnceThenTheNormalLayoutA
 
   set("PrintSet", "Prt41", "3");
   session.gPrtEntGrid = true;
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委入單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委入單")));
   rs = feed();
   EXPECT_EQ(QStringList({p(rs, 0, 6), p(rs, 0, 7), p(rs, 0, 13)}), (QStringList{"外殼", "黑色", "電鍍"}));
 
   // The next print of a delivery note reads the normal layout.
   setLines({dvrLine(QStringLiteral("A1"), QStringLiteral("甲"), QStringLiteral("5"), QStringLiteral("個"),
                     QStringLiteral("2"), QStringLiteral("10"))});
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   EXPECT_EQ(p(feed(), 0, 2), QStringLiteral("5個"));
 }
 
@@ -243,12 +243,12 @@ TEST_F(PrintFeedTest, StyleThreeReadsTheBarcodeByAParameterOrTheNote) {
                     QStringLiteral("1"), QStringLiteral("1")),
             dvrLine(QStringLiteral("ZZ"), QStringLiteral("丙"), QStringLiteral("1"), QStringLiteral("個"),
                     QStringLiteral("1"), QStringLiteral("1"))});
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   db::Recordset rs = feed();
   EXPECT_EQ(QStringList({p(rs, 0, 9), p(rs, 1, 9), p(rs, 2, 9)}), (QStringList{"4710001", "", ""}));
 
   set("Settings", "PrDvrSmSet36", "1");
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   rs = feed();
   EXPECT_EQ(p(rs, 0, 9), QStringLiteral("備一"));
 }
@@ -259,39 +259,45 @@ TEST_F(PrintFeedTest, NoteColumnAndQuotationExtraColumnByDocument) {
                           QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("其他資料"), QStringLiteral("報價備註"));
   setLines({q});
   set("Trade", "QutOtr1", "1");
-  FillPrintTempFromGrid(grid, 4, 0, QStringLiteral("報價單"));
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 4, 0, QStringLiteral("報價單")));
   db::Recordset rs = feed();
   EXPECT_EQ(p(rs, 0, 10), QStringLiteral("其他資料"));
   EXPECT_EQ(p(rs, 0, 14), QStringLiteral("報價備註"));
   EXPECT_EQ(p(rs, 0, 15), QStringLiteral("<null>"));  // the delivery note's columns only for 出貨單
   EXPECT_EQ(rs.rowCount(), 30);                      // mode 4 with no quotation line count: 30 a page
 
-  FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("進貨單"));  // note third last
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("進貨單")));  // note third last
   EXPECT_EQ(p(feed(), 0, 14), QStringLiteral("其他資料"));
-  FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("採購單"));  // note last
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 2, 0, QStringLiteral("採購單")));  // note last
   EXPECT_EQ(p(feed(), 0, 10), QStringLiteral("<null>"));
 }
 
-TEST_F(PrintFeedTest, ADatabaseFailureShowsTheErrorAndKeepsTheRowsWritten) {
+TEST_F(PrintFeedTest, ADatabaseFailureShowsTheErrorAndLeavesTheFeedAsItWas) {
+  // A feed from an earlier print: a failed fill must neither print it nor a part of the new one.
+  setSimpleLines(1);
+  ASSERT_TRUE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
+  const int before = feed().rowCount();
   session.gConnTemp->execute(QStringLiteral(
       "CREATE TRIGGER stop_third BEFORE INSERT ON 暫存表 WHEN NEW.SNum = 3 BEGIN SELECT RAISE(ABORT, 'disk gone'); END"));
   setSimpleLines(5);
   session.gPrtEntGrid = true;
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委出單"));
+  EXPECT_FALSE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("委出單")));
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
   EXPECT_TRUE(prompter->last().text.contains(QRegularExpression(QStringLiteral("^-?\\d+ .*disk gone"))))
       << prompter->last().text.toStdString();
   EXPECT_EQ(prompter->last().icon, platform::Icon::Information);
   EXPECT_FALSE(session.gPrtEntGrid);
-  EXPECT_EQ(feed().rowCount(), 2);
+  const db::Recordset rs = feed();
+  EXPECT_EQ(rs.rowCount(), before);
+  EXPECT_EQ(rs.value(0, QStringLiteral("P01")).toString(), QStringLiteral("A1 / 品1"));
   EXPECT_FALSE(session.gConnTemp->inTransaction());
 
   // A grid narrower than its layout is a run-time error of the fill, not a crash.
   session.gConnTemp->execute(QStringLiteral("DROP TRIGGER stop_third"));
   prompter->clear();
   grid.setCols(3);
-  FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單"));
+  EXPECT_FALSE(FillPrintTempFromGrid(grid, 0, 0, QStringLiteral("出貨單")));
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("381 ")));
 }

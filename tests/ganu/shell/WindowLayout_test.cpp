@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
@@ -40,6 +41,10 @@
 #include "ganu/print/queries/frmFindSet.h"
 #include "ganu/print/queries/frmPRTFind.h"
 #include "ganu/print/queries/frmPrtSQ.h"
+#include "ganu/print/staging/frmFBillPrSet.h"
+#include "ganu/print/staging/frmFPrSetPrt.h"
+#include "ganu/print/staging/frmFPrSetPrt2.h"
+#include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -256,7 +261,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<print::frmPrintSel>();
   checkNew<picker::frmPRTList>();
   checkNew<picker::frmPRTListHs>();
-  EXPECT_EQ(checked, 22);
+  checkNew<print::staging::frmFPrSetPrt>();
+  checkNew<print::staging::frmFPrSetPrt3>();
+  checkNew<print::staging::frmFBillPrSet>();
+  {
+    // The trade-document layouts: every style's tab.
+    print::staging::frmFPrSetPrt2 layouts;
+    for (int tab = 0; tab < layouts.SSTab1->count(); ++tab) {
+      layouts.SSTab1->setCurrentIndex(tab);
+      check(&layouts);
+    }
+  }
+  EXPECT_EQ(checked, 30);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
