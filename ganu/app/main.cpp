@@ -8,10 +8,13 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
+#include "ganu/master/staff/Windows.h"
+#include "ganu/master/staff/frmStufSel.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
+#include "ganu/shell/frmPassWord.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
 #include "platform/settings/Settings.h"
@@ -48,6 +51,13 @@ int main(int argc, char** argv) {
   // Each window folder registers the windows its commands open.
   ganu::dialogs::registerWindows();
   ganu::print::registerWindows();
+  ganu::staff::registerWindows();
+  // The users window picks employees through the staff subsystem's picker.
+  ganu::shell::setEmployeePicker([]() -> std::optional<ganu::shell::PickedEmployee> {
+    const std::optional<ganu::staff::PickedStaff> picked = ganu::staff::pickEmployee(nullptr);
+    if (!picked) return std::nullopt;
+    return ganu::shell::PickedEmployee{picked->number, picked->name};
+  });
   ganu::shell::registerWindows();
 
   try {

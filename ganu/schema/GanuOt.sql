@@ -57,3 +57,21 @@ CREATE TABLE 公佈欄 (
   公佈對象 TEXT COLLATE NOCASE
 );
 CREATE INDEX 公佈欄_對象 ON 公佈欄 (公佈對象, 公佈日期, 編號);
+
+-- Pay-item types: code "A.." an earning, "B.." a deduction; the employee window lists them by code.
+CREATE TABLE 薪資科目 (
+  代碼 TEXT COLLATE NOCASE,
+  薪資科目 TEXT COLLATE NOCASE,
+  類別 TEXT COLLATE NOCASE,
+  計稅 INTEGER DEFAULT 0,
+  公式 TEXT COLLATE NOCASE
+);
+
+-- Postal areas: county or city, district, the three-digit postcode (compared as a number), the common-area mark.
+CREATE TABLE MailNo (
+  M1 TEXT COLLATE NOCASE,
+  M2 TEXT COLLATE NOCASE,
+  M3 INTEGER DEFAULT 0,
+  M4 INTEGER DEFAULT 0
+);
+CREATE INDEX MailNo_M3 ON MailNo (M3);
