@@ -130,8 +130,13 @@ void placeLines(report::Section& detail, const Layout& layout) {
       int valueLeft = layout.valueLefts[p];
       const int nextLeft = p + 1 < line.size() ? layout.captionLefts[p + 1] : layout.width;
       const report::FontSpec& captionFont = (column == 2 || column == 3) ? kCaptionNarrow : kCaption;
-      detail.addLabel(QStringLiteral("Label%1").arg(column + 4), u(kColumns[column - 1].caption) + u(" :"),
-                      captionLeft, top, valueLeft - captionLeft, layout.lineHeight - 60, captionFont);
+      const QString caption = u(kColumns[column - 1].caption) + u(" :");
+      // A caption wider in the installed print face than its place keeps one line: the value starts after it.
+      const int needed = report::textWidth(caption, captionFont) + 30;
+      if (captionLeft + needed > valueLeft) valueLeft = captionLeft + needed;
+      report::Control& label = detail.addLabel(QStringLiteral("Label%1").arg(column + 4), caption, captionLeft, top,
+                                               valueLeft - captionLeft, layout.lineHeight - 60, captionFont);
+      label.WordWrap = false;
       if (address) {
         // The postcode prints without a caption, as a short box in front of its address.
         detail.addTextBox(QStringLiteral("Text%1").arg(column + 1), u(kColumns[column].caption), valueLeft, top, 600,
@@ -141,7 +146,7 @@ void placeLines(report::Section& detail, const Layout& layout) {
       const int right = across || address ? (address ? layout.photo.left() - 60 : layout.width) : nextLeft - 60;
       report::Control& value =
           detail.addTextBox(QStringLiteral("Text%1").arg(column), u(kColumns[column - 1].caption), valueLeft, top,
-                            right - valueLeft, layout.lineHeight - 60, kValue);
+                            std::max(300, right - valueLeft), layout.lineHeight - 60, kValue);
       value.CanGrow = across || column == 18 || column == 19;
     }
   }
