@@ -318,6 +318,9 @@ void frmStuf::clearForm() {
 
 void frmStuf::showRecord() {
   RecordWindow::showRecord();
+  // A number stored as Null (a row written by other means) shows, and is saved again, as 0.
+  for (QLineEdit* box : Txt)
+    if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
   std::vector<PayItem> items = listPayItemTypes(openConnection(&Session::gConnOther));
   fillStoredPayItems(items, openConnection(&Session::gConnMaster), CusTxt[0]->text());
   setupPayGrid(items);

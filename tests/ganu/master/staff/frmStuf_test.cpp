@@ -89,6 +89,21 @@ TEST_F(EmployeeWindowTest, ANewEmployeeIsStoredWithAGeneratedCodeAndEveryPayItem
   EXPECT_EQ(DateStrToLong(w->MBox_Imp[2]->text()), 0);
 }
 
+TEST_F(EmployeeWindowTest, NullsOfARowWrittenByOtherMeansShowEmptyAndZeroAndAreSavedSo) {
+  master().execute(QStringLiteral("INSERT INTO 員工 (編號, 姓名, 本薪, 籍貫, 班別3) VALUES ('S00001', '林一', NULL, NULL, NULL)"));
+  frmStuf* w = open();
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("0"));
+  EXPECT_TRUE(w->CusTxt[2]->text().isEmpty());
+  EXPECT_FALSE(w->Chk3[2]->isChecked());
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("本薪")), QVariant(0.0));
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("籍貫")).toString(), QString());
+  EXPECT_FALSE(stored(QStringLiteral("S00001"), QStringLiteral("籍貫")).isNull());
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別3")).toInt(), 0);
+  EXPECT_TRUE(lockHolders(4, QStringLiteral("S00001")).isEmpty());
+}
+
 TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
   for (int i = 1; i <= 60; ++i) addPayType(QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("項目%1").arg(i));
   frmStuf* w = open();
