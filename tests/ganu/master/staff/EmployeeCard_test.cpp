@@ -14,13 +14,6 @@
 namespace ganu::staff {
 namespace {
 
-QString pdfText(const QString& path) {
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-  return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 class EmployeeCardTest : public test::StaffTest {
  protected:
   EmployeeCardTest() {
@@ -30,31 +23,17 @@ class EmployeeCardTest : public test::StaffTest {
         "'業務部', '100', '台北市中正區')"));
     session.gCompanyName = QStringLiteral("甲乙股份有限公司");
   }
-  // Prints the card of the window's employee to a PDF in the given mode; the PDF's text without blanks.
-  QString printToPdf(int mode) {
-    const QString target = tempPath(QStringLiteral("out/card%1").arg(mode));
-    QDir().mkpath(tempPath(QStringLiteral("out")));
-    const report::PdfPathChooser chooser = report::setPdfPathChooser([&](const QString&, const QString&) { return target; });
-    const records::PrintOptionsDialog options = records::setPrintOptionsDialog([&](const records::PrintRequest& r) {
-      EXPECT_EQ(r.defaultPage, 2);
-      session.gPrintMode = mode;
-      return true;
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
-    auto* w = new frmStuf;
-    w->show();
-    w->RunToolbarKey(records::keys::Print);
-    records::setPrintOptionsDialog(options);
-    report::setPdfPathChooser(chooser);
-    return pdfText(target + QStringLiteral(".pdf"));
-  }
 };
 
 TEST_F(EmployeeCardTest, BothCardsPrintToPdfWithTheirFields) {
   ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
   session.gPriceFmt = QStringLiteral("0");
   for (int mode : {3, 1}) {
-    const QString text = printToPdf(mode);
+    const QString text = printToPdf(mode, [] {
+      auto* w = new frmStuf;
+      w->show();
+      w->RunToolbarKey(records::keys::Print);
+    });
     for (const char* field : {"甲乙股份有限公司", "員工基本報表", "員工編號:", "S00001", "員工姓名:", "陳大文", "身分證字號:",
                               "A123456789", "到職日期:", "2023/01/15", "本薪:", "32,000", "稅計配偶:", "是", "全勤獎金:",
                               "否", "班別1:", "有", "班別2:", "無", "工作部門:", "業務部", "100", "台北市中正區",

@@ -1,6 +1,14 @@
 #pragma once
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "ganu/records/RecordPrint.h"
+#include "platform/report/Printers.h"
 
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
@@ -48,7 +56,31 @@ class StaffTest : public ganu::test::RecordTest {
     master().execute(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END")
                          .arg(table, when));
   }
+  // Runs a print with the print options confirmed in `mode` and the PDF entry as the printer; the text of the
+  // written PDF without blanks.
+  QString printToPdf(int mode, const std::function<void()>& print) {
+    const QString target = tempPath(QStringLiteral("out/print%1").arg(++prints_));
+    QDir().mkpath(tempPath(QStringLiteral("out")));
+    const report::PdfPathChooser chooser =
+        report::setPdfPathChooser([&](const QString&, const QString&) { return target; });
+    const records::PrintOptionsDialog options = records::setPrintOptionsDialog([&](const records::PrintRequest& r) {
+      EXPECT_EQ(r.defaultPage, 2);
+      session.gPrintMode = mode;
+      return true;
+    });
+    report::setProgramPrinter(report::pdfPrinterName());
+    print();
+    records::setPrintOptionsDialog(options);
+    report::setPdfPathChooser(chooser);
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {target + QStringLiteral(".pdf"), QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+  }
   void stopFailing(const QString& table) { master().execute(QStringLiteral("DROP TRIGGER fail_%1").arg(table)); }
+
+ private:
+  int prints_ = 0;
 };
 
 }  // namespace ganu::staff::test

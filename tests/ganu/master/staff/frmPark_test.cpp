@@ -129,5 +129,27 @@ TEST_F(DepartmentTest, AnotherComputersLockLeavesTheEditorReadOnlyAndThePickerWo
   EXPECT_TRUE(lockHolders(5, QStringLiteral("A")).isEmpty());
 }
 
+TEST_F(DepartmentTest, TheListPrintsTheGridAsItStandsAndTheRightsShapeTheEditor) {
+  frmPark* w = openEditor();
+  type(w, 1, 2, QStringLiteral("業務一部"));  // not saved
+  const QString text = printToPdf(3, [w] { w->Cmd_Pr->click(); });
+  for (const char* field : {"部門基本資料報表", "部門編號", "部門名稱", "對應倉庫", "D1", "業務一部", "D2", "生產部"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field << " missing from " << text.toStdString();
+  w->close();
+
+  // Edit and print rights without the add right: no entry row, F8 adds nothing; no delete right: Delete says so.
+  setRights(QStringLiteral("P00001"), 5, QStringLiteral("1010010"));
+  frmPark* limited = openEditor();
+  EXPECT_EQ(limited->fa->Rows(), 3);
+  limited->fa->select(1, 1);
+  limited->gridKey(Qt::Key_F8);
+  EXPECT_EQ(limited->fa->Rows(), 3);
+  limited->gridKey(Qt::Key_Delete);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("無刪除權限！"));
+  EXPECT_EQ(limited->fa->Rows(), 3);
+  EXPECT_TRUE(limited->Cmd_Save->isEnabled());
+  EXPECT_TRUE(limited->Cmd_Pr->isEnabled());
+}
+
 }  // namespace
 }  // namespace ganu::staff
