@@ -83,7 +83,11 @@ bool FieldEntry::eventFilter(QObject* watched, QEvent* event) {
   if (!entry) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && keyPressed(*entry, key->key(), key->text()))
+    // Shift + Enter starts a new line in a multi-line box; Alt and Ctrl keys belong to the window.
+    const bool newLine = (key->modifiers() & Qt::ShiftModifier) && qobject_cast<QPlainTextEdit*>(entry->box) &&
+                         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!newLine && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+        keyPressed(*entry, key->key(), key->text()))
       return true;
   } else if (event->type() == QEvent::MouseButtonDblClick) {
     if (entry->helper && rules_.editing() && rules_.helperOn()) {

@@ -9,8 +9,8 @@
 class QLineEdit;
 class QWidget;
 
-// Field entry of the master record windows (employees, companies): Enter and Down move to the next field, Up to
-// the previous one, F3 or a double-click open the field's helper input, F5 appends a stored phrase, F6 stores the
+// Field entry of the master record windows (employees, companies): Enter and Down move to the next field (Shift +
+// Enter starts a new line in a multi-line box), Up to the previous one, F3 or a double-click open the field's helper input, F5 appends a stored phrase, F6 stores the
 // selection as a phrase, and digit boxes refuse other characters. Each window describes its boxes once; the
 // focus colour and the selection on focus come from the window's field map.
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -72,6 +73,13 @@ TEST_F(FieldEntryTest, EnterMovesOnOnlyWhileEditingUpMovesAlwaysAndPostcodesTake
   w->CusTxt[3]->setFocus();
   QTest::keyClick(w->CusTxt[3], Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[4]);
+  w->Memo[0]->setFocus();
+  w->Memo[0]->insertPlainText(QStringLiteral("大學"));
+  QTest::keyClick(w->Memo[0], Qt::Key_Return, Qt::ShiftModifier);
+  w->Memo[0]->insertPlainText(QStringLiteral("碩士"));
+  EXPECT_EQ(w->Memo[0]->toPlainText(), QStringLiteral("大學\n碩士"));
+  QTest::keyClick(w->Memo[0], Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->Memo[1]);
   w->CusTxt[17]->setFocus();
   QTest::keyClick(w->CusTxt[17], Qt::Key_Return);  // the last box keeps the focus
   EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[17]);
