@@ -81,11 +81,7 @@ const report::FontSpec kValue{u("新細明體"), 12};
 const report::FontSpec kCaption{u("新細明體"), 12.75, true};
 const report::FontSpec kCaptionNarrow{u("新細明體"), 11.25, true};
 
-// One line of the card: the columns (1-based) printed side by side from the given lefts.
-struct CardLine {
-  std::vector<int> columns;
-};
-
+// A card layout: caption and value lefts of the pairs of a line, and each line's columns (1-based), side by side.
 struct Layout {
   int width;
   int detailHeight;
