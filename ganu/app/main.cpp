@@ -9,12 +9,15 @@
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
 #include "ganu/master/picker/Windows.h"
+#include "ganu/master/staff/Windows.h"
+#include "ganu/master/staff/frmStufSel.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
+#include "ganu/shell/frmPassWord.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
 #include "platform/settings/Settings.h"
@@ -54,6 +57,13 @@ int main(int argc, char** argv) {
   ganu::picker::registerWindows();
   ganu::queries::registerWindows();
   ganu::print::staging::registerWindows();
+  ganu::staff::registerWindows();
+  // The users window picks employees through the staff subsystem's picker.
+  ganu::shell::setEmployeePicker([]() -> std::optional<ganu::shell::PickedEmployee> {
+    const std::optional<ganu::staff::PickedStaff> picked = ganu::staff::pickEmployee(nullptr);
+    if (!picked) return std::nullopt;
+    return ganu::shell::PickedEmployee{picked->number, picked->name};
+  });
   ganu::shell::registerWindows();
 
   try {

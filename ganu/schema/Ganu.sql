@@ -220,3 +220,95 @@ CREATE TABLE 產品組成件 (
 );
 CREATE INDEX 產品組成件_編號 ON 產品組成件 (編號, 項次);
 CREATE INDEX 產品組成件_組件號 ON 產品組成件 (組件號);
+
+-- Staff. Employees by code; every text column holds "" rather than Null when the employee window wrote it, the
+-- date numbers are yyyymmdd (0 = no date), the yes/no columns hold -1 or 0.
+CREATE TABLE 員工 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  姓名 TEXT COLLATE NOCASE,
+  籍貫 TEXT COLLATE NOCASE,
+  身分證號 TEXT COLLATE NOCASE,
+  連絡人 TEXT COLLATE NOCASE,
+  電話 TEXT COLLATE NOCASE,
+  行動 TEXT COLLATE NOCASE,
+  銀行帳號 TEXT COLLATE NOCASE,
+  備註一 TEXT COLLATE NOCASE,
+  連絡郵號 TEXT COLLATE NOCASE,
+  連絡地址 TEXT COLLATE NOCASE,
+  戶籍郵號 TEXT COLLATE NOCASE,
+  戶籍地址 TEXT COLLATE NOCASE,
+  Email TEXT COLLATE NOCASE,
+  學歷 TEXT COLLATE NOCASE,
+  經歷 TEXT COLLATE NOCASE,
+  圖檔 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  生日 INTEGER DEFAULT 0,
+  到職日 INTEGER DEFAULT 0,
+  離職日 INTEGER DEFAULT 0,
+  血型 TEXT COLLATE NOCASE,
+  性別 TEXT COLLATE NOCASE,
+  婚姻 TEXT COLLATE NOCASE,
+  子女數 TEXT COLLATE NOCASE,
+  工作部門 TEXT COLLATE NOCASE,
+  職稱 TEXT COLLATE NOCASE,
+  勞保金額 REAL DEFAULT 0,
+  健保金額 REAL DEFAULT 0,
+  眷口數 REAL DEFAULT 0,
+  扶養人數 REAL DEFAULT 0,
+  本薪 REAL DEFAULT 0,
+  日薪 REAL DEFAULT 0,
+  時薪 REAL DEFAULT 0,
+  每日工時 REAL DEFAULT 0,
+  稅計配偶 INTEGER DEFAULT 0,
+  全勤獎金 INTEGER DEFAULT 0,
+  計薪方式 TEXT COLLATE NOCASE,
+  班別1 INTEGER DEFAULT 0,
+  班別2 INTEGER DEFAULT 0,
+  班別3 INTEGER DEFAULT 0,
+  班別4 INTEGER DEFAULT 0,
+  健保日期 INTEGER DEFAULT 0,
+  勞保日期 INTEGER DEFAULT 0
+);
+CREATE INDEX 員工_姓名 ON 員工 (姓名);
+
+-- An employee's standing pay items, written by position: one row per pay-item type, found by code and name.
+CREATE TABLE 員工薪資 (
+  編號 TEXT COLLATE NOCASE,
+  薪資科目 TEXT COLLATE NOCASE,
+  類別 TEXT COLLATE NOCASE,
+  計稅 INTEGER DEFAULT 0,
+  加扣 TEXT COLLATE NOCASE,
+  金額 REAL DEFAULT 0
+);
+CREATE INDEX 員工薪資_編號 ON 員工薪資 (編號, 薪資科目);
+
+-- Departments, in stored order (the editor rewrites the whole table in its grid's order).
+CREATE TABLE 部門 (
+  編號 TEXT COLLATE NOCASE PRIMARY KEY,
+  名稱 TEXT COLLATE NOCASE,
+  對應倉庫 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE
+);
+
+-- Monthly targets by position: code, ROC year, month 1 to 12 and 13 for the year row, then the four figures.
+CREATE TABLE 員工績效 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  年 INTEGER NOT NULL DEFAULT 0,
+  月 INTEGER NOT NULL DEFAULT 0,
+  責任額 INTEGER DEFAULT 0,
+  達成率 REAL DEFAULT 0,
+  責任毛利 INTEGER DEFAULT 0,
+  毛利達成率 REAL DEFAULT 0,
+  PRIMARY KEY (編號, 年, 月)
+);
+
+CREATE TABLE 部門績效 (
+  編號 TEXT COLLATE NOCASE NOT NULL,
+  年 INTEGER NOT NULL DEFAULT 0,
+  月 INTEGER NOT NULL DEFAULT 0,
+  責任額 INTEGER DEFAULT 0,
+  達成率 REAL DEFAULT 0,
+  責任毛利 INTEGER DEFAULT 0,
+  毛利達成率 REAL DEFAULT 0,
+  PRIMARY KEY (編號, 年, 月)
+);

@@ -1,6 +1,7 @@
 #include "tests/support/RecordFixture.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFile>
 #include <QWidget>
 
@@ -17,9 +18,12 @@ RecordTest::RecordTest() {
 }
 
 RecordTest::~RecordTest() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->parentWidget()) delete w;
-  }
+  // The list is taken first and followed through guarded pointers: deleting a window deletes the top-level
+  // widgets it owns (a combo box's drop-down list), which must not be visited afterwards.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (const QPointer<QWidget>& w : windows)
+    if (w && !w->parentWidget()) delete w.data();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ResetConnections();
 }

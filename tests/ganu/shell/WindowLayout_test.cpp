@@ -25,6 +25,11 @@
 #include "ganu/dialogs/frmPicVew2.h"
 #include "ganu/dialogs/frmPicVewP.h"
 #include "ganu/dialogs/frmToExcel.h"
+#include "ganu/master/staff/frmPark.h"
+#include "ganu/master/staff/frmStuf.h"
+#include "ganu/master/staff/frmStufSET.h"
+#include "ganu/master/staff/frmStufSel.h"
+#include "ganu/master/staff/frmTargets.h"
 #include "ganu/shell/frmDaly.h"
 #include "ganu/shell/frmLogIn.h"
 #include "ganu/shell/frmMain.h"
@@ -272,7 +277,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
       check(&layouts);
     }
   }
-  EXPECT_EQ(checked, 30);
+  checkNew<staff::frmStuf>();
+  checkNew<staff::frmStufSET>();
+  checkNew<staff::frmStufSel>();
+  checkNew<staff::frmPark>(0);
+  checkNew<staff::frmPark>(1);
+  checkNew<staff::frmStufGm>();
+  checkNew<staff::frmParkGm>();
+  EXPECT_EQ(checked, 37);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

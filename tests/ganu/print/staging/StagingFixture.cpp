@@ -4,8 +4,6 @@ namespace ganu::print::staging::test {
 
 void StagingTest::SetUp() {
   openDatabases();
-  session.gConnMaster->executeScript(QStringLiteral(
-      "CREATE TABLE IF NOT EXISTS 員工 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 姓名 TEXT, 銀行帳號 TEXT);"));
 }
 
 QStringList StagingTest::dump(db::Connection& connection, const QString& sql, const db::Params& params) {

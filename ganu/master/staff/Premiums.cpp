@@ -1,0 +1,73 @@
+#include "ganu/master/staff/Premiums.h"
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Session.h"
+#include "ganu/dialogs/DialogSupport.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::staff {
+
+namespace {
+
+const QString kAmountTitle = QStringLiteral("投保金額錯誤");
+
+}  // namespace
+
+double bracketShare(const Brackets& brackets, double insuredAmount) {
+  for (const Bracket& b : brackets)
+    if (b.insuredAmount == insuredAmount) return b.ownShare;
+  return 0;
+}
+
+int countedDependants(double typed) {
+  const int n = dialogs::roundHalfEven<int>(typed);
+  return n > 3 ? 3 : n;
+}
+
+PremiumOutcome calculatePremiums(const PremiumInput& input, const Brackets& health, const Brackets& labour) {
+  PremiumOutcome out;
+  const auto refuse = [&out](const QString& message, const QString& title) {
+    out.kind = PremiumOutcome::Kind::Refused;
+    out.message = message;
+    out.title = title;
+    return out;
+  };
+  // An amount that is no number would silently find no bracket; the user is told which box to correct.
+  const std::optional<double> healthAmount = text::readWholeNumber(input.healthAmount);
+  if (!healthAmount) return refuse(QStringLiteral("健保投保金額不是數字，請重新輸入！"), QStringLiteral("錯誤"));
+  const std::optional<double> labourAmount = text::readWholeNumber(input.labourAmount);
+  if (!labourAmount) return refuse(QStringLiteral("勞保投保金額不是數字，請重新輸入！"), QStringLiteral("錯誤"));
+  const int dependants = countedDependants(text::readNumber(input.dependants));
+  // A negative count would lower the premium below the employee's own share (to nothing at -1).
+  if (dependants < 0)
+    return refuse(QStringLiteral("健保投保眷口數不可小於0，請重新輸入！"), QStringLiteral("眷口數錯誤"));
+
+  const double share = bracketShare(health, *healthAmount);
+  out.health = share + share * dependants;
+  out.labour = bracketShare(labour, *labourAmount);
+  if (out.health < 1 || out.labour < 1) {
+    out.kind = PremiumOutcome::Kind::NotFound;
+    out.title = kAmountTitle;
+    if (out.health < 1 && out.labour < 1)
+      out.message = QStringLiteral("查無本員工勞健保投保金額！");
+    else if (out.health < 1)
+      out.message = QStringLiteral("查無本員工健保投保金額！");
+    else
+      out.message = QStringLiteral("查無本員工勞保投保金額！");
+  }
+  return out;
+}
+
+Brackets readBrackets(const QString& table) {
+  Brackets brackets;
+  const db::Recordset r = openConnection(&Session::gConnOther)
+                              .query(QStringLiteral("SELECT 月投保金額, 本人負擔 FROM ") + db::quoteId(table));
+  for (int i = 0; i < r.rowCount(); ++i) brackets.push_back({NzNum(r.value(i, 0)), NzNum(r.value(i, 1))});
+  return brackets;
+}
+
+QString premiumText(double premium) { return text::numberText(premium); }
+
+}  // namespace ganu::staff

@@ -1,0 +1,137 @@
+#include "ganu/master/staff/frmStufSET.h"
+
+#include "ganu/master/staff/StaffText.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "ganu/core/CaptionFit.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/master/staff/StaffSettings.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::staff {
+
+
+frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
+  setObjectName(u("frmStufSET"));
+  setWindowTitle(u("員工資料管理參數設定"));
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(6600, dpi), twipsToPixels(5400, dpi));
+  SSTab1 = placeChild<QTabWidget>(this, u("SSTab1"), at(60, 60, 6480, 4560));
+  auto* general = new QWidget;
+  auto* phrases = new QWidget;
+  SSTab1->addTab(general, u("一般"));
+  SSTab1->addTab(phrases, u("片語"));
+
+  auto* frame = placeChild<QGroupBox>(general, u("Frame1"), at(120, 120, 6120, 1920), u("編號"));
+  Option1[0] = placeChild<QRadioButton>(frame, u("Option1_0"), at(240, 300, 2400, 330), u("使用者自行輸入"));
+  Option1[1] = placeChild<QRadioButton>(frame, u("Option1_1"), at(2880, 300, 2400, 330), u("系統自動產生"));
+  Label1[0] = placeChild<QLabel>(frame, u("Label1_0"), at(240, 780, 1800, 300), u("編碼位數："));
+  Text1[0] = placeChild<QLineEdit>(frame, u("Text1_0"), at(2040, 750, 600, 330));
+  Text1[0]->setMaxLength(1);
+  Label1[1] = placeChild<QLabel>(frame, u("Label1_1"), at(240, 1260, 1800, 300), u("員工開頭字元："));
+  Text1[1] = placeChild<QLineEdit>(frame, u("Text1_1"), at(2040, 1230, 1200, 330));
+  Text1[1]->setMaxLength(5);
+  auto* other = placeChild<QGroupBox>(general, u("Frame2"), at(120, 2160, 6120, 1500), u("其他"));
+  Check1 = placeChild<QCheckBox>(other, u("Check1"), at(240, 300, 5760, 1080),
+                                 u("資料輸入時，按滑鼠左鍵兩下 ( 或 F3 鍵 )自動啟用輔助輸入功能。"));
+
+  auto* titles = placeChild<QGroupBox>(phrases, u("Frame3"), at(120, 120, 6120, 3600), u("職稱片語"));
+  List1 = placeChild<QListWidget>(titles, u("List1"), at(240, 300, 3600, 3120));
+  Text2 = placeChild<QLineEdit>(titles, u("Text2"), at(3960, 300, 2040, 330));
+  Command1 = placeChild<QPushButton>(titles, u("Command1"), at(3960, 720, 960, 360), u("+"));
+  Command2 = placeChild<QPushButton>(titles, u("Command2"), at(5040, 720, 960, 360), u("-"));
+
+  CmdOK = placeChild<QPushButton>(this, u("CmdOK"), at(1320, 4740, 1500, 450), u("確定"));
+  CmdCan = placeChild<QPushButton>(this, u("CmdCan"), at(2940, 4740, 1500, 450), u("取消"));
+  CmdKs = placeChild<QPushButton>(this, u("CmdKs"), at(4560, 4740, 1500, 450), u("套用"));
+
+  Text1[0]->installEventFilter(this);
+  connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
+  connect(Command1, &QPushButton::clicked, this, &frmStufSET::addPhrase);
+  connect(Command2, &QPushButton::clicked, this, &frmStufSET::removePhrase);
+  connect(CmdOK, &QPushButton::clicked, this, [this] {
+    saveSettings();
+    accept();
+  });
+  connect(CmdKs, &QPushButton::clicked, this, &frmStufSET::saveSettings);
+  connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+  loadSettings();
+  fitCaptions(this);
+}
+
+void frmStufSET::loadSettings() {
+  const StaffSettings s = StaffSettings::load();
+  Option1[s.generatedCodes ? 1 : 0]->setChecked(true);
+  Text1[0]->setText(s.digits);
+  Text1[1]->setText(s.prefix);
+  numberingChosen();
+  List1->clear();
+  List1->addItems(s.titles);
+  Check1->setChecked(s.helperInput);
+}
+
+void frmStufSET::numberingChosen() {
+  const bool generated = !Option1[0]->isChecked();
+  for (int i = 0; i < 2; ++i) {
+    Text1[i]->setEnabled(generated);
+    Label1[i]->setEnabled(generated);
+  }
+}
+
+void frmStufSET::saveSettings() {
+  StaffSettings s;
+  s.generatedCodes = !Option1[0]->isChecked();
+  if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
+  s.digits = Text1[0]->text();
+  s.prefix = Text1[1]->text();
+  for (int i = 0; i < List1->count(); ++i) s.titles << List1->item(i)->text();
+  s.helperInput = Check1->isChecked();
+  s.save();
+}
+
+void frmStufSET::addPhrase() {
+  if (!Text2->text().isEmpty()) List1->addItem(Text2->text());
+}
+
+void frmStufSET::removePhrase() {
+  // The list always keeps one phrase.
+  if (List1->count() <= 1) return;
+  const int row = List1->currentRow();
+  if (row < 0 || !List1->currentItem()->isSelected()) {
+    platform::inform(u("請先選擇要移除的項目!"), u("選擇項目錯誤"));
+    return;
+  }
+  delete List1->takeItem(row);
+  List1->setCurrentRow(row > 0 ? row - 1 : 0);
+}
+
+bool frmStufSET::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text1[0] && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint()) {
+      if (KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
+      // Fewer than three digits is no serial: the box shows 3 and the key is dropped.
+      if (text::readNumber(Text1[0]->text() + typed) <= 3) {
+        Text1[0]->setText(QStringLiteral("3"));
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ganu::staff

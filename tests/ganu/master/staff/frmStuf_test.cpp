@@ -1,0 +1,273 @@
+// The employee window: the record with its pay items saved in one run, the pay-item types, premiums, photo.
+#include "ganu/master/staff/frmStuf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/Dates.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/master/staff/StaffFixture.h"
+
+namespace ganu::staff {
+namespace {
+
+using platform::Answer;
+namespace keys = records::keys;
+
+class EmployeeWindowTest : public test::StaffTest {
+ protected:
+  frmStuf* open() {
+    auto* w = new frmStuf;
+    w->show();
+    return w;
+  }
+  // The grid row of a pay item; -1 when not listed.
+  static int payRow(const frmStuf* w, const QString& name) {
+    for (int r = 1; r < w->fa->Rows(); ++r)
+      if (w->fa->TextMatrix(r, 1) == name) return r;
+    return -1;
+  }
+  QVariant stored(const QString& code, const QString& column) const {
+    return master().scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM 員工 WHERE 編號 = ?"), {code});
+  }
+  // A new employee typed into the window, not yet saved.
+  void typeNewEmployee(frmStuf* w, const QString& name) {
+    w->RunToolbarKey(keys::New);
+    w->CusTxt[1]->setText(name);
+    w->Txt[4]->setText(QStringLiteral("32,000"));
+    w->MBox_Imp[1]->setText(LongToDateStr(20240115));
+    w->Chk3[1]->setChecked(true);
+    w->Memo[0]->setPlainText(QStringLiteral("大學\n研究所"));
+  }
+};
+
+TEST_F(EmployeeWindowTest, ANewEmployeeIsStoredWithAGeneratedCodeAndEveryPayItem) {
+  addPayType(QStringLiteral("B01"), QStringLiteral("勞保費"), QStringLiteral("非薪資"));
+  addPayType(QStringLiteral("A02"), QStringLiteral("加給"), QStringLiteral("薪資"), true);
+  addPayType(QStringLiteral("A01"), QStringLiteral("本薪"), QStringLiteral("薪資"), true);
+  other().execute(QStringLiteral("INSERT INTO 薪資科目 (代碼, 薪資科目, 類別) VALUES ('A03', NULL, '薪資')"));
+  frmStuf* w = open();
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 0/0"));
+
+  typeNewEmployee(w, QStringLiteral("陳大文"));
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00001"));
+  EXPECT_EQ(w->Txt[7]->text(), QStringLiteral("8"));  // the default daily hours
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 1/1"));
+  // The types in code order, earnings first; the one without a name takes no row.
+  ASSERT_EQ(w->fa->Rows(), 4);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("本薪"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), QStringLiteral("加給"));
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), QStringLiteral("勞保費"));
+  EXPECT_EQ(w->fa->TextMatrix(3, 4), QStringLiteral("-"));
+  w->fa->setTextMatrix(1, 5, QStringLiteral("32000"));
+  w->RunToolbarKey(keys::Save);
+
+  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("姓名")).toString(), QStringLiteral("陳大文"));
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("本薪")).toDouble(), 32000);  // "32,000" as typed
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("到職日")).toInt(), 20240115);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("離職日")).toInt(), 0);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別2")).toInt(), -1);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別1")).toInt(), 0);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("學歷")).toString(), QStringLiteral("大學\n研究所"));
+  EXPECT_EQ(storedPayItems(QStringLiteral("S00001")),
+            (QStringList{QStringLiteral("加給:薪資:-1:+:0"), QStringLiteral("勞保費:非薪資:0:-:0"),
+                         QStringLiteral("本薪:薪資:-1:+:32000")}));
+
+  // Shown again as stored.
+  w->RunToolbarKey(keys::First);
+  EXPECT_TRUE(w->Chk3[1]->isChecked());
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), QStringLiteral("32000"));
+  EXPECT_EQ(DateStrToLong(w->MBox_Imp[2]->text()), 0);
+}
+
+TEST_F(EmployeeWindowTest, NullsOfARowWrittenByOtherMeansShowEmptyAndZeroAndAreSavedSo) {
+  master().execute(QStringLiteral("INSERT INTO 員工 (編號, 姓名, 本薪, 籍貫, 班別3) VALUES ('S00001', '林一', NULL, NULL, NULL)"));
+  frmStuf* w = open();
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("0"));
+  EXPECT_TRUE(w->CusTxt[2]->text().isEmpty());
+  EXPECT_FALSE(w->Chk3[2]->isChecked());
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("本薪")), QVariant(0.0));
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("籍貫")).toString(), QString());
+  EXPECT_FALSE(stored(QStringLiteral("S00001"), QStringLiteral("籍貫")).isNull());
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別3")).toInt(), 0);
+  EXPECT_TRUE(lockHolders(4, QStringLiteral("S00001")).isEmpty());
+}
+
+TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
+  for (int i = 1; i <= 60; ++i) addPayType(QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("項目%1").arg(i));
+  frmStuf* w = open();
+  typeNewEmployee(w, QStringLiteral("陳大文"));
+  ASSERT_EQ(w->fa->Rows(), 61);
+  w->fa->setTextMatrix(60, 5, QStringLiteral("600"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'S00001'")), 60);
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 金額 FROM 員工薪資 WHERE 薪資科目 = '項目60'")).toDouble(), 600);
+}
+
+TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWithItsData) {
+  addPayType(QStringLiteral("A01"), QStringLiteral("本薪"));
+  addPayType(QStringLiteral("B01"), QStringLiteral("健保費"));
+  addEmployee(QStringLiteral("S00001"), QStringLiteral("林一"));
+  master().execute(QStringLiteral("INSERT INTO 員工薪資 VALUES ('S00001', '本薪', '薪資', 0, '+', 30000)"));
+  frmStuf* w = open();
+
+  // Adding: the employee row is not left behind without its pay items.
+  typeNewEmployee(w, QStringLiteral("陳大文"));
+  w->fa->setTextMatrix(1, 5, QStringLiteral("28000"));
+  failWritesTo(QStringLiteral("員工薪資"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  EXPECT_EQ(count(QStringLiteral("員工")), 1);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("陳大文"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), QStringLiteral("28000"));
+  // Saved again once the file takes writes: stored once.
+  stopFailing(QStringLiteral("員工薪資"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(count(QStringLiteral("員工")), 2);
+  EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'S00002'")), 2);
+  w->RunToolbarKey(keys::Cancel);
+
+  // Editing: a failure at the delete of the old items leaves the employee and its items as stored.
+  w->RunToolbarKey(keys::First);
+  w->RunToolbarKey(keys::Edit);
+  w->CusTxt[1]->setText(QStringLiteral("林一改"));
+  w->fa->setTextMatrix(1, 5, QStringLiteral("99999"));
+  failWritesTo(QStringLiteral("員工薪資"), QStringLiteral("DELETE"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("姓名")).toString(), QStringLiteral("林一"));
+  EXPECT_EQ(storedPayItems(QStringLiteral("S00001")), QStringList{QStringLiteral("本薪:薪資:0:+:30000")});
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("林一改"));
+  EXPECT_EQ(lockHolders(4, QStringLiteral("S00001")), QStringList{QStringLiteral("PC-ONE")});
+}
+
+TEST_F(EmployeeWindowTest, DeletingAnEmployeeTakesItsPayItemsAndARenumberedOneKeepsThem) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StufSet1"), QStringLiteral("0"));
+  addPayType(QStringLiteral("A01"), QStringLiteral("本薪"));
+  addEmployee(QStringLiteral("E1"), QStringLiteral("林一"));
+  addEmployee(QStringLiteral("E2"), QStringLiteral("林二"));
+  master().execute(QStringLiteral("INSERT INTO 員工薪資 VALUES ('E1', '本薪', '薪資', 0, '+', 100), ('E2', '本薪', '薪資', 0, '+', 200)"));
+  frmStuf* w = open();
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("E2"));
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(count(QStringLiteral("員工")), 1);
+  EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'E2'")), 0);
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("E1"));
+
+  // Typed codes: a code already stored is refused before anything is written.
+  prompter->clear();
+  w->RunToolbarKey(keys::New);
+  EXPECT_TRUE(w->CusTxt[0]->text().isEmpty());
+  w->CusTxt[0]->setText(QStringLiteral("e1"));
+  w->CusTxt[1]->setText(QStringLiteral("王三"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("編號重複，請重新輸入！")});
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(count(QStringLiteral("員工")), 1);
+}
+
+TEST_F(EmployeeWindowTest, ASecondEmployeeOfTheSameNameIsAskedAbout) {
+  addEmployee(QStringLiteral("S00001"), QStringLiteral("林一"));
+  frmStuf* w = open();
+  w->RunToolbarKey(keys::New);
+  w->CusTxt[1]->setText(QStringLiteral("林一"));
+  prompter->queue(Answer::Cancel);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("您所輸入的姓名：林一和編號：S00001相同！\n確定使用此姓名？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("姓名重複"));
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  prompter->queue(Answer::Ok);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(count(QStringLiteral("員工"), QStringLiteral("姓名 = '林一'")), 2);
+  // The employee's own row does not count: renamed, then saved again unchanged, nothing is asked.
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  w->CusTxt[1]->setText(QStringLiteral("林二"));
+  w->RunToolbarKey(keys::Save);
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(count(QStringLiteral("員工"), QStringLiteral("姓名 = '林二'")), 1);
+}
+
+TEST_F(EmployeeWindowTest, PremiumsGoIntoTheirPayItemsAndOnlyWhenBothAreFound) {
+  addPayType(QStringLiteral("B01"), QStringLiteral("健保費"));
+  addPayType(QStringLiteral("B02"), QStringLiteral("勞保費"));
+  other().execute(QStringLiteral("INSERT INTO 健保對照表 (等級, 月投保金額, 本人負擔) VALUES (1, 25250, 392)"));
+  other().execute(QStringLiteral("INSERT INTO 勞保對照表 (等級, 月投保金額, 本人負擔) VALUES ('1', 25250, 606)"));
+  frmStuf* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[0]->setText(QStringLiteral("25250"));
+  w->Txt[1]->setText(QStringLiteral("25,250"));
+  w->Txt[2]->setText(QStringLiteral("2"));
+  w->Command1->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), 5), QStringLiteral("1176"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), 5), QStringLiteral("606"));
+
+  w->Txt[1]->setText(QStringLiteral("30000"));
+  w->Txt[2]->setText(QStringLiteral("0"));
+  w->Command1->click();
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("查無本員工健保投保金額！")});
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), 5), QStringLiteral("606"));
+  w->Txt[1]->setText(QStringLiteral("25250"));
+  w->Txt[2]->setText(QStringLiteral("-1"));
+  w->Command1->click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("健保投保眷口數不可小於0，請重新輸入！"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), 5), QStringLiteral("1176"));
+}
+
+TEST_F(EmployeeWindowTest, APhotoIsCopiedIntoThePictureFolderAndStoredByItsName) {
+  QDir().mkpath(tempPath(QStringLiteral("home")));
+  const QString chosen = tempPath(QStringLiteral("home/me.png"));
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(chosen));
+  frmStuf* w = open();
+  typeNewEmployee(w, QStringLiteral("陳大文"));
+  w->takePhoto(chosen);
+  EXPECT_EQ(w->CusTxt[16]->text(), QStringLiteral("me.png"));
+  EXPECT_TRUE(QFile::exists(session.gPicDir + QStringLiteral("me.png")));
+  EXPECT_EQ(w->shownPhoto(), session.gPicDir + QStringLiteral("me.png"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("圖檔")).toString(), QStringLiteral("me.png"));
+
+  // A name taken in the folder is replaced only when the user agrees.
+  w->RunToolbarKey(keys::Edit);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(chosen));
+  prompter->queue(Answer::No);
+  w->takePhoto(chosen);
+  EXPECT_EQ(QImage(session.gPicDir + QStringLiteral("me.png")).pixelColor(0, 0), QColor(Qt::red));
+  prompter->queue(Answer::Yes);
+  w->takePhoto(chosen);
+  EXPECT_EQ(QImage(session.gPicDir + QStringLiteral("me.png")).pixelColor(0, 0), QColor(Qt::blue));
+  w->RunToolbarKey(keys::Cancel);
+
+  // A stored full path of old data is read by its name inside the picture folder; a missing file shows nothing.
+  master().execute(QStringLiteral("UPDATE 員工 SET 圖檔 = 'C:\\舊資料\\me.png'"));
+  frmStuf* again = open();
+  EXPECT_EQ(again->shownPhoto(), session.gPicDir + QStringLiteral("me.png"));
+  master().execute(QStringLiteral("UPDATE 員工 SET 圖檔 = 'gone.png'"));
+  frmStuf* third = open();
+  EXPECT_TRUE(third->shownPhoto().isEmpty());
+}
+
+}  // namespace
+}  // namespace ganu::staff
