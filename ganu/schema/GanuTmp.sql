@@ -30,3 +30,17 @@ CREATE TABLE 產品分析 (
   A10 TEXT COLLATE NOCASE,
   A11 TEXT COLLATE NOCASE
 );
+
+-- The trading history of one partner as the partner editors' history tab last listed it (and the trade-history
+-- query its own rows): Nu the write order, A1 to A4 texts, A5 price, A6 amount, A7 quantity. Every fill empties
+-- it first; it belongs to this workstation, so two workstations listing at once never mix their rows.
+CREATE TABLE 交易歷史 (
+  Nu INTEGER,
+  A1 TEXT COLLATE NOCASE,
+  A2 TEXT COLLATE NOCASE,
+  A3 TEXT COLLATE NOCASE,
+  A4 TEXT COLLATE NOCASE,
+  A5 REAL DEFAULT 0,
+  A6 REAL DEFAULT 0,
+  A7 REAL DEFAULT 0
+);

@@ -24,6 +24,9 @@
 #include "ganu/dialogs/frmPicVew2.h"
 #include "ganu/dialogs/frmPicVewP.h"
 #include "ganu/dialogs/frmToExcel.h"
+#include "ganu/master/partners/frmPartner.h"
+#include "ganu/master/partners/frmPartnerSET.h"
+#include "ganu/master/partners/frmPartnerSel.h"
 #include "ganu/shell/frmDaly.h"
 #include "ganu/shell/frmLogIn.h"
 #include "ganu/shell/frmMain.h"
@@ -247,7 +250,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<dialogs::frmPicVewP>();
   checkNew<dialogs::frmToExcel>();
   checkNew<print::frmPrintSel>();
-  EXPECT_EQ(checked, 20);
+  checkNew<partners::frmCus>();
+  checkNew<partners::frmCuFac>();
+  checkNew<partners::frmCusSET>();
+  checkNew<partners::frmCuFacSET>();
+  checkNew<partners::frmCuCusSel>();
+  checkNew<partners::frmCuFacSel>();
+  EXPECT_EQ(checked, 26);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,171 @@
+#include "ganu/master/partners/TradeHistory.h"
+
+#include <algorithm>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
+#include "platform/db/SaveTransaction.h"
+#include "platform/db/Statement.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/db/Error.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::partners {
+
+namespace {
+
+bool holdsTable(db::Connection& conn, const QString& table) {
+  return !conn.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+              .isEmpty();
+}
+
+QString pricePattern() { return QStringLiteral("#,##") + session().gPriceFmt; }
+QString quantityPattern() { return QStringLiteral("#,##") + session().gQtyFmt; }
+
+}  // namespace
+
+std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
+                                          const HistoryFilter& filter) {
+  const bool filtered = !filter.text.isEmpty();
+  if (filtered && filter.column != QStringLiteral("品名") && filter.column != QStringLiteral("品號"))
+    throw db::Error(db::ErrUnknownColumn, QStringLiteral("無效的欄位：") + filter.column);
+  db::Connection& trade = openConnection(&Session::gConnTrade);
+  const QString qtyFormat = session().gQtyFmt;
+  std::vector<HistoryLine> lines;
+  for (const HistoryKind& kind : side.historyKinds) {
+    const QString lineTable = kind.table + QStringLiteral("明細");
+    if (!holdsTable(trade, kind.table) || !holdsTable(trade, lineTable)) continue;
+    QString sql = QStringLiteral("SELECT h.日期, h.編號, l.品號, l.品名, l.數量, l.單位, l.單價, l.小計 FROM ") +
+                  db::quoteId(lineTable) + QStringLiteral(" l JOIN ") + db::quoteId(kind.table) +
+                  QStringLiteral(" h ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 AND h.廠商編號 = ?3");
+    if (filtered) sql += QStringLiteral(" AND l.") + db::quoteId(filter.column) + QStringLiteral(" = ?4");
+    if (!side.customer) sql += QStringLiteral(" ORDER BY h.廠商編號, h.日期 DESC");
+    db::Statement st = trade.prepare(sql);
+    st.bind(1, qint64(from));
+    st.bind(2, qint64(to));
+    st.bind(3, code);
+    if (filtered) st.bind(4, filter.text);
+    while (st.step()) {
+      HistoryLine line;
+      line.date = qint32(st.int64(0));
+      line.number = kind.mark + st.text(1);
+      line.product = st.text(2) + QLatin1Char(' ') + st.text(3);
+      line.count = st.real(4);
+      line.quantity = grid::formatNumber(line.count, qtyFormat) + st.text(5);
+      line.price = st.real(6);
+      line.amount = st.real(7);
+      line.sign = kind.sign;
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
+TradeHistory buildHistory(std::vector<HistoryLine> lines) {
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const HistoryLine& a, const HistoryLine& b) { return a.date < b.date; });
+  const QString price = pricePattern();
+  TradeHistory h;
+  h.rows.reserve(lines.size());
+  double balance = 0;  // the balance as shown: the shown amounts added up
+  for (const HistoryLine& line : lines) {
+    HistoryRow row;
+    row.date = LongToDateStr(line.date);
+    row.product = line.product;
+    row.number = line.number;
+    row.quantity = line.quantity;
+    row.price = grid::formatNumber(line.price, price);
+    row.amount = grid::formatNumber(line.amount, price);
+    balance = text::readNumber(grid::formatNumber(balance + line.sign * text::readNumber(row.amount), price));
+    row.balance = grid::formatNumber(balance, price);
+    h.quantityTotal += line.sign * line.count;
+    h.amountTotal += line.sign * line.amount;
+    h.rows.push_back(std::move(row));
+  }
+  h.quantityTotalText = grid::formatNumber(h.quantityTotal, quantityPattern());
+  h.amountTotalText = grid::formatNumber(h.amountTotal, price);
+  return h;
+}
+
+TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
+                              const HistoryFilter& filter) {
+  std::vector<HistoryLine> lines = readHistoryLines(side, code, from, to, filter);
+  // The workstation's own staging table: emptied, then the lines in write order.
+  db::Connection& temp = openConnection(&Session::gConnTemp);
+  db::inTransaction(temp, [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM 交易歷史"));
+    db::Statement insert =
+        save.prepare(QStringLiteral("INSERT INTO 交易歷史 (Nu, A1, A2, A3, A4, A5, A6, A7) VALUES (?,?,?,?,?,?,?,?)"));
+    int nu = 0;
+    for (const HistoryLine& line : lines) {
+      insert.bind(1, ++nu);
+      insert.bind(2, QString::number(line.date));
+      insert.bind(3, line.product);
+      insert.bind(4, line.number);
+      insert.bind(5, line.quantity);
+      insert.bind(6, line.price);
+      insert.bind(7, line.amount);
+      insert.bind(8, line.count);
+      insert.run();
+      insert.reset();
+    }
+  });
+  return buildHistory(std::move(lines));
+}
+
+void SetupHistoryGrid(grid::FlexGrid& g) {
+  g.Clear();
+  g.setCols(8);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setRows(2);
+  g.setFontSize(11);
+  g.setSelectionBehavior(QAbstractItemView::SelectRows);
+  g.setEditable(grid::EditMode::None);
+  struct Column {
+    const char16_t* caption;
+    int width;
+    grid::Align align;
+  };
+  static const Column columns[] = {
+      {u"", 300, grid::Align::Center},     {u"日期", 1000, grid::Align::Left},
+      {u"產品", 4000, grid::Align::Left},  {u"單號", 1300, grid::Align::Left},
+      {u"數量", 1000, grid::Align::Right}, {u"單價", 1000, grid::Align::Right},
+      {u"總價", 1000, grid::Align::Right}, {u"進出累計", 1000, grid::Align::Right},
+  };
+  for (int c = 0; c < 8; ++c) {
+    g.setTextMatrix(0, c, QString::fromUtf16(columns[c].caption));
+    g.setColWidth(c, columns[c].width);
+    g.setColAlignment(c, columns[c].align);
+  }
+  g.setColDataType(6, grid::ColType::Number);
+}
+
+void showHistory(grid::FlexGrid& g, const TradeHistory& h) {
+  SetupHistoryGrid(g);
+  g.setRedraw(false);
+  const int n = int(h.rows.size());
+  // The rows in front of the last, which stays free for the totals.
+  g.setRows(n + 2);
+  for (int i = 0; i < n; ++i) {
+    const HistoryRow& r = h.rows[std::size_t(i)];
+    const int row = i + 1;
+    g.setTextMatrix(row, 1, r.date);
+    g.setTextMatrix(row, 2, r.product);
+    g.setTextMatrix(row, 3, r.number);
+    g.setTextMatrix(row, 4, r.quantity);
+    g.setTextMatrix(row, 5, r.price);
+    g.setTextMatrix(row, 6, r.amount);
+    g.setTextMatrix(row, 7, r.balance);
+  }
+  if (n > 0) {
+    g.setTextMatrix(n + 1, 1, QStringLiteral("合計："));
+    g.setTextMatrix(n + 1, 4, h.quantityTotalText);
+    g.setTextMatrix(n + 1, 6, h.amountTotalText);
+  }
+  g.setRedraw(true);
+}
+
+}  // namespace ganu::partners
