@@ -365,7 +365,8 @@ void frmPartner::resizeEvent(QResizeEvent* event) {
 
 QString frmPartner::columnOf(int i) const {
   if (i < 0 || i > 33 || (i == 33 && !side_.hasCycle)) return {};
-  if (i <= 20) return side_.textColumns()[i];
+  if (i == 9) return QStringLiteral("結帳日");
+  if (i <= 20) return side_.textColumns()[i < 9 ? i : i - 1];
   return QString::fromUtf16(kLaterColumns[i - 21]);
 }
 
