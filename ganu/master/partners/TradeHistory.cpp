@@ -1,6 +1,9 @@
 #include "ganu/master/partners/TradeHistory.h"
 
+#include <QHash>
+#include <functional>
 #include <algorithm>
+#include <cmath>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
@@ -21,6 +24,34 @@ bool holdsTable(db::Connection& conn, const QString& table) {
               .isEmpty();
 }
 
+// A number's text in one pattern, remembered for the values that repeat (prices, amounts, quantities, dates).
+class TextCache {
+ public:
+  struct Shown {
+    QString text;
+    double value;  // the number the text shows
+  };
+  explicit TextCache(QString pattern, int decimals = 0) : pattern_(std::move(pattern)), decimals_(decimals) {}
+  const Shown& shown(double value) {
+    auto it = texts_.find(value);
+    if (it == texts_.end())
+      it = texts_.insert(value, Shown{grid::formatNumber(value, pattern_), text::roundHalfAway(value, decimals_)});
+    return *it;
+  }
+  const QString& operator()(double value) { return shown(value).text; }
+
+ private:
+  QString pattern_;
+  int decimals_;
+  QHash<double, Shown> texts_;
+};
+
+// The decimals a number pattern rounds to.
+int decimalsOf(const QString& pattern) {
+  const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+  return dot < 0 ? 0 : int(pattern.size() - dot - 1);
+}
+
 QString pricePattern() { return QStringLiteral("#,##") + session().gPriceFmt; }
 QString quantityPattern() { return QStringLiteral("#,##") + session().gQtyFmt; }
 
@@ -32,8 +63,9 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
   if (filtered && filter.column != QStringLiteral("品名") && filter.column != QStringLiteral("品號"))
     throw db::Error(db::ErrUnknownColumn, QStringLiteral("無效的欄位：") + filter.column);
   db::Connection& trade = openConnection(&Session::gConnTrade);
-  const QString qtyFormat = session().gQtyFmt;
+  TextCache quantityText(session().gQtyFmt);
   std::vector<HistoryLine> lines;
+  lines.reserve(1024);
   for (const HistoryKind& kind : side.historyKinds) {
     const QString lineTable = kind.table + QStringLiteral("明細");
     if (!holdsTable(trade, kind.table) || !holdsTable(trade, lineTable)) continue;
@@ -53,7 +85,7 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
       line.number = kind.mark + st.text(1);
       line.product = st.text(2) + QLatin1Char(' ') + st.text(3);
       line.count = st.real(4);
-      line.quantity = grid::formatNumber(line.count, qtyFormat) + st.text(5);
+      line.quantity = quantityText(line.count) + st.text(5);
       line.price = st.real(6);
       line.amount = st.real(7);
       line.sign = kind.sign;
@@ -63,35 +95,48 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
   return lines;
 }
 
-TradeHistory buildHistory(std::vector<HistoryLine> lines) {
+HistoryTotals walkHistory(const std::vector<HistoryLine>& written,
+                          const std::function<void(const HistoryRowView&)>& each) {
+  // Sorted by date; lines of one date stay in write order.
+  std::vector<const HistoryLine*> lines;
+  lines.reserve(written.size());
+  for (const HistoryLine& line : written) lines.push_back(&line);
   std::stable_sort(lines.begin(), lines.end(),
-                   [](const HistoryLine& a, const HistoryLine& b) { return a.date < b.date; });
+                   [](const HistoryLine* a, const HistoryLine* b) { return a->date < b->date; });
   const QString price = pricePattern();
+  const int decimals = decimalsOf(session().gPriceFmt);
+  TextCache priceText(price, decimals);
+  const double scale = std::pow(10.0, decimals);
+  QHash<qint32, QString> dates;
+  HistoryTotals totals;
+  // The balance as shown: the amounts as shown (rounded to the price decimals) added up. A sum of such amounts
+  // lies a hair from a number of those decimals, never near a half, so plain rounding takes the hair off.
+  double balance = 0;
+  for (const HistoryLine* p : lines) {
+    const HistoryLine& line = *p;
+    auto date = dates.find(line.date);
+    if (date == dates.end()) date = dates.insert(line.date, LongToDateStr(line.date));
+    const TextCache::Shown& amount = priceText.shown(line.amount);
+    balance = std::round((balance + line.sign * amount.value) * scale) / scale;
+    each(HistoryRowView{*date, line, priceText(line.price), amount.text, grid::formatNumber(balance, price)});
+    totals.quantity += line.sign * line.count;
+    totals.amount += line.sign * line.amount;
+  }
+  totals.quantityText = grid::formatNumber(totals.quantity, quantityPattern());
+  totals.amountText = grid::formatNumber(totals.amount, price);
+  return totals;
+}
+
+TradeHistory buildHistory(const std::vector<HistoryLine>& lines) {
   TradeHistory h;
   h.rows.reserve(lines.size());
-  double balance = 0;  // the balance as shown: the shown amounts added up
-  for (const HistoryLine& line : lines) {
-    HistoryRow row;
-    row.date = LongToDateStr(line.date);
-    row.product = line.product;
-    row.number = line.number;
-    row.quantity = line.quantity;
-    row.price = grid::formatNumber(line.price, price);
-    row.amount = grid::formatNumber(line.amount, price);
-    balance = text::readNumber(grid::formatNumber(balance + line.sign * text::readNumber(row.amount), price));
-    row.balance = grid::formatNumber(balance, price);
-    h.quantityTotal += line.sign * line.count;
-    h.amountTotal += line.sign * line.amount;
-    h.rows.push_back(std::move(row));
-  }
-  h.quantityTotalText = grid::formatNumber(h.quantityTotal, quantityPattern());
-  h.amountTotalText = grid::formatNumber(h.amountTotal, price);
+  h.totals = walkHistory(lines, [&](const HistoryRowView& v) {
+    h.rows.push_back({v.date, v.line.product, v.line.number, v.line.quantity, v.price, v.amount, v.balance});
+  });
   return h;
 }
 
-TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
-                              const HistoryFilter& filter) {
-  std::vector<HistoryLine> lines = readHistoryLines(side, code, from, to, filter);
+void stageHistory(const std::vector<HistoryLine>& lines) {
   // The workstation's own staging table: emptied, then the lines in write order.
   db::Connection& temp = openConnection(&Session::gConnTemp);
   db::inTransaction(temp, [&](db::SaveTransaction& save) {
@@ -101,7 +146,7 @@ TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint
     int nu = 0;
     for (const HistoryLine& line : lines) {
       insert.bind(1, ++nu);
-      insert.bind(2, QString::number(line.date));
+      insert.bind(2, qint64(line.date));  // stored as its digits by the column's text affinity
       insert.bind(3, line.product);
       insert.bind(4, line.number);
       insert.bind(5, line.quantity);
@@ -112,7 +157,13 @@ TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint
       insert.reset();
     }
   });
-  return buildHistory(std::move(lines));
+}
+
+TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
+                              const HistoryFilter& filter) {
+  std::vector<HistoryLine> lines = readHistoryLines(side, code, from, to, filter);
+  stageHistory(lines);
+  return buildHistory(lines);
 }
 
 void SetupHistoryGrid(grid::FlexGrid& g) {
@@ -143,27 +194,27 @@ void SetupHistoryGrid(grid::FlexGrid& g) {
   g.setColDataType(6, grid::ColType::Number);
 }
 
-void showHistory(grid::FlexGrid& g, const TradeHistory& h) {
+void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {
   SetupHistoryGrid(g);
   g.setRedraw(false);
-  const int n = int(h.rows.size());
+  const int n = int(lines.size());
   // The rows in front of the last, which stays free for the totals.
   g.setRows(n + 2);
-  for (int i = 0; i < n; ++i) {
-    const HistoryRow& r = h.rows[std::size_t(i)];
-    const int row = i + 1;
-    g.setTextMatrix(row, 1, r.date);
-    g.setTextMatrix(row, 2, r.product);
-    g.setTextMatrix(row, 3, r.number);
-    g.setTextMatrix(row, 4, r.quantity);
-    g.setTextMatrix(row, 5, r.price);
-    g.setTextMatrix(row, 6, r.amount);
-    g.setTextMatrix(row, 7, r.balance);
-  }
+  int row = 0;
+  const HistoryTotals totals = walkHistory(lines, [&](const HistoryRowView& v) {
+    ++row;
+    g.setTextMatrix(row, 1, v.date);
+    g.setTextMatrix(row, 2, v.line.product);
+    g.setTextMatrix(row, 3, v.line.number);
+    g.setTextMatrix(row, 4, v.line.quantity);
+    g.setTextMatrix(row, 5, v.price);
+    g.setTextMatrix(row, 6, v.amount);
+    g.setTextMatrix(row, 7, v.balance);
+  });
   if (n > 0) {
     g.setTextMatrix(n + 1, 1, QStringLiteral("合計："));
-    g.setTextMatrix(n + 1, 4, h.quantityTotalText);
-    g.setTextMatrix(n + 1, 6, h.amountTotalText);
+    g.setTextMatrix(n + 1, 4, totals.quantityText);
+    g.setTextMatrix(n + 1, 6, totals.amountText);
   }
   g.setRedraw(true);
 }

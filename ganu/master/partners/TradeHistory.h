@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ganu/master/partners/PartnerSide.h"
@@ -37,27 +38,47 @@ struct HistoryRow {
   QString date, product, number, quantity, price, amount, balance;
 };
 
+struct HistoryTotals {
+  double quantity = 0;  // unrounded sums with the kinds' signs
+  double amount = 0;
+  QString quantityText;  // "#,##" + gQtyFmt
+  QString amountText;    // "#,##" + gPriceFmt
+};
+
 struct TradeHistory {
   std::vector<HistoryRow> rows;
-  double quantityTotal = 0;  // unrounded sums with the kinds' signs
-  double amountTotal = 0;
-  QString quantityTotalText;  // "#,##" + gQtyFmt
-  QString amountTotalText;    // "#,##" + gPriceFmt
+  HistoryTotals totals;
+};
+
+// One row of the list while it is walked: the line and its shown texts.
+struct HistoryRowView {
+  const QString& date;
+  const HistoryLine& line;
+  const QString& price;
+  const QString& amount;
+  QString balance;
 };
 
 // The history's lines of a partner code between two date numbers (both included), in write order: kind by
 // kind, the supplier side newest first within a kind. A filter column other than 品名 and 品號 is refused.
 std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
                                           const HistoryFilter& filter);
-// Stages the lines in 交易歷史 (emptied first) and gives the list sorted by date (ties in write order) with its
-// running balance built from the shown amounts, as the users add them up, and the unrounded totals.
+// Walks the lines in list order, sorted by date (ties in write order), with the running balance built from the
+// shown amounts as the users add them up; gives the unrounded totals.
+HistoryTotals walkHistory(const std::vector<HistoryLine>& lines,
+                          const std::function<void(const HistoryRowView&)>& each);
+// The list as rows of texts.
+TradeHistory buildHistory(const std::vector<HistoryLine>& lines);
+// The lines read, staged in 交易歷史 and listed.
 TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
                               const HistoryFilter& filter);
-TradeHistory buildHistory(std::vector<HistoryLine> lines);
+// Empties the workstation's 交易歷史 and writes the lines into it, numbered in write order.
+void stageHistory(const std::vector<HistoryLine>& lines);
 
 // The grid of the history tab: eight columns, the header row and one empty row.
 void SetupHistoryGrid(grid::FlexGrid& grid);
-// Lays the grid out afresh and fills it: one row per line, then the totals row "合計：" when there is a line.
-void showHistory(grid::FlexGrid& grid, const TradeHistory& history);
+// Lays the grid out afresh and fills it with the list of the lines: one row per line, then the totals row
+// "合計：" when there is a line.
+void showHistory(grid::FlexGrid& grid, const std::vector<HistoryLine>& lines);
 
 }  // namespace ganu::partners

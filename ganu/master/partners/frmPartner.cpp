@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -569,8 +570,17 @@ void frmPartner::FillTradeHistory() {
   setBusy(true);
   try {
     const HistoryFilter filter{Combo1->currentText(), Txt4->text()};
-    showHistory(*fa, partners::FillTradeHistory(side_, fieldText(0), DateStrToLong(MBox_Imp[0]->text()),
-                                                DateStrToLong(MBox_Imp[1]->text()), filter));
+    std::vector<HistoryLine> lines = readHistoryLines(side_, fieldText(0), DateStrToLong(MBox_Imp[0]->text()),
+                                                      DateStrToLong(MBox_Imp[1]->text()), filter);
+    showHistory(*fa, lines);
+    // The workstation's 交易歷史 receives the lines as soon as the list is on screen: nothing waits for that copy.
+    QTimer::singleShot(0, this, [this, staged = std::move(lines)] {
+      try {
+        stageHistory(staged);
+      } catch (const std::exception& e) {
+        showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+      }
+    });
   } catch (const std::exception& e) {
     setBusy(false);
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));

@@ -14,7 +14,7 @@ class TradeHistoryTest : public test::PartnerTest {
   static QString listed(const TradeHistory& h) {
     QStringList rows;
     for (const HistoryRow& r : h.rows) rows << r.number + ' ' + r.amount + ' ' + r.balance;
-    return rows.join(';') + " = " + h.quantityTotalText + '/' + h.amountTotalText;
+    return rows.join(';') + " = " + h.totals.quantityText + '/' + h.totals.amountText;
   }
   QString fill(const PartnerSide& side, const QString& code, qint32 from = 20240101, qint32 to = 20241231,
                HistoryFilter filter = {}) {
@@ -103,7 +103,7 @@ TEST_F(TradeHistoryTest, AKindWhoseTablesTheFileDoesNotHoldYetIsPassedOver) {
 TEST_F(TradeHistoryTest, TheGridShowsTheRowsAndTheTotalsRow) {
   add("出貨單", "D1", 20240105, 100, 2);
   grid::FlexGrid g;
-  showHistory(g, FillTradeHistory(customerSide(), "K1", 20240101, 20241231, {}));
+  showHistory(g, readHistoryLines(customerSide(), "K1", 20240101, 20241231, {}));
   ASSERT_EQ(g.Rows(), 3);
   EXPECT_EQ(g.TextMatrix(0, 7), "進出累計");
   EXPECT_EQ(g.TextMatrix(1, 1), "2024/01/05");
@@ -112,7 +112,7 @@ TEST_F(TradeHistoryTest, TheGridShowsTheRowsAndTheTotalsRow) {
   EXPECT_EQ(g.TextMatrix(2, 4), "2");
   EXPECT_EQ(g.TextMatrix(2, 6), "100.00");
   EXPECT_EQ(g.TextMatrix(2, 7), "");
-  showHistory(g, FillTradeHistory(customerSide(), "NONE", 20240101, 20241231, {}));
+  showHistory(g, readHistoryLines(customerSide(), "NONE", 20240101, 20241231, {}));
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 1), "");
 }

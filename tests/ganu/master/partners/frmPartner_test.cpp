@@ -248,6 +248,8 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   ASSERT_EQ(w->fa->Rows(), 3);
   EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
   EXPECT_EQ(w->fa->TextMatrix(2, 6), "100.00");
+  QApplication::processEvents();  // the workstation's staging table follows the list
+  EXPECT_EQ(session.gConnTemp->scalar("SELECT A3 FROM 交易歷史").toString(), "銷D1");
 
   platform::SaveSetting("Settings", "CusSet10", "0");
   w->RunToolbarKey(keys::Settings);  // the settings are read again when the dialog closes
