@@ -1,5 +1,6 @@
 #include "ganu/master/partners/frmPartner.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -108,6 +109,12 @@ frmPartner::frmPartner(const PartnerSide& side, QWidget* parent)
   build();
   setFieldMap(&fields_);
   move(twipsToPx(150), twipsToPx(200));
+  // The tooltips of the find, print and settings keys differ between the two editors.
+  Toolbar1->action(records::keys::Settings)->setToolTip(side.settingsTip);
+  if (!side.customer) {
+    Toolbar1->action(records::keys::Find)->setToolTip(QStringLiteral("列印報表"));
+    Toolbar1->action(records::keys::Print)->setToolTip(QString());
+  }
 }
 
 // --- The controls ---------------------------------------------------------------------------------------------
@@ -691,11 +698,23 @@ bool frmPartner::fieldKey(int i, QKeyEvent* key) {
 
 bool frmPartner::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::MouseButtonDblClick)
+  if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&
+      type != QEvent::MouseButtonDblClick)
     return RecordWindow::eventFilter(watched, event);
   if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return RecordWindow::eventFilter(watched, event);
   if (RecordWindow::eventFilter(watched, event)) return true;  // Alt + a key's letter
+  if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    // A choice box is light green while it has the focus.
+    for (QComboBox* box : Cmb_Cus)
+      if (watched == box || watched == box->lineEdit()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, type == QEvent::FocusIn ? QColor(240, 255, 240) : QPalette().color(QPalette::Base));
+        box->setPalette(palette);
+        return false;
+      }
+  }
+  if (type == QEvent::FocusOut) return false;
   const int i = indexOf(watched);
   if (i >= 0) {
     if (type == QEvent::FocusIn) {
