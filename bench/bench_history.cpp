@@ -63,27 +63,26 @@ void fillDocuments() {
   });
 }
 
-// The kinds' queries as the history runs them, every column read, nothing else.
+// The kinds' statements as the history runs them, every column read, nothing else.
 void BM_RawQuery(benchmark::State& state) {
   db::Connection& trade = *folder->current().gConnTrade;
   for (auto _ : state) {
     int rows = 0;
-    for (const char* table : {"出貨單", "進貨單"}) {
-      db::Statement st = trade.prepare(QStringLiteral("SELECT h.日期, h.編號, l.品號, l.品名, l.數量, l.單位, l.單價, l.小計 FROM ") +
-                                       QString::fromUtf8(table) + QStringLiteral("明細 l JOIN ") + QString::fromUtf8(table) +
-                                       QStringLiteral(" h ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 AND h.廠商編號 = ?3"));
+    for (const HistoryKind& kind : customerSide().historyKinds) {
+      if (kind.table != QStringLiteral("出貨單") && kind.table != QStringLiteral("進貨單")) continue;
+      db::Statement st = trade.prepare(historyStatement(customerSide(), kind));
       st.bind(1, qint64(20240101));
       st.bind(2, qint64(20241231));
       st.bind(3, QStringLiteral("K1"));
+      st.bind(4, kind.mark);
       while (st.step()) {
         benchmark::DoNotOptimize(st.int64(0));
         benchmark::DoNotOptimize(st.text(1));
         benchmark::DoNotOptimize(st.text(2));
-        benchmark::DoNotOptimize(st.text(3));
-        benchmark::DoNotOptimize(st.real(4));
-        benchmark::DoNotOptimize(st.text(5));
+        benchmark::DoNotOptimize(st.real(3));
+        benchmark::DoNotOptimize(st.text(4));
+        benchmark::DoNotOptimize(st.real(5));
         benchmark::DoNotOptimize(st.real(6));
-        benchmark::DoNotOptimize(st.real(7));
         ++rows;
       }
     }

@@ -1,6 +1,7 @@
 #include "ganu/master/partners/TradeHistory.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <functional>
 #include <algorithm>
 #include <cmath>
@@ -52,10 +53,60 @@ int decimalsOf(const QString& pattern) {
   return dot < 0 ? 0 : int(pattern.size() - dot - 1);
 }
 
+// A number already rounded to `decimals` places in the price pattern ("#,##" + "0" or "0.00"...): its units of the
+// last place written with digit groups, as formatNumber writes them, without a second rounding. Formats of
+// another kind, and numbers too large for exact units, go through formatNumber.
+class BalanceText {
+ public:
+  BalanceText(const QString& format, QString pattern) : pattern_(std::move(pattern)) {
+    static const QRegularExpression plain(QStringLiteral("^0(\\.0{1,5})?$"));
+    fast_ = plain.match(format).hasMatch();
+    decimals_ = decimalsOf(format);
+    scale_ = std::pow(10.0, decimals_);
+  }
+  QString operator()(double value) const {
+    const double units = std::round(value * scale_);
+    if (!fast_ || std::fabs(units) >= 4503599627370496.0) return grid::formatNumber(value, pattern_);
+    qint64 n = qint64(std::fabs(units));
+    char16_t buffer[48];
+    int at = 48;
+    int digits = 0;
+    do {
+      if (digits == decimals_ && decimals_ > 0) buffer[--at] = u'.';
+      else if (digits > decimals_ && (digits - decimals_) % 3 == 0) buffer[--at] = u',';
+      buffer[--at] = char16_t(u'0' + n % 10);
+      n /= 10;
+      ++digits;
+    } while (n > 0 || digits <= decimals_);
+    if (units < 0) buffer[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buffer + at), 48 - at);
+  }
+
+ private:
+  static int decimalsOf(const QString& pattern) {
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
+  }
+  QString pattern_;
+  bool fast_ = false;
+  int decimals_ = 0;
+  double scale_ = 1;
+};
+
 QString pricePattern() { return QStringLiteral("#,##") + session().gPriceFmt; }
 QString quantityPattern() { return QStringLiteral("#,##") + session().gQtyFmt; }
 
 }  // namespace
+
+QString historyStatement(const PartnerSide& side, const HistoryKind& kind, const QString& filterColumn) {
+  // The document number behind the kind's mark (?4) and the product text are put together by the database.
+  QString sql = QStringLiteral("SELECT h.日期, ?4 || h.編號, l.品號 || ' ' || l.品名, l.數量, l.單位, l.單價, l.小計 FROM ") +
+                db::quoteId(kind.table + QStringLiteral("明細")) + QStringLiteral(" l JOIN ") + db::quoteId(kind.table) +
+                QStringLiteral(" h ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 AND h.廠商編號 = ?3");
+  if (!filterColumn.isEmpty()) sql += QStringLiteral(" AND l.") + db::quoteId(filterColumn) + QStringLiteral(" = ?5");
+  if (!side.customer) sql += QStringLiteral(" ORDER BY h.廠商編號, h.日期 DESC");
+  return sql;
+}
 
 std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
                                           const HistoryFilter& filter) {
@@ -69,25 +120,21 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
   for (const HistoryKind& kind : side.historyKinds) {
     const QString lineTable = kind.table + QStringLiteral("明細");
     if (!holdsTable(trade, kind.table) || !holdsTable(trade, lineTable)) continue;
-    QString sql = QStringLiteral("SELECT h.日期, h.編號, l.品號, l.品名, l.數量, l.單位, l.單價, l.小計 FROM ") +
-                  db::quoteId(lineTable) + QStringLiteral(" l JOIN ") + db::quoteId(kind.table) +
-                  QStringLiteral(" h ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 AND h.廠商編號 = ?3");
-    if (filtered) sql += QStringLiteral(" AND l.") + db::quoteId(filter.column) + QStringLiteral(" = ?4");
-    if (!side.customer) sql += QStringLiteral(" ORDER BY h.廠商編號, h.日期 DESC");
-    db::Statement st = trade.prepare(sql);
+    db::Statement st = trade.prepare(historyStatement(side, kind, filtered ? filter.column : QString()));
     st.bind(1, qint64(from));
     st.bind(2, qint64(to));
     st.bind(3, code);
-    if (filtered) st.bind(4, filter.text);
+    st.bind(4, kind.mark);
+    if (filtered) st.bind(5, filter.text);
     while (st.step()) {
       HistoryLine line;
       line.date = qint32(st.int64(0));
-      line.number = kind.mark + st.text(1);
-      line.product = st.text(2) + QLatin1Char(' ') + st.text(3);
-      line.count = st.real(4);
-      line.quantity = quantityText(line.count) + st.text(5);
-      line.price = st.real(6);
-      line.amount = st.real(7);
+      line.number = st.text(1);
+      line.product = st.text(2);
+      line.count = st.real(3);
+      line.quantity = quantityText(line.count) + st.text(4);
+      line.price = st.real(5);
+      line.amount = st.real(6);
       line.sign = kind.sign;
       lines.push_back(std::move(line));
     }
@@ -106,6 +153,7 @@ HistoryTotals walkHistory(const std::vector<HistoryLine>& written,
   const QString price = pricePattern();
   const int decimals = decimalsOf(session().gPriceFmt);
   TextCache priceText(price, decimals);
+  const BalanceText balanceText(session().gPriceFmt, price);
   const double scale = std::pow(10.0, decimals);
   QHash<qint32, QString> dates;
   HistoryTotals totals;
@@ -118,7 +166,7 @@ HistoryTotals walkHistory(const std::vector<HistoryLine>& written,
     if (date == dates.end()) date = dates.insert(line.date, LongToDateStr(line.date));
     const TextCache::Shown& amount = priceText.shown(line.amount);
     balance = std::round((balance + line.sign * amount.value) * scale) / scale;
-    each(HistoryRowView{*date, line, priceText(line.price), amount.text, grid::formatNumber(balance, price)});
+    each(HistoryRowView{*date, line, priceText(line.price), amount.text, balanceText(balance)});
     totals.quantity += line.sign * line.count;
     totals.amount += line.sign * line.amount;
   }
@@ -195,8 +243,11 @@ void SetupHistoryGrid(grid::FlexGrid& g) {
 }
 
 void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {
-  SetupHistoryGrid(g);
   g.setRedraw(false);
+  // A grid laid out by an earlier fill keeps its rows: every cell of them is written again below, so a refill of
+  // a similar list frees and allocates no rows.
+  const bool laidOut = g.Cols() == 8 && g.FixedRows() == 1 && g.TextMatrix(0, 7) == QStringLiteral("進出累計");
+  if (!laidOut) SetupHistoryGrid(g);
   const int n = int(lines.size());
   // The rows in front of the last, which stays free for the totals.
   g.setRows(n + 2);
@@ -211,11 +262,11 @@ void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {
     g.setTextMatrix(row, 6, v.amount);
     g.setTextMatrix(row, 7, v.balance);
   });
-  if (n > 0) {
-    g.setTextMatrix(n + 1, 1, QStringLiteral("合計："));
-    g.setTextMatrix(n + 1, 4, totals.quantityText);
-    g.setTextMatrix(n + 1, 6, totals.amountText);
-  }
+  const bool any = n > 0;
+  const QString none;
+  const QString last[] = {none, any ? QStringLiteral("合計：") : none, none, none,
+                          any ? totals.quantityText : none, none, any ? totals.amountText : none, none};
+  for (int c = 1; c < 8; ++c) g.setTextMatrix(n + 1, c, last[c]);
   g.setRedraw(true);
 }
 

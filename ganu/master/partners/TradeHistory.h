@@ -59,6 +59,9 @@ struct HistoryRowView {
   QString balance;
 };
 
+// The statement of one kind's lines: ?1 and ?2 the period, ?3 the partner code, ?4 the kind's mark, ?5 the text
+// of the filter column when one is named (a column the caller has checked).
+QString historyStatement(const PartnerSide& side, const HistoryKind& kind, const QString& filterColumn = {});
 // The history's lines of a partner code between two date numbers (both included), in write order: kind by
 // kind, the supplier side newest first within a kind. A filter column other than 品名 and 品號 is refused.
 std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString& code, qint32 from, qint32 to,
