@@ -1,7 +1,8 @@
 // The trading-history tab of a partner editor over 10,000 delivery notes of one partner (among 10,000 of others and
-// 2,000 goods receipts): the tab's whole fill (the lines read, staged in the workstation's 交易歷史, sorted, the
-// running balance and totals formatted, the grid filled) beside the raw query of the same lines, stepped and read
-// column by column. The target: the fill takes no more than twice the raw query.
+// 2,000 goods receipts): the tab's fill as the window runs it until the list is on screen (the lines read, sorted,
+// the running balance and totals written, the grid filled) beside the raw run of the same statements, stepped and
+// read column by column. The target: the fill takes no more than twice the raw query. The copy of the lines into
+// the workstation's 交易歷史 follows once the list is shown (BM_StageLines, BM_HistoryTabAndStaging).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -111,6 +111,23 @@ TEST_F(PartnerWindowTest, AnEmptyTableNewRecordDefaultsAndSaveWithTheMirrorRow) 
   EXPECT_EQ(w->Command5->text(), "速查");
 }
 
+TEST_F(PartnerWindowTest, AProposedCodeTakenMeanwhileIsDrawnAgainAndASupplierMirrorsIntoCustomers) {
+  frmPartner* w = open(false);
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->fieldText(0), "F00001");
+  addPartner("廠商", "F00001", "別人先存");
+  w->setFieldText(1, "兩用廠商");
+  w->setFieldText(20, "採購甲");
+  w->setFieldText(22, "95");
+  w->Check2->setChecked(true);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(row("廠商", "F00002", "名稱,採購員,折扣率,同客戶"), "兩用廠商|採購甲|95|1");
+  // The customer row takes the shared columns only: no salesperson, discount or trading cycle of the supplier's.
+  EXPECT_EQ(row("客戶", "F00002", "名稱,業務員,折扣率,交易週期,同廠商"), "兩用廠商||0|0|1");
+}
+
 TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
   addPartner("廠商", "C00001", "供應商");
   frmPartner* w = open();
