@@ -11,6 +11,7 @@
 #include "ganu/master/picker/Windows.h"
 #include "ganu/master/staff/Windows.h"
 #include "ganu/master/staff/frmStufSel.h"
+#include "ganu/master/partners/Windows.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     if (!picked) return std::nullopt;
     return ganu::shell::PickedEmployee{picked->number, picked->name};
   });
+  ganu::partners::registerWindows();
   ganu::shell::registerWindows();
 
   try {

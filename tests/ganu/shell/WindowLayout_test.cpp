@@ -30,6 +30,9 @@
 #include "ganu/master/staff/frmStufSET.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/staff/frmTargets.h"
+#include "ganu/master/partners/frmPartner.h"
+#include "ganu/master/partners/frmPartnerSET.h"
+#include "ganu/master/partners/frmPartnerSel.h"
 #include "ganu/shell/frmDaly.h"
 #include "ganu/shell/frmLogIn.h"
 #include "ganu/shell/frmMain.h"
@@ -284,7 +287,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<staff::frmPark>(1);
   checkNew<staff::frmStufGm>();
   checkNew<staff::frmParkGm>();
-  EXPECT_EQ(checked, 37);
+  checkNew<partners::frmCus>();
+  checkNew<partners::frmCuFac>();
+  checkNew<partners::frmCusSET>();
+  checkNew<partners::frmCuFacSET>();
+  checkNew<partners::frmCuCusSel>();
+  checkNew<partners::frmCuFacSel>();
+  EXPECT_EQ(checked, 43);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

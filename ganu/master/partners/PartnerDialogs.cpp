@@ -1,0 +1,79 @@
+#include "ganu/master/partners/PartnerDialogs.h"
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Session.h"
+#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/frmKeyNum.h"
+#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/master/partners/frmPartnerSET.h"
+#include "ganu/master/partners/frmPartnerSel.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::partners {
+
+namespace {
+
+PartnerDialogs realDialogs() {
+  PartnerDialogs d;
+  d.keypad = [](QWidget* parent, const QString& text, int maxLength, bool digitsOnly) -> std::optional<QString> {
+    dialogs::frmKeyNum pad(parent);
+    pad.KNumStr = text;
+    pad.MaxStr = quint8(maxLength);
+    pad.Keykg = digitsOnly ? 1 : 0;
+    pad.exec();
+    if (pad.KNum2 != 1) return std::nullopt;
+    return pad.KNumStr;
+  };
+  d.pickDate = [](QWidget* parent, qint32 date) -> std::optional<qint32> {
+    dialogs::frmDate picker(parent);
+    picker.SelDate1 = date;
+    picker.exec();
+    if (picker.DaYN != 1) return std::nullopt;
+    return picker.SelDate1;
+  };
+  d.pickPhrase = [](QWidget* parent) {
+    dialogs::frmPhrase phrases(parent);
+    phrases.exec();
+    return phrases.gPhrase;
+  };
+  d.postalWindow = [](QWidget*, const QString&, const QString&) -> std::optional<CodeAndText> { return std::nullopt; };
+  d.areaOfPostcode = areaFromMailTable;
+  d.pickPartner = [](QWidget* parent, const QString& table) -> std::optional<CodeAndText> {
+    frmPartnerSel picker(sideOf(table), parent);
+    picker.exec();
+    if (picker.FacNum.isEmpty()) return std::nullopt;
+    return CodeAndText{picker.FacNum, picker.FacNa};
+  };
+  d.pickProduct = [](QWidget*) -> std::optional<CodeAndText> { return std::nullopt; };
+  d.editSettings = [](QWidget* parent, const PartnerSide& side) {
+    frmPartnerSET dialog(side, parent);
+    dialog.exec();
+  };
+  return d;
+}
+
+}  // namespace
+
+PartnerDialogs& partnerDialogs() {
+  static PartnerDialogs dialogs = realDialogs();
+  return dialogs;
+}
+
+PartnerDialogs setPartnerDialogs(PartnerDialogs dialogs) {
+  PartnerDialogs before = partnerDialogs();
+  partnerDialogs() = std::move(dialogs);
+  return before;
+}
+
+std::optional<QString> areaFromMailTable(const QString& postcode) {
+  if (!text::readWholeNumber(postcode)) return std::nullopt;
+  db::Connection& other = openConnection(&Session::gConnOther);
+  if (other.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'MailNo'")).isEmpty())
+    return std::nullopt;
+  const db::Recordset row = other.query(QStringLiteral("SELECT M1, M2 FROM MailNo WHERE M3 = ?"), {postcode});
+  if (row.isEmpty()) return std::nullopt;
+  return NzStr(row.value(0, 0)) + NzStr(row.value(0, 1));
+}
+
+}  // namespace ganu::partners

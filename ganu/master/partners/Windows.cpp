@@ -1,0 +1,19 @@
+#include "ganu/master/partners/Windows.h"
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/master/partners/frmPartner.h"
+#include "ganu/master/partners/frmPartnerSET.h"
+#include "ganu/master/partners/frmPartnerSel.h"
+
+namespace ganu::partners {
+
+void registerWindows() {
+  registerWindow(QStringLiteral("frmCus"), [] { return new frmCus; });
+  registerWindow(QStringLiteral("frmCuFac"), [] { return new frmCuFac; });
+  registerWindow(QStringLiteral("frmCusSET"), [] { return new frmCusSET; });
+  registerWindow(QStringLiteral("frmCuFacSET"), [] { return new frmCuFacSET; });
+  registerWindow(QStringLiteral("frmCuCusSel"), [] { return new frmCuCusSel; });
+  registerWindow(QStringLiteral("frmCuFacSel"), [] { return new frmCuFacSel; });
+}
+
+}  // namespace ganu::partners

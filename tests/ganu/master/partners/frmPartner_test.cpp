@@ -1,0 +1,370 @@
+// The customer and supplier editors: modes and rights of the window's own function, saving with the mirror row and
+// the rename in one run, two workstations on one partner, the trading-history tab and the field aids.
+#include "ganu/master/partners/frmPartner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "ganu/master/partners/PartnerDialogs.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/ganu/master/partners/PartnerFixture.h"
+
+namespace ganu::partners {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+namespace keys = records::keys;
+
+class PartnerWindowTest : public test::PartnerTest {
+ protected:
+  PartnerWindowTest() {
+    PartnerDialogs d = partnerDialogs();
+    d.keypad = [this](QWidget*, const QString& text, int limit, bool digits) -> std::optional<QString> {
+      keypadCalls << QStringLiteral("%1/%2/%3").arg(text).arg(limit).arg(digits ? 1 : 0);
+      return keypadAnswer;
+    };
+    d.areaOfPostcode = [](const QString& code) -> std::optional<QString> {
+      if (code == "100") return QStringLiteral("台北市中正區");
+      return std::nullopt;
+    };
+    d.pickPartner = [this](QWidget*, const QString&) { return pickedPartner; };
+    d.pickPhrase = [](QWidget*) { return QStringLiteral("片語"); };
+    d.editSettings = [](QWidget*, const PartnerSide&) {};
+    previous_ = setPartnerDialogs(d);
+  }
+  ~PartnerWindowTest() override { setPartnerDialogs(previous_); }
+
+  frmPartner* open(bool customer = true) {
+    frmPartner* w = customer ? static_cast<frmPartner*>(new frmCus) : new frmCuFac;
+    w->show();
+    return w;
+  }
+  // The toolbar positions enabled, as a string of 17 "1"/"0".
+  static QString enabled(const frmPartner* w) {
+    QString s;
+    for (int p = 1; p <= records::kToolbarPositions; ++p)
+      s += records::isSeparatorPosition(p) ? '-' : (w->Toolbar1->isPositionEnabled(p) ? '1' : '0');
+    return s;
+  }
+  // A new customer typed and saved.
+  void addByWindow(frmPartner* w, const QString& name, bool mirrored = false) {
+    w->RunToolbarKey(keys::New);
+    w->setFieldText(1, name);
+    w->Check2->setChecked(mirrored);
+    w->RunToolbarKey(keys::Save);
+  }
+
+  QStringList keypadCalls;
+  std::optional<QString> keypadAnswer;
+  std::optional<CodeAndText> pickedPartner;
+
+ private:
+  PartnerDialogs previous_;
+};
+
+TEST_F(PartnerWindowTest, AnEmptyTableNewRecordDefaultsAndSaveWithTheMirrorRow) {
+  frmPartner* w = open();
+  EXPECT_EQ(w->windowTitle(), "客戶管理 - 無資料 [王小明]");
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  EXPECT_EQ(enabled(w), "100-00-0000-00-11");
+  EXPECT_FALSE(w->Frame[0]->isEnabled());
+
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
+  EXPECT_EQ(w->fieldText(0), "C00001");
+  EXPECT_TRUE(w->CusTxt[0]->isReadOnly());  // automatic numbers
+  EXPECT_EQ(w->fieldText(9), "25");
+  EXPECT_EQ(w->fieldText(21), "2024/01/15");
+  EXPECT_EQ(w->fieldText(22), "0");
+  EXPECT_EQ(w->fieldText(33), "0");
+  EXPECT_EQ(w->Cmb_Cus[1]->currentText(), "會計");
+  EXPECT_EQ(w->Cmb_Cus[2]->currentText(), "A");
+  EXPECT_EQ(w->Cmb_Cus[4]->currentText(), "不開立");
+  EXPECT_EQ(w->Cmb_Cus[5]->currentText(), "月結票期");
+  EXPECT_EQ(w->Command5->text(), "複製");
+  EXPECT_TRUE(w->Frame[0]->isEnabled());
+
+  // Empty name: refused with its message, nothing stored, still adding.
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "名稱空白,請重新輸入!");
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+
+  w->setFieldText(1, "  台北商行 ");
+  w->setFieldText(24, "30,000");
+  w->setFieldText(20, "張三");
+  w->setFieldText(10, "104");
+  w->Check2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(row("客戶", "C00001", "名稱,信用額度,結帳日,同廠商,建檔日,業務員,送貨郵號"),
+            "台北商行|30000|25|1|20240115|張三|104");
+  EXPECT_EQ(row("廠商", "C00001", "名稱,同客戶,結帳日"), "台北商行|1|25");
+  EXPECT_EQ(w->windowTitle(), "客戶管理 - 流覽模式 ( C00001 ) [王小明]");
+  EXPECT_EQ(w->fieldText(24), "30000");
+  EXPECT_EQ(w->Command5->text(), "速查");
+}
+
+TEST_F(PartnerWindowTest, AProposedCodeTakenMeanwhileIsDrawnAgainAndASupplierMirrorsIntoCustomers) {
+  frmPartner* w = open(false);
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->fieldText(0), "F00001");
+  addPartner("廠商", "F00001", "別人先存");
+  w->setFieldText(1, "兩用廠商");
+  w->setFieldText(20, "採購甲");
+  w->setFieldText(22, "95");
+  w->Check2->setChecked(true);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(row("廠商", "F00002", "名稱,採購員,折扣率,同客戶"), "兩用廠商|採購甲|95|1");
+  // The customer row takes the shared columns only: no salesperson, discount or trading cycle of the supplier's.
+  EXPECT_EQ(row("客戶", "F00002", "名稱,業務員,折扣率,交易週期,同廠商"), "兩用廠商||0|0|1");
+}
+
+TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
+  addPartner("廠商", "C00001", "供應商");
+  frmPartner* w = open();
+  addByWindow(w, "兩用", true);
+  EXPECT_EQ(prompter->last().text, "本客戶編號：C00001 設為同為往來廠商，\r\n但廠商已有此編號存在，請修正客戶編號！");
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(row("客戶", "C00001", "名稱"), "");
+  w->RunToolbarKey(keys::Cancel);
+
+  platform::SaveSetting("Settings", "CusSet1", "0");
+  addPartner("客戶", "K1", "甲");
+  frmPartner* typed = open();
+  typed->RunToolbarKey(keys::New);
+  EXPECT_FALSE(typed->CusTxt[0]->isReadOnly());
+  typed->setFieldText(0, "k1");
+  typed->setFieldText(1, "乙");
+  typed->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(typed->mode(), RecordMode::Adding);
+}
+
+TEST_F(PartnerWindowTest, ARenameOnSaveChangesThePartnersOwnDocumentsWithTheRecordAllOrNothing) {
+  addDocuments();
+  addPartner("客戶", "C001", "舊名");
+  addPartner("客戶", "C002", "舊名");
+  platform::SaveSetting("Sys", "CusAEdit", "1");
+  frmPartner* w = open();
+  w->RunToolbarKey(keys::First);
+  ASSERT_EQ(w->fieldText(0), "C001");
+
+  // A failure in the second document file: neither the record nor any document changes; the edit stays.
+  session.gConnSubTrade->execute("CREATE TRIGGER 失敗 BEFORE UPDATE ON 訂貨單 BEGIN SELECT RAISE(ABORT, '注入'); END");
+  w->RunToolbarKey(keys::Edit);
+  w->setFieldText(1, "新名");
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->shown.at(prompter->shown.size() - 2).text,
+            "重大更新！\n變更客戶名稱，請問是否同時修正系統內全部單據名稱？");
+  EXPECT_EQ(prompter->last().title, "系統錯誤");
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "舊名");
+  EXPECT_EQ(documentNames(), "出貨單:D1=舊名,D2=舊名,D3=舊名,D4=別名|訂貨單:O1=舊名,O2=舊名");
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+
+  session.gConnSubTrade->execute("DROP TRIGGER 失敗");
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "新名");
+  EXPECT_EQ(documentNames(), "出貨單:D1=新名,D2=新名,D3=舊名,D4=別名|訂貨單:O1=新名,O2=舊名");
+  EXPECT_TRUE(lockHolders(2, "C001").isEmpty());
+
+  // Answered No, or with the setting off, no document changes.
+  w->RunToolbarKey(keys::Edit);
+  w->setFieldText(1, "三名");
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "三名");
+  EXPECT_EQ(documentNames(), "出貨單:D1=新名,D2=新名,D3=舊名,D4=別名|訂貨單:O1=新名,O2=舊名");
+}
+
+TEST_F(PartnerWindowTest, TheWindowKeepsItsOwnRightsWhenAnotherFunctionIsOpened) {
+  addPartner("客戶", "C001", "甲");
+  setRights("P00001", 2, "1000100");  // customers: open and query only
+  frmPartner* customers = open();
+  frmPartner* suppliers = open(false);  // every right on suppliers, opened last
+  EXPECT_EQ(suppliers->windowTitle(), "廠商管理 - 無資料 [王小明]");
+
+  // Enabling follows the mode; the right check refuses at the key, whatever was opened last.
+  EXPECT_EQ(enabled(customers), "111-00-1111-11-11");
+  struct Case {
+    QString key, word;
+  } refused[] = {{keys::New, "新增"}, {keys::Edit, "修改"}, {keys::Delete, "刪除"}, {keys::Print, "列印"},
+                 {keys::Settings, "設定"}};
+  for (const Case& c : refused) {
+    prompter->clear();
+    customers->RunToolbarKey(c.key);
+    EXPECT_EQ(prompter->last().text, "使用者：王小明 無[" + c.word + "]權限！") << c.word.toStdString();
+    EXPECT_EQ(customers->mode(), RecordMode::Browse);
+  }
+  customers->setFieldText(1, "改不了");
+  customers->RunToolbarKey(keys::Save);  // not enabled while browsing
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "甲");
+  prompter->clear();
+  customers->RunToolbarKey(keys::Last);  // query is allowed
+  EXPECT_TRUE(prompter->shown.empty());
+
+  // The supplier window has its own full rights.
+  suppliers->RunToolbarKey(keys::New);
+  EXPECT_EQ(suppliers->mode(), RecordMode::Adding);
+  EXPECT_EQ(suppliers->fieldText(0), "F00001");
+}
+
+TEST_F(PartnerWindowTest, TwoWorkstationsEditingOnePartner) {
+  addPartner("客戶", "C001", "甲");
+  frmPartner* mine = open();
+  test::Workstation& other = secondComputer();
+  frmPartner* theirs = other.run([] {
+    auto* w = new frmCus;
+    w->show();
+    return w;
+  });
+
+  mine->RunToolbarKey(keys::Edit);
+  other.run([&] { theirs->RunToolbarKey(keys::Edit); });
+  EXPECT_EQ(other.prompter->last().text, "編號：C001 正被 PC-ONE 使用中，請稍後！");
+  EXPECT_EQ(theirs->mode(), RecordMode::Browse);
+  mine->setFieldText(1, "我改的");
+  mine->RunToolbarKey(keys::Save);
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "我改的");
+
+  // The other workstation read the row before that save: its save is refused, never written over it.
+  other.run([&] {
+    theirs->RunToolbarKey(keys::Edit);
+    theirs->setFieldText(1, "對方改的");
+    other.prompter->queue(Answer::No);
+    theirs->RunToolbarKey(keys::Save);
+  });
+  EXPECT_EQ(other.prompter->last().text, "本資料已被其他使用者刪除,請問使否自動更新資料？");
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "我改的");
+  other.run([&] { theirs->RunToolbarKey(keys::Cancel); });
+  EXPECT_TRUE(lockHolders(2, "C001").isEmpty());
+}
+
+TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) {
+  addPartner("客戶", "C001", "甲");
+  addPartner("客戶", "C002", "乙");
+  addDocument(&Session::gConnTrade, "出貨單", "D1", "C001", "甲", 20231210, 2, 50, 100);
+  frmPartner* w = open();
+  EXPECT_EQ(w->MBox_Imp[0]->text(), "2023/12/01");
+  EXPECT_EQ(w->MBox_Imp[1]->text(), "2023/12/31");
+  EXPECT_EQ(w->fa->Rows(), 2);  // opens with an empty list
+  w->RunToolbarKey(keys::First);
+  EXPECT_EQ(w->RTxt[0]->text(), "2023/12/10");
+  ASSERT_EQ(w->fa->Rows(), 3);
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
+  EXPECT_EQ(w->fa->TextMatrix(2, 6), "100.00");
+  QApplication::processEvents();  // the workstation's staging table follows the list
+  EXPECT_EQ(session.gConnTemp->scalar("SELECT A3 FROM 交易歷史").toString(), "銷D1");
+
+  platform::SaveSetting("Settings", "CusSet10", "0");
+  w->RunToolbarKey(keys::Settings);  // the settings are read again when the dialog closes
+  w->RunToolbarKey(keys::Next);
+  EXPECT_EQ(w->fieldText(0), "C002");
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");  // left as it was
+  w->Cmd_RestView->click();
+  EXPECT_EQ(w->fa->Rows(), 2);
+}
+
+TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {
+  frmPartner* w = open();
+  w->RunToolbarKey(keys::New);
+  w->setFieldText(1, "台北商行股份");
+  for (int i : {2, 3}) {
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w->CusTxt[std::size_t(i)], &in);
+  }
+  EXPECT_EQ(w->fieldText(2), "台北");
+  EXPECT_EQ(w->fieldText(3), "台北商行股份");
+
+  // The third digit of the company postal code: the area into the address, the area code into phone and fax.
+  w->setFieldText(4, "100");
+  EXPECT_EQ(w->fieldText(5), "台北市中正區");
+  EXPECT_EQ(w->fieldText(6), "(02)");
+  EXPECT_EQ(w->fieldText(7), "(02)");
+  // An address not beginning with the area asks first.
+  w->setFieldText(12, "100");
+  w->setFieldText(13, "中山路1號");
+  prompter->queue(Answer::Ok);
+  keypadAnswer = "100";
+  QTest::keyClick(w->CusTxt[12], Qt::Key_F3);
+  EXPECT_EQ(keypadCalls.last(), "100/3/1");
+  EXPECT_EQ(prompter->last().text, "地址已輸入是否再加入郵遞區號的地區？");
+  EXPECT_EQ(w->fieldText(13), "台北市中正區中山路1號");
+  w->Command1[0]->click();
+  EXPECT_EQ(w->fieldText(10), "100");
+  EXPECT_EQ(w->fieldText(11), "台北市中正區");
+
+  // Grade C takes its discount; cash billing closes the payment days.
+  w->Cmb_Cus[2]->activated(2);
+  EXPECT_EQ(w->fieldText(22), "90");
+  w->setFieldText(23, "30");
+  w->Cmb_Cus[5]->activated(3);
+  EXPECT_EQ(w->fieldText(23), "0");
+  EXPECT_FALSE(w->CusTxt[23]->isEnabled());
+  w->Cmb_Cus[5]->activated(0);
+  EXPECT_TRUE(w->CusTxt[23]->isEnabled());
+
+  // Counters: 結帳日 stops at 31 and 1; 折扣率 steps from a decimal.
+  struct Case {
+    int counter, field;
+    const char* start;
+    int step;
+    const char* result;
+  } cases[] = {{1, 9, "31", 1, "31"}, {1, 9, "1", -1, "1"}, {1, 9, "", 1, "1"},
+               {0, 22, "92.5", -1, "91.5"}, {2, 23, "0", -1, "0"}, {3, 33, "0", 1, "1"}};
+  for (const Case& c : cases) {
+    w->setFieldText(c.field, c.start);
+    w->UpDown[std::size_t(c.counter)][c.step > 0 ? 0 : 1]->click();
+    EXPECT_EQ(w->fieldText(c.field), c.result) << c.field << ' ' << c.start;
+  }
+
+  // Key filters: a letter in the tax number is refused; F5 appends a phrase at the end.
+  w->setFieldText(8, "12");
+  QTest::keyClick(w->CusTxt[8], Qt::Key_A);
+  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+  EXPECT_EQ(w->fieldText(8), "12");
+  w->setFieldText(16, "備註");
+  QTest::keyClick(w->CusTxt[16], Qt::Key_F5);
+  EXPECT_EQ(w->fieldText(16), "備註片語");
+
+  // Copy of a picked partner's code and name into the new record.
+  pickedPartner = CodeAndText{"C777", "樣板"};
+  w->Command5->click();
+  EXPECT_EQ(w->fieldText(0), "C777-1");
+  EXPECT_EQ(w->fieldText(1), "樣板-1");
+}
+
+TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
+  addPartner("廠商", "F001", "甲");
+  addPartner("廠商", "F002", "乙");
+  frmPartner* w = open(false);
+  EXPECT_EQ(w->fieldText(0), "F002");
+  EXPECT_TRUE(w->Frame[0]->isEnabled());  // only locked
+  EXPECT_TRUE(w->CusTxt[1]->isReadOnly());
+  pickedPartner = CodeAndText{"F001", "甲"};
+  w->Command5->click();
+  EXPECT_EQ(w->fieldText(0), "F001");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  pickedPartner = CodeAndText{"F999", "無"};
+  w->Command5->click();
+  EXPECT_EQ(prompter->last().text, "查無選取資料！");
+  EXPECT_EQ(w->fieldText(0), "F001");
+  // F3 does nothing while browsing.
+  QTest::keyClick(w->CusTxt[8], Qt::Key_F3);
+  EXPECT_TRUE(keypadCalls.isEmpty());
+}
+
+}  // namespace
+}  // namespace ganu::partners
