@@ -8,6 +8,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
+#include "ganu/master/product/Windows.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   // Each window folder registers the windows its commands open.
   ganu::dialogs::registerWindows();
   ganu::print::registerWindows();
+  ganu::product::registerWindows();
   ganu::shell::registerWindows();
 
   try {
