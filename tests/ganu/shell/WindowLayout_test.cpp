@@ -33,6 +33,8 @@
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/print/options/frmPrintSel.h"
+#include "ganu/master/product/frmPRT.h"
+#include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -231,6 +233,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
 
   checkNew<frmPassWord>();  // with the toolbar of the record windows
   checkNew<frmPassWordF>();
+  checkNew<product::frmPRT>();
+  checkNew<product::frmPRTInSize>();
   checkNew<frmUserRec>();
   checkNew<frmPromulgate>();
   checkNew<frmMainPro>();
@@ -247,7 +251,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<dialogs::frmPicVewP>();
   checkNew<dialogs::frmToExcel>();
   checkNew<print::frmPrintSel>();
-  EXPECT_EQ(checked, 20);
+  EXPECT_EQ(checked, 22);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
