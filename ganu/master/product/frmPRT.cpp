@@ -66,7 +66,7 @@ records::RecordParameters productWindow() {
   p.numbering.settingDefault = u("0");
   p.emptyDeleteText = u("產品資料庫尚內無資料!");
   p.deleteQuestion = u("確定要刪除產品嗎?");
-  p.widthTwips = 13200;
+  p.widthTwips = 14400;
   p.heightTwips = 9300;
   return p;
 }
@@ -123,12 +123,12 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   setObjectName(u("frmPRT"));
   setWindowTitle(u("產品管理系統"));
 
-  auto* frame7 = placeChild<QGroupBox>(this, u("Frame7"), twips(120, 840, 8760, 600), u("產品查詢分析"));
-  Command10 = placeChild<QPushButton>(frame7, u("Command10"), twips(120, 200, 2400, 330), u("原物料庫存統計"));
-  Command1 = placeChild<QPushButton>(frame7, u("Command1"), twips(2640, 200, 2400, 330), u("歷史交易資料"));
-  Command2 = placeChild<QPushButton>(frame7, u("Command2"), twips(5160, 200, 2400, 330), u("組成成本分析"));
+  auto* frame7 = placeChild<QGroupBox>(this, u("Frame7"), twips(120, 840, 10000, 720), u("產品查詢分析"));
+  Command10 = placeChild<QPushButton>(frame7, u("Command10"), twips(120, 300, 2400, 330), u("原物料庫存統計"));
+  Command1 = placeChild<QPushButton>(frame7, u("Command1"), twips(2640, 300, 2400, 330), u("歷史交易資料"));
+  Command2 = placeChild<QPushButton>(frame7, u("Command2"), twips(5160, 300, 2400, 330), u("組成成本分析"));
 
-  SSTab1 = placeChild<QTabWidget>(this, u("SSTab1"), twips(120, 1500, 8760, 7300));
+  SSTab1 = placeChild<QTabWidget>(this, u("SSTab1"), twips(120, 1620, 10000, 7300));
   const char* const pages[] = {"&1.基本資料", "&2.成本/售價分析", "&3.規格/出貨單位", "&4.組成件 ",
                                "&5.加工流程", " &6.廠商 ",          "&7.進階 "};
   std::array<QWidget*, 7> page{};
@@ -145,9 +145,9 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   layOutPageSuppliers(page[5]);
   layOutPageAdvanced(page[6]);
 
-  auto* frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(9000, 840, 4080, 7960), u("產品分析"));
+  auto* frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(10200, 840, 4080, 8080), u("產品分析"));
   Check_PRT[4] = placeChild<QCheckBox>(frame2, u("Check_PRT4"), twips(120, 260, 3840, 300), u("固定本產品之組成及加工分析表"));
-  TreeView1 = placeChild<QTreeWidget>(frame2, u("TreeView1"), twips(120, 620, 3840, 7200));
+  TreeView1 = placeChild<QTreeWidget>(frame2, u("TreeView1"), twips(120, 620, 3840, 7320));
   TreeView1->setHeaderHidden(true);
 
   measureGroup_ = new QButtonGroup(this);
