@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
 
 #include "ganu/core/Databases.h"
@@ -17,8 +18,11 @@ RecordTest::RecordTest() {
 }
 
 RecordTest::~RecordTest() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->parentWidget()) delete w;
+  // Guarded: deleting a window deletes the pop-ups of its lists, which are top-level widgets of their own.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (const QPointer<QWidget>& w : windows) {
+    if (w && !w->parentWidget()) delete w.data();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ResetConnections();

@@ -276,6 +276,27 @@ int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
   return written;
 }
 
+int ProductGrids::importProcessSteps(int mode) {
+  routing.reset();
+  if (mode != 1 && mode != 2) return 0;
+  db::Connection& production = *session().gConnProd;
+  if (production.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '加工項目'"))
+          .toInt() == 0)
+    return 0;
+  const db::Recordset items = production.query(QStringLiteral("SELECT 名稱 FROM 加工項目") +
+                                               (mode == 1 ? QStringLiteral(" WHERE 固定製程 <> 0") : QString()) +
+                                               QStringLiteral(" ORDER BY 編號"));
+  for (const auto& item : items.rows()) {
+    const int row = routing.lastRow();
+    routing.setText(row, 1, NzStr(item[0]));
+    routing.setNumber(row, 2, 1);
+    routing.setNumber(row, 3, 0);
+    routing.setNumber(row, 4, 0);
+    routing.startLine(row);
+  }
+  return items.rowCount();
+}
+
 double ProductGrids::variantStock() const {
   double total = 0;
   for (int r = 1; r <= variants.lastRow(); ++r) total += variants.value(r, 2);

@@ -43,6 +43,11 @@ class ProductGrids {
   // so that a posting made while the product was on screen is never written over.
   void save(SaveRun& run, const QString& code) const;
 
+  // The routing filled anew from the process items of the production file: mode 1 the fixed ones, 2 all, in
+  // their code order, each with quantity 1, price 0 and no completed quantity; 0 (or a file without process
+  // items yet) leaves the grid empty. Gives the steps written.
+  int importProcessSteps(int mode);
+
   // The after-edit rule of a grid's cell; gives the cell the cursor goes to.
   GridCursor afterEdit(GridId id, int row, int col);
 

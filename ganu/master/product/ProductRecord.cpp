@@ -93,7 +93,7 @@ QVariant ProductRecord::storeValue(const ProductColumn& column, const QString& t
     case ColumnKind::Derived:
       return text == QLatin1String("1") ? 1 : 0;
     case ColumnKind::Date:
-      return DateStrToLongNoCheck(text);
+      return DateStrToLong(text);
     case ColumnKind::Measure:
       return text == QLatin1String("0") ? 0 : 1;
   }

@@ -178,6 +178,8 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   connect(Cmd_Date0, &QPushButton::clicked, this, &frmPRT::pickDate);
   connect(Command3, &QPushButton::clicked, this, [this] { NPrt_txt0->setText(Txt_PRT[1]->text()); });
   connect(Command4, &QPushButton::clicked, this, &frmPRT::routingCostToProcessing);
+  connect(CmdPrtMk[0], &QPushButton::clicked, this, [this] { importProcessSteps(1); });
+  connect(CmdPrtMk[1], &QPushButton::clicked, this, [this] { importProcessSteps(2); });
   connect(CmdPrtMk[2], &QPushButton::clicked, this, [this] { moveLine(GridId::Routing, true); });
   connect(CmdPrtMk[3], &QPushButton::clicked, this, [this] { moveLine(GridId::Routing, false); });
   connect(CmdPrtUp6, &QPushButton::clicked, this, [this] { moveLine(GridId::Suppliers, true); });
@@ -200,11 +202,24 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
       Cmb_PRT[size_t(i)]->setEditText(QString());
     });
 
+  // The lists take typed text as it is, without completion (whose pop-up would be a window of its own).
+  for (QComboBox* box : Cmb_PRT) box->setCompleter(nullptr);
   mapFields();
   fitCaptions(this);
 }
 
-frmPRT::~frmPRT() = default;
+frmPRT::~frmPRT() {
+  // The controls are deleted after this window's own parts: what they signal while they go (a list emptied, a
+  // text cleared) must not reach the window any more.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) {
+    grid::FlexGrid* g = view(id);
+    g->onBeforeEdit = nullptr;
+    g->onAfterEdit = nullptr;
+    g->onKeyDown = nullptr;
+    g->onDblClick = nullptr;
+  }
+}
 
 // --- Layout --------------------------------------------------------------------------------------------------
 
@@ -865,6 +880,18 @@ void frmPRT::editStarted() {
   costAtEdit_ = text::readNumber(Txt_PRT[13]->text());
 }
 
+void frmPRT::prepareNewRecord() { importProcessSteps(settings_.routingImport); }
+
+void frmPRT::importProcessSteps(int mode) {
+  if (mode == 3) {
+    const std::unique_ptr<QWidget> ask = runNamedDialog(u("frmPrtInMkAsk"), {{"InMkAsk", 0}});
+    mode = ask ? ask->property("InMkAsk").toInt() : 0;
+  }
+  if (mode == 0) return;
+  form_.grids.importProcessSteps(mode);
+  paintGrid(GridId::Routing);
+}
+
 void frmPRT::recordSaved() { SSTab1->setCurrentIndex(0); }
 
 std::optional<QString> frmPRT::chooseRecordToFind() {
@@ -928,7 +955,7 @@ void frmPRT::moveFieldFocus(int index, int key) {
   const int to = key == Qt::Key_Up ? upTarget(index) : enterTarget(index);
   QWidget* target = to == -2 ? static_cast<QWidget*>(Cmb_PRT[0]) : to >= 0 ? Txt_PRT[size_t(to)] : nullptr;
   // A box hidden by a right cannot take the focus: the focus stays.
-  if (target && target->isVisible()) target->setFocus();
+  if (target && !target->isHidden()) target->setFocus();
 }
 
 void frmPRT::phraseKey(QLineEdit* box, int key) {

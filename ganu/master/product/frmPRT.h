@@ -84,6 +84,8 @@ class frmPRT : public records::RecordWindow {
   void copyDetailTexts(int button);
   // The routing cost button "統計".
   void routingCostToProcessing();
+  // The routing import of a new product and of the two import buttons (mode as PRTSet14: 3 asks first).
+  void importProcessSteps(int mode);
   // The phrase pick of the variants grid (F3 or a double-click on the specification column).
   void pickSpecPhrases();
 
@@ -102,6 +104,7 @@ class frmPRT : public records::RecordWindow {
   bool canDelete() override;
   QString proposeNumber() override;
   void editStarted() override;
+  void prepareNewRecord() override;
   void recordSaved() override;
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;

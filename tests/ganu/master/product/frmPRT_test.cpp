@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
@@ -232,6 +233,86 @@ TEST_F(frmPRTTest, AStockPostingWhileTheProductIsEditedSurvivesItsSave) {
   EXPECT_EQ(w->Txt_PRT[2]->text(), QStringLiteral("6"));  // shown as it stands after the save
 }
 
+// --- Keys ------------------------------------------------------------------------------------------------------
+
+TEST_F(frmPRTTest, EnterAndTheArrowsMoveAsTheFieldTableSaysAndNumberBoxesTakeNumbersOnly) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  frmPRT* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto press = [w](int box, int key) -> int {
+    w->Txt_PRT[size_t(box)]->setFocus();
+    QTest::keyClick(w->Txt_PRT[size_t(box)], Qt::Key(key));
+    for (int i = 0; i < 33; ++i)
+      if (w->focusWidget() == w->Txt_PRT[size_t(i)]) return i;
+    return w->focusWidget() == w->Cmb_PRT[0] || w->focusWidget() == w->Cmb_PRT[0]->lineEdit() ? 100 : -1;
+  };
+  EXPECT_EQ(press(1, Qt::Key_Return), 1);  // browse mode: the keys do nothing here
+  w->RunToolbarKey(keys::Edit);
+  struct Case {
+    int box, key, lands;
+  } cases[] = {{0, Qt::Key_Return, 1},  {1, Qt::Key_Return, 24}, {24, Qt::Key_Down, 25}, {25, Qt::Key_Return, 2},
+               {2, Qt::Key_Up, 25},     {9, Qt::Key_Return, 100}, {9, Qt::Key_Up, 9},    {22, Qt::Key_Up, 9},
+               {23, Qt::Key_Return, 23}, {26, Qt::Key_Return, 26}};
+  for (const Case& c : cases) EXPECT_EQ(press(c.box, c.key), c.lands) << c.box << " " << c.key;
+  w->SSTab1->setCurrentIndex(1);
+  EXPECT_EQ(press(20, Qt::Key_Down), 21);
+  EXPECT_EQ(press(21, Qt::Key_Return), 21);
+  EXPECT_EQ(press(11, Qt::Key_Up), 10);
+  w->SSTab1->setCurrentIndex(0);
+
+  // The mirror of the total cost takes digits only and passes them on at once.
+  w->Txt_PRT[24]->clear();
+  QTest::keyClicks(w->Txt_PRT[24], QStringLiteral("1a.5."));
+  EXPECT_EQ(w->Txt_PRT[13]->text(), QStringLiteral("1.5"));
+  ASSERT_GE(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[prompter->shown.size() - 2].text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("小數點重覆!"));
+  QTest::keyClicks(w->Txt_PRT[20], QStringLiteral("2h"));
+  EXPECT_TRUE(w->Txt_PRT[20]->text().endsWith(QStringLiteral("2h")));  // a text box takes any character
+}
+
+TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromTheSellingPrice) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  master().execute(QStringLiteral("INSERT INTO 產品之廠商 (編號, 廠商編號, 廠商名稱, 項次) VALUES "
+                                  "('P1', 'F1', '甲廠', 1), ('P1', 'F2', '乙廠', 2)"));
+  master().execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('P1', '藍色', 5, 1)"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::Edit);
+  w->fa3->select(1, 1);
+  w->CmdPrtUp6->click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("無法再上移!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法上移"));
+  w->CmdPrtDw6->click();
+  EXPECT_EQ(w->fa3->TextMatrix(1, 1), QStringLiteral("F2"));
+  EXPECT_EQ(w->fa3->TextMatrix(2, 1), QStringLiteral("F1"));
+  w->CmdPrtDw6->click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("無法再下移!"));
+
+  // A variant with stock is deleted only after the question; Cancel keeps it.
+  w->fa9->select(1, 1);
+  prompter->queue(Answer::Cancel);
+  EXPECT_TRUE(w->gridKey(GridId::Variants, Qt::Key_Delete));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("藍色 規格已有庫存，確定要刪除?"));
+  EXPECT_EQ(w->fa9->TextMatrix(1, 1), QStringLiteral("藍色"));
+  prompter->queue(Answer::Ok);
+  w->gridKey(GridId::Variants, Qt::Key_Delete);
+  EXPECT_EQ(w->fa9->Rows(), 2);
+  EXPECT_EQ(w->fa9->TextMatrix(1, 0), QStringLiteral("1"));
+
+  // Enter in a quantity box prices the large unit from the selling price (150).
+  w->SUnit_txt[0]->setText(QStringLiteral("12"));
+  QTest::keyClick(w->SUnit_txt[0], Qt::Key_Return);
+  EXPECT_EQ(w->SUnit_txt[3]->text(), QStringLiteral("1800"));
+  // A large unit equal to the base unit is refused.
+  w->Cmb_PRT[0]->setEditText(QStringLiteral("箱"));
+  w->Cmb_PRT[3]->addItem(QStringLiteral("箱"));
+  w->Cmb_PRT[3]->setCurrentIndex(w->Cmb_PRT[3]->count() - 1);
+  w->Cmb_PRT[3]->activated(w->Cmb_PRT[3]->currentIndex());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("大單位不能與基本單位相同!"));
+  EXPECT_EQ(w->Cmb_PRT[3]->currentText(), QString());
+}
+
 // --- Commands ------------------------------------------------------------------------------------------------
 
 TEST_F(frmPRTTest, DeleteTakesTheProductsOwnRowsAndOnRequestTheBillLinesThatUseIt) {
@@ -305,6 +386,40 @@ TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(NzNum(master().scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = 'P1-1'"))), 0);
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT count(*) FROM 產品組成件 WHERE 編號 = 'P1-1'")).toInt(), 1);
+}
+
+TEST_F(frmPRTTest, ANewProductGetsTheNextCodeAndTheConfiguredProcessSteps) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet1"), QStringLiteral("1"));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet14"), QStringLiteral("1"));
+  session.gConnProd->executeScript(QStringLiteral(
+      "CREATE TABLE IF NOT EXISTS 加工項目 (編號 TEXT, 名稱 TEXT, 固定製程 INTEGER DEFAULT 0);"
+      "INSERT INTO 加工項目 VALUES ('02', '銑削', 1), ('01', '車削', 1), ('03', '烤漆', 0);"));
+  addSimpleProduct(QStringLiteral("P00007"), QStringLiteral("甲"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P00008"));
+  EXPECT_EQ(w->fa5->Rows(), 4);
+  EXPECT_EQ(w->fa5->TextMatrix(1, 1), QStringLiteral("車削"));
+  EXPECT_EQ(w->fa5->TextMatrix(2, 1), QStringLiteral("銑削"));
+  // Another workstation stores the proposed code first: the save takes the next free one without a word.
+  addSimpleProduct(QStringLiteral("P00008"), QStringLiteral("乙"));
+  w->Txt_PRT[1]->setText(QStringLiteral("丙"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = 'P00009'")).toString(), QStringLiteral("丙"));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT count(*) FROM 產品加工流程 WHERE 編號 = 'P00009'")).toInt(), 2);
+
+  // Typed codes: a taken one is refused with its message and the typed data stays.
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet1"), QStringLiteral("0"));
+  w->RunToolbarKey(keys::New);
+  w->Txt_PRT[0]->setText(QStringLiteral("p00007"));
+  w->Txt_PRT[1]->setText(QStringLiteral("丁"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("編號重複，請重新輸入！"));
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Txt_PRT[1]->text(), QStringLiteral("丁"));
 }
 
 }  // namespace
