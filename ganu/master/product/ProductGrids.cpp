@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/grid/NumberFormat.h"
@@ -274,6 +275,26 @@ int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
     ++written;
   }
   return written;
+}
+
+int ProductGrids::fillComponentList() const {
+  Session& s = session();
+  s.gPickCnt = 0;
+  for (int r = 1; r <= bom.lastRow() && s.gPickCnt < PickBuffer::kRows; ++r) {
+    const QString code = bom.text(r, 1);
+    if (code.isEmpty()) continue;
+    const int slot = s.gPickCnt++;
+    for (int block = 0; block < 7; ++block) s.gPickBuf.at(slot, block).clear();
+    s.gPickBuf.at(slot, 0) = code;
+    s.gPickBuf.at(slot, 1) = bom.text(r, 2);
+    s.gPickBuf.at(slot, 6) = u("新品");
+    const db::Recordset rs = s.gConnMaster->query(
+        QStringLiteral("SELECT 庫存, 單位, 合計成本, 類別 FROM 產品 WHERE 編號 = ? LIMIT 1"), {code});
+    if (rs.isEmpty()) continue;
+    for (int block = 2; block <= 5; ++block) s.gPickBuf.at(slot, block) = NzStr(rs.value(0, block - 2));
+    s.gPickBuf.at(slot, 6) = u("舊品");
+  }
+  return s.gPickCnt;
 }
 
 int ProductGrids::importProcessSteps(int mode) {

@@ -48,6 +48,11 @@ class ProductGrids {
   // items yet) leaves the grid empty. Gives the steps written.
   int importProcessSteps(int mode);
 
+  // The component list of the component check in the shared parameter array: per coded line its code, name,
+  // stock, unit, total cost, category and "舊品" (or empty figures and "新品" for a code 產品 lacks). The list
+  // holds at most 100 entries; lines beyond are left out. Gives the count.
+  int fillComponentList() const;
+
   // The after-edit rule of a grid's cell; gives the cell the cursor goes to.
   GridCursor afterEdit(GridId id, int row, int col);
 

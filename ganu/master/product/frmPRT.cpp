@@ -178,6 +178,12 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   connect(Cmd_Date0, &QPushButton::clicked, this, &frmPRT::pickDate);
   connect(Command3, &QPushButton::clicked, this, [this] { NPrt_txt0->setText(Txt_PRT[1]->text()); });
   connect(Command4, &QPushButton::clicked, this, &frmPRT::routingCostToProcessing);
+  connect(Command9, &QPushButton::clicked, this, [this] {
+    pullGrid(GridId::Bom);
+    form_.grids.fillComponentList();
+    session().gAddPriceCol = u("成本");
+    runNamedDialog(u("frmPRT_Add2"), {});
+  });
   connect(CmdPrtMk[0], &QPushButton::clicked, this, [this] { importProcessSteps(1); });
   connect(CmdPrtMk[1], &QPushButton::clicked, this, [this] { importProcessSteps(2); });
   connect(CmdPrtMk[2], &QPushButton::clicked, this, [this] { moveLine(GridId::Routing, true); });
@@ -218,6 +224,7 @@ frmPRT::~frmPRT() {
     g->onAfterEdit = nullptr;
     g->onKeyDown = nullptr;
     g->onDblClick = nullptr;
+    g->onKeyDownEdit = nullptr;
   }
 }
 
@@ -423,6 +430,13 @@ void frmPRT::connectGrid(GridId id) {
   };
   g->onAfterEdit = [this, id](int row, int col) { cellEdited(id, row, col); };
   g->onKeyDown = [this, id](QKeyEvent* key) { return gridKey(id, key->key()); };
+  if (id == GridId::Details)
+    g->onKeyDownEdit = [this](int, int, QKeyEvent* key) {
+      if (!editing() || key->key() != Qt::Key_F6) return false;
+      if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        SavePhraseFromSelection(editor->selectedText());
+      return true;
+    };
   g->onDblClick = [this, id] {
     if (!editing()) return;
     const int col = view(id)->Col();
@@ -507,6 +521,14 @@ bool frmPRT::gridKey(GridId id, int key) {
     case Qt::Key_F8:
       m.insertRow(row);
       break;
+    case Qt::Key_F5:
+      if (id != GridId::Details || row < 1) return false;
+      {
+        dialogs::frmPhrase phrases(this);
+        phrases.exec();
+        if (!phrases.gPhrase.isEmpty()) m.setText(row, col, m.text(row, col) + phrases.gPhrase);
+      }
+      break;
     case Qt::Key_F3:
       if (id == GridId::Variants && col == 1) {
         pickSpecPhrases();
@@ -517,7 +539,14 @@ bool frmPRT::gridKey(GridId id, int key) {
         return true;
       }
       if (id == GridId::Bom && (col == 1 || col == 2)) {
-        if (const auto picker = pickers().productPicker) picker->showFiltered({});
+        if (const auto picker = pickers().productPicker) {
+          // The picker writes its picks into the grid registered for its kind: this window's components.
+          if (auto* window = dynamic_cast<QObject*>(picker.get())) {
+            window->setProperty("StartMe", u("組成件"));
+            window->setProperty("InCuaName", QString());
+          }
+          picker->showFiltered({});
+        }
         return true;
       }
       return false;

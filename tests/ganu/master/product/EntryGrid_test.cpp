@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ganu/core/PickBuffer.h"
 #include "ganu/master/product/ProductGrids.h"
 #include "tests/ganu/master/product/ProductFixture.h"
 #include "tests/support/SessionFixture.h"
@@ -115,6 +116,12 @@ TEST_F(ProductGridsTest, AfterEditRulesLookUpNumberAndMoveTheCursor) {
   type(GridId::Routing, 2, 3, "5");
   EXPECT_EQ(grids.routingCost(), 30);
   EXPECT_TRUE(grids.hasVariants());
+
+  // The component check's list: a known component with its figures, an unknown one as new.
+  EXPECT_EQ(grids.fillComponentList(), 2);
+  const PickBuffer& b = session.gPickBuf;
+  EXPECT_EQ(QStringList({b.at(0, 0), b.at(0, 2), b.at(0, 4), b.at(0, 6)}).join('|'), QStringLiteral("C1|8|12.5|舊品"));
+  EXPECT_EQ(QStringList({b.at(1, 0), b.at(1, 2), b.at(1, 6)}).join('|'), QStringLiteral("ZZ||新品"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The product editor window: modes and rights, its save through the record-window base, locks, commands.
 #include "ganu/master/product/frmPRT.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/master/product/Windows.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/master/product/ProductFixture.h"
@@ -322,6 +325,8 @@ TEST_F(frmPRTTest, DeleteTakesTheProductsOwnRowsAndOnRequestTheBillLinesThatUseI
   setBill(QStringLiteral("P1"), {{QStringLiteral("C9"), 1}});
   master().execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一) VALUES ('P1', '箱')"));
   frmPRT* w = open();  // on the last product, P1
+  // A posting after the window read its rows does not stop the delete.
+  master().execute(QStringLiteral("UPDATE 產品 SET 庫存 = 3 WHERE 編號 = 'P1'"));
   prompter->queue(Answer::Yes);
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
@@ -386,6 +391,16 @@ TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(NzNum(master().scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = 'P1-1'"))), 0);
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT count(*) FROM 產品組成件 WHERE 編號 = 'P1-1'")).toInt(), 1);
+}
+
+TEST_F(frmPRTTest, TheMainWindowsCommandsFindTheEditorAndItsPhraseDialogByName) {
+  registerWindows();
+  const std::unique_ptr<QWidget> editor(windowFactory(QStringLiteral("frmPRT"))());
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("產品管理系統"));
+  EXPECT_TRUE(dynamic_cast<frmPRT*>(editor.get()));
+  EXPECT_TRUE(isWindowRegistered(QStringLiteral("frmPRTInSize")));
+  unregisterWindow(QStringLiteral("frmPRT"));
+  unregisterWindow(QStringLiteral("frmPRTInSize"));
 }
 
 TEST_F(frmPRTTest, ANewProductGetsTheNextCodeAndTheConfiguredProcessSteps) {
