@@ -1,10 +1,14 @@
 // The entry-grid model of the product editor's detail grids, and each grid's after-edit rule.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPushButton>
 #include <functional>
 
 #include "ganu/core/PickBuffer.h"
 #include "ganu/master/product/ProductGrids.h"
+#include "ganu/master/product/frmPRTInSize.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/master/product/ProductFixture.h"
 #include "tests/support/SessionFixture.h"
 
@@ -122,6 +126,31 @@ TEST_F(ProductGridsTest, AfterEditRulesLookUpNumberAndMoveTheCursor) {
   const PickBuffer& b = session.gPickBuf;
   EXPECT_EQ(QStringList({b.at(0, 0), b.at(0, 2), b.at(0, 4), b.at(0, 6)}).join('|'), QStringLiteral("C1|8|12.5|舊品"));
   EXPECT_EQ(QStringList({b.at(1, 0), b.at(1, 2), b.at(1, 6)}).join('|'), QStringLiteral("ZZ||新品"));
+}
+
+TEST_F(ProductGridsTest, PickedPhrasesSkipTheSpecificationsOtherRowsHoldAndTheDialogGivesItsChoices) {
+  ProductGrids grids;
+  grids.productField = [](const QString& column) {
+    return column == QStringLiteral("合計成本") ? QStringLiteral("40") : QStringLiteral("55");
+  };
+  grids.variants.setText(1, 1, QStringLiteral("白色"));
+  grids.afterEdit(GridId::Variants, 1, 1);
+  EXPECT_EQ(grids.writeSpecPhrases(2, {QStringLiteral("白色"), QStringLiteral("紅色")}), 1);
+  EXPECT_EQ(rowsOf(grids.variants), QStringLiteral("1:白色,,40.00,55.00 / 2:紅色,0.00,40.00,55.00 / 3:,,,"));
+  EXPECT_EQ(grids.writeSpecPhrases(3, {QStringLiteral("白")}), 0);  // "白色" holds it
+  EXPECT_EQ(grids.variants.lastRow(), 3);
+
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet8"), QStringLiteral("白色,藍色,紅色"));
+  frmPRTInSize dialog;
+  EXPECT_EQ(dialog.List1->count(), 3);
+  dialog.List1->item(0)->setSelected(true);
+  dialog.List1->item(2)->setSelected(true);
+  dialog.Command2->click();
+  EXPECT_EQ(dialog.Chosen, QStringList({QStringLiteral("白色"), QStringLiteral("紅色")}));
+  frmPRTInSize cancelled;
+  cancelled.Command1->click();
+  cancelled.Command3->click();
+  EXPECT_TRUE(cancelled.Chosen.isEmpty());
 }
 
 }  // namespace
