@@ -1041,6 +1041,13 @@ bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
         Cmb_PRT[3]->setFocus();
         return true;
       }
+      QWidget* const boxes[] = {Check_PRT[0], Check_PRT[1], Check_PRT[2], Check_PRT[3], Option_PRT[0], Option_PRT[1]};
+      QWidget* const after[] = {Check_PRT[1], Check_PRT[2], Check_PRT[3], Option_PRT[0], Option_PRT[1], Check_PRT[0]};
+      for (int i = 0; i < 6; ++i)
+        if (watched == boxes[i]) {
+          after[i]->setFocus();
+          return true;
+        }
       QWidget* const next[] = {Cmb_PRT[1], Cmb_PRT[2], Txt_PRT[18], SUnit_txt[0], SUnit_txt[1], SUnit_txt[2]};
       for (int i = 0; i < 6; ++i)
         if (watched == Cmb_PRT[size_t(i)] || watched == Cmb_PRT[size_t(i)]->lineEdit()) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "ganu/core/EditLocks.h"
@@ -262,6 +263,11 @@ TEST_F(frmPRTTest, EnterAndTheArrowsMoveAsTheFieldTableSaysAndNumberBoxesTakeNum
   EXPECT_EQ(press(20, Qt::Key_Down), 21);
   EXPECT_EQ(press(21, Qt::Key_Return), 21);
   EXPECT_EQ(press(11, Qt::Key_Up), 10);
+  w->Check_PRT[1]->setFocus();
+  QTest::keyClick(w->Check_PRT[1], Qt::Key_Return);
+  EXPECT_EQ(w->focusWidget(), w->Check_PRT[2]);
+  QTest::keyClick(w->Option_PRT[1], Qt::Key_Return);
+  EXPECT_EQ(w->focusWidget(), w->Check_PRT[0]);
   w->SSTab1->setCurrentIndex(0);
 
   // The mirror of the total cost takes digits only and passes them on at once.
