@@ -442,7 +442,7 @@ void frmPRT::connectGrid(GridId id) {
     const int col = view(id)->Col();
     if (id == GridId::Variants && col == 1) pickSpecPhrases();
     if (id == GridId::Suppliers && (col == 1 || col == 2)) pickSupplierIntoGrid();
-    if (id == GridId::Bom && (col == 1 || col == 2)) gridKey(id, Qt::Key_F3);
+    if ((id == GridId::Bom && (col == 1 || col == 2)) || (id == GridId::Routing && col == 6)) gridKey(id, Qt::Key_F3);
   };
   paintGrid(id);
 }
@@ -537,6 +537,13 @@ bool frmPRT::gridKey(GridId id, int key) {
       if (id == GridId::Suppliers && (col == 1 || col == 2)) {
         pickSupplierIntoGrid();
         return true;
+      }
+      if (id == GridId::Routing && col == 6) {
+        const std::unique_ptr<QWidget> picker = runNamedDialog(u("frmCuFacSel"), {});
+        const QString code = propertyText(picker.get(), "FacNum");
+        if (code.isEmpty() || row < 1) return true;
+        m.setText(row, 6, GetShortNameByCode(code, u("廠商")));
+        break;
       }
       if (id == GridId::Bom && (col == 1 || col == 2)) {
         if (const auto picker = pickers().productPicker) {

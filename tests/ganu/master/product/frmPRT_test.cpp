@@ -26,23 +26,25 @@ namespace {
 namespace keys = records::keys;
 using platform::Answer;
 
-// The quick-pick pop-up as the editor reaches it by name: it picks the product it was given.
+// A picker of another subsystem as the editor reaches it by name: it answers with the values it was given.
 class PickStandIn : public QDialog {
  public:
-  PickStandIn(QString code, QString name) : code_(std::move(code)), name_(std::move(name)) {}
+  explicit PickStandIn(std::vector<std::pair<const char*, QString>> answers) : answers_(std::move(answers)) {}
   int exec() override {
-    setProperty("SQPrtNu", code_);
-    setProperty("SQPrtNa", name_);
+    for (const auto& [name, value] : answers_) setProperty(name, value);
     return Accepted;
   }
 
  private:
-  QString code_, name_;
+  std::vector<std::pair<const char*, QString>> answers_;
 };
 
 class frmPRTTest : public ProductTest {
  protected:
-  ~frmPRTTest() override { unregisterWindow(QStringLiteral("frmPrtSQ")); }
+  ~frmPRTTest() override {
+    unregisterWindow(QStringLiteral("frmPrtSQ"));
+    unregisterWindow(QStringLiteral("frmCuFacSel"));
+  }
   frmPRT* open() {
     auto* w = new frmPRT;
     w->show();
@@ -298,6 +300,18 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   w->CmdPrtDw6->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("無法再下移!"));
 
+  // The supplier picker fills a supplier line, and a routing step's firm by its short name.
+  registerWindow(QStringLiteral("frmCuFacSel"), [] {
+    return new PickStandIn({{"FacNum", QStringLiteral("F1")}, {"FacNa", QStringLiteral("甲廠")}});
+  });
+  w->fa3->select(3, 2);
+  EXPECT_TRUE(w->gridKey(GridId::Suppliers, Qt::Key_F3));
+  EXPECT_EQ(w->fa3->TextMatrix(3, 1) + w->fa3->TextMatrix(3, 2), QStringLiteral("F1甲廠"));
+  EXPECT_EQ(w->fa3->Rows(), 5);
+  w->fa5->select(1, 6);
+  EXPECT_TRUE(w->gridKey(GridId::Routing, Qt::Key_F3));
+  EXPECT_EQ(w->fa5->TextMatrix(1, 6), QStringLiteral("甲"));
+
   // A variant with stock is deleted only after the question; Cancel keeps it.
   w->fa9->select(1, 1);
   prompter->queue(Answer::Cancel);
@@ -382,7 +396,9 @@ TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
 TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
   setBill(QStringLiteral("P1"), {{QStringLiteral("C9"), 3}});
-  registerWindow(QStringLiteral("frmPrtSQ"), [] { return new PickStandIn(QStringLiteral("P1"), QStringLiteral("甲")); });
+  registerWindow(QStringLiteral("frmPrtSQ"), [] {
+    return new PickStandIn({{"SQPrtNu", QStringLiteral("P1")}, {"SQPrtNa", QStringLiteral("甲")}});
+  });
   frmPRT* w = open();
   w->RunToolbarKey(keys::New);
   prompter->queue(Answer::Yes);
