@@ -12,6 +12,7 @@
 #include "ganu/master/staff/Windows.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/partners/Windows.h"
+#include "ganu/master/product/Windows.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     return ganu::shell::PickedEmployee{picked->number, picked->name};
   });
   ganu::partners::registerWindows();
+  ganu::product::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -312,3 +312,32 @@ CREATE TABLE 部門績效 (
   毛利達成率 REAL DEFAULT 0,
   PRIMARY KEY (編號, 年, 月)
 );
+
+-- The firms that supply or process a product, in the order the user keeps them (項次): the cost analysis shows
+-- the first. 類型: 1 supplier, 2 outside processor, 3 both, 0 none chosen. Replaced as a whole at every save of
+-- the product.
+CREATE TABLE 產品之廠商 (
+  編號 TEXT COLLATE NOCASE,
+  廠商編號 TEXT COLLATE NOCASE,
+  廠商名稱 TEXT COLLATE NOCASE,
+  類型 INTEGER DEFAULT 0,
+  數量 REAL DEFAULT 0,
+  價格 REAL DEFAULT 0,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 產品之廠商_編號 ON 產品之廠商 (編號, 項次);
+
+-- The routing of a product: its processing steps in the order of manufacture (項次). 庫存 is the quantity that
+-- has completed the step and not yet the next; the outsourced-delivery conversion moves it in place.
+CREATE TABLE 產品加工流程 (
+  編號 TEXT COLLATE NOCASE,
+  加工流程 TEXT COLLATE NOCASE,
+  數量 REAL DEFAULT 0,
+  價格 REAL DEFAULT 0,
+  庫存 REAL DEFAULT 0,
+  產源 TEXT COLLATE NOCASE,
+  廠商 TEXT COLLATE NOCASE,
+  備註 TEXT COLLATE NOCASE,
+  項次 INTEGER DEFAULT 0
+);
+CREATE INDEX 產品加工流程_編號 ON 產品加工流程 (編號, 項次);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
 
 #include "ganu/core/Databases.h"

@@ -53,6 +53,8 @@
 #include "ganu/print/staging/frmFPrSetPrt.h"
 #include "ganu/print/staging/frmFPrSetPrt2.h"
 #include "ganu/print/staging/frmFPrSetPrt3.h"
+#include "ganu/master/product/frmPRT.h"
+#include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -251,6 +253,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
 
   checkNew<frmPassWord>();  // with the toolbar of the record windows
   checkNew<frmPassWordF>();
+  checkNew<product::frmPRT>();
+  checkNew<product::frmPRTInSize>();
   checkNew<frmUserRec>();
   checkNew<frmPromulgate>();
   checkNew<frmMainPro>();
@@ -293,7 +297,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCuFacSET>();
   checkNew<partners::frmCuCusSel>();
   checkNew<partners::frmCuFacSel>();
-  EXPECT_EQ(checked, 43);
+
+  EXPECT_EQ(checked, 45);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -383,6 +388,23 @@ TEST_F(WindowLayoutTest, Screenshots) {
     popup.show();
     QApplication::processEvents();
     keep(popup.grab().toImage(), "bulletin-popup.png");
+  }
+  {
+    // The product editor on a product with components, on its bill-of-materials page.
+    db::Connection& master = *session.gConnMaster;
+    master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 合計成本, 單位) VALUES "
+                                  "('C00001', '齒輪', 120, 35, '個'), ('C00002', '軸承', 80, 48.5, '個'), "
+                                  "('C00003', '外殼', 40, 120, '個')"));
+    master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 成本, 合計成本, 售價, 單位, 類別) VALUES "
+                                  "('P00001', '齒輪箱 GB-200', 15, 220, 260, 480, '台', '成品')"));
+    master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES "
+                                  "('P00001', 'C00001', '齒輪', 4, 35, 1), ('P00001', 'C00002', '軸承', 2, 48.5, 2), "
+                                  "('P00001', 'C00003', '外殼', 1, 120, 3)"));
+    product::frmPRT editor;
+    editor.show();
+    editor.SSTab1->setCurrentIndex(3);
+    QApplication::processEvents();
+    keep(editor.grab().toImage(), "product-editor.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {

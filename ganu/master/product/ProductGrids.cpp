@@ -1,0 +1,414 @@
+#include "ganu/master/product/Text.h"
+#include "ganu/master/product/ProductGrids.h"
+
+#include <map>
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::product {
+
+namespace {
+
+using grid::Align;
+
+EntryColumn lineNoColumn(int width) { return {QString(), width, Align::Center, CellKind::LineNo, {}}; }
+
+std::vector<EntryColumn> bomColumns() {
+  const Session& s = session();
+  return {lineNoColumn(300),
+          {s.gPrtNoLabel, 1600, Align::Left, CellKind::Text, u("組件號")},
+          {s.gPrtNaLabel, 2850, Align::Left, CellKind::Text, u("組件名")},
+          {u("組量"), 600, Align::Right, CellKind::Quantity, u("組成量")},
+          {u("單價"), 850, Align::Right, CellKind::Price, u("價格"), {}, true},
+          {u("小計"), 850, Align::Right, CellKind::Computed, {}, {}, true},
+          {u("庫存"), 850, Align::Right, CellKind::Computed, {}}};
+}
+
+std::vector<EntryColumn> supplierColumns() {
+  return {lineNoColumn(300),
+          {u("廠商編號"), 1200, Align::Left, CellKind::Text, u("廠商編號")},
+          {u("廠商名稱"), 3000, Align::Left, CellKind::Text, u("廠商名稱")},
+          {u("類型"), 1200, Align::Left, CellKind::Choice, u("類型"), u("供應商|委外加工|兩者皆是")},
+          {u("數量"), 1000, Align::Right, CellKind::Quantity, u("數量")},
+          {u("價格"), 1100, Align::Right, CellKind::Price, u("價格"), {}, true}};
+}
+
+std::vector<EntryColumn> routingColumns() {
+  return {lineNoColumn(300),
+          {u("加工流程"), 1200, Align::Left, CellKind::Text, u("加工流程")},
+          {u("數量"), 800, Align::Right, CellKind::Quantity, u("數量")},
+          {u("價格"), 800, Align::Right, CellKind::Price, u("價格"), {}, true},
+          {u("庫存"), 800, Align::Right, CellKind::Quantity, u("庫存")},
+          {u("產源"), 800, Align::Left, CellKind::Choice, u("產源"), u("自製|委外|外購")},
+          {u("廠商"), 2000, Align::Left, CellKind::Text, u("廠商")},
+          {u("備註"), 1200, Align::Left, CellKind::Text, u("備註")}};
+}
+
+std::vector<EntryColumn> detailColumns() {
+  return {lineNoColumn(300),
+          {u("詳規"), 3550, Align::Left, CellKind::Text, u("詳規")},
+          {u("外語詳規"), 3550, Align::Left, CellKind::Text, u("外語詳規")}};
+}
+
+std::vector<EntryColumn> variantColumns() {
+  return {lineNoColumn(230),
+          {u("規格"), 3600, Align::Left, CellKind::Text, u("規格")},
+          {u("庫存"), 1000, Align::Right, CellKind::Quantity, u("庫存")},
+          {u("成本"), 1000, Align::Right, CellKind::Price, u("成本"), {}, true},
+          {u("售價"), 1000, Align::Right, CellKind::Price, u("售價"), {}, true}};
+}
+
+// The grid columns a row must have filled to be stored.
+std::vector<int> requiredOf(GridId id) {
+  return id == GridId::Details ? std::vector<int>{1, 2} : std::vector<int>{1};
+}
+
+// The column whose stock a posting may move while the product is on screen, and the column that names the row.
+struct StockColumn {
+  int stock = -1;
+  int key = 1;
+};
+StockColumn stockColumnOf(GridId id) {
+  if (id == GridId::Variants) return {2, 1};
+  if (id == GridId::Routing) return {4, 1};
+  return {};
+}
+
+const GridId kAllGrids[] = {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants};
+
+// After an edit of the last price-like column: the first column of the next line (the same row on the last).
+GridCursor nextLine(const EntryGrid& g, int row) { return {row < g.lastRow() ? row + 1 : row, 1}; }
+
+}  // namespace
+
+QString SupplierTypeText(int code) {
+  switch (code) {
+    case 1:
+      return u("供應商");
+    case 2:
+      return u("委外加工");
+    case 3:
+      return u("兩者皆是");
+    default:
+      return {};
+  }
+}
+
+int SupplierTypeCode(const QString& text) {
+  for (int code = 1; code <= 3; ++code)
+    if (text == SupplierTypeText(code)) return code;
+  return 0;
+}
+
+ProductGrids::ProductGrids()
+    : bom(bomColumns()),
+      suppliers(supplierColumns()),
+      routing(routingColumns()),
+      details(detailColumns()),
+      variants(variantColumns()) {}
+
+EntryGrid& ProductGrids::grid(GridId id) {
+  switch (id) {
+    case GridId::Bom:
+      return bom;
+    case GridId::Suppliers:
+      return suppliers;
+    case GridId::Routing:
+      return routing;
+    case GridId::Details:
+      return details;
+    case GridId::Variants:
+      break;
+  }
+  return variants;
+}
+
+const EntryGrid& ProductGrids::grid(GridId id) const { return const_cast<ProductGrids*>(this)->grid(id); }
+
+QString ProductGrids::tableOf(GridId id) {
+  switch (id) {
+    case GridId::Bom:
+      return u("產品組成件");
+    case GridId::Suppliers:
+      return u("產品之廠商");
+    case GridId::Routing:
+      return u("產品加工流程");
+    case GridId::Details:
+      return u("產品詳規");
+    case GridId::Variants:
+      break;
+  }
+  return u("產品規格");
+}
+
+void ProductGrids::reset() {
+  // The captions follow the user's terms for a product's code and name as they stand now.
+  bom = EntryGrid(bomColumns());
+  for (GridId id : kAllGrids) grid(id).reset();
+}
+
+void ProductGrids::load(const QString& code) {
+  reset();
+  db::Connection& master = *session().gConnMaster;
+  for (GridId id : kAllGrids) {
+    EntryGrid& g = grid(id);
+    QStringList names;
+    for (const EntryColumn& c : g.columns())
+      if (!c.dbColumn.isEmpty()) names << db::quoteId(c.dbColumn);
+    const db::Recordset rs = master.query(QStringLiteral("SELECT ") + names.join(',') + QStringLiteral(", 項次 FROM ") +
+                                              db::quoteId(tableOf(id)) +
+                                              QStringLiteral(" WHERE 編號 = ? ORDER BY 項次, rowid"),
+                                          {code});
+    for (const auto& row : rs.rows()) {
+      std::vector<QVariant> values(size_t(g.cols()));
+      int k = 0;
+      for (int c = 1; c < g.cols(); ++c)
+        if (!g.columns()[size_t(c)].dbColumn.isEmpty()) values[size_t(c)] = row[size_t(k++)];
+      if (id == GridId::Suppliers) values[3] = SupplierTypeText(int(NzNum(values[3])));
+      g.loadLine(values, row.back());
+    }
+  }
+  for (int r = 1; r < bom.lastRow(); ++r) refreshSubtotal(r);
+}
+
+void ProductGrids::loadAsCopy(const QString& sourceCode) {
+  load(sourceCode);
+  // A new product has made nothing yet: the source's stock stays with the source.
+  for (GridId id : {GridId::Variants, GridId::Routing}) {
+    EntryGrid& g = grid(id);
+    const int col = stockColumnOf(id).stock;
+    for (int r = 1; r < g.lastRow(); ++r) g.setNumber(r, col, 0);
+  }
+}
+
+void ProductGrids::save(SaveRun& run, const QString& code) const {
+  for (GridId id : kAllGrids) {
+    const EntryGrid& g = grid(id);
+    const QString table = run.table(&Session::gConnMaster, tableOf(id));
+    const StockColumn stock = stockColumnOf(id);
+    // The stock of each named row as the table holds it now, for the rows whose stock the user left alone.
+    std::map<QString, QVariant> current;
+    if (stock.stock >= 0) {
+      const QString keyColumn = db::quoteId(g.columns()[size_t(stock.key)].dbColumn);
+      const db::Recordset rs = run.query(QStringLiteral("SELECT ") + keyColumn + QStringLiteral(", 庫存 FROM ") + table +
+                                             QStringLiteral(" WHERE 編號 = ? ORDER BY 項次 DESC"),
+                                         {code});
+      for (const auto& row : rs.rows()) current[NzStr(row[0])] = row[1];
+    }
+    run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {code});
+
+    QStringList names{QStringLiteral("編號")};
+    for (const EntryColumn& c : g.columns())
+      if (!c.dbColumn.isEmpty()) names << db::quoteId(c.dbColumn);
+    names << QStringLiteral("項次");
+    QString marks = QStringLiteral("?");
+    for (int i = 1; i < names.size(); ++i) marks += QStringLiteral(",?");
+    const QString insert =
+        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(',') + QStringLiteral(") VALUES (") +
+        marks + QLatin1Char(')');
+
+    int lineNo = 0;
+    for (int r : g.filledRows(requiredOf(id))) {
+      db::Params params{code};
+      for (int c = 1; c < g.cols(); ++c) {
+        if (g.columns()[size_t(c)].dbColumn.isEmpty()) continue;
+        QVariant v = g.storedValue(r, c);
+        if (id == GridId::Suppliers && c == 3) v = SupplierTypeCode(g.text(r, c));
+        if (c == stock.stock) {
+          const EntryCell& key = g.cellAt(r, stock.key);
+          const auto it = current.find(key.shownAs);
+          if (g.unchanged(r, c) && key.text == key.shownAs && it != current.end()) v = NzNum(it->second);
+        }
+        params.push_back(v);
+      }
+      // Numbered by position: unique whatever the grid showed after an emptied row.
+      params.push_back(++lineNo);
+      run.execute(insert, params);
+    }
+  }
+}
+
+// --- After-edit rules ----------------------------------------------------------------------------------------
+
+void ProductGrids::refreshSubtotal(int row) {
+  bom.setText(row, 5, grid::formatNumber(bom.value(row, 3) * bom.value(row, 4), pricePattern()));
+}
+
+double ProductGrids::componentCost() const { return bom.sumOfProducts(3, 4); }
+
+void ProductGrids::refreshComponentStock(bool show) {
+  for (int r = 1; r < bom.lastRow(); ++r) {
+    if (!show) {
+      bom.setText(r, 6, {});
+      continue;
+    }
+    const db::Recordset rs = session().gConnMaster->query(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"),
+                                                          {bom.text(r, 1)});
+    if (!rs.isEmpty()) bom.setText(r, 6, grid::formatNumber(NzNum(rs.value(0, 0)), quantityPattern()));
+  }
+}
+
+int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
+  if (phrases.isEmpty()) return 0;
+  EntryGrid& g = variants;
+  const int first = row, last = row + int(phrases.size()) - 1;
+  QString others;
+  for (int r = 1; r <= g.lastRow(); ++r)
+    if ((r < first || r > last) && !g.text(r, 1).isEmpty()) others += QLatin1Char('\t') + g.text(r, 1);
+  const double cost = productField ? text::readNumber(productField(QStringLiteral("合計成本"))) : 0;
+  const double price = productField ? text::readNumber(productField(QStringLiteral("售價"))) : 0;
+  int written = 0;
+  for (const QString& phrase : phrases) {
+    if (others.contains(phrase)) continue;
+    g.clearRow(row);
+    g.setText(row, 1, phrase);
+    g.setNumber(row, 2, 0);
+    g.setNumber(row, 3, cost);
+    g.setNumber(row, 4, price);
+    g.startLine(row);
+    ++row;
+    ++written;
+  }
+  return written;
+}
+
+int ProductGrids::fillComponentList() const {
+  Session& s = session();
+  s.gPickCnt = 0;
+  for (int r = 1; r <= bom.lastRow() && s.gPickCnt < PickBuffer::kRows; ++r) {
+    const QString code = bom.text(r, 1);
+    if (code.isEmpty()) continue;
+    const int slot = s.gPickCnt++;
+    for (int block = 0; block < 7; ++block) s.gPickBuf.at(slot, block).clear();
+    s.gPickBuf.at(slot, 0) = code;
+    s.gPickBuf.at(slot, 1) = bom.text(r, 2);
+    s.gPickBuf.at(slot, 6) = u("新品");
+    const db::Recordset rs = s.gConnMaster->query(
+        QStringLiteral("SELECT 庫存, 單位, 合計成本, 類別 FROM 產品 WHERE 編號 = ? LIMIT 1"), {code});
+    if (rs.isEmpty()) continue;
+    for (int block = 2; block <= 5; ++block) s.gPickBuf.at(slot, block) = NzStr(rs.value(0, block - 2));
+    s.gPickBuf.at(slot, 6) = u("舊品");
+  }
+  return s.gPickCnt;
+}
+
+int ProductGrids::importProcessSteps(int mode) {
+  routing.reset();
+  if (mode != 1 && mode != 2) return 0;
+  db::Connection& production = *session().gConnProd;
+  if (!production.tableExists(QStringLiteral("加工項目"))) return 0;  // a data folder from before the table
+  const db::Recordset items = production.query(QStringLiteral("SELECT 名稱 FROM 加工項目") +
+                                               (mode == 1 ? QStringLiteral(" WHERE 固定製程 <> 0") : QString()) +
+                                               QStringLiteral(" ORDER BY 編號"));
+  for (const auto& item : items.rows()) {
+    const int row = routing.lastRow();
+    routing.setText(row, 1, NzStr(item[0]));
+    routing.setNumber(row, 2, 1);
+    routing.setNumber(row, 3, 0);
+    routing.setNumber(row, 4, 0);
+    routing.startLine(row);
+  }
+  return items.rowCount();
+}
+
+double ProductGrids::variantStock() const {
+  double total = 0;
+  for (int r = 1; r <= variants.lastRow(); ++r) total += variants.value(r, 2);
+  return total;
+}
+
+double ProductGrids::routingCost() const { return routing.sum(3); }
+
+bool ProductGrids::hasVariants() const {
+  for (int r = 1; r <= variants.lastRow(); ++r)
+    if (!variants.text(r, 1).isEmpty()) return true;
+  return false;
+}
+
+GridCursor ProductGrids::afterEdit(GridId id, int row, int col) {
+  db::Connection& master = *session().gConnMaster;
+  EntryGrid& g = grid(id);
+  switch (id) {
+    case GridId::Bom: {
+      if (col == 1 || col == 2) {
+        const db::Recordset rs = master.query(
+            QStringLiteral("SELECT 編號, 名稱, 合計成本 FROM 產品 WHERE ") +
+                (col == 1 ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
+            {g.text(row, col)});
+        if (!rs.isEmpty()) {
+          if (col == 1)
+            g.setText(row, 2, NzStr(rs.value(0, 1)));
+          else
+            g.setText(row, 1, NzStr(rs.value(0, 0)));
+          g.setNumber(row, 3, 1);
+          g.setNumber(row, 4, NzNum(rs.value(0, 2)));
+          refreshSubtotal(row);
+        }
+        g.startLine(row);
+        return {row, col + 1};
+      }
+      if (col == 3 || col == 4) {
+        g.reformat(row, col);
+        refreshSubtotal(row);
+        return col == 3 ? GridCursor{row, 4} : nextLine(g, row);
+      }
+      return {row, col};
+    }
+    case GridId::Suppliers: {
+      if (col == 1 || col == 2) {
+        const db::Recordset rs = master.query(
+            QStringLiteral("SELECT 編號, 名稱 FROM 廠商 WHERE ") +
+                (col == 1 ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
+            {g.text(row, col)});
+        if (!rs.isEmpty()) g.setText(row, col == 1 ? 2 : 1, NzStr(rs.value(0, col == 1 ? 1 : 0)));
+        g.startLine(row);
+        return {row, col + 1};
+      }
+      if (col == 3) return {row, 4};
+      if (col == 4 || col == 5) {
+        g.reformat(row, col);
+        return col == 4 ? GridCursor{row, 5} : nextLine(g, row);
+      }
+      return {row, col};
+    }
+    case GridId::Routing: {
+      if (col == 1) {
+        g.startLine(row);
+        return {row, 2};
+      }
+      if (col == 2 || col == 3) {
+        g.reformat(row, col);
+        return {row, col + 1};
+      }
+      if (col == 4) return nextLine(g, row);
+      return {row, col};
+    }
+    case GridId::Details: {
+      if (row == g.lastRow()) g.startLine(row);
+      return {row, col};
+    }
+    case GridId::Variants: {
+      if (col == 1) {
+        g.startLine(row);
+        if (g.value(row, 2) == 0 && productField) {
+          g.setNumber(row, 3, text::readNumber(productField(QStringLiteral("合計成本"))));
+          g.setNumber(row, 4, text::readNumber(productField(QStringLiteral("售價"))));
+        }
+        return {row, 2};
+      }
+      if (col >= 2 && col <= 4) {
+        g.reformat(row, col);
+        return col == 4 ? nextLine(g, row) : GridCursor{row, col + 1};
+      }
+      return {row, col};
+    }
+  }
+  return {row, col};
+}
+
+}  // namespace ganu::product
