@@ -23,6 +23,8 @@ class ProductPicker {
   // The document kind the opening window gave the picker; "堪退" for the defective-goods return, where stock
   // means the defective stock and specifications are not offered.
   virtual QString startMe() const = 0;
+  // The window opening the picker names itself: its kind (where the picks go) and, for a document, its partner.
+  virtual void setCaller(const QString& startMe, const QString& partnerName) = 0;
   // Lists only the products that also match the filter, and shows the window modeless and topmost without moving
   // or resizing it. Returns at once; the picker fills the grid itself when the user confirms.
   virtual void showFiltered(const ProductTextFilter& filter) = 0;

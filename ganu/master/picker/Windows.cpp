@@ -15,6 +15,10 @@ namespace {
 class PickerWindow : public ProductPicker {
  public:
   QString startMe() const override { return PickerMembers::StartMe; }
+  void setCaller(const QString& startMe, const QString& partnerName) override {
+    PickerMembers::StartMe = startMe;
+    PickerMembers::InCuaName = partnerName;
+  }
   // A closed picker loads with the filter and lists only its products at once; an open one comes to the front
   // with its list as it is, and the filter applies from its next fill on.
   void showFiltered(const ProductTextFilter& filter) override {

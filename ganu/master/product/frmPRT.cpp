@@ -548,10 +548,7 @@ bool frmPRT::gridKey(GridId id, int key) {
       if (id == GridId::Bom && (col == 1 || col == 2)) {
         if (const auto picker = pickers().productPicker) {
           // The picker writes its picks into the grid registered for its kind: this window's components.
-          if (auto* window = dynamic_cast<QObject*>(picker.get())) {
-            window->setProperty("StartMe", u("組成件"));
-            window->setProperty("InCuaName", QString());
-          }
+          picker->setCaller(u("組成件"), QString());
           picker->showFiltered({});
         }
         return true;

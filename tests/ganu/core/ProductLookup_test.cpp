@@ -12,6 +12,7 @@ using test::DataFolderTest;
 class ScriptedProductPicker : public ProductPicker {
  public:
   QString startMe() const override { return kind; }
+  void setCaller(const QString& startMe, const QString&) override { kind = startMe; }
   void showFiltered(const ProductTextFilter& filter) override { shown.push_back(filter); }
 
   QString kind;

@@ -1,6 +1,8 @@
 // The product editor window: modes and rights, its save through the record-window base, locks, commands.
 #include "ganu/master/product/frmPRT.h"
 
+#include "ganu/core/Pickers.h"
+
 #include <memory>
 
 #include <QCheckBox>
@@ -311,6 +313,25 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   w->fa5->select(1, 6);
   EXPECT_TRUE(w->gridKey(GridId::Routing, Qt::Key_F3));
   EXPECT_EQ(w->fa5->TextMatrix(1, 6), QStringLiteral("甲"));
+
+  // The component picker is told that its picks go to this window's components.
+  struct ComponentPicker : ProductPicker {
+    QString kind;
+    int shown = 0;
+    QString startMe() const override { return kind; }
+    void setCaller(const QString& startMe, const QString&) override { kind = startMe; }
+    void showFiltered(const ProductTextFilter&) override { ++shown; }
+  };
+  auto componentPicker = std::make_shared<ComponentPicker>();
+  const Pickers kept = pickers();
+  Pickers withPicker = kept;
+  withPicker.productPicker = componentPicker;
+  setPickers(withPicker);
+  w->fa2->select(1, 1);
+  EXPECT_TRUE(w->gridKey(GridId::Bom, Qt::Key_F3));
+  setPickers(kept);
+  EXPECT_EQ(componentPicker->kind, QStringLiteral("組成件"));
+  EXPECT_EQ(componentPicker->shown, 1);
 
   // A variant with stock is deleted only after the question; Cancel keeps it.
   w->fa9->select(1, 1);
