@@ -1,5 +1,6 @@
 #include "ganu/core/WindowRegistry.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -46,6 +47,19 @@ QWidget* loadWindow(const QString& windowName) {
   if (w->objectName().isEmpty()) w->setObjectName(windowName);
   loaded()[windowName] = w;
   return w;
+}
+
+std::unique_ptr<QWidget> runDialogByName(const QString& windowName,
+                                         const std::vector<std::pair<const char*, QVariant>>& properties) {
+  const WindowFactory factory = windowFactory(windowName);
+  if (!factory) return nullptr;
+  std::unique_ptr<QWidget> window(factory());
+  auto* dialog = qobject_cast<QDialog*>(window.get());
+  if (!dialog) return nullptr;
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);  // the caller reads its answers after it closes
+  for (const auto& [name, value] : properties) dialog->setProperty(name, value);
+  dialog->exec();
+  return window;
 }
 
 }  // namespace ganu

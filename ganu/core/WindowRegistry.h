@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -23,5 +27,11 @@ QWidget* loadedWindow(const QString& windowName);
 // The one instance of a window, whoever opens it (a command, a query's go-to): the loaded one, or a new one from
 // its factory (closing it unloads it). Throws std::logic_error when no factory is registered.
 QWidget* loadWindow(const QString& windowName);
+
+// Runs the dialog registered under `windowName` modally, with `properties` set before it shows (the caller's side
+// of the dialog's protocol), and returns it closed so that the caller reads its answers from its properties. Null
+// when no window is registered under the name (its subsystem is not part of the program yet) or it is no dialog.
+std::unique_ptr<QWidget> runDialogByName(const QString& windowName,
+                                         const std::vector<std::pair<const char*, QVariant>>& properties = {});
 
 }  // namespace ganu

@@ -105,16 +105,6 @@ int upTarget(int i) {
 }
 
 // A window of another subsystem opened by its name with its inputs, shown modally; null when none is registered.
-std::unique_ptr<QWidget> runNamedDialog(const QString& name, const std::vector<std::pair<const char*, QVariant>>& in) {
-  const WindowFactory factory = windowFactory(name);
-  if (!factory) return nullptr;
-  std::unique_ptr<QWidget> w(factory());
-  if (!w) return nullptr;
-  for (const auto& [key, value] : in) w->setProperty(key, value);
-  if (auto* dialog = qobject_cast<QDialog*>(w.get())) dialog->exec();
-  return w;
-}
-
 QString propertyText(const QWidget* w, const char* name) { return w ? w->property(name).toString() : QString(); }
 
 }  // namespace
@@ -182,7 +172,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
     pullGrid(GridId::Bom);
     form_.grids.fillComponentList();
     session().gAddPriceCol = u("成本");
-    runNamedDialog(u("frmPRT_Add2"), {});
+    runDialogByName(u("frmPRT_Add2"), {});
   });
   connect(CmdPrtMk[0], &QPushButton::clicked, this, [this] { importProcessSteps(1); });
   connect(CmdPrtMk[1], &QPushButton::clicked, this, [this] { importProcessSteps(2); });
@@ -539,7 +529,7 @@ bool frmPRT::gridKey(GridId id, int key) {
         return true;
       }
       if (id == GridId::Routing && col == 6) {
-        const std::unique_ptr<QWidget> picker = runNamedDialog(u("frmCuFacSel"), {});
+        const std::unique_ptr<QWidget> picker = runDialogByName(u("frmCuFacSel"), {});
         const QString code = propertyText(picker.get(), "FacNum");
         if (code.isEmpty() || row < 1) return true;
         m.setText(row, 6, GetShortNameByCode(code, u("廠商")));
@@ -608,7 +598,7 @@ void frmPRT::routingCostToProcessing() {
 void frmPRT::pickSpecPhrases() {
   if (!editing() || fa9->Col() != 1) return;
   pullGrid(GridId::Variants);
-  const std::unique_ptr<QWidget> dialog = runNamedDialog(u("frmPRTInSize"), {});
+  const std::unique_ptr<QWidget> dialog = runDialogByName(u("frmPRTInSize"), {});
   const QStringList chosen = dialog ? dialog->property("Chosen").toStringList() : QStringList();
   if (chosen.isEmpty()) return;
   takeForm();
@@ -619,7 +609,7 @@ void frmPRT::pickSpecPhrases() {
 }
 
 void frmPRT::pickSupplierIntoGrid() {
-  const std::unique_ptr<QWidget> picker = runNamedDialog(u("frmCuFacSel"), {});
+  const std::unique_ptr<QWidget> picker = runDialogByName(u("frmCuFacSel"), {});
   const QString code = propertyText(picker.get(), "FacNum");
   if (code.isEmpty()) return;
   pullGrid(GridId::Suppliers);
@@ -917,7 +907,7 @@ void frmPRT::prepareNewRecord() { importProcessSteps(settings_.routingImport); }
 
 void frmPRT::importProcessSteps(int mode) {
   if (mode == 3) {
-    const std::unique_ptr<QWidget> ask = runNamedDialog(u("frmPrtInMkAsk"), {{"InMkAsk", 0}});
+    const std::unique_ptr<QWidget> ask = runDialogByName(u("frmPrtInMkAsk"), {{"InMkAsk", 0}});
     mode = ask ? ask->property("InMkAsk").toInt() : 0;
   }
   if (mode == 0) return;
@@ -928,14 +918,14 @@ void frmPRT::importProcessSteps(int mode) {
 void frmPRT::recordSaved() { SSTab1->setCurrentIndex(0); }
 
 std::optional<QString> frmPRT::chooseRecordToFind() {
-  const std::unique_ptr<QWidget> find = runNamedDialog(u("frmPRTFind"), {});
+  const std::unique_ptr<QWidget> find = runDialogByName(u("frmPRTFind"), {});
   return propertyText(find.get(), "ToPrtNo");
 }
 
 void frmPRT::runSettings() {
   const int level = session().gPrtLevel;
   const bool analysis = settings_.analysis;
-  runNamedDialog(u("frmPRTSET"), {});
+  runDialogByName(u("frmPRTSET"), {});
   readEditorSettings();
   if (session().gPrtLevel != level || analysis != settings_.analysis) showAnalysisTree();
 }
@@ -944,7 +934,7 @@ void frmPRT::runSettings() {
 
 void frmPRT::quickPick() {
   const bool adding = mode() == RecordMode::Adding;
-  const std::unique_ptr<QWidget> pick = runNamedDialog(u("frmPrtSQ"), {{"SQKg", 2}, {"EdMd", adding ? 1 : 0}});
+  const std::unique_ptr<QWidget> pick = runDialogByName(u("frmPrtSQ"), {{"SQKg", 2}, {"EdMd", adding ? 1 : 0}});
   const QString code = propertyText(pick.get(), "SQPrtNu");
   if (code.isEmpty()) return;
   if (!adding) {
@@ -968,7 +958,7 @@ void frmPRT::quickPick() {
 }
 
 void frmPRT::pickOutsourcer() {
-  const std::unique_ptr<QWidget> pick = runNamedDialog(u("frmPrtSQ"), {{"SQKg", 1}, {"EdMd", 0}});
+  const std::unique_ptr<QWidget> pick = runDialogByName(u("frmPrtSQ"), {{"SQKg", 1}, {"EdMd", 0}});
   const QString code = propertyText(pick.get(), "SQPrtNu");
   if (code.isEmpty()) return;
   Txt_PRT[22]->setText(code);

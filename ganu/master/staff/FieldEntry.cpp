@@ -182,15 +182,9 @@ void postcodeLookup(const QString& postcode, QLineEdit* address, QLineEdit* phon
 }
 
 std::optional<PickedAddress> askAddress(const QString& postcode, const QString& address) {
-  const WindowFactory factory = windowFactory(QStringLiteral("frmCusMail"));
-  if (!factory) return std::nullopt;
-  std::unique_ptr<QWidget> window(factory());
-  auto* dialog = qobject_cast<QDialog*>(window.get());
-  if (!dialog) return std::nullopt;
-  dialog->setProperty("CusMail2", postcode);
-  dialog->setProperty("CusMail4", address);
-  dialog->exec();
-  if (dialog->property("MaYn").toInt() != 1) return std::nullopt;
+  const std::unique_ptr<QWidget> dialog =
+      runDialogByName(QStringLiteral("frmCusMail"), {{"CusMail2", postcode}, {"CusMail4", address}});
+  if (!dialog || dialog->property("MaYn").toInt() != 1) return std::nullopt;
   return PickedAddress{dialog->property("CusMail2").toString(), dialog->property("CusMail4").toString()};
 }
 

@@ -462,15 +462,12 @@ void frmStuf::reportDuplicateNumber(const ErrorText&) {
 // --- Find, print, settings -------------------------------------------------------------------------------
 
 std::optional<QString> frmStuf::chooseRecordToFind() {
-  // The query dialog of the search subsystem when it is there; otherwise the employee picker.
-  if (const WindowFactory factory = windowFactory(u("frmCusFind"))) {
-    std::unique_ptr<QWidget> window(factory());
-    if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
-      dialog->setProperty("STy", u("員工"));
-      dialog->setProperty("SetTy", u("StufFind2"));
-      dialog->exec();
-      return dialog->property("ToPrtNo").toString();
-    }
+  // The query dialog when it is part of the program; otherwise the employee picker.
+  if (isWindowRegistered(u("frmCusFind"))) {
+    const std::unique_ptr<QWidget> find = runDialogByName(u("frmCusFind"), {{"STy", u("員工")}, {"SetTy", u("StufFind2")}});
+    const QString number = find ? find->property("ToPrtNo").toString() : QString();
+    if (number.isEmpty()) return std::nullopt;
+    return number;
   }
   const std::optional<PickedStaff> picked = pickEmployee(this);
   if (!picked) return std::nullopt;
@@ -505,13 +502,8 @@ void frmStuf::calculatePremiums() {
 }
 
 void frmStuf::pickBracket(bool health) {
-  const WindowFactory factory = windowFactory(health ? u("frmSaFList") : u("frmSaFWist"));
-  if (!factory) return;
-  std::unique_ptr<QWidget> window(factory());
-  auto* dialog = qobject_cast<QDialog*>(window.get());
+  const std::unique_ptr<QWidget> dialog = runDialogByName(health ? u("frmSaFList") : u("frmSaFWist"), {{"pMode", 1}});
   if (!dialog) return;
-  dialog->setProperty("pMode", 1);
-  dialog->exec();
   const double amount = dialog->property("KmAmount").toDouble();
   if (amount != 0) Txt[health ? 1 : 0]->setText(premiumText(amount));
 }
