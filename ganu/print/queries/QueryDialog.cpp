@@ -22,6 +22,7 @@
 #include "ganu/dialogs/frmPhrase.h"
 #include "ganu/dialogs/frmToExcel.h"
 #include "ganu/print/queries/CustomCondition.h"
+#include "ganu/print/queries/QueryPrint.h"
 #include "ganu/print/queries/frmFindSet.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 #include "platform/grid/FlexGrid.h"
@@ -126,6 +127,17 @@ void QueryDialog::buildControls() {
   connect(Command4, &QPushButton::clicked, this, &QueryDialog::Command4_Click);
   connect(Cmd_Excel, &QPushButton::clicked, this, &QueryDialog::Cmd_Excel_Click);
   connect(CmdExit, &QPushButton::clicked, this, &QueryDialog::CmdExit_Click);
+  // The print buttons stand in a second column beside the others.
+  CmdPr = placeChild<QPushButton>(this, QStringLiteral("CmdPr"), tw(10100, 120, 1320, 360));
+  CmdPr->setText(QStringLiteral("列  印 (&P)"));
+  CmdPr->setAutoDefault(false);
+  Cmd_LabPr = placeChild<QPushButton>(this, QStringLiteral("Cmd_LabPr"), tw(10100, 540, 1320, 360));
+  Cmd_LabPr->setText(QStringLiteral("標  籤"));
+  Cmd_LabPr->setToolTip(QStringLiteral("標籤列印"));
+  Cmd_LabPr->setAutoDefault(false);
+  Cmd_LabPr->setVisible(variant_ != Variant::Document);
+  connect(CmdPr, &QPushButton::clicked, this, &QueryDialog::CmdPr_Click);
+  connect(Cmd_LabPr, &QPushButton::clicked, this, &QueryDialog::Cmd_LabPr_Click);
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), tw(8300, 2380, 3200, 330));
   Check2->setText(variant_ == Variant::Document ? QStringLiteral("使用設定記憶的欄寬") : QStringLiteral("使用記憶欄寬"));
   Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), tw(8300, 2800, 3200, 330));
@@ -476,6 +488,10 @@ void QueryDialog::CmdExit_Click() {
 void QueryDialog::Cmd_Excel_Click() {
   dialogs::frmToExcel::exportGrid(*fa, variant_ == Variant::Product ? QStringLiteral("產品") : STy, this);
 }
+
+void QueryDialog::CmdPr_Click() { printQueryResult(*this); }
+
+void QueryDialog::Cmd_LabPr_Click() { printQueryLabels(*this); }
 
 void QueryDialog::Command4_Click() {
   if (!context_) return;
