@@ -41,9 +41,6 @@ void frmLabPr::buildControls() {
   fa->setFontSize(11);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [](int, int col) { return col == 0; };
-  fa->onAfterEdit = [this](int row, int col) {
-    if (col == 0 && row >= 1 && row <= int(fields_.rows.size())) fields_.rows[size_t(row - 1)].ticked = fa->CellChecked(row, 0);
-  };
 
   Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), tw(3800, 160, 1800, 330));
   Chk->setText(QStringLiteral("列印標題"));
@@ -108,7 +105,13 @@ void frmLabPr::setCurrentRow(int row) {
   if (row >= 1 && row < fa->Rows()) fa->select(row, 1);
 }
 
+// The grid's ticks are the user's choice: the list takes them before it moves or prints.
+void frmLabPr::readTicks() {
+  for (size_t i = 0; i < fields_.rows.size(); ++i) fields_.rows[i].ticked = fa->CellChecked(int(i) + 1, 0);
+}
+
 void frmLabPr::move(bool up) {
+  readTicks();
   const std::optional<int> to = fields_.move(currentRow(), up);
   if (!to) return;
   showRows();
@@ -119,6 +122,7 @@ void frmLabPr::Command3_Click() { move(true); }
 void frmLabPr::Command4_Click() { move(false); }
 
 void frmLabPr::CmdPr_Click() {
+  readTicks();
   const std::optional<LabelFields::Chosen> chosen = fields_.choose();
   if (!chosen) return;
   const QString font = Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1");

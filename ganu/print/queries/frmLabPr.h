@@ -31,6 +31,7 @@ class frmLabPr : public QDialog {
   // Reads the table's columns and the stored choice (it runs by itself when first shown). Throws the
   // database's error when the columns cannot be read.
   void load();
+  // The list as loaded or last moved (the ticks as the grid had them then).
   const LabelFields& fields() const { return fields_; }
   int currentRow() const;
 
@@ -67,6 +68,7 @@ class frmLabPr : public QDialog {
   void showRows();
   void setCurrentRow(int row);
   void move(bool up);
+  void readTicks();
   LabelFields fields_;
   LabelKeys keys_;
   bool loaded_ = false;
