@@ -46,6 +46,18 @@ struct TotalSlots {
   int quantity = 0, unitPrice = 0, subtotal = 0;
 };
 
+// The print date whole on one line: a date wider than its label (the four-digit years) widens it and moves the
+// page number to its right by as much.
+void showPrintDate(report::Section& header, const QString& date) {
+  report::Control& label = header.control(QStringLiteral("Label4"));
+  label.Caption = date;
+  label.WordWrap = false;
+  const int overflow = report::textWidth(date, label.Font) + 30 - label.Width;
+  if (overflow <= 0) return;
+  label.Width += overflow;
+  for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) header.control(QLatin1String(name)).Left += overflow;
+}
+
 }  // namespace
 
 QString tooManyColumnsText() {
@@ -198,7 +210,7 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
     ph.control(QStringLiteral("Label5")).Caption = QStringLiteral("查詢條件：") + conditionLine(print.variant, print.condition);
     ph.control(QStringLiteral("Label1")).Caption = print.companyName;
     ph.control(QStringLiteral("Label2")).Caption = print.title;
-    ph.control(QStringLiteral("Label4")).Caption = print.printDate;
+    showPrintDate(ph, print.printDate);
   }
   return r;
 }

@@ -27,7 +27,7 @@ inline QString pdfText(const QString& path) {
 // Keeps the reports the query dialogs show, with their captions, for the life of the scope.
 class CapturedReports {
  public:
-  CapturedReports() : before_(showQueryReport) {
+  CapturedReports() : shown(showQueryReport), before_(showQueryReport) {
     showQueryReport = [this](report::Report& r, const QString& caption, QWidget*) {
       last = r;
       captions << caption;
@@ -36,6 +36,8 @@ class CapturedReports {
   ~CapturedReports() { showQueryReport = before_; }
   std::optional<report::Report> last;
   QStringList captions;
+  // The output that was in place before.
+  const std::function<void(report::Report&, const QString&, QWidget*)> shown;
 
  private:
   std::function<void(report::Report&, const QString&, QWidget*)> before_;

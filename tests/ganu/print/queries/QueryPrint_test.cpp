@@ -1,6 +1,7 @@
 // The print button of the three query dialogs: the query data check, the chooser's boxes from the result grid and
 // the list laid out from the chosen columns, read back from the report the dialog shows.
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "ganu/print/queries/frmPRTFind.h"
 #include "ganu/print/queries/frmPrintSelQ2.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/Printers.h"
 #include "tests/ganu/print/queries/PrintTestSupport.h"
 #include "tests/ganu/print/queries/QueryTestSupport.h"
 
@@ -182,6 +184,32 @@ TEST_F(QueryPrintTest, WithoutQueryDataTheMasterAndDocumentDialogsSaySoAndTheCho
   EXPECT_TRUE(offered);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_FALSE(reports.last);
+}
+
+TEST_F(QueryPrintTest, TheListPrintsToPdfWhenThePdfEntryIsTheProgramsPrinter) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(u("pdftotext")).isEmpty());
+  const auto chooserBefore = report::setPdfPathChooser([this](const QString&, const QString& name) {
+    EXPECT_EQ(name, u("客戶查詢 列印.pdf"));
+    return tempPath(u("list.pdf"));
+  });
+  report::setProgramPrinter(report::pdfPrinterName());
+  const auto captureBefore = showQueryReport;
+  showQueryReport = reports.shown;  // the program's own output
+  frmCusFind master;
+  master.STy = u("客戶");
+  master.load();
+  master.CmbTxt[0]->setEditText(u("C"));
+  master.Command1_Click();
+  printColumns(master, {u("編號"), u("名稱")});
+  showQueryReport = captureBefore;
+  report::setPdfPathChooser(chooserBefore);
+  report::setProgramPrinter({});
+  const QString text = test::pdfText(tempPath(u("list.pdf")));
+  for (const QString& expected : {u("永興機械股份有限公司"), u("客戶查詢報表"), u("查詢條件：編號內含'C'"), u("編號名稱"),
+                                  u("C1大同"), u("C2五金行")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
+  if (!qEnvironmentVariable("GANU_SCREENSHOTS").isEmpty())
+    QFile::copy(tempPath(u("list.pdf")), qEnvironmentVariable("GANU_SCREENSHOTS") + u("/query-list.pdf"));
 }
 
 }  // namespace

@@ -115,6 +115,14 @@ TEST_F(FindReportTest, TheTitleBlockOrTheShortHeaderWithoutIt) {
   EXPECT_EQ(p.texts(u("Label5")), QStringList{u("查詢條件：名稱 內含 'A'  或  類別 = 'B'")});
   EXPECT_EQ(p.texts(u("Label7")), QStringList{u("1")});
   EXPECT_EQ(p.texts(u("Label9")), QStringList{u("1")});
+  // A date with a four-digit year stays whole on its line, the page number moving right to make room.
+  FindPrint western = samplePrint(Variant::Master, u("11"));
+  western.printDate = u("2024/01/15");
+  const report::Page w = firstPage(buildFindReport(sampleGrid(), western));
+  const report::Item* date = w.find(u("Label4")).front();
+  EXPECT_GE(date->rect.width(), report::textWidth(u("2024/01/15"), date->font));
+  EXPECT_FALSE(date->wordWrap);
+  EXPECT_GE(w.find(u("Label6")).front()->rect.left(), date->rect.right());
 
   FindPrint bare = samplePrint(Variant::Document, u("11"));
   bare.noTitles = true;
