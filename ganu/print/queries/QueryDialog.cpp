@@ -22,7 +22,6 @@
 #include "ganu/dialogs/frmPhrase.h"
 #include "ganu/dialogs/frmToExcel.h"
 #include "ganu/print/queries/CustomCondition.h"
-#include "ganu/print/queries/QueryPrint.h"
 #include "ganu/print/queries/frmFindSet.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 #include "platform/grid/FlexGrid.h"
@@ -488,10 +487,6 @@ void QueryDialog::CmdExit_Click() {
 void QueryDialog::Cmd_Excel_Click() {
   dialogs::frmToExcel::exportGrid(*fa, variant_ == Variant::Product ? QStringLiteral("產品") : STy, this);
 }
-
-void QueryDialog::CmdPr_Click() { printQueryResult(*this); }
-
-void QueryDialog::Cmd_LabPr_Click() { printQueryLabels(*this); }
 
 void QueryDialog::Command4_Click() {
   if (!context_) return;

@@ -203,4 +203,8 @@ void printQueryLabels(QueryDialog& dialog) {
   }
 }
 
+// The two buttons of the query dialog run the print and the label print here.
+void QueryDialog::CmdPr_Click() { printQueryResult(*this); }
+void QueryDialog::Cmd_LabPr_Click() { printQueryLabels(*this); }
+
 }  // namespace ganu::queries

@@ -5,14 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
-#include "ganu/print/queries/QueryKinds.h"
-#include "ganu/print/queries/QuerySetup.h"
-#include "ganu/print/queries/frmCusPLabPr.h"
-#include "ganu/print/queries/frmPrtLabPr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 
@@ -138,29 +133,6 @@ void frmLabPr::CmdPr_Click() {
 void frmLabPr::CmdExit_Click() {
   PrLabStr.clear();
   reject();
-}
-
-// --- The two choosers ---------------------------------------------------------------------------------------------
-
-frmCusPLabPr::frmCusPLabPr(QWidget* parent) : frmLabPr(parent) { setObjectName(QStringLiteral("frmCusPLabPr")); }
-
-frmLabPr::Target frmCusPLabPr::target() const {
-  // Opened on its own (by its name), it lists the first master table, the customers.
-  const QString table = STy.isEmpty() ? masterKinds().front().table : STy;
-  const QueryKind* known = findMasterKind(table);
-  const QueryKind kind = known ? *known : otherKind(Variant::Master, table, SetTy);
-  const QString prefix = SetTy.isEmpty() ? kind.setTy : SetTy;
-  const Session& s = session();
-  return {table + QStringLiteral("標籤列印設定"), table, kind.database, prefix + QStringLiteral("Lab"),
-          columnsKeptOut(kind, s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight)};
-}
-
-frmPrtLabPr::frmPrtLabPr(QWidget* parent) : frmLabPr(parent) { setObjectName(QStringLiteral("frmPrtLabPr")); }
-
-frmLabPr::Target frmPrtLabPr::target() const {
-  const Session& s = session();
-  return {QStringLiteral("產品標籤列印"), productKind().table, productKind().database, QStringLiteral("PrtLab"),
-          columnsKeptOut(productKind(), s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight)};
 }
 
 }  // namespace ganu::queries
