@@ -1,10 +1,14 @@
 // The master query's labels: the customer label sheet printed to PDF, each query's own label settings, the lines
 // the chosen columns take, the sideways face, and a typed condition that stays restricted when labels reuse it.
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "ganu/print/queries/frmCusFind.h"
 #include "ganu/print/queries/frmCusPLabPr.h"
+#include "platform/report/Output.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/print/queries/LabelTestSupport.h"
 
 namespace ganu::queries {
@@ -89,6 +93,36 @@ TEST_F(CustomerLabelTest, TheChosenColumnsSitInTheMiddleOfTheLabelAndTheFontOpti
       EXPECT_EQ(item->font.Name, sideways ? kSidewaysFace : kUprightFace);
     EXPECT_EQ(p.find(u("Text3")).front()->font.Size, 11.25);
   }
+}
+
+// The ink of the middle line of a label of "一一一" (three horizontal strokes) drawn in the stored face.
+QRect inkOfMiddleLine(const QString& fontOption) {
+  platform::SaveSetting(kLabelSection, kLabelFontKey, fontOption);
+  report::Report r = createRptLabPr();
+  r.setDataSource(labelFeed({u("名稱")}, db::Recordset({u("名稱")}, {{u("一一一")}}), false));
+  const report::Page page = r.layout().pages.front();
+  const QRect box = page.find(u("Text3")).front()->rect;
+  QImage image(700, 1200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  report::paintPage(painter, page, 0.1);
+  painter.end();
+  QRect ink;
+  for (int y = box.top() / 10; y <= box.bottom() / 10; ++y)
+    for (int x = box.left() / 10; x <= box.right() / 10; ++x)
+      if (qGray(image.pixel(x, y)) < 128) ink = ink.united(QRect(x, y, 1, 1));
+  return ink;
+}
+
+TEST_F(CustomerLabelTest, TheSidewaysFaceTurnsTheCharactersOnTheirSide) {
+  const QRect upright = inkOfMiddleLine(u("0"));
+  const QRect sideways = inkOfMiddleLine(u("1"));
+  ASSERT_FALSE(upright.isEmpty());
+  ASSERT_FALSE(sideways.isEmpty());
+  // Upright, the strokes lie flat; on their side they stand up, each a short vertical bar.
+  EXPECT_LE(upright.height(), 3);
+  EXPECT_GE(sideways.height(), upright.height() + 4);
+  EXPECT_EQ(report::mapFont(kSidewaysFace), report::mapFont(kUprightFace));
 }
 
 TEST_F(CustomerLabelTest, LabelsReuseATypedConditionOnlyUnderRestrictedReading) {
