@@ -18,11 +18,14 @@ QString mapFont(const QString& faceName) {
       {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
       {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
   };
-  const QString name = faceName.trimmed();
+  QString name = faceName.trimmed();
+  if (isSidewaysFace(name)) name = name.mid(1).trimmed();
   auto it = faces.constFind(name);
   if (it == faces.constEnd()) it = faces.constFind(name.toLower());
   return it == faces.constEnd() ? name : *it;
 }
+
+bool isSidewaysFace(const QString& faceName) { return faceName.trimmed().startsWith(QLatin1Char('@')); }
 
 QStringList fallbackFamilies(const QString& faceName) {
   const QString sung = QStringLiteral("TW-Sung-Ext-B");

@@ -8,8 +8,11 @@ namespace report {
 // The one font mapping of the programs: the face names the layouts are designed with, to the faces installed
 // here. 新細明體 (and the other Ming faces) -> "AR PL UMing TW", 標楷體 -> "AR PL UKai TW", Arial -> "Liberation
 // Sans", Times New Roman -> "Liberation Serif", Courier New -> "Liberation Mono". The AR PL faces keep digits and
-// every ideograph when the text of a PDF is copied or extracted. Any other name is returned as it is.
+// every ideograph when the text of a PDF is copied or extracted. Any other name is returned as it is. A name
+// starting with "@" ("@新細明體") is the sideways form of the face after it and maps to that face.
 QString mapFont(const QString& faceName);
+// The sideways (vertical-writing) form of a face: its characters are drawn turned a quarter clockwise.
+bool isSidewaysFace(const QString& faceName);
 
 // The faces that draw what the mapped face lacks, first to last: the CNS 11643 faces, which cover the ideographs of
 // CJK Extension B (U+20000 on, common in Taiwanese names) that the Ming, Kai and Noto faces leave as empty boxes.

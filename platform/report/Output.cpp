@@ -2,6 +2,7 @@
 #include "platform/report/Output.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -49,6 +50,34 @@ void paintAll(const Document& doc, QPrinter& printer, QPainter& painter) {
   }
 }
 
+// A sideways face's line: the characters in their usual order along the box, each turned a quarter clockwise
+// about the middle of its own cell, cut at the box's edges.
+void drawSideways(QPainter& painter, const Item& it) {
+  const QString text = drawable(it.text).section(QLatin1Char('\n'), 0, 0);
+  const QFontMetricsF fm(painter.font());
+  const double width = fm.horizontalAdvance(text);
+  double x = it.rect.left();
+  if (it.align == Align::Right) x = it.rect.right() + 1 - width;
+  if (it.align == Align::Center) x = it.rect.left() + (it.rect.width() - width) / 2;
+  painter.save();
+  painter.setClipRect(it.rect);
+  const double middleY = it.rect.top() + fm.height() / 2;
+  int i = 0;
+  while (i < text.size()) {
+    const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString ch = text.mid(i, n);
+    const double advance = fm.horizontalAdvance(ch);
+    painter.save();
+    painter.translate(x + advance / 2, middleY);
+    painter.rotate(90);
+    painter.drawText(QRectF(-fm.height(), -fm.height(), 2 * fm.height(), 2 * fm.height()), Qt::AlignCenter, ch);
+    painter.restore();
+    x += advance;
+    i += n;
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
@@ -60,6 +89,10 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
         if (it.text.isEmpty() || it.rect.width() <= 0 || it.rect.height() <= 0) break;
         painter.setFont(printFont(it.font));
         painter.setPen(QColor::fromRgba(it.color));
+        if (isSidewaysFace(it.font.Name)) {
+          drawSideways(painter, it);
+          break;
+        }
         const int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
         painter.drawText(it.rect, flags, drawable(it.text));  // cut at the box's edges
         break;

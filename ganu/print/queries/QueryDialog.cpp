@@ -126,6 +126,17 @@ void QueryDialog::buildControls() {
   connect(Command4, &QPushButton::clicked, this, &QueryDialog::Command4_Click);
   connect(Cmd_Excel, &QPushButton::clicked, this, &QueryDialog::Cmd_Excel_Click);
   connect(CmdExit, &QPushButton::clicked, this, &QueryDialog::CmdExit_Click);
+  // The print buttons stand in a second column beside the others.
+  CmdPr = placeChild<QPushButton>(this, QStringLiteral("CmdPr"), tw(10100, 120, 1320, 360));
+  CmdPr->setText(QStringLiteral("列  印 (&P)"));
+  CmdPr->setAutoDefault(false);
+  Cmd_LabPr = placeChild<QPushButton>(this, QStringLiteral("Cmd_LabPr"), tw(10100, 540, 1320, 360));
+  Cmd_LabPr->setText(QStringLiteral("標  籤"));
+  Cmd_LabPr->setToolTip(QStringLiteral("標籤列印"));
+  Cmd_LabPr->setAutoDefault(false);
+  Cmd_LabPr->setVisible(variant_ != Variant::Document);
+  connect(CmdPr, &QPushButton::clicked, this, &QueryDialog::CmdPr_Click);
+  connect(Cmd_LabPr, &QPushButton::clicked, this, &QueryDialog::Cmd_LabPr_Click);
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), tw(8300, 2380, 3200, 330));
   Check2->setText(variant_ == Variant::Document ? QStringLiteral("使用設定記憶的欄寬") : QStringLiteral("使用記憶欄寬"));
   Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), tw(8300, 2800, 3200, 330));

@@ -51,6 +51,8 @@ class QueryDialog : public QDialog {
 
   const QueryKind& kind() const { return kind_; }
   const QueryContext& context() const { return *context_; }
+  // False when loading could not read the kind's columns.
+  bool hasContext() const { return context_.has_value(); }
   const QStringList& fieldsAll() const { return FldAll; }
   const QStringList& fieldsShown() const { return FldShow; }
   const QString& orderClause() const { return OrderStr; }
@@ -70,6 +72,8 @@ class QueryDialog : public QDialog {
   void CmdExit_Click();
   void Command4_Click();  // settings
   void Cmd_Excel_Click();
+  void CmdPr_Click();      // print the result
+  void Cmd_LabPr_Click();  // labels (master and product variants)
 
   // The quick pick a "..." button opens (frmPrtSQ by default); no value when nothing was chosen. Replaceable
   // (tests).
@@ -100,6 +104,8 @@ class QueryDialog : public QDialog {
   QPushButton* Command4;
   QPushButton* Cmd_Excel;
   QPushButton* CmdExit;
+  QPushButton* CmdPr;
+  QPushButton* Cmd_LabPr;
   QCheckBox* Check2;
   QCheckBox* Check1;  // documents: 不計算營業稅
   grid::FlexGrid* fa;

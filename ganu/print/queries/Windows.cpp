@@ -5,6 +5,9 @@
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmFindSet.h"
 #include "ganu/print/queries/frmPRTFind.h"
+#include "ganu/print/queries/frmCusPLabPr.h"
+#include "ganu/print/queries/frmPrintSelQ2.h"
+#include "ganu/print/queries/frmPrtLabPr.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 
 namespace ganu::queries {
@@ -29,6 +32,9 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmCusFindSet"), [] { return new frmFindSet(masterKinds().front(), nullptr); });
   registerWindow(QStringLiteral("frmPrtFindSet"), [] { return new frmFindSet(productKind(), nullptr); });
   registerWindow(QStringLiteral("frmPrtSQ"), [] { return new frmPrtSQ; });
+  registerWindow(QStringLiteral("frmPrintSelQ2"), [] { return new frmPrintSelQ2; });
+  registerWindow(QStringLiteral("frmCusPLabPr"), [] { return new frmCusPLabPr; });
+  registerWindow(QStringLiteral("frmPrtLabPr"), [] { return new frmPrtLabPr; });
 }
 
 }  // namespace ganu::queries

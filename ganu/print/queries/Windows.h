@@ -2,7 +2,8 @@
 
 namespace ganu::queries {
 
-// Registers the query dialogs, their column settings and the quick pick under their names. A query dialog opened
+// Registers the query dialogs, their column settings, the quick pick, the print column chooser and the two
+// label choosers under their names. A query dialog opened
 // by its name opens the record window of the row its go-to chooses.
 void registerWindows();
 

@@ -8,6 +8,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 

@@ -45,9 +45,12 @@
 #include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/print/queries/frmCusFind.h"
+#include "ganu/print/queries/frmCusPLabPr.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmFindSet.h"
 #include "ganu/print/queries/frmPRTFind.h"
+#include "ganu/print/queries/frmPrintSelQ2.h"
+#include "ganu/print/queries/frmPrtLabPr.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 #include "ganu/print/staging/frmFBillPrSet.h"
 #include "ganu/print/staging/frmFPrSetPrt.h"
@@ -343,7 +346,23 @@ TEST_F(WindowLayoutTest, TheQueryDialogsFit) {
   checkNew<queries::frmFindSet>(queries::documentKinds().front(), nullptr);
   checkNew<queries::frmFindSet>(queries::productKind(), nullptr);
   checkNew<queries::frmPrtSQ>();
-  EXPECT_EQ(checked, 6);
+  {
+    // The print column chooser with every box offered, the document search's totals box shown.
+    queries::frmPrintSelQ2 chooser;
+    chooser.nType = 1;
+    chooser.DefaultSelPr = QStringLiteral("DDvrFind");
+    chooser.load();
+    for (int box = 0; box < queries::kChooserBoxes; ++box) chooser.offer(box, QStringLiteral("業務員名稱"), 12000);
+    check(&chooser);
+  }
+  {
+    queries::frmCusPLabPr labels;
+    labels.STy = QStringLiteral("客戶");
+    labels.SetTy = QStringLiteral("CusFind2");
+    check(&labels);
+  }
+  checkNew<queries::frmPrtLabPr>();
+  EXPECT_EQ(checked, 9);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,138 @@
+#include "ganu/print/queries/frmLabPr.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::queries {
+
+frmLabPr::frmLabPr(QWidget* parent) : QDialog(parent) {
+  buildControls();
+  closeOnEscape(this);
+}
+
+void frmLabPr::buildControls() {
+  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), tw(120, 60, 3500, 4300));
+  Frame1->setTitle(QStringLiteral("設定要列印欄位"));
+  fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), twipsRect(Frame1, 100, 300, 3300, 3900));
+  fa->setFixedCols(0);
+  fa->setCols(2);
+  fa->setRows(1);
+  fa->setTextMatrix(0, 0, QStringLiteral("列印"));
+  fa->setTextMatrix(0, 1, QStringLiteral("欄位"));
+  fa->setColWidth(0, 600);
+  fa->setColWidth(1, 2200);
+  fa->setColAlignment(0, grid::Align::Center);
+  fa->setColAlignment(1, grid::Align::Left);
+  fa->setColDataType(0, grid::ColType::Check);
+  fa->setFontSize(11);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+
+  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), tw(3800, 160, 1800, 330));
+  Chk->setText(QStringLiteral("列印標題"));
+  Op[0] = placeChild<QRadioButton>(this, QStringLiteral("Op(0)"), tw(3800, 560, 1800, 330));
+  Op[0]->setText(QStringLiteral("直式字體"));
+  Op[1] = placeChild<QRadioButton>(this, QStringLiteral("Op(1)"), tw(3800, 920, 1800, 330));
+  Op[1]->setText(QStringLiteral("橫式字體"));
+  auto button = [&](QPushButton*& b, const char* name, const char* caption, int top) {
+    b = placeChild<QPushButton>(this, QLatin1String(name), tw(3800, top, 1800, 400));
+    b->setText(QString::fromUtf8(caption));
+    b->setAutoDefault(false);
+  };
+  button(Command3, "Command3", "上    移(&P)", 1500);
+  button(Command4, "Command4", "下    移(&N)", 1980);
+  button(CmdPr, "CmdPr", "列  印 (&P)", 3380);
+  button(CmdExit, "CmdExit", "離  開 (&X)", 3860);
+  connect(Command3, &QPushButton::clicked, this, &frmLabPr::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &frmLabPr::Command4_Click);
+  connect(CmdPr, &QPushButton::clicked, this, &frmLabPr::CmdPr_Click);
+  connect(CmdExit, &QPushButton::clicked, this, &frmLabPr::CmdExit_Click);
+  resize(twipsToPx(this, 5800), twipsToPx(this, 4500));
+}
+
+void frmLabPr::showEvent(QShowEvent* event) {
+  if (!loaded_) load();
+  QDialog::showEvent(event);
+}
+
+void frmLabPr::load() {
+  loaded_ = true;
+  PrLabStr.clear();
+  const Target t = target();
+  setWindowTitle(t.caption);
+  keys_ = labelKeys(t.keyBase);
+  const ColumnCatalog catalog = ColumnCatalog::read(openConnection(t.database), {t.table});
+  if (!catalog.exists(t.table)) {
+    // The table is missing: the database's own error, as a statement on it gives.
+    openConnection(t.database).query(QStringLiteral("SELECT * FROM ") + db::quoteId(t.table) + QStringLiteral(" LIMIT 1"));
+  }
+  QStringList columns;
+  for (const auto& [name, type] : catalog.columns(t.table))
+    if (!t.keptOut.contains(name)) columns << name;
+  fields_.load(columns, platform::GetSetting(kLabelSection, keys_.order), platform::GetSetting(kLabelSection, keys_.ticks));
+  showRows();
+  setCurrentRow(1);
+  Chk->setChecked(platform::GetSetting(kLabelSection, keys_.title, QStringLiteral("0")) == QStringLiteral("1"));
+  Op[platform::GetSetting(kLabelSection, keys_.font, QStringLiteral("0")) == QStringLiteral("1") ? 1 : 0]->setChecked(true);
+  CenterForm(this);
+}
+
+void frmLabPr::showRows() {
+  fa->setRows(int(fields_.rows.size()) + 1);
+  for (size_t i = 0; i < fields_.rows.size(); ++i) {
+    fa->setCellChecked(int(i) + 1, 0, fields_.rows[i].ticked);
+    fa->setTextMatrix(int(i) + 1, 1, fields_.rows[i].name);
+  }
+}
+
+int frmLabPr::currentRow() const { return fa->Row(); }
+
+void frmLabPr::setCurrentRow(int row) {
+  if (row >= 1 && row < fa->Rows()) fa->select(row, 1);
+}
+
+// The grid's ticks are the user's choice: the list takes them before it moves or prints.
+void frmLabPr::readTicks() {
+  for (size_t i = 0; i < fields_.rows.size(); ++i) fields_.rows[i].ticked = fa->CellChecked(int(i) + 1, 0);
+}
+
+void frmLabPr::move(bool up) {
+  readTicks();
+  const std::optional<int> to = fields_.move(currentRow(), up);
+  if (!to) return;
+  showRows();
+  setCurrentRow(*to);
+}
+
+void frmLabPr::Command3_Click() { move(true); }
+void frmLabPr::Command4_Click() { move(false); }
+
+void frmLabPr::CmdPr_Click() {
+  readTicks();
+  const std::optional<LabelFields::Chosen> chosen = fields_.choose();
+  if (!chosen) return;
+  const QString font = Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+  platform::SaveSetting(kLabelSection, keys_.order, chosen->order);
+  platform::SaveSetting(kLabelSection, keys_.ticks, chosen->ticks);
+  platform::SaveSetting(kLabelSection, keys_.title, Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::SaveSetting(kLabelSection, keys_.font, font);
+  platform::SaveSetting(kLabelSection, kLabelFontKey, font);
+  PrLabStr = chosen->prLabStr;
+  accept();
+}
+
+void frmLabPr::CmdExit_Click() {
+  PrLabStr.clear();
+  reject();
+}
+
+}  // namespace ganu::queries
