@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,6 +225,40 @@ TEST_F(CompanyWindowTest, FieldAidsProposeNamesStepTheClosingDayAndCopyTheAddres
   w->copyCompanyAddress();
   EXPECT_EQ(w->CusTxt[12]->text(), QStringLiteral("100"));
   EXPECT_EQ(w->CusTxt[13]->text(), QStringLiteral("台北市中正區中正路1號"));
+}
+
+// An address builder that confirms a fixed postcode and address.
+class ConfirmingAddressBuilder : public QDialog {
+ public:
+  int exec() override {
+    setProperty("CusMail2", QStringLiteral("100"));
+    setProperty("CusMail4", QStringLiteral("台北市中正區重慶南路1號"));
+    setProperty("MaYn", 1);
+    return Accepted;
+  }
+};
+
+TEST_F(CompanyWindowTest, TheCompanyAddressFromTheBuilderFillsTheOtherAddressesWhenTheSwitchIsOn) {
+  registerWindow(QStringLiteral("frmCusMail"), [] { return new ConfirmingAddressBuilder; });
+  frmComp* w = open();
+  w->RunToolbarKey(keys::New);
+  struct Case {
+    const char* mail2;
+    int field;
+    QStringList pairs;  // postcode + address of the company, English and invoice pairs
+  };
+  const QString address = QStringLiteral("台北市中正區重慶南路1號");
+  for (const Case& c : {Case{"1", 5, {"100" + address, "100" + address, "100" + address}},
+                        Case{"0", 5, {"100" + address, "", ""}}, Case{"1", 11, {"", "100" + address, ""}},
+                        Case{"1", 13, {"", "", "100" + address}}}) {
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Mail2"), QString::fromUtf8(c.mail2));
+    for (int i : {4, 5, 6, 7, 10, 11, 12, 13}) w->CusTxt[i]->clear();
+    w->helperInput(c.field);
+    const QStringList shown{w->CusTxt[4]->text() + w->CusTxt[5]->text(), w->CusTxt[10]->text() + w->CusTxt[11]->text(),
+                            w->CusTxt[12]->text() + w->CusTxt[13]->text()};
+    EXPECT_EQ(shown, c.pairs) << c.mail2 << " " << c.field;
+  }
+  unregisterWindow(QStringLiteral("frmCusMail"));
 }
 
 TEST_F(CompanyWindowTest, TheMainWindowsCommandOpensTheCompanyWindowByItsName) {
