@@ -9,6 +9,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
 #include "ganu/master/picker/Windows.h"
+#include "ganu/master/companies/Windows.h"
 #include "ganu/master/staff/Windows.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/partners/Windows.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   ganu::queries::registerWindows();
   ganu::print::staging::registerWindows();
   ganu::staff::registerWindows();
+  ganu::companies::registerWindows();
   // The users window picks employees through the staff subsystem's picker.
   ganu::shell::setEmployeePicker([]() -> std::optional<ganu::shell::PickedEmployee> {
     const std::optional<ganu::staff::PickedStaff> picked = ganu::staff::pickEmployee(nullptr);

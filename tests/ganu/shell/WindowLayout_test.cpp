@@ -25,6 +25,8 @@
 #include "ganu/dialogs/frmPicVew2.h"
 #include "ganu/dialogs/frmPicVewP.h"
 #include "ganu/dialogs/frmToExcel.h"
+#include "ganu/master/companies/frmComp.h"
+#include "ganu/master/companies/frmCompSET.h"
 #include "ganu/master/staff/frmPark.h"
 #include "ganu/master/staff/frmStuf.h"
 #include "ganu/master/staff/frmStufSET.h"
@@ -294,6 +296,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<staff::frmPark>(1);
   checkNew<staff::frmStufGm>();
   checkNew<staff::frmParkGm>();
+  checkNew<companies::frmComp>();
+  checkNew<companies::frmCompSET>();
   checkNew<partners::frmCus>();
   checkNew<partners::frmCuFac>();
   checkNew<partners::frmCusSET>();
@@ -301,7 +305,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCuCusSel>();
   checkNew<partners::frmCuFacSel>();
 
-  EXPECT_EQ(checked, 45);
+  EXPECT_EQ(checked, 47);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

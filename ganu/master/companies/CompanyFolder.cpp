@@ -1,0 +1,104 @@
+#include "ganu/master/companies/CompanyFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/Databases.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/UiHooks.h"
+#include "platform/crypto/PasswordHash.h"
+#include "platform/db/Error.h"
+#include "platform/services/Services.h"
+
+namespace ganu::companies {
+
+namespace {
+
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+bool copyOnDisk(const QString& from, const QString& to) {
+  if (!QFile::copy(from, to)) return false;
+  QFile::setPermissions(to, kOwnerFile);
+  return true;
+}
+
+QString deliveredCompanyFolder() { return platform::services().programFolder + QStringLiteral("/DBS/NewSDB/"); }
+
+// The temporary folder goes when the work did not put it into place.
+struct TemporaryFolder {
+  QString path;
+  bool kept = false;
+  ~TemporaryFolder() {
+    if (!kept) QDir(path).removeRecursively();
+  }
+};
+
+std::unique_ptr<ProgressWindow> openProgress(const QString& companyCode, int files) {
+  std::unique_ptr<ProgressWindow> progress = session().ui.openProgress();
+  if (!progress) return nullptr;
+  progress->setCaption(QStringLiteral("建立公司資料庫 ") + companyCode);
+  progress->setStatus(QStringLiteral("複製資料庫中，請稍後！"));
+  progress->setItem(QString());
+  progress->setPercent(QStringLiteral("0"));
+  progress->setMaximum(files);
+  progress->setValue(0);
+  return progress;
+}
+
+}  // namespace
+
+QStringList companyFileNames() {
+  QStringList names;
+  for (const DatabaseFile& file : databaseFiles())
+    if (file.location == DbLocation::Company || file.location == DbLocation::Switchable) names << file.fileName;
+  return names;
+}
+
+FolderOutcome CreateCompanyFolder(const QString& companyCode, const FileCopier& copy) {
+  requirePlainName(companyCode);
+  const QString target = QDir::cleanPath(companyFolder(companyCode));
+  if (QFileInfo(target).isDir()) return FolderOutcome::Existed;
+
+  const QString source = deliveredCompanyFolder();
+  const QStringList names = companyFileNames();
+  for (const QString& name : names)
+    if (!QFileInfo(source + name).isFile())
+      throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + source + name);
+
+  const QString parent = QFileInfo(target).absolutePath();
+  if (!QDir().mkpath(parent)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + parent);
+  TemporaryFolder temporary{parent + QStringLiteral("/.new-") + companyCode + QLatin1Char('-') +
+                            crypto::randomSecret(6)};
+  if (!QDir().mkpath(temporary.path)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + temporary.path);
+  QFile::setPermissions(temporary.path, kOwnerDir);
+
+  const std::unique_ptr<ProgressWindow> progress = openProgress(companyCode, int(names.size()));
+  platform::Services& services = platform::services();
+  for (int i = 0; i < names.size(); ++i) {
+    const QString& name = names[i];
+    if (progress) progress->setItem(QStringLiteral("複製：") + name);
+    services.processEvents();
+    const bool copied = copy ? copy(source + name, temporary.path + QLatin1Char('/') + name)
+                             : copyOnDisk(source + name, temporary.path + QLatin1Char('/') + name);
+    if (!copied)
+      throw db::Error(75, QStringLiteral("無法複製資料庫：") + source + name + QStringLiteral(" → ") + target);
+    if (progress) {
+      progress->setValue(i + 1);
+      progress->setPercent(QString::number(qRound((i + 1) * 100.0 / names.size())));
+    }
+  }
+
+  // The rename is the moment the folder appears, whole. Another workstation that made it meanwhile keeps its own.
+  if (!QDir().rename(temporary.path, target)) {
+    if (QFileInfo(target).isDir()) return FolderOutcome::Existed;
+    throw db::Error(75, QStringLiteral("無法建立資料夾：") + target);
+  }
+  temporary.kept = true;
+  return FolderOutcome::Created;
+}
+
+}  // namespace ganu::companies

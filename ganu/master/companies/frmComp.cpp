@@ -1,0 +1,404 @@
+#include "ganu/master/companies/frmComp.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
+
+#include "ganu/core/CaptionFit.h"
+#include "ganu/core/DataFolder.h"
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/master/companies/CompanyCard.h"
+#include "ganu/master/companies/CompanyText.h"
+#include "ganu/master/companies/frmCompSET.h"
+#include "ganu/master/staff/FieldEntry.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::companies {
+
+namespace {
+
+using platform::inform;
+
+records::RecordParameters companyWindow() {
+  records::RecordParameters p;
+  p.functionItem = 9;
+  p.functionName = u("公司");
+  p.title = u("公司管理");
+  p.database = &Session::gConnCompany;  // 公司 lives in GanuA, whichever company is logged in
+  p.headerTable = u("公司");
+  p.numbering.kind = records::RecordNumbering::Kind::CompanyCode;
+  p.numbering.settingSection = u("Settings");
+  p.numbering.settingKey = u("CompSet1");
+  p.emptyDeleteText = u("公司資料庫不允許全部刪除！");
+  p.deleteQuestion = u("確定要刪除公司嗎?");
+  p.widthTwips = 12060;
+  p.heightTwips = 6900;
+  return p;
+}
+
+// The columns of CusTxt(0) to CusTxt(22); CusTxt(20) is the memo.
+const char* const kColumns[23] = {"編號",     "名稱",     "簡稱",     "發票抬頭", "公司郵號", "公司地址",
+                                  "電話",     "傳真",     "統一編號", "結帳日",   "英文郵號", "英文地址",
+                                  "發票郵號", "發票地址", "Email",    "網址",     "備註一",   "負責人",
+                                  "連絡人",   "連絡電話", "備註二",   "外語名稱", "區碼"};
+// The entry limits of the boxes; 0: none.
+const int kLimits[23] = {5, 40, 10, 40, 3, 50, 30, 30, 8, 2, 3, 0, 3, 0, 50, 0, 0, 8, 8, 20, 0, 50, 4};
+constexpr int kClosingDay = 9;
+
+}  // namespace
+
+frmComp::frmComp(QWidget* parent) : RecordWindow(companyWindow(), parent) {
+  setObjectName(u("frmComp"));
+  setWindowTitle(u("公司資料管理"));
+  buildFrames();
+  mapFields();
+  describeEntry();
+  fitCaptions(this);
+}
+
+void frmComp::buildFrames() {
+  const int row = 390;
+  Frame[0] = placeChild<QGroupBox>(this, u("Frame1"), twips(120, 840, 6120, 3780));
+  Frame[1] = placeChild<QGroupBox>(this, u("Frame2"), twips(120, 4680, 6120, 2160));
+  Frame[2] = placeChild<QGroupBox>(this, u("Frame3"), twips(6360, 840, 5580, 6000));
+  const auto label = [&](QGroupBox* frame, const QString& name, int x, int y, int w, const char* text) {
+    placeChild<QLabel>(frame, name, twips(x, y + 30, w, 300), u(text));
+  };
+  const auto box = [&](QGroupBox* frame, int i, int x, int y, int w) {
+    CusTxt[i] = placeChild<QLineEdit>(frame, QStringLiteral("CusTxt%1").arg(i), twips(x, y, w, 330));
+    if (kLimits[i] > 0) CusTxt[i]->setMaxLength(kLimits[i]);
+  };
+  const auto top = [row](int i) { return 180 + row * i; };
+
+  QGroupBox* f1 = Frame[0];
+  const char* const captions1[] = {"編號：", "名稱：", "外語名稱：", "簡稱：", "發票抬頭：",
+                                   "公司地址：", "電話：", "傳真：", "統一編號："};
+  for (int i = 0; i < 9; ++i) label(f1, QStringLiteral("Lab1_%1").arg(i), 120, top(i), 1080, captions1[i]);
+  box(f1, 0, 1200, top(0), 1200);
+  box(f1, 1, 1200, top(1), 4800);
+  box(f1, 21, 1200, top(2), 4800);
+  box(f1, 2, 1200, top(3), 2400);
+  box(f1, 3, 1200, top(4), 4800);
+  box(f1, 4, 1200, top(5), 600);
+  box(f1, 5, 1860, top(5), 4140);
+  box(f1, 6, 1200, top(6), 2400);
+  box(f1, 7, 1200, top(7), 2400);
+  box(f1, 8, 1200, top(8), 1500);
+  label(f1, u("Lab1_9"), 3840, top(8), 900, "結帳日：");
+  box(f1, kClosingDay, 4740, top(8), 600);
+  for (int i = 0; i < 2; ++i) {
+    UpDown2[size_t(i)] = placeChild<QToolButton>(f1, QStringLiteral("UpDown2_%1").arg(i),
+                                                 twips(5370 + 300 * i, top(8), 270, 330));
+    UpDown2[size_t(i)]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+    UpDown2[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+    connect(UpDown2[size_t(i)], &QToolButton::clicked, this, [this, i] { stepClosingDay(i == 0 ? 1 : -1); });
+  }
+
+  QGroupBox* f2 = Frame[1];
+  const char* const captions2[] = {"英文地址：", "發票地址：", "Email：", "網址：", "備註一："};
+  for (int i = 0; i < 5; ++i) label(f2, QStringLiteral("Lab2_%1").arg(i), 120, top(i), 1080, captions2[i]);
+  box(f2, 10, 1200, top(0), 600);
+  box(f2, 11, 1860, top(0), 4140);
+  box(f2, 12, 1200, top(1), 600);
+  box(f2, 13, 1860, top(1), 3660);
+  Command1 = placeChild<QPushButton>(f2, u("Command1"), twips(5580, top(1), 420, 330), u("同"));
+  Command1->setToolTip(u("同公司地址"));
+  box(f2, 14, 1200, top(2), 4800);
+  box(f2, 15, 1200, top(3), 4800);
+  box(f2, 16, 1200, top(4), 4800);
+
+  QGroupBox* f3 = Frame[2];
+  const char* const captions3[] = {"行業別：", "負責人：", "連絡人：", "職稱：", "連絡電話：", "區碼：", "建檔日：",
+                                   "備註二："};
+  for (int i = 0; i < 8; ++i) label(f3, QStringLiteral("Lab3_%1").arg(i), 120, top(i), 1080, captions3[i]);
+  const auto combo = [&](int i, int y) {
+    Cmb_Cus[size_t(i)] = placeChild<QComboBox>(f3, QStringLiteral("Cmb_Cus%1").arg(i), twips(1200, y, 2400, 330));
+    Cmb_Cus[size_t(i)]->setEditable(true);
+    Cmb_Cus[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
+  };
+  combo(0, top(0));
+  box(f3, 17, 1200, top(1), 2400);
+  box(f3, 18, 1200, top(2), 2400);
+  combo(1, top(3));
+  box(f3, 19, 1200, top(4), 2400);
+  box(f3, 22, 1200, top(5), 1200);
+  MBox_Imp0 = placeChild<QLineEdit>(f3, u("MBox_Imp0"), twips(1200, top(6), 1800, 330));
+  Cmd_Date0 = placeChild<QPushButton>(f3, u("Cmd_Date0"), twips(3030, top(6), 420, 330), u("…"));
+  Memo = placeChild<QPlainTextEdit>(f3, u("CusTxt20"), twips(1200, top(7), 4200, 2700));
+  Memo->setTabChangesFocus(true);
+
+  connect(Command1, &QPushButton::clicked, this, &frmComp::copyCompanyAddress);
+  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { staff::datePickerInput(MBox_Imp0); });
+  connect(CusTxt[4], &QLineEdit::textChanged, this, &frmComp::postcodeChanged);
+  CusTxt[2]->installEventFilter(this);
+  CusTxt[3]->installEventFilter(this);
+}
+
+void frmComp::mapFields() {
+  records::FieldStyle style;
+  style.selectOnFocus = true;
+  fields_ = new records::FieldMap(this, style);
+  using records::Field;
+  using records::FieldKind;
+  // In column order: each postcode before its address, so that a lookup the postcode starts is overwritten by
+  // the stored address.
+  for (int i = 0; i < 23; ++i) {
+    if (i == 20) continue;
+    fields_->add(Field(u(kColumns[i]), CusTxt[i], i == kClosingDay ? FieldKind::Number : FieldKind::Text));
+  }
+  fields_->add(Field(u("備註二"), Memo));
+  fields_->add(Field(u("行業別"), Cmb_Cus[0]));
+  fields_->add(Field(u("職稱"), Cmb_Cus[1]));
+  fields_->add(Field(u("建檔日"), MBox_Imp0, FieldKind::Date));
+  setFieldMap(fields_);
+}
+
+void frmComp::describeEntry() {
+  staff::EntryRules rules;
+  rules.enterInBrowse = true;
+  rules.editing = [this] { return editing(); };
+  rules.helperOn = [this] { return settings_.helperInput; };
+  entry_ = new staff::FieldEntry(this, rules);
+  // Where Enter (or Down) and Up go from each box; a null target keeps the key in the box.
+  struct Step {
+    int box;
+    QWidget* next;
+    QWidget* previous;
+  };
+  QWidget* const industry = Cmb_Cus[0];
+  QWidget* const title = Cmb_Cus[1];
+  const Step steps[] = {
+      {0, CusTxt[1], nullptr},     {1, CusTxt[21], CusTxt[0]},  {21, CusTxt[2], CusTxt[1]},
+      {2, CusTxt[3], CusTxt[21]},  {3, CusTxt[4], CusTxt[2]},   {4, CusTxt[5], CusTxt[3]},
+      {5, CusTxt[6], CusTxt[4]},   {6, CusTxt[7], CusTxt[5]},   {7, CusTxt[8], CusTxt[6]},
+      {8, CusTxt[9], CusTxt[7]},   {9, CusTxt[10], CusTxt[8]},  {10, CusTxt[11], CusTxt[9]},
+      {11, CusTxt[12], CusTxt[10]}, {12, CusTxt[13], CusTxt[11]}, {13, CusTxt[14], CusTxt[12]},
+      {14, CusTxt[15], CusTxt[13]}, {15, CusTxt[16], CusTxt[14]}, {16, industry, CusTxt[15]},
+      {17, CusTxt[18], industry},  {18, title, CusTxt[17]},     {19, CusTxt[22], title},
+      {22, Memo, CusTxt[19]},
+  };
+  for (const Step& s : steps) {
+    staff::EntryBox e;
+    e.box = CusTxt[s.box];
+    e.next = s.next;
+    e.previous = s.previous;
+    e.digitsOnly = s.box == 4 || s.box == 8 || s.box == 10 || s.box == 12;
+    const int i = s.box;
+    if ((i >= 4 && i <= 16)) e.helper = [this, i] { helperInput(i); };
+    entry_->add(e);
+  }
+  // The memo keeps Enter and the arrows for its lines.
+  entry_->add({Memo, nullptr, nullptr, false, {}});
+  entry_->add({Cmb_Cus[0], CusTxt[17], nullptr, false, {}});
+  entry_->add({Cmb_Cus[1], CusTxt[19], nullptr, false, {}});
+}
+
+// --- Start, settings ----------------------------------------------------------------------------------------
+
+void frmComp::prepareWindow() {
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
+  loadSettings();
+}
+
+void frmComp::loadSettings() {
+  settings_ = CompanySettings::load();
+  Cmb_Cus[0]->clear();
+  Cmb_Cus[0]->addItems(settings_.industries);
+  Cmb_Cus[1]->clear();
+  Cmb_Cus[1]->addItems(settings_.titles);
+}
+
+void frmComp::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  Cmd_Date0->setEnabled(mode != RecordMode::Browse);
+}
+
+// --- New and save ------------------------------------------------------------------------------------------
+
+QString frmComp::proposeNumber() { return GetNextCodeA(u("公司"), settings_.prefix, settings_.width()); }
+
+void frmComp::prepareNewRecord() {
+  for (QComboBox* c : Cmb_Cus) {
+    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    if (c->count() > 0) c->setEditText(c->itemText(0));
+  }
+  CusTxt[kClosingDay]->setText(QStringLiteral("25"));
+  MBox_Imp0->setText(LongToDateStr(DateToLong(platform::clock().today())));
+}
+
+bool frmComp::validateSave() {
+  const QString number = CusTxt[0]->text();
+  if (number.isEmpty()) {
+    inform(u("編號空白,請重新輸入!"), u("編號空白"));
+    CusTxt[0]->setFocus();
+    return false;
+  }
+  // The code names the company's folder: a separator, "..", or a drive would put it elsewhere.
+  if (!isPlainName(number) || number.trimmed() != number) {
+    inform(u("編號不可做為資料夾名稱（不可含有 / \\ : 或 ..），請重新輸入！"), u("編號錯誤"));
+    CusTxt[0]->setFocus();
+    return false;
+  }
+  if (CusTxt[1]->text().isEmpty()) {
+    inform(u("名稱空白,請重新輸入!"), u("名稱空白"));
+    CusTxt[1]->setFocus();
+    return false;
+  }
+  if (!ConfirmDuplicateNameA(u("公司"), number, CusTxt[1]->text(), modeText())) {
+    CusTxt[1]->setFocus();
+    return false;
+  }
+  if (mode() == RecordMode::Adding && !numbersAutomatic() && CodeExistsInCompanyDb(u("公司"), number)) {
+    inform(u("編號重複，請重新輸入！"), u("編號重複"));
+    CusTxt[0]->setFocus();
+    return false;
+  }
+  return true;
+}
+
+std::optional<records::RecordPostings> frmComp::planSave() {
+  // The folder first: a company row is never stored without its databases. A failure is raised to the
+  // command's error box and nothing is written.
+  CreateCompanyFolder(CusTxt[0]->text(), copier_);
+  return records::RecordPostings{};
+}
+
+void frmComp::reportDuplicateNumber(const ErrorText&) {
+  inform(u("編號重複，請重新輸入！"), u("編號重複"));
+  CusTxt[0]->setFocus();
+}
+
+bool frmComp::canDelete() {
+  if (records().rowCount() <= 1) {
+    inform(u("公司資料庫不允許全部刪除！"), u("無法刪除"));
+    return false;
+  }
+  if (currentKey() == u("A0001")) {
+    inform(u("預設公司資料不允許刪除！"), u("無法刪除"));
+    return false;
+  }
+  return true;
+}
+
+// --- Find, print, settings -------------------------------------------------------------------------------
+
+std::optional<QString> frmComp::chooseRecordToFind() {
+  const WindowFactory factory = windowFactory(u("frmCusFind"));
+  if (!factory) return std::nullopt;
+  std::unique_ptr<QWidget> window(factory());
+  auto* dialog = qobject_cast<QDialog*>(window.get());
+  if (!dialog) return std::nullopt;
+  dialog->setProperty("STy", u("公司"));
+  dialog->setProperty("SetTy", u("CompFind2"));
+  dialog->exec();
+  const QString chosen = dialog->property("ToPrtNo").toString();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+void frmComp::printRecord() {
+  records::PrintRequest request;
+  request.defaultPage = 2;
+  if (!records::askPrintOptions(request)) return;
+  printCompanyCard(CusTxt[0]->text(), this);
+}
+
+void frmComp::runSettings() {
+  frmCompSET dialog(this);
+  dialog.exec();
+  loadSettings();
+}
+
+// --- Field aids ----------------------------------------------------------------------------------------------
+
+bool frmComp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == CusTxt[2] || watched == CusTxt[3]))
+    proposeNames(watched == CusTxt[2] ? 2 : 3);
+  return RecordWindow::eventFilter(watched, event);
+}
+
+void frmComp::proposeNames(int index) {
+  if (!editing() || !CusTxt[index]->text().isEmpty()) return;
+  const QString name = CusTxt[1]->text();
+  CusTxt[index]->setText(index == 2 ? name.left(settings_.shortNameChars()) : name);
+  CusTxt[index]->selectAll();
+}
+
+void frmComp::postcodeChanged() {
+  if (!editing() || CusTxt[4]->text().size() < 3) return;
+  staff::postcodeLookup(CusTxt[4]->text(), CusTxt[5], CusTxt[6], CusTxt[7]);
+}
+
+void frmComp::copyCompanyAddress() {
+  CusTxt[12]->setText(CusTxt[4]->text());
+  CusTxt[13]->setText(CusTxt[5]->text());
+}
+
+void frmComp::stepClosingDay(int step) { stepNumberBox(CusTxt[kClosingDay], step, 1, 31); }
+
+void frmComp::helperInput(int index) {
+  switch (index) {
+    case 4:
+    case 10:
+    case 12:
+      if (staff::keypadInput(CusTxt[index], 3, true)) staff::postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1]);
+      break;
+    case 5:
+    case 11:
+    case 13:
+      addressInput(index);
+      break;
+    case 6:
+    case 7:
+      staff::keypadInput(CusTxt[index], 30, false);
+      break;
+    case 8:
+      staff::keypadInput(CusTxt[index], 8, true);
+      break;
+    case kClosingDay:
+      staff::keypadInput(CusTxt[index], 2, true);
+      break;
+    case 14:
+    case 15:
+    case 16:
+      staff::keypadInput(CusTxt[index], 50, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmComp::addressInput(int index) {
+  const std::optional<staff::PickedAddress> picked =
+      staff::askAddress(CusTxt[index - 1]->text(), CusTxt[index]->text());
+  // The address builder may have changed the shared switch.
+  const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
+  if (picked) {
+    // Each postcode before its address: the lookup the postcode starts never replaces the chosen address.
+    const int pairs[] = {index, 11, 13};
+    const int count = index == 5 && follow ? 3 : 1;
+    for (int p = 0; p < count; ++p) {
+      CusTxt[pairs[p] - 1]->setText(picked->postcode);
+      CusTxt[pairs[p]]->setText(picked->address);
+    }
+  }
+  CusTxt[index]->setFocus();
+  CusTxt[index]->setCursorPosition(int(CusTxt[index]->text().size()));
+}
+
+}  // namespace ganu::companies

@@ -1,0 +1,259 @@
+#include "ganu/master/companies/frmCompSET.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/master/companies/CompanySettings.h"
+#include "ganu/master/companies/CompanyText.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::companies {
+
+namespace {
+
+std::array<QToolButton*, 2> spinnerFor(QWidget* parent, QLineEdit* box, int low, int high) {
+  std::array<QToolButton*, 2> pair{};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QToolButton(parent);
+    b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, box, [box, i, low, high] { stepNumberBox(box, i == 0 ? 1 : -1, low, high); });
+    pair[size_t(i)] = b;
+  }
+  return pair;
+}
+
+QWidget* withSpinner(QWidget* parent, QLineEdit* box, const std::array<QToolButton*, 2>& spin) {
+  auto* w = new QWidget(parent);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(1);
+  box->setParent(w);
+  h->addWidget(box);
+  for (QToolButton* b : spin) {
+    b->setParent(w);
+    h->addWidget(b);
+  }
+  h->addStretch();
+  return w;
+}
+
+QLineEdit* numberBox(const QString& name, int width) {
+  auto* box = new QLineEdit;
+  box->setObjectName(name);
+  box->setMaxLength(1);
+  box->setFixedWidth(width);
+  return box;
+}
+
+QStringList itemsOf(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+}  // namespace
+
+void stepNumberBox(QLineEdit* box, int step, int low, int high) {
+  const double value = text::readNumber(box->text());
+  if (step > 0 && value < high) box->setText(text::numberText(value + 1));
+  if (step < 0 && value > low) box->setText(text::numberText(value - 1));
+}
+
+frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
+  setObjectName(u("frmCompSET"));
+  setWindowTitle(u("公司管理參數設定"));
+  setModal(true);
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(u("SSTab1"));
+
+  // Tab 一般: other switches and numbering.
+  auto* general = new QWidget;
+  auto* generalLayout = new QVBoxLayout(general);
+  auto* other = new QGroupBox(u("其他"), general);
+  auto* ol = new QGridLayout(other);
+  Check1 = new QCheckBox(u("資料輸入時，按滑鼠左鍵兩下 ( 或 F3 鍵 )自動啟用輔助輸入功能。"), other);
+  Check3 = new QCheckBox(u("英文、發票地址同公司地址"), other);
+  Label1[2] = new QLabel(u("公司所在地電話國碼："), other);
+  Text1[2] = new QLineEdit(other);
+  Text1[2]->setObjectName(u("Text1_2"));
+  Text1[2]->setFixedWidth(80);
+  Label1[4] = new QLabel(u("公司簡稱字數："), other);
+  Text1[4] = numberBox(u("Text1_4"), 40);
+  UpDown3 = spinnerFor(other, Text1[4], 2, 9);
+  ol->addWidget(Check1, 0, 0, 1, 2);
+  ol->addWidget(Check3, 1, 0, 1, 2);
+  ol->addWidget(Label1[2], 2, 0);
+  ol->addWidget(Text1[2], 2, 1);
+  ol->addWidget(Label1[4], 3, 0);
+  ol->addWidget(withSpinner(other, Text1[4], UpDown3), 3, 1);
+
+  auto* numbering = new QGroupBox(u("編號"), general);
+  auto* nl = new QGridLayout(numbering);
+  Option1[0] = new QRadioButton(u("使用者自行輸入"), numbering);
+  Option1[1] = new QRadioButton(u("系統自動產生"), numbering);
+  Label1[0] = new QLabel(u("編碼位數："), numbering);
+  Text1[0] = numberBox(u("Text1_0"), 40);
+  UpDown1 = spinnerFor(numbering, Text1[0], 3, 9);
+  Label1[1] = new QLabel(u("公司開頭字元："), numbering);
+  Text1[1] = new QLineEdit(numbering);
+  Text1[1]->setObjectName(u("Text1_1"));
+  Text1[1]->setMaxLength(4);
+  Text1[1]->setFixedWidth(80);
+  nl->addWidget(Option1[0], 0, 0, 1, 2);
+  nl->addWidget(Option1[1], 1, 0, 1, 2);
+  nl->addWidget(Label1[0], 2, 0);
+  nl->addWidget(withSpinner(numbering, Text1[0], UpDown1), 2, 1);
+  nl->addWidget(Label1[1], 3, 0);
+  nl->addWidget(Text1[1], 3, 1);
+  generalLayout->addWidget(other);
+  generalLayout->addWidget(numbering);
+  generalLayout->addStretch();
+
+  // Tab 片語: the two list editors.
+  auto* phrases = new QWidget;
+  auto* pl = new QHBoxLayout(phrases);
+  const auto editor = [&](const QString& caption, QListWidget*& list, QLineEdit*& entry, QPushButton*& plus,
+                          QPushButton*& minus) {
+    auto* frame = new QGroupBox(caption, phrases);
+    auto* fl = new QGridLayout(frame);
+    list = new QListWidget(frame);
+    entry = new QLineEdit(frame);
+    plus = new QPushButton(u("+"), frame);
+    minus = new QPushButton(u("-"), frame);
+    fl->addWidget(entry, 0, 0, 1, 2);
+    fl->addWidget(plus, 1, 0);
+    fl->addWidget(minus, 1, 1);
+    fl->addWidget(list, 2, 0, 1, 2);
+    pl->addWidget(frame);
+  };
+  editor(u("行業別片語"), List2, Text3, Command4, Command3);
+  editor(u("職稱片語"), List1, Text2, Command1, Command2);
+  List1->setObjectName(u("List1"));
+  List2->setObjectName(u("List2"));
+
+  SSTab1->addTab(general, u("一般"));
+  SSTab1->addTab(phrases, u("片語"));
+
+  CmdOK = new QPushButton(u("確  定 (&Y)"), this);
+  CmdCan = new QPushButton(u("取 消 (&C)"), this);
+  CmdKs = new QPushButton(u("套 用 (&K)"), this);
+  CmdOK->setObjectName(u("CmdOK"));
+  CmdCan->setObjectName(u("CmdCan"));
+  CmdKs->setObjectName(u("CmdKs"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(CmdOK);
+  buttons->addWidget(CmdCan);
+  buttons->addWidget(CmdKs);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SSTab1);
+  layout->addLayout(buttons);
+
+  Text1[0]->installEventFilter(this);
+  Text1[4]->installEventFilter(this);
+  connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { addPhrase(List1, Text2); });
+  connect(Command2, &QPushButton::clicked, this, [this] { removePhrase(List1); });
+  connect(Command4, &QPushButton::clicked, this, [this] { addPhrase(List2, Text3); });
+  connect(Command3, &QPushButton::clicked, this, [this] { removePhrase(List2); });
+  connect(CmdOK, &QPushButton::clicked, this, [this] {
+    if (apply()) accept();
+  });
+  connect(CmdKs, &QPushButton::clicked, this, &frmCompSET::apply);
+  connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+  loadSettings();
+}
+
+void frmCompSET::loadSettings() {
+  const CompanySettings s = CompanySettings::load();
+  Option1[s.generatedCodes ? 1 : 0]->setChecked(true);
+  Text1[0]->setText(s.digits);
+  Text1[1]->setText(s.prefix);
+  Text1[4]->setText(s.shortNameLength);
+  numberingChosen();
+  List1->clear();
+  List1->addItems(s.titles);
+  List2->clear();
+  List2->addItems(s.industries);
+  Check1->setChecked(s.helperInput);
+  Check3->setChecked(s.addressesFollow);
+  Text1[2]->setText(s.diallingCode);
+}
+
+void frmCompSET::numberingChosen() {
+  const bool generated = !Option1[0]->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[1]),
+                     static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[1])})
+    w->setEnabled(generated);
+}
+
+bool frmCompSET::apply() {
+  if (!codeLengthFits(Text1[0]->text(), Text1[1]->text())) {
+    platform::inform(u("編碼位數合計不得超過5個字元"), u("位數合計錯誤"));
+    return false;
+  }
+  saveSettings();
+  return true;
+}
+
+void frmCompSET::saveSettings() {
+  CompanySettings s;
+  s.generatedCodes = !Option1[0]->isChecked();
+  if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
+  s.digits = Text1[0]->text();
+  s.prefix = Text1[1]->text();
+  s.shortNameLength = Text1[4]->text();
+  s.titles = itemsOf(List1);
+  s.industries = itemsOf(List2);
+  s.helperInput = Check1->isChecked();
+  s.addressesFollow = Check3->isChecked();
+  s.diallingCode = Text1[2]->text();
+  s.save();
+}
+
+void frmCompSET::addPhrase(QListWidget* list, QLineEdit* entry) {
+  if (!entry->text().isEmpty()) list->addItem(entry->text());
+}
+
+void frmCompSET::removePhrase(QListWidget* list) {
+  // A list always keeps one phrase.
+  if (list->count() <= 1) return;
+  const int row = list->currentRow();
+  if (row < 0 || !list->currentItem()->isSelected()) {
+    platform::inform(u("請先選擇要移除的項目!"), u("選擇項目錯誤"));
+    return;
+  }
+  delete list->takeItem(row);
+  list->setCurrentRow(row > 0 ? row - 1 : 0);
+}
+
+bool frmCompSET::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Text1[0] || watched == Text1[4]) && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint()) {
+      if (KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
+      // Fewer than three digits is no serial: the box shows 3 and the key is dropped.
+      if (watched == Text1[0] && text::readNumber(Text1[0]->text() + typed) <= 3) {
+        Text1[0]->setText(QStringLiteral("3"));
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ganu::companies
