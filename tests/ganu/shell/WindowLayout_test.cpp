@@ -30,6 +30,9 @@
 #include "ganu/master/staff/frmStufSET.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/staff/frmTargets.h"
+#include "ganu/master/partners/frmCusMail.h"
+#include "ganu/master/partners/frmCusMailE.h"
+#include "ganu/master/partners/frmCusTrad.h"
 #include "ganu/master/partners/frmPartner.h"
 #include "ganu/master/partners/frmPartnerSET.h"
 #include "ganu/master/partners/frmPartnerSel.h"
@@ -297,8 +300,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCuFacSET>();
   checkNew<partners::frmCuCusSel>();
   checkNew<partners::frmCuFacSel>();
+  checkNew<partners::frmCusMail>();
+  checkNew<partners::frmCusMailE>();
+  checkNew<partners::frmCusMailEa>(QStringLiteral("臺北市"), QStringLiteral("中正區"));
+  checkNew<partners::frmCusTrad>();
 
-  EXPECT_EQ(checked, 45);
+  EXPECT_EQ(checked, 49);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
