@@ -31,6 +31,9 @@ const char* const kKeypad[7][6] = {
 constexpr int kKeyWidth = 420;
 constexpr int kKeyHeight = 360;
 
+// A list that cannot be read: the failure's description in a box without a title.
+void showReadFailure(const std::exception& e) { platform::inform(errorText(e).description, QString()); }
+
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // The busy pointer while a list fills, restored however the fill ends.
@@ -47,12 +50,8 @@ frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
   setModal(true);
   build();
 
-  try {
-    fillAreas(areasOfClass(AreaClass::Common));
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QString());
-  }
-  showStreetsOf(MSHFlexGrid1->Rows() > 1 ? MSHFlexGrid1->TextMatrix(1, 2) : QString());
+  listAreas([] { return areasOfClass(AreaClass::Common); });
+  showStreetsOf(firstListedPostcode());
   Check1->setChecked(platform::GetSetting(kSettings, kMail2, QStringLiteral("1")) == QLatin1String("1"));
 }
 
@@ -224,14 +223,38 @@ void frmCusMail::fillStreets(const QStringList& streets) {
   g->setRedraw(true);
 }
 
-void frmCusMail::showStreetsOf(const QString& postcode) {
-  postcode_ = postcode;
+void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read) {
+  // A failed read leaves the list laid out and empty.
+  std::vector<PostalArea> areas;
   try {
-    fillStreets(postcode.isEmpty() ? QStringList() : streetsOf(postcode));
+    areas = read();
+  } catch (const std::exception& e) {
+    fillAreas({});
+    showReadFailure(e);
+    return;
+  }
+  fillAreas(areas);
+}
+
+void frmCusMail::listStreets(const std::function<QStringList()>& read) {
+  QStringList streets;
+  try {
+    streets = read();
   } catch (const std::exception& e) {
     fillStreets({});
-    showError(e, QStringLiteral(" "), QString());
+    showReadFailure(e);
+    return;
   }
+  fillStreets(streets);
+}
+
+QString frmCusMail::firstListedPostcode() const {
+  return MSHFlexGrid1->Rows() > 1 ? MSHFlexGrid1->TextMatrix(1, 2) : QString();
+}
+
+void frmCusMail::showStreetsOf(const QString& postcode) {
+  postcode_ = postcode;
+  listStreets([&] { return postcode.isEmpty() ? QStringList() : streetsOf(postcode); });
 }
 
 AreaClass frmCusMail::selectedClass() const {
@@ -242,30 +265,20 @@ AreaClass frmCusMail::selectedClass() const {
 
 void frmCusMail::searchAreas() {
   if (suppress_) return;
-  try {
-    fillAreas(partners::searchAreas(Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), selectedClass()));
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QString());
-  }
+  listAreas([this] {
+    return partners::searchAreas(Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), selectedClass());
+  });
 }
 
 void frmCusMail::searchStreets() {
   if (suppress_) return;
-  try {
-    fillStreets(postcode_.isEmpty() ? QStringList() : streetsOf(postcode_, Text5->text()));
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QString());
-  }
+  listStreets([this] { return postcode_.isEmpty() ? QStringList() : streetsOf(postcode_, Text5->text()); });
 }
 
 void frmCusMail::chooseClass(int option) {
   Option1[size_t(option)]->setChecked(true);
-  try {
-    fillAreas(areasOfClass(selectedClass()));
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QString());
-  }
-  showStreetsOf(MSHFlexGrid1->Rows() > 1 ? MSHFlexGrid1->TextMatrix(1, 2) : QString());
+  listAreas([this] { return areasOfClass(selectedClass()); });
+  showStreetsOf(firstListedPostcode());
 }
 
 void frmCusMail::setQuietly(QLineEdit* box, const QString& text) {

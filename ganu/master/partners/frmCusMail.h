@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "ganu/master/partners/PostalTables.h"
 
@@ -72,6 +74,9 @@ class frmCusMail : public QDialog {
   void build();
   void fillAreas(const std::vector<PostalArea>& areas);
   void fillStreets(const QStringList& streets);
+  void listAreas(const std::function<std::vector<PostalArea>()>& read);
+  void listStreets(const std::function<QStringList()>& read);
+  QString firstListedPostcode() const;
   void showStreetsOf(const QString& postcode);
   void searchAreas();
   void searchStreets();

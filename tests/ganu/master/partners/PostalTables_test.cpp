@@ -119,5 +119,12 @@ TEST_F(PostalSearchTest, MarksAreWrittenForEveryAreaOfACodeAndStreetsPerCode) {
   EXPECT_EQ(streetsOf(QStringLiteral("100")), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
 }
 
+TEST_F(PostalSearchTest, TheMarksOfOneConfirmationAreWrittenAllOrNone) {
+  other().execute(QStringLiteral(
+      "CREATE TRIGGER fail_mark BEFORE UPDATE ON MailNo WHEN NEW.M3 = 830 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END"));
+  EXPECT_THROW(writeCommonMarks({{300, true}, {100, false}, {830, true}}), std::exception);
+  EXPECT_EQ(listed(areasOfClass(AreaClass::Common)), (QStringList{"臺北市中正區100", "臺北市大安區106"}));
+}
+
 }  // namespace
 }  // namespace ganu::partners

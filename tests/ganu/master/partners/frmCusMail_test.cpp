@@ -68,6 +68,15 @@ TEST_F(PostalWindowTest, WithNoCommonAreaBothListsAreEmptyAndNothingIsShown) {
   EXPECT_TRUE(prompter->shown.empty());
 }
 
+TEST_F(PostalWindowTest, AnUnreadableAreaTableIsReportedWithItsDescriptionAndNoTitle) {
+  other().execute(QStringLiteral("ALTER TABLE MailNo RENAME TO MailNoGone"));
+  frmCusMail* w = open();
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_TRUE(prompter->shown.front().text.contains(QStringLiteral("MailNo"))) << prompter->shown.front().text.toStdString();
+  EXPECT_EQ(prompter->shown.front().title, QString());
+  EXPECT_EQ(w->MSHFlexGrid1->Rows(), 1);
+}
+
 TEST_F(PostalWindowTest, ClickingAnAreaReplacesTheAddressAndAStreetIsAppended) {
   frmCusMail* w = open(QStringLiteral("999"), QStringLiteral("舊地址"));
   w->chooseClass(2);
