@@ -6,6 +6,8 @@
 #include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmKeyNum.h"
 #include "ganu/dialogs/frmPhrase.h"
+#include "ganu/master/partners/PostalTables.h"
+#include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmPartnerSET.h"
 #include "ganu/master/partners/frmPartnerSel.h"
 #include "platform/text/Numbers.h"
@@ -37,7 +39,14 @@ PartnerDialogs realDialogs() {
     phrases.exec();
     return phrases.gPhrase;
   };
-  d.postalWindow = [](QWidget*, const QString&, const QString&) -> std::optional<CodeAndText> { return std::nullopt; };
+  d.postalWindow = [](QWidget* parent, const QString& postcode, const QString& address) -> std::optional<CodeAndText> {
+    frmCusMail window(parent);
+    window.CusMail2 = postcode;
+    window.CusMail4 = address;
+    window.exec();
+    if (window.MaYn != 1) return std::nullopt;
+    return CodeAndText{window.CusMail2, window.CusMail4};
+  };
   d.areaOfPostcode = areaFromMailTable;
   d.pickPartner = [](QWidget* parent, const QString& table) -> std::optional<CodeAndText> {
     frmPartnerSel picker(sideOf(table), parent);
@@ -67,13 +76,14 @@ PartnerDialogs setPartnerDialogs(PartnerDialogs dialogs) {
 }
 
 std::optional<QString> areaFromMailTable(const QString& postcode) {
-  if (!text::readWholeNumber(postcode)) return std::nullopt;
-  db::Connection& other = openConnection(&Session::gConnOther);
-  if (other.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'MailNo'")).isEmpty())
-    return std::nullopt;
-  const db::Recordset row = other.query(QStringLiteral("SELECT M1, M2 FROM MailNo WHERE M3 = ?"), {postcode});
+  const std::optional<double> code = text::readWholeNumber(postcode);
+  if (!code) return std::nullopt;
+  // Areas sharing a code (the districts of one city) begin an address with the first of them.
+  const db::Recordset row = openConnection(&Session::gConnOther)
+                                .query(QStringLiteral("SELECT M1, M2 FROM MailNo WHERE M3 = ? ORDER BY rowid LIMIT 1"),
+                                       {qint64(*code)});
   if (row.isEmpty()) return std::nullopt;
-  return NzStr(row.value(0, 0)) + NzStr(row.value(0, 1));
+  return areaText(NzStr(row.value(0, 0)), NzStr(row.value(0, 1)));
 }
 
 }  // namespace ganu::partners

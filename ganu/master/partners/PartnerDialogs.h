@@ -10,7 +10,7 @@ class QWidget;
 
 // The modal windows the partner editors open for their fields and commands, behind one set of functions: the
 // program uses the real windows, tests put scripted answers in their place. Windows of subsystems not built yet
-// (the postal-code window, the product quick pick) answer "nothing chosen" until they register themselves.
+// (the product quick pick) answer "nothing chosen" until they register themselves.
 
 namespace ganu::partners {
 
@@ -41,8 +41,8 @@ PartnerDialogs& partnerDialogs();
 // Replaces them; returns the ones in use before.
 PartnerDialogs setPartnerDialogs(PartnerDialogs dialogs);
 
-// The area of a postal code from the postal table MailNo of the other database (M1 followed by M2 of the row whose
-// M3 is the code); nothing when the code is not a number, has no row, or the table is not there yet.
+// The area of a postal code from the postal table MailNo of the other database (the area text of M1 and M2 of the
+// first row whose M3 is the code); nothing when the code is not a number or has no row.
 std::optional<QString> areaFromMailTable(const QString& postcode);
 
 }  // namespace ganu::partners

@@ -27,6 +27,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/master/partners/PartnerCard.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/partners/TradeHistory.h"
 #include "ganu/master/partners/frmPartnerSET.h"
@@ -747,6 +748,8 @@ bool frmPartner::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+void frmPartner::printRecord() { printPartnerCard(side_, CusTxt[0]->text(), this); }
 
 void frmPartner::OpenFieldHelper(int i) {
   PartnerDialogs& d = partnerDialogs();

@@ -87,6 +87,7 @@ class frmPartner : public records::RecordWindow {
   void editStarted() override;
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;
+  void printRecord() override;
   QLineEdit* numberBox() const override { return CusTxt[0]; }
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,6 +32,9 @@
 #include "ganu/master/staff/frmStufSET.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/staff/frmTargets.h"
+#include "ganu/master/partners/frmCusMail.h"
+#include "ganu/master/partners/frmCusMailE.h"
+#include "ganu/master/partners/frmCusTrad.h"
 #include "ganu/master/partners/frmPartner.h"
 #include "ganu/master/partners/frmPartnerSET.h"
 #include "ganu/master/partners/frmPartnerSel.h"
@@ -304,8 +307,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCuFacSET>();
   checkNew<partners::frmCuCusSel>();
   checkNew<partners::frmCuFacSel>();
+  checkNew<partners::frmCusMail>();
+  checkNew<partners::frmCusMailE>();
+  checkNew<partners::frmCusMailEa>(QStringLiteral("臺北市"), QStringLiteral("中正區"));
+  checkNew<partners::frmCusTrad>();
 
-  EXPECT_EQ(checked, 47);
+
+
+  EXPECT_EQ(checked, 51);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

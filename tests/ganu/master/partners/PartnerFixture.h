@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "tests/support/RecordFixture.h"
 
@@ -25,6 +26,12 @@ class PartnerTest : public RecordTest {
   void addDocuments();
   // "出貨單:D1=name,...|訂貨單:O1=name,..."
   QString documentNames() const;
+  // Runs a print with the print options confirmed in `mode` (or cancelled for -1) and the PDF entry as the
+  // printer; the text of the written PDF without blanks, "" when no file was written.
+  QString printToPdf(int mode, const std::function<void()>& print);
+
+ private:
+  int prints_ = 0;
 };
 
 }  // namespace ganu::test

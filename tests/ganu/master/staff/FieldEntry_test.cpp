@@ -22,6 +22,8 @@ namespace keys = records::keys;
 class FieldEntryTest : public test::StaffTest {
  protected:
   FieldEntryTest() {
+    // Only the one area the tests name, in place of the delivered ones.
+    other().execute(QStringLiteral("DELETE FROM MailNo"));
     other().execute(QStringLiteral("INSERT INTO MailNo (M1, M2, M3, M4) VALUES ('台北市', '中正區', 100, -1)"));
   }
   frmStuf* open() {
