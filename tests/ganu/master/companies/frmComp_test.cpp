@@ -213,12 +213,12 @@ TEST_F(CompanyWindowTest, FieldAidsProposeNamesStepTheClosingDayAndCopyTheAddres
     EXPECT_EQ(w->CusTxt[9]->text(), QString::fromUtf8(step.second)) << start;
   }
 
-  // The company postcode fills the address, and the empty telephone and fax take the area code.
-  session.gConnOther->execute(QStringLiteral("INSERT INTO MailNo (M1, M2, M3) VALUES ('台北市', '中正區', 100)"));
+  // The company postcode fills the address from the delivered postal areas, and the empty telephone and fax take
+  // the area code.
   w->CusTxt[4]->setText(QStringLiteral("10"));
   EXPECT_TRUE(w->CusTxt[5]->text().isEmpty());  // two characters start no lookup
   w->CusTxt[4]->setText(QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[5]->text(), QStringLiteral("台北市中正區"));
+  EXPECT_EQ(w->CusTxt[5]->text(), QStringLiteral("臺北市中正區"));
   EXPECT_EQ(w->CusTxt[6]->text(), QStringLiteral("(02)"));
   EXPECT_EQ(w->CusTxt[7]->text(), QStringLiteral("(02)"));
   w->CusTxt[5]->setText(QStringLiteral("台北市中正區中正路1號"));
