@@ -17,6 +17,9 @@
 #include "ganu/master/product/AnalysisTree.h"
 #include "ganu/master/product/ProductFiles.h"
 #include "ganu/master/product/frmPRT.h"
+#include "ganu/master/product/frmPRT_Add.h"
+#include <QApplication>
+#include <QTimer>
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/master/product/ProductFixture.h"
@@ -50,7 +53,7 @@ class ProductToolsTest : public ProductTest {
     session.gPicSufB = QStringLiteral("_B");
   }
   ~ProductToolsTest() override {
-    for (const char* name : {"frmPRT_CostAm", "frmTradHs"}) unregisterWindow(QString::fromUtf8(name));
+    for (const char* name : {"frmPRT_CostAm", "frmTradHs", "frmPRT_Add2"}) unregisterWindow(QString::fromUtf8(name));
   }
   // P: 成本 10.5, 加工成本 2.25, 委外成本 4; components C1 (2 x 10) and C2 (1 x 5), C1 made of D1, D1 of E1;
   // two process steps priced 100 (for 2) and 30; one supplier line at 7.5.
@@ -316,6 +319,53 @@ TEST_F(ProductToolsTest, TheDrawingProgramGetsTheStoredPathAsOneArgumentWithoutA
   EXPECT_EQ(prompter->last().text, QStringLiteral("外掛程式開啟檔案不存在，請先設定。"));
   EXPECT_EQ(seen.size(), 2);
   setProgramStarter(previous);
+}
+
+TEST_F(ProductToolsTest, AChosenPictureIsCopiedIntoThePictureFolderAndKeptByName) {
+  const QString outside = tempPath(QStringLiteral("mine/photo.png"));
+  QDir().mkpath(tempPath(QStringLiteral("mine")));
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(outside, "PNG"));
+  addThreeLevelProduct();
+  frmPRT* w = openEditing();
+  w->takePictureFile(outside);
+  EXPECT_EQ(w->Txt_PRT[8]->text(), QStringLiteral("photo.png"));
+  EXPECT_TRUE(QFile::exists(session.gPicDir + QStringLiteral("photo.png")));
+  EXPECT_FALSE(w->Image1->pixmap().isNull());
+  // A file of that name already in the folder is replaced only when the user agrees.
+  w->Txt_PRT[8]->clear();
+  prompter->queue(platform::Answer::No);
+  w->takePictureFile(outside);
+  EXPECT_EQ(w->Txt_PRT[8]->text(), QString());
+  // A file that is gone empties the picture and its name.
+  w->takePictureFile(tempPath(QStringLiteral("mine/gone.png")));
+  EXPECT_TRUE(w->Image1->pixmap().isNull());
+  w->takeDrawingFile(tempPath(QStringLiteral("mine/gone.dwg")));
+  EXPECT_EQ(w->Txt_PRT[27]->text(), QString());
+  w->takeDrawingFile(outside);
+  EXPECT_EQ(w->Txt_PRT[27]->text(), outside);
+}
+
+TEST_F(ProductToolsTest, TheComponentCheckAddsANewComponentThroughTheAddDialog) {
+  addThreeLevelProduct();
+  registerWindow(QStringLiteral("frmPRT_Add2"), [] { return new frmPRT_Add2; });
+  frmPRT* w = openEditing();
+  w->fa2->setTextMatrix(3, 1, QStringLiteral("NEWC"));
+  w->fa2->setTextMatrix(3, 2, QStringLiteral("新件"));
+  w->cellEdited(GridId::Bom, 3, 2);
+  QStringList listed;
+  QTimer::singleShot(0, [&listed] {
+    auto* dialog = qobject_cast<frmPRT_Add2*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    for (const AddRow& row : dialog->rows()) listed << row.code + QLatin1Char(':') + row.kind;
+    dialog->tickAll(true);
+    dialog->Command3->click();
+  });
+  w->Command9->click();
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("C1:舊品"), QStringLiteral("C2:舊品"), QStringLiteral("NEWC:新品")}));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = 'NEWC'")).toString(), QStringLiteral("新件"));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 合計成本 FROM 產品 WHERE 編號 = 'C1'")).toDouble(), 10);
 }
 
 }  // namespace
