@@ -306,6 +306,7 @@ EditorSettings EditorSettings::read() {
   s.propagateCost = switchSetting("PRTSet30", "0");
   s.componentStock = switchSetting("PRTSet33", "0");
   s.specPhrases = listSetting("PRTSet8", "白色,藍色,紅色,綠色");
+  s.pictureVariant = int(text::readNumber(platform::GetSetting(u("Settings"), u("PRTSet13"), u("0"))));
   return s;
 }
 

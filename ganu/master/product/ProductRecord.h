@@ -127,6 +127,7 @@ struct EditorSettings {
   bool propagateCost = false;     // PRTSet30
   bool componentStock = false;    // PRTSet33
   QStringList specPhrases;        // PRTSet8
+  int pictureVariant = 0;         // PRTSet13: 0 the picture, 1 the thumbnail, 2 the sketch
 
   static EditorSettings read();
 };

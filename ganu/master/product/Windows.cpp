@@ -1,14 +1,24 @@
 #include "ganu/master/product/Windows.h"
 
+#include "ganu/core/Pickers.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/product/frmPRT.h"
 #include "ganu/master/product/frmPRTInSize.h"
+#include "ganu/master/product/frmPRTInSize2.h"
+#include "ganu/master/product/frmPRT_Add.h"
 
 namespace ganu::product {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmPRT"), [] { return new frmPRT; });
   registerWindow(QStringLiteral("frmPRTInSize"), [] { return new frmPRTInSize; });
+  registerWindow(QStringLiteral("frmPRTInSize2"), [] { return new frmPRTInSize2; });
+  registerWindow(QStringLiteral("frmPRT_Add"), [] { return new frmPRT_Add; });
+  registerWindow(QStringLiteral("frmPRT_Add2"), [] { return new frmPRT_Add2; });
+  // The line lookups of the document windows open the specification picker through the common services.
+  Pickers p = pickers();
+  p.specPicker = std::make_shared<SpecPickerWindow>();
+  setPickers(std::move(p));
 }
 
 }  // namespace ganu::product

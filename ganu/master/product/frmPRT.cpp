@@ -16,11 +16,14 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <memory>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
@@ -35,6 +38,8 @@
 #include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmPhrase.h"
 #include "ganu/master/picker/PickTargets.h"
+#include "ganu/master/product/AnalysisTree.h"
+#include "ganu/master/product/ProductFiles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -128,6 +133,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
     SSTab1->addTab(page[size_t(i)], u(pages[i]));
   }
   layOutPageBasic(page[0]);
+  placeProductFiles(page[0]);
   layOutPageCosts(page[1]);
   layOutPageUnits(page[2]);
   layOutPageBom(page[3]);
@@ -137,8 +143,11 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
 
   auto* frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(10200, 840, 4080, 8080), u("產品分析"));
   Check_PRT[4] = placeChild<QCheckBox>(frame2, u("Check_PRT4"), twips(120, 260, 3840, 300), u("固定本產品之組成及加工分析表"));
-  TreeView1 = placeChild<QTreeWidget>(frame2, u("TreeView1"), twips(120, 620, 3840, 7320));
+  TreeView1 = placeChild<QTreeView>(frame2, u("TreeView1"), twips(120, 620, 3840, 7320));
+  treeModel_ = new QStandardItemModel(this);
+  TreeView1->setModel(treeModel_);
   TreeView1->setHeaderHidden(true);
+  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   measureGroup_ = new QButtonGroup(this);
   measureGroup_->addButton(Option_PRT[0], 0);
@@ -168,6 +177,16 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   connect(Cmd_Date0, &QPushButton::clicked, this, &frmPRT::pickDate);
   connect(Command3, &QPushButton::clicked, this, [this] { NPrt_txt0->setText(Txt_PRT[1]->text()); });
   connect(Command4, &QPushButton::clicked, this, &frmPRT::routingCostToProcessing);
+  connect(Command7, &QPushButton::clicked, this, &frmPRT::rollUpCosts);
+  for (int i = 0; i < 3; ++i)
+    connect(Command8[size_t(i)], &QPushButton::clicked, this, [this, i] { exportSupplierPrice(i); });
+  connect(Command1, &QPushButton::clicked, this, &frmPRT::openTradeHistory);
+  connect(Command10, &QPushButton::clicked, this, &frmPRT::openStockStatistics);
+  connect(Command2, &QPushButton::clicked, this, &frmPRT::analyseComposition);
+  for (int i = 0; i < 2; ++i)
+    connect(Cmd_OpenFile[size_t(i)], &QPushButton::clicked, this, [this, i] { chooseFile(i); });
+  connect(Cmd_OpenFile2, &QPushButton::clicked, this, [this] { openDrawingFile(Txt_PRT[27]->text()); });
+  Image1->installEventFilter(this);
   connect(Command9, &QPushButton::clicked, this, [this] {
     pullGrid(GridId::Bom);
     form_.grids.fillComponentList();
@@ -351,6 +370,10 @@ void frmPRT::layOutPageSuppliers(QWidget* p) {
   fa3 = placeChild<grid::FlexGrid>(p, u("fa3"), twips(60, 60, 8400, 5400));
   CmdPrtUp6 = placeChild<QPushButton>(p, u("CmdPrtUp6"), twips(60, 5520, 1400, 360), u("上    移"));
   CmdPrtDw6 = placeChild<QPushButton>(p, u("CmdPrtDw6"), twips(1560, 5520, 1400, 360), u("下    移"));
+  const char* const exports[] = {"匯為產品成本", "匯為加工成本", "匯為委外成本"};
+  for (int i = 0; i < 3; ++i)
+    Command8[size_t(i)] = placeChild<QPushButton>(p, QStringLiteral("Command8_%1").arg(i),
+                                                  twips(3160 + 1760 * i, 5520, 1700, 360), u(exports[i]));
 }
 
 void frmPRT::layOutPageAdvanced(QWidget* p) {
@@ -679,7 +702,7 @@ void frmPRT::clearForm() {
   form_.record.setText(u("建檔日期"), date);
   form_.record.setText(u("圖類"), drawClass >= 0 ? Op2[size_t(drawClass)]->text() : QString());
   showForm();
-  TreeView1->clear();
+  treeModel_->clear();
   Label3[7]->setText(u("0"));
   Label5->clear();
 }
@@ -719,6 +742,7 @@ void frmPRT::showForm() {
   for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) paintGrid(id);
   rebuildLargeUnitLists();
   refreshTotals();
+  showProductPicture(Txt_PRT[8]->text());
 }
 
 void frmPRT::takeForm() {
@@ -753,18 +777,27 @@ void frmPRT::rebuildLargeUnitLists() {
 }
 
 void frmPRT::showAnalysisTree() {
-  TreeView1->clear();
-  if (!settings_.analysis) {
-    auto* node = new QTreeWidgetItem(TreeView1, {u("無使用產品分析功能")});
-    node->setData(0, Qt::UserRole, u("RV"));
+  AnalysisInput input;
+  input.code = Txt_PRT[0]->text();
+  input.levels = session().gPrtLevel;
+  input.analysisOn = settings_.analysis;
+  const EntryGrid& bom = form_.grids.bom;
+  for (int r = 1; r <= bom.lastRow(); ++r) input.components.emplace_back(bom.text(r, 1), bom.text(r, 2));
+  const EntryGrid& routing = form_.grids.routing;
+  for (int r = 1; r <= routing.lastRow(); ++r) input.steps.emplace_back(routing.text(r, 1), routing.text(r, 2));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    buildAnalysisTree(*treeModel_, input);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    showError(e, u(","), QString());
     return;
   }
-  if (Txt_PRT[0]->text().isEmpty()) return;
-  auto* top = new QTreeWidgetItem(TreeView1, {Txt_PRT[0]->text() + QLatin1Char(' ') + Txt_PRT[1]->text()});
-  const EntryGrid& bom = form_.grids.bom;
-  for (int r = 1; r < bom.lastRow(); ++r)
-    if (!bom.text(r, 1).isEmpty()) new QTreeWidgetItem(top, {bom.text(r, 1) + QLatin1Char(' ') + bom.text(r, 2)});
-  top->setExpanded(true);
+  QApplication::restoreOverrideCursor();
+  // The first section shows its direct components; the routing and the users show every entry.
+  for (int r = 0; r < treeModel_->rowCount(); ++r)
+    if (treeModel_->item(r)->hasChildren()) TreeView1->expand(treeModel_->index(r, 0));
+  if (treeModel_->rowCount() > 0) TreeView1->scrollTo(treeModel_->index(0, 0));
 }
 
 // --- Modes and rights ----------------------------------------------------------------------------------------
@@ -777,8 +810,10 @@ void frmPRT::applyModeEditability(RecordMode mode) {
   Command5->setText(mode == RecordMode::Adding ? u("複製") : u("速查"));
   for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants})
     view(id)->setEditable(open ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  QWidget* const editOnly[] = {MBox_Imp0, Cmd_Date0, Command3, Command4, Command6,    Command7,    Command9,
-                               CmdPrtUp6, CmdPrtDw6, CmdPrtMk[0], CmdPrtMk[1], CmdPrtMk[2], CmdPrtMk[3]};
+  QWidget* const editOnly[] = {MBox_Imp0,   Cmd_Date0,   Command3,    Command4,    Command6,        Command7,
+                               Command9,    CmdPrtUp6,   CmdPrtDw6,   CmdPrtMk[0], CmdPrtMk[1],     CmdPrtMk[2],
+                               CmdPrtMk[3], Command8[0], Command8[1], Command8[2], Cmd_OpenFile[0], Cmd_OpenFile[1],
+                               Cmd_OpenFile2};
   for (QWidget* w : editOnly) w->setEnabled(open);
   for (QPushButton* b : Command11to14) b->setEnabled(open);
   applyFieldRights(mode);
@@ -1006,6 +1041,10 @@ void frmPRT::unitEnter(int box) {
 }
 
 bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    showPictureLarge();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

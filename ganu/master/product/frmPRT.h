@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <array>
 #include <memory>
@@ -15,8 +16,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStandardItemModel;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 
 namespace grid {
 class FlexGrid;
@@ -56,7 +58,7 @@ class frmPRT : public records::RecordWindow {
   QLabel* Label6;
   std::array<QLabel*, 2> LabPRT{};
   QTabWidget* SSTab1;
-  QTreeWidget* TreeView1;
+  QTreeView* TreeView1;  // over treeModel()
   grid::FlexGrid* fa2;  // bill of materials
   grid::FlexGrid* fa3;  // suppliers
   grid::FlexGrid* fa5;  // routing
@@ -68,6 +70,10 @@ class frmPRT : public records::RecordWindow {
   QPushButton *CmdPrtUp6, *CmdPrtDw6;
   std::array<QPushButton*, 4> Command11to14{};  // 複製到外語詳規, 搬移到外語詳規, 複製到詳規, 搬移到詳規
   QPushButton *Command1, *Command2, *Command10;
+  std::array<QPushButton*, 3> Command8{};  // 匯為產品成本, 匯為加工成本, 匯為委外成本
+  QLabel* Image1;                          // the product's picture
+  std::array<QPushButton*, 2> Cmd_OpenFile{};  // choose the picture, the drawing file
+  QPushButton* Cmd_OpenFile2;                  // 開啟: the drawing file in the drawing program
 
   // The form as the editor holds it (tests read the grids' models).
   ProductForm& form() { return form_; }
@@ -88,6 +94,25 @@ class frmPRT : public records::RecordWindow {
   void importProcessSteps(int mode);
   // The phrase pick of the variants grid (F3 or a double-click on the specification column).
   void pickSpecPhrases();
+  // 計算: the cost roll-up through the roll-up dialog (frmPRT_CostAm).
+  void rollUpCosts();
+  // Command8(i): the current supplier line's price as 成本, 加工成本 or 委外成本.
+  void exportSupplierPrice(int target);
+  // The three query buttons: trade history, raw-material statistics, composition and cost analysis.
+  void openTradeHistory();
+  void openStockStatistics();
+  void analyseComposition();
+  // The analysis tree of the product shown, as a model.
+  QStandardItemModel* treeModel() const { return treeModel_; }
+  // The picture: shown for the product, chosen from a file, shown large; the drawing file chosen and opened.
+  void showProductPicture(const QString& stored);
+  void takePictureFile(const QString& chosen);
+  void takeDrawingFile(const QString& chosen);
+  void showPictureLarge();
+  // The product card of the product shown (the print key).
+  void printRecord() override;
+  // The picture file shown ("" none).
+  const QString& pictureFile() const { return pictureFile_; }
 
  protected:
   QLineEdit* numberBox() const override { return Txt_PRT[0]; }
@@ -132,6 +157,8 @@ class frmPRT : public records::RecordWindow {
   void refreshTotals();
   void rebuildLargeUnitLists();
   void showAnalysisTree();
+  void chooseFile(int which);
+  void placeProductFiles(QWidget* page);
   void applyFieldRights(RecordMode mode);
   bool editing() const { return mode() != RecordMode::Browse; }
   void moveFieldFocus(int index, int key);
@@ -143,6 +170,9 @@ class frmPRT : public records::RecordWindow {
 
   ProductForm form_;
   EditorSettings settings_;
+  QStandardItemModel* treeModel_;
+  QString pictureFile_;
+  QImage picture_;
   QButtonGroup* measureGroup_;
   QButtonGroup* drawGroup_;
   records::FieldMap* fields_;

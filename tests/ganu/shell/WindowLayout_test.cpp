@@ -63,6 +63,9 @@
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/master/product/frmPRT.h"
 #include "ganu/master/product/frmPRTInSize.h"
+#include "ganu/master/product/frmPRTInSize2.h"
+#include "ganu/master/product/frmPRTSET.h"
+#include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -263,6 +266,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<frmPassWordF>();
   checkNew<product::frmPRT>();
   checkNew<product::frmPRTInSize>();
+  checkNew<product::frmPRTInSize2>();
+  checkNew<product::frmPRT_Add>();
+  checkNew<product::frmPRT_Add2>();
+  checkNew<product::frmPRTSET>();
   checkNew<frmUserRec>();
   checkNew<frmPromulgate>();
   checkNew<frmMainPro>();
@@ -314,7 +321,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
 
 
 
-  EXPECT_EQ(checked, 51);
+  EXPECT_EQ(checked, 55);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

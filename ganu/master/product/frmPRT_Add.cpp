@@ -1,0 +1,160 @@
+#include "ganu/master/product/frmPRT_Add.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ganu/core/CaptionFit.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/master/product/EntryGrid.h"
+#include "ganu/master/product/Text.h"
+#include "platform/db/Error.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::product {
+
+namespace {
+
+constexpr int kProductFunction = 17;
+
+// The settings lists as drop-down lists of a grid column: picked from, never typed.
+QString settingList(const char* key, const char* fallback) {
+  return platform::GetSetting(u("Settings"), u(key), u(fallback)).split(QLatin1Char(',')).join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+frmPRT_Add::frmPRT_Add(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+  const bool components = kind == Kind::Components;
+  setObjectName(components ? u("frmPRT_Add2") : u("frmPRT_Add"));
+  setWindowTitle(components ? u("新增/修改產品資料") : u("新增產品"));
+  const int width = components ? 10500 : 9700;
+  resize(twipsRect(this, 0, 0, width, 5400).size());
+  Label1 = placeChild<QLabel>(this, u("Label1"), twipsRect(this, 120, 120, width - 240, 300),
+                              components ? u("以下為組成件資料，請勾選要自動加入或修改之產品資料庫的項目：")
+                                         : u("以下為交易明細所輸入無產品資料的產品，請勾選要自動加入產品資料庫的項目："));
+  fa = placeChild<grid::FlexGrid>(this, u("fa"), twipsRect(this, 120, 480, width - 240, 4080));
+  const int buttonWidth = 1500, top = 4700;
+  Command1 = placeChild<QPushButton>(this, u("Command1"), twipsRect(this, 120, top, buttonWidth, 400), u("全選(&C)"));
+  Command2 = placeChild<QPushButton>(this, u("Command2"), twipsRect(this, 1740, top, buttonWidth, 400), u("取消選取 (&C)"));
+  Command3 = placeChild<QPushButton>(this, u("Command3"), twipsRect(this, width - 3360, top, buttonWidth, 400),
+                                     u("確    定 (&O)"));
+  Command4 = placeChild<QPushButton>(this, u("Command4"), twipsRect(this, width - 1740, top, buttonWidth, 400),
+                                     u("取    消 (&X)"));
+  connect(Command1, &QPushButton::clicked, this, [this] { tickAll(true); });
+  connect(Command2, &QPushButton::clicked, this, [this] { tickAll(false); });
+  connect(Command3, &QPushButton::clicked, this, &frmPRT_Add::confirm);
+  connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
+
+  fill(components ? readComponentList() : readMissingProducts());
+  fa->onBeforeEdit = [this](int, int col) { return kind_ != Kind::Components || col == 0 || col >= 4; };
+  fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+  fitCaptions(this);
+}
+
+void frmPRT_Add::fill(const std::vector<AddRow>& rows) {
+  const bool components = kind_ == Kind::Components;
+  const Session& s = session();
+  fa->setFixedCols(0);
+  fa->setFixedRows(1);
+  fa->setCols(components ? 8 : 7);
+  fa->setRows(int(rows.size()) + 1);
+  struct Column {
+    QString caption;
+    int width;
+    grid::Align align;
+  };
+  const Column columns[] = {{QString(), 300, grid::Align::Center},     {s.gPrtNoLabel, 2000, grid::Align::Left},
+                            {s.gPrtNaLabel, 3200, grid::Align::Left},  {u("庫存"), 1000, grid::Align::Right},
+                            {u("單位"), 900, grid::Align::Center},     {s.gAddPriceCol, 1000, grid::Align::Right},
+                            {u("類別"), 1000, grid::Align::Left},      {u("品別"), 800, grid::Align::Left}};
+  for (int c = 0; c < fa->Cols(); ++c) {
+    fa->setTextMatrix(0, c, columns[c].caption);
+    fa->setColWidth(c, columns[c].width);
+    fa->setColAlignment(c, columns[c].align);
+  }
+  fa->setColDataType(0, grid::ColType::Check);
+  fa->setColComboList(4, settingList("PRTSet6", "支,個,組,只,打,箱,盒,pcs,台"));
+  fa->setColComboList(6, settingList("PRTSet7", "成品,半成品,零件,材料"));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = int(i) + 1;
+    const AddRow& row = rows[i];
+    const QString cells[] = {QString(), row.code, row.name, row.stock, row.unit, row.price, row.category, row.kind};
+    for (int c = 1; c < fa->Cols(); ++c) fa->setTextMatrix(r, c, cells[c]);
+  }
+}
+
+std::vector<AddRow> frmPRT_Add::rows() const {
+  std::vector<AddRow> out;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    AddRow row;
+    row.ticked = fa->CellChecked(r, 0);
+    row.code = fa->TextMatrix(r, 1);
+    row.name = fa->TextMatrix(r, 2);
+    row.stock = fa->TextMatrix(r, 3);
+    row.unit = fa->TextMatrix(r, 4);
+    row.price = fa->TextMatrix(r, 5);
+    row.category = fa->TextMatrix(r, 6);
+    if (fa->Cols() > 7) row.kind = fa->TextMatrix(r, 7);
+    out.push_back(row);
+  }
+  return out;
+}
+
+void frmPRT_Add::tickAll(bool on) {
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, 0, on);
+}
+
+void frmPRT_Add::cellEdited(int row, int col) {
+  if (col == 3) fa->setTextMatrix(row, 3, grid::formatNumber(fa->ValueMatrix(row, 3), quantityPattern()));
+  if (col == 5) fa->setTextMatrix(row, 5, grid::formatNumber(fa->ValueMatrix(row, 5), pricePattern()));
+}
+
+bool frmPRT_Add::mayAdd() const {
+  // Products added from a document's save are the product function's additions: its add right decides.
+  WindowRights rights(kProductFunction, u("產品"));
+  rights.open(0);
+  return rights.checkButton(u("mButton1")) == 1;
+}
+
+void frmPRT_Add::confirm() {
+  const std::vector<AddRow> all = rows();
+  const bool components = kind_ == Kind::Components;
+  if (const auto refusal = checkTickedRows(all, !components)) {
+    platform::inform(refusal->text, refusal->title);
+    return;
+  }
+  const bool any = std::any_of(all.begin(), all.end(), [](const AddRow& r) { return r.ticked; });
+  if (!any) {
+    accept();
+    return;
+  }
+  if (!components && !mayAdd()) return;
+  QString failedCode;
+  try {
+    if (components)
+      writeComponentProducts(all);
+    else
+      insertMissingProducts(all, session().gAddPriceCol == u("成本"), &failedCode);
+  } catch (const db::Error& e) {
+    if (e.kind() == db::ErrorKind::UniqueKey && !failedCode.isEmpty())
+      platform::inform(failedCode + u(" 品號重複，無法加入產品資料，請重新選擇。"), u("品號重複"));
+    else
+      showError(e);
+    return;
+  } catch (const std::exception& e) {
+    showError(e);
+    return;
+  }
+  accept();
+}
+
+}  // namespace ganu::product
