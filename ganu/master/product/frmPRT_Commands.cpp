@@ -82,12 +82,8 @@ void frmPRT::rollUpCosts() {
   pullGrid(GridId::Routing);
   pullGrid(GridId::Bom);
   const double routingSum = form_.grids.routingCost();
-  const WindowFactory factory = windowFactory(u("frmPRT_CostAm"));
-  if (!factory) return;
-  std::unique_ptr<QWidget> dialog(factory());
-  dialog->setProperty("sAmWkCost", routingSum);
-  dialog->setProperty("Yn", 0);
-  if (auto* d = qobject_cast<QDialog*>(dialog.get())) d->exec();
+  const std::unique_ptr<QWidget> dialog = runDialogByName(u("frmPRT_CostAm"), {{"sAmWkCost", routingSum}, {"Yn", 0}});
+  if (!dialog) return;
   const int mode = dialog->property("Yn").toInt();
   if (mode == 0) return;
   const bool totalRouting =
