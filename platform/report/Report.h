@@ -133,6 +133,7 @@ class Section {
 
 // --- The laid-out pages: a display list that the painters draw and tests read -----------------------------
 
+// One drawn thing of a page, with everything about it spelled out: what the painters and the tests read.
 struct Item {
   enum class Kind { Text, Line, Rect, Image };
   Kind kind = Kind::Text;
@@ -152,9 +153,84 @@ struct Item {
   int record = -1;  // the detail row it shows (index into the bound rows, or the child rows of its group)
 };
 
+// What the items of one control have in common on every page and row: their kind, where they came from and how
+// they are drawn, and the text of those that print the same text each time (a label's caption).
+struct ItemStyle {
+  Item::Kind kind = Item::Kind::Text;
+  QString section;
+  QString control;
+  FontSpec font;
+  Align align = Align::Left;
+  bool wordWrap = true;
+  bool filled = false;
+  int penWidth = 15;
+  QRgb color = 0xff000000;
+  QRgb fill = 0xff000000;
+  std::shared_ptr<const QImage> image;
+  QString text;
+
+  // Everything but the text alike.
+  bool sameLook(const ItemStyle& other) const;
+};
+
+// The styles the items of one laid-out document refer to by index; shared by all its pages and their copies.
+using ItemStyles = std::vector<ItemStyle>;
+
+// The items of a page, held compactly: per item only its place, its row, its style's index and, when it has one
+// of its own, its text; the rest lives once in the document's table of styles. A page of a million-row report
+// thus costs a few dozen bytes an item. Reading items as Item (index, range-for, Page::find) spells them out
+// once per page, on first reading, and keeps them with the page; painting spells out one item at a time.
+// A page is read from one thread at a time.
+class ItemList {
+ public:
+  using value_type = Item;
+  using const_iterator = std::vector<Item>::const_iterator;
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const Item& operator[](size_t i) const { return view()[i]; }
+  const Item& front() const { return view().front(); }
+  const Item& back() const { return view().back(); }
+  const_iterator begin() const { return view().begin(); }
+  const_iterator end() const { return view().end(); }
+  // Adds an item; its look joins the table of styles unless an alike one is there.
+  void push_back(const Item& item);
+
+  // Item i spelled out, without keeping it.
+  Item item(size_t i) const;
+  // Cheap reads of item i, for scanning a page without spelling its items out.
+  const ItemStyle& style(size_t i) const { return (*styles_)[size_t(entries_[i].style)]; }
+  const QString& text(size_t i) const;
+
+  // For the layout: the table of styles the items refer to, shared with the other pages of a document.
+  const std::shared_ptr<ItemStyles>& styles() const { return styles_; }
+  void shareStyles(std::shared_ptr<ItemStyles> styles);
+  // Adds an item of style `style` (an index into styles()), at four coordinates: x, y, width and height of its
+  // box, or both ends of a line. A text of its own replaces the style's; the index of the item is returned.
+  size_t add(int style, int record, const int (&place)[4], const QString* ownText);
+  void setText(size_t i, const QString& text);
+  void reserve(size_t items) { entries_.reserve(items); }
+  // Gives back the room reserved above what the page holds.
+  void shrinkToFit();
+
+ private:
+  struct Entry {
+    int style = 0;
+    int record = -1;
+    int place[4] = {0, 0, 0, 0};
+    int text = -1;  // index into texts_, or -1: the style's text
+  };
+  const std::vector<Item>& view() const;
+
+  std::vector<Entry> entries_;
+  std::vector<QString> texts_;
+  std::shared_ptr<ItemStyles> styles_;
+  mutable std::shared_ptr<const std::vector<Item>> view_;  // spelled out on first reading
+};
+
 struct Page {
   int number = 0;  // from 1
-  std::vector<Item> items;
+  ItemList items;
 
   // The items of a control, in drawing order; their texts.
   std::vector<const Item*> find(const QString& control) const;
