@@ -222,6 +222,22 @@ void ItemList::push_back(const Item& item) {
     add(style, item.record, {item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height()}, &item.text);
 }
 
+void ItemList::takeExact(ItemList& from) {
+  entries_.clear();
+  entries_.shrink_to_fit();
+  entries_.reserve(from.entries_.size());
+  entries_.assign(from.entries_.begin(), from.entries_.end());
+  texts_.clear();
+  texts_.shrink_to_fit();
+  texts_.reserve(from.texts_.size());
+  std::move(from.texts_.begin(), from.texts_.end(), std::back_inserter(texts_));
+  styles_ = from.styles_;
+  view_.reset();
+  from.entries_.clear();
+  from.texts_.clear();
+  from.view_.reset();
+}
+
 void ItemList::shrinkToFit() {
   entries_.shrink_to_fit();
   texts_.shrink_to_fit();
@@ -700,9 +716,8 @@ class Layouter {
     if (open_) closePage();
     Page page;
     page.number = int(doc_.pages.size()) + 1;
-    page.items.shareStyles(styles_);
-    page.items.reserve(itemsPerPage_);
     doc_.pages.push_back(std::move(page));
+    openItems_.shareStyles(styles_);
     open_ = true;
     y_ = r_.TopMargin;
     pageRows_.clear();
@@ -719,21 +734,18 @@ class Layouter {
   void closePage() {
     if (!open_) return;
     open_ = false;
-    itemsPerPage_ = std::max(itemsPerPage_, doc_.pages.back().items.size() + 64);
     y_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
     const RowRef last = pageRows_.empty() ? RowRef{} : *pageRows_.back();
     instantiate(pageFooterSection(), last, nullptr, pagePart_);
     put(pagePart_);
-    Page& page = doc_.pages.back();
-    for (const auto& [item, control] : pageFunctions_) page.items.setText(item, functionText(*control, pageRows_));
-    // The reserve above the largest page so far is only for laying out: a finished page keeps what it holds.
-    page.items.shrinkToFit();
+    for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
+    doc_.pages.back().items.takeExact(openItems_);
   }
 
   RowRef first() const { return allRows_.empty() ? RowRef{} : allRows_.front(); }
 
   void put(const Placed& p) {
-    ItemList& items = doc_.pages.back().items;
+    ItemList& items = openItems_;
     const int pageIndex = int(doc_.pages.size()) - 1;
     for (const PlacedItem& it : p.items) {
       PlacedItem::Place place;
@@ -864,7 +876,7 @@ class Layouter {
   std::vector<int> growth_;
   std::vector<int> shift_;
   std::vector<int> order_;
-  size_t itemsPerPage_ = 64;
+  ItemList openItems_;  // the items of the open page, in room kept from page to page
   std::map<std::tuple<const QString*, const Table*, const Control*>, std::pair<int, int>> columnCache_;
   std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<QFontMetricsF>> metrics_;
 };

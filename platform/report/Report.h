@@ -212,6 +212,9 @@ class ItemList {
   void reserve(size_t items) { entries_.reserve(items); }
   // Gives back the room reserved above what the page holds.
   void shrinkToFit();
+  // Takes the items of `from` in room of just their size, and empties `from` while it keeps its room: a page is
+  // laid out in one reused list and kept in a list of its own, two allocations a page.
+  void takeExact(ItemList& from);
 
  private:
   struct Entry {
