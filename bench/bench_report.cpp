@@ -150,7 +150,9 @@ void layoutPages(benchmark::State& state, bool growable) {
     benchmark::DoNotOptimize(doc);
   }
   const double rows = double(rowCount);
-  // Outside the timing: the heap a laid-out document holds.
+  // Outside the timing: the heap a laid-out document holds (the blocks kept from the documents before are
+  // given back first, so that this one takes all its room afresh).
+  releaseSpareRoom();
   malloc_trim(0);
   const double before = heapInUse();
   double held = 0;

@@ -8,9 +8,17 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <tuple>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
@@ -124,6 +132,112 @@ Control& Section::addImage(const QString& name, int left, int top, int width, in
 
 // --- Pages -------------------------------------------------------------------------------------------------
 
+namespace detail {
+
+namespace {
+
+constexpr size_t kKiB = 1024;
+constexpr size_t kMiB = 1024 * kKiB;
+constexpr size_t kHugePage = 2 * kMiB;
+// Block sizes: the largest that is at most an eighth of what the arena holds, so that the unused end of the last
+// block stays a small share of a document of any size. The blocks of 2 MB and more are huge-page aligned.
+constexpr size_t kBlockSizes[] = {64 * kKiB, 256 * kKiB, 2 * kMiB, 8 * kMiB, 32 * kMiB};
+// Blocks of finished documents kept for the next layout, up to this much: a program that prints again takes
+// memory it already has instead of fresh pages from the system (a fault for every page touched).
+constexpr size_t kSpareLimit = 64 * kMiB;
+
+struct SpareBlocks {
+  std::mutex lock;
+  std::map<size_t, std::vector<void*>> bySize;
+  size_t bytes = 0;
+};
+
+SpareBlocks& spareBlocks() {
+  static SpareBlocks* spare = new SpareBlocks;  // never destroyed: arenas may die after static destruction
+  return *spare;
+}
+
+void* newBlock(size_t size) {
+  {
+    SpareBlocks& spare = spareBlocks();
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    auto it = spare.bySize.find(size);
+    if (it != spare.bySize.end() && !it->second.empty()) {
+      void* block = it->second.back();
+      it->second.pop_back();
+      spare.bytes -= size;
+      return block;
+    }
+  }
+  void* block = nullptr;
+  if (size >= kHugePage) {
+    block = std::aligned_alloc(kHugePage, size);
+#ifdef __linux__
+    if (block) madvise(block, size, MADV_HUGEPAGE);
+#endif
+  } else {
+    block = std::malloc(size);
+  }
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void keepOrFree(void* block, size_t size) {
+  SpareBlocks& spare = spareBlocks();
+  {
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    if (spare.bytes + size <= kSpareLimit) {
+      spare.bySize[size].push_back(block);
+      spare.bytes += size;
+      return;
+    }
+  }
+  std::free(block);
+}
+
+}  // namespace
+
+ItemArena::~ItemArena() {
+  for (const auto& [block, size] : blocks_) keepOrFree(block, size);
+}
+
+void* ItemArena::allocate(size_t bytes, size_t align) {
+  const size_t skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+  if (next_ && skip + bytes <= left_) {
+    void* out = next_ + skip;
+    next_ += skip + bytes;
+    left_ -= skip + bytes;
+    return out;
+  }
+  size_t size = kBlockSizes[0];
+  for (size_t candidate : kBlockSizes)
+    if (candidate <= total_ / 8) size = candidate;
+  if (bytes + align > size) {  // a list larger than a block gets one of its own
+    const size_t own = bytes >= kHugePage ? (bytes + kHugePage - 1) / kHugePage * kHugePage : bytes;
+    void* block = newBlock(own);
+    blocks_.emplace_back(block, own);
+    total_ += own;
+    return block;
+  }
+  void* block = newBlock(size);
+  blocks_.emplace_back(block, size);
+  total_ += size;
+  next_ = static_cast<char*>(block);
+  left_ = size;
+  return allocate(bytes, align);
+}
+
+void releaseSpareRoom() {
+  SpareBlocks& spare = spareBlocks();
+  const std::lock_guard<std::mutex> hold(spare.lock);
+  for (auto& [size, blocks] : spare.bySize)
+    for (void* block : blocks) std::free(block);
+  spare.bySize.clear();
+  spare.bytes = 0;
+}
+
+}  // namespace detail
+
 bool ItemStyle::sameLook(const ItemStyle& o) const {
   return kind == o.kind && section == o.section && control == o.control && font == o.font && align == o.align &&
          wordWrap == o.wordWrap && filled == o.filled && penWidth == o.penWidth && color == o.color &&
@@ -222,15 +336,17 @@ void ItemList::push_back(const Item& item) {
     add(style, item.record, {item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height()}, &item.text);
 }
 
-void ItemList::takeExact(ItemList& from) {
-  entries_.clear();
-  entries_.shrink_to_fit();
-  entries_.reserve(from.entries_.size());
-  entries_.assign(from.entries_.begin(), from.entries_.end());
-  texts_.clear();
-  texts_.shrink_to_fit();
-  texts_.reserve(from.texts_.size());
-  std::move(from.texts_.begin(), from.texts_.end(), std::back_inserter(texts_));
+void ItemList::takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room) {
+  using EntryRoom = decltype(entries_);
+  using TextRoom = decltype(texts_);
+  EntryRoom entries{detail::ArenaAllocator<Entry>(room)};
+  entries.reserve(from.entries_.size());
+  entries.assign(from.entries_.begin(), from.entries_.end());
+  TextRoom texts{detail::ArenaAllocator<QString>(room)};
+  texts.reserve(from.texts_.size());
+  std::move(from.texts_.begin(), from.texts_.end(), std::back_inserter(texts));
+  entries_ = std::move(entries);
+  texts_ = std::move(texts);
   styles_ = from.styles_;
   view_.reset();
   from.entries_.clear();
@@ -739,7 +855,7 @@ class Layouter {
     instantiate(pageFooterSection(), last, nullptr, pagePart_);
     put(pagePart_);
     for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
-    doc_.pages.back().items.takeExact(openItems_);
+    doc_.pages.back().items.takeExact(openItems_, arena_);
   }
 
   RowRef first() const { return allRows_.empty() ? RowRef{} : allRows_.front(); }
@@ -856,6 +972,7 @@ class Layouter {
   const Report& r_;
   Document doc_;
   std::shared_ptr<ItemStyles> styles_ = std::make_shared<ItemStyles>();
+  std::shared_ptr<detail::ItemArena> arena_ = std::make_shared<detail::ItemArena>();  // the pages' room
   std::deque<std::pair<const Section*, std::vector<int>>> sectionStyles_;
   std::vector<RowRef> allRows_;
   std::vector<Group> groups_;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <stdexcept>
+#include <type_traits>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -176,6 +177,68 @@ struct ItemStyle {
 // The styles the items of one laid-out document refer to by index; shared by all its pages and their copies.
 using ItemStyles = std::vector<ItemStyle>;
 
+namespace detail {
+
+// Room for the items of a laid-out document's pages: large blocks handed out in order and given back all at once
+// when the last page that uses them goes, so that the pages of a million-row report take a few hundred blocks
+// instead of a quarter of a million allocations. Blocks of several megabytes ask the system for huge pages:
+// fresh memory then costs one fault per 2 MB instead of one per 4 KB, which is what made large layouts slower
+// per row than small ones. The blocks of a finished document are kept (up to 64 MB) for the next layout.
+// An arena is used by one thread at a time (the one laying out or changing the document).
+class ItemArena {
+ public:
+  ItemArena() = default;
+  ItemArena(const ItemArena&) = delete;
+  ItemArena& operator=(const ItemArena&) = delete;
+  ~ItemArena();
+
+  void* allocate(size_t bytes, size_t align);
+
+ private:
+  std::vector<std::pair<void*, size_t>> blocks_;
+  char* next_ = nullptr;
+  size_t left_ = 0;
+  size_t total_ = 0;
+};
+
+// Gives the blocks kept from finished documents back to the system (a program does not need to; measurements of
+// the memory a document holds do).
+void releaseSpareRoom();
+
+// Takes room from an arena, or from the heap when it has none (a list made or copied outside a layout).
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::false_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+
+  ArenaAllocator() = default;
+  explicit ArenaAllocator(std::shared_ptr<ItemArena> room) : arena(std::move(room)) {}
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+
+  T* allocate(size_t n) {
+    return arena ? static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T))) : std::allocator<T>().allocate(n);
+  }
+  // Room in an arena goes back with the arena.
+  void deallocate(T* p, size_t n) {
+    if (!arena) std::allocator<T>().deallocate(p, n);
+  }
+  // A copy of a list has room of its own on the heap.
+  ArenaAllocator select_on_container_copy_construction() const { return {}; }
+  template <class U>
+  bool operator==(const ArenaAllocator<U>& other) const {
+    return arena == other.arena;
+  }
+
+  std::shared_ptr<ItemArena> arena;
+};
+
+}  // namespace detail
+
+using detail::releaseSpareRoom;
+
 // The items of a page, held compactly: per item only its place, its row, its style's index and, when it has one
 // of its own, its text; the rest lives once in the document's table of styles. A page of a million-row report
 // thus costs a few dozen bytes an item. Reading items as Item (index, range-for, Page::find) spells them out
@@ -212,9 +275,9 @@ class ItemList {
   void reserve(size_t items) { entries_.reserve(items); }
   // Gives back the room reserved above what the page holds.
   void shrinkToFit();
-  // Takes the items of `from` in room of just their size, and empties `from` while it keeps its room: a page is
-  // laid out in one reused list and kept in a list of its own, two allocations a page.
-  void takeExact(ItemList& from);
+  // Takes the items of `from` in room of just their size taken from `room`, and empties `from` while it keeps its
+  // room: a page is laid out in one reused list and kept in the document's arena.
+  void takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room);
 
  private:
   struct Entry {
@@ -225,8 +288,8 @@ class ItemList {
   };
   const std::vector<Item>& view() const;
 
-  std::vector<Entry> entries_;
-  std::vector<QString> texts_;
+  std::vector<Entry, detail::ArenaAllocator<Entry>> entries_;
+  std::vector<QString, detail::ArenaAllocator<QString>> texts_;
   std::shared_ptr<ItemStyles> styles_;
   mutable std::shared_ptr<const std::vector<Item>> view_;  // spelled out on first reading
 };
