@@ -354,11 +354,6 @@ void ItemList::takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena
   from.view_.reset();
 }
 
-void ItemList::shrinkToFit() {
-  entries_.shrink_to_fit();
-  texts_.shrink_to_fit();
-}
-
 std::vector<const Item*> Page::find(const QString& control) const {
   std::vector<const Item*> out;
   for (const Item& i : items)

@@ -273,8 +273,6 @@ class ItemList {
   size_t add(int style, int record, const int (&place)[4], const QString* ownText);
   void setText(size_t i, const QString& text);
   void reserve(size_t items) { entries_.reserve(items); }
-  // Gives back the room reserved above what the page holds.
-  void shrinkToFit();
   // Takes the items of `from` in room of just their size taken from `room`, and empties `from` while it keeps its
   // room: a page is laid out in one reused list and kept in the document's arena.
   void takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room);
