@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
@@ -131,7 +132,12 @@ double heapInUse() {
   return double(m.uordblks) + double(m.hblkhd);
 }
 
-void layoutPages(benchmark::State& state, bool growable) {
+// How each timed layout finds the heap: warm, as a program that printed before (the blocks of the last document
+// kept for this one, up to 64 MB), or cold, as the first layout of a program (all room fresh from the system, and
+// the last document freed outside the timing).
+enum class Heap { Warm, Cold };
+
+void layoutPages(benchmark::State& state, bool growable, Heap heap = Heap::Warm) {
   const int rowCount = int(state.range(0));
   Report r = styleForm(growable);
   r.setDataSource(feed(rowCount));
@@ -141,14 +147,23 @@ void layoutPages(benchmark::State& state, bool growable) {
     state.SkipWithError("the layout made an unexpected number of pages");
     return;
   }
+  std::optional<Document> doc;
   for (auto _ : state) {
-    Document doc = r.layout();
-    if (doc.pageCount() != expected) {
+    if (heap == Heap::Cold) {
+      state.PauseTiming();
+      doc.reset();
+      releaseSpareRoom();
+      malloc_trim(0);
+      state.ResumeTiming();
+    }
+    doc = r.layout();
+    if (doc->pageCount() != expected) {
       state.SkipWithError("the layout made an unexpected number of pages");
       break;
     }
-    benchmark::DoNotOptimize(doc);
+    benchmark::DoNotOptimize(*doc);
   }
+  doc.reset();
   const double rows = double(rowCount);
   // Outside the timing: the heap a laid-out document holds (the blocks kept from the documents before are
   // given back first, so that this one takes all its room afresh).
@@ -171,6 +186,14 @@ void layoutPages(benchmark::State& state, bool growable) {
 // laid-out row holds (its share of the page header and footer included).
 void BM_LayoutDetailReport(benchmark::State& state) { layoutPages(state, false); }
 BENCHMARK(BM_LayoutDetailReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LayoutDetailReportCold(benchmark::State& state) { layoutPages(state, false, Heap::Cold); }
+BENCHMARK(BM_LayoutDetailReportCold)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
