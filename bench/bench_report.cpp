@@ -126,10 +126,11 @@ int expectedPages(int rows, int growth) {
   return pages;
 }
 
-// The heap in use, small blocks and mapped ones: a vector of a million pages lives in a mapping of its own.
+// The memory in use: the heap's small blocks and mapped ones (a vector of a million pages lives in a mapping of its
+// own), and the large blocks the report pages map outside the heap.
 double heapInUse() {
   const struct mallinfo2 m = mallinfo2();
-  return double(m.uordblks) + double(m.hblkhd);
+  return double(m.uordblks) + double(m.hblkhd) + double(mappedRoom());
 }
 
 // How each timed layout finds the heap: warm, as a program that printed before (the blocks of the last document

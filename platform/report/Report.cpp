@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -157,6 +158,42 @@ SpareBlocks& spareBlocks() {
   return *spare;
 }
 
+std::atomic<size_t> g_mappedBytes{0};  // in blocks mapped on their own, in use or kept
+
+// A block of 2 MB or more is mapped on its own at a 2 MB boundary (mapped with 2 MB to spare, the spare cut off)
+// and marked for huge pages; smaller ones come from the heap.
+void* systemBlock(size_t size) {
+#ifdef __linux__
+  if (size >= kHugePage) {
+    void* mapped = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start) munmap(mapped, aligned - start);
+    const uintptr_t end = start + size + kHugePage;
+    if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+    void* block = reinterpret_cast<void*>(aligned);
+    madvise(block, size, MADV_HUGEPAGE);
+    g_mappedBytes += size;
+    return block;
+  }
+#endif
+  void* block = std::malloc(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void freeSystemBlock(void* block, size_t size) {
+#ifdef __linux__
+  if (size >= kHugePage) {
+    munmap(block, size);
+    g_mappedBytes -= size;
+    return;
+  }
+#endif
+  std::free(block);
+}
+
 void* newBlock(size_t size) {
   {
     SpareBlocks& spare = spareBlocks();
@@ -169,17 +206,7 @@ void* newBlock(size_t size) {
       return block;
     }
   }
-  void* block = nullptr;
-  if (size >= kHugePage) {
-    block = std::aligned_alloc(kHugePage, size);
-#ifdef __linux__
-    if (block) madvise(block, size, MADV_HUGEPAGE);
-#endif
-  } else {
-    block = std::malloc(size);
-  }
-  if (!block) throw std::bad_alloc();
-  return block;
+  return systemBlock(size);
 }
 
 void keepOrFree(void* block, size_t size) {
@@ -192,7 +219,7 @@ void keepOrFree(void* block, size_t size) {
       return;
     }
   }
-  std::free(block);
+  freeSystemBlock(block, size);
 }
 
 }  // namespace
@@ -227,11 +254,13 @@ void* ItemArena::allocate(size_t bytes, size_t align) {
   return allocate(bytes, align);
 }
 
+size_t mappedRoom() { return g_mappedBytes; }
+
 void releaseSpareRoom() {
   SpareBlocks& spare = spareBlocks();
   const std::lock_guard<std::mutex> hold(spare.lock);
   for (auto& [size, blocks] : spare.bySize)
-    for (void* block : blocks) std::free(block);
+    for (void* block : blocks) freeSystemBlock(block, size);
   spare.bySize.clear();
   spare.bytes = 0;
 }
@@ -239,7 +268,7 @@ void releaseSpareRoom() {
 }  // namespace detail
 
 bool ItemStyle::sameLook(const ItemStyle& o) const {
-  return kind == o.kind && section == o.section && control == o.control && font == o.font && align == o.align &&
+  return kind == o.kind && left == o.left && width == o.width && section == o.section && control == o.control && font == o.font && align == o.align &&
          wordWrap == o.wordWrap && filled == o.filled && penWidth == o.penWidth && color == o.color &&
          fill == o.fill && image == o.image;
 }
@@ -255,9 +284,9 @@ Item ItemList::item(size_t i) const {
   Item it;
   it.kind = s.kind;
   if (s.kind == Item::Kind::Line)
-    it.line = QLine(e.place[0], e.place[1], e.place[2], e.place[3]);
+    it.line = QLine(s.left, e.top, s.left + s.width, e.extent);
   else
-    it.rect = QRect(e.place[0], e.place[1], e.place[2], e.place[3]);
+    it.rect = QRect(s.left, e.top, s.width, e.extent);
   it.text = text(i);
   it.font = s.font;
   it.align = s.align;
@@ -285,11 +314,12 @@ const std::vector<Item>& ItemList::view() const {
 
 void ItemList::shareStyles(std::shared_ptr<ItemStyles> styles) { styles_ = std::move(styles); }
 
-size_t ItemList::add(int style, int record, const int (&place)[4], const QString* ownText) {
+size_t ItemList::add(int style, int record, int top, int extent, const QString* ownText) {
   Entry e;
   e.style = style;
   e.record = record;
-  std::copy(std::begin(place), std::end(place), std::begin(e.place));
+  e.top = top;
+  e.extent = extent;
   if (ownText) {
     e.text = int(texts_.size());
     texts_.push_back(*ownText);
@@ -312,8 +342,11 @@ void ItemList::setText(size_t i, const QString& text) {
 
 void ItemList::push_back(const Item& item) {
   if (!styles_) styles_ = std::make_shared<ItemStyles>();
+  const bool line = item.kind == Item::Kind::Line;
   ItemStyle look;
   look.kind = item.kind;
+  look.left = line ? item.line.x1() : item.rect.x();
+  look.width = line ? item.line.x2() - item.line.x1() : item.rect.width();
   look.section = item.section;
   look.control = item.control;
   look.font = item.font;
@@ -330,10 +363,10 @@ void ItemList::push_back(const Item& item) {
     found = styles_->end() - 1;
   }
   const int style = int(found - styles_->begin());
-  if (item.kind == Item::Kind::Line)
-    add(style, item.record, {item.line.x1(), item.line.y1(), item.line.x2(), item.line.y2()}, &item.text);
+  if (line)
+    add(style, item.record, item.line.y1(), item.line.y2(), &item.text);
   else
-    add(style, item.record, {item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height()}, &item.text);
+    add(style, item.record, item.rect.y(), item.rect.height(), &item.text);
 }
 
 void ItemList::takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room) {
@@ -673,6 +706,8 @@ class Layouter {
   int styleFor(const Section& s, const Control& c) {
     if (c.Kind == ControlKind::Image && c.Picture.isNull()) return -1;
     ItemStyle st;
+    st.left = r_.LeftMargin + c.Left;
+    st.width = c.Width;
     st.section = s.Name;
     st.control = c.Name;
     switch (c.Kind) {
@@ -859,11 +894,9 @@ class Layouter {
     ItemList& items = openItems_;
     const int pageIndex = int(doc_.pages.size()) - 1;
     for (const PlacedItem& it : p.items) {
-      PlacedItem::Place place;
-      std::copy(std::begin(it.place), std::end(it.place), std::begin(place));
-      place[1] += y_;
-      if (it.line) place[3] += y_;
-      const size_t index = items.add(it.style, p.record, place, it.ownText ? &it.text : nullptr);
+      const int top = it.place[1] + y_;
+      const int extent = it.line ? it.place[3] + y_ : it.place[3];
+      const size_t index = items.add(it.style, p.record, top, extent, it.ownText ? &it.text : nullptr);
       if (it.pageCodes) pageCodeItems_.emplace_back(pageIndex, index);
       if (it.pageFunction) pageFunctions_.emplace_back(index, it.pageFunction);
     }

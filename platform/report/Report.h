@@ -158,6 +158,8 @@ struct Item {
 // they are drawn, and the text of those that print the same text each time (a label's caption).
 struct ItemStyle {
   Item::Kind kind = Item::Kind::Text;
+  int left = 0;   // twips from the paper's left edge: where a box or a line starts
+  int width = 0;  // a box's width, or how far right a line's end lies from its start
   QString section;
   QString control;
   FontSpec font;
@@ -204,6 +206,9 @@ class ItemArena {
 // Gives the blocks kept from finished documents back to the system (a program does not need to; measurements of
 // the memory a document holds do).
 void releaseSpareRoom();
+// The room of the blocks that are mapped on their own rather than taken from the heap (those of 2 MB and more), in
+// use or kept: what the heap's own figures leave out.
+size_t mappedRoom();
 
 // Takes room from an arena, or from the heap when it has none (a list made or copied outside a layout).
 template <class T>
@@ -237,11 +242,12 @@ struct ArenaAllocator {
 
 }  // namespace detail
 
+using detail::mappedRoom;
 using detail::releaseSpareRoom;
 
 // The items of a page, held compactly: per item only its place, its row, its style's index and, when it has one
-// of its own, its text; the rest lives once in the document's table of styles. A page of a million-row report
-// thus costs a few dozen bytes an item. Reading items as Item (index, range-for, Page::find) spells them out
+// of its own, its text; the rest, across-the-page place included, lives once in the document's table of styles.
+// An item thus costs 20 bytes, and 24 more with a text of its own. Reading items as Item (index, range-for, Page::find) spells them out
 // once per page, on first reading, and keeps them with the page; painting spells out one item at a time.
 // A page is read from one thread at a time.
 class ItemList {
@@ -268,9 +274,10 @@ class ItemList {
   // For the layout: the table of styles the items refer to, shared with the other pages of a document.
   const std::shared_ptr<ItemStyles>& styles() const { return styles_; }
   void shareStyles(std::shared_ptr<ItemStyles> styles);
-  // Adds an item of style `style` (an index into styles()), at four coordinates: x, y, width and height of its
-  // box, or both ends of a line. A text of its own replaces the style's; the index of the item is returned.
-  size_t add(int style, int record, const int (&place)[4], const QString* ownText);
+  // Adds an item of style `style` (an index into styles()), placed across as its style says and down at `top`,
+  // `extent` high (a line: from `top` to `extent`). A text of its own replaces the style's; the index of the item
+  // is returned.
+  size_t add(int style, int record, int top, int extent, const QString* ownText);
   void setText(size_t i, const QString& text);
   void reserve(size_t items) { entries_.reserve(items); }
   // Takes the items of `from` in room of just their size taken from `room`, and empties `from` while it keeps its
@@ -281,8 +288,9 @@ class ItemList {
   struct Entry {
     int style = 0;
     int record = -1;
-    int place[4] = {0, 0, 0, 0};
-    int text = -1;  // index into texts_, or -1: the style's text
+    int top = 0;
+    int extent = 0;  // a box's height, or where a line ends
+    int text = -1;   // index into texts_, or -1: the style's text
   };
   const std::vector<Item>& view() const;
 
