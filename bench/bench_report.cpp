@@ -1,4 +1,4 @@
-// Report engine and grid speed: laying out detail reports of 1,000 to 100,000 rows into pages (layout should be
+// Report engine and grid speed: laying out detail reports of 1,000 to 1,000,000 rows into pages (layout should be
 // linear in the rows: compare the time per row, counter "s/row"), with the memory the laid-out document holds per
 // row (counter "bytes/row", the heap in use with the document against the heap without it), painting pages into
 // a PDF, and loading 50,000 rows into the grid control.
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
@@ -79,6 +80,9 @@ Report styleForm(bool growableName) {
   return r;
 }
 
+// Every seventh row's name takes two lines of the name box.
+const QString kLongName = QStringLiteral("不鏽鋼六角螺栓《M8×40》附華司與螺帽，鍍鋅處理，每盒一百支");
+
 Table feed(int rows) {
   Table t;
   t.columns = {QStringLiteral("SNum"), QStringLiteral("P03"), QStringLiteral("P04"), QStringLiteral("P05"),
@@ -87,44 +91,123 @@ Table feed(int rows) {
   for (int i = 1; i <= rows; ++i)
     t.rows.push_back({i, QStringLiteral("1,250.00"), QStringLiteral("%1,250.00").arg(i % 900 + 1),
                       QStringLiteral("個"), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')),
-                      i % 7 == 0 ? QStringLiteral("不鏽鋼六角螺栓《M8×40》附華司與螺帽") : QStringLiteral("鋁製門框《黑》"),
+                      i % 7 == 0 ? kLongName : QStringLiteral("鋁製門框《黑》"),
                       QString::number(i % 50 + 1)});
   return t;
 }
 
-void layoutPages(benchmark::State& state, bool growable) {
-  Report r = styleForm(growable);
-  r.setDataSource(feed(int(state.range(0))));
-  benchmark::DoNotOptimize(r.layout());  // untimed: fonts loaded, the heap grown to the size measured
-  int pages = 0;
-  for (auto _ : state) {
-    Document doc = r.layout();
-    pages = doc.pageCount();
-    benchmark::DoNotOptimize(doc);
+// The rows a half-letter page holds and what each costs: 7920 - 100 - 450 - 2430 - 1620 = 3320 twips of body.
+constexpr int kBodyHeight = 3320;
+constexpr int kRowHeight = 400;
+
+// How much a growable name box grows for the long name (measured once by laying out one such row).
+int longNameGrowth() {
+  Report r = styleForm(true);
+  Table t = feed(7);
+  t.rows.erase(t.rows.begin(), t.rows.begin() + 6);  // row 7: the long name
+  r.setDataSource(t);
+  const Document doc = r.layout();
+  const auto names = doc.pages.at(0).find(QStringLiteral("Text22"));
+  return names.empty() ? 0 : names.front()->rect.height() - 240;
+}
+
+// The pages `rows` rows of the feed take, paginated here from the row heights alone, apart from the layout code:
+// whole rows on a page until the next one does not fit. The report footer is 0 high and always fits.
+int expectedPages(int rows, int growth) {
+  int pages = 1, used = 0;
+  for (int i = 1; i <= rows; ++i) {
+    const int height = kRowHeight + (i % 7 == 0 ? growth : 0);
+    if (used + height > kBodyHeight && used > 0) {
+      ++pages;
+      used = 0;
+    }
+    used += height;
   }
-  const double rows = double(state.range(0));
-  // Outside the timing: the heap a laid-out document holds.
-  const size_t before = mallinfo2().uordblks;
+  return pages;
+}
+
+// The memory in use: the heap's small blocks and mapped ones (a vector of a million pages lives in a mapping of its
+// own), and the large blocks the report pages map outside the heap.
+double heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks) + double(m.hblkhd) + double(mappedRoom());
+}
+
+// How each timed layout finds the heap: warm, as a program that printed before (the blocks of the last document
+// kept for this one, up to 64 MB), or cold, as the first layout of a program (all room fresh from the system, and
+// the last document freed outside the timing).
+enum class Heap { Warm, Cold };
+
+void layoutPages(benchmark::State& state, bool growable, Heap heap = Heap::Warm) {
+  const int rowCount = int(state.range(0));
+  Report r = styleForm(growable);
+  r.setDataSource(feed(rowCount));
+  // Both layouts lay out the same rows; each must make the pages its row heights call for.
+  const int expected = expectedPages(rowCount, growable ? longNameGrowth() : 0);
+  if (r.layout().pageCount() != expected) {  // untimed: fonts loaded, the heap grown to the size measured
+    state.SkipWithError("the layout made an unexpected number of pages");
+    return;
+  }
+  std::optional<Document> doc;
+  for (auto _ : state) {
+    if (heap == Heap::Cold) {
+      state.PauseTiming();
+      doc.reset();
+      releaseSpareRoom();
+      malloc_trim(0);
+      state.ResumeTiming();
+    }
+    doc = r.layout();
+    if (doc->pageCount() != expected) {
+      state.SkipWithError("the layout made an unexpected number of pages");
+      break;
+    }
+    benchmark::DoNotOptimize(*doc);
+  }
+  doc.reset();
+  const double rows = double(rowCount);
+  // Outside the timing: the heap a laid-out document holds (the blocks kept from the documents before are
+  // given back first, so that this one takes all its room afresh).
+  releaseSpareRoom();
+  malloc_trim(0);
+  const double before = heapInUse();
   double held = 0;
   {
     const Document doc = r.layout();
-    held = double(mallinfo2().uordblks) - double(before);
-    if (doc.pageCount() != pages) state.SkipWithError("the page count changed between layouts");
+    held = heapInUse() - before;
   }
   state.counters["bytes/row"] = held / rows;
   state.counters["s/row"] =
       benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["pages"] = pages;
-  state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["rows/s"] =
-      benchmark::Counter(double(state.range(0)) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["pages"] = expected;
+  state.counters["rows/s"] = benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Layout is linear when s/row stays the same from a thousand rows to a million; bytes/row is the memory a
+// laid-out row holds (its share of the page header and footer included).
 void BM_LayoutDetailReport(benchmark::State& state) { layoutPages(state, false); }
-BENCHMARK(BM_LayoutDetailReport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutDetailReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LayoutDetailReportCold(benchmark::State& state) { layoutPages(state, false, Heap::Cold); }
+BENCHMARK(BM_LayoutDetailReportCold)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LayoutDetailReportGrowableName(benchmark::State& state) { layoutPages(state, true); }
-BENCHMARK(BM_LayoutDetailReportGrowableName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutDetailReportGrowableName)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Laid-out pages painted into a PDF file (fonts embedded), per page.
 void BM_PaintPdf(benchmark::State& state) {

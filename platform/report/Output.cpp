@@ -83,7 +83,9 @@ void drawSideways(QPainter& painter, const Item& it) {
 void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
   painter.save();
   painter.scale(unitsPerTwip, unitsPerTwip);
-  for (const Item& it : page.items) {
+  // One item spelled out at a time: painting a page leaves its compact items as they are.
+  for (size_t k = 0; k < page.items.size(); ++k) {
+    const Item it = page.items.item(k);
     switch (it.kind) {
       case Item::Kind::Text: {
         if (it.text.isEmpty() || it.rect.width() <= 0 || it.rect.height() <= 0) break;

@@ -7,10 +7,19 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <tuple>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
@@ -124,6 +133,260 @@ Control& Section::addImage(const QString& name, int left, int top, int width, in
 
 // --- Pages -------------------------------------------------------------------------------------------------
 
+namespace detail {
+
+namespace {
+
+constexpr size_t kKiB = 1024;
+constexpr size_t kMiB = 1024 * kKiB;
+constexpr size_t kHugePage = 2 * kMiB;
+// Block sizes: the largest that is at most an eighth of what the arena holds, so that the unused end of the last
+// block stays a small share of a document of any size. The blocks of 2 MB and more are huge-page aligned.
+constexpr size_t kBlockSizes[] = {64 * kKiB, 256 * kKiB, 2 * kMiB, 8 * kMiB, 32 * kMiB};
+// Blocks of finished documents kept for the next layout, up to this much: a program that prints again takes
+// memory it already has instead of fresh pages from the system (a fault for every page touched).
+constexpr size_t kSpareLimit = 64 * kMiB;
+
+struct SpareBlocks {
+  std::mutex lock;
+  std::map<size_t, std::vector<void*>> bySize;
+  size_t bytes = 0;
+};
+
+SpareBlocks& spareBlocks() {
+  static SpareBlocks* spare = new SpareBlocks;  // never destroyed: arenas may die after static destruction
+  return *spare;
+}
+
+std::atomic<size_t> g_mappedBytes{0};  // in blocks mapped on their own, in use or kept
+
+// A block of 2 MB or more is mapped on its own at a 2 MB boundary (mapped with 2 MB to spare, the spare cut off)
+// and marked for huge pages; smaller ones come from the heap.
+void* systemBlock(size_t size) {
+#ifdef __linux__
+  if (size >= kHugePage) {
+    void* mapped = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start) munmap(mapped, aligned - start);
+    const uintptr_t end = start + size + kHugePage;
+    if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+    void* block = reinterpret_cast<void*>(aligned);
+    madvise(block, size, MADV_HUGEPAGE);
+    g_mappedBytes += size;
+    return block;
+  }
+#endif
+  void* block = std::malloc(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void freeSystemBlock(void* block, size_t size) {
+#ifdef __linux__
+  if (size >= kHugePage) {
+    munmap(block, size);
+    g_mappedBytes -= size;
+    return;
+  }
+#endif
+  std::free(block);
+}
+
+void* newBlock(size_t size) {
+  {
+    SpareBlocks& spare = spareBlocks();
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    auto it = spare.bySize.find(size);
+    if (it != spare.bySize.end() && !it->second.empty()) {
+      void* block = it->second.back();
+      it->second.pop_back();
+      spare.bytes -= size;
+      return block;
+    }
+  }
+  return systemBlock(size);
+}
+
+void keepOrFree(void* block, size_t size) {
+  SpareBlocks& spare = spareBlocks();
+  {
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    if (spare.bytes + size <= kSpareLimit) {
+      spare.bySize[size].push_back(block);
+      spare.bytes += size;
+      return;
+    }
+  }
+  freeSystemBlock(block, size);
+}
+
+}  // namespace
+
+ItemArena::~ItemArena() {
+  for (const auto& [block, size] : blocks_) keepOrFree(block, size);
+}
+
+void* ItemArena::allocate(size_t bytes, size_t align) {
+  const size_t skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+  if (next_ && skip + bytes <= left_) {
+    void* out = next_ + skip;
+    next_ += skip + bytes;
+    left_ -= skip + bytes;
+    return out;
+  }
+  size_t size = kBlockSizes[0];
+  for (size_t candidate : kBlockSizes)
+    if (candidate <= total_ / 8) size = candidate;
+  if (bytes + align > size) {  // a list larger than a block gets one of its own
+    const size_t own = bytes >= kHugePage ? (bytes + kHugePage - 1) / kHugePage * kHugePage : bytes;
+    void* block = newBlock(own);
+    blocks_.emplace_back(block, own);
+    total_ += own;
+    return block;
+  }
+  void* block = newBlock(size);
+  blocks_.emplace_back(block, size);
+  total_ += size;
+  next_ = static_cast<char*>(block);
+  left_ = size;
+  return allocate(bytes, align);
+}
+
+size_t mappedRoom() { return g_mappedBytes; }
+
+void releaseSpareRoom() {
+  SpareBlocks& spare = spareBlocks();
+  const std::lock_guard<std::mutex> hold(spare.lock);
+  for (auto& [size, blocks] : spare.bySize)
+    for (void* block : blocks) freeSystemBlock(block, size);
+  spare.bySize.clear();
+  spare.bytes = 0;
+}
+
+}  // namespace detail
+
+bool ItemStyle::sameLook(const ItemStyle& o) const {
+  return kind == o.kind && left == o.left && width == o.width && section == o.section && control == o.control && font == o.font && align == o.align &&
+         wordWrap == o.wordWrap && filled == o.filled && penWidth == o.penWidth && color == o.color &&
+         fill == o.fill && image == o.image;
+}
+
+const QString& ItemList::text(size_t i) const {
+  const int t = entries_[i].text;
+  return t < 0 ? style(i).text : texts_[size_t(t)];
+}
+
+Item ItemList::item(size_t i) const {
+  const Entry& e = entries_[i];
+  const ItemStyle& s = style(i);
+  Item it;
+  it.kind = s.kind;
+  if (s.kind == Item::Kind::Line)
+    it.line = QLine(s.left, e.top, s.left + s.width, e.extent);
+  else
+    it.rect = QRect(s.left, e.top, s.width, e.extent);
+  it.text = text(i);
+  it.font = s.font;
+  it.align = s.align;
+  it.wordWrap = s.wordWrap;
+  it.filled = s.filled;
+  it.penWidth = s.penWidth;
+  it.color = s.color;
+  it.fill = s.fill;
+  it.image = s.image;
+  it.section = s.section;
+  it.control = s.control;
+  it.record = e.record;
+  return it;
+}
+
+const std::vector<Item>& ItemList::view() const {
+  if (!view_) {
+    auto items = std::make_shared<std::vector<Item>>();
+    items->reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) items->push_back(item(i));
+    view_ = std::move(items);
+  }
+  return *view_;
+}
+
+void ItemList::shareStyles(std::shared_ptr<ItemStyles> styles) { styles_ = std::move(styles); }
+
+size_t ItemList::add(int style, int record, int top, int extent, const QString* ownText) {
+  Entry e;
+  e.style = style;
+  e.record = record;
+  e.top = top;
+  e.extent = extent;
+  if (ownText) {
+    e.text = int(texts_.size());
+    texts_.push_back(*ownText);
+  }
+  entries_.push_back(e);
+  view_.reset();
+  return entries_.size() - 1;
+}
+
+void ItemList::setText(size_t i, const QString& text) {
+  Entry& e = entries_[i];
+  if (e.text < 0) {
+    e.text = int(texts_.size());
+    texts_.push_back(text);
+  } else {
+    texts_[size_t(e.text)] = text;
+  }
+  view_.reset();
+}
+
+void ItemList::push_back(const Item& item) {
+  if (!styles_) styles_ = std::make_shared<ItemStyles>();
+  const bool line = item.kind == Item::Kind::Line;
+  ItemStyle look;
+  look.kind = item.kind;
+  look.left = line ? item.line.x1() : item.rect.x();
+  look.width = line ? item.line.x2() - item.line.x1() : item.rect.width();
+  look.section = item.section;
+  look.control = item.control;
+  look.font = item.font;
+  look.align = item.align;
+  look.wordWrap = item.wordWrap;
+  look.filled = item.filled;
+  look.penWidth = item.penWidth;
+  look.color = item.color;
+  look.fill = item.fill;
+  look.image = item.image;
+  auto found = std::find_if(styles_->begin(), styles_->end(), [&](const ItemStyle& s) { return s.sameLook(look); });
+  if (found == styles_->end()) {
+    styles_->push_back(std::move(look));
+    found = styles_->end() - 1;
+  }
+  const int style = int(found - styles_->begin());
+  if (line)
+    add(style, item.record, item.line.y1(), item.line.y2(), &item.text);
+  else
+    add(style, item.record, item.rect.y(), item.rect.height(), &item.text);
+}
+
+void ItemList::takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room) {
+  using EntryRoom = decltype(entries_);
+  using TextRoom = decltype(texts_);
+  EntryRoom entries{detail::ArenaAllocator<Entry>(room)};
+  entries.reserve(from.entries_.size());
+  entries.assign(from.entries_.begin(), from.entries_.end());
+  TextRoom texts{detail::ArenaAllocator<QString>(room)};
+  texts.reserve(from.texts_.size());
+  std::move(from.texts_.begin(), from.texts_.end(), std::back_inserter(texts));
+  entries_ = std::move(entries);
+  texts_ = std::move(texts);
+  styles_ = from.styles_;
+  view_.reset();
+  from.entries_.clear();
+  from.texts_.clear();
+  from.view_.reset();
+}
+
 std::vector<const Item*> Page::find(const QString& control) const {
   std::vector<const Item*> out;
   for (const Item& i : items)
@@ -133,7 +396,8 @@ std::vector<const Item*> Page::find(const QString& control) const {
 
 QStringList Page::texts(const QString& control) const {
   QStringList out;
-  for (const Item* i : find(control)) out << i->text;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items.style(i).control.compare(control, Qt::CaseInsensitive) == 0) out << items.text(i);
   return out;
 }
 
@@ -225,34 +489,48 @@ QString valueText(const QVariant& v, const QString& format) {
   return v.toString();
 }
 
-// Line breaks as the painter and the measuring take them.
-int itemTop(const Item& i) { return i.kind == Item::Kind::Line ? std::min(i.line.y1(), i.line.y2()) : i.rect.top(); }
-int itemBottom(const Item& i) {
-  return i.kind == Item::Kind::Line ? std::max(i.line.y1(), i.line.y2()) : i.rect.top() + i.rect.height();
-}
+// One item of a section instance before it is put on a page: its style, its place in section coordinates (x
+// already on the paper): x, y, width and height of a box, or both ends of a line.
+struct PlacedItem {
+  using Place = int[4];
+  int style = 0;
+  bool line = false;
+  bool ownText = false;                   // `text` is its own (else the style's)
+  bool pageCodes = false;                 // its text holds %p or %P
+  const Control* pageFunction = nullptr;  // a function over the page's rows, or null
+  Place place = {0, 0, 0, 0};
+  QString text;
 
-void moveItem(Item& i, int dx, int dy) {
-  i.rect.translate(dx, dy);
-  i.line.translate(dx, dy);
-}
-
-// Cuts an item at height `cut` (section coordinates): what lies below is dropped.
-void clipItem(Item& i, int cut) {
-  if (i.kind == Item::Kind::Line) {
-    i.line.setP1(QPoint(i.line.x1(), std::min(i.line.y1(), cut)));
-    i.line.setP2(QPoint(i.line.x2(), std::min(i.line.y2(), cut)));
-  } else if (i.rect.top() + i.rect.height() > cut) {
-    i.rect.setHeight(std::max(0, cut - i.rect.top()));
+  int top() const { return line ? std::min(place[1], place[3]) : place[1]; }
+  int bottom() const { return line ? std::max(place[1], place[3]) : place[1] + place[3]; }
+  void moveDown(int dy) {
+    place[1] += dy;
+    if (line) place[3] += dy;
   }
-}
+  // Cuts the item at height `cut`: what lies below is dropped.
+  void clip(int cut) {
+    if (line) {
+      place[1] = std::min(place[1], cut);
+      place[3] = std::min(place[3], cut);
+    } else if (place[1] + place[3] > cut) {
+      place[3] = std::max(0, cut - place[1]);
+    }
+  }
+};
 
-// A section instance before it is put on a page: items in section coordinates (x already on the paper).
+// A section instance before it is put on a page.
 struct Placed {
-  std::vector<Item> items;
-  std::vector<char> pageCodes;      // per item: its text holds %p or %P
-  std::vector<const Control*> pageFunction;  // per item: a function over the page's rows, or null
+  std::vector<PlacedItem> items;
   int height = 0;
-  const RowRef* record = nullptr;   // the detail row it shows
+  int record = -1;                 // the row its items show
+  const RowRef* detail = nullptr;  // the detail row it shows, counted in its page's functions
+
+  void clear() {
+    items.clear();
+    height = 0;
+    record = -1;
+    detail = nullptr;
+  }
 };
 
 class Layouter {
@@ -297,9 +575,11 @@ class Layouter {
 
     const QString count = QString::number(doc_.pages.size());
     for (const auto& [page, item] : pageCodeItems_) {
-      QString& t = doc_.pages[page].items[item].text;
+      ItemList& items = doc_.pages[size_t(page)].items;
+      QString t = items.text(item);
       t.replace(QLatin1String("%p"), QString::number(page + 1));
       t.replace(QLatin1String("%P"), count);
+      items.setText(item, t);
     }
     return std::move(doc_);
   }
@@ -419,13 +699,71 @@ class Layouter {
     return std::max(0, int(std::ceil(needed)) - c.Height);
   }
 
+  // --- styles ---
+
+  // The style of a control's items, made the first time the control prints; -1: it prints nothing (a picture
+  // control without a picture).
+  int styleFor(const Section& s, const Control& c) {
+    if (c.Kind == ControlKind::Image && c.Picture.isNull()) return -1;
+    ItemStyle st;
+    st.left = r_.LeftMargin + c.Left;
+    st.width = c.Width;
+    st.section = s.Name;
+    st.control = c.Name;
+    switch (c.Kind) {
+      case ControlKind::Label:
+      case ControlKind::TextBox:
+      case ControlKind::Function:
+        st.kind = Item::Kind::Text;
+        st.font = c.Font;
+        st.align = c.Alignment;
+        st.wordWrap = c.WordWrap;
+        st.color = c.ForeColor.rgba();
+        if (c.Kind == ControlKind::Label) {
+          st.text = c.Caption;
+          if (st.text.contains(QLatin1String("%i"))) st.text.replace(QLatin1String("%i"), r_.Title);
+        }
+        break;
+      case ControlKind::Line:
+        st.kind = Item::Kind::Line;
+        st.penWidth = std::max(1, c.BorderWidth) * 15;
+        st.color = c.ForeColor.rgba();
+        break;
+      case ControlKind::Shape:
+        st.kind = Item::Kind::Rect;
+        st.penWidth = std::max(1, c.BorderWidth) * 15;
+        st.filled = c.Filled;
+        st.fill = c.FillColor.rgba();
+        st.color = c.ForeColor.rgba();
+        break;
+      case ControlKind::Image:
+        st.kind = Item::Kind::Image;
+        st.image = std::make_shared<const QImage>(c.Picture);  // one copy for every page it prints on
+        break;
+    }
+    styles_->push_back(std::move(st));
+    return int(styles_->size()) - 1;
+  }
+
+  // The styles of a section's controls, by control.
+  const std::vector<int>& stylesOf(const Section& s) {
+    for (const auto& [section, ids] : sectionStyles_)
+      if (section == &s) return ids;
+    std::vector<int> ids;
+    for (const Control& c : s.controls()) ids.push_back(styleFor(s, c));
+    sectionStyles_.emplace_back(&s, std::move(ids));
+    return sectionStyles_.back().second;
+  }
+
   // --- one section instance ---
 
-  // scope: the rows a function of this section sums over (null: the page's rows, resolved when it closes).
-  Placed instantiate(const Section& s, const RowRef& ref, const Group* scope) {
-    Placed p;
-    if (!s.Visible) return p;
+  // Lays out one instance of a section into `p` (its room reused from row to row). scope: the rows a function of
+  // this section sums over (null: the page's rows, resolved when the page closes).
+  void instantiate(const Section& s, const RowRef& ref, const Group* scope, Placed& p) {
+    p.clear();
+    if (!s.Visible) return;
     const auto& controls = s.controls();
+    const std::vector<int>& styles = stylesOf(s);
     const int n = int(controls.size());
     // Scratch space kept between rows: the layout of thousands of rows allocates only what it keeps.
     std::vector<QString>& texts = texts_;
@@ -457,7 +795,8 @@ class Layouter {
     // Controls below a grown box move down by its growth (and by what moved the box itself).
     int extra = 0;
     if (anyGrowth) {
-      std::vector<int> order;
+      std::vector<int>& order = order_;
+      order.clear();
       for (int i = 0; i < n; ++i)
         if (growth[i] > 0) order.push_back(i);
       std::sort(order.begin(), order.end(), [&](int a, int b) { return controls[a].Top < controls[b].Top; });
@@ -473,67 +812,48 @@ class Layouter {
       for (int g : order) extra = std::max(extra, shift[g] + growth[g]);
     }
     p.height = s.Height + extra;
+    p.record = ref.row;
 
     const int x0 = r_.LeftMargin;
-    p.items.reserve(n);
     for (int i = 0; i < n; ++i) {
       const Control& c = controls[i];
-      if (!c.Visible) continue;
-      Item it;
-      it.section = s.Name;
-      it.control = c.Name;
-      it.record = ref.row;
-      int top = c.Top + shift[i];
+      if (!c.Visible || styles[i] < 0) continue;
+      PlacedItem& it = p.items.emplace_back();
+      it.style = styles[i];
+      const int top = c.Top + shift[i];
       int height = c.Height + growth[i];
       // Lines and frames that reach the section's bottom stretch with it.
       if (extra > 0 && (c.Kind == ControlKind::Line || c.Kind == ControlKind::Shape) &&
           c.Top + std::max(c.Height, 0) >= s.Height)
         height += extra - shift[i];
-      bool pageCodes = false;
-      const Control* pageFunction = nullptr;
+      const int left = x0 + c.Left;
+      if (c.Kind == ControlKind::Line) {
+        it.line = true;
+        it.place[0] = left, it.place[1] = top, it.place[2] = left + c.Width;
+        it.place[3] = top + (c.Height == 0 ? 0 : height);
+        continue;
+      }
+      it.place[0] = left, it.place[1] = top, it.place[2] = c.Width, it.place[3] = height;
       switch (c.Kind) {
-        case ControlKind::Label:
+        case ControlKind::Label: {
+          // The caption is the style's text; a page number in it makes the item a text of its own, set at the end.
+          const QString& caption = (*styles_)[size_t(it.style)].text;
+          it.pageCodes = caption.contains(QLatin1String("%p")) || caption.contains(QLatin1String("%P"));
+          if (it.pageCodes) {
+            it.ownText = true;
+            it.text = caption;
+          }
+          break;
+        }
         case ControlKind::TextBox:
         case ControlKind::Function:
-          it.kind = Item::Kind::Text;
-          it.rect = QRect(x0 + c.Left, top, c.Width, height);
+          it.ownText = true;
           it.text = std::move(texts[i]);
-          if (c.Kind == ControlKind::Label) {
-            if (it.text.contains(QLatin1String("%i"))) it.text.replace(QLatin1String("%i"), r_.Title);
-            pageCodes = it.text.contains(QLatin1String("%p")) || it.text.contains(QLatin1String("%P"));
-          }
-          if (c.Kind == ControlKind::Function && !scope) pageFunction = &c;
-          it.font = c.Font;
-          it.align = c.Alignment;
-          it.wordWrap = c.WordWrap;
-          it.color = c.ForeColor.rgba();
+          if (c.Kind == ControlKind::Function && !scope) it.pageFunction = &c;
           break;
-        case ControlKind::Line:
-          it.kind = Item::Kind::Line;
-          it.line = QLine(x0 + c.Left, top, x0 + c.Left + c.Width, top + (c.Height == 0 ? 0 : height));
-          it.penWidth = std::max(1, c.BorderWidth) * 15;
-          it.color = c.ForeColor.rgba();
-          break;
-        case ControlKind::Shape:
-          it.kind = Item::Kind::Rect;
-          it.rect = QRect(x0 + c.Left, top, c.Width, height);
-          it.penWidth = std::max(1, c.BorderWidth) * 15;
-          it.filled = c.Filled;
-          it.fill = c.FillColor.rgba();
-          it.color = c.ForeColor.rgba();
-          break;
-        case ControlKind::Image:
-          if (c.Picture.isNull()) continue;
-          it.kind = Item::Kind::Image;
-          it.rect = QRect(x0 + c.Left, top, c.Width, height);
-          it.image = picture(c);
-          break;
+        default: break;
       }
-      p.items.push_back(std::move(it));
-      p.pageCodes.push_back(pageCodes);
-      p.pageFunction.push_back(pageFunction);
     }
-    return p;
   }
 
   // --- pages ---
@@ -543,51 +863,44 @@ class Layouter {
     Page page;
     page.number = int(doc_.pages.size()) + 1;
     doc_.pages.push_back(std::move(page));
+    openItems_.shareStyles(styles_);
     open_ = true;
     y_ = r_.TopMargin;
     pageRows_.clear();
     pageFunctions_.clear();
-    doc_.pages.back().items.reserve(itemsPerPage_);
-    if (doc_.pages.size() == 1) put(instantiate(reportHeaderSection(), first(), &whole_));
-    const Section& ph = pageHeaderSection();
-    put(instantiate(ph, nextRow_ ? *nextRow_ : RowRef{}, nullptr));
+    if (doc_.pages.size() == 1) {
+      instantiate(reportHeaderSection(), first(), &whole_, pagePart_);
+      put(pagePart_);
+    }
+    instantiate(pageHeaderSection(), nextRow_ ? *nextRow_ : RowRef{}, nullptr, pagePart_);
+    put(pagePart_);
     hasBody_ = false;
   }
 
   void closePage() {
     if (!open_) return;
     open_ = false;
-    itemsPerPage_ = std::max(itemsPerPage_, doc_.pages.back().items.size() + 64);
     y_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
     const RowRef last = pageRows_.empty() ? RowRef{} : *pageRows_.back();
-    put(instantiate(pageFooterSection(), last, nullptr));
-    Page& page = doc_.pages.back();
-    for (const auto& [item, control] : pageFunctions_) page.items[item].text = functionText(*control, pageRows_);
-    // The reserve above the largest page so far is only for laying out: a finished page keeps what it holds
-    // (a laid-out document of many pages otherwise carries a third more memory than its items).
-    page.items.shrink_to_fit();
-  }
-
-  // One shared copy of a control's picture for all the pages it prints on.
-  std::shared_ptr<const QImage> picture(const Control& c) {
-    auto& shared = pictures_[&c];
-    if (!shared) shared = std::make_shared<const QImage>(c.Picture);
-    return shared;
+    instantiate(pageFooterSection(), last, nullptr, pagePart_);
+    put(pagePart_);
+    for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
+    doc_.pages.back().items.takeExact(openItems_, arena_);
   }
 
   RowRef first() const { return allRows_.empty() ? RowRef{} : allRows_.front(); }
 
-  void put(Placed&& p) {
-    Page& page = doc_.pages.back();
+  void put(const Placed& p) {
+    ItemList& items = openItems_;
     const int pageIndex = int(doc_.pages.size()) - 1;
-    for (size_t i = 0; i < p.items.size(); ++i) {
-      Item& it = p.items[i];
-      moveItem(it, 0, y_);
-      if (p.pageCodes[i]) pageCodeItems_.emplace_back(pageIndex, int(page.items.size()));
-      if (p.pageFunction[i]) pageFunctions_.emplace_back(int(page.items.size()), p.pageFunction[i]);
-      page.items.push_back(std::move(it));
+    for (const PlacedItem& it : p.items) {
+      const int top = it.place[1] + y_;
+      const int extent = it.line ? it.place[3] + y_ : it.place[3];
+      const size_t index = items.add(it.style, p.record, top, extent, it.ownText ? &it.text : nullptr);
+      if (it.pageCodes) pageCodeItems_.emplace_back(pageIndex, index);
+      if (it.pageFunction) pageFunctions_.emplace_back(index, it.pageFunction);
     }
-    if (p.record) pageRows_.push_back(p.record);
+    if (p.detail) pageRows_.push_back(p.detail);
     y_ += p.height;
     hasBody_ = true;
   }
@@ -596,9 +909,14 @@ class Layouter {
     if (!header.Visible) return;
     breakBefore(header);
     // A group header never ends a page alone: it goes with the group's first row.
-    const Placed h = instantiate(header, parentRef, &g);
+    Placed h;
+    instantiate(header, parentRef, &g, h);
     int need = h.height;
-    if (g.first < g.last) need += instantiate(r_.detail(), allRows_[g.first], nullptr).height;
+    if (g.first < g.last) {
+      Placed firstRow;
+      instantiate(r_.detail(), allRows_[g.first], nullptr, firstRow);
+      need += firstRow.height;
+    }
     if (hasBody_ && y_ + need > bodyBottom_ && r_.TopMargin + pageHeaderHeight() + need <= bodyBottom_) newPage();
     fit(h, header.KeepTogether);
     breakAfter(header);
@@ -618,21 +936,22 @@ class Layouter {
     if (s.ForcePageBreak == PageBreak::After || s.ForcePageBreak == PageBreak::BeforeAndAfter) pendingBreak_ = true;
   }
 
-  void place(const Section& s, const RowRef& ref, const Group* scope, const RowRef* record = nullptr) {
+  void place(const Section& s, const RowRef& ref, const Group* scope, const RowRef* detailRow = nullptr) {
     if (!s.Visible) return;
     breakBefore(s);
-    Placed p = instantiate(s, ref, scope);
-    p.record = record;
-    fit(std::move(p), s.KeepTogether);
+    instantiate(s, ref, scope, row_);
+    row_.detail = detailRow;
+    fit(row_, s.KeepTogether);
     breakAfter(s);
   }
 
   // Puts an instance on the page, on a new page when it does not fit, split between its controls when it must be.
-  void fit(Placed p, bool keepTogether) {
+  // New pages lay their headers out in a room of their own: `p` stays as it is until it is put.
+  void fit(Placed& p, bool keepTogether) {
     for (;;) {
       const int avail = bodyBottom_ - y_;
       if (p.height <= avail) {
-        put(std::move(p));
+        put(p);
         return;
       }
       if (keepTogether && hasBody_) {
@@ -644,36 +963,34 @@ class Layouter {
           newPage();
           continue;
         }
-        put(std::move(p));
+        put(p);
         return;
       }
       int cut = avail;
-      for (const Item& i : p.items)
-        if (itemBottom(i) > avail) cut = std::min(cut, itemTop(i));
+      for (const PlacedItem& i : p.items)
+        if (i.bottom() > avail) cut = std::min(cut, i.top());
       if (cut <= 0 && hasBody_) {
         newPage();
         continue;
       }
       if (cut <= 0) cut = avail;  // a control taller than a whole page is cut at its bottom
+      // The part above the cut goes on this page (its row counted here); the rest starts the next.
       Placed head, rest;
       head.height = cut;
       head.record = p.record;
+      head.detail = p.detail;
       rest.height = p.height - cut;
-      for (size_t i = 0; i < p.items.size(); ++i) {
-        Item it = p.items[i];
-        if (itemTop(it) >= cut) {
-          moveItem(it, 0, -cut);
+      rest.record = p.record;
+      for (PlacedItem& it : p.items) {
+        if (it.top() >= cut) {
+          it.moveDown(-cut);
           rest.items.push_back(std::move(it));
-          rest.pageCodes.push_back(p.pageCodes[i]);
-          rest.pageFunction.push_back(p.pageFunction[i]);
         } else {
-          clipItem(it, cut);
+          it.clip(cut);
           head.items.push_back(std::move(it));
-          head.pageCodes.push_back(p.pageCodes[i]);
-          head.pageFunction.push_back(p.pageFunction[i]);
         }
       }
-      put(std::move(head));
+      put(head);
       if (rest.items.empty()) return;  // what was cut off holds nothing more to print
       newPage();
       p = std::move(rest);
@@ -682,6 +999,9 @@ class Layouter {
 
   const Report& r_;
   Document doc_;
+  std::shared_ptr<ItemStyles> styles_ = std::make_shared<ItemStyles>();
+  std::shared_ptr<detail::ItemArena> arena_ = std::make_shared<detail::ItemArena>();  // the pages' room
+  std::deque<std::pair<const Section*, std::vector<int>>> sectionStyles_;
   std::vector<RowRef> allRows_;
   std::vector<Group> groups_;
   Group whole_;
@@ -693,13 +1013,15 @@ class Layouter {
   int footerHeight_ = 0;
   int bodyBottom_ = 0;
   std::vector<const RowRef*> pageRows_;
-  std::vector<std::pair<int, const Control*>> pageFunctions_;
-  std::vector<std::pair<int, int>> pageCodeItems_;
+  std::vector<std::pair<size_t, const Control*>> pageFunctions_;
+  std::vector<std::pair<int, size_t>> pageCodeItems_;
+  Placed row_;       // the section instance being placed
+  Placed pagePart_;  // a report or page header or footer, laid out while a row waits for its page
   std::vector<QString> texts_;
   std::vector<int> growth_;
   std::vector<int> shift_;
-  size_t itemsPerPage_ = 64;
-  std::map<const Control*, std::shared_ptr<const QImage>> pictures_;
+  std::vector<int> order_;
+  ItemList openItems_;  // the items of the open page, in room kept from page to page
   std::map<std::tuple<const QString*, const Table*, const Control*>, std::pair<int, int>> columnCache_;
   std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<QFontMetricsF>> metrics_;
 };

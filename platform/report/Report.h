@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <stdexcept>
+#include <type_traits>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -133,6 +134,7 @@ class Section {
 
 // --- The laid-out pages: a display list that the painters draw and tests read -----------------------------
 
+// One drawn thing of a page, with everything about it spelled out: what the painters and the tests read.
 struct Item {
   enum class Kind { Text, Line, Rect, Image };
   Kind kind = Kind::Text;
@@ -152,9 +154,155 @@ struct Item {
   int record = -1;  // the detail row it shows (index into the bound rows, or the child rows of its group)
 };
 
+// What the items of one control have in common on every page and row: their kind, where they came from and how
+// they are drawn, and the text of those that print the same text each time (a label's caption).
+struct ItemStyle {
+  Item::Kind kind = Item::Kind::Text;
+  int left = 0;   // twips from the paper's left edge: where a box or a line starts
+  int width = 0;  // a box's width, or how far right a line's end lies from its start
+  QString section;
+  QString control;
+  FontSpec font;
+  Align align = Align::Left;
+  bool wordWrap = true;
+  bool filled = false;
+  int penWidth = 15;
+  QRgb color = 0xff000000;
+  QRgb fill = 0xff000000;
+  std::shared_ptr<const QImage> image;
+  QString text;
+
+  // Everything but the text alike.
+  bool sameLook(const ItemStyle& other) const;
+};
+
+// The styles the items of one laid-out document refer to by index; shared by all its pages and their copies.
+using ItemStyles = std::vector<ItemStyle>;
+
+namespace detail {
+
+// Room for the items of a laid-out document's pages: large blocks handed out in order and given back all at once
+// when the last page that uses them goes, so that the pages of a million-row report take a few hundred blocks
+// instead of a quarter of a million allocations. Blocks of several megabytes ask the system for huge pages:
+// fresh memory then costs one fault per 2 MB instead of one per 4 KB, which is what made large layouts slower
+// per row than small ones. The blocks of a finished document are kept (up to 64 MB) for the next layout.
+// An arena is used by one thread at a time (the one laying out or changing the document).
+class ItemArena {
+ public:
+  ItemArena() = default;
+  ItemArena(const ItemArena&) = delete;
+  ItemArena& operator=(const ItemArena&) = delete;
+  ~ItemArena();
+
+  void* allocate(size_t bytes, size_t align);
+
+ private:
+  std::vector<std::pair<void*, size_t>> blocks_;
+  char* next_ = nullptr;
+  size_t left_ = 0;
+  size_t total_ = 0;
+};
+
+// Gives the blocks kept from finished documents back to the system (a program does not need to; measurements of
+// the memory a document holds do).
+void releaseSpareRoom();
+// The room of the blocks that are mapped on their own rather than taken from the heap (those of 2 MB and more), in
+// use or kept: what the heap's own figures leave out.
+size_t mappedRoom();
+
+// Takes room from an arena, or from the heap when it has none (a list made or copied outside a layout).
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::false_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+
+  ArenaAllocator() = default;
+  explicit ArenaAllocator(std::shared_ptr<ItemArena> room) : arena(std::move(room)) {}
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+
+  T* allocate(size_t n) {
+    return arena ? static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T))) : std::allocator<T>().allocate(n);
+  }
+  // Room in an arena goes back with the arena.
+  void deallocate(T* p, size_t n) {
+    if (!arena) std::allocator<T>().deallocate(p, n);
+  }
+  // A copy of a list has room of its own on the heap.
+  ArenaAllocator select_on_container_copy_construction() const { return {}; }
+  template <class U>
+  bool operator==(const ArenaAllocator<U>& other) const {
+    return arena == other.arena;
+  }
+
+  std::shared_ptr<ItemArena> arena;
+};
+
+}  // namespace detail
+
+using detail::mappedRoom;
+using detail::releaseSpareRoom;
+
+// The items of a page, held compactly: per item only its place, its row, its style's index and, when it has one
+// of its own, its text; the rest, across-the-page place included, lives once in the document's table of styles.
+// An item thus costs 20 bytes, and 24 more with a text of its own. Reading items as Item (index, range-for, Page::find) spells them out
+// once per page, on first reading, and keeps them with the page; painting spells out one item at a time.
+// A page is read from one thread at a time.
+class ItemList {
+ public:
+  using value_type = Item;
+  using const_iterator = std::vector<Item>::const_iterator;
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const Item& operator[](size_t i) const { return view()[i]; }
+  const Item& front() const { return view().front(); }
+  const Item& back() const { return view().back(); }
+  const_iterator begin() const { return view().begin(); }
+  const_iterator end() const { return view().end(); }
+  // Adds an item; its look joins the table of styles unless an alike one is there.
+  void push_back(const Item& item);
+
+  // Item i spelled out, without keeping it.
+  Item item(size_t i) const;
+  // Cheap reads of item i, for scanning a page without spelling its items out.
+  const ItemStyle& style(size_t i) const { return (*styles_)[size_t(entries_[i].style)]; }
+  const QString& text(size_t i) const;
+
+  // For the layout: the table of styles the items refer to, shared with the other pages of a document.
+  const std::shared_ptr<ItemStyles>& styles() const { return styles_; }
+  void shareStyles(std::shared_ptr<ItemStyles> styles);
+  // Adds an item of style `style` (an index into styles()), placed across as its style says and down at `top`,
+  // `extent` high (a line: from `top` to `extent`). A text of its own replaces the style's; the index of the item
+  // is returned.
+  size_t add(int style, int record, int top, int extent, const QString* ownText);
+  void setText(size_t i, const QString& text);
+  void reserve(size_t items) { entries_.reserve(items); }
+  // Takes the items of `from` in room of just their size taken from `room`, and empties `from` while it keeps its
+  // room: a page is laid out in one reused list and kept in the document's arena.
+  void takeExact(ItemList& from, const std::shared_ptr<detail::ItemArena>& room);
+
+ private:
+  struct Entry {
+    int style = 0;
+    int record = -1;
+    int top = 0;
+    int extent = 0;  // a box's height, or where a line ends
+    int text = -1;   // index into texts_, or -1: the style's text
+  };
+  const std::vector<Item>& view() const;
+
+  std::vector<Entry, detail::ArenaAllocator<Entry>> entries_;
+  std::vector<QString, detail::ArenaAllocator<QString>> texts_;
+  std::shared_ptr<ItemStyles> styles_;
+  mutable std::shared_ptr<const std::vector<Item>> view_;  // spelled out on first reading
+};
+
 struct Page {
   int number = 0;  // from 1
-  std::vector<Item> items;
+  ItemList items;
 
   // The items of a control, in drawing order; their texts.
   std::vector<const Item*> find(const QString& control) const;
