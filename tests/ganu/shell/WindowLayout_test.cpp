@@ -54,6 +54,9 @@
 #include "ganu/print/staging/frmFPrSetPrt2.h"
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/master/product/frmPRT.h"
+#include "ganu/documents/frmDDPsAm.h"
+#include "ganu/sales/delivery/frmDDvr.h"
+#include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
@@ -297,8 +300,19 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCuFacSET>();
   checkNew<partners::frmCuCusSel>();
   checkNew<partners::frmCuFacSel>();
+  {
+    // The delivery note: both header tabs.
+    delivery::frmDDvr note;
+    note.show();
+    for (int tab = 0; tab < note.SSTab1->count(); ++tab) {
+      note.SSTab1->setCurrentIndex(tab);
+      check(&note);
+    }
+  }
+  checkNew<delivery::frmDDvr_SET>();
+  checkNew<documents::frmDDPsAm>();
 
-  EXPECT_EQ(checked, 45);
+  EXPECT_EQ(checked, 49);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
