@@ -153,6 +153,11 @@ void DocumentWindow::prepareNewRecord() {
   if (partner_.info) partner_.info->setToolTip(QString());
 }
 
+void DocumentWindow::editStarted() {
+  const Filling quiet(*this);
+  if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
+}
+
 void DocumentWindow::applyModeEditability(RecordMode m) {
   RecordWindow::applyModeEditability(m);
   for (QWidget* control : editOnly_) control->setEnabled(m != RecordMode::Browse);

@@ -102,6 +102,9 @@ class DocumentWindow : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The number and quantity values a window shows after New: the remembered rate becomes 1.
   void prepareNewRecord() override;
+  // Edit start: the lines are read again from the database, so that the edit starts from what is stored (and
+  // given back), not from what another workstation has changed since the note was shown.
+  void editStarted() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // True while a stored document is being shown or the form is being filled: the change handlers stay quiet.
   bool filling() const { return filling_ > 0; }

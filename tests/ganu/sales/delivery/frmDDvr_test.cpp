@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/picker/HandOver.h"
 #include "platform/grid/FlexGrid.h"
@@ -465,6 +467,59 @@ TEST_F(DeliveryWindowTest, Screenshot) {
   if (!folder.isEmpty()) {
     EXPECT_TRUE(picture.save(folder + QStringLiteral("/delivery-note.png"), "PNG"));
   }
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  // Another workstation changed the stored lines after the note was shown: the edit starts from the stored ones.
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 數量 = 7 WHERE 項次 = 2"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->fa->TextMatrix(2, 4), "7");
+  // An unknown customer code: no name, no information, the rate "100".
+  w->Txt[1]->setText(QStringLiteral("NONE"));
+  w->Txt[1]->setFocus();
+  key(w->Txt[1], Qt::Key_Return);
+  EXPECT_EQ(w->Txt[2]->text(), QString());
+  EXPECT_EQ(w->Lab_Imp->text(), QString());
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  // A typed discount is overwritten; cash and receivable follow each other.
+  w->Txt[9]->setText(QStringLiteral("50"));
+  EXPECT_EQ(w->Txt[8]->text(), "10");  // half of the two stored amounts of 10
+  w->Txt[8]->setText(QStringLiteral("5"));
+  EXPECT_EQ(w->Txt[8]->text(), "10");
+  w->Op[2]->click();  // tax added: 10 x 1.05 = 10.5, written as 11
+  EXPECT_EQ(w->Txt[13]->text(), "11");
+  w->Txt[14]->setText(QStringLiteral("12"));
+  EXPECT_EQ(w->Txt[15]->text(), "-1");
+  w->Txt[15]->setText(QStringLiteral("2"));
+  EXPECT_EQ(w->Txt[14]->text(), "9");
+  w->UpDownDown->click();
+  EXPECT_EQ(w->Txt[9]->text(), "49");
+  // The note box expands and the mode display collapses it.
+  w->Cmd_Down->click();
+  EXPECT_EQ(w->Cmd_Down->toolTip(), "關閉單據附註編輯");
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Cmd_Down->toolTip(), "展開單據附註編輯");
+  // Cancelled: the stored amounts as they are, nothing recomputed.
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(w->Txt[13]->text(), "20");
+}
+
+TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
+  frmDDvr* w = open();
+  const QRect totals = w->Frame3->geometry();
+  w->resize(w->width(), twipsToPx(w, 5999 - 595));
+  EXPECT_EQ(w->Frame3->geometry(), totals);
+  w->resize(w->width() + 100, twipsToPx(w, 9000 - 595));
+  EXPECT_GT(w->Frame3->y(), totals.y());
+  EXPECT_GT(w->fa->height(), twipsToPx(w, 3000));
 }
 
 }  // namespace
