@@ -17,6 +17,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -520,6 +521,52 @@ TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
   w->resize(w->width() + 100, twipsToPx(w, 9000 - 595));
   EXPECT_GT(w->Frame3->y(), totals.y());
   EXPECT_GT(w->fa->height(), twipsToPx(w, 3000));
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+// The product picker as the lookups and F3 address it.
+class ScriptedPicker : public ProductPicker {
+ public:
+  QString startMe() const override { return kind; }
+  void setCaller(const QString& startMe, const QString& partnerName) override {
+    kind = startMe;
+    partner = partnerName;
+  }
+  void showFiltered(const ProductTextFilter& filter) override { shown << filter.text; }
+  QString kind, partner;
+  QStringList shown;
+};
+
+TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEditing) {
+  auto picker = std::make_shared<ScriptedPicker>();
+  PickersScope scope({picker, nullptr});
+  frmDDvr* w = open();
+  picker->kind = QStringLiteral("報價");
+  w->fa->setFocus();
+  key(w->fa, Qt::Key_F3);  // browsing: nothing opens
+  EXPECT_TRUE(picker->shown.isEmpty());
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("C1"));
+  w->fa->setFocus();
+  w->fa->select(1, 1);
+  key(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picker->shown, QStringList{QString()});
+  EXPECT_EQ(picker->kind, "出貨");
+  EXPECT_EQ(picker->partner, "C1");
+  // A name that several products hold: the lookup opens the picker addressed to this note, and fills nothing.
+  picker->kind = QStringLiteral("報價");
+  typeCell(w, QStringLiteral("名"));  // Enter in the code cell searches the codes: none holds it
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QString());
+  w->fa->select(1, 2);
+  typeCell(w, QStringLiteral("名"));
+  EXPECT_EQ(picker->kind, "出貨");
+  EXPECT_EQ(picker->shown.size(), 2);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("名"));
 }
 
 }  // namespace
