@@ -571,3 +571,38 @@ TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEdit
 
 }  // namespace
 }  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);  // C1 bought A at 10
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 售價 = 20"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 批轉單號 = '訂O1'"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrHsPr"), QStringLiteral("1"));
+  frmDDvr* w = open();
+  // Editing a note made from an order asks first; Cancel changes nothing.
+  prompter->queue(Answer::Cancel);
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(prompter->last().title, "訂單拋轉單");
+  EXPECT_EQ(prompter->last().text, "注意：本出貨係由訂單 O1 拋轉而來，\r\n若進行修改，可能會成與訂單關聯錯誤，確定要修改？");
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  // Del on the blank entry line asks, then deletes nothing.
+  w->fa->setFocus();
+  w->fa->select(2, 1);
+  key(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(prompter->last().title, "明細刪除");
+  EXPECT_EQ(prompter->last().text, "本單據為訂O1關聯之單據，確定刪除本明細？");
+  EXPECT_EQ(w->fa->Rows(), 3);
+  // The customer's last price of A, not the selling price; B was never delivered: its selling price.
+  typeCell(w, QStringLiteral("A"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 6), "10");
+  w->fa->select(3, 1);
+  typeCell(w, QStringLiteral("B"));
+  EXPECT_EQ(w->fa->TextMatrix(3, 6), "20");
+}
+
+}  // namespace
+}  // namespace ganu::delivery
