@@ -8,7 +8,7 @@
 namespace ganu::records {
 
 bool DeletedLines::add(const QString& entry) {
-  if (count() >= capacity_) return false;
+  if (capacity_ > kUnlimited && count() >= capacity_) return false;
   entries_.append(entry);
   return true;
 }

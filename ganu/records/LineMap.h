@@ -45,11 +45,13 @@ struct LineTable {
 };
 
 // The lines a window keeps of what was deleted during an edit, for the save to act on (order links, work-order
-// links): at most `capacity` entries; every toolbar key but save empties them.
+// links); every toolbar key but save empties them. The save must unlink every deleted line, so by default the list
+// has no limit; a capacity above 0 bounds it.
 class DeletedLines {
  public:
-  explicit DeletedLines(int capacity = 20) : capacity_(capacity) {}
-  // False when the list is full (the entry is not kept).
+  static constexpr int kUnlimited = 0;
+  explicit DeletedLines(int capacity = kUnlimited) : capacity_(capacity) {}
+  // False when a bounded list is full (the entry is not kept).
   bool add(const QString& entry);
   void clear() { entries_.clear(); }
   const QStringList& entries() const { return entries_; }

@@ -62,6 +62,9 @@
 #include "ganu/print/staging/frmFPrSetPrt2.h"
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "ganu/master/product/frmPRT.h"
+#include "ganu/documents/frmDDPsAm.h"
+#include "ganu/sales/delivery/frmDDvr.h"
+#include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -318,10 +321,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCusMailE>();
   checkNew<partners::frmCusMailEa>(QStringLiteral("臺北市"), QStringLiteral("中正區"));
   checkNew<partners::frmCusTrad>();
-
-
-
-  EXPECT_EQ(checked, 55);
+  {
+    // The delivery note: both header tabs.
+    delivery::frmDDvr note;
+    note.show();
+    for (int tab = 0; tab < note.SSTab1->count(); ++tab) {
+      note.SSTab1->setCurrentIndex(tab);
+      check(&note);
+    }
+  }
+  checkNew<delivery::frmDDvr_SET>();
+  checkNew<documents::frmDDPsAm>();
+  EXPECT_EQ(checked, 59);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

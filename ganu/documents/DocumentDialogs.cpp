@@ -1,0 +1,100 @@
+#include "ganu/documents/DocumentDialogs.h"
+
+#include <QPointer>
+
+#include "ganu/core/Pictures.h"
+#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/dialogs/frmPicVew.h"
+#include "ganu/dialogs/frmPicVewP.h"
+#include "ganu/documents/frmDDPsAm.h"
+#include "ganu/master/partners/PartnerSide.h"
+#include "ganu/master/partners/frmPartnerSel.h"
+#include "ganu/master/staff/frmPark.h"
+#include "ganu/master/staff/frmStufSel.h"
+
+namespace ganu::documents {
+
+namespace {
+
+QPointer<dialogs::frmPicVew>& viewer() {
+  static QPointer<dialogs::frmPicVew> open;
+  return open;
+}
+
+DocumentDialogs realDialogs() {
+  DocumentDialogs d;
+  d.pickDate = [](QWidget* parent, qint32 date) -> std::optional<qint32> {
+    dialogs::frmDate picker(parent);
+    picker.SelDate1 = date;
+    picker.exec();
+    if (picker.DaYN != 1) return std::nullopt;
+    return picker.SelDate1;
+  };
+  d.pickPhrase = [](QWidget* parent) {
+    dialogs::frmPhrase phrases(parent);
+    phrases.exec();
+    return phrases.gPhrase;
+  };
+  d.pickPartner = [](QWidget* parent, const QString& table) -> std::optional<CodeAndName> {
+    partners::frmPartnerSel picker(partners::sideOf(table), parent);
+    picker.exec();
+    if (picker.FacNum.isEmpty()) return std::nullopt;
+    return CodeAndName{picker.FacNum, picker.FacNa};
+  };
+  d.pickStaff = [](QWidget* parent) -> std::optional<CodeAndName> {
+    staff::frmStufSel picker(parent);
+    picker.exec();
+    if (picker.SelStufName.isEmpty()) return std::nullopt;
+    return CodeAndName{picker.SelStufName, picker.SelStufPName};
+  };
+  d.pickDepartment = [](QWidget* parent) -> std::optional<QString> {
+    staff::frmPark picker(1, parent);
+    picker.exec();
+    if (picker.SelPkName.isEmpty()) return std::nullopt;
+    return picker.SelPkName;
+  };
+  d.pickInvoiceNumber = [](QWidget*) -> std::optional<QString> { return std::nullopt; };
+  d.listPriceDiscount = [](QWidget* parent, double listPrice) -> std::optional<DiscountResult> {
+    frmDDPsAm dialog(parent);
+    dialog.sPsAm = listPrice;
+    dialog.exec();
+    if (dialog.sPsAm2 == 0) return std::nullopt;
+    return DiscountResult{dialog.sPsAm, dialog.sPsAm2};
+  };
+  d.paintSketch = [](QWidget* parent, const QString& code, int rowHeight) {
+    dialogs::frmPicVewP painter(parent);
+    painter.FileName = GetProductPicturePath(code);
+    painter.PrtPicName = code;
+    painter.SetLhw = qint16(rowHeight);
+    painter.exec();
+    return painter.HavSaveFile == -1;
+  };
+  d.viewPicture = [](QWidget*, const QString& code) {
+    if (viewer()) viewer()->close();
+    auto* view = new dialogs::frmPicVew;
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowFlag(Qt::WindowStaysOnTopHint);
+    view->PRTName = code;
+    view->OpenView = 1;
+    viewer() = view;
+    view->show();
+  };
+  d.pictureViewerOpen = [] { return viewer() && viewer()->OpenView == 1; };
+  return d;
+}
+
+}  // namespace
+
+DocumentDialogs& documentDialogs() {
+  static DocumentDialogs dialogs = realDialogs();
+  return dialogs;
+}
+
+DocumentDialogs setDocumentDialogs(DocumentDialogs dialogs) {
+  DocumentDialogs before = documentDialogs();
+  documentDialogs() = std::move(dialogs);
+  return before;
+}
+
+}  // namespace ganu::documents

@@ -1,0 +1,131 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ganu/records/LineMap.h"
+#include "ganu/records/RecordPattern.h"
+
+class QMenu;
+class QWidget;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::picker {
+class PickTargetRegistration;
+}
+
+namespace ganu::documents {
+
+// Where a trade document's grid keeps each part of a line. The delivery-note layout is the default; a document
+// with other columns names its own (-1: the document has no such column).
+struct LineColumns {
+  int lineNo = 0;
+  int code = 1;
+  int name = 2;
+  int stock = 3;
+  int quantity = 4;
+  int unit = 5;
+  int price = 6;
+  int amount = 7;
+  int newStock = 8;
+  int link = 9;
+  int other = 10;
+  int note = 11;
+  int record = 12;  // the hidden link record, the grid's last column
+};
+
+// The options of the lines, as the window's settings load reads them.
+struct LineRules {
+  int rowHeight = 300;         // height of the line rows in twips
+  bool pickerKeys = true;      // Sys / AutoKeyF3: F3 and a double click open the product picker
+  bool unitsTyped = false;     // units typed by hand: no per-product unit list
+  bool historyPrice = false;   // a product entered takes the partner's last price of it
+  bool unlinkWorkOrders = false;  // deleting a line in an edit queues it for the work-order unlinking
+  bool unlinkOrders = false;      // ... for the order unlinking
+};
+
+// What the lines need of their window.
+struct LineContext {
+  QString pickKind;       // the product picker's kind for this window ("出貨"); the picks land in this grid only
+  QString documentTable;  // the header table whose lines give the history price ("出貨單")
+  std::function<records::RecordMode()> mode;
+  std::function<QString()> partner;     // the header's partner code
+  std::function<QString()> sourceLink;  // the header's 批轉單號
+  std::function<void()> totalsChanged;  // the lines' amounts changed: recompute the totals
+};
+
+// The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.
+QString workOrderEntry(const grid::FlexGrid& grid, const LineColumns& c, int row);
+// The entry of an order unlink list: 品號, 品名, 庫存, 數量, 單位, 單價, 單號 and the row, each followed by a line feed.
+QString orderEntry(const grid::FlexGrid& grid, const LineColumns& c, int row);
+
+// The editing of a trade document's line grid: the grid keys Del, F3, F7, F8, F9 and F10 (only while adding or
+// editing), the product lookup on Enter in the code or name cell, the after-edit rules of the computed columns,
+// the per-product unit list, phrase keys in the text columns, the picture pop-up menu, reordering with the entry
+// row kept last, and the deleted-line lists of an edit. The product picker's hand-over reaches the grid only while
+// the document is being added or edited: the grid is registered under the window's kind in those modes alone.
+class DocumentLines : public QObject {
+ public:
+  DocumentLines(records::LineMap& lines, LineColumns columns, LineContext context, QWidget* window);
+  ~DocumentLines() override;
+
+  LineRules rules;
+  records::DeletedLines workOrderLines;  // DelEwkList
+  records::DeletedLines orderLines;      // DelOdList
+
+  grid::FlexGrid& grid() const { return lines_.grid(); }
+  const LineColumns& columns() const { return c_; }
+  bool editing() const { return context_.mode() != records::RecordMode::Browse; }
+  // The window's mode changed: the pick target follows it.
+  void modeChanged();
+
+  // The grid keys; false when the key is not one of them or the mode refuses it.
+  bool gridKey(int key);
+  void deleteLine();
+  void copyLineAbove();
+  void insertLine();
+  void salesTaxLine();  // mSalesTax
+  void openPicker();
+  void listPriceDiscount();
+  // Enter in the code or name cell of `row` with the typed text.
+  void lookupProduct(int row, int col, const QString& text);
+  // The after-edit rules of a column.
+  void afterEdit(int row, int col);
+  void enterCell(int row, int col);
+  // The sum of the line amounts over every row.
+  double amountSum() const;
+  // Every line's price converted from one rate to another; false when nothing was converted.
+  bool reprice(double oldRate, double newRate);
+  // The current line's unit list ("" when none).
+  const QString& unitList() const { return unitList_; }
+  QMenu* pictureMenu() const { return menu_; }
+  void paintSketch();
+  void viewPicture();
+
+ private:
+  bool editorKey(int row, int col, int key);
+  void appendEntryRow();
+  // Fills `row` with a product: line number, code, name, stock, quantity 0, unit, price, amount 0, new stock.
+  void fillProduct(int row, int pick);
+  void recomputeLine(int row);
+  QString qty(double v) const;
+  QString price(double v) const;
+  void moveRight(int row, int col);
+
+  records::LineMap& lines_;
+  LineColumns c_;
+  LineContext context_;
+  QWidget* window_;
+  QString unitList_;
+  bool keepColumn_ = false;
+  QString pendingLookup_;  // the text of a code or name cell ended with Enter
+  bool lookupPending_ = false;
+  QMenu* menu_;
+  std::unique_ptr<picker::PickTargetRegistration> target_;
+};
+
+}  // namespace ganu::documents

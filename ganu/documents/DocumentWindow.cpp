@@ -1,0 +1,343 @@
+#include "ganu/documents/DocumentWindow.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/PhraseCapture.h"
+#include "ganu/core/Session.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::documents {
+
+using records::RecordMode;
+
+namespace {
+
+const QString kExpand = QStringLiteral("展開單據附註編輯");
+const QString kCollapse = QStringLiteral("關閉單據附註編輯");
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isReadOnly(QWidget* box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->isReadOnly();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(box)) return text->isReadOnly();
+  return !box->isEnabled();
+}
+
+QString selectedText(QWidget* box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->selectedText();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(box)) return text->textCursor().selectedText();
+  return {};
+}
+
+void appendText(QWidget* box, const QString& more) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(line->text() + more);
+  else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) text->setPlainText(text->toPlainText() + more);
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordWindow(std::move(parameters), parent) {}
+
+DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
+  if (!context.mode) context.mode = [this] { return mode(); };
+  if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };
+  documentLines_ = new DocumentLines(lines, columns, std::move(context), this);
+  addDeletedLineList(&documentLines_->workOrderLines);
+  addDeletedLineList(&documentLines_->orderLines);
+  return *documentLines_;
+}
+
+void DocumentWindow::setMoneyBoxes(const MoneyBoxes& boxes) {
+  money_ = boxes;
+  for (QLineEdit* box : {money_.discount, money_.rate, money_.allowance, money_.cash, money_.receivable})
+    if (box) connect(box, &QLineEdit::textChanged, this, [this, box] { moneyChanged(box); });
+  if (money_.taxMode)
+    connect(money_.taxMode, &QButtonGroup::idClicked, this, [this] {
+      if (editing() && !filling()) RecalcTotals();
+    });
+}
+
+void DocumentWindow::setCurrencyBoxes(QComboBox* currency, QLineEdit* rate) {
+  currency_ = currency;
+  rateBox_ = rate;
+  // Only a choice from the list looks the rate up; filling the box from a stored note or from New does not.
+  connect(currency_, &QComboBox::activated, this, [this] { currencyChosen(); });
+  setEnter(rate, nullptr, [this] { rateEntered(); });
+}
+
+void DocumentWindow::setPartnerBoxes(const PartnerBoxes& boxes) { partner_ = boxes; }
+
+void DocumentWindow::setEnter(QWidget* box, QWidget* next, std::function<void()> action) {
+  enter_[box] = Enter{next, std::move(action)};
+  addHeaderBox(box);
+}
+
+void DocumentWindow::addHeaderBox(QWidget* box) {
+  if (std::find(headerBoxes_.begin(), headerBoxes_.end(), box) == headerBoxes_.end()) headerBoxes_.push_back(box);
+}
+
+void DocumentWindow::addEditOnly(QWidget* control) { editOnly_.push_back(control); }
+
+void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* next) {
+  dateBoxes_[box] = box;
+  if (next) enter_[box] = Enter{next, {}};
+  if (button) {
+    connect(button, &QToolButton::clicked, this, [this, box] { pickDate(box); });
+    addEditOnly(button);
+  }
+}
+
+void DocumentWindow::setQuickFindBox(QLineEdit* box) { quickFind_ = box; }
+
+void DocumentWindow::setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded) {
+  noteBox_ = box;
+  noteButton_ = button;
+  noteCollapsed_ = collapsed;
+  noteExpanded_ = expanded;
+  noteButton_->setToolTip(kExpand);
+  connect(noteButton_, &QToolButton::clicked, this, [this] { toggleNoteBox(); });
+}
+
+bool DocumentWindow::noteBoxExpanded() const { return noteButton_ && noteButton_->toolTip() == kCollapse; }
+
+void DocumentWindow::toggleNoteBox() {
+  if (!noteBox_) return;
+  const bool expand = !noteBoxExpanded();
+  const QRect r = expand ? noteExpanded_ : noteCollapsed_;
+  noteBox_->setGeometry(r);
+  if (expand) noteBox_->raise();
+  noteButton_->move(r.right() + 1 + twipsToPx(30), r.top());
+  noteButton_->raise();
+  noteButton_->setToolTip(expand ? kCollapse : kExpand);
+}
+
+bool DocumentWindow::pickerKeysOn() const {
+  return platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("1")) ==
+         QStringLiteral("1");
+}
+
+// --- Record steps --------------------------------------------------------------------------------------------------
+
+void DocumentWindow::showRecord() {
+  const Filling quiet(*this);
+  RecordWindow::showRecord();
+  if (rateBox_) rememberedRate_ = value(rateBox_);
+  if (partner_.info) {
+    const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
+    partner_.info->setText(info);
+    partner_.info->setToolTip(info);
+  }
+}
+
+void DocumentWindow::clearForm() {
+  const Filling quiet(*this);
+  RecordWindow::clearForm();
+  if (partner_.info) partner_.info->clear();
+}
+
+void DocumentWindow::prepareNewRecord() {
+  rememberedRate_ = 1;
+  if (partner_.info) partner_.info->setToolTip(QString());
+}
+
+void DocumentWindow::editStarted() {
+  const Filling quiet(*this);
+  if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
+}
+
+void DocumentWindow::applyModeEditability(RecordMode m) {
+  RecordWindow::applyModeEditability(m);
+  for (QWidget* control : editOnly_) control->setEnabled(m != RecordMode::Browse);
+  if (documentLines_) documentLines_->modeChanged();
+  if (noteBoxExpanded()) toggleNoteBox();
+}
+
+// --- Totals, currency ----------------------------------------------------------------------------------------------
+
+double DocumentWindow::value(QLineEdit* box) const { return box ? text::readNumber(box->text()) : 0; }
+
+void DocumentWindow::RecalcTotals() {
+  if (!money_.total || !documentLines_) return;
+  records::TotalsInput in;
+  in.lineSum = documentLines_->amountSum();
+  in.discountRate = value(money_.rate);
+  in.allowance = value(money_.allowance);
+  in.cash = value(money_.cash);
+  in.taxMode = money_.taxMode ? money_.taxMode->checkedId() : 2;
+  if (in.taxMode < 0) in.taxMode = 2;
+  in.taxRate = session().gTaxRateOut;
+  in.amountFormat = session().gAmtFmt;
+  const records::Totals t = records::RecalcTotals(in);
+  const Filling quiet(*this);  // the boxes written here start nothing further
+  money_.discount->setText(t.discount);
+  money_.total->setText(t.total);
+  money_.subtotal->setText(t.subtotal);
+  money_.tax->setText(t.tax);
+  if (money_.receivable) money_.receivable->setText(t.receivable);
+}
+
+void DocumentWindow::moneyChanged(QLineEdit* box) {
+  if (!editing() || filling()) return;
+  if (box == money_.cash) {
+    money_.receivable->setText(records::receivableAfterCash(value(money_.total), value(box), session().gAmtFmt));
+  } else if (box == money_.receivable) {
+    money_.cash->setText(records::cashAfterReceivable(value(money_.total), value(box), session().gAmtFmt));
+  } else {
+    RecalcTotals();
+  }
+}
+
+void DocumentWindow::currencyChosen() {
+  if (!editing() || !rateBox_) return;
+  rateBox_->setText(text::numberText(GetLatestExchangeRate(currency_->currentText())));
+  if (value(rateBox_) != rememberedRate_) RepriceLinesForRate(rememberedRate_, value(rateBox_));
+}
+
+void DocumentWindow::rateEntered() {
+  if (value(rateBox_) != rememberedRate_) RepriceLinesForRate(rememberedRate_, value(rateBox_));
+}
+
+void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
+  if (!documentLines_ || documentLines_->grid().Rows() <= 2) return;
+  // A rate of 0 cannot be divided by, and prices converted from 0 would all be 0: no offer.
+  if (!records::canReprice(oldRate, newRate)) return;
+  if (platform::prompter().message(QStringLiteral("匯率變更是否修正明細的[單價]欄位？"), QStringLiteral("匯率變更"),
+                                   platform::Icon::Information, platform::Buttons::YesNo) != platform::Answer::Yes)
+    return;
+  documentLines_->reprice(oldRate, newRate);
+  RecalcTotals();
+  rememberedRate_ = newRate;
+}
+
+// --- Partner and pickers -------------------------------------------------------------------------------------------
+
+void DocumentWindow::partnerLookup() {
+  if (!editing() || !partner_.code) return;
+  const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
+  if (partner_.info) {
+    partner_.info->setText(info);
+    partner_.info->setToolTip(info);
+  }
+  if (partner_.name) partner_.name->setText(session().gPartnerName);
+  if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
+}
+
+void DocumentWindow::pickDate(QLineEdit* dateBox) {
+  if (!editing() || !dateBox->isEnabled() || !documentDialogs().pickDate) return;
+  if (const std::optional<qint32> date = documentDialogs().pickDate(this, DateStrToLong(dateBox->text())))
+    dateBox->setText(LongToDateStr(*date));
+}
+
+void DocumentWindow::pickPartner() {
+  if (!editing() || !partner_.code || !documentDialogs().pickPartner) return;
+  const std::optional<CodeAndName> chosen = documentDialogs().pickPartner(this, partner_.table);
+  if (!chosen || chosen->first.isEmpty()) return;
+  partner_.code->setText(chosen->first);
+  if (partner_.name) partner_.name->setText(chosen->second);
+  const QString info = LoadPartnerInfo(chosen->first, partner_.table);
+  if (partner_.info) {
+    partner_.info->setText(info);
+    partner_.info->setToolTip(info);
+  }
+  if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
+}
+
+void DocumentWindow::pickStaff(QLineEdit* name, QLineEdit* department) {
+  if (!editing() || !documentDialogs().pickStaff) return;
+  const std::optional<CodeAndName> chosen = documentDialogs().pickStaff(this);
+  if (!chosen || chosen->first.isEmpty()) return;
+  name->setText(chosen->first);
+  if (department) department->setText(chosen->second);
+}
+
+void DocumentWindow::pickDepartment(QLineEdit* department) {
+  if (!editing() || !documentDialogs().pickDepartment) return;
+  const std::optional<QString> chosen = documentDialogs().pickDepartment(this);
+  if (chosen && !chosen->isEmpty()) department->setText(*chosen);
+}
+
+void DocumentWindow::pickInvoiceNumber(QLineEdit* invoice) {
+  // The picker may be open in every mode, but only an edit takes its number.
+  if (!documentDialogs().pickInvoiceNumber) return;
+  const std::optional<QString> chosen = documentDialogs().pickInvoiceNumber(this);
+  if (editing() && chosen && !chosen->isEmpty()) invoice->setText(*chosen);
+}
+
+void DocumentWindow::quickFind() {
+  if (editing() || !quickFind_) return;
+  const QString number = quickFind_->text();
+  if (!goToRecord(number)) quickFind_->setText(QStringLiteral("查無") + number);
+  quickFind_->selectAll();
+}
+
+// --- Keys ----------------------------------------------------------------------------------------------------------
+
+bool DocumentWindow::headerKey(QWidget* box, int key) {
+  if (box == quickFind_) {
+    if (!isEnter(key)) return false;
+    quickFind();
+    return true;
+  }
+  if (isEnter(key)) {
+    const auto it = enter_.find(box);
+    if (it == enter_.end() || !editing()) return false;
+    if (it->second.action) it->second.action();
+    if (it->second.next) it->second.next->setFocus();
+    return true;
+  }
+  if (key == Qt::Key_F3 && dateBoxes_.count(box)) {
+    if (pickerKeysOn()) pickDate(dateBoxes_[box]);
+    return true;
+  }
+  if (key == Qt::Key_F4) {
+    if (documentLines_) {
+      documentLines_->grid().setFocus();
+      if (documentLines_->grid().Rows() > 1) documentLines_->grid().select(1, 1);
+    }
+    return true;
+  }
+  if (key == Qt::Key_F5) {
+    // A phrase changes the box: only while adding or editing, and never in a locked box.
+    if (editing() && !isReadOnly(box) && documentDialogs().pickPhrase) {
+      const QString phrase = documentDialogs().pickPhrase(this);
+      if (!phrase.isEmpty()) appendText(box, phrase);
+    }
+    return true;
+  }
+  if (key == Qt::Key_F6) {
+    SavePhraseFromSelection(selectedText(box));
+    return true;
+  }
+  return false;
+}
+
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+    const bool header = std::find(headerBoxes_.begin(), headerBoxes_.end(), watched) != headerBoxes_.end() ||
+                        dateBoxes_.count(watched) || watched == quickFind_;
+    if (header && event->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      if (!(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+          headerKey(static_cast<QWidget*>(watched), k->key()))
+        return true;
+    } else if (watched == quickFind_ && event->type() == QEvent::FocusIn) {
+      QMetaObject::invokeMethod(quickFind_, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+  }
+  return RecordWindow::eventFilter(watched, event);
+}
+
+}  // namespace ganu::documents

@@ -1,0 +1,111 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/delivery/DeliverySettings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::delivery {
+
+// The delivery note "出貨管理" over 出貨單 and 出貨單明細: the header of the trade-document family with the
+// delivery address and consignee, the line grid of thirteen columns, the totals with tax and currency, and the
+// delivery-note settings. Everything a document repeats comes from the document window; this window gives its
+// columns, texts and rules.
+class frmDDvr : public documents::DocumentWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDDvr(QWidget* parent = nullptr);
+  ~frmDDvr() override;
+
+  static Parameters parametersOfNote();
+
+  const DeliverySettings& settings() const { return settings_; }
+  // Stores the grid's current widths of columns 1 to 11 as the remembered widths.
+  void SaveColumnWidths();
+  // Lays the grid out anew, empty.
+  void ResetLineGrid();
+  // The settings dialog; replaced in tests.
+  std::function<void(QWidget* parent)> settingsDialog;
+
+  std::array<QLineEdit*, 23> Txt{};
+  std::array<QLineEdit*, 4> MBox_Imp{};
+  std::array<QToolButton*, 4> Cmd_Date{};
+  std::array<QComboBox*, 3> Comb{};
+  std::array<QCheckBox*, 3> Chk{};
+  std::array<QRadioButton*, 3> Op{};
+  QButtonGroup* OpGroup = nullptr;
+  QPlainTextEdit* Txt7 = nullptr;   // 單據附註 (several lines; Txt(7) is its field)
+  QPlainTextEdit* Txt18 = nullptr;  // 備註
+  QLabel* Lab_Imp = nullptr;
+  QToolButton* Cmd_FacData = nullptr;
+  QToolButton* Cmd_User = nullptr;
+  QToolButton* Cmd_Part = nullptr;
+  QToolButton* Cmd_Down = nullptr;
+  QToolButton* Cmd_AcPyn = nullptr;
+  QPushButton* Command1 = nullptr;  // 訂單轉入(&M)
+  QPushButton* Command2 = nullptr;  // 產品庫存分析
+  QPushButton* Command4 = nullptr;  // 託工單
+  QToolButton* UpDownUp = nullptr;  // UpDown1: the discount spinner
+  QToolButton* UpDownDown = nullptr;
+  QLineEdit* TxtFind = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  grid::FlexGrid* fa = nullptr;
+
+ protected:
+  void prepareWindow() override;
+  void clearForm() override;
+  void applyModeEditability(records::RecordMode mode) override;
+  bool validateSave() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void prepareNewRecord() override;
+  bool confirmEdit() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void runSettings() override;
+  void windowClosing() override;
+  void focusAfterCancel() override;
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void build();
+  QWidget* buildBasicPage();
+  QWidget* buildAdvancedPage();
+  void buildLines();
+  void buildTotals();
+  void mapFields();
+  void wireHeader();
+  void lineLoaded(int row);
+  // The line options of the settings in use.
+  void applyLineRules();
+  void spinDiscount(int step);
+  QLineEdit* dateBox(QWidget* page, int i, int left, int top);
+
+  DeliverySettings settings_;
+  DeliverySettings layout_;  // the settings the grid was laid out with at the window's start
+  QList<int> widths_;
+  records::FieldMap* fields_ = nullptr;
+};
+
+}  // namespace ganu::delivery

@@ -1,0 +1,608 @@
+// The delivery-note window: opening on the last note with its caption and status texts, a note keyed in by
+// keyboard alone, Esc and Enter, the settings taking effect, and nothing changing in browse mode.
+#include "ganu/sales/delivery/frmDDvr.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/Pickers.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/master/picker/HandOver.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::delivery {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+namespace keys = records::keys;
+
+class DeliveryWindowTest : public test::DocumentTest {
+ protected:
+  DeliveryWindowTest() {
+    session.gPrtNoLabel = QStringLiteral("產品編號");
+    session.gPrtNaLabel = QStringLiteral("品名規格");
+    session.gTaxRateOut = 0.05;
+    session.gDefTax = 2;
+    session.gQtyFmt = QStringLiteral("0");
+    session.gPriceFmt = QStringLiteral("0");
+    session.gAmtFmt = QStringLiteral("0");
+    session.gCUnit = 1;
+    for (const char* code : {"A", "B", "C", "D", "E"}) {
+      addProduct(QString::fromUtf8(code), 100);
+      session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 售價 = 10, 單位 = '個' WHERE 編號 = ?"),
+                                   {QString::fromUtf8(code)});
+    }
+    session.gConnMaster->execute(QStringLiteral(
+        "INSERT INTO 產品單位 (編號, 單位一, 數量一, 訂價一) VALUES ('E', '箱', 12, 100)"));
+    session.gConnMaster->execute(QStringLiteral(
+        "INSERT INTO 客戶 (編號, 名稱, 連絡人, 連絡電話, 公司地址, 折扣率) VALUES "
+        "('C1', '甲公司', '陳一', '02-1234', '台北市', 90), ('C2', '乙公司', '林二', '03-5678', '新竹市', 0)"));
+    documents::DocumentDialogs d = documents::documentDialogs();
+    d.pickPhrase = [](QWidget*) { return QStringLiteral("片語"); };
+    d.pickPartner = [this](QWidget*, const QString&) {
+      ++partnerPicks;
+      return std::optional<documents::CodeAndName>({QStringLiteral("C2"), QStringLiteral("乙公司")});
+    };
+    d.pickInvoiceNumber = [](QWidget*) { return std::optional<QString>(QStringLiteral("AB12345678")); };
+    d.pickDate = [](QWidget*, qint32) { return std::optional<qint32>(20240301); };
+    previous_ = documents::setDocumentDialogs(d);
+  }
+  ~DeliveryWindowTest() override { documents::setDocumentDialogs(previous_); }
+
+  // A stored note with `lines` lines of product A, one unit each at 10.
+  void storeNote(const QString& number, const QString& customer, int lines) {
+    session.gConnTrade->execute(
+        QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 廠商名稱, 製單員, 折扣率, 合計, 稅金, 總計, 應款, 對帳單號, 匯率, "
+                       "日期, 幣別, 稅金種類, Ts, Nu, 狀況) VALUES (?, ?, '名', '王小明', 100, ?, 0, ?, ?, '未入帳', 1, "
+                       "20240110, 'NT$', 0, 0, 0, 0)"),
+        {number, customer, 10 * lines, 10 * lines, 10 * lines});
+    for (int i = 1; i <= lines; ++i)
+      session.gConnTrade->execute(
+          QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 項次) "
+                         "VALUES (?, 'A', 'A名', 100, 1, '個', 10, 10, ?)"),
+          {number, i});
+  }
+  frmDDvr* open() {
+    auto* w = new frmDDvr;
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
+  static QWidget* focused() { return QApplication::focusWidget(); }
+  // Types a text key by key, Chinese characters as the input method hands them over.
+  static void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
+      else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+  // Types into the grid's current cell and ends the edit with `end`.
+  static void typeCell(frmDDvr* w, const QString& text, Qt::Key end = Qt::Key_Return) {
+    w->fa->setFocus();
+    ASSERT_TRUE(w->fa->EditCell());
+    QWidget* editor = focused();
+    ASSERT_NE(editor, nullptr);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    typeText(editor, text);
+    key(editor, end);
+  }
+  QString storedLines(const QString& number) const {
+    const db::Recordset rows = session.gConnTrade->query(
+        QStringLiteral("SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 出貨單明細 WHERE 編號 = ? ORDER BY 項次"), {number});
+    QStringList out;
+    for (const auto& row : rows.rows()) {
+      QStringList cells;
+      for (const QVariant& v : row) cells << NzStr(v);
+      out << cells.join(QLatin1Char(' '));
+    }
+    return out.join(QLatin1Char('|'));
+  }
+
+  int partnerPicks = 0;
+
+ private:
+  documents::DocumentDialogs previous_;
+};
+
+TEST_F(DeliveryWindowTest, OpensOnTheLastNoteWithItsCaptionStatusAndLines) {
+  frmDDvr* empty = open();
+  EXPECT_EQ(empty->windowTitle(), "出貨管理 - 無資料 [王小明]");
+  EXPECT_EQ(empty->statusText(1), "資料錄: 0/0");
+  EXPECT_EQ(empty->statusText(2), "無資料");
+  EXPECT_EQ(empty->fa->Rows(), 2);
+  empty->RunToolbarKey(keys::New);
+  EXPECT_EQ(empty->statusText(1), "資料錄: 1/1");
+  empty->RunToolbarKey(keys::Cancel);
+  empty->close();
+
+  storeNote(QStringLiteral("D1"), QStringLiteral("C2"), 1);
+  storeNote(QStringLiteral("D2"), QStringLiteral("C1"), 3);
+  frmDDvr* w = open();
+  EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D2 ) [王小明]");
+  EXPECT_EQ(w->statusText(1), "資料錄: 2/2");
+  EXPECT_EQ(w->statusText(2), "流覽模式");
+  EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
+  EXPECT_EQ(w->Lab_Imp->toolTip(), "陳一 02-1234 台北市");
+  EXPECT_EQ(w->Txt[9]->text(), "100");  // shown as stored, nothing recomputed
+  EXPECT_EQ(w->Txt[13]->text(), "30");
+  ASSERT_EQ(w->fa->Rows(), 5);
+  EXPECT_EQ(w->fa->TextMatrix(0, 1), "產品編號");
+  EXPECT_EQ(w->fa->TextMatrix(0, 8), "新庫存");
+  EXPECT_EQ(w->fa->TextMatrix(3, 8), "99");
+  EXPECT_TRUE(w->fa->ColHidden(10));
+  EXPECT_TRUE(w->fa->ColHidden(12));
+  EXPECT_TRUE(w->Txt[1]->isReadOnly());
+  EXPECT_FALSE(w->Cmd_FacData->isEnabled());
+  w->RunToolbarKey(keys::Previous);
+  EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D1 ) [王小明]");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->windowTitle(), "出貨管理 - 新增模式 [王小明]");
+  EXPECT_EQ(w->statusText(1), "資料錄: 3/3");
+  EXPECT_EQ(w->statusText(2), "新增模式");
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(w->Comb[1]->currentText(), "NT$");
+  EXPECT_TRUE(w->Op[2]->isChecked());
+  EXPECT_TRUE(w->Chk[0]->isChecked());
+  EXPECT_EQ(w->Lab_Imp->text(), QString());
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D2 ) [王小明]");  // the last note, not the one before New
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->windowTitle(), "出貨管理 - 修改模式 ( D2 ) [王小明]");
+  EXPECT_EQ(w->statusText(2), "修改模式");
+}
+
+TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
+  frmDDvr* w = open();
+  key(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[0]->setFocus();
+  key(w->Txt[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);
+  key(w->MBox_Imp[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[1]);
+  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
+  key(w->Txt[1], Qt::Key_Return);  // the customer lookup
+  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(w->Txt[9]->text(), "90");
+  EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
+  EXPECT_EQ(focused(), w->Txt[2]);
+  key(w->Txt[2], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[4]);
+  key(w->Txt[4], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[1]);
+  key(w->MBox_Imp[1], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[3]);
+  key(w->Txt[3], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[5]);
+  typeText(w->Txt[5], QStringLiteral("李業務"));
+  key(w->Txt[5], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->fa);
+  EXPECT_EQ(w->fa->Row(), 1);
+  EXPECT_EQ(w->fa->Col(), 1);
+
+  // Five lines through the lookup: the code, Enter, the quantity, Enter; the last in boxes of twelve.
+  const char* codes[] = {"A", "B", "C", "D", "E"};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(codes[i]);
+    const int row = i + 1;
+    w->fa->select(row, 1);
+    typeCell(w, QString::fromUtf8(codes[i]));
+    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
+    EXPECT_EQ(w->fa->Row(), row);
+    ASSERT_EQ(w->fa->Col(), 4);  // the cursor waits in the quantity
+    typeCell(w, QString::number(row));
+    EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 10));
+    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 - row));
+    EXPECT_EQ(w->fa->Col(), 5);
+    EXPECT_EQ(w->fa->Rows(), row + 2);  // the blank entry line stays last
+  }
+  // The unit of E from its unit list: 箱 of 12 at 100.
+  EXPECT_EQ(w->documentLines()->unitList(), GetProductUnitList(QStringLiteral("E"), QStringLiteral("合計成本")));
+  ASSERT_FALSE(w->documentLines()->unitList().isEmpty());
+  w->fa->setFocus();
+  ASSERT_TRUE(w->fa->EditCell());
+  key(focused(), Qt::Key_Down);  // the next item of the list: 箱
+  key(focused(), Qt::Key_Return);
+  EXPECT_EQ(w->fa->TextMatrix(5, 5), "箱");
+  EXPECT_EQ(w->fa->TextMatrix(5, 6), "100");
+  EXPECT_EQ(w->fa->TextMatrix(5, 7), "500");
+  // Totals: 10 + 20 + 30 + 40 + 500 = 600 at 90 %: a discount of 60, 540 before tax, 567 with it.
+  EXPECT_EQ(w->Txt[8]->text(), "60");
+  EXPECT_EQ(w->Txt[11]->text(), "540");
+  EXPECT_EQ(w->Txt[12]->text(), "27");
+  EXPECT_EQ(w->Txt[13]->text(), "567");
+  EXPECT_EQ(w->Txt[15]->text(), "567");
+  QTest::keyClicks(w->Txt[14], QStringLiteral("67"));  // cash received
+  EXPECT_EQ(w->Txt[15]->text(), "500");
+
+  key(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(storedLines("1130115001"),
+            "1 A 1 個 10 10|2 B 2 個 10 20|3 C 3 個 10 30|4 D 4 個 10 40|5 E 5 箱 100 500");
+  EXPECT_EQ(NzStr(session.gConnTrade->scalar(
+                QStringLiteral("SELECT 廠商編號 || '/' || 業務員 || '/' || 總計 || '/' || 現款 || '/' || Nu FROM 出貨單"))),
+            "C1/李業務/567.0/67.0/10");
+  EXPECT_EQ(stock("E"), 95);
+}
+
+TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  const QString name = w->Txt[2]->text();
+  // Phrase key, pickers, invoice picker, spinner, grid keys.
+  w->Txt[2]->setFocus();
+  key(w->Txt[2], Qt::Key_F5);
+  w->pickPartner();
+  w->Cmd_AcPyn->click();
+  w->UpDownUp->click();
+  key(w->MBox_Imp[0], Qt::Key_F3);
+  w->fa->setFocus();
+  w->fa->select(1, 1);
+  key(w->fa, Qt::Key_Delete);
+  key(w->fa, Qt::Key_F9);
+  key(w->Txt[1], Qt::Key_Return);
+  EXPECT_EQ(w->Txt[2]->text(), name);
+  EXPECT_EQ(w->Txt[1]->text(), "C1");
+  EXPECT_EQ(w->Txt[16]->text(), QString());
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+  EXPECT_EQ(partnerPicks, 0);
+  ASSERT_EQ(w->fa->Rows(), 4);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
+  // The product picker's picks do not reach a browsed note.
+  session.gPickBuf[0] = QStringLiteral("P9");
+  session.gPickBuf[100] = QStringLiteral("別的");
+  session.gPickCnt = 1;
+  picker::HandOverPicks(QStringLiteral("出貨"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
+  EXPECT_TRUE(prompter->shown.empty());
+
+  // While editing they land in this grid, and the header aids work.
+  w->RunToolbarKey(keys::Edit);
+  w->fa->select(2, 1);
+  picker::HandOverPicks(QStringLiteral("出貨"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "P9");
+  w->Txt[2]->setFocus();
+  key(w->Txt[2], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[2]->text(), name + "片語");
+  w->Cmd_AcPyn->click();
+  EXPECT_EQ(w->Txt[16]->text(), "AB12345678");
+  w->pickPartner();
+  EXPECT_EQ(w->Txt[1]->text(), "C2");
+  EXPECT_EQ(w->Txt[9]->text(), "100");  // a rate of 0 means none
+  w->Cmd_Date[0]->click();
+  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240301));
+  w->RunToolbarKey(keys::Cancel);
+  // Cancelled: the picker's target is gone again and the stored note shows.
+  picker::HandOverPicks(QStringLiteral("出貨"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "A");
+  EXPECT_EQ(w->Txt[1]->text(), "C1");
+}
+
+TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
+  storeNote(QStringLiteral("D2"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  // Quick find: Enter shows the note; an unknown number shows "查無" before it, selected.
+  w->TxtFind->setFocus();
+  QTest::keyClicks(w->TxtFind, QStringLiteral("D1"));
+  key(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  w->TxtFind->setText(QStringLiteral("X9"));
+  key(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->TxtFind->text(), "查無X9");
+  EXPECT_EQ(w->TxtFind->selectedText(), "查無X9");
+  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  // Enter in a header box does nothing while browsing.
+  w->Txt[1]->setFocus();
+  key(w->Txt[1], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[1]);
+
+  // Editing: Enter in the quick-find box does nothing; Esc asks before closing and Cancel keeps the edit.
+  w->RunToolbarKey(keys::Edit);
+  w->TxtFind->setText(QStringLiteral("D2"));
+  key(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  prompter->queue(Answer::Cancel);
+  key(w->Txt[2], Qt::Key_Escape);
+  EXPECT_EQ(prompter->last().text, "本功能目前為 [修改] 狀態，確定離開嗎？");
+  EXPECT_EQ(prompter->last().title, "關閉出貨單");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  w->RunToolbarKey(keys::Cancel);
+  // Browsing: Esc closes without a question.
+  const size_t asked = prompter->shown.size();
+  key(w->Txt[2], Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(prompter->shown.size(), asked);
+}
+
+TEST_F(DeliveryWindowTest, TheSettingsTakeEffect) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  w->fa->setColWidth(1, 2500);  // dragged by the user
+  w->settingsDialog = [](QWidget*) {
+    const QString trade = QStringLiteral("Trade");
+    platform::SaveSetting(trade, QStringLiteral("DvrLHW"), QStringLiteral("500"));
+    platform::SaveSetting(trade, QStringLiteral("DvrSmOt"), QStringLiteral("1"));
+    platform::SaveSetting(trade, QStringLiteral("DvrANum"), QStringLiteral("0"));
+    platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("ADStkDvr"), QStringLiteral("0"));
+  };
+  w->RunToolbarKey(keys::Settings);
+  // The widths are taken over, the lines reloaded at the new height; the extra column waits for a reopening.
+  EXPECT_TRUE(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DvrLWs")).startsWith("2500,3200,"));
+  EXPECT_EQ(w->fa->RowHeight(1), 500);
+  EXPECT_TRUE(w->fa->ColHidden(10));
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[0]->text(), QString());  // numbers typed by the user now
+  EXPECT_FALSE(w->Txt[0]->isReadOnly());
+  EXPECT_FALSE(w->Chk[0]->isChecked());
+  w->RunToolbarKey(keys::Cancel);
+  w->close();
+  frmDDvr* again = open();
+  EXPECT_FALSE(again->fa->ColHidden(10));
+  EXPECT_EQ(again->fa->TextMatrix(0, 10), "其他");
+  EXPECT_EQ(again->fa->ColWidth(1), 2500);
+}
+
+TEST_F(DeliveryWindowTest, GridKeysAndDeletedLinesWithoutALimit) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 25);
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelOd"), QStringLiteral("1"));
+  frmDDvr* w = open();
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setFocus();
+  for (int i = 0; i < 22; ++i) {
+    w->fa->select(1, 1);
+    key(w->fa, Qt::Key_Delete);
+  }
+  EXPECT_EQ(w->documentLines()->orderLines.count(), 22);  // every deleted line kept for the unlinking
+  EXPECT_EQ(w->documentLines()->orderLines.entries().first(), "A\nA名\n100\n1\n個\n10\n\n1\n");
+  EXPECT_EQ(w->fa->Rows(), 5);
+  EXPECT_EQ(w->fa->TextMatrix(3, 0), "3");
+  EXPECT_EQ(w->Txt[13]->text(), "30");  // three lines left of the exempt note: the totals recomputed
+  // F7 copies the line above into the entry line, F8 inserts an empty line, F9 makes the sales-tax line.
+  w->fa->select(4, 1);
+  key(w->fa, Qt::Key_F7);
+  EXPECT_EQ(w->fa->TextMatrix(4, 1), "A");
+  EXPECT_EQ(w->fa->TextMatrix(4, 4), "0");
+  EXPECT_EQ(w->fa->Rows(), 6);
+  w->fa->select(2, 1);
+  key(w->fa, Qt::Key_F8);
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), QString());
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), "A");
+  EXPECT_EQ(w->fa->TextMatrix(5, 0), "5");
+  key(w->fa, Qt::Key_F9);
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "SalesTax");
+  EXPECT_EQ(w->fa->Col(), 6);
+  // F10: the list-price discount; a close without OK changes nothing.
+  documents::DocumentDialogs d = documents::documentDialogs();
+  std::optional<documents::DiscountResult> answer;
+  d.listPriceDiscount = [&](QWidget*, double) { return answer; };
+  documents::setDocumentDialogs(d);
+  w->fa->select(1, 6);
+  key(w->fa, Qt::Key_F10);
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "10");
+  answer = documents::DiscountResult{0.8, 8};
+  key(w->fa, Qt::Key_F10);
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "8");
+  EXPECT_EQ(w->fa->TextMatrix(1, 7), "8");
+  EXPECT_EQ(w->fa->TextMatrix(1, 11), "折0.8");
+  // Any other key empties the lists.
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->documentLines()->orderLines.count(), 0);
+}
+
+TEST_F(DeliveryWindowTest, ANewRateRepricesTheLinesOnceAndARateOfZeroIsNeverADivisor) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 單價 = 300, 數量 = 2, 小計 = 600"));
+  frmDDvr* w = open();
+  w->RunToolbarKey(keys::Edit);
+  w->Txt[20]->setText(QStringLiteral("0"));
+  key(w->Txt[20], Qt::Key_Return);
+  EXPECT_TRUE(prompter->shown.empty());  // no offer to divide by 0
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "300");
+  w->Txt[20]->setText(QStringLiteral("30"));
+  prompter->queue(Answer::No);
+  key(w->Txt[20], Qt::Key_Return);
+  EXPECT_EQ(prompter->last().title, "匯率變更");
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "300");
+  prompter->queue(Answer::Yes);
+  key(w->Txt[20], Qt::Key_Return);  // still converted from the rate of 1
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "10");
+  EXPECT_EQ(w->fa->TextMatrix(1, 7), "20");
+  EXPECT_EQ(w->rememberedRate(), 30);
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+// The picture of a note with lines for the documentation; written when GANU_SCREENSHOTS names a folder.
+TEST_F(DeliveryWindowTest, Screenshot) {
+  session.gConnTrade->execute(QStringLiteral(
+      "INSERT INTO 出貨單 (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 折扣率, 折扣款, 合計, 稅金, 總計, 應款, 對帳單號, 匯率, "
+      "日期, 請款日期, 發票日期, 付款日期, 幣別, 付款方式, 稅金種類, Ts, Nu, 狀況, 單據附註) VALUES ('1130115001', 'C1', "
+      "'甲公司', '王小明', '李業務', '業務部', 100, 0, 1450, 73, 1523, 1523, '未入帳', 1, 20240115, 20240115, 20240115, "
+      "20240215, 'NT$', '月結現金', 2, 0, 10, 1, '下午送達')"));
+  const char* lines[][4] = {{"A", "10", "個", "35"}, {"B", "20", "個", "20"}, {"C", "5", "個", "60"},
+                            {"D", "12", "個", "15"}, {"E", "2", "箱", "120"}};
+  int item = 0;
+  for (const auto& l : lines) {
+    const double quantity = QString::fromUtf8(l[1]).toDouble(), price = QString::fromUtf8(l[3]).toDouble();
+    session.gConnTrade->execute(
+        QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 項次) "
+                       "VALUES ('1130115001', ?, ?, 100, ?, ?, ?, ?, ?)"),
+        {QString::fromUtf8(l[0]), QString(QString::fromUtf8(l[0]) + QStringLiteral("名")), quantity, QString::fromUtf8(l[2]),
+         price, quantity * price, ++item});
+  }
+  frmDDvr* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/delivery-note.png"), "PNG"));
+  }
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  // Another workstation changed the stored lines after the note was shown: the edit starts from the stored ones.
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 數量 = 7 WHERE 項次 = 2"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->fa->TextMatrix(2, 4), "7");
+  // An unknown customer code: no name, no information, the rate "100".
+  w->Txt[1]->setText(QStringLiteral("NONE"));
+  w->Txt[1]->setFocus();
+  key(w->Txt[1], Qt::Key_Return);
+  EXPECT_EQ(w->Txt[2]->text(), QString());
+  EXPECT_EQ(w->Lab_Imp->text(), QString());
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  // A typed discount is overwritten; cash and receivable follow each other.
+  w->Txt[9]->setText(QStringLiteral("50"));
+  EXPECT_EQ(w->Txt[8]->text(), "10");  // half of the two stored amounts of 10
+  w->Txt[8]->setText(QStringLiteral("5"));
+  EXPECT_EQ(w->Txt[8]->text(), "10");
+  w->Op[2]->click();  // tax added: 10 x 1.05 = 10.5, written as 11
+  EXPECT_EQ(w->Txt[13]->text(), "11");
+  w->Txt[14]->setText(QStringLiteral("12"));
+  EXPECT_EQ(w->Txt[15]->text(), "-1");
+  w->Txt[15]->setText(QStringLiteral("2"));
+  EXPECT_EQ(w->Txt[14]->text(), "9");
+  w->UpDownDown->click();
+  EXPECT_EQ(w->Txt[9]->text(), "49");
+  // The note box expands and the mode display collapses it.
+  w->Cmd_Down->click();
+  EXPECT_EQ(w->Cmd_Down->toolTip(), "關閉單據附註編輯");
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Cmd_Down->toolTip(), "展開單據附註編輯");
+  // Cancelled: the stored amounts as they are, nothing recomputed.
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(w->Txt[13]->text(), "20");
+}
+
+TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
+  frmDDvr* w = open();
+  const QRect totals = w->Frame3->geometry();
+  w->resize(w->width(), twipsToPx(w, 5999 - 595));
+  EXPECT_EQ(w->Frame3->geometry(), totals);
+  w->resize(w->width() + 100, twipsToPx(w, 9000 - 595));
+  EXPECT_GT(w->Frame3->y(), totals.y());
+  EXPECT_GT(w->fa->height(), twipsToPx(w, 3000));
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+// The product picker as the lookups and F3 address it.
+class ScriptedPicker : public ProductPicker {
+ public:
+  QString startMe() const override { return kind; }
+  void setCaller(const QString& startMe, const QString& partnerName) override {
+    kind = startMe;
+    partner = partnerName;
+  }
+  void showFiltered(const ProductTextFilter& filter) override { shown << filter.text; }
+  QString kind, partner;
+  QStringList shown;
+};
+
+TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEditing) {
+  auto picker = std::make_shared<ScriptedPicker>();
+  PickersScope scope({picker, nullptr});
+  frmDDvr* w = open();
+  picker->kind = QStringLiteral("報價");
+  w->fa->setFocus();
+  key(w->fa, Qt::Key_F3);  // browsing: nothing opens
+  EXPECT_TRUE(picker->shown.isEmpty());
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("C1"));
+  w->fa->setFocus();
+  w->fa->select(1, 1);
+  key(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picker->shown, QStringList{QString()});
+  EXPECT_EQ(picker->kind, "出貨");
+  EXPECT_EQ(picker->partner, "C1");
+  // A name that several products hold: the lookup opens the picker addressed to this note, and fills nothing.
+  picker->kind = QStringLiteral("報價");
+  typeCell(w, QStringLiteral("名"));  // Enter in the code cell searches the codes: none holds it
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QString());
+  w->fa->select(1, 2);
+  typeCell(w, QStringLiteral("名"));
+  EXPECT_EQ(picker->kind, "出貨");
+  EXPECT_EQ(picker->shown.size(), 2);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("名"));
+}
+
+}  // namespace
+}  // namespace ganu::delivery
+
+namespace ganu::delivery {
+namespace {
+
+TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);  // C1 bought A at 10
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 售價 = 20"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 批轉單號 = '訂O1'"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrHsPr"), QStringLiteral("1"));
+  frmDDvr* w = open();
+  // Editing a note made from an order asks first; Cancel changes nothing.
+  prompter->queue(Answer::Cancel);
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(prompter->last().title, "訂單拋轉單");
+  EXPECT_EQ(prompter->last().text, "注意：本出貨係由訂單 O1 拋轉而來，\r\n若進行修改，可能會成與訂單關聯錯誤，確定要修改？");
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  // Del on the blank entry line asks, then deletes nothing.
+  w->fa->setFocus();
+  w->fa->select(2, 1);
+  key(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(prompter->last().title, "明細刪除");
+  EXPECT_EQ(prompter->last().text, "本單據為訂O1關聯之單據，確定刪除本明細？");
+  EXPECT_EQ(w->fa->Rows(), 3);
+  // The customer's last price of A, not the selling price; B was never delivered: its selling price.
+  typeCell(w, QStringLiteral("A"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 6), "10");
+  w->fa->select(3, 1);
+  typeCell(w, QStringLiteral("B"));
+  EXPECT_EQ(w->fa->TextMatrix(3, 6), "20");
+}
+
+}  // namespace
+}  // namespace ganu::delivery
