@@ -283,7 +283,7 @@ bool RecordController::deleteRecord() {
   const QString number = currentKey();
   if (!AcquireDocLock(params_.functionItem, number)) return true;
   const DeleteLock lock(params_.functionItem, number);
-  if (platform::prompter().message(params_.deleteQuestion, QStringLiteral("確認刪除"), platform::Icon::Question,
+  if (platform::prompter().message(params_.deleteQuestion, params_.deleteTitle, platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return true;
 

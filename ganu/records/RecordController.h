@@ -56,6 +56,7 @@ struct RecordParameters {
   std::optional<Sign> stockSign;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
+  QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
   bool settingsKey = true;  // false: the settings key is never enabled
   int widthTwips = 12060;   // the design size of the client area
   int heightTwips = 8025;

@@ -46,6 +46,7 @@ records::RecordParameters companyWindow() {
   p.numbering.settingKey = u("CompSet1");
   p.emptyDeleteText = u("公司資料庫不允許全部刪除！");
   p.deleteQuestion = u("確定要刪除公司嗎?");
+  p.deleteTitle = u("確認刪除維修");
   p.widthTwips = 12060;
   p.heightTwips = 6900;
   return p;

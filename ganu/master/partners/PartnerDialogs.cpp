@@ -3,6 +3,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmKeyNum.h"
 #include "ganu/dialogs/frmPhrase.h"
@@ -15,6 +16,14 @@
 namespace ganu::partners {
 
 namespace {
+
+// The quick-pick pop-up over customers (0), suppliers (1) or products (2): the code and name picked.
+std::optional<CodeAndText> quickPick(int kind, int copyMode) {
+  const std::unique_ptr<QWidget> pick = runDialogByName(QStringLiteral("frmPrtSQ"), {{"SQKg", kind}, {"EdMd", copyMode}});
+  const QString code = pick ? pick->property("SQPrtNu").toString() : QString();
+  if (code.isEmpty()) return std::nullopt;
+  return CodeAndText{code, pick->property("SQPrtNa").toString()};
+}
 
 PartnerDialogs realDialogs() {
   PartnerDialogs d;
@@ -48,13 +57,32 @@ PartnerDialogs realDialogs() {
     return CodeAndText{window.CusMail2, window.CusMail4};
   };
   d.areaOfPostcode = areaFromMailTable;
-  d.pickPartner = [](QWidget* parent, const QString& table) -> std::optional<CodeAndText> {
+  // The quick pick when it is part of the program, else the partner picker.
+  d.pickPartner = [](QWidget* parent, const QString& table, bool copying) -> std::optional<CodeAndText> {
+    if (isWindowRegistered(QStringLiteral("frmPrtSQ")))
+      return quickPick(table == QStringLiteral("客戶") ? 0 : 1, copying ? 1 : 0);
     frmPartnerSel picker(sideOf(table), parent);
     picker.exec();
     if (picker.FacNum.isEmpty()) return std::nullopt;
     return CodeAndText{picker.FacNum, picker.FacNa};
   };
-  d.pickProduct = [](QWidget*) -> std::optional<CodeAndText> { return std::nullopt; };
+  // The query dialog when it is part of the program, else the partner picker.
+  d.findPartner = [](QWidget* parent, const PartnerSide& side) -> std::optional<QString> {
+    if (!isWindowRegistered(QStringLiteral("frmCusFind"))) {
+      const std::optional<CodeAndText> picked = partnerDialogs().pickPartner(parent, side.table, false);
+      if (!picked) return std::nullopt;
+      return picked->first;
+    }
+    const std::unique_ptr<QWidget> find =
+        runDialogByName(QStringLiteral("frmCusFind"), {{"STy", side.table}, {"SetTy", side.findSetting}});
+    const QString number = find ? find->property("ToPrtNo").toString() : QString();
+    if (number.isEmpty()) return std::nullopt;
+    return number;
+  };
+  d.pickProduct = [](QWidget*) -> std::optional<CodeAndText> {
+    if (!isWindowRegistered(QStringLiteral("frmPrtSQ"))) return std::nullopt;
+    return quickPick(2, 0);
+  };
   d.editSettings = [](QWidget* parent, const PartnerSide& side) {
     frmPartnerSET dialog(side, parent);
     dialog.exec();

@@ -28,8 +28,11 @@ struct PartnerDialogs {
       postalWindow;
   // The area (town and district) of a postal code, for completing an address; nothing for an unknown code.
   std::function<std::optional<QString>(const QString& postcode)> areaOfPostcode;
-  // A partner of a table (客戶 or 廠商) chosen by code or name: its code and name.
-  std::function<std::optional<CodeAndText>(QWidget* parent, const QString& table)> pickPartner;
+  // A partner of a table (客戶 or 廠商) chosen by code or name: its code and name. `copying`: picked to be copied
+  // into a new partner (the quick pick's copy mode).
+  std::function<std::optional<CodeAndText>(QWidget* parent, const QString& table, bool copying)> pickPartner;
+  // The find key's choice: the code of the partner the query dialog went to; nothing when none was chosen.
+  std::function<std::optional<QString>(QWidget* parent, const PartnerSide& side)> findPartner;
   // A product chosen from the product list: its number and name.
   std::function<std::optional<CodeAndText>(QWidget* parent)> pickProduct;
   // The settings dialog of a side, shown modally.

@@ -64,6 +64,7 @@ PartnerSide makeSupplier() {
   s.nameCaption = QStringLiteral("廠商名稱：");
   s.emptyDeleteText = QStringLiteral("廠商資料庫尚內無資料!");
   s.deleteQuestion = QStringLiteral("確定要刪除廠商嗎?");
+  s.deleteTitle = QStringLiteral("確認刪除廠商");
   s.findSetting = QStringLiteral("FacFind2");
   s.settingsWindow = QStringLiteral("frmCuFacSET");
   s.settingsTip = QStringLiteral("客戶/廠商相關參數設定");

@@ -45,6 +45,7 @@ struct PartnerSide {
   QString nameCaption;     // 客戶名稱： / 廠商名稱：
   QString emptyDeleteText;
   QString deleteQuestion;
+  QString deleteTitle = QStringLiteral("確認刪除");
   QString findSetting;     // CusFind2 / FacFind2
   QString settingsWindow;  // frmCusSET / frmCuFacSET
   QString settingsTip;

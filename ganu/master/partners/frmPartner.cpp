@@ -60,6 +60,7 @@ records::RecordParameters parametersOf(const PartnerSide& side) {
   p.numbering.settingKey = side.key(1);
   p.emptyDeleteText = side.emptyDeleteText;
   p.deleteQuestion = side.deleteQuestion;
+  p.deleteTitle = side.deleteTitle;
   p.widthTwips = 12060;
   p.heightTwips = 8200;
   return p;
@@ -561,9 +562,7 @@ void frmPartner::prepareNewRecord() {
 void frmPartner::editStarted() { nameAtEdit_ = fieldText(1); }
 
 std::optional<QString> frmPartner::chooseRecordToFind() {
-  const std::optional<CodeAndText> chosen = partnerDialogs().pickPartner(this, side_.table);
-  if (!chosen) return std::nullopt;
-  return chosen->first;
+  return partnerDialogs().findPartner(this, side_);
 }
 
 void frmPartner::runSettings() {
@@ -609,7 +608,8 @@ void frmPartner::pickProduct() {
 }
 
 void frmPartner::quickFind() {
-  const std::optional<CodeAndText> picked = partnerDialogs().pickPartner(this, side_.table);
+  const std::optional<CodeAndText> picked =
+      partnerDialogs().pickPartner(this, side_.table, mode() == RecordMode::Adding);
   if (!picked || picked->first.isEmpty()) return;
   if (mode() == RecordMode::Adding) {
     // Copying a partner into a new record: its code and name marked "-1", nothing else of it.

@@ -176,6 +176,7 @@ TEST_F(CompanyWindowTest, TheLastCompanyAndTheDefaultCompanyAreNeverDeleted) {
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定要刪除公司嗎?"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("確認刪除維修"));
   EXPECT_EQ(companyCodes(), QStringList{"A0001"});
   EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0001"));
   EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);

@@ -3,6 +3,7 @@
 #include "ganu/master/partners/frmPartner.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/master/partners/PartnerFixture.h"
@@ -34,7 +36,7 @@ class PartnerWindowTest : public test::PartnerTest {
       if (code == "100") return QStringLiteral("台北市中正區");
       return std::nullopt;
     };
-    d.pickPartner = [this](QWidget*, const QString&) { return pickedPartner; };
+    d.pickPartner = [this](QWidget*, const QString&, bool) { return pickedPartner; };
     d.pickPhrase = [](QWidget*) { return QStringLiteral("片語"); };
     d.editSettings = [](QWidget*, const PartnerSide&) {};
     previous_ = setPartnerDialogs(d);
@@ -364,6 +366,28 @@ TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
   // F3 does nothing while browsing.
   QTest::keyClick(w->CusTxt[8], Qt::Key_F3);
   EXPECT_TRUE(keypadCalls.isEmpty());
+  // The find key goes through the query dialog with the supplier editor's table and settings key.
+  QString asked;
+  struct FindStandIn : QDialog {
+    explicit FindStandIn(QString* asked) : asked_(asked) {}
+    int exec() override {
+      *asked_ = property("STy").toString() + '/' + property("SetTy").toString();
+      setProperty("ToPrtNo", QStringLiteral("F002"));
+      return Accepted;
+    }
+    QString* asked_;
+  };
+  registerWindow(QStringLiteral("frmCusFind"), [&asked] { return new FindStandIn(&asked); });
+  w->RunToolbarKey(keys::Find);
+  unregisterWindow(QStringLiteral("frmCusFind"));
+  EXPECT_EQ(asked, "廠商/FacFind2");
+  EXPECT_EQ(w->fieldText(0), "F002");
+  // The supplier editor's own delete question; No keeps the supplier.
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, "確定要刪除廠商嗎?");
+  EXPECT_EQ(prompter->last().title, "確認刪除廠商");
+  EXPECT_EQ(w->fieldText(0), "F002");
 }
 
 }  // namespace
