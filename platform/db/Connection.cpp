@@ -75,6 +75,10 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
     connection->execute(options.durable ? QStringLiteral("PRAGMA synchronous=FULL")
                                         : QStringLiteral("PRAGMA synchronous=OFF"));
     connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    // Pages kept between reads, up to 16 MB a file: a document query over a year of a busy company's notes reads
+    // its pages again and again with SQLite's default of 2 MB. The cache is dropped whenever another workstation
+    // changes the file, so it never serves stale pages.
+    connection->execute(QStringLiteral("PRAGMA cache_size=-16384"));
   } catch (const Error& e) {
     throw naming(e, path);
   }

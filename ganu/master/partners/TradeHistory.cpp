@@ -105,8 +105,9 @@ QString historyStatement(const PartnerSide& side, const HistoryKind& kind, const
                 QStringLiteral(" h ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 AND h.廠商編號 = ?3");
   if (!filterColumn.isEmpty()) sql += QStringLiteral(" AND l.") + db::quoteId(filterColumn) + QStringLiteral(" = ?5");
   // Lines of one date in the order of their documents and items, whatever index the database reads by.
-  sql += side.customer ? QStringLiteral(" ORDER BY +h.日期, h.編號, l.項次")
-                       : QStringLiteral(" ORDER BY h.廠商編號, h.日期 DESC, h.編號, l.項次");
+  // (The order the partner-and-date index gives, so the database sorts nothing.)
+  sql += side.customer ? QStringLiteral(" ORDER BY h.日期, h.rowid, l.項次")
+                       : QStringLiteral(" ORDER BY h.廠商編號, h.日期 DESC, h.rowid, l.項次");
   return sql;
 }
 
