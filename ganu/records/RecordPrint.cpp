@@ -1,5 +1,6 @@
 #include "ganu/records/RecordPrint.h"
 
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Printers.h"
@@ -52,6 +53,31 @@ void outputReport(report::Report& report, const QString& title, QWidget* parent)
     default:
       break;
   }
+}
+
+void setCardPaper(report::Report& report, bool a4, int a4BottomMargin) {
+  if (a4) {
+    report.PaperSize = report::Paper::A4;
+    report.LeftMargin = 600;
+    report.RightMargin = 600;
+    report.TopMargin = 200;
+    report.BottomMargin = a4BottomMargin;
+    return;
+  }
+  const Session& s = session();
+  report.PaperSize = report::Paper::HalfLetter;
+  report.TopMargin = s.gTopMargin;
+  report.LeftMargin = s.gLeftMargin;
+  report.BottomMargin = s.gBottomMargin;
+}
+
+QString cardDateText(const QVariant& dateNumber) {
+  const qint64 n = qint64(NzNum(dateNumber));
+  if (n <= 0) return {};
+  const QString digits = QString::number(n).rightJustified(8, QLatin1Char('0'));
+  QString year = digits.left(4);
+  if (session().gYMDate == 1) year = QString::number(year.toInt() - 1911);
+  return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
 }
 
 }  // namespace ganu::records

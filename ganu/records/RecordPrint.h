@@ -42,4 +42,12 @@ bool askPrintOptions(const PrintRequest& request);
 // (named after `title`) and writes the report there as PDF, and a cancelled file choice prints nothing.
 void outputReport(report::Report& report, const QString& title, QWidget* parent = nullptr);
 
+// The paper of a record's card: A4 with the cards' fixed margins (600 left and right, 200 top, `a4BottomMargin`),
+// or the half page with the top, left and bottom margins of the print options dialog.
+void setCardPaper(report::Report& report, bool a4, int a4BottomMargin = 1600);
+
+// A date number as the cards print it: yyyy/mm/dd, in ROC mode the year less 1911 without leading zeros ("93/02/02");
+// blank for no date.
+QString cardDateText(const QVariant& dateNumber);
+
 }  // namespace ganu::records

@@ -26,20 +26,9 @@ const char* const kCardColumns[24] = {"編號",     "名稱",     "簡稱",     
 constexpr int kCardClosingDay = 9;
 constexpr int kCardCreated = 20;
 
-// A date number as the card prints it: yyyy/mm/dd, the year less 1911 without leading zeros in ROC mode; blank
-// for no date.
-QString cardDate(const QVariant& value) {
-  const qint64 n = qint64(NzNum(value));
-  if (n <= 0) return {};
-  const QString digits = QString::number(n).rightJustified(8, QLatin1Char('0'));
-  QString year = digits.left(4);
-  if (session().gYMDate == 1) year = QString::number(year.toInt() - 1911);
-  return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
-}
-
 QString printed(int column, const QVariant& value) {
   if (column == kCardClosingDay) return value.isNull() ? QString() : NzStr(value) + u(" 日");
-  if (column == kCardCreated) return cardDate(value);
+  if (column == kCardCreated) return records::cardDateText(value);
   return NzStr(value);
 }
 
@@ -146,18 +135,7 @@ report::Report buildCompanyCard(const report::Table& row, int printMode) {
   r.Name = a4 ? u("RptComp") : u("RptComp2");
   r.Tag = u("公司 列印報表");
   r.ReportWidth = g.width;
-  r.PaperSize = a4 ? report::Paper::A4 : report::Paper::HalfLetter;
-  if (a4) {
-    r.LeftMargin = 600;
-    r.RightMargin = 600;
-    r.TopMargin = 200;
-    r.BottomMargin = 1600;
-  } else {
-    const Session& s = session();
-    r.TopMargin = s.gTopMargin;
-    r.LeftMargin = s.gLeftMargin;
-    r.BottomMargin = s.gBottomMargin;
-  }
+  records::setCardPaper(r, a4);
 
   report::Section& header = r.reportHeader();
   header.Height = g.headerHeight;

@@ -71,17 +71,6 @@ QString sourceColumn(const PartnerSide& side, const PrintedColumn& c) {
   return column;
 }
 
-// A date number as the card prints it: yyyy/mm/dd, the year less 1911 without leading zeros in ROC mode; blank
-// for no date.
-QString cardDate(const QVariant& value) {
-  const qint64 n = qint64(NzNum(value));
-  if (n <= 0) return {};
-  const QString digits = QString::number(n).rightJustified(8, QLatin1Char('0'));
-  QString year = digits.left(4);
-  if (session().gYMDate == 1) year = QString::number(year.toInt() - 1911);
-  return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
-}
-
 QString printed(const QVariant& value, Form form) {
   const auto withUnit = [&](const char* unit) -> QString { return text::numberText(NzNum(value)) + QString::fromUtf8(unit); };
   switch (form) {
@@ -96,7 +85,7 @@ QString printed(const QVariant& value, Form form) {
     case Form::Money:
       return grid::formatNumber(NzNum(value), QStringLiteral("#,##") + session().gPriceFmt);
     case Form::Date:
-      return cardDate(value);
+      return records::cardDateText(value);
     case Form::YesNo:
       return NzNum(value) != 0 ? QStringLiteral("是") : QStringLiteral("否");
     case Form::AsStored:
@@ -275,19 +264,7 @@ report::Report buildPartnerCard(const PartnerSide& side, const report::Table& ro
   r.Name = QString::fromUtf8(g.name);
   r.Tag = side.table + QStringLiteral(" 列印報表");
   r.ReportWidth = g.width;
-  if (a4) {
-    r.PaperSize = report::Paper::A4;
-    r.LeftMargin = 600;
-    r.RightMargin = 600;
-    r.TopMargin = 200;
-    r.BottomMargin = side.customer ? 800 : 1600;
-  } else {
-    const Session& s = session();
-    r.PaperSize = report::Paper::HalfLetter;
-    r.TopMargin = s.gTopMargin;
-    r.LeftMargin = s.gLeftMargin;
-    r.BottomMargin = s.gBottomMargin;
-  }
+  records::setCardPaper(r, a4, side.customer ? 800 : 1600);
 
   // The A4 customer card has the smaller title; every customer card the smaller date caption.
   const bool smallTitle = side.customer && a4;

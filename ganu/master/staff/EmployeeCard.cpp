@@ -50,21 +50,10 @@ const CardColumn kColumns[41] = {
     {"備註二", "備註", Printed::AsStored},
 };
 
-// A date number as the card prints it: yyyy/mm/dd, the year less 1911 without leading zeros in ROC mode; blank
-// for 0.
-QString cardDate(const QVariant& value) {
-  const qint64 n = qint64(NzNum(value));
-  if (n <= 0) return {};
-  const QString digits = QString::number(n).rightJustified(8, QLatin1Char('0'));
-  QString year = digits.left(4);
-  if (session().gYMDate == 1) year = QString::number(year.toInt() - 1911);
-  return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
-}
-
 QString printed(const QVariant& value, Printed form) {
   switch (form) {
     case Printed::Date:
-      return cardDate(value);
+      return records::cardDateText(value);
     case Printed::Money:
       return grid::formatNumber(NzNum(value), u("#,##") + session().gPriceFmt);
     case Printed::YesNo:
@@ -171,18 +160,7 @@ report::Report buildEmployeeCard(const report::Table& row, int printMode, const 
   r.Name = a4 ? u("RptStuf") : u("RptStuf2");
   r.Tag = u("員工 列印報表");
   r.ReportWidth = layout.width;
-  r.PaperSize = a4 ? report::Paper::A4 : report::Paper::HalfLetter;
-  if (a4) {
-    r.LeftMargin = 600;
-    r.RightMargin = 600;
-    r.TopMargin = 200;
-    r.BottomMargin = 1600;
-  } else {
-    const Session& s = session();
-    r.TopMargin = s.gTopMargin;
-    r.LeftMargin = s.gLeftMargin;
-    r.BottomMargin = s.gBottomMargin;
-  }
+  records::setCardPaper(r, a4);
 
   report::Section& header = r.reportHeader();
   header.Height = a4 ? 615 : 600;
