@@ -79,7 +79,7 @@ std::vector<ConnectionMember> linkFiles();
 // Inside the run: each planned work-order line loses one mark of the note (its work order still the customer's).
 void applyWorkOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& customer, const QString& note);
 // Inside the run: each planned order line loses one mark of the note and 已交量 falls by the line's quantity. A
-// line that no longer holds a mark of the note is left alone, so that a retried save never subtracts twice.
+// line that no longer holds a mark of the note (taken off since the plan) is left alone: no quantity goes twice.
 void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& note);
 // Inside the delete's run (RemoveWorkOrderMarks): every work-order line of the customer loses every mark of the
 // note. Partial marks turned full by the note stay full.
