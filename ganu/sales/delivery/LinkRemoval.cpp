@@ -5,6 +5,9 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/DocumentLines.h"
+#include "ganu/records/LineMap.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Numbers.h"
 
@@ -227,6 +230,42 @@ void ResetOrderDelivered(SaveRun& run, const QString& sourceLink) {
   run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 IN (SELECT 編號 FROM %2 WHERE 客戶單號 = ?)")
                   .arg(lineTable, headerTable),
               {rest});
+}
+
+LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,
+                                const records::DeletedLines& deletedOrderLines, bool workOrders, bool orders,
+                                const QString& customer, const QString& note) {
+  LinkRemovalPlan plan;
+  plan.customer = customer;
+  plan.note = note;
+  if (workOrders) plan.workOrders = planWorkOrderUnmarks(deletedWorkOrderLines.entries(), customer, note);
+  if (orders) plan.orders = planOrderUnmarks(deletedOrderLines.entries(), customer, note);
+  return plan;
+}
+
+LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::LineColumns& columns, bool workOrders,
+                                  bool orders, const QString& sourceLink, const QString& customer, const QString& note) {
+  LinkRemovalPlan plan;
+  plan.customer = customer;
+  plan.note = note;
+  if (!sourceLink.isEmpty()) {
+    plan.resetLink = sourceLink;
+    return plan;
+  }
+  plan.allWorkOrderMarks = workOrders;
+  if (orders) {
+    QStringList entries;
+    for (int row = 1; row <= lines.Rows() - 2; ++row) entries << documents::orderEntry(lines, columns, row);
+    plan.orders = planOrderUnmarks(entries, customer, note);
+  }
+  return plan;
+}
+
+void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan) {
+  if (!plan.resetLink.isEmpty()) ResetOrderDelivered(run, plan.resetLink);
+  if (plan.allWorkOrderMarks) RemoveWorkOrderMarks(run, plan.customer, plan.note);
+  applyWorkOrderUnmarks(run, plan.workOrders, plan.customer, plan.note);
+  applyOrderUnmarks(run, plan.orders, plan.note);
 }
 
 }  // namespace ganu::delivery

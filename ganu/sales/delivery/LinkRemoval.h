@@ -18,6 +18,18 @@ namespace ganu {
 class SaveRun;
 }
 
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::documents {
+struct LineColumns;
+}
+
+namespace ganu::records {
+class DeletedLines;
+}
+
 namespace ganu::delivery {
 
 // The delivery marks: "銷"/"分銷" on order lines (單號), "出貨"/"分出貨" on work-order lines (單號2).
@@ -87,5 +99,30 @@ void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& 
 // Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
 // number) sets 已交量 to 0 on that order's lines; any other text does nothing.
 void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);
+
+// What a save or a delete of a note takes back of its links, planned before the run (every chooser answered),
+// written by applyLinkRemoval inside it.
+struct LinkRemovalPlan {
+  QString customer;
+  QString note;
+  std::vector<SourceLine> workOrders;  // one mark each
+  std::vector<SourceLine> orders;      // one mark and the quantity each
+  bool allWorkOrderMarks = false;      // the whole note: every work-order mark of the note on the customer's lines
+  QString resetLink;                   // the whole note made from an order: its 批轉單號
+  bool empty() const { return workOrders.empty() && orders.empty() && !allWorkOrderMarks && resetLink.isEmpty(); }
+};
+
+// The save: the lines deleted during the edit (DelEwkList when `workOrders` is on, DelOdList when `orders` is
+// on, the settings DvrDelEwk and DvrDelOd at save time).
+LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,
+                                const records::DeletedLines& deletedOrderLines, bool workOrders, bool orders,
+                                const QString& customer, const QString& note);
+// The delete of a whole note: a note with a 批轉單號 resets that order and nothing else; otherwise, with
+// `workOrders` on, every work-order mark of the note goes, and with `orders` on every line of the grid (rows 1 to
+// Rows - 2) is unmarked as a deleted line.
+LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::LineColumns& columns, bool workOrders,
+                                  bool orders, const QString& sourceLink, const QString& customer, const QString& note);
+// Inside the save's or delete's run: the plan written, the work orders first, then the orders.
+void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan);
 
 }  // namespace ganu::delivery

@@ -8,6 +8,9 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/DocumentLines.h"
+#include "ganu/records/LineMap.h"
+#include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -227,6 +230,51 @@ TEST_F(LinkRemovalTest, AFailedRunLeavesTheSourceLinesAsTheyWere) {
   // The retried save unmarks once.
   inSaveRun(&Session::gConnTrade, linkFiles(), [&](SaveRun& run) { applyOrderUnmarks(run, plan, QStringLiteral("N1")); });
   EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), " 3");
+}
+
+// The delete of a whole note: every line unmarked (a line imported twice loses both deliveries), a converted note
+// resets its order and nothing else, and with both settings off nothing changes but that reset.
+TEST_F(LinkRemovalTest, DeletingAWholeNoteTakesBackWhatItsLinesDelivered) {
+  addOrder(QStringLiteral("O1"), QStringLiteral("C1"), QString());
+  addOrderLine(QStringLiteral("O1"), 1, QStringLiteral("A"), QStringLiteral("分銷N0,分銷N1,銷N1"), 9);
+  addOrderLine(QStringLiteral("O1"), 2, QStringLiteral("B"), QStringLiteral("銷N1"), 5);
+  addWorkOrder(QStringLiteral("W1"), QStringLiteral("C1"));
+  addWorkOrderLine(QStringLiteral("W1"), 1, QStringLiteral("A"), {}, QStringLiteral("出貨N1"));
+  grid::FlexGrid lines;
+  lines.setCols(13);
+  lines.setRows(5);  // three lines and the entry row
+  const struct {
+    const char* code;
+    const char* quantity;
+  } rows[] = {{"A", "2"}, {"A", "3"}, {"B", "5"}};
+  for (int r = 1; r <= 3; ++r) {
+    lines.setTextMatrix(r, 1, QString::fromUtf8(rows[r - 1].code));
+    lines.setTextMatrix(r, 4, QString::fromUtf8(rows[r - 1].quantity));
+  }
+  const documents::LineColumns columns;
+  const auto remove = [&](const LinkRemovalPlan& plan) {
+    inSaveRun(&Session::gConnTrade, linkFiles(), [&](SaveRun& run) { applyLinkRemoval(run, plan); });
+  };
+  remove(planDeleteRemoval(lines, columns, false, false, {}, QStringLiteral("C1"), QStringLiteral("N1")));
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), "分銷N0,分銷N1,銷N1 9");
+  remove(planDeleteRemoval(lines, columns, true, true, QStringLiteral("訂SO1"), QStringLiteral("C1"), QStringLiteral("N1")));
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), "分銷N0,分銷N1,銷N1 0");
+  EXPECT_EQ(workOrderMarks(QStringLiteral("W1"), 1), "出貨N1");
+
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 已交量 = CASE 項次 WHEN 1 THEN 9 ELSE 5 END"));
+  remove(planDeleteRemoval(lines, columns, true, true, {}, QStringLiteral("C1"), QStringLiteral("N1")));
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), "分銷N0 4");
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 2), " 0");
+  EXPECT_EQ(workOrderMarks(QStringLiteral("W1"), 1), "");
+
+  // The save: only the lists whose settings are on.
+  addOrderLine(QStringLiteral("O1"), 3, QStringLiteral("C"), QStringLiteral("銷N2"), 4);
+  records::DeletedLines workOrderList, orderList;
+  orderList.add(orderEntry(QStringLiteral("C"), 4));
+  remove(planSaveRemoval(workOrderList, orderList, true, false, QStringLiteral("C1"), QStringLiteral("N2")));
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 3), "銷N2 4");
+  remove(planSaveRemoval(workOrderList, orderList, false, true, QStringLiteral("C1"), QStringLiteral("N2")));
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 3), " 0");
 }
 
 }  // namespace
