@@ -2,7 +2,8 @@
 
 namespace ganu::delivery {
 
-// Registers the delivery-note window and its settings dialog under their names.
+// Registers the delivery-note window, its settings dialog, the shortage dialog and the two line choosers under
+// their names, and the shortage dialog as the one the saves ask.
 void registerWindows();
 
 }  // namespace ganu::delivery

@@ -335,6 +335,9 @@ void frmDDvr::wireHeader() {
   connect(Cmd_User, &QToolButton::clicked, this, [this] { pickStaff(Txt[5], Txt[6]); });
   connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(Txt[6]); });
   connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(Txt[16]); });
+  connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
 }
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/print/reports/TradeDocPrint.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 
 class QButtonGroup;
@@ -46,6 +47,17 @@ class frmDDvr : public documents::DocumentWindow {
   // The settings dialog; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
 
+  // 訂單轉入(&M): the customer's open order lines through frmDDvrOd, from the current row on.
+  void importOrderLines();
+  // 託工單: work-order lines through frmDDvrFromEw, from the current row on.
+  void importWorkOrderLines();
+  // 產品庫存分析: the shortage analysis of the lines on display, shown always, the note untouched.
+  void analyseStock();
+  // The print key: the print options, the print feed from the lines, the note's style.
+  void PrintDeliveryNote();
+  // The note on display as a trade document to print, with the header values the print options left.
+  print::reports::TradeDocPrint notePrint() const;
+
   std::array<QLineEdit*, 23> Txt{};
   std::array<QLineEdit*, 4> MBox_Imp{};
   std::array<QToolButton*, 4> Cmd_Date{};
@@ -83,6 +95,7 @@ class frmDDvr : public documents::DocumentWindow {
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;
+  void printRecord() override { PrintDeliveryNote(); }
   void windowClosing() override;
   void focusAfterCancel() override;
   QLineEdit* numberBox() const override { return Txt[0]; }

@@ -64,6 +64,8 @@
 #include "ganu/master/product/frmPRT.h"
 #include "ganu/documents/frmDDPsAm.h"
 #include "ganu/sales/delivery/frmDDvr.h"
+#include "ganu/sales/delivery/LineChoosers.h"
+#include "ganu/sales/delivery/frmDDvrNoQ.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
@@ -331,8 +333,26 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<delivery::frmDDvr_SET>();
+  {
+    // The shortage dialog from a save and for analysis only; the line choosers in both modes.
+    delivery::frmDDvrNoQ shortage;
+    for (int ksMode : {1, 0}) {
+      shortage.KsMode = ksMode;
+      shortage.load();
+      check(&shortage);
+    }
+    delivery::frmDvrDelEw workOrders;
+    for (const char* kind : {"出貨單", "進貨單"}) {
+      workOrders.sInKg = QString::fromUtf8(kind);
+      workOrders.load();
+      check(&workOrders);
+    }
+    delivery::frmDDvrDelOd orders;
+    orders.load();
+    check(&orders);
+  }
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 59);
+  EXPECT_EQ(checked, 64);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

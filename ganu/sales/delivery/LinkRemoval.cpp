@@ -1,0 +1,271 @@
+#include "ganu/sales/delivery/LinkRemoval.h"
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/DocumentLines.h"
+#include "ganu/records/LineMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::delivery {
+
+namespace {
+
+const QString kPartial = QStringLiteral("分");
+constexpr int kMostCandidates = 99;  // slots 1 to 99 of the exchange buffer
+
+LineChooser& chooserInUse() {
+  static LineChooser chooser = [](const QString& dialogName) {
+    runDialogByName(dialogName, {{"sInKg", QStringLiteral("出貨單")}});
+  };
+  return chooser;
+}
+
+// The fields of a deleted-line entry, each ended by a line feed.
+QStringList fieldsOf(const QString& entry) { return entry.split(QLatin1Char('\n')); }
+
+// The specification in a product name: after the first specification mark, up to the next one.
+QString specificationOf(const QString& name) {
+  const QString mark = session().gSpecMark;
+  if (mark.isEmpty()) return {};
+  const int start = name.indexOf(mark);
+  if (start < 0) return {};
+  const int from = start + int(mark.size());
+  const int end = name.indexOf(mark, from);
+  return end < 0 ? name.mid(from) : name.mid(from, end - from);
+}
+
+// One candidate source line: its texts for the chooser, block by block, and the line it names.
+struct Candidate {
+  QStringList blocks;
+  SourceLine line;
+};
+
+// Keeps the candidates that really hold a mark of the note: the search by "contains" also finds the marks of a
+// note whose number merely begins with this one.
+std::vector<Candidate> candidatesOf(const db::Recordset& rows, int listColumn, int documentColumn, int lineColumn,
+                                    const QString& mark, const QString& note, double quantity) {
+  std::vector<Candidate> out;
+  for (const auto& row : rows.rows()) {
+    if (!holdsMarkOf(NzStr(row[size_t(listColumn)]), mark, note)) continue;
+    Candidate c;
+    for (size_t i = 0; i < row.size(); ++i)
+      if (int(i) != listColumn) c.blocks << NzStr(row[i]);
+    c.line = {NzStr(row[size_t(documentColumn)]), text::clampToInt<int>(text::readNumber(row[size_t(lineColumn)])), quantity};
+    out.push_back(std::move(c));
+  }
+  if (out.size() > size_t(kMostCandidates)) throw PickBuffer::outOfRange();
+  return out;
+}
+
+// Fills the line-chooser protocol for the deleted line (code, name, quantity, unit, row) and its candidates,
+// asks the chooser and returns the candidate it named (the first when the answer names none of them).
+SourceLine choose(const QString& dialogName, const QStringList& deleted, const std::vector<Candidate>& candidates) {
+  Session& s = session();
+  PickBuffer& buf = s.gPickBuf;
+  buf.at(0, 0) = deleted.value(0);
+  buf.at(0, 1) = deleted.value(1);
+  buf.at(0, 3) = deleted.value(2);
+  buf.at(0, 4) = deleted.value(3);
+  buf.at(0, 5) = deleted.value(4);
+  for (size_t r = 0; r < candidates.size(); ++r)
+    for (int b = 0; b < candidates[r].blocks.size(); ++b) buf.at(int(r) + 1, b) = candidates[r].blocks[b];
+  s.gPickCnt = qint16(candidates.size());
+  lineChooser()(dialogName);
+  const QString document = buf.at(0, 0);
+  const int lineNo = text::clampToInt<int>(text::readNumber(buf.at(0, 1)));
+  for (const Candidate& c : candidates)
+    if (c.line.document.compare(document, Qt::CaseInsensitive) == 0 && c.line.lineNo == lineNo) return c.line;
+  return candidates.front().line;
+}
+
+}  // namespace
+
+bool isMarkOf(const QString& entry, const QString& mark, const QString& number) {
+  const QString e = entry.startsWith(kPartial + mark) ? entry.mid(kPartial.size()) : entry;
+  return e.startsWith(mark) && e.mid(mark.size()).compare(number, Qt::CaseInsensitive) == 0;
+}
+
+QString cutMark(const QString& list, const QString& mark, const QString& number) {
+  QStringList kept;
+  for (const QString& entry : list.split(QLatin1Char(',')))
+    if (!entry.isEmpty() && !isMarkOf(entry, mark, number)) kept << entry;
+  return kept.join(QLatin1Char(','));
+}
+
+QString cutOneMark(const QString& list, const QString& mark, const QString& number) {
+  QStringList kept;
+  bool cut = false;
+  for (const QString& entry : list.split(QLatin1Char(','))) {
+    if (entry.isEmpty()) continue;
+    if (!cut && isMarkOf(entry, mark, number)) {
+      cut = true;
+      continue;
+    }
+    kept << entry;
+  }
+  return kept.join(QLatin1Char(','));
+}
+
+bool holdsMarkOf(const QString& list, const QString& mark, const QString& number) {
+  for (const QString& entry : list.split(QLatin1Char(',')))
+    if (isMarkOf(entry, mark, number)) return true;
+  return false;
+}
+
+LineChooser lineChooser() { return chooserInUse(); }
+
+LineChooser setLineChooser(LineChooser chooser) {
+  LineChooser previous = std::move(chooserInUse());
+  chooserInUse() = std::move(chooser);
+  return previous;
+}
+
+std::vector<SourceLine> planWorkOrderUnmarks(const QStringList& entries, const QString& customer, const QString& note) {
+  std::vector<SourceLine> out;
+  db::Connection& conn = *session().gConnAddDoc;
+  for (const QString& entry : entries) {
+    // 品號, 品名, 庫存, 數量, 單位, row
+    const QStringList f = fieldsOf(entry);
+    const db::Recordset rows = conn.query(
+        QStringLiteral("SELECT h.編號, h.日期, d.品號, d.品名, d.規格, d.加工種類, d.數量, d.單位, d.項次, d.單號2 "
+                       "FROM 託工單明細 d JOIN 託工單 h ON h.編號 = d.編號 "
+                       "WHERE h.廠商編號 = ? AND d.品號 = ? AND IFNULL(d.規格, '') = ? AND instr(upper(d.單號2), upper(?)) > 0"),
+        {customer, f.value(0), specificationOf(f.value(1)), QString(kWorkOrderMark + note)});
+    const std::vector<Candidate> candidates = candidatesOf(rows, 9, 0, 8, kWorkOrderMark, note, 0);
+    if (candidates.empty()) continue;
+    if (candidates.size() == 1) {
+      out.push_back(candidates.front().line);
+      continue;
+    }
+    out.push_back(choose(QStringLiteral("frmDvrDelEw"), {f.value(0), f.value(1), f.value(3), f.value(4), f.value(5)},
+                         candidates));
+  }
+  return out;
+}
+
+std::vector<SourceLine> planOrderUnmarks(const QStringList& entries, const QString& customer, const QString& note) {
+  std::vector<SourceLine> out;
+  db::Connection& conn = *session().gConnSubTrade;
+  for (const QString& entry : entries) {
+    // 品號, 品名, 庫存, 數量, 單位, 單價, 單號, row
+    const QStringList f = fieldsOf(entry);
+    QString customerOrder = f.value(6);
+    customerOrder.remove(QStringLiteral("訂"));
+    const double quantity = text::readNumber(f.value(3));
+    const db::Recordset rows = conn.query(
+        QStringLiteral("SELECT h.編號, h.客戶單號, h.日期, d.品號, d.品名, d.數量, d.單位, d.項次, d.單號 "
+                       "FROM 訂貨單明細 d JOIN 訂貨單 h ON h.編號 = d.編號 "
+                       "WHERE h.廠商編號 = ? AND d.品號 = ? AND instr(upper(d.單號), upper(?)) > 0 "
+                       "AND (? = '' OR h.客戶單號 = ?)"),
+        {customer, f.value(0), QString(kOrderMark + note), customerOrder, customerOrder});
+    const std::vector<Candidate> candidates = candidatesOf(rows, 8, 0, 7, kOrderMark, note, quantity);
+    if (candidates.empty()) continue;
+    if (candidates.size() == 1) {
+      out.push_back(candidates.front().line);
+      continue;
+    }
+    out.push_back(choose(QStringLiteral("frmDDvrDelOd"), {f.value(0), f.value(1), f.value(3), f.value(4), f.value(7)},
+                         candidates));
+  }
+  return out;
+}
+
+std::vector<ConnectionMember> linkFiles() { return {&Session::gConnSubTrade, &Session::gConnAddDoc}; }
+
+void applyWorkOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& customer, const QString& note) {
+  const QString lineTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
+  const QString headerTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
+  for (const SourceLine& line : lines) {
+    const QVariant list = run.scalar(
+        QStringLiteral("SELECT d.單號2 FROM %1 d JOIN %2 h ON h.編號 = d.編號 WHERE d.編號 = ? AND d.項次 = ? AND h.廠商編號 = ?")
+            .arg(lineTable, headerTable),
+        {line.document, line.lineNo, customer});
+    if (!holdsMarkOf(NzStr(list), kWorkOrderMark, note)) continue;
+    run.execute(QStringLiteral("UPDATE %1 SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
+                {cutOneMark(NzStr(list), kWorkOrderMark, note), line.document, line.lineNo});
+  }
+}
+
+void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& note) {
+  const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
+  for (const SourceLine& line : lines) {
+    const QVariant list = run.scalar(QStringLiteral("SELECT 單號 FROM %1 WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
+                                     {line.document, line.lineNo});
+    if (!holdsMarkOf(NzStr(list), kOrderMark, note)) continue;
+    run.execute(QStringLiteral("UPDATE %1 SET 單號 = ?, 已交量 = IFNULL(已交量, 0) - ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
+                {cutOneMark(NzStr(list), kOrderMark, note), line.quantity, line.document, line.lineNo});
+  }
+}
+
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note) {
+  const QString lineTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
+  const QString headerTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
+  const db::Recordset rows = run.query(
+      QStringLiteral("SELECT d.編號, d.項次, d.單號2 FROM %1 d JOIN %2 h ON h.編號 = d.編號 "
+                     "WHERE h.廠商編號 = ? AND instr(upper(d.單號2), upper(?)) > 0")
+          .arg(lineTable, headerTable),
+      {customer, QString(kWorkOrderMark + note)});
+  for (const auto& row : rows.rows()) {
+    const QString list = NzStr(row[2]);
+    if (!holdsMarkOf(list, kWorkOrderMark, note)) continue;
+    run.execute(QStringLiteral("UPDATE %1 SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
+                {cutMark(list, kWorkOrderMark, note), row[0], row[1]});
+  }
+}
+
+void ResetOrderDelivered(SaveRun& run, const QString& sourceLink) {
+  if (!sourceLink.startsWith(QStringLiteral("訂")) || sourceLink.size() < 2) return;
+  const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
+  const QString rest = sourceLink.mid(2);
+  if (sourceLink.at(1) == QLatin1Char('S')) {
+    run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 = ?").arg(lineTable), {rest});
+    return;
+  }
+  const QString headerTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單"));
+  run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 IN (SELECT 編號 FROM %2 WHERE 客戶單號 = ?)")
+                  .arg(lineTable, headerTable),
+              {rest});
+}
+
+LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,
+                                const records::DeletedLines& deletedOrderLines, bool workOrders, bool orders,
+                                const QString& customer, const QString& note) {
+  LinkRemovalPlan plan;
+  plan.customer = customer;
+  plan.note = note;
+  if (workOrders) plan.workOrders = planWorkOrderUnmarks(deletedWorkOrderLines.entries(), customer, note);
+  if (orders) plan.orders = planOrderUnmarks(deletedOrderLines.entries(), customer, note);
+  return plan;
+}
+
+LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::LineColumns& columns, bool workOrders,
+                                  bool orders, const QString& sourceLink, const QString& customer, const QString& note) {
+  LinkRemovalPlan plan;
+  plan.customer = customer;
+  plan.note = note;
+  if (!sourceLink.isEmpty()) {
+    plan.resetLink = sourceLink;
+    return plan;
+  }
+  plan.allWorkOrderMarks = workOrders;
+  if (orders) {
+    QStringList entries;
+    for (int row = 1; row <= lines.Rows() - 2; ++row) entries << documents::orderEntry(lines, columns, row);
+    plan.orders = planOrderUnmarks(entries, customer, note);
+  }
+  return plan;
+}
+
+void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan) {
+  if (!plan.resetLink.isEmpty()) ResetOrderDelivered(run, plan.resetLink);
+  if (plan.allWorkOrderMarks) RemoveWorkOrderMarks(run, plan.customer, plan.note);
+  applyWorkOrderUnmarks(run, plan.workOrders, plan.customer, plan.note);
+  applyOrderUnmarks(run, plan.orders, plan.note);
+}
+
+}  // namespace ganu::delivery

@@ -1,0 +1,128 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+
+// Taking a delivery note's delivery marks off the order lines and work-order lines it delivered: for lines
+// deleted from the note during an edit, for a whole note deleted, and the reset of an order a note was made from.
+//
+// A save or delete works in two steps. Before its run begins, plan*() finds the source line each deleted line
+// names and, when several could be meant, asks the user through the line chooser: no question is asked while the
+// run holds its files. Inside the run, apply*() writes the planned changes, each from the line's list as it is
+// stored at that moment; a failure fails the whole run.
+
+namespace ganu {
+class SaveRun;
+}
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::documents {
+struct LineColumns;
+}
+
+namespace ganu::records {
+class DeletedLines;
+}
+
+namespace ganu::delivery {
+
+// The delivery marks: "銷"/"分銷" on order lines (單號), "出貨"/"分出貨" on work-order lines (單號2).
+inline const QString kOrderMark = QStringLiteral("銷");
+inline const QString kWorkOrderMark = QStringLiteral("出貨");
+
+// True when `entry` is a mark of note `number`: mark + number or "分" + mark + number, the number compared without
+// regard to case, as document numbers are.
+bool isMarkOf(const QString& entry, const QString& mark, const QString& number);
+// The list without every entry of note `number` (both forms); other entries keep their order, also one whose
+// number merely begins with `number`. Empty entries are left out.
+QString cutMark(const QString& list, const QString& mark, const QString& number);
+// The list without the first entry of note `number`: one deleted delivery line takes back one delivery, so that a
+// line delivered twice by the note (imported twice, or deleted and imported again in one edit) keeps the mark
+// of the delivery that stays.
+QString cutOneMark(const QString& list, const QString& mark, const QString& number);
+// Whether the list holds an entry of note `number`.
+bool holdsMarkOf(const QString& list, const QString& mark, const QString& number);
+
+// A source line chosen to lose one mark of the note: its document number and line number, and the quantity the
+// deleted delivery line took (subtracted from an order line's 已交量; unused for work orders).
+struct SourceLine {
+  QString document;
+  int lineNo = 0;
+  double quantity = 0;
+  bool operator==(const SourceLine&) const = default;
+};
+
+// Asks which of several candidates the deleted line meant: the line-chooser protocol of the exchange buffer is
+// filled (slot 0 the deleted line, slots 1 to gPickCnt the candidates); the chooser shows `dialogName`
+// ("frmDvrDelEw" or "frmDDvrDelOd") and leaves the answer in slot 0 of blocks 0 and 1.
+using LineChooser = std::function<void(const QString& dialogName)>;
+// The chooser in use: by default the registered dialog of that name, run modally with sInKg "出貨單".
+LineChooser lineChooser();
+LineChooser setLineChooser(LineChooser chooser);
+class LineChooserScope {
+ public:
+  explicit LineChooserScope(LineChooser c) : previous_(setLineChooser(std::move(c))) {}
+  ~LineChooserScope() { setLineChooser(std::move(previous_)); }
+  LineChooserScope(const LineChooserScope&) = delete;
+  LineChooserScope& operator=(const LineChooserScope&) = delete;
+
+ private:
+  LineChooser previous_;
+};
+
+// The work-order lines the entries of DelEwkList name (UnmarkWorkOrderLines, before the run): per entry, the
+// lines of the customer's work orders with the entry's product and specification (the part of its name after
+// the specification mark) that hold a mark of the note; none: the entry is passed over; several: the chooser
+// decides. More than 99 candidates for one entry raise RuntimeError 9.
+std::vector<SourceLine> planWorkOrderUnmarks(const QStringList& entries, const QString& customer, const QString& note);
+// The order lines the entries of DelOdList name (UnmarkOrderLines, before the run), likewise; the entry's 單號
+// without "訂", when not empty, must be the order's 客戶單號.
+std::vector<SourceLine> planOrderUnmarks(const QStringList& entries, const QString& customer, const QString& note);
+
+// The files the link changes write, for the run's file list.
+std::vector<ConnectionMember> linkFiles();
+
+// Inside the run: each planned work-order line loses one mark of the note (its work order still the customer's).
+void applyWorkOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& customer, const QString& note);
+// Inside the run: each planned order line loses one mark of the note and 已交量 falls by the line's quantity. A
+// line that no longer holds a mark of the note (taken off since the plan) is left alone: no quantity goes twice.
+void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& note);
+// Inside the delete's run (RemoveWorkOrderMarks): every work-order line of the customer loses every mark of the
+// note. Partial marks turned full by the note stay full.
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note);
+// Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
+// number) sets 已交量 to 0 on that order's lines; any other text does nothing.
+void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);
+
+// What a save or a delete of a note takes back of its links, planned before the run (every chooser answered),
+// written by applyLinkRemoval inside it.
+struct LinkRemovalPlan {
+  QString customer;
+  QString note;
+  std::vector<SourceLine> workOrders;  // one mark each
+  std::vector<SourceLine> orders;      // one mark and the quantity each
+  bool allWorkOrderMarks = false;      // the whole note: every work-order mark of the note on the customer's lines
+  QString resetLink;                   // the whole note made from an order: its 批轉單號
+  bool empty() const { return workOrders.empty() && orders.empty() && !allWorkOrderMarks && resetLink.isEmpty(); }
+};
+
+// The save: the lines deleted during the edit (DelEwkList when `workOrders` is on, DelOdList when `orders` is
+// on, the settings DvrDelEwk and DvrDelOd at save time).
+LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,
+                                const records::DeletedLines& deletedOrderLines, bool workOrders, bool orders,
+                                const QString& customer, const QString& note);
+// The delete of a whole note: a note with a 批轉單號 resets that order and nothing else; otherwise, with
+// `workOrders` on, every work-order mark of the note goes, and with `orders` on every line of the grid (rows 1 to
+// Rows - 2) is unmarked as a deleted line.
+LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::LineColumns& columns, bool workOrders,
+                                  bool orders, const QString& sourceLink, const QString& customer, const QString& note);
+// Inside the save's or delete's run: the plan written, the work orders first, then the orders.
+void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan);
+
+}  // namespace ganu::delivery
