@@ -1,6 +1,10 @@
 #include "ganu/core/WindowParts.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "platform/text/Numbers.h"
 
 namespace ganu {
 
@@ -30,5 +34,24 @@ class EscapeCloser : public QObject {
 }  // namespace
 
 void closeOnEscape(QWidget* window) { window->installEventFilter(new EscapeCloser(window)); }
+
+std::array<QToolButton*, 2> placeUpDown(QWidget* parent, QLineEdit* box, double low, double high) {
+  std::array<QToolButton*, 2> pair{};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QToolButton(parent);
+    b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, box, [box, i, low, high] { stepNumberBox(box, i == 0 ? 1 : -1, low, high); });
+    pair[std::size_t(i)] = b;
+  }
+  return pair;
+}
+
+void stepNumberBox(QLineEdit* box, int step, double low, double high) {
+  const double value = text::readNumber(box->text());
+  if (step > 0 && value < high) box->setText(text::numberText(value + 1));
+  if (step < 0 && value > low) box->setText(text::numberText(value - 1));
+}
 
 }  // namespace ganu

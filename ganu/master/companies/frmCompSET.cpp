@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/WindowParts.h"
 #include "ganu/master/companies/CompanySettings.h"
 #include "ganu/master/companies/CompanyText.h"
 #include "platform/services/Services.h"
@@ -23,19 +24,6 @@
 namespace ganu::companies {
 
 namespace {
-
-std::array<QToolButton*, 2> spinnerFor(QWidget* parent, QLineEdit* box, int low, int high) {
-  std::array<QToolButton*, 2> pair{};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QToolButton(parent);
-    b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, box, [box, i, low, high] { stepNumberBox(box, i == 0 ? 1 : -1, low, high); });
-    pair[size_t(i)] = b;
-  }
-  return pair;
-}
 
 QWidget* withSpinner(QWidget* parent, QLineEdit* box, const std::array<QToolButton*, 2>& spin) {
   auto* w = new QWidget(parent);
@@ -68,12 +56,6 @@ QStringList itemsOf(const QListWidget* list) {
 
 }  // namespace
 
-void stepNumberBox(QLineEdit* box, int step, int low, int high) {
-  const double value = text::readNumber(box->text());
-  if (step > 0 && value < high) box->setText(text::numberText(value + 1));
-  if (step < 0 && value > low) box->setText(text::numberText(value - 1));
-}
-
 frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmCompSET"));
   setWindowTitle(u("公司管理參數設定"));
@@ -94,7 +76,7 @@ frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
   Text1[2]->setFixedWidth(80);
   Label1[4] = new QLabel(u("公司簡稱字數："), other);
   Text1[4] = numberBox(u("Text1_4"), 40);
-  UpDown3 = spinnerFor(other, Text1[4], 2, 9);
+  UpDown3 = placeUpDown(other, Text1[4], 2, 9);
   ol->addWidget(Check1, 0, 0, 1, 2);
   ol->addWidget(Check3, 1, 0, 1, 2);
   ol->addWidget(Label1[2], 2, 0);
@@ -108,7 +90,7 @@ frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
   Option1[1] = new QRadioButton(u("系統自動產生"), numbering);
   Label1[0] = new QLabel(u("編碼位數："), numbering);
   Text1[0] = numberBox(u("Text1_0"), 40);
-  UpDown1 = spinnerFor(numbering, Text1[0], 3, 9);
+  UpDown1 = placeUpDown(numbering, Text1[0], 3, 9);
   Label1[1] = new QLabel(u("公司開頭字元："), numbering);
   Text1[1] = new QLineEdit(numbering);
   Text1[1]->setObjectName(u("Text1_1"));

@@ -59,6 +59,5 @@ class frmCompSET : public QDialog {
 };
 
 // A spinner step of a number box: up while below `high`, down while above `low`; the text a plain number.
-void stepNumberBox(QLineEdit* box, int step, int low, int high);
 
 }  // namespace ganu::companies

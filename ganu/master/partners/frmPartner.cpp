@@ -27,6 +27,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
 #include "ganu/master/partners/PartnerCard.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/partners/TradeHistory.h"
@@ -829,7 +830,7 @@ void frmPartner::count(int counter, int step) {
   };
   static const Rule rules[] = {{22, 0, 1e300}, {9, 1, 31}, {23, 0, 1e300}, {33, 0, 1e300}};
   const Rule& r = rules[counter];
-  if (QLineEdit* box = CusTxt[std::size_t(r.field)]) stepBox(box, step, r.low, r.high);
+  if (QLineEdit* box = CusTxt[std::size_t(r.field)]) stepNumberBox(box, step, r.low, r.high);
 }
 
 void frmPartner::copyAddress(int which) {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/WindowParts.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -23,19 +24,6 @@
 namespace ganu::partners {
 
 namespace {
-
-std::array<QToolButton*, 2> spinner(QWidget* parent, QLineEdit* box, double low, double high) {
-  std::array<QToolButton*, 2> pair{};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QToolButton(parent);
-    b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, box, [box, i, low, high] { stepBox(box, i == 0 ? 1 : -1, low, high); });
-    pair[std::size_t(i)] = b;
-  }
-  return pair;
-}
 
 QWidget* boxWithSpinner(QWidget* parent, QLineEdit* box, const std::array<QToolButton*, 2>& spin,
                         const QString& unit = {}) {
@@ -56,12 +44,6 @@ QWidget* boxWithSpinner(QWidget* parent, QLineEdit* box, const std::array<QToolB
 
 }  // namespace
 
-void stepBox(QLineEdit* box, int step, double low, double high) {
-  const double value = text::readNumber(box->text());
-  if (step > 0 && value < high) box->setText(text::numberText(value + 1));
-  if (step < 0 && value > low) box->setText(text::numberText(value - 1));
-}
-
 frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog(parent), side_(side) {
   setObjectName(side.settingsWindow);
   setWindowTitle(side.customer ? QStringLiteral("客戶參數設定") : QStringLiteral("廠商管理參數設定"));
@@ -80,7 +62,7 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
   Digits->setObjectName(QStringLiteral("Text1_0"));
   Digits->setMaxLength(1);
   Digits->setFixedWidth(40);
-  UpDown1 = spinner(numbering, Digits, 3, 9);
+  UpDown1 = placeUpDown(numbering, Digits, 3, 9);
   Prefix = new QLineEdit(numbering);
   Prefix->setObjectName(QStringLiteral("Text1_1"));
   Prefix->setMaxLength(5);
@@ -104,7 +86,7 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
   ShortName->setObjectName(QStringLiteral("Text1_4"));
   ShortName->setMaxLength(1);
   ShortName->setFixedWidth(40);
-  UpDown3 = spinner(other, ShortName, 2, 9);
+  UpDown3 = placeUpDown(other, ShortName, 2, 9);
   for (int i = 0; i < 3; ++i) ol->addWidget(Check[std::size_t(i)], i, 0, 1, 2);
   ol->addWidget(new QLabel(side.table + QStringLiteral("簡稱字數："), other), 3, 0);
   ol->addWidget(boxWithSpinner(other, ShortName, UpDown3), 3, 1);
@@ -116,7 +98,7 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
     DouTxt2[std::size_t(g)]->setObjectName(QStringLiteral("DouTxt2_%1").arg(g));
     DouTxt2[std::size_t(g)]->setFixedWidth(50);
     DouTxt2[std::size_t(g)]->installEventFilter(this);
-    UpDown2[std::size_t(g)] = spinner(discounts, DouTxt2[std::size_t(g)], 0, 1e300);
+    UpDown2[std::size_t(g)] = placeUpDown(discounts, DouTxt2[std::size_t(g)], 0, 1e300);
     const int row = g % 4, col = g / 4 * 2;
     dl->addWidget(new QLabel(QString(QChar(u'A' + g)) + QStringLiteral("級："), discounts), row, col);
     dl->addWidget(boxWithSpinner(discounts, DouTxt2[std::size_t(g)], UpDown2[std::size_t(g)], QStringLiteral("%")),

@@ -73,6 +73,5 @@ class frmCuFacSET : public frmPartnerSET {
 };
 
 // A spinner click on a box: its number (0 for no number) changed by `step` when it stays within [low, high].
-void stepBox(QLineEdit* box, int step, double low, double high);
 
 }  // namespace ganu::partners
