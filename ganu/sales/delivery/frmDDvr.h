@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/delivery/DeliverySave.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 
 class QButtonGroup;
@@ -45,6 +46,10 @@ class frmDDvr : public documents::DocumentWindow {
   void ResetLineGrid();
   // The settings dialog; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
+  // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
+  std::function<int(QWidget* parent)> oldInvoiceQuestion;
+  // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
+  std::function<void(QWidget* parent)> addProductsDialog;
 
   std::array<QLineEdit*, 23> Txt{};
   std::array<QLineEdit*, 4> MBox_Imp{};
@@ -79,6 +84,12 @@ class frmDDvr : public documents::DocumentWindow {
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void writeDetails(SaveRun& run) override;
+  void recordSaved() override;
+  bool reportOwnFailure(const std::exception& failure) override;
+  records::RecordPostings planDelete() override;
+  void deleteDetails(SaveRun& run) override;
+  void editStarted() override;
   void prepareNewRecord() override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
@@ -101,6 +112,33 @@ class frmDDvr : public documents::DocumentWindow {
   void applyLineRules();
   void spinDiscount(int step);
   QLineEdit* dateBox(QWidget* page, int i, int left, int top);
+
+  // The save's checks before its plan, each with its stop message.
+  bool checkInvoiceNumber();
+  bool checkLineCodes();
+  void offerMissingProducts();
+  bool checkTypedNumberFree();
+  // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
+  std::optional<bool> askShortage(const GridLines& lines, int stockMode);
+  InvoiceContent invoiceContent() const;
+  std::vector<LinkedLine> linkedLines() const;
+  QString voucherSource() const;
+
+  // What the save decided before its run; its writes and the stored boxes follow it.
+  struct SavePlan {
+    bool stockPosted = false;
+    bool voucherPosted = false;
+    std::optional<InvoiceStep> invoice;
+    InvoiceContent invoiceContent;
+    std::vector<LinkedLine> links;
+  };
+  SavePlan plan_;
+  MarkResult marked_;
+  QString rememberedInvoice_;  // the invoice number the note had when its edit started
+  struct Deleting {
+    QString number, customer;
+    bool unlinkWorkOrders = false;
+  } deleting_;  // the note a delete takes, read before its run
 
   DeliverySettings settings_;
   DeliverySettings layout_;  // the settings the grid was laid out with at the window's start
