@@ -626,7 +626,7 @@ InvoiceContent frmDDvr::invoiceContent() const {
   c.tax = text::readNumber(Txt[12]->text());
   c.total = text::readNumber(Txt[13]->text());
   c.date = DateStrToLong(MBox_Imp[2]->text());
-  c.time = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+  c.time = platform::clock().now().time().toString(QStringLiteral("HH:mm"));
   c.exempt = Op[0]->isChecked();
   for (int row = 1; row <= lineMap()->lineCount(); ++row) {
     if (fa->TextMatrix(row, 1).isEmpty()) continue;
