@@ -152,5 +152,204 @@ TEST_F(DeliverySaveTest, FailureAtEveryWriteOfASaveLeavesEverythingAsBeforeAndTh
   }
 }
 
+TEST_F(DeliverySaveTest, AnEditRewritesVoidsDeletesOrKeepsTheOldInvoiceAsAnswered) {
+  struct Case {
+    const char* newNo;
+    int answer;
+    const char* invoices;  // 編號 作廢 of every invoice afterwards
+    bool asked;
+  };
+  const Case cases[] = {
+      {"AB00000001", 0, "AB00000001 0 1130115001", false},  // same number: rewritten, its void mark cleared
+      {"AB00000002", 1, "AB00000001 1 1130115001|AB00000002 0 1130115001", true},
+      {"AB00000002", 2, "AB00000002 0 1130115001", true},
+      {"AB00000002", 3, "AB00000001 0 1130115001|AB00000002 0 1130115001", true},
+      {"", 1, "AB00000001 1 1130115001", true},
+      {"", 2, "", true},
+      {"", 3, "AB00000001 0 1130115001", true},
+  };
+  backup(noteFiles());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.newNo) + " answer " + std::to_string(c.answer));
+    closeWindows();
+    restore(noteFiles());
+    frmDDvr* w = newNote({{"A", 1, 10, {}}}, QStringLiteral("AB00000001"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w));
+    session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));  // voided in the invoice window
+    w->RunToolbarKey(keys::Edit);
+    w->Txt[16]->setText(QString::fromUtf8(c.newNo));
+    putLines(w, {{"A", 2, 10, {}}, {"B", 1, 10, {}}});
+    oldInvoiceAnswer = c.answer;
+    oldInvoiceAsked = 0;
+    if (std::string(c.newNo) != "AB00000001") session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 0"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w));
+    EXPECT_EQ(oldInvoiceAsked > 0, c.asked);
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 作廢, 出貨單號 FROM 發票單 ORDER BY 編號"), c.invoices);
+    // A new or rewritten invoice carries the note's lines as they now stand; a deleted one takes its lines along.
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT COUNT(*) FROM 發票單明細 WHERE 編號 NOT IN (SELECT 編號 FROM 發票單)"), "0");
+    if (*c.newNo) {
+      const QByteArray sql = "SELECT COUNT(*) FROM 發票單明細 WHERE 編號 = '" + QByteArray(c.newNo) + "'";
+      EXPECT_EQ(rows(&Session::gConnStmt, sql.constData()), "2");
+    }
+  }
+}
+
+TEST_F(DeliverySaveTest, AnInvoiceNumberIssuedMeanwhileStopsTheSaveWithTheDuplicateBoxAndStoresNothing) {
+  // Another workstation issues the number while this one answers the shortage question, after the check.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'D'"));
+  bool issued = false;
+  auto dialog = std::make_shared<AnsweringShortageDialog>([&] {
+    if (!std::exchange(issued, true)) secondComputer().run([] {
+      ganu::session().gConnStmt->execute(
+          QStringLiteral("INSERT INTO 發票單 (編號, 出貨單號) VALUES ('AB00000001', 'X')"));
+    });
+    return 2;
+  });
+  ShortageDialogScope scope(dialog);
+  frmDDvr* w = newNote({{"B", 1, 10, {}}}, QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(dialog->shown, 1);
+  ASSERT_FALSE(saved(w));
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單"), "AB00000001 X");
+  // Another number: the same window saves.
+  w->Txt[16]->setText(QStringLiteral("AB00000002"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單 ORDER BY 編號"), "AB00000001 X|AB00000002 1130115001");
+}
+
+TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
+  // A declined voucher: saved, no voucher, the stored box unticked.
+  session.gAutoCm = 1;
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(prompter->last().title, "拋轉傳票");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單"), "1 0");
+  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+
+  // The shortage dialog's OK: saved without stock, the stock box unticked.
+  session.gAutoCm = 2;
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'C'"));
+  auto ok = std::make_shared<AnsweringShortageDialog>([] { return 1; });
+  {
+    ShortageDialogScope scope(ok);
+    frmDDvr* second = newNote({{"A", 1, 10, {}}});
+    const std::string stockBefore = stock();
+    second->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(second));
+    EXPECT_EQ(ok->shown, 1);
+    EXPECT_EQ(stock(), stockBefore);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單 WHERE 編號 = '1130115002'"), "0 0");
+  }
+}
+
+TEST_F(DeliverySaveTest, AShortageNeverSavesSilentlyAndAFailedDialogIsNoPermission) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 1 WHERE 編號 = 'C'"));
+  const std::vector<Line> lines = {{"A", 1, 10, {}}};  // A takes two C
+
+  // A dialog that fails: its error is shown and nothing is stored.
+  {
+    ShortageDialogScope scope(std::make_shared<AnsweringShortageDialog>([]() -> int {
+      throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
+    }));
+    frmDDvr* w = newNote(lines);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_FALSE(saved(w));
+    EXPECT_EQ(prompter->last().title, "錯誤");
+  }
+  // No dialog to ask: a message, nothing stored.
+  {
+    ShortageDialogScope scope(nullptr);
+    frmDDvr* w = newNote(lines);
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_FALSE(saved(w));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().title, "庫存不足");
+  }
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+
+  // The warning switched off: the note is saved and posts into the shortage.
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("TradADMsg"), QStringLiteral("0"));
+  frmDDvr* w = newNote(lines);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況 FROM 出貨單"), "1");
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'C'"), "-1");
+}
+
+TEST_F(DeliverySaveTest, ALineImportedTwiceDeliversBothAndARetriedSaveMarksOnce) {
+  const std::vector<Line> lines = {{"A", 4, 10, orderLink(1, 10, 4)}, {"A", 6, 10, orderLink(1, 10, 6)}};
+  frmDDvr* w = newNote(lines);
+  installWriteCounters(noteFiles());
+  failAt(&Session::gConnSubTrade, 2);  // the second line's mark fails: nothing of the first stays
+  w->RunToolbarKey(keys::Save);
+  ASSERT_FALSE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), " 0");
+  failAt(&Session::gConnSubTrade, 0);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  // 已交量 is the sum of what the stored notes deliver.
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"),
+            "分銷1130115001,分銷1130115001 10");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "10");
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "從訂單匯入出貨 2 筆資料。");
+  EXPECT_EQ(prompter->last().title, "訂單匯入出貨");
+
+  // Saving the note again marks nothing more.
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "10");
+}
+
+TEST_F(DeliverySaveTest, FailureAtEveryWriteOfADeleteLeavesEverythingAndTheDeleteTakesItsRowsButNotTheInvoice) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelEwk"), QStringLiteral("1"));
+  installWriteCounters(noteFiles());
+  frmDDvr* w = newNote({{"A", 2, 10, workOrderLink("A", "紅", "電鍍", 100, 100)}, {"B", 1, 10, {}}},
+                       QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號2 FROM 託工單明細 WHERE 項次 = 1"), "出貨1130115001");
+  backup(noteFiles());
+  const std::string before = everything();
+  for (const ganu::test::WrittenFile& file : noteFiles()) {
+    SCOPED_TRACE(openConnection(file.member).path().toStdString());
+    closeWindows();
+    restore(noteFiles());
+    w = open();
+    int n = 1;
+    for (;; ++n) {
+      for (const ganu::test::WrittenFile& f : noteFiles()) failAt(f.member, f.member == file.member ? n : 0);
+      prompter->clear();
+      prompter->queue(Answer::Yes);
+      w->RunToolbarKey(keys::Delete);
+      EXPECT_TRUE(lockHolders(34, QStringLiteral("1130115001")).isEmpty());
+      if (rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單") == "0") break;
+      ASSERT_EQ(everything(), before) << "write " << n;
+      EXPECT_EQ(prompter->last().title, "系統錯誤");
+      ASSERT_LT(n, 100);
+    }
+    const bool written = file.member != &Session::gConnStmt && file.member != &Session::gConnSubTrade;
+    EXPECT_EQ(n > 1, written);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單明細"), "0");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單明細組件"), "0");
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 作廢 FROM 發票單"), "AB00000001 0");  // an issued invoice stays
+    EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號2 FROM 託工單明細 ORDER BY 項次"), "|分出貨X1");
+    EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1000");
+  }
+}
+
 }  // namespace
 }  // namespace ganu::delivery::saving
