@@ -336,6 +336,17 @@ BENCHMARK(BM_SaveDeliveryNote20LinesWithVoucherAndInvoice)->UseRealTime()->Unit(
 void BM_SaveDeliveryNote20LinesRawSqlite(benchmark::State& state) { timeNoteSave(state, saveNoteRaw, false); }
 BENCHMARK(BM_SaveDeliveryNote20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The part of a save's time that is the run alone: the note's file with the three others attached, one read
+// of each, nothing written.
+void BM_RunAttachingThreeFiles(benchmark::State& state) {
+  for (auto _ : state)
+    inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt}, [](SaveRun& run) {
+      for (ConnectionMember f : {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt})
+        run.scalar(QStringLiteral("SELECT 1 FROM ") + run.table(f, QStringLiteral("sqlite_master")) + QStringLiteral(" LIMIT 1"));
+    });
+}
+BENCHMARK(BM_RunAttachingThreeFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
