@@ -1,6 +1,7 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 
 #include <QButtonGroup>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,6 +52,19 @@ namespace {
 
 const QString kStockModes[] = {QStringLiteral("僅增減交易產品"), QStringLiteral("僅增減組成件"),
                                QStringLiteral("交易產品與組成件同時增減")};
+
+// The codes among `codes` that 產品 holds, case-folded as its codes compare.
+QSet<QString> existingProducts(const QStringList& codes) {
+  QSet<QString> found;
+  if (codes.isEmpty()) return found;
+  db::Params params;
+  for (const QString& c : codes) params.push_back(c);
+  const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
+  const db::Recordset rows = openConnection(&Session::gConnMaster)
+                                 .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
+  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
+  return found;
+}
 
 QStringList listOf(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
@@ -542,9 +556,16 @@ void frmDDvr::offerMissingProducts() {
   Session& s = session();
   s.gPickCnt = 0;
   s.gAddPriceCol = QStringLiteral("售價");
+  QStringList codes;
   for (int row = 1; row <= lineMap()->lineCount(); ++row) {
     const QString code = fa->TextMatrix(row, 1);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
+    if (!code.isEmpty() && code != QStringLiteral("SalesTax")) codes << code;
+  }
+  // One read for the whole note; only the codes it does not find are offered one by one.
+  const QSet<QString> known = existingProducts(codes);
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
+    const QString code = fa->TextMatrix(row, 1);
+    if (code.isEmpty() || code == QStringLiteral("SalesTax") || known.contains(code.toCaseFolded())) continue;
     CollectMissingProduct(code, fa->TextMatrix(row, 2), fa->ValueMatrix(row, 3), fa->TextMatrix(row, 5),
                           fa->ValueMatrix(row, 6));
   }

@@ -351,5 +351,31 @@ TEST_F(DeliverySaveTest, FailureAtEveryWriteOfADeleteLeavesEverythingAndTheDelet
   }
 }
 
+TEST_F(DeliverySaveTest, OnlyProductsMissingFromTheMasterAreOfferedForCreation) {
+  frmDDvr* w = newNote({{"a", 1, 10, {}}, {"NEW1", 1, 10, {}}, {"SalesTax", 1, 5, {}}});
+  int offered = -1;
+  QString first;
+  w->addProductsDialog = [&](QWidget*) {
+    offered = session.gPickCnt;
+    first = session.gPickBuf.at(0, 0);
+  };
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(offered, 1);  // "a" is product A; the tax line is never a product
+  EXPECT_EQ(first, "NEW1");
+  EXPECT_EQ(session.gAddPriceCol, "售價");
+}
+
+TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
+  session.gPrtNoLabel = QStringLiteral("產品編號");
+  frmDDvr* w = newNote({{"A", 1, 10, {}}, {"B'1", 1, 10, {}}});
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(saved(w));
+  EXPECT_EQ(prompter->last().text, "產品編號：B'1 不允許有 ' 字元！");
+  EXPECT_EQ(prompter->last().title, "字元錯誤");
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+}
+
 }  // namespace
 }  // namespace ganu::delivery::saving
