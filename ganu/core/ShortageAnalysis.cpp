@@ -39,8 +39,9 @@ QString StockModeText(int stockMode) {
 }
 
 int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode, int ksMode,
-                         const QString& kindLetter, const StockPlan* pending) {
+                         const QString& kindLetter, const StockPlan* pending, bool* shortFound) {
   int result = 0;
+  if (shortFound) *shortFound = false;
   const bool done = runShowingErrors([&] {
     if (stockMode < 0 || stockMode > 2) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
     const int limit = bom::levelLimit();
@@ -88,6 +89,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
     for (int l = 0; l < (explode ? limit : 1); ++l)
       for (const AnalysisRow& row : levels[static_cast<size_t>(l)]) shortage += row.a5;
     result = shortage > 0 ? 0 : 2;
+    if (shortFound) *shortFound = shortage > 0;
 
     const auto dialog = shortageDialog();
     if (dialog) dialog->setKind(kindLetter);

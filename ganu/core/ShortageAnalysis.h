@@ -66,7 +66,8 @@ QString StockModeText(int stockMode);
 // and no dialog is shown; with the dialog, its answer (0 stop, 1 save without moving stock, 2 save and move).
 // `ksMode` goes to the dialog. A database error, a level count outside 1 to 9 or a stock mode outside 0 to 2 is
 // shown as "number description" titled "錯誤" and gives 0.
+// `shortFound`, when given, tells a shortage apart from a failure when no dialog answered (message mode 0).
 int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode, int ksMode,
-                         const QString& kindLetter, const StockPlan* pending = nullptr);
+                         const QString& kindLetter, const StockPlan* pending = nullptr, bool* shortFound = nullptr);
 
 }  // namespace ganu

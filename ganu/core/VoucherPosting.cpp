@@ -128,15 +128,21 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
   return plan(true, source, voucherType, total, department, dateText);
 }
 
-QString WriteVoucher(SaveRun& run, const VoucherPlan& plan) {
-  if (!plan.write) return {};
+void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo) {
   const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
   const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
   run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 IN (SELECT 編號 FROM ") + vouchers +
                   QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ?)"),
-              {plan.source, plan.companyNo});
+              {source, companyNo});
   run.execute(QStringLiteral("DELETE FROM ") + vouchers + QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ?"),
-              {plan.source, plan.companyNo});
+              {source, companyNo});
+}
+
+QString WriteVoucher(SaveRun& run, const VoucherPlan& plan) {
+  if (!plan.write) return {};
+  const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
+  const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
+  RemoveSourceVouchers(run, plan.source, plan.companyNo);
 
   const QString number = nextVoucherNo(run, vouchers);
   run.execute(QStringLiteral("INSERT INTO ") + vouchers +

@@ -60,6 +60,11 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
 // number, or "" when the plan writes nothing.
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
 
+// Removes the source's vouchers of the company with their lines, inside the run (which must hold the accounting
+// file): a deleted document takes its voucher along. A reviewed voucher never gets here: CheckDocEditable refuses
+// the delete first.
+void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo);
+
 // Plan and write in one run of their own: result 1 or 0 as the plan's.
 int PostVoucherFromDocument(const QString& source, const QString& voucherType, double total,
                             const QString& department, const QString& dateText);

@@ -358,6 +358,10 @@ void RecordController::findRecord() {
 // --- Failures ------------------------------------------------------------------------------------------------
 
 void RecordController::handleFailure(const std::exception& e) {
+  if (hooks_.reportOwnFailure(e)) {
+    records_.cancelUpdate();
+    return;
+  }
   const ErrorText error = errorText(e);
   switch (failureKind(e)) {
     case FailureKind::DuplicateNumber:

@@ -112,6 +112,8 @@ class RecordHooks {
   // The close key: the window closes itself (its closing runs RecordController::confirmClose).
   virtual void closeWindow() {}
   virtual void reportDuplicateNumber(const ErrorText& error) = 0;
+  // A failure of the window's own steps that it reports with its own box (true); false: the command-level box.
+  virtual bool reportOwnFailure(const std::exception& /*failure*/) { return false; }
   virtual void setBusy(bool /*on*/) {}
 };
 

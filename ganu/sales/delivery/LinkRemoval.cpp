@@ -1,5 +1,7 @@
 #include "ganu/sales/delivery/LinkRemoval.h"
 
+#include "ganu/sales/delivery/DeliverySave.h"
+
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
@@ -199,22 +201,6 @@ void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const
     if (!holdsMarkOf(NzStr(list), kOrderMark, note)) continue;
     run.execute(QStringLiteral("UPDATE %1 SET 單號 = ?, 已交量 = IFNULL(已交量, 0) - ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
                 {cutOneMark(NzStr(list), kOrderMark, note), line.quantity, line.document, line.lineNo});
-  }
-}
-
-void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note) {
-  const QString lineTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
-  const QString headerTable = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
-  const db::Recordset rows = run.query(
-      QStringLiteral("SELECT d.編號, d.項次, d.單號2 FROM %1 d JOIN %2 h ON h.編號 = d.編號 "
-                     "WHERE h.廠商編號 = ? AND instr(upper(d.單號2), upper(?)) > 0")
-          .arg(lineTable, headerTable),
-      {customer, QString(kWorkOrderMark + note)});
-  for (const auto& row : rows.rows()) {
-    const QString list = NzStr(row[2]);
-    if (!holdsMarkOf(list, kWorkOrderMark, note)) continue;
-    run.execute(QStringLiteral("UPDATE %1 SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
-                {cutMark(list, kWorkOrderMark, note), row[0], row[1]});
   }
 }
 

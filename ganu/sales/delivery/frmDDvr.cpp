@@ -1,6 +1,7 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 
 #include <QButtonGroup>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +14,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <QTime>
+
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Pickers.h"
 #include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
@@ -21,8 +29,10 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
+#include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -42,6 +52,19 @@ namespace {
 
 const QString kStockModes[] = {QStringLiteral("僅增減交易產品"), QStringLiteral("僅增減組成件"),
                                QStringLiteral("交易產品與組成件同時增減")};
+
+// The codes among `codes` that 產品 holds, case-folded as its codes compare.
+QSet<QString> existingProducts(const QStringList& codes) {
+  QSet<QString> found;
+  if (codes.isEmpty()) return found;
+  db::Params params;
+  for (const QString& c : codes) params.push_back(c);
+  const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
+  const db::Recordset rows = openConnection(&Session::gConnMaster)
+                                 .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
+  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
+  return found;
+}
 
 QStringList listOf(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
@@ -70,6 +93,11 @@ frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
   setObjectName(QStringLiteral("frmDDvr"));
   settingsDialog = [](QWidget* parent) {
     frmDDvr_SET dialog(parent);
+    dialog.exec();
+  };
+  oldInvoiceQuestion = askOldInvoice;
+  addProductsDialog = [](QWidget* parent) {
+    product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, parent);
     dialog.exec();
   };
   settings_ = layout_ = LoadNoteSettings();
@@ -443,6 +471,7 @@ void frmDDvr::clearForm() {
 void frmDDvr::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
+  rememberedInvoice_.clear();
   if (QAbstractButton* b = OpGroup->button(session().gDefTax)) b->setChecked(true);
   for (int i = 8; i <= 15; ++i) Txt[i]->setText(QStringLiteral("0"));
   Txt[4]->setText(session().gUserName);
@@ -478,24 +507,165 @@ bool frmDDvr::confirmEdit() {
                                       platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
+// --- Save: checks, questions, then one run --------------------------------------------------------------------
+
 bool frmDDvr::validateSave() {
   if (Txt[0]->text().isEmpty()) {
     platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
     Txt[0]->setFocus();
     return false;
   }
+  if (!checkInvoiceNumber()) return false;
+  if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts();
   return true;
 }
 
+bool frmDDvr::checkInvoiceNumber() {
+  const QString number = Txt[16]->text();
+  if (number.isEmpty()) return true;
+  QString probe = number;  // the check reads it in capitals; the number is stored as typed
+  if (!IsValidInvoiceNo(probe)) {
+    platform::inform(QStringLiteral("發票編號輸入錯誤!"), QStringLiteral("編號錯誤"));
+    Txt[16]->setFocus();
+    return false;
+  }
+  // An edit that keeps its number finds its own invoice: not a duplicate.
+  const bool changed = mode() == RecordMode::Adding || rememberedInvoice_.isEmpty() ||
+                       rememberedInvoice_.compare(number, Qt::CaseInsensitive) != 0;
+  if (changed && CodeExistsInStatements(QStringLiteral("發票單"), number)) {
+    platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+    Txt[16]->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool frmDDvr::checkLineCodes() {
+  lineMap()->commitEditor();
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
+    const QString code = fa->TextMatrix(row, 1);
+    if (!code.contains(QLatin1Char('\''))) continue;
+    platform::inform(session().gPrtNoLabel + QStringLiteral("：") + code + QStringLiteral(" 不允許有 ' 字元！"),
+                     QStringLiteral("字元錯誤"));
+    fa->select(row, 1);
+    return false;
+  }
+  return true;
+}
+
+void frmDDvr::offerMissingProducts() {
+  Session& s = session();
+  s.gPickCnt = 0;
+  s.gAddPriceCol = QStringLiteral("售價");
+  QStringList codes;
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
+    const QString code = fa->TextMatrix(row, 1);
+    if (!code.isEmpty() && code != QStringLiteral("SalesTax")) codes << code;
+  }
+  // One read for the whole note; only the codes it does not find are offered one by one.
+  const QSet<QString> known = existingProducts(codes);
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
+    const QString code = fa->TextMatrix(row, 1);
+    if (code.isEmpty() || code == QStringLiteral("SalesTax") || known.contains(code.toCaseFolded())) continue;
+    CollectMissingProduct(code, fa->TextMatrix(row, 2), fa->ValueMatrix(row, 3), fa->TextMatrix(row, 5),
+                          fa->ValueMatrix(row, 6));
+  }
+  if (s.gPickCnt > 0 && addProductsDialog) addProductsDialog(this);
+}
+
+bool frmDDvr::checkTypedNumberFree() {
+  if (mode() != RecordMode::Adding || numbersAutomatic()) return true;
+  if (!DocNoExists(QStringLiteral("出貨單"), Txt[0]->text())) return true;
+  platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  Txt[0]->setFocus();
+  return false;
+}
+
+std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) {
+  const int messageMode = settings_.shortageMessage ? 1 : 0;
+  bool shortFound = false;
+  const int answer = AnalyzeStockShortage(lines, messageMode, stockMode, 1, QStringLiteral("出"),
+                                          controller().giveBack(), &shortFound);
+  if (answer == 2) return true;
+  if (answer == 1) return false;
+  // With the warning switched off the user asked not to be stopped by a shortage: the note posts into it.
+  if (messageMode == 0 && shortFound) return true;
+  // A shortage with no dialog to ask is never taken as leave to post; a failed analysis has shown its error.
+  if (shortFound && !shortageDialog())
+    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
+  return std::nullopt;
+}
+
 std::optional<records::RecordPostings> frmDDvr::planSave() {
-  // The stock of the lines; the shortage dialog, the voucher and the invoice join the save in their own step.
+  plan_ = SavePlan();
+  const Session& s = session();
   records::RecordPostings postings;
-  if (!Chk[0]->isChecked()) return postings;
-  const GridLines source = lineMap()->lineSource(8);
   const int Ts = Comb[2]->currentIndex();
-  if (AnalyzeStockShortage(source, 0, Ts, 1, QStringLiteral("出"), controller().giveBack()) == 0) return std::nullopt;
-  postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
+  if (Chk[0]->isChecked()) {
+    const GridLines source = lineMap()->lineSource(8);
+    const std::optional<bool> post = askShortage(source, Ts);
+    if (!post) return std::nullopt;
+    if (*post) {
+      postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
+      plan_.stockPosted = true;
+    }
+  }
+  if (!checkTypedNumberFree()) return std::nullopt;
+  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
+    FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
+    VoucherPlan voucher = PlanVoucherFromDocument(voucherSource(), QStringLiteral("轉帳"),
+                                                  text::readNumber(Txt[13]->text()), Txt[6]->text(),
+                                                  MBox_Imp[0]->text());
+    plan_.voucherPosted = voucher.result == 1;
+    postings.voucher = std::move(voucher);
+  }
+  plan_.invoice = ChooseInvoiceStep(mode() == RecordMode::Adding, Txt[16]->text(), rememberedInvoice_,
+                                    [this] { return oldInvoiceQuestion ? oldInvoiceQuestion(this) : 0; });
+  if (plan_.invoice) {
+    plan_.invoiceContent = invoiceContent();
+    addFile(postings.files, &Session::gConnStmt);
+  }
+  plan_.links = linkedLines();
+  for (ConnectionMember f : markFiles(plan_.links)) addFile(postings.files, f);
+  if (settings_.priceToProduct) addFile(postings.files, &Session::gConnMaster);
   return postings;
+}
+
+QString frmDDvr::voucherSource() const { return QStringLiteral("出貨單:") + Txt[0]->text(); }
+
+InvoiceContent frmDDvr::invoiceContent() const {
+  InvoiceContent c;
+  LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
+  const PickBuffer& buffer = session().gPickBuf;
+  c.customerCode = Txt[1]->text();
+  c.customerName = Txt[2]->text();
+  c.taxId = buffer[505];
+  c.address = buffer[502];
+  c.noteNo = Txt[0]->text();
+  c.maker = Txt[4]->text();
+  c.allowance = text::readNumber(Txt[8]->text()) + text::readNumber(Txt[10]->text());
+  c.sales = text::readNumber(Txt[11]->text());
+  c.tax = text::readNumber(Txt[12]->text());
+  c.total = text::readNumber(Txt[13]->text());
+  c.date = DateStrToLong(MBox_Imp[2]->text());
+  c.time = platform::clock().now().time().toString(QStringLiteral("HH:mm"));
+  c.exempt = Op[0]->isChecked();
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
+    if (fa->TextMatrix(row, 1).isEmpty()) continue;
+    c.lines.push_back({text::clampToInt<int>(text::readNumber(fa->TextMatrix(row, 0))), fa->TextMatrix(row, 1),
+                       fa->TextMatrix(row, 2), fa->TextMatrix(row, 5), fa->ValueMatrix(row, 4),
+                       fa->ValueMatrix(row, 6), fa->ValueMatrix(row, 7)});
+  }
+  return c;
+}
+
+std::vector<LinkedLine> frmDDvr::linkedLines() const {
+  std::vector<LinkedLine> lines;
+  for (int row = 1; row <= lineMap()->lineCount(); ++row)
+    if (!fa->TextMatrix(row, 12).isEmpty()) lines.push_back({row, fa->TextMatrix(row, 12), fa->ValueMatrix(row, 4)});
+  return lines;
 }
 
 void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
@@ -503,6 +673,57 @@ void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
   const Session& s = session();
   const int length = settings_.autoNumber ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
   records.setValue(QStringLiteral("Nu"), length);
+  // The stored boxes say what the save really posts: no stock after the shortage dialog's OK, no voucher when it
+  // was declined or vouchers are never posted.
+  records.setValue(QStringLiteral("狀況"), plan_.stockPosted ? 1 : 0);
+  records.setValue(QStringLiteral("拋轉傳票"), plan_.voucherPosted ? 1 : 0);
+}
+
+void frmDDvr::writeDetails(SaveRun& run) {
+  DocumentWindow::writeDetails(run);
+  if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
+  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
+  if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
+}
+
+void frmDDvr::recordSaved() {
+  // Only after the commit: a failed save keeps the link records for the retry, which then marks once.
+  if (marked_.orders > 0)
+    platform::inform(QStringLiteral("從訂單匯入出貨 ") + QString::number(marked_.orders) + QStringLiteral(" 筆資料。"),
+                     QStringLiteral("訂單匯入出貨"));
+  if (marked_.workOrders > 0)
+    platform::inform(QStringLiteral("從託工單出貨 ") + QString::number(marked_.workOrders) +
+                         QStringLiteral(" 筆資料。"),
+                     QStringLiteral("託工單出貨"));
+  marked_ = MarkResult();
+  TxtFind->setFocus();
+}
+
+bool frmDDvr::reportOwnFailure(const std::exception& failure) {
+  if (!dynamic_cast<const InvoiceNumberTaken*>(&failure)) return false;
+  platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  Txt[16]->setFocus();
+  return true;
+}
+
+void frmDDvr::editStarted() {
+  DocumentWindow::editStarted();
+  rememberedInvoice_ = Txt[16]->text();
+}
+
+// --- Delete: the note with its lines, components and unreviewed voucher; the invoice stays -----------------------
+
+records::RecordPostings frmDDvr::planDelete() {
+  records::RecordPostings postings;
+  addFile(postings.files, &Session::gConnAcct);
+  if (Txt[3]->text().isEmpty() && settings_.unlinkWorkOrders) addFile(postings.files, &Session::gConnAddDoc);
+  deleting_ = {Txt[0]->text(), Txt[1]->text(), Txt[3]->text().isEmpty() && settings_.unlinkWorkOrders};
+  return postings;
+}
+
+void frmDDvr::deleteDetails(SaveRun& run) {
+  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + deleting_.number, session().gCompanyNo);
+  if (deleting_.unlinkWorkOrders) RemoveWorkOrderMarks(run, deleting_.customer, deleting_.number);
 }
 
 std::optional<QString> frmDDvr::chooseRecordToFind() {

@@ -5,6 +5,7 @@
 
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
+#include "ganu/sales/delivery/DeliverySave.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 
 class QButtonGroup;
@@ -46,6 +47,10 @@ class frmDDvr : public documents::DocumentWindow {
   void ResetLineGrid();
   // The settings dialog; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
+  // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
+  std::function<int(QWidget* parent)> oldInvoiceQuestion;
+  // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
+  std::function<void(QWidget* parent)> addProductsDialog;
 
   // 訂單轉入(&M): the customer's open order lines through frmDDvrOd, from the current row on.
   void importOrderLines();
@@ -91,6 +96,12 @@ class frmDDvr : public documents::DocumentWindow {
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void writeDetails(SaveRun& run) override;
+  void recordSaved() override;
+  bool reportOwnFailure(const std::exception& failure) override;
+  records::RecordPostings planDelete() override;
+  void deleteDetails(SaveRun& run) override;
+  void editStarted() override;
   void prepareNewRecord() override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
@@ -114,6 +125,33 @@ class frmDDvr : public documents::DocumentWindow {
   void applyLineRules();
   void spinDiscount(int step);
   QLineEdit* dateBox(QWidget* page, int i, int left, int top);
+
+  // The save's checks before its plan, each with its stop message.
+  bool checkInvoiceNumber();
+  bool checkLineCodes();
+  void offerMissingProducts();
+  bool checkTypedNumberFree();
+  // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
+  std::optional<bool> askShortage(const GridLines& lines, int stockMode);
+  InvoiceContent invoiceContent() const;
+  std::vector<LinkedLine> linkedLines() const;
+  QString voucherSource() const;
+
+  // What the save decided before its run; its writes and the stored boxes follow it.
+  struct SavePlan {
+    bool stockPosted = false;
+    bool voucherPosted = false;
+    std::optional<InvoiceStep> invoice;
+    InvoiceContent invoiceContent;
+    std::vector<LinkedLine> links;
+  };
+  SavePlan plan_;
+  MarkResult marked_;
+  QString rememberedInvoice_;  // the invoice number the note had when its edit started
+  struct Deleting {
+    QString number, customer;
+    bool unlinkWorkOrders = false;
+  } deleting_;  // the note a delete takes, read before its run
 
   DeliverySettings settings_;
   DeliverySettings layout_;  // the settings the grid was laid out with at the window's start

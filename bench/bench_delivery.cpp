@@ -1,0 +1,369 @@
+// The delivery note's save key over a prepared data folder (journal DELETE; synchronous FULL, OFF for the scratch
+// file, as the program opens them): a 20-line note whose lines explode into 120 component rows, with its stock,
+// its voucher and its uniform invoice, saved through the window (checks, shortage analysis, voucher plan, one run
+// writing the note, its lines, the stock, the component rows, the voucher and the invoice), against the same rows
+// written directly with sqlite3 with the same commits (the analysis rows in one commit of the scratch file, the
+// rest in one commit of the note's file with the master, accounting and statement files attached). Both sides are
+// checked after every run to have written the same rows, and every run starts from the same state (restored
+// outside the timing). Each run counts its disk syncs (counter "syncs").
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstdio>
+#include <memory>
+
+#include "bench/SyncCounter.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/sales/delivery/frmDDvr.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Numbers.h"
+#include "tests/support/RecordFixture.h"
+
+namespace {
+
+using namespace ganu;
+
+// A prepared data folder with 王小明 signed in: twenty products of two parts of two materials each, a customer.
+class Folder : public test::DocumentTest {
+ public:
+  Folder() {
+    session.gQtyFmt = session.gPriceFmt = session.gAmtFmt = QStringLiteral("0");
+    session.gCompanyNo = QStringLiteral("A0001");
+    session.gAutoCm = 0;
+    db::Connection& master = *session.gConnMaster;
+    db::SaveTransaction save(master);
+    auto product = [&](const QString& code) {
+      master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 100000)"), {code, code});
+    };
+    auto billLine = [&](const QString& parent, const QString& part, int item) {
+      master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
+                     {parent, part, part, item});
+    };
+    for (int j = 0; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
+    for (int i = 0; i < 20; ++i) {
+      const QString code = QStringLiteral("M%1").arg(i);
+      product(code);
+      for (int k = 0; k < 2; ++k) {
+        const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
+        product(part);
+        billLine(code, part, k + 1);
+        for (int j = 0; j < 2; ++j) billLine(part, QStringLiteral("MAT%1").arg((i + k + j) % 20), j + 1);
+      }
+    }
+    master.execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 統一編號, 發票郵號, 發票地址) VALUES "
+                                  "('C1', '甲公司', '12345678', '100', '台北市')"));
+    save.commit();
+  }
+  void TestBody() override {}
+  Session& current() { return session; }
+};
+Folder* folder = nullptr;
+delivery::frmDDvr* window = nullptr;
+
+const QString kNumber = QStringLiteral("1130115001");
+const QString kInvoice = QStringLiteral("AB00000001");
+
+// The note keyed in as a user leaves it before pressing Save.
+void keyNote() {
+  delivery::frmDDvr& w = *window;
+  w.RunToolbarKey(records::keys::New);
+  w.Txt[1]->setText(QStringLiteral("C1"));
+  w.Txt[2]->setText(QStringLiteral("甲公司"));
+  w.Txt[16]->setText(kInvoice);
+  w.Chk[0]->setChecked(true);
+  w.Chk[2]->setChecked(true);
+  w.Comb[2]->setCurrentIndex(2);
+  grid::FlexGrid* fa = w.fa;
+  fa->setRows(22);
+  for (int row = 1; row <= 20; ++row) {
+    const double quantity = 1 + row % 4;
+    const QString code = QStringLiteral("M%1").arg(row - 1);
+    const QString cells[] = {QString::number(row), code, code, QStringLiteral("100000"), text::numberText(quantity),
+                             QStringLiteral("個"), QStringLiteral("100"), text::numberText(100 * quantity),
+                             text::numberText(100000 - quantity)};
+    for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
+  }
+  w.RecalcTotals();
+}
+
+bool saveNote() {
+  window->RunToolbarKey(records::keys::Save);
+  return window->mode() == records::RecordMode::Browse;
+}
+
+QStringList rowsOf(db::Connection& c, const QString& sql) {
+  QStringList out;
+  const db::Recordset r = c.query(sql);
+  for (const auto& row : r.rows()) {
+    QStringList fields;
+    for (const QVariant& v : row) fields << NzStr(v);
+    out << fields.join(QLatin1Char('|'));
+  }
+  return out;
+}
+
+// What a save leaves in every table it writes.
+QStringList writtenRows() {
+  Session& s = folder->current();
+  QStringList all;
+  all << rowsOf(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
+  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單"));
+  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 ORDER BY 項次"));
+  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 ORDER BY rowid"));
+  all << rowsOf(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  all << rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票"));
+  all << rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 ORDER BY 項次"));
+  all << rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單"));
+  all << rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單明細 ORDER BY 項次"));
+  return all;
+}
+
+struct TableRows {
+  QString file;  // "main" (the note's file), "Ganu", "GanuAc", "GanuCk", or "tmp" (the scratch file)
+  QString table;
+  QStringList columns;
+  std::vector<std::vector<QVariant>> rows;
+};
+std::vector<TableRows> g_inserts;
+std::vector<std::pair<QString, double>> g_stock, g_stockBefore;
+QStringList g_expected;
+
+std::vector<std::pair<QString, double>> stockOfProducts() {
+  std::vector<std::pair<QString, double>> stock;
+  const db::Recordset r = folder->current().gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  for (const auto& row : r.rows()) stock.emplace_back(NzStr(row[0]), NzNum(row[1]));
+  return stock;
+}
+
+// No note, voucher or invoice, the stock as before; outside the timing, the same after either side.
+void restoreBeforeNote() {
+  Session& s = folder->current();
+  SaveRun run(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt});
+  for (const char* t : {"出貨單明細組件", "出貨單明細", "出貨單"})
+    run.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(t));
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")));
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票明細")));
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單明細")));
+  db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                     QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
+  for (const auto& [code, stock] : g_stockBefore) {
+    update.bind(1, stock);
+    update.bind(2, code);
+    update.run();
+  }
+  run.commit();
+  s.gConnTemp->execute(QStringLiteral("DELETE FROM 產品分析"));
+}
+
+// The raw side: its own sqlite3 handles on the same files, each file at the durability the program gives it.
+struct RawSide {
+  sqlite3* note = nullptr;
+  sqlite3* scratch = nullptr;
+  std::vector<std::pair<sqlite3_stmt*, const TableRows*>> inserts;
+  sqlite3_stmt* stock = nullptr;
+  sqlite3_stmt* clearAnalysis = nullptr;
+  ~RawSide() {
+    for (auto& [stmt, rows] : inserts) sqlite3_finalize(stmt);
+    sqlite3_finalize(stock);
+    sqlite3_finalize(clearAnalysis);
+    sqlite3_close(note);
+    sqlite3_close(scratch);
+  }
+};
+std::unique_ptr<RawSide> g_raw;
+
+bool exec(sqlite3* db, const QString& sql) {
+  return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+sqlite3_stmt* prepareRaw(sqlite3* db, const QString& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+  return stmt;
+}
+void bindRaw(sqlite3_stmt* stmt, int i, const QVariant& v) {
+  if (v.isNull()) {
+    sqlite3_bind_null(stmt, i);
+  } else if (v.userType() == QMetaType::LongLong || v.userType() == QMetaType::Int) {
+    sqlite3_bind_int64(stmt, i, v.toLongLong());
+  } else if (v.userType() == QMetaType::Double) {
+    sqlite3_bind_double(stmt, i, v.toDouble());
+  } else {
+    const QByteArray t = v.toString().toUtf8();
+    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+  }
+}
+bool stepDone(sqlite3_stmt* stmt) {
+  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_reset(stmt);
+  return ok;
+}
+
+bool openRawSide() {
+  Session& s = folder->current();
+  auto side = std::make_unique<RawSide>();
+  if (sqlite3_open(s.gConnTrade->path().toUtf8().constData(), &side->note) != SQLITE_OK) return false;
+  if (sqlite3_open(s.gConnTemp->path().toUtf8().constData(), &side->scratch) != SQLITE_OK) return false;
+  auto sync = [](db::Connection& c) { return NzStr(c.scalar(QStringLiteral("PRAGMA synchronous"))); };
+  bool ok = exec(side->note, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
+            exec(side->note, QStringLiteral("PRAGMA synchronous=") + sync(*s.gConnTrade)) &&
+            exec(side->scratch, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
+            exec(side->scratch, QStringLiteral("PRAGMA synchronous=") + sync(*s.gConnTemp));
+  const std::pair<QString, db::Connection*> attached[] = {
+      {QStringLiteral("Ganu"), s.gConnMaster.get()},
+      {QStringLiteral("GanuAc"), s.gConnAcct.get()},
+      {QStringLiteral("GanuCk"), s.gConnStmt.get()}};
+  for (const auto& [alias, c] : attached)
+    ok = ok && exec(side->note, QStringLiteral("ATTACH '") + c->path() + QStringLiteral("' AS ") + alias) &&
+         exec(side->note, QStringLiteral("PRAGMA ") + alias + QStringLiteral(".journal_mode=DELETE")) &&
+         exec(side->note, QStringLiteral("PRAGMA ") + alias + QStringLiteral(".synchronous=") + sync(*c));
+  if (!ok) return false;
+  for (const TableRows& t : g_inserts) {
+    QStringList marks, quoted;
+    for (const QString& c : t.columns) {
+      marks << QStringLiteral("?");
+      quoted << db::quoteId(c);
+    }
+    const bool scratch = t.file == QLatin1String("tmp");
+    sqlite3_stmt* stmt = prepareRaw(scratch ? side->scratch : side->note,
+                                    QStringLiteral("INSERT INTO ") + db::quoteId(scratch ? QStringLiteral("main") : t.file) +
+                                        QLatin1Char('.') + db::quoteId(t.table) + QStringLiteral(" (") +
+                                        quoted.join(',') + QStringLiteral(") VALUES (") + marks.join(',') + QLatin1Char(')'));
+    if (!stmt) return false;
+    side->inserts.emplace_back(stmt, &t);
+  }
+  side->stock = prepareRaw(side->note, QStringLiteral("UPDATE Ganu.產品 SET 庫存 = ? WHERE 編號 = ?"));
+  side->clearAnalysis = prepareRaw(side->scratch, QStringLiteral("DELETE FROM 產品分析"));
+  if (!side->stock || !side->clearAnalysis) return false;
+  g_raw = std::move(side);
+  return true;
+}
+
+// The save's rows written directly: the analysis in one commit of the scratch file, then the note, its lines,
+// component rows, stock, voucher and invoice in one commit of the note's file.
+bool saveNoteRaw() {
+  RawSide& raw = *g_raw;
+  bool ok = exec(raw.scratch, QStringLiteral("BEGIN IMMEDIATE")) && stepDone(raw.clearAnalysis);
+  auto insertRows = [&](bool scratch) {
+    for (auto& [stmt, t] : raw.inserts) {
+      if ((t->file == QLatin1String("tmp")) != scratch) continue;
+      for (const auto& row : t->rows) {
+        for (size_t c = 0; c < row.size(); ++c) bindRaw(stmt, int(c) + 1, row[c]);
+        ok = ok && stepDone(stmt);
+      }
+    }
+  };
+  insertRows(true);
+  ok = ok && exec(raw.scratch, QStringLiteral("COMMIT")) && exec(raw.note, QStringLiteral("BEGIN IMMEDIATE"));
+  insertRows(false);
+  for (const auto& [code, stock] : g_stock) {
+    sqlite3_bind_double(raw.stock, 1, stock);
+    const QByteArray c = code.toUtf8();
+    sqlite3_bind_text(raw.stock, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+    ok = ok && stepDone(raw.stock);
+  }
+  return ok && exec(raw.note, QStringLiteral("COMMIT"));
+}
+
+TableRows readRows(db::Connection& c, const QString& file, const QString& table) {
+  const db::Recordset r = c.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
+  return TableRows{file, table, r.columnNames(), r.rows()};
+}
+
+bool prepare() {
+  Session& s = folder->current();
+  window = new delivery::frmDDvr;
+  window->addProductsDialog = [](QWidget*) {};
+  window->show();
+  g_stockBefore = stockOfProducts();
+  keyNote();
+  if (!saveNote()) return false;
+  g_expected = writtenRows();
+  g_inserts = {readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析")),
+               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單")),
+               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細")),
+               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件")),
+               readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票")),
+               readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細")),
+               readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單")),
+               readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單明細"))};
+  const auto after = stockOfProducts();
+  for (size_t i = 0; i < after.size(); ++i)
+    if (after[i] != g_stockBefore[i]) g_stock.push_back(after[i]);
+  restoreBeforeNote();
+  if (!openRawSide() || !saveNoteRaw()) return false;
+  const bool same = writtenRows() == g_expected;
+  restoreBeforeNote();
+  std::fprintf(stderr, "note: 20 lines, %d component rows, %d products' stock, %d voucher lines, %d invoice lines; "
+                       "the raw side writes the same rows: %s\n",
+               int(g_inserts[3].rows.size()), int(g_stock.size()), int(g_inserts[5].rows.size()),
+               int(g_inserts[7].rows.size()), same ? "yes" : "NO");
+  return g_inserts[3].rows.size() == 120 && same;
+}
+
+template <class Save>
+void timeNoteSave(benchmark::State& state, Save save, bool keyed) {
+  long syncs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (keyed) keyNote();
+    state.ResumeTiming();
+    const long before = g_syncs;
+    const bool saved = save();
+    syncs += g_syncs - before;
+    state.PauseTiming();
+    const bool same = saved && writtenRows() == g_expected;
+    restoreBeforeNote();
+    state.ResumeTiming();
+    if (!same) {
+      state.SkipWithError(saved ? "the rows differ from the window's save" : "the save failed");
+      break;
+    }
+  }
+  state.counters["syncs"] = benchmark::Counter(double(syncs), benchmark::Counter::kAvgIterations);
+}
+
+// Wall time: the disk syncs are most of a note's time and no CPU time.
+void BM_SaveDeliveryNote20LinesWithVoucherAndInvoice(benchmark::State& state) { timeNoteSave(state, saveNote, true); }
+BENCHMARK(BM_SaveDeliveryNote20LinesWithVoucherAndInvoice)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SaveDeliveryNote20LinesRawSqlite(benchmark::State& state) { timeNoteSave(state, saveNoteRaw, false); }
+BENCHMARK(BM_SaveDeliveryNote20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The part of a save's time that is the run alone: the note's file with the three others attached, one read
+// of each, nothing written.
+void BM_RunAttachingThreeFiles(benchmark::State& state) {
+  for (auto _ : state)
+    inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt}, [](SaveRun& run) {
+      for (ConnectionMember f : {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt})
+        run.scalar(QStringLiteral("SELECT 1 FROM ") + run.table(f, QStringLiteral("sqlite_master")) + QStringLiteral(" LIMIT 1"));
+    });
+}
+BENCHMARK(BM_RunAttachingThreeFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  installSyncCounter();
+  auto f = std::make_unique<Folder>();
+  folder = f.get();
+  if (!prepare()) {
+    std::fprintf(stderr, "bench_delivery: the set-up failed\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_raw.reset();
+  delete window;
+  return 0;
+}

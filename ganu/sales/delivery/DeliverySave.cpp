@@ -1,0 +1,205 @@
+#include "ganu/sales/delivery/DeliverySave.h"
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/InputFilters.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::delivery {
+
+namespace {
+
+const QChar kComma = QLatin1Char(',');
+
+QStringList entriesOf(const QString& list) {
+  return list.isEmpty() ? QStringList() : list.split(kComma, Qt::SkipEmptyParts);
+}
+
+// A link record split at its line feeds, when it has at least `fields` fields.
+std::optional<QStringList> linkFields(const QString& link, int fields) {
+  QStringList parts = link.split(QLatin1Char('\n'));
+  if (parts.size() < fields) return std::nullopt;
+  return parts;
+}
+
+// Order link: 0 "訂單", 1 order number, 2 code, 3 ordered, 4 open, 5 taken, 6 customer's order number, 7 項次.
+bool markOrderLine(SaveRun& run, const LinkedLine& line, const QString& noteNo) {
+  const std::optional<QStringList> f = linkFields(line.link, 8);
+  if (!f) return false;
+  const QString lines = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
+  const QString orderNo = f->at(1);
+  const double lineNo = text::readNumber(f->at(7));
+  const db::Recordset found = run.query(QStringLiteral("SELECT 單號 FROM ") + lines +
+                                            QStringLiteral(" WHERE 編號 = ? AND 項次 = ? LIMIT 1"),
+                                        {orderNo, lineNo});
+  if (found.isEmpty()) return false;
+  const bool full = text::readNumber(f->at(5)) >= text::readNumber(f->at(4));
+  const QString list = AppendDeliveryMark(NzStr(found.value(0, 0)), QStringLiteral("銷"), QStringLiteral("分銷"),
+                                          noteNo, full);
+  run.execute(QStringLiteral("UPDATE ") + lines +
+                  QStringLiteral(" SET 單號 = ?, 已交量 = IFNULL(已交量, 0) + ? WHERE 編號 = ? AND 項次 = ?"),
+              {list, line.quantity, orderNo, lineNo});
+  return true;
+}
+
+// Work-order link: 0 "託工", 1 work-order number, 2 code, 3 specification, 4 process kind, 5 the line's quantity,
+// 6 delivered including this note. An empty specification or process kind matches a missing one.
+bool markWorkOrderLine(SaveRun& run, const LinkedLine& line, const QString& noteNo, double factor) {
+  const std::optional<QStringList> f = linkFields(line.link, 7);
+  if (!f) return false;
+  const QString lines = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
+  const double quantity = text::readNumber(f->at(5));
+  const db::Recordset found = run.query(
+      QStringLiteral("SELECT 項次, 單號2 FROM ") + lines +
+          QStringLiteral(" WHERE 編號 = ? AND 品號 = ? AND IFNULL(規格, '') = ? AND IFNULL(加工種類, '') = ? "
+                         "AND 數量 = ? ORDER BY 項次 LIMIT 1"),
+      {f->at(1), f->at(2), f->at(3), f->at(4), quantity});
+  if (found.isEmpty()) return false;
+  const bool full = text::readNumber(f->at(6)) >= quantity * factor;
+  const QString list = AppendDeliveryMark(NzStr(found.value(0, 1)), QStringLiteral("出貨"),
+                                          QStringLiteral("分出貨"), noteNo, full);
+  // Lines equal in all five are told apart by their 項次: only the first one found is marked.
+  run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
+              {list, f->at(1), found.value(0, 0)});
+  return true;
+}
+
+bool isOrderLink(const QString& link) { return link.startsWith(QStringLiteral("訂單")); }
+bool isWorkOrderLink(const QString& link) { return link.startsWith(QStringLiteral("託工")); }
+
+}  // namespace
+
+QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
+                           const QString& noteNo, bool full) {
+  QStringList entries = entriesOf(list);
+  if (full)
+    for (QString& e : entries)
+      if (e.startsWith(partialMark)) e = fullMark + e.mid(partialMark.size());
+  entries << (full ? fullMark : partialMark) + noteNo;
+  return entries.join(kComma);
+}
+
+QString RemoveDeliveryMarks(const QString& list, const QString& noteNo, const QStringList& marks) {
+  QStringList kept;
+  for (const QString& e : entriesOf(list)) {
+    bool ours = false;
+    for (const QString& m : marks)
+      if (e.startsWith(m) && e.mid(m.size()).compare(noteNo, Qt::CaseInsensitive) == 0) ours = true;
+    if (!ours) kept << e;
+  }
+  return kept.join(kComma);
+}
+
+MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
+                           double workOrderFactor) {
+  MarkResult result;
+  for (const LinkedLine& line : lines) {
+    if (isOrderLink(line.link) && markOrderLine(run, line, noteNo)) {
+      ++result.orders;
+      result.markedRows.push_back(line.row);
+    } else if (isWorkOrderLink(line.link) && markWorkOrderLine(run, line, noteNo, workOrderFactor)) {
+      ++result.workOrders;
+      result.markedRows.push_back(line.row);
+    }
+  }
+  return result;
+}
+
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& noteNo) {
+  const QString orders = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
+  const QString lines = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
+  const db::Recordset found = run.query(
+      QStringLiteral("SELECT l.編號, l.項次, l.單號2 FROM ") + lines + QStringLiteral(" AS l JOIN ") + orders +
+          QStringLiteral(" AS h ON h.編號 = l.編號 WHERE h.廠商編號 = ? AND instr(upper(l.單號2), upper(?)) > 0"),
+      {customer, QString(QStringLiteral("出貨") + noteNo)});
+  const QStringList marks = {QStringLiteral("分出貨"), QStringLiteral("出貨")};
+  for (const auto& row : found.rows()) {
+    const QString list = NzStr(row[2]);
+    const QString rest = RemoveDeliveryMarks(list, noteNo, marks);
+    if (rest == list) continue;  // another note's number that begins with this one
+    run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
+                {rest, row[0], row[1]});
+  }
+}
+
+std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines) {
+  std::vector<ConnectionMember> files;
+  for (const LinkedLine& line : lines) {
+    if (isOrderLink(line.link)) addFile(files, &Session::gConnSubTrade);
+    if (isWorkOrderLink(line.link)) addFile(files, &Session::gConnAddDoc);
+  }
+  return files;
+}
+
+std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, const QString& oldNo,
+                                             const std::function<int()>& askOld) {
+  if (adding || oldNo.isEmpty()) {
+    if (newNo.isEmpty()) return std::nullopt;
+    return InvoiceStep{InvoiceWay::Write, newNo, QString()};
+  }
+  if (newNo.compare(oldNo, Qt::CaseInsensitive) == 0) return InvoiceStep{InvoiceWay::DeleteOld, newNo, oldNo};
+  switch (askOld ? askOld() : 0) {
+    case 1:
+      return InvoiceStep{InvoiceWay::VoidOld, newNo, oldNo};
+    case 2:
+      return InvoiceStep{InvoiceWay::DeleteOld, newNo, oldNo};
+    case 3:
+      if (newNo.isEmpty()) return std::nullopt;
+      return InvoiceStep{InvoiceWay::Write, newNo, QString()};
+    default:
+      return std::nullopt;
+  }
+}
+
+void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& c) {
+  const QString invoices = run.table(&Session::gConnStmt, QStringLiteral("發票單"));
+  const QString lines = run.table(&Session::gConnStmt, QStringLiteral("發票單明細"));
+  if (step.way == InvoiceWay::DeleteOld) {
+    run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {step.oldNo});
+    run.execute(QStringLiteral("DELETE FROM ") + invoices + QStringLiteral(" WHERE 編號 = ?"), {step.oldNo});
+  } else if (step.way == InvoiceWay::VoidOld) {
+    run.execute(QStringLiteral("UPDATE ") + invoices + QStringLiteral(" SET 作廢 = 1 WHERE 編號 = ?"), {step.oldNo});
+  }
+  if (step.newNo.isEmpty()) return;
+  // Checked again here, under the run's write lock: between the check before the save and now another
+  // workstation may have issued the number.
+  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + invoices + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {step.newNo})
+           .isNull())
+    throw InvoiceNumberTaken(step.newNo);
+  // Lines left under the number without their invoice (old data) would join the new invoice.
+  run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {step.newNo});
+  run.execute(QStringLiteral("INSERT INTO ") + invoices +
+                  QStringLiteral(" (編號, 廠商編號, 廠商名稱, 統編, 地址, 檢查碼, 出貨單號, 製單員, 折讓額, 銷售額, "
+                                 "營業稅, 總計, 日期, 時間, 稅別, 作廢) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+              {step.newNo, c.customerCode, c.customerName, c.taxId, c.address, c.noteNo, c.maker, c.allowance, c.sales,
+               c.tax, c.total, c.date, c.time, c.exempt ? QStringLiteral("免稅") : QStringLiteral("應稅")});
+  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + lines +
+                                     QStringLiteral(" (編號, 品號, 品名, 數量, 單位, 單價, 金額, 項次) "
+                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (const InvoiceLine& l : c.lines) {
+    const QVariantList values = {step.newNo, l.code, l.name, l.quantity, l.unit, l.price, l.amount, l.lineNo};
+    for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+    insert.run();
+    insert.reset();
+  }
+}
+
+void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
+                          const QString& tax, const QString& total) {
+  const bool taxed = text::readNumber(tax) != 0;
+  buffer[0] = QStringLiteral("1");
+  buffer[1] = QStringLiteral("應收帳款");
+  buffer[2] = total;
+  buffer[3] = customerName;
+  buffer[4] = taxed ? QStringLiteral("2") : QStringLiteral("1");
+  buffer[5] = QStringLiteral("銷貨收入");
+  buffer[6] = subtotal;
+  buffer[7] = QString();
+  if (taxed) {
+    buffer[105] = QStringLiteral("銷項稅額");
+    buffer[106] = tax;
+    buffer[107] = QString();
+  }
+}
+
+}  // namespace ganu::delivery

@@ -1,0 +1,115 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/PickBuffer.h"
+
+// What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
+// the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
+// takes back. Everything here writes inside the save's (or delete's) one run, so that a failure anywhere leaves
+// every file as it was and a retried save stores once.
+
+namespace ganu {
+class SaveRun;
+}
+
+namespace ganu::delivery {
+
+// --- Delivery marks -------------------------------------------------------------------------------------------
+// A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
+// oldest first. Order lines carry "銷" (full) or "分銷" (partial) in 單號, work-order lines "出貨" or "分出貨" in
+// 單號2.
+
+// The list with one entry of the note appended; a full entry first turns every partial mark of the list full.
+QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
+                           const QString& noteNo, bool full);
+// The list without the note's entries (any of `marks` followed by exactly the note's number); the others keep
+// their order. Partial marks once turned full stay full.
+QString RemoveDeliveryMarks(const QString& list, const QString& noteNo, const QStringList& marks);
+
+// A grid line that carries a link record (the hidden column), with the quantity it delivers now.
+struct LinkedLine {
+  int row = 0;
+  QString link;
+  double quantity = 0;
+};
+
+struct MarkResult {
+  std::vector<int> markedRows;  // the rows whose link record was used
+  int orders = 0;               // order lines marked
+  int workOrders = 0;           // work-order lines marked
+};
+
+// Marks the source line of every linked line in the run: an order line gets its mark in 單號 and the line's
+// quantity added to 已交量; a work-order line gets its mark in 單號2 (the first line of that work order with the
+// link's product, specification, process kind and quantity). Each line is marked by the kind of its own record;
+// a source line not found is skipped. The run holds the order file (orders) and the work-order file.
+MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
+                           double workOrderFactor);
+// The note's entries taken off the work-order lines of the customer's work orders.
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& noteNo);
+// The files the marks of these lines write.
+std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines);
+
+// --- Uniform invoice --------------------------------------------------------------------------------------------
+
+enum class InvoiceWay {
+  Write = 0,      // write the new invoice
+  DeleteOld = 1,  // delete the old invoice with its lines, then write
+  VoidOld = 2,    // mark the old invoice void, then write
+};
+
+struct InvoiceStep {
+  InvoiceWay way = InvoiceWay::Write;
+  QString newNo;
+  QString oldNo;
+};
+
+// The invoice step of a save by its mode (adding or editing), the invoice number in the box and the number
+// remembered at edit start. `askOld` is the old-invoice question (1 void, 2 delete, 3 keep, other: no step);
+// it is asked only when an edit changed or cleared a remembered number. Nothing: no invoice step.
+std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, const QString& oldNo,
+                                             const std::function<int()>& askOld);
+
+struct InvoiceLine {
+  int lineNo = 0;
+  QString code, name, unit;
+  double quantity = 0, price = 0, amount = 0;
+};
+
+// What the invoice row and its lines hold, taken from the note before the run.
+struct InvoiceContent {
+  QString customerCode, customerName, taxId, address;
+  QString noteNo, maker;
+  double allowance = 0;  // the note's discount and allowance together
+  double sales = 0, tax = 0, total = 0;
+  qint32 date = 0;
+  QString time;          // "HH:MM"
+  bool exempt = false;   // 稅別 "免稅", else "應稅"
+  std::vector<InvoiceLine> lines;
+};
+
+// The invoice number was issued by another note between the check before the save and the write.
+class InvoiceNumberTaken : public RuntimeError {
+ public:
+  explicit InvoiceNumberTaken(const QString& number)
+      : RuntimeError(3022, QStringLiteral("發票號碼已被使用: ") + number) {}
+};
+
+// Writes the invoice step in the run (which holds the statement file): the old invoice deleted or voided, then
+// the new one with its lines when its number is not empty. A new number that an invoice has by then raises
+// InvoiceNumberTaken, so that two workstations never issue one number twice.
+void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& content);
+
+// --- Voucher ----------------------------------------------------------------------------------------------------
+
+// The note's voucher line set in the exchange buffer: debit 應收帳款 with the total and the customer's name,
+// credit 銷貨收入 with the amount before tax and, when the tax is not 0, 銷項稅額 with the tax.
+void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
+                          const QString& tax, const QString& total);
+
+}  // namespace ganu::delivery

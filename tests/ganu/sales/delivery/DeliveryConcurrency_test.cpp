@@ -1,0 +1,151 @@
+// Delivery notes saved by other workstations in processes of their own: two saving at once get distinct note and
+// invoice numbers and lose no save; a saving process killed at random points leaves every file whole, and stock,
+// vouchers, invoices and 已交量 agree with the stored notes.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "ganu/core/Databases.h"
+#include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace ganu::delivery::saving {
+namespace {
+
+class DeliveryProcessTest : public DeliverySaveTest {
+ protected:
+  DeliveryProcessTest() {
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 100000"));
+  }
+
+  // The next invoice number after the highest issued.
+  static QString nextInvoiceNo() {
+    const QString top = NzStr(ganu::session().gConnStmt->scalar(QStringLiteral("SELECT MAX(編號) FROM 發票單")));
+    const qint64 serial = top.isEmpty() ? 0 : top.mid(2).toLongLong();
+    return QStringLiteral("AB%1").arg(serial + 1, 8, 10, QLatin1Char('0'));
+  }
+
+  // Another computer's process: saves `count` notes (forever when negative) through the delivery-note window, each
+  // with an order line, a stock line with components, a voucher and the next free invoice number, pressing Save
+  // again after a duplicate invoice number, a duplicate note number or a busy file. Writes one byte to `signal`
+  // after its first stored note.
+  [[noreturn]] void saveNotes(const QString& computer, int count, int signal) {
+    ganu::test::Workstation ws(session, computer);
+    Session& s = ws.session;
+    s.gDocNoPrefix = session.gDocNoPrefix;
+    s.gDocNoDigits = session.gDocNoDigits;
+    s.gPrtLevel = session.gPrtLevel;
+    s.gSpecMark = session.gSpecMark;
+    s.gAutoCm = session.gAutoCm;
+    s.gTaxRateOut = session.gTaxRateOut;
+    s.gDefTax = session.gDefTax;
+    s.gQtyFmt = s.gPriceFmt = s.gAmtFmt = QStringLiteral("0");
+    if (!ws.open()) _exit(2);
+    const db::Recordset user = s.gConnCompany->query(
+        QStringLiteral("SELECT 使用者編號, 使用者名稱, 密碼 FROM 密碼表 WHERE 使用者編號 = 'wang'"));
+    if (user.rowCount() != 1) _exit(2);
+    s.gUserId = user.value(0, 0).toString();
+    s.gUserName = user.value(0, 1).toString();
+    s.gUserPwdHash = user.value(0, 2).toString();
+    ws.run([&] {
+      frmDDvr w;
+      w.oldInvoiceQuestion = [](QWidget*) { return 3; };
+      w.addProductsDialog = [](QWidget*) {};
+      w.show();
+      bool signalled = false;
+      for (int stored = 0; count < 0 || stored < count;) {
+        w.RunToolbarKey(keys::New);
+        w.Txt[1]->setText(QStringLiteral("C1"));
+        w.Txt[2]->setText(QStringLiteral("甲公司"));
+        w.Chk[0]->setChecked(true);
+        w.Chk[2]->setChecked(true);
+        w.Comb[2]->setCurrentIndex(2);
+        putLines(&w, {{"A", 1, 10, orderLink(1, 1000, 1)}, {"B", 1, 10, {}}});
+        for (int attempt = 0; w.mode() != records::RecordMode::Browse; ++attempt) {
+          if (attempt > 200) _exit(3);
+          w.Txt[16]->setText(nextInvoiceNo());
+          w.RunToolbarKey(keys::Save);
+        }
+        ++stored;
+        if (!signalled && signal >= 0) {
+          char b = 's';
+          signalled = write(signal, &b, 1) == 1;
+        }
+      }
+    });
+    _exit(0);
+  }
+
+  // Every file whole, and everything the stored notes posted agreeing with them.
+  void expectAgreement() {
+    for (const ganu::test::WrittenFile& f : noteFiles())
+      EXPECT_EQ(NzStr(openConnection(f.member).scalar(QStringLiteral("PRAGMA integrity_check"))), "ok");
+    const int notes = session.gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt();
+    const QString n = QString::number(notes);
+    // Each note takes one A, one B, three C (two for A, one for B) and three D, as its stored rows say.
+    EXPECT_EQ(stock(), QStringLiteral("A=%1\nB=%1\nC=%2\nD=%2").arg(100000 - notes).arg(100000 - 3 * notes).toStdString());
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單 WHERE 狀況 = 1 AND 拋轉傳票 = 1"), n.toStdString());
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(DISTINCT 編號) FROM 出貨單明細組件"), n.toStdString());
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), n.toStdString());
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT COUNT(*) FROM 發票單"), n.toStdString());
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT COUNT(*) FROM 發票單明細"), QString::number(2 * notes).toStdString());
+    // 已交量 is what the stored notes deliver, and the line lists one mark of each.
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), n.toStdString());
+    const QString marks = NzStr(session.gConnSubTrade->scalar(QStringLiteral("SELECT 單號 FROM 訂貨單明細 WHERE 項次 = 1")));
+    EXPECT_EQ(marks.isEmpty() ? 0 : int(marks.split(QLatin1Char(',')).size()), notes);
+    // Each invoice names its own note, which carries its number.
+    EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT COUNT(DISTINCT 出貨單號) FROM 發票單")).toInt(), notes);
+  }
+};
+
+TEST_F(DeliveryProcessTest, TwoWorkstationsSavingAtOnceGetDistinctNoteAndInvoiceNumbers) {
+  ResetConnections();  // a forked process must not inherit open files
+  const pid_t one = ganu::test::startChild([&] { saveNotes(QStringLiteral("PC-ONE-B"), 15, -1); });
+  const pid_t two = ganu::test::startChild([&] { saveNotes(QStringLiteral("PC-TWO-B"), 15, -1); });
+  for (pid_t child : {one, two}) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  openDatabases();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "30");
+  expectAgreement();
+}
+
+TEST_F(DeliveryProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWholeAndAgreeing) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayUs(500, 40000);
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ResetConnections();
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t saver = ganu::test::startChild([&] {
+      close(started[0]);
+      saveNotes(QStringLiteral("PC-KILL"), -1, started[1]);
+    });
+    close(started[1]);
+    char b = 0;
+    const bool running = read(started[0], &b, 1) == 1;
+    close(started[0]);
+    if (running) std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    kill(saver, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(running) << "the saver ended before its first note, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status));
+    openDatabases();
+    // The killed computer's edit locks and scratch rows are of no concern here; its writes are.
+    expectAgreement();
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace ganu::delivery::saving

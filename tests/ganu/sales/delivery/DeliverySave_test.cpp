@@ -1,0 +1,381 @@
+// The delivery note's save and delete: everything in one run (a failure at any write leaves every file as it
+// was and a retry stores once), the invoice ways, the marks with 已交量, the voucher and the shortage decisions.
+#include "ganu/sales/delivery/DeliverySave.h"
+
+#include "ganu/core/PickBuffer.h"
+#include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
+
+namespace ganu::delivery::saving {
+namespace {
+
+using platform::Answer;
+
+TEST(DeliveryMarks, AppendAndRemoveKeepTheListForm) {
+  struct Case {
+    const char* list;
+    bool full;
+    const char* expected;
+  };
+  const Case appended[] = {
+      {"", true, "銷N9"},
+      {"", false, "分銷N9"},
+      {"分銷A", false, "分銷A,分銷N9"},
+      {"分銷A,分銷B", true, "銷A,銷B,銷N9"},
+      {"銷A", false, "銷A,分銷N9"},
+  };
+  for (const Case& c : appended)
+    EXPECT_EQ(AppendDeliveryMark(QString::fromUtf8(c.list), QStringLiteral("銷"), QStringLiteral("分銷"),
+                                 QStringLiteral("N9"), c.full),
+              QString::fromUtf8(c.expected))
+        << c.list;
+
+  const QStringList marks = {QStringLiteral("分出貨"), QStringLiteral("出貨")};
+  const std::pair<const char*, const char*> removed[] = {
+      {"分出貨A,出貨B", "分出貨A"},
+      {"出貨B", ""},
+      {"出貨A,出貨B", "出貨A"},
+      {"出貨B1,出貨B", "出貨B1"},  // a number that begins with B is another note's
+      {"出貨b", ""},                // numbers compare without regard to case
+  };
+  for (const auto& [list, expected] : removed)
+    EXPECT_EQ(RemoveDeliveryMarks(QString::fromUtf8(list), QStringLiteral("B"), marks), QString::fromUtf8(expected))
+        << list;
+}
+
+TEST(DeliveryInvoiceStep, TheWayFollowsTheModeTheNumbersAndTheAnswer) {
+  struct Case {
+    bool adding;
+    const char* newNo;
+    const char* oldNo;
+    int answer;
+    bool asked;
+    int way;  // -1: no step
+    const char* stepOld;
+  };
+  const Case cases[] = {
+      {true, "AB00000001", "", 0, false, 0, ""},
+      {true, "", "", 0, false, -1, ""},
+      {false, "", "", 0, false, -1, ""},
+      {false, "AB00000001", "", 0, false, 0, ""},
+      {false, "AB00000001", "ab00000001", 0, false, 1, "ab00000001"},
+      {false, "AB00000002", "AB00000001", 1, true, 2, "AB00000001"},
+      {false, "AB00000002", "AB00000001", 2, true, 1, "AB00000001"},
+      {false, "AB00000002", "AB00000001", 3, true, 0, ""},
+      {false, "", "AB00000001", 1, true, 2, "AB00000001"},
+      {false, "", "AB00000001", 3, true, -1, ""},
+      {false, "AB00000002", "AB00000001", 0, true, -1, ""},
+  };
+  for (const Case& c : cases) {
+    bool asked = false;
+    const auto step = ChooseInvoiceStep(c.adding, QString::fromUtf8(c.newNo), QString::fromUtf8(c.oldNo), [&] {
+      asked = true;
+      return c.answer;
+    });
+    SCOPED_TRACE(std::string(c.newNo) + " / " + c.oldNo + " answer " + std::to_string(c.answer));
+    EXPECT_EQ(asked, c.asked);
+    ASSERT_EQ(step.has_value(), c.way >= 0);
+    if (!step) continue;
+    EXPECT_EQ(int(step->way), c.way);
+    EXPECT_EQ(step->oldNo, QString::fromUtf8(c.stepOld));
+  }
+}
+
+TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceTogether) {
+  frmDDvr* w = newNote({{"A", 2, 100, {}}, {"B", 1, 50, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"));
+  w->Txt[10]->setText(QStringLiteral("3"));
+  const double allowance = text::readNumber(w->Txt[8]->text()) + 3;
+  const QString subtotal = w->Txt[11]->text(), tax = w->Txt[12]->text(), total = w->Txt[13]->text();
+  ASSERT_NE(text::readNumber(tax), 0);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 狀況, 拋轉傳票, 發票號碼 FROM 出貨單"), "1130115001 1 1 qx56780904");
+  // Ts 2: the lines and their components (A: 2 x 2 C; B: 1 C, 3 D).
+  EXPECT_EQ(stock(), "A=998\nB=999\nC=995\nD=997");
+  EXPECT_EQ(rows(&Session::gConnStmt,
+                 "SELECT 編號, 廠商編號, 廠商名稱, 統編, 地址, 檢查碼, 出貨單號, 製單員, 折讓額, 銷售額, 營業稅, 總計, 日期, "
+                 "時間, 稅別, 作廢 FROM 發票單"),
+            QStringLiteral("qx56780904 C1 甲公司 12345678 100 台北市中正路1號 0 1130115001 王小明 %4 %1 %2 %3 20240115 "
+                           "10:30 應稅 0")
+                .arg(text::readNumber(subtotal))
+                .arg(text::readNumber(tax))
+                .arg(text::readNumber(total))
+                .arg(allowance)
+                .toStdString());
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 品號, 品名, 數量, 單位, 單價, 金額, 項次 FROM 發票單明細 ORDER BY 項次"),
+            "qx56780904 A A名 2 個 100 200 1|qx56780904 B B名 1 個 50 50 2");
+  // One debit and two credit lines whose amounts add up to the debit.
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 科目名稱, 借貸欄, 金額 FROM 傳票明細 ORDER BY 項次"),
+            QStringLiteral("應收帳款 借 %1|銷貨收入 貸 %2|銷項稅額 貸 %3")
+                .arg(text::readNumber(total))
+                .arg(text::readNumber(subtotal))
+                .arg(text::readNumber(tax))
+                .toStdString());
+}
+
+TEST_F(DeliverySaveTest, FailureAtEveryWriteOfASaveLeavesEverythingAsBeforeAndTheRetryStoresOnce) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrACPr"), QStringLiteral("1"));
+  // Two order lines (one delivered in full, one in part) and a work-order line delivered within the factor.
+  const std::vector<Line> lines = {{"A", 10, 10, orderLink(1, 10, 10)},
+                                   {"B", 2, 20, orderLink(2, 5, 2)},
+                                   {"A", 95, 1, workOrderLink("A", "紅", "電鍍", 100, 95)}};
+  installWriteCounters(noteFiles());
+  backup(noteFiles());
+  const std::string before = everything();
+  for (const ganu::test::WrittenFile& file : noteFiles()) {
+    SCOPED_TRACE(openConnection(file.member).path().toStdString());
+    closeWindows();
+    restore(noteFiles());
+    frmDDvr* w = newNote(lines, QStringLiteral("AB00000001"));
+    int n = 1;
+    for (;; ++n) {
+      for (const ganu::test::WrittenFile& f : noteFiles()) failAt(f.member, f.member == file.member ? n : 0);
+      prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      if (saved(w)) break;
+      ASSERT_EQ(everything(), before) << "write " << n;
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().title, "系統錯誤");
+      ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(n, 1) << "the save never wrote this file";
+    // The retry stored the note once: its stock, voucher, invoice, marks and 已交量 once.
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "1");
+    EXPECT_EQ(stock(), "A=895\nB=998\nC=788\nD=994");
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "1");
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, COUNT(*) FROM 發票單明細 GROUP BY 編號"), "AB00000001 3");
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 ORDER BY 項次"),
+              "銷1130115001 10|分銷1130115001 2");
+    EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號2 FROM 託工單明細 ORDER BY 項次"), "出貨1130115001|分出貨X1");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 售價 FROM 產品 WHERE 編號 = 'B'"), "20");
+    EXPECT_EQ(prompter->shown.size(), 2u);  // the two marking messages
+  }
+}
+
+TEST_F(DeliverySaveTest, AnEditRewritesVoidsDeletesOrKeepsTheOldInvoiceAsAnswered) {
+  struct Case {
+    const char* newNo;
+    int answer;
+    const char* invoices;  // 編號 作廢 of every invoice afterwards
+    bool asked;
+  };
+  const Case cases[] = {
+      {"AB00000001", 0, "AB00000001 0 1130115001", false},  // same number: rewritten, its void mark cleared
+      {"AB00000002", 1, "AB00000001 1 1130115001|AB00000002 0 1130115001", true},
+      {"AB00000002", 2, "AB00000002 0 1130115001", true},
+      {"AB00000002", 3, "AB00000001 0 1130115001|AB00000002 0 1130115001", true},
+      {"", 1, "AB00000001 1 1130115001", true},
+      {"", 2, "", true},
+      {"", 3, "AB00000001 0 1130115001", true},
+  };
+  backup(noteFiles());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.newNo) + " answer " + std::to_string(c.answer));
+    closeWindows();
+    restore(noteFiles());
+    frmDDvr* w = newNote({{"A", 1, 10, {}}}, QStringLiteral("AB00000001"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w));
+    session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));  // voided in the invoice window
+    w->RunToolbarKey(keys::Edit);
+    w->Txt[16]->setText(QString::fromUtf8(c.newNo));
+    putLines(w, {{"A", 2, 10, {}}, {"B", 1, 10, {}}});
+    oldInvoiceAnswer = c.answer;
+    oldInvoiceAsked = 0;
+    if (std::string(c.newNo) != "AB00000001") session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 0"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w));
+    EXPECT_EQ(oldInvoiceAsked > 0, c.asked);
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 作廢, 出貨單號 FROM 發票單 ORDER BY 編號"), c.invoices);
+    // A new or rewritten invoice carries the note's lines as they now stand; a deleted one takes its lines along.
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT COUNT(*) FROM 發票單明細 WHERE 編號 NOT IN (SELECT 編號 FROM 發票單)"), "0");
+    if (*c.newNo) {
+      const QByteArray sql = "SELECT COUNT(*) FROM 發票單明細 WHERE 編號 = '" + QByteArray(c.newNo) + "'";
+      EXPECT_EQ(rows(&Session::gConnStmt, sql.constData()), "2");
+    }
+  }
+}
+
+TEST_F(DeliverySaveTest, AnInvoiceNumberIssuedMeanwhileStopsTheSaveWithTheDuplicateBoxAndStoresNothing) {
+  // Another workstation issues the number while this one answers the shortage question, after the check.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'D'"));
+  bool issued = false;
+  auto dialog = std::make_shared<AnsweringShortageDialog>([&] {
+    if (!std::exchange(issued, true)) secondComputer().run([] {
+      ganu::session().gConnStmt->execute(
+          QStringLiteral("INSERT INTO 發票單 (編號, 出貨單號) VALUES ('AB00000001', 'X')"));
+    });
+    return 2;
+  });
+  ShortageDialogScope scope(dialog);
+  frmDDvr* w = newNote({{"B", 1, 10, {}}}, QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(dialog->shown, 1);
+  ASSERT_FALSE(saved(w));
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單"), "AB00000001 X");
+  // Another number: the same window saves.
+  w->Txt[16]->setText(QStringLiteral("AB00000002"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單 ORDER BY 編號"), "AB00000001 X|AB00000002 1130115001");
+}
+
+TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
+  // A declined voucher: saved, no voucher, the stored box unticked.
+  session.gAutoCm = 1;
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(prompter->last().title, "拋轉傳票");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單"), "1 0");
+  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+
+  // The shortage dialog's OK: saved without stock, the stock box unticked.
+  session.gAutoCm = 2;
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'C'"));
+  auto ok = std::make_shared<AnsweringShortageDialog>([] { return 1; });
+  {
+    ShortageDialogScope scope(ok);
+    frmDDvr* second = newNote({{"A", 1, 10, {}}});
+    const std::string stockBefore = stock();
+    second->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(second));
+    EXPECT_EQ(ok->shown, 1);
+    EXPECT_EQ(stock(), stockBefore);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單 WHERE 編號 = '1130115002'"), "0 0");
+  }
+}
+
+TEST_F(DeliverySaveTest, AShortageNeverSavesSilentlyAndAFailedDialogIsNoPermission) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 1 WHERE 編號 = 'C'"));
+  const std::vector<Line> lines = {{"A", 1, 10, {}}};  // A takes two C
+
+  // A dialog that fails: its error is shown and nothing is stored.
+  {
+    ShortageDialogScope scope(std::make_shared<AnsweringShortageDialog>([]() -> int {
+      throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
+    }));
+    frmDDvr* w = newNote(lines);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_FALSE(saved(w));
+    EXPECT_EQ(prompter->last().title, "錯誤");
+  }
+  // No dialog to ask: a message, nothing stored.
+  {
+    ShortageDialogScope scope(nullptr);
+    frmDDvr* w = newNote(lines);
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_FALSE(saved(w));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().title, "庫存不足");
+  }
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+
+  // The warning switched off: the note is saved and posts into the shortage.
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("TradADMsg"), QStringLiteral("0"));
+  frmDDvr* w = newNote(lines);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況 FROM 出貨單"), "1");
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'C'"), "-1");
+}
+
+TEST_F(DeliverySaveTest, ALineImportedTwiceDeliversBothAndARetriedSaveMarksOnce) {
+  const std::vector<Line> lines = {{"A", 4, 10, orderLink(1, 10, 4)}, {"A", 6, 10, orderLink(1, 10, 6)}};
+  frmDDvr* w = newNote(lines);
+  installWriteCounters(noteFiles());
+  failAt(&Session::gConnSubTrade, 2);  // the second line's mark fails: nothing of the first stays
+  w->RunToolbarKey(keys::Save);
+  ASSERT_FALSE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), " 0");
+  failAt(&Session::gConnSubTrade, 0);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  // 已交量 is the sum of what the stored notes deliver.
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"),
+            "分銷1130115001,分銷1130115001 10");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "10");
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "從訂單匯入出貨 2 筆資料。");
+  EXPECT_EQ(prompter->last().title, "訂單匯入出貨");
+
+  // Saving the note again marks nothing more.
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "10");
+}
+
+TEST_F(DeliverySaveTest, FailureAtEveryWriteOfADeleteLeavesEverythingAndTheDeleteTakesItsRowsButNotTheInvoice) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelEwk"), QStringLiteral("1"));
+  installWriteCounters(noteFiles());
+  frmDDvr* w = newNote({{"A", 2, 10, workOrderLink("A", "紅", "電鍍", 100, 100)}, {"B", 1, 10, {}}},
+                       QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號2 FROM 託工單明細 WHERE 項次 = 1"), "出貨1130115001");
+  backup(noteFiles());
+  const std::string before = everything();
+  for (const ganu::test::WrittenFile& file : noteFiles()) {
+    SCOPED_TRACE(openConnection(file.member).path().toStdString());
+    closeWindows();
+    restore(noteFiles());
+    w = open();
+    int n = 1;
+    for (;; ++n) {
+      for (const ganu::test::WrittenFile& f : noteFiles()) failAt(f.member, f.member == file.member ? n : 0);
+      prompter->clear();
+      prompter->queue(Answer::Yes);
+      w->RunToolbarKey(keys::Delete);
+      EXPECT_TRUE(lockHolders(34, QStringLiteral("1130115001")).isEmpty());
+      if (rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單") == "0") break;
+      ASSERT_EQ(everything(), before) << "write " << n;
+      EXPECT_EQ(prompter->last().title, "系統錯誤");
+      ASSERT_LT(n, 100);
+    }
+    const bool written = file.member != &Session::gConnStmt && file.member != &Session::gConnSubTrade;
+    EXPECT_EQ(n > 1, written);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單明細"), "0");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單明細組件"), "0");
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 作廢 FROM 發票單"), "AB00000001 0");  // an issued invoice stays
+    EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號2 FROM 託工單明細 ORDER BY 項次"), "|分出貨X1");
+    EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1000");
+  }
+}
+
+TEST_F(DeliverySaveTest, OnlyProductsMissingFromTheMasterAreOfferedForCreation) {
+  frmDDvr* w = newNote({{"a", 1, 10, {}}, {"NEW1", 1, 10, {}}, {"SalesTax", 1, 5, {}}});
+  int offered = -1;
+  QString first;
+  w->addProductsDialog = [&](QWidget*) {
+    offered = session.gPickCnt;
+    first = session.gPickBuf.at(0, 0);
+  };
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(offered, 1);  // "a" is product A; the tax line is never a product
+  EXPECT_EQ(first, "NEW1");
+  EXPECT_EQ(session.gAddPriceCol, "售價");
+}
+
+TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
+  session.gPrtNoLabel = QStringLiteral("產品編號");
+  frmDDvr* w = newNote({{"A", 1, 10, {}}, {"B'1", 1, 10, {}}});
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(saved(w));
+  EXPECT_EQ(prompter->last().text, "產品編號：B'1 不允許有 ' 字元！");
+  EXPECT_EQ(prompter->last().title, "字元錯誤");
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+}
+
+}  // namespace
+}  // namespace ganu::delivery::saving
