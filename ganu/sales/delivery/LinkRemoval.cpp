@@ -250,8 +250,9 @@ LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::
 void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan) {
   if (!plan.resetLink.isEmpty()) ResetOrderDelivered(run, plan.resetLink);
   if (plan.allWorkOrderMarks) RemoveWorkOrderMarks(run, plan.customer, plan.note);
-  applyWorkOrderUnmarks(run, plan.workOrders, plan.customer, plan.note);
-  applyOrderUnmarks(run, plan.orders, plan.note);
+  // Only the files of planned changes are in the run: nothing to take back touches no file.
+  if (!plan.workOrders.empty()) applyWorkOrderUnmarks(run, plan.workOrders, plan.customer, plan.note);
+  if (!plan.orders.empty()) applyOrderUnmarks(run, plan.orders, plan.note);
 }
 
 }  // namespace ganu::delivery

@@ -629,6 +629,13 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   }
   plan_.links = linkedLines();
   for (ConnectionMember f : markFiles(plan_.links)) addFile(postings.files, f);
+  // The lines deleted during the edit give back their deliveries, as the settings say at the moment of the save;
+  // every chooser is answered here, before the run holds the files.
+  const DeliverySettings now = LoadNoteSettings();
+  plan_.removal = planSaveRemoval(documentLines()->workOrderLines, documentLines()->orderLines, now.unlinkWorkOrders,
+                                  now.unlinkOrders, Txt[1]->text(), Txt[0]->text());
+  if (!plan_.removal.empty())
+    for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   if (settings_.priceToProduct) addFile(postings.files, &Session::gConnMaster);
   return postings;
 }
@@ -683,6 +690,7 @@ void frmDDvr::writeDetails(SaveRun& run) {
   DocumentWindow::writeDetails(run);
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
   marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
+  applyLinkRemoval(run, plan_.removal);
   if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
 }
 
@@ -716,14 +724,17 @@ void frmDDvr::editStarted() {
 records::RecordPostings frmDDvr::planDelete() {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
-  if (Txt[3]->text().isEmpty() && settings_.unlinkWorkOrders) addFile(postings.files, &Session::gConnAddDoc);
-  deleting_ = {Txt[0]->text(), Txt[1]->text(), Txt[3]->text().isEmpty() && settings_.unlinkWorkOrders};
+  const DeliverySettings now = LoadNoteSettings();
+  deleting_ = {Txt[0]->text(), planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders,
+                                                 now.unlinkOrders, Txt[3]->text(), Txt[1]->text(), Txt[0]->text())};
+  if (!deleting_.removal.empty())
+    for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   return postings;
 }
 
 void frmDDvr::deleteDetails(SaveRun& run) {
   RemoveSourceVouchers(run, QStringLiteral("出貨單:") + deleting_.number, session().gCompanyNo);
-  if (deleting_.unlinkWorkOrders) RemoveWorkOrderMarks(run, deleting_.customer, deleting_.number);
+  applyLinkRemoval(run, deleting_.removal);
 }
 
 std::optional<QString> frmDDvr::chooseRecordToFind() {

@@ -6,6 +6,7 @@
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/sales/delivery/LinkRemoval.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 
 class QButtonGroup;
@@ -144,13 +145,14 @@ class frmDDvr : public documents::DocumentWindow {
     std::optional<InvoiceStep> invoice;
     InvoiceContent invoiceContent;
     std::vector<LinkedLine> links;
+    LinkRemovalPlan removal;  // the marks the lines deleted during the edit take back
   };
   SavePlan plan_;
   MarkResult marked_;
   QString rememberedInvoice_;  // the invoice number the note had when its edit started
   struct Deleting {
-    QString number, customer;
-    bool unlinkWorkOrders = false;
+    QString number;
+    LinkRemovalPlan removal;  // the marks and delivered quantities the whole note takes back
   } deleting_;  // the note a delete takes, read before its run
 
   DeliverySettings settings_;

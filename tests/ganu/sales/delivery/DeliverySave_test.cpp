@@ -313,6 +313,31 @@ TEST_F(DeliverySaveTest, ALineImportedTwiceDeliversBothAndARetriedSaveMarksOnce)
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "10");
 }
 
+// With the order unlinking on, a line deleted during an edit gives back its delivery in the save's run, and a
+// deleted note gives back all of its deliveries: 已交量 stays the sum of what the stored notes deliver.
+TEST_F(DeliverySaveTest, DeletedLinesAndADeletedNoteGiveTheirDeliveriesBack) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelOd"), QStringLiteral("1"));
+  const std::vector<Line> lines = {{"A", 4, 10, orderLink(1, 10, 4)}, {"A", 6, 10, orderLink(1, 10, 6)}};
+  frmDDvr* w = newNote(lines);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  ASSERT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "10");
+
+  w->RunToolbarKey(keys::Edit);
+  w->fa->select(1, 1);
+  w->documentLines()->deleteLine();
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "6");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "分銷1130115001 6");
+
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), " 0");
+}
+
 TEST_F(DeliverySaveTest, FailureAtEveryWriteOfADeleteLeavesEverythingAndTheDeleteTakesItsRowsButNotTheInvoice) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelEwk"), QStringLiteral("1"));
   installWriteCounters(noteFiles());
