@@ -338,7 +338,28 @@ class GridDelegate : public QStyledItemDelegate {
   FlexGrid* grid_;
 };
 
+namespace {
+
+// A header whose size across the grid the grid fixes (the fixed column's width, the header row's height): its
+// size hint is that size, so that laying the grid out after every change of its rows never measures the text of
+// its sections (the standard header's hint reads every section's text and is thrown away on every reset).
+class FixedSizeHeader : public QHeaderView {
+ public:
+  FixedSizeHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);
+  }
+  QSize sizeHint() const override {
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) return {maximumWidth(), length()};
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) return {length(), maximumHeight()};
+    return QHeaderView::sizeHint();
+  }
+};
+
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+  setVerticalHeader(new FixedSizeHeader(Qt::Vertical, this));
+  setHorizontalHeader(new FixedSizeHeader(Qt::Horizontal, this));
   model_ = new GridModel(this);
   delegate_ = new GridDelegate(this);
   setModel(model_);
