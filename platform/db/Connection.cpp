@@ -248,7 +248,10 @@ void Connection::registerFunctions(sqlite3* db) {
 }
 
 Statement Connection::prepareOne(const QString& sql) {
-  if (!restriction_) {
+  // Only the program's ordinary statements are reused: a restricted reading judges each statement as it is
+  // prepared, and the transaction statements of a save are refused to every other caller at preparing.
+  const bool reusable = !restriction_ && !allowControl_;
+  if (reusable) {
     const auto kept = reusable_.find(sql);
     if (kept != reusable_.end()) {
       sqlite3_stmt* stmt = kept->second;
@@ -273,7 +276,7 @@ Statement Connection::prepareOne(const QString& sql) {
     sqlite3_finalize(stmt);  // never kept for reuse: its text is refused
     throw Error(SQLITE_ERROR, QStringLiteral("only one statement may run at a time: ") + sql);
   }
-  return Statement(this, stmt, restriction_ ? QString() : sql);
+  return Statement(this, stmt, reusable ? sql : QString());
 }
 
 Statement Connection::prepare(const QString& sql) {

@@ -158,7 +158,8 @@ class Connection {
   Statement prepareOne(const QString& sql);
   // Statements of the program's own text, kept reset after use for the next statement of the same text: the
   // program runs the same few statements over and over, and preparing is a good part of a small save's time.
-  // Never used while a restricted reading is in force (its statements are judged as they are prepared).
+  // Never used while a restricted reading is in force (its statements are judged as they are prepared), nor for
+  // the transaction statements that a save runs (every other caller is refused them as they are prepared).
   friend class Statement;
   std::unordered_map<QString, sqlite3_stmt*> reusable_;
   void keepForReuse(QString sql, sqlite3_stmt* stmt) noexcept;

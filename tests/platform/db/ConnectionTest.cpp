@@ -252,6 +252,16 @@ TEST_F(DbConnection, TransactionsCommitOrRollBackOnlyThroughASaveTransaction) {
     EXPECT_TRUE(c->inTransaction());
     save.commit();
   }
+  {
+    // Also the very texts the saves themselves ran (a statement kept for reuse never skips the refusal).
+    db::SaveTransaction save(*c);
+    for (const char* control : {"COMMIT", "ROLLBACK", "BEGIN IMMEDIATE"}) {
+      SCOPED_TRACE(control);
+      EXPECT_THROW(c->execute(QString::fromLatin1(control)), Error);
+    }
+    EXPECT_TRUE(c->inTransaction());
+    save.rollback();
+  }
   auto other = Connection::open(p);
   EXPECT_EQ(other->scalar(QStringLiteral("SELECT group_concat(n) FROM t")).toString(), QStringLiteral("2"));
 }
