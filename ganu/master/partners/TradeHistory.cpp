@@ -243,6 +243,9 @@ void SetupHistoryGrid(grid::FlexGrid& g) {
     g.setColAlignment(c, columns[c].align);
   }
   g.setColDataType(6, grid::ColType::Number);
+  // Lines of one date show one date cell, and lines of one product within it one product cell.
+  g.setMergeCol(1, true);
+  g.setMergeCol(2, true);
 }
 
 void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {

@@ -122,5 +122,24 @@ TEST_F(TradeHistoryTest, TheGridShowsTheRowsAndTheTotalsRow) {
   EXPECT_EQ(g.TextMatrix(1, 1), "");
 }
 
+// Lines of one date show one date cell; within it, lines of one product one product cell; the same product on
+// another date stays apart.
+TEST_F(TradeHistoryTest, LinesOfOneDateAndProductShareTheirCells) {
+  add("出貨單", "D1", 20240105, 10, 1, "K1", "P1");
+  add("出貨單", "D2", 20240105, 10, 1, "K1", "P1");
+  add("出貨單", "D3", 20240105, 10, 1, "K1", "P2");
+  add("出貨單", "D4", 20240106, 10, 1, "K1", "P1");
+  grid::FlexGrid g;
+  showHistory(g, readHistoryLines(customerSide(), "K1", 20240101, 20241231, {}));
+  ASSERT_EQ(g.Rows(), 6);
+  using Rows = std::pair<int, int>;
+  EXPECT_EQ(g.MergedRows(2, 1), Rows(1, 3));
+  EXPECT_EQ(g.MergedRows(4, 1), Rows(4, 4));
+  EXPECT_EQ(g.MergedRows(1, 2), Rows(1, 2));
+  EXPECT_EQ(g.MergedRows(3, 2), Rows(3, 3));
+  EXPECT_EQ(g.MergedRows(4, 2), Rows(4, 4));
+  EXPECT_EQ(g.MergedRows(5, 1), Rows(5, 5));  // the totals row
+}
+
 }  // namespace
 }  // namespace ganu::partners
