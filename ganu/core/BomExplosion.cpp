@@ -110,7 +110,14 @@ int levelLimit() {
   return limit;
 }
 
-QString pathNumber(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString pathNumber(int n) {
+  // Two digits at least, zero-padded; built directly, as it runs once for every row of an explosion.
+  if (n >= 0 && n < 100) {
+    const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+    return QString(digits, 2);
+  }
+  return QString::number(n);
+}
 
 void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion& how) {
   db::Connection& master = openConnection(&Session::gConnMaster);

@@ -43,9 +43,15 @@ void LineMap::load(const QString& number) {
                                              QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
                                              QStringLiteral(" = ? ORDER BY ") + db::quoteId(table_.orderColumn),
                                          {number});
+  // The grid is laid out and filled with drawing paused, so that it lays itself out and redraws once at the end
+  // rather than once per column setting of the layout.
+  struct DrawingPaused {
+    grid::FlexGrid& grid;
+    const bool before = grid.Redraw();
+    explicit DrawingPaused(grid::FlexGrid& g) : grid(g) { grid.setRedraw(false); }
+    ~DrawingPaused() { grid.setRedraw(before); }
+  } paused(grid_);
   reset();
-  const bool redraw = grid_.Redraw();
-  grid_.setRedraw(false);
   const int first = grid_.FixedRows();
   grid_.setRows(first + lines.rowCount() + 1);
   for (int i = 0; i < lines.rowCount(); ++i) {
@@ -57,7 +63,6 @@ void LineMap::load(const QString& number) {
     }
     if (lineLoaded) lineLoaded(row);
   }
-  grid_.setRedraw(redraw);
 }
 
 void LineMap::write(SaveRun& run, const QString& number) const {
