@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 
 #include "platform/db/Error.h"
 
@@ -61,7 +62,18 @@ void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(
 
 void Statement::bind(int index, double value) { check(stmt_, sqlite3_bind_double(stmt_, index, value)); }
 
-void Statement::bind(int index, const QString& value) { bindUtf8(stmt_, index, value.toUtf8()); }
+void Statement::bind(int index, const QString& value) {
+  // A save binds thousands of short texts: those are converted on the stack (at most three UTF-8 bytes for each
+  // UTF-16 unit), sparing a heap buffer per bind; SQLite copies the text either way.
+  constexpr qsizetype kStackUnits = 256;
+  if (value.size() > kStackUnits) return bindUtf8(stmt_, index, value.toUtf8());
+  char buffer[3 * kStackUnits];
+  QStringEncoder toUtf8(QStringEncoder::Utf8);
+  const char* end = toUtf8.appendToBuffer(buffer, value);
+  // A lone surrogate: converted as QString::toUtf8 converts it, so that a text is stored alike on both paths.
+  if (toUtf8.hasError()) return bindUtf8(stmt_, index, value.toUtf8());
+  check(stmt_, sqlite3_bind_text(stmt_, index, buffer, static_cast<int>(end - buffer), SQLITE_TRANSIENT));
+}
 
 void Statement::bind(int index, const QVariant& value) {
   switch (value.typeId()) {

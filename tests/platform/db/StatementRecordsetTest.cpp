@@ -54,6 +54,28 @@ TEST_F(DbStatement, OnePreparedInsertIsReusedAndSurvivesAFailedRow) {
   select.reset();
 }
 
+// Texts reach the file as the same UTF-8 bytes however long they are: short ones are converted on the stack,
+// long ones on the heap; an empty text stays an empty text (not NULL), a lone surrogate is replaced as Qt does.
+TEST_F(DbStatement, BoundTextsAreStoredAsTheirUtf8Bytes) {
+  const QString cases[] = {QString(),
+                           QStringLiteral(""),
+                           QStringLiteral("螺絲 M3×10"),
+                           QString(256, QChar(u'鋼')),
+                           QString(257, QChar(u'鋼')) + QStringLiteral("end"),
+                           QString(300, QLatin1Char('a')),
+                           QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+                           QStringLiteral("😀")};
+  db::Statement check = c_->prepare(QStringLiteral("SELECT CAST(? AS BLOB), typeof(?)"));
+  for (const QString& text : cases) {
+    check.bind(1, text);
+    check.bind(2, text);
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.value(0).toByteArray(), text.toUtf8()) << text.size();
+    EXPECT_EQ(check.text(1), QStringLiteral("text"));
+    check.reset();
+  }
+}
+
 TEST_F(DbStatement, PreparingBadOrEmptyTextFails) {
   EXPECT_THROW(c_->prepare(QStringLiteral("SELEC 1")), Error);
   EXPECT_THROW(c_->prepare(QStringLiteral("  -- nothing\n")), Error);
