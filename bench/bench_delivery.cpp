@@ -144,21 +144,21 @@ std::vector<std::pair<QString, double>> stockOfProducts() {
 // No note, voucher or invoice, the stock as before; outside the timing, the same after either side.
 void restoreBeforeNote() {
   Session& s = folder->current();
-  SaveRun run(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt});
-  for (const char* t : {"出貨單明細組件", "出貨單明細", "出貨單"})
-    run.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(t));
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")));
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票明細")));
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單明細")));
-  db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
-                                     QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
-  for (const auto& [code, stock] : g_stockBefore) {
-    update.bind(1, stock);
-    update.bind(2, code);
-    update.run();
-  }
-  run.commit();
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt}, [&](SaveRun& run) {
+    for (const char* t : {"出貨單明細組件", "出貨單明細", "出貨單"})
+      run.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(t));
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")));
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票明細")));
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單明細")));
+    db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                       QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
+    for (const auto& [code, stock] : g_stockBefore) {
+      update.bind(1, stock);
+      update.bind(2, code);
+      update.run();
+    }
+  });
   s.gConnTemp->execute(QStringLiteral("DELETE FROM 產品分析"));
 }
 

@@ -347,21 +347,21 @@ std::vector<std::pair<QString, double>> stockOfProducts() {
 // way after either side.
 void restoreBeforeNote() {
   Session& s = folder->current();
-  SaveRun run(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct});
-  run.execute(QStringLiteral("DELETE FROM 出貨單明細組件 WHERE 編號 = ?"), {kNote20});
-  run.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {kNote20});
-  run.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {kNote20});
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
-                  QStringLiteral(" WHERE 傳票來源 = ?"),
-              {kVoucherSource});
-  db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
-                                     QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
-  for (const auto& [code, stock] : g_stockBefore) {
-    update.bind(1, stock);
-    update.bind(2, code);
-    update.run();
-  }
-  run.commit();
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct}, [&](SaveRun& run) {
+    run.execute(QStringLiteral("DELETE FROM 出貨單明細組件 WHERE 編號 = ?"), {kNote20});
+    run.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {kNote20});
+    run.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {kNote20});
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                    QStringLiteral(" WHERE 傳票來源 = ?"),
+                {kVoucherSource});
+    db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                       QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
+    for (const auto& [code, stock] : g_stockBefore) {
+      update.bind(1, stock);
+      update.bind(2, code);
+      update.run();
+    }
+  });
   s.gConnTemp->execute(QStringLiteral("DELETE FROM 產品分析"));
 }
 

@@ -88,29 +88,29 @@ int serial = 0;
 QString nextNumber() { return QStringLiteral("N%1").arg(++serial, 8, 10, QLatin1Char('0')); }
 
 void fillHeaders() {
-  SaveRun save(&Session::gConnTrade);
-  db::Statement header = save.prepare(
-      QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計, 日期, 對帳單號) VALUES (?, ?, ?, 20240115, '未入帳')"));
-  db::Statement line =
-      save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
-  for (int r = 0; r < kHeaderRows; ++r) {
-    const QString number = nextNumber();
-    header.reset();
-    header.bind(1, number);
-    header.bind(2, QStringLiteral("客戶%1").arg(r % 500));
-    header.bind(3, double(r));
-    header.run();
-    for (int i = 1; i <= kLines; ++i) {
-      line.reset();
-      line.bind(1, number);
-      line.bind(2, QStringLiteral("P%1").arg(i));
-      line.bind(3, QStringLiteral("品名%1").arg(i));
-      line.bind(4, double(i));
-      line.bind(5, i);
-      line.run();
+  inSaveRun(&Session::gConnTrade, {}, [&](SaveRun& save) {
+    db::Statement header = save.prepare(
+        QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計, 日期, 對帳單號) VALUES (?, ?, ?, 20240115, '未入帳')"));
+    db::Statement line =
+        save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+    for (int r = 0; r < kHeaderRows; ++r) {
+      const QString number = nextNumber();
+      header.reset();
+      header.bind(1, number);
+      header.bind(2, QStringLiteral("客戶%1").arg(r % 500));
+      header.bind(3, double(r));
+      header.run();
+      for (int i = 1; i <= kLines; ++i) {
+        line.reset();
+        line.bind(1, number);
+        line.bind(2, QStringLiteral("P%1").arg(i));
+        line.bind(3, QStringLiteral("品名%1").arg(i));
+        line.bind(4, double(i));
+        line.bind(5, i);
+        line.run();
+      }
     }
-  }
-  save.commit();
+  });
 }
 
 // The note as its file holds it: customer, total and line count; "" when there is none. Both sides of each pair
@@ -186,31 +186,31 @@ BENCHMARK(BM_DeleteNote)->Unit(benchmark::kMillisecond);
 // ---- The same rows written directly, in one transaction ----
 
 void writeDirectly(const QString& number, const QString& customer, bool adding) {
-  SaveRun save(&Session::gConnTrade);
-  if (adding)
-    save.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計) VALUES (?, ?, 1500)"), {number, customer});
-  else
-    save.execute(QStringLiteral("UPDATE 出貨單 SET 廠商名稱 = ?, 合計 = 1500 WHERE 編號 = ?"), {customer, number});
-  save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
-  db::Statement insert =
-      save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
-  for (int i = 1; i <= kLines; ++i) {
-    insert.reset();
-    insert.bind(1, number);
-    insert.bind(2, QStringLiteral("P%1").arg(i));
-    insert.bind(3, QStringLiteral("品名%1").arg(i));
-    insert.bind(4, double(i));
-    insert.bind(5, i);
-    insert.run();
-  }
-  save.commit();
+  inSaveRun(&Session::gConnTrade, {}, [&](SaveRun& save) {
+    if (adding)
+      save.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱, 合計) VALUES (?, ?, 1500)"), {number, customer});
+    else
+      save.execute(QStringLiteral("UPDATE 出貨單 SET 廠商名稱 = ?, 合計 = 1500 WHERE 編號 = ?"), {customer, number});
+    save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
+    db::Statement insert =
+        save.prepare(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 1; i <= kLines; ++i) {
+      insert.reset();
+      insert.bind(1, number);
+      insert.bind(2, QStringLiteral("P%1").arg(i));
+      insert.bind(3, QStringLiteral("品名%1").arg(i));
+      insert.bind(4, double(i));
+      insert.bind(5, i);
+      insert.run();
+    }
+  });
 }
 
 void deleteDirectly(const QString& number) {
-  SaveRun save(&Session::gConnTrade);
-  save.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {number});
-  save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
-  save.commit();
+  inSaveRun(&Session::gConnTrade, {}, [&](SaveRun& save) {
+    save.execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = ?"), {number});
+    save.execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 編號 = ?"), {number});
+  });
 }
 
 void BM_DirectNewNote(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
@@ -20,6 +21,14 @@ ErrorText fileErrorText(const QFileDevice& file, const QString& path) {
   if (file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError)
     return {70, QStringLiteral("沒有使用權限")};
   return {75, QStringLiteral("路徑/檔案存取錯誤")};
+}
+
+std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return std::nullopt;
+  const ErrorText failure = fileErrorText(file, path);
+  file.cancelWriting();
+  return failure;
 }
 
 void showError(const ErrorText& error, const QString& separator, const QString& title) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
 #include <exception>
+#include <functional>
+#include <optional>
 
 class QFileDevice;
+class QIODevice;
 
 namespace ganu {
 
@@ -18,6 +21,11 @@ ErrorText errorText(const std::exception& e);
 // The error of a file that could not be written to `path`: 76 when its folder is missing, 70 when access is denied,
 // 75 otherwise, with the texts the users have always seen.
 ErrorText fileErrorText(const QFileDevice& file, const QString& path);
+
+// Writes a whole file: `write` fills a temporary file beside `path`, which replaces `path` only when every byte
+// is written, so that a failure (disk full, no access, `write` giving false) leaves what was there. Nothing on
+// success, else the failure as fileErrorText gives it.
+std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
 // Shows "number<separator>description" in an information box with an OK button; the command-level box is
 // "number description" titled "錯誤".

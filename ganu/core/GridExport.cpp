@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "ganu/core/ErrorText.h"
@@ -34,14 +33,11 @@ void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QStrin
   }
   if (!footerLine.isEmpty()) line(footerLine);
 
-  // Written to a temporary file beside the target and renamed over it at the end.
-  QSaveFile file(fileName);
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-  if (!written) {
-    const ErrorText failure = fileErrorText(file, fileName);
-    file.cancelWriting();
+  const std::optional<ErrorText> failure =
+      writeWholeFile(fileName, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  if (failure) {
     ui.setBusyCursor(false);
-    showError(failure);
+    showError(*failure);
     return;
   }
   ui.setBusyCursor(false);

@@ -21,12 +21,15 @@ namespace ganu {
 // attached once a run has begun: list every file a save writes when the outermost run is made. A joined run that
 // names another file fails at once, with the open run.
 //
-// Ask every question before a run begins: a run holds the write locks of its files until it ends. Not committed
-// when it goes out of scope: everything is rolled back.
+// Ask every question before a run begins: a run holds the write locks of its files until it ends. A run is made
+// and committed by inSaveRun alone, which commits it when its work returns; a run that ends any other way (an
+// exception) has written nothing.
+class SaveRun;
+template <class Work>
+auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work);
+
 class SaveRun {
  public:
-  // Starts on the file of `home` and attaches each of `others` once (the home file is never attached).
-  explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {});
   SaveRun(const SaveRun&) = delete;
   SaveRun& operator=(const SaveRun&) = delete;
   ~SaveRun();
@@ -45,10 +48,14 @@ class SaveRun {
   // The connection the run writes through.
   db::Connection& connection() { return tx_->connection(); }
 
+ private:
+  template <class Work>
+  friend auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work);
+  // Starts on the file of `home` and attaches each of `others` once (the home file is never attached).
+  explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {});
   // The outermost run commits every file; a joined run marks its part done. Throws when a part has failed.
   void commit() { tx_->commit(); }
 
- private:
   struct File {
     ConnectionMember member;
     QString alias;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -104,11 +103,7 @@ QString colourSettingText(int red, int green, int blue) {
 }
 
 std::optional<ErrorText> writeSketchFile(const QImage& sketch, const QString& path) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && sketch.save(&file, "BMP") && file.commit()) return std::nullopt;
-  const ErrorText failure = fileErrorText(file, path);
-  file.cancelWriting();
-  return failure;
+  return writeWholeFile(path, [&](QIODevice& file) { return sketch.save(&file, "BMP"); });
 }
 
 }  // namespace ganu::dialogs

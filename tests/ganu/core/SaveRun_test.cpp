@@ -36,13 +36,11 @@ class SaveRunTest : public test::StockTest {
 };
 
 TEST_F(SaveRunTest, APostingStartedFromASaveJoinsItAndFailsItWhole) {
-  {
-    SaveRun save(&Session::gConnTrade, {&Session::gConnMaster});
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& save) {
     writeNote(save, QStringLiteral("N1"));
     EXPECT_TRUE(CommitPosting(stockPosting(QStringLiteral("N1"))));
     EXPECT_EQ(stockOfA(), 100);  // nothing is committed before the save commits
-    save.commit();
-  }
+  });
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(notes(), QStringList({"N1"}));
   EXPECT_EQ(stockOfA(), 97);
@@ -51,19 +49,20 @@ TEST_F(SaveRunTest, APostingStartedFromASaveJoinsItAndFailsItWhole) {
   // its files, and the owner's later writes are not stored alone even when it goes on.
   session.gConnMaster->executeScript(QStringLiteral(
       "CREATE TRIGGER 失敗 BEFORE UPDATE ON 產品 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END;"));
-  {
-    SaveRun save(&Session::gConnTrade, {&Session::gConnMaster});
-    writeNote(save, QStringLiteral("N2"));
-    try {
-      CommitPosting(stockPosting(QStringLiteral("N2")));
-      ADD_FAILURE() << "the posting did not fail";
-    } catch (const db::Error& e) {
-      EXPECT_TRUE(e.description().contains(QStringLiteral("注入的寫入失敗")));
-    }
-    EXPECT_TRUE(prompter->shown.empty());
-    writeNote(save, QStringLiteral("N3"));
-    EXPECT_THROW(save.commit(), db::Error);
-  }
+  // The owner goes on after the failure; its commit fails.
+  EXPECT_THROW(inSaveRun(&Session::gConnTrade, {&Session::gConnMaster},
+                         [&](SaveRun& save) {
+                           writeNote(save, QStringLiteral("N2"));
+                           try {
+                             CommitPosting(stockPosting(QStringLiteral("N2")));
+                             ADD_FAILURE() << "the posting did not fail";
+                           } catch (const db::Error& e) {
+                             EXPECT_TRUE(e.description().contains(QStringLiteral("注入的寫入失敗")));
+                           }
+                           EXPECT_TRUE(prompter->shown.empty());
+                           writeNote(save, QStringLiteral("N3"));
+                         }),
+               db::Error);
   EXPECT_EQ(notes(), QStringList({"N1"}));
   EXPECT_EQ(stockOfA(), 97);
   session.gConnMaster->execute(QStringLiteral("DROP TRIGGER 失敗"));
@@ -74,19 +73,19 @@ TEST_F(SaveRunTest, APostingStartedFromASaveJoinsItAndFailsItWhole) {
 }
 
 TEST_F(SaveRunTest, APostingNeedingAFileTheSaveLacksFailsTheSaveAndChangesNoSetting) {
-  {
-    SaveRun save(&Session::gConnTrade);
-    writeNote(save, QStringLiteral("N1"));
-    try {
-      CommitPosting(stockPosting(QStringLiteral("N1")));
-      ADD_FAILURE() << "the posting did not fail";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 5);
-      EXPECT_TRUE(e.description().contains(QStringLiteral("Ganu")));
-      EXPECT_FALSE(e.description().contains(QStringLiteral("Safety level")));
-    }
-    EXPECT_THROW(save.commit(), db::Error);
-  }
+  EXPECT_THROW(inSaveRun(&Session::gConnTrade, {},
+                         [&](SaveRun& save) {
+                           writeNote(save, QStringLiteral("N1"));
+                           try {
+                             CommitPosting(stockPosting(QStringLiteral("N1")));
+                             ADD_FAILURE() << "the posting did not fail";
+                           } catch (const RuntimeError& e) {
+                             EXPECT_EQ(e.number(), 5);
+                             EXPECT_TRUE(e.description().contains(QStringLiteral("Ganu")));
+                             EXPECT_FALSE(e.description().contains(QStringLiteral("Safety level")));
+                           }
+                         }),
+               db::Error);
   EXPECT_TRUE(notes().isEmpty());
   EXPECT_EQ(stockOfA(), 100);
   EXPECT_FALSE(session.gConnTrade->inTransaction());
@@ -95,17 +94,18 @@ TEST_F(SaveRunTest, APostingNeedingAFileTheSaveLacksFailsTheSaveAndChangesNoSett
 // A service that writes in its own run inside a caller's run and fails: row A is not kept, row B not stored alone.
 TEST_F(SaveRunTest, AServiceFailingInsideARunLeavesTheRunFailedWithNothingStored) {
   auto service = [] {
-    SaveRun own(&Session::gConnOther);
-    EXPECT_TRUE(own.joined());
-    own.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (1, 'PC', 'X')"));  // the same key again
+    inSaveRun(&Session::gConnOther, {}, [](SaveRun& own) {
+      EXPECT_TRUE(own.joined());
+      own.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (1, 'PC', 'X')"));  // the same key again
+    });
   };
-  {
-    SaveRun run(&Session::gConnOther);
-    run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (1, 'PC', 'X')"));  // row A
-    EXPECT_THROW(service(), db::Error);  // the caller catches it and goes on
-    run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (2, 'PC', 'Y')"));  // row B
-    EXPECT_THROW(run.commit(), db::Error);
-  }
+  EXPECT_THROW(inSaveRun(&Session::gConnOther, {},
+                         [&](SaveRun& run) {
+                           run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (1, 'PC', 'X')"));  // row A
+                           EXPECT_THROW(service(), db::Error);  // the caller catches it and goes on
+                           run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (2, 'PC', 'Y')"));  // row B
+                         }),
+               db::Error);
   EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM LgFun")).toInt(), 0);
 }
 
