@@ -22,13 +22,6 @@ std::shared_ptr<CompositionWindow>& registeredWindow() {
   return w;
 }
 
-// The busy pointer from construction to the end of the scope, on every way out.
-class BusyCursor {
- public:
-  BusyCursor() { session().ui.setBusyCursor(true); }
-  ~BusyCursor() { session().ui.setBusyCursor(false); }
-};
-
 // One bill-of-materials line with what the explosion needs of its component's product row.
 struct BillLine {
   QString component;

@@ -38,4 +38,7 @@ void installProgramServices(Session& s, std::shared_ptr<platform::Prompter> prom
   s.gComputerName = cutComputerName(s.services.workstationName);
 }
 
+BusyCursor::BusyCursor() { session().ui.setBusyCursor(true); }
+BusyCursor::~BusyCursor() { session().ui.setBusyCursor(false); }
+
 }  // namespace ganu

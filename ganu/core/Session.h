@@ -144,6 +144,15 @@ class SessionScope {
   platform::ServicesScope services_;
 };
 
+// The busy pointer of the session's windows from construction to the end of the scope, on every way out.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // The computer name as the session keeps it: at most 16 characters; a longer name becomes its first 14
 // characters followed by "..".
 QString cutComputerName(const QString& name);

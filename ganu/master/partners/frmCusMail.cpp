@@ -36,12 +36,6 @@ void showReadFailure(const std::exception& e) { platform::inform(errorText(e).de
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// The busy pointer while a list fills, restored however the fill ends.
-struct BusyPointer {
-  BusyPointer() { session().ui.setBusyCursor(true); }
-  ~BusyPointer() { session().ui.setBusyCursor(false); }
-};
-
 }  // namespace
 
 frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
@@ -179,7 +173,7 @@ void frmCusMail::build() {
 // --- The lists ------------------------------------------------------------------------------------------------
 
 void frmCusMail::fillAreas(const std::vector<PostalArea>& areas) {
-  BusyPointer busy;
+  BusyCursor busy;
   grid::FlexGrid* g = MSHFlexGrid1;
   g->setRedraw(false);
   g->Clear();
@@ -207,7 +201,7 @@ void frmCusMail::fillAreas(const std::vector<PostalArea>& areas) {
 }
 
 void frmCusMail::fillStreets(const QStringList& streets) {
-  BusyPointer busy;
+  BusyCursor busy;
   grid::FlexGrid* g = MSHFlexGrid2;
   g->setRedraw(false);
   g->Clear();

@@ -46,20 +46,6 @@ std::function<QString(QWidget*)> QueryDialog::pickPhrase = [](QWidget* parent) {
 
 namespace {
 
-// The text a result cell shows for a stored value.
-QString cellText(const QVariant& value) {
-  if (value.isNull()) return {};
-  const auto type = value.metaType().id();
-  if (type == QMetaType::Double || type == QMetaType::Float) return text::numberText(value.toDouble());
-  return value.toString();
-}
-
-// A busy pointer for the life of the scope.
-struct Busy {
-  Busy() { session().ui.setBusyCursor(true); }
-  ~Busy() { session().ui.setBusyCursor(false); }
-};
-
 }  // namespace
 
 QueryDialog::QueryDialog(Variant variant, QWidget* parent) : QDialog(parent), variant_(variant) {
@@ -391,7 +377,7 @@ void QueryDialog::Command1_Click() {
     platform::inform(QStringLiteral("查無資料，請重新設定查詢條件!"), QStringLiteral("查無資料"));
     return;
   }
-  Busy busy;
+  BusyCursor busy;
   bindResult(*rows);
   showTotals(*rows);
   ApplyWidths();
@@ -399,14 +385,7 @@ void QueryDialog::Command1_Click() {
 
 void QueryDialog::bindResult(const db::Recordset& rows) {
   FindRs = rows;
-  fa->setRedraw(false);
-  fa->setRows(rows.rowCount() + 1);
-  fa->setCols(rows.columnCount() + 1);
-  fa->Clear();
-  for (int c = 0; c < rows.columnCount(); ++c) fa->setTextMatrix(0, c + 1, rows.columnNames().at(c));
-  for (int r = 0; r < rows.rowCount(); ++r)
-    for (int c = 0; c < rows.columnCount(); ++c) fa->setTextMatrix(r + 1, c + 1, cellText(rows.value(r, c)));
-  fa->setRedraw(true);
+  showRows(*fa, rows);
   fa->select(1, 1);
 }
 

@@ -43,12 +43,6 @@ bool isFloatingType(const QString& declared) {
          t.contains(QStringLiteral("SINGLE"));
 }
 
-// A busy pointer for the life of the scope.
-struct BusyPointer {
-  BusyPointer() { session().ui.setBusyCursor(true); }
-  ~BusyPointer() { session().ui.setBusyCursor(false); }
-};
-
 QStringList keptOutOf(const QueryDialog& dialog) {
   const Session& s = session();
   return columnsKeptOut(dialog.kind(), s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight);
@@ -122,7 +116,7 @@ void printQueryResult(QueryDialog& dialog) {
   try {
     std::optional<report::Report> r;
     {
-      BusyPointer busy;
+      BusyCursor busy;
       const Session& s = session();
       FindPrint print;
       print.variant = dialog.kind().variant;
@@ -181,7 +175,7 @@ void printQueryLabels(QueryDialog& dialog) {
     if (chosen.isEmpty()) return;
     std::optional<report::Report> r;
     {
-      BusyPointer busy;
+      BusyCursor busy;
       const bool product = dialog.kind().variant == Variant::Product;
       const QString titleKey = labelKeys(product ? QStringLiteral("PrtLab") : dialog.SetTy + QStringLiteral("Lab")).title;
       const bool titles = text::readNumber(platform::GetSetting(kLabelSection, titleKey, QStringLiteral("0"))) == 1;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ganu/core/Dates.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
@@ -192,6 +193,23 @@ QString widthsText(const std::vector<int>& widths) {
   QString text;
   for (const int w : widths) text += QString::number(w) + QLatin1Char(',');
   return text;
+}
+
+void showRows(grid::FlexGrid& grid, const db::Recordset& rows) {
+  const auto cellText = [](const QVariant& value) -> QString {
+    if (value.isNull()) return {};
+    const auto type = value.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float) return text::numberText(value.toDouble());
+    return value.toString();
+  };
+  grid.setRedraw(false);
+  grid.setRows(rows.rowCount() + 1);
+  grid.setCols(rows.columnCount() + 1);
+  grid.Clear();
+  for (int c = 0; c < rows.columnCount(); ++c) grid.setTextMatrix(0, c + 1, rows.columnNames().at(c));
+  for (int r = 0; r < rows.rowCount(); ++r)
+    for (int c = 0; c < rows.columnCount(); ++c) grid.setTextMatrix(r + 1, c + 1, cellText(rows.value(r, c)));
+  grid.setRedraw(true);
 }
 
 }  // namespace ganu::queries

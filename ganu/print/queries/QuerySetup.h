@@ -12,7 +12,15 @@
 // The set-up of a query dialog apart from its window: the default column list, the shown columns from the stored
 // lists, the columns the user's rights keep out, the operators of a column, the totals under the result, the
 // stored widths and the month arrows.
+namespace grid {
+class FlexGrid;
+}
+
 namespace ganu::queries {
+
+// Shows query rows in a grid with one fixed row and column: the column names as captions, the values as text
+// (numbers in their plain form, Null empty). Drawn once when all is in.
+void showRows(grid::FlexGrid& grid, const db::Recordset& rows);
 
 // The default column list (FldAll) of a kind from the real columns of its tables: masters and products every
 // column in table order; documents the header's columns, then the lines' columns without their first, with

@@ -14,6 +14,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -169,23 +170,13 @@ void frmPrtSQ::loadList() {
   }
   try {
     const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);
-    fa->setRedraw(false);
-    fa->setRows(rows.rowCount() + 1);
-    fa->setCols(rows.columnCount() + 1);
-    fa->Clear();
-    for (int c = 0; c < rows.columnCount(); ++c) fa->setTextMatrix(0, c + 1, rows.columnNames().at(c));
-    for (int r = 0; r < rows.rowCount(); ++r)
-      for (int c = 0; c < rows.columnCount(); ++c) {
-        const QVariant& v = rows.value(r, c);
-        fa->setTextMatrix(r + 1, c + 1, v.metaType().id() == QMetaType::Double ? text::numberText(v.toDouble()) : v.toString());
-      }
+    showRows(*fa, rows);
     if (list_ == Products) {
       const QString stored =
           platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PrtSQFLWs2"), QStringLiteral("1800,2600,1000,"));
       const QStringList widths = stored.split(QLatin1Char(','), Qt::SkipEmptyParts);
       for (int c = 1; c <= 3 && c <= widths.size(); ++c) fa->setColWidth(c, int(text::readNumber(widths.at(c - 1))));
     }
-    fa->setRedraw(true);
     if (rows.rowCount() > 0) fa->select(1, 1);
   } catch (const std::exception& e) {
     showError(e);

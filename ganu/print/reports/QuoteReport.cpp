@@ -294,12 +294,7 @@ report::Report buildQuotationReport(const TradeDocPrint& doc) {
   report::Report r = createQuoteReport();
   fillQuoteHeader(r, doc);
   Section& pf = r.section(QStringLiteral("Section3"));
-  const bool prices = h.priceFlag == QLatin1String("0");
-  pf.control(QStringLiteral("Lab21")).Caption = prices ? h.total : QString();
-  pf.control(QStringLiteral("Lab22")).Caption = prices ? h.tax : QString();
-  pf.control(QStringLiteral("Lab23")).Caption = prices ? h.grandTotal : QString();
-  pf.control(QStringLiteral("L40")).Caption = h.salesperson;
-  pf.control(QStringLiteral("L41")).Caption = h.clerk;
+  fillFooterTotals(pf, h);
   pf.control(QStringLiteral("Label28")).Caption = footerText(h.clauseType, doc.note);
   fitBlankRuns(pf.control(QStringLiteral("L38")));
   r.setDataSource(feedTable(doc.lines));

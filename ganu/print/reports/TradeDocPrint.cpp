@@ -196,6 +196,15 @@ QString companyLogoPath() {
   return QDir(s.gPicDir).filePath(name);
 }
 
+void fillFooterTotals(report::Section& footer, const TradeDocHeader& header) {
+  const bool prices = header.priceFlag == QLatin1String("0");
+  footer.control(QStringLiteral("Lab21")).Caption = prices ? header.total : QString();
+  footer.control(QStringLiteral("Lab22")).Caption = prices ? header.tax : QString();
+  footer.control(QStringLiteral("Lab23")).Caption = prices ? header.grandTotal : QString();
+  footer.control(QStringLiteral("L40")).Caption = header.salesperson;
+  footer.control(QStringLiteral("L41")).Caption = header.clerk;
+}
+
 QString footerText(const QString& clauseType, const QString& note) {
   if (clauseType.isEmpty()) return note;
   Session& s = session();
@@ -239,12 +248,7 @@ report::Report buildTradeDocReport(int style, const TradeDocPrint& doc) {
   fillSecondAddressAndKindCaptions(ph, doc);
 
   report::Section& pf = r.section(QStringLiteral("Section3"));
-  const bool prices = h.priceFlag == QLatin1String("0");
-  pf.control(QStringLiteral("Lab21")).Caption = prices ? h.total : QString();
-  pf.control(QStringLiteral("Lab22")).Caption = prices ? h.tax : QString();
-  pf.control(QStringLiteral("Lab23")).Caption = prices ? h.grandTotal : QString();
-  pf.control(QStringLiteral("L40")).Caption = h.salesperson;
-  pf.control(QStringLiteral("L41")).Caption = h.clerk;
+  fillFooterTotals(pf, h);
   report::Control& box = pf.control(QStringLiteral("Label28"));
   box.Font.Size = footerPoints(h.footerFontSize);
   pf.control(QStringLiteral("LabSM")).Caption = h.discountText;

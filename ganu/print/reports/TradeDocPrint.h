@@ -73,6 +73,9 @@ QString companyLogoPath();
 // The footer box: the clause of the chosen type, a line break and the note; the note alone when no type is chosen
 // or the type has no clause.
 QString footerText(const QString& clauseType, const QString& note);
+// The totals and names every trade-document footer (Section3) prints: the total, tax and grand total when prices
+// are printed (priceFlag "0"), the salesperson and the clerk.
+void fillFooterTotals(report::Section& footer, const TradeDocHeader& header);
 
 // The style's report (1 to 5) created from the current settings and filled for the document; margins from the
 // print options, paper by the print mode. Throws the numbered error of a failing step.
