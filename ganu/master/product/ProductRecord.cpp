@@ -179,7 +179,7 @@ void ProductRecord::writeChanges(SaveRun& run, bool hasVariants) const {
                        QStringLiteral(" WHERE 編號 = ?"),
                    {code})
             .toInt() == 0)
-      throw db::Error(db::ErrRowChanged, QStringLiteral("The product was deleted by another user since it was read."));
+      throw db::Error(db::ErrRowChanged, QStringLiteral("產品已被其他使用者刪除。"));
     return;
   }
   db::Params params = sets;
