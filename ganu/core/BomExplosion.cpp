@@ -42,12 +42,18 @@ using Bills = std::unordered_map<QString, std::vector<BillLine>, CodeHash>;
 // The bill-of-materials lines of every distinct code of one level, each code's lines in 項次 order, with their
 // components' product rows: one query per level. Codes compare as 產品組成件 and 產品 compare them (without regard
 // to case); each code of the level gets the lines found for it.
-Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents) {
+// The distinct codes of `codes` as one JSON array, the parameter of a json_each join.
+template <class Codes, class CodeOf>
+QString codeList(const Codes& codes, CodeOf codeOf) {
   std::unordered_set<QString, CodeHash> seen;
-  QJsonArray codes;
-  for (const AnalysisRow& row : parents)
-    if (seen.insert(row.code).second) codes.append(row.code);
-  const QString list = QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact));
+  QJsonArray list;
+  for (const auto& item : codes)
+    if (seen.insert(codeOf(item)).second) list.append(codeOf(item));
+  return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents) {
+  const QString list = codeList(parents, [](const AnalysisRow& row) { return row.code; });
   // Stepped directly: a posting explodes its lines level by level, and each level's rows are read once.
   db::Statement rows = master.prepare(
       QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本 "
@@ -96,6 +102,18 @@ std::shared_ptr<CompositionWindow> setCompositionWindow(std::shared_ptr<Composit
 }
 
 namespace bom {
+
+std::unordered_map<QString, QString> productClasses(const std::vector<QString>& codes) {
+  std::unordered_map<QString, QString> classes;
+  if (codes.empty()) return classes;
+  // One statement for all the codes: each statement outside a transaction locks and checks the file anew.
+  db::Statement rows = openConnection(&Session::gConnMaster)
+                           .prepare(QStringLiteral("SELECT j.value, p.類別 FROM json_each(?) AS j "
+                                                   "JOIN 產品 AS p ON p.編號 = j.value"));
+  rows.bind(1, codeList(codes, [](const QString& code) { return code; }));
+  while (rows.step()) classes.try_emplace(rows.text(0), rows.text(1));
+  return classes;
+}
 
 int levelLimit() {
   const int limit = session().gPrtLevel;
@@ -159,6 +177,7 @@ int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
   WrittenAnalysis& written = lastWritten();
   written.stamp.reset();
   written.rows.clear();
+  std::optional<db::Connection::ChangeStamp> stamp;
   const int count = inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     int nu = 0;
     run.execute(QStringLiteral("DELETE FROM 產品分析"));
@@ -183,6 +202,9 @@ int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
         insert.run();
       }
     }
+    // Taken inside the run, where the file is locked already: the commit leaves the stamp as it is (a
+    // connection's own commits count among its own changes, which the last write has counted).
+    stamp = run.connection().changeStamp();
     return nu;
   });
   // Kept only once committed: a run this one joined may still roll the rows back.
@@ -190,7 +212,7 @@ int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
   if (!scratch.inTransaction()) {
     for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l)
       written.rows.insert(written.rows.end(), levels[l].begin(), levels[l].end());
-    written.stamp = scratch.changeStamp();
+    written.stamp = stamp;
   }
   return count;
 }

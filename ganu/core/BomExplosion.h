@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ganu/core/LineSource.h"
@@ -91,6 +92,9 @@ void WriteBackCostOrPrice(SaveRun& run, const LineSource& lines, int target);
 void WriteBackCostOrPrice(const LineSource& lines, int target);
 
 namespace bom {
+
+// The class (類別) of each of `codes` found in 產品, by the code as given; codes not in 產品 are absent.
+std::unordered_map<QString, QString> productClasses(const std::vector<QString>& codes);
 
 // The level limit gPrtLevel; a value outside 1 to 9 raises RuntimeError 9.
 int levelLimit();

@@ -7,6 +7,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -63,10 +64,12 @@ bool CheckPartnerOnSave(const QString& code, const QString& name, const QString&
   }
   db::Connection& db = openConnection(&Session::gConnMaster);
   const QString t = quoteId(table);
-  const db::Recordset byCode =
-      db.query(QStringLiteral("SELECT 名稱 FROM ") + t + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {code});
-  const db::Recordset byName =
-      db.query(QStringLiteral("SELECT 名稱 FROM ") + t + QStringLiteral(" WHERE 名稱 = ? LIMIT 1"), {name});
+  db::Recordset byCode, byName;
+  {
+    db::ReadTransaction reading(db);  // ended before any question below
+    byCode = db.query(QStringLiteral("SELECT 名稱 FROM ") + t + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {code});
+    byName = db.query(QStringLiteral("SELECT 名稱 FROM ") + t + QStringLiteral(" WHERE 名稱 = ? LIMIT 1"), {name});
+  }
 
   const auto addPartner = [&] {
     db.execute(QStringLiteral("INSERT INTO ") + t +

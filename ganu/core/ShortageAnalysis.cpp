@@ -1,5 +1,6 @@
 #include "ganu/core/ShortageAnalysis.h"
 
+#include <optional>
 #include <vector>
 
 #include "ganu/core/BomExplosion.h"
@@ -9,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "platform/db/ReadTransaction.h"
 
 namespace ganu {
 
@@ -47,16 +49,20 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
     const int limit = bom::levelLimit();
     std::vector<std::vector<AnalysisRow>> levels(static_cast<size_t>(limit));
 
-    db::Statement productClass = openConnection(&Session::gConnMaster)
-                                     .prepare(QStringLiteral("SELECT 類別 FROM 產品 WHERE 編號 = ? LIMIT 1"));
-    int counter = 0;
+    std::vector<DocLine> taken;
     for (int i = 0; i < lines.lineCount(); ++i) {
-      const DocLine line = lines.line(i);
-      if (!IsStockLine(line) || IsSpecLine(line.name)) continue;
+      DocLine line = lines.line(i);
+      if (IsStockLine(line) && !IsSpecLine(line.name)) taken.push_back(std::move(line));
+    }
+    std::vector<QString> codes;
+    for (const DocLine& line : taken) codes.push_back(line.code);
+    // The classes and every level of the bills read as one state of the master file, locked once.
+    std::optional<db::ReadTransaction> reading(std::in_place, openConnection(&Session::gConnMaster));
+    const auto classes = bom::productClasses(codes);
+    int counter = 0;
+    for (const DocLine& line : taken) {
       AnalysisRow row;
-      productClass.bind(1, line.code);
-      if (productClass.step()) row.productClass = productClass.text(0);
-      productClass.reset();
+      if (const auto found = classes.find(line.code); found != classes.end()) row.productClass = found->second;
       row.nu = ++counter;
       row.code = line.code;
       row.name = line.name;
@@ -72,6 +78,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
     }
 
     if (counter == 0) {
+      reading.reset();
       bom::writeAnalysis(levels, 0);
       result = 2;
       return;
@@ -84,6 +91,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
       if (pending) how.pendingStock = [pending](const QString& code) { return pending->pendingProductStock(code); };
       bom::expandLevels(levels, how);
     }
+    reading.reset();
     const int written = bom::writeAnalysis(levels, explode ? limit : 1);
     double shortage = 0;
     for (int l = 0; l < (explode ? limit : 1); ++l)

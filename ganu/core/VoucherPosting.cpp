@@ -1,6 +1,7 @@
 #include "ganu/core/VoucherPosting.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
@@ -9,6 +10,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -83,16 +85,22 @@ VoucherPlan plan(bool depreciation, const QString& source, const QString& vouche
   p.companyNo = s.gCompanyNo;
   p.userName = s.gUserName;
   p.date = DateStrToLong(dateText);
-  p.lines = readLineSet(depreciation);
+  const bool confirm = !depreciation && s.gAutoCm == 1;
+  std::optional<bool> existing;
+  {
+    // The accounts and, when no question comes between, the existing voucher: one read of the accounting file.
+    db::ReadTransaction reading(openConnection(&Session::gConnAcct));
+    p.lines = readLineSet(depreciation);
+    if (!confirm) existing = hasVoucher(source, p.companyNo);
+  }
 
-  if (!depreciation && s.gAutoCm == 1 &&
-      platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"), Icon::Information,
-                                   Buttons::YesNo) != Answer::Yes) {
+  if (confirm && platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"),
+                                              Icon::Information, Buttons::YesNo) != Answer::Yes) {
     p.result = 0;
     return p;
   }
   p.result = 1;
-  if (hasVoucher(source, p.companyNo) &&
+  if ((existing ? *existing : hasVoucher(source, p.companyNo)) &&
       platform::prompter().message(source + QStringLiteral(" 已有傳票存在，請問是否重新拋轉？"),
                                    QStringLiteral("傳票已存在"), Icon::Information, Buttons::YesNo) != Answer::Yes)
     return p;

@@ -50,11 +50,13 @@ QString textOf(const QObject* control) {
 
 void setTextOf(QObject* control, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
-    line->setText(text);
+    // The same text again changes nothing a user sees; skipped, as redisplaying a saved record puts back mostly
+    // what the boxes hold (a text document is rebuilt even for the same text).
+    if (line->text() != text) line->setText(text);
   } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
-    edit->setPlainText(text);
+    if (edit->toPlainText() != text) edit->setPlainText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    plain->setPlainText(text);
+    if (plain->toPlainText() != text) plain->setPlainText(text);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     if (combo->isEditable()) {
       combo->setEditText(text);
@@ -228,8 +230,11 @@ QColor FieldMap::colourOf(QObject* control) const {
 }
 
 void FieldMap::paint(QWidget* box, const std::optional<QColor>& colour) const {
+  const QColor wanted = colour ? *colour : QPalette().color(QPalette::Base);
+  // A mode change repaints every box; those already in the colour are left alone (a palette change re-polishes).
+  if (box->palette().color(QPalette::Base) == wanted) return;
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, colour ? *colour : QPalette().color(QPalette::Base));
+  palette.setColor(QPalette::Base, wanted);
   box->setPalette(palette);
 }
 

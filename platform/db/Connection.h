@@ -26,8 +26,9 @@ using Params = std::vector<QVariant>;
 // file, Options::durable false), a busy timeout.
 // Statements are finished before a call returns (rows are copied out), so no statement stays open between calls.
 //
-// Transactions are begun only by db::SaveTransaction: the statements BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT and
-// RELEASE are refused in the text given to execute(), query(), prepare() and executeScript().
+// Transactions are begun only by db::SaveTransaction (a save) and db::ReadTransaction (reads in a row): the
+// statements BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT and RELEASE are refused in the text given to execute(),
+// query(), prepare() and executeScript().
 class Connection {
  public:
   struct Options {
@@ -120,12 +121,13 @@ class Connection {
 
  private:
   friend class SaveTransaction;
+  friend class ReadTransaction;
   Connection(sqlite3* db, QString path, Options options);
-  // Only SaveTransaction begins and ends transactions.
+  // Only SaveTransaction and ReadTransaction begin and end transactions.
   void begin(bool immediate = false);
   void commit();
   void rollback();
-  // Runs transaction-control text on behalf of SaveTransaction.
+  // Runs transaction-control text on behalf of SaveTransaction and ReadTransaction.
   void executeControl(const char* sql);
   // Resets every statement of the connection that is still stepping, so that none holds a lock on a file.
   void resetStatements() noexcept;
