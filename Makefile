@@ -32,6 +32,9 @@ bench: build
 	$(BUILD)/bin/bench_posting
 	$(BUILD)/bin/bench_records
 	$(BUILD)/bin/bench_picker
+	$(BUILD)/bin/bench_queries
+	$(BUILD)/bin/bench_history
+	$(BUILD)/bin/bench_delivery
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 
