@@ -39,9 +39,6 @@ struct CodeHash {
 };
 using Bills = std::unordered_map<QString, std::vector<BillLine>, CodeHash>;
 
-// The bill-of-materials lines of every distinct code of one level, each code's lines in 項次 order, with their
-// components' product rows: one query per level. Codes compare as 產品組成件 and 產品 compare them (without regard
-// to case); each code of the level gets the lines found for it.
 // The distinct codes of `codes` as one JSON array, the parameter of a json_each join.
 template <class Codes, class CodeOf>
 QString codeList(const Codes& codes, CodeOf codeOf) {
@@ -52,6 +49,9 @@ QString codeList(const Codes& codes, CodeOf codeOf) {
   return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
+// The bill-of-materials lines of every distinct code of one level, each code's lines in 項次 order, with their
+// components' product rows: one query per level. Codes compare as 產品組成件 and 產品 compare them (without regard
+// to case); each code of the level gets the lines found for it.
 Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents) {
   const QString list = codeList(parents, [](const AnalysisRow& row) { return row.code; });
   // Stepped directly: a posting explodes its lines level by level, and each level's rows are read once.
