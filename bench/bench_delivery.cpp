@@ -8,8 +8,6 @@
 // outside the timing). Each run counts its disk syncs (counter "syncs").
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/RawNoteSide.h"
 #include "bench/SyncCounter.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
@@ -97,49 +96,27 @@ bool saveNote() {
   return window->mode() == records::RecordMode::Browse;
 }
 
-QStringList rowsOf(db::Connection& c, const QString& sql) {
-  QStringList out;
-  const db::Recordset r = c.query(sql);
-  for (const auto& row : r.rows()) {
-    QStringList fields;
-    for (const QVariant& v : row) fields << NzStr(v);
-    out << fields.join(QLatin1Char('|'));
-  }
-  return out;
-}
-
 // What a save leaves in every table it writes.
 QStringList writtenRows() {
   Session& s = folder->current();
   QStringList all;
-  all << rowsOf(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
-  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單"));
-  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 ORDER BY 項次"));
-  all << rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 ORDER BY rowid"));
-  all << rowsOf(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
-  all << rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票"));
-  all << rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 ORDER BY 項次"));
-  all << rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單"));
-  all << rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單明細 ORDER BY 項次"));
+  all << bench::rowsOf(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 ORDER BY 項次"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 ORDER BY rowid"));
+  all << bench::rowsOf(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票"));
+  all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 ORDER BY 項次"));
+  all << bench::rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單"));
+  all << bench::rowsOf(*s.gConnStmt, QStringLiteral("SELECT * FROM 發票單明細 ORDER BY 項次"));
   return all;
 }
 
-struct TableRows {
-  QString file;  // "main" (the note's file), "Ganu", "GanuAc", "GanuCk", or "tmp" (the scratch file)
-  QString table;
-  QStringList columns;
-  std::vector<std::vector<QVariant>> rows;
-};
-std::vector<TableRows> g_inserts;
-std::vector<std::pair<QString, double>> g_stock, g_stockBefore;
+std::vector<bench::TableRows> g_inserts;
+bench::StockList g_stock, g_stockBefore;
 QStringList g_expected;
 
-std::vector<std::pair<QString, double>> stockOfProducts() {
-  std::vector<std::pair<QString, double>> stock;
-  const db::Recordset r = folder->current().gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
-  for (const auto& row : r.rows()) stock.emplace_back(NzStr(row[0]), NzNum(row[1]));
-  return stock;
-}
+bench::StockList stockOfProducts() { return bench::stockOfProducts(*folder->current().gConnMaster); }
 
 // No note, voucher or invoice, the stock as before; outside the timing, the same after either side.
 void restoreBeforeNote() {
@@ -163,118 +140,19 @@ void restoreBeforeNote() {
 }
 
 // The raw side: its own sqlite3 handles on the same files, each file at the durability the program gives it.
-struct RawSide {
-  sqlite3* note = nullptr;
-  sqlite3* scratch = nullptr;
-  std::vector<std::pair<sqlite3_stmt*, const TableRows*>> inserts;
-  sqlite3_stmt* stock = nullptr;
-  sqlite3_stmt* clearAnalysis = nullptr;
-  ~RawSide() {
-    for (auto& [stmt, rows] : inserts) sqlite3_finalize(stmt);
-    sqlite3_finalize(stock);
-    sqlite3_finalize(clearAnalysis);
-    sqlite3_close(note);
-    sqlite3_close(scratch);
-  }
-};
-std::unique_ptr<RawSide> g_raw;
-
-bool exec(sqlite3* db, const QString& sql) {
-  return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-sqlite3_stmt* prepareRaw(sqlite3* db, const QString& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-  return stmt;
-}
-void bindRaw(sqlite3_stmt* stmt, int i, const QVariant& v) {
-  if (v.isNull()) {
-    sqlite3_bind_null(stmt, i);
-  } else if (v.userType() == QMetaType::LongLong || v.userType() == QMetaType::Int) {
-    sqlite3_bind_int64(stmt, i, v.toLongLong());
-  } else if (v.userType() == QMetaType::Double) {
-    sqlite3_bind_double(stmt, i, v.toDouble());
-  } else {
-    const QByteArray t = v.toString().toUtf8();
-    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-  }
-}
-bool stepDone(sqlite3_stmt* stmt) {
-  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
-  sqlite3_reset(stmt);
-  return ok;
-}
+std::unique_ptr<bench::RawNoteWriter> g_raw;
 
 bool openRawSide() {
   Session& s = folder->current();
-  auto side = std::make_unique<RawSide>();
-  if (sqlite3_open(s.gConnTrade->path().toUtf8().constData(), &side->note) != SQLITE_OK) return false;
-  if (sqlite3_open(s.gConnTemp->path().toUtf8().constData(), &side->scratch) != SQLITE_OK) return false;
-  auto sync = [](db::Connection& c) { return NzStr(c.scalar(QStringLiteral("PRAGMA synchronous"))); };
-  bool ok = exec(side->note, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
-            exec(side->note, QStringLiteral("PRAGMA synchronous=") + sync(*s.gConnTrade)) &&
-            exec(side->scratch, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
-            exec(side->scratch, QStringLiteral("PRAGMA synchronous=") + sync(*s.gConnTemp));
-  const std::pair<QString, db::Connection*> attached[] = {
-      {QStringLiteral("Ganu"), s.gConnMaster.get()},
-      {QStringLiteral("GanuAc"), s.gConnAcct.get()},
-      {QStringLiteral("GanuCk"), s.gConnStmt.get()}};
-  for (const auto& [alias, c] : attached)
-    ok = ok && exec(side->note, QStringLiteral("ATTACH '") + c->path() + QStringLiteral("' AS ") + alias) &&
-         exec(side->note, QStringLiteral("PRAGMA ") + alias + QStringLiteral(".journal_mode=DELETE")) &&
-         exec(side->note, QStringLiteral("PRAGMA ") + alias + QStringLiteral(".synchronous=") + sync(*c));
-  if (!ok) return false;
-  for (const TableRows& t : g_inserts) {
-    QStringList marks, quoted;
-    for (const QString& c : t.columns) {
-      marks << QStringLiteral("?");
-      quoted << db::quoteId(c);
-    }
-    const bool scratch = t.file == QLatin1String("tmp");
-    sqlite3_stmt* stmt = prepareRaw(scratch ? side->scratch : side->note,
-                                    QStringLiteral("INSERT INTO ") + db::quoteId(scratch ? QStringLiteral("main") : t.file) +
-                                        QLatin1Char('.') + db::quoteId(t.table) + QStringLiteral(" (") +
-                                        quoted.join(',') + QStringLiteral(") VALUES (") + marks.join(',') + QLatin1Char(')'));
-    if (!stmt) return false;
-    side->inserts.emplace_back(stmt, &t);
-  }
-  side->stock = prepareRaw(side->note, QStringLiteral("UPDATE Ganu.產品 SET 庫存 = ? WHERE 編號 = ?"));
-  side->clearAnalysis = prepareRaw(side->scratch, QStringLiteral("DELETE FROM 產品分析"));
-  if (!side->stock || !side->clearAnalysis) return false;
-  g_raw = std::move(side);
-  return true;
+  g_raw = std::make_unique<bench::RawNoteWriter>();
+  return g_raw->open(*s.gConnTrade, *s.gConnTemp,
+                     {{QStringLiteral("Ganu"), s.gConnMaster.get()},
+                      {QStringLiteral("GanuAc"), s.gConnAcct.get()},
+                      {QStringLiteral("GanuCk"), s.gConnStmt.get()}},
+                     g_inserts, g_stock);
 }
 
-// The save's rows written directly: the analysis in one commit of the scratch file, then the note, its lines,
-// component rows, stock, voucher and invoice in one commit of the note's file.
-bool saveNoteRaw() {
-  RawSide& raw = *g_raw;
-  bool ok = exec(raw.scratch, QStringLiteral("BEGIN IMMEDIATE")) && stepDone(raw.clearAnalysis);
-  auto insertRows = [&](bool scratch) {
-    for (auto& [stmt, t] : raw.inserts) {
-      if ((t->file == QLatin1String("tmp")) != scratch) continue;
-      for (const auto& row : t->rows) {
-        for (size_t c = 0; c < row.size(); ++c) bindRaw(stmt, int(c) + 1, row[c]);
-        ok = ok && stepDone(stmt);
-      }
-    }
-  };
-  insertRows(true);
-  ok = ok && exec(raw.scratch, QStringLiteral("COMMIT")) && exec(raw.note, QStringLiteral("BEGIN IMMEDIATE"));
-  insertRows(false);
-  for (const auto& [code, stock] : g_stock) {
-    sqlite3_bind_double(raw.stock, 1, stock);
-    const QByteArray c = code.toUtf8();
-    sqlite3_bind_text(raw.stock, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-    ok = ok && stepDone(raw.stock);
-  }
-  return ok && exec(raw.note, QStringLiteral("COMMIT"));
-}
-
-TableRows readRows(db::Connection& c, const QString& file, const QString& table) {
-  const db::Recordset r = c.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
-  return TableRows{file, table, r.columnNames(), r.rows()};
-}
+bool saveNoteRaw() { return g_raw->write(); }
 
 bool prepare() {
   Session& s = folder->current();
@@ -285,17 +163,15 @@ bool prepare() {
   keyNote();
   if (!saveNote()) return false;
   g_expected = writtenRows();
-  g_inserts = {readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析")),
-               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單")),
-               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細")),
-               readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件")),
-               readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票")),
-               readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細")),
-               readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單")),
-               readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單明細"))};
-  const auto after = stockOfProducts();
-  for (size_t i = 0; i < after.size(); ++i)
-    if (after[i] != g_stockBefore[i]) g_stock.push_back(after[i]);
+  g_inserts = {bench::readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析")),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單")),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細")),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件")),
+               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票")),
+               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細")),
+               bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單")),
+               bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單明細"))};
+  g_stock = bench::changedStock(g_stockBefore, stockOfProducts());
   restoreBeforeNote();
   if (!openRawSide() || !saveNoteRaw()) return false;
   const bool same = writtenRows() == g_expected;

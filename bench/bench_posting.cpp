@@ -29,6 +29,7 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/VoucherPosting.h"
 #include "tests/support/DataFolderFixture.h"
+#include "bench/RawNoteSide.h"
 #include "bench/SyncCounter.h"
 
 namespace {
@@ -289,59 +290,28 @@ const QString kVoucherSource = QStringLiteral("出貨單:B20");
 // the note with its lines and component rows, the stock of every product, the voucher with its lines).
 QStringList writtenRows() {
   Session& s = folder->current();
-  auto rows = [](db::Connection& c, const QString& sql) {
-    QStringList out;
-    const db::Recordset r = c.query(sql);
-    for (const auto& row : r.rows()) {
-      QStringList fields;
-      for (const QVariant& v : row) fields << NzStr(v);
-      out << fields.join(QLatin1Char('|'));
-    }
-    return out;
-  };
   QStringList all;
-  all << rows(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
-  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單 WHERE 編號 = 'B20'"));
-  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 WHERE 編號 = 'B20' ORDER BY 項次"));
-  all << rows(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 WHERE 編號 = 'B20' ORDER BY rowid"));
-  all << rows(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
-  all << rows(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票 WHERE 傳票來源 = '出貨單:B20'"));
-  all << rows(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 WHERE 編號 IN (SELECT 編號 FROM 傳票 WHERE "
+  all << bench::rowsOf(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單 WHERE 編號 = 'B20'"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 WHERE 編號 = 'B20' ORDER BY 項次"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 WHERE 編號 = 'B20' ORDER BY rowid"));
+  all << bench::rowsOf(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
+  all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票 WHERE 傳票來源 = '出貨單:B20'"));
+  all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 WHERE 編號 IN (SELECT 編號 FROM 傳票 WHERE "
                                            "傳票來源 = '出貨單:B20') ORDER BY 項次"));
   return all;
 }
 
-// The rows of one table that a posting wrote, kept to be written again by the raw side.
-struct TableRows {
-  QString file;  // "main" (the note's file), "Ganu", "GanuAc", or "tmp" (the scratch file)
-  QString table;
-  QStringList columns;
-  std::vector<std::vector<QVariant>> rows;
-};
-
 // Everything the raw side writes: the rows the posting wrote, and the stock it left.
 struct RawNote {
-  std::vector<TableRows> inserts;                 // in the order the raw side inserts them
-  std::vector<std::pair<QString, double>> stock;  // product and new stock, for the products whose stock moved
+  std::vector<bench::TableRows> inserts;  // in the order the raw side inserts them
+  bench::StockList stock;                 // product and new stock, for the products whose stock moved
 };
 RawNote g_raw;
 QStringList g_expected;            // writtenRows() after a posting
-std::vector<std::pair<QString, double>> g_stockBefore;
+bench::StockList g_stockBefore;
 
-TableRows readRows(db::Connection& c, const QString& file, const QString& table, const QString& where) {
-  const db::Recordset r = c.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where +
-                                  QStringLiteral(" ORDER BY rowid"));
-  TableRows t{file, table, r.columnNames(), r.rows()};
-  return t;
-}
-
-std::vector<std::pair<QString, double>> stockOfProducts() {
-  std::vector<std::pair<QString, double>> stock;
-  const db::Recordset r = folder->current().gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
-  for (const auto& row : r.rows())
-    stock.emplace_back(NzStr(row[0]), NzNum(row[1]));
-  return stock;
-}
+bench::StockList stockOfProducts() { return bench::stockOfProducts(*folder->current().gConnMaster); }
 
 // The state before a posting: no note, no voucher, the stock as it was. Written outside the timing, the same
 // way after either side.
@@ -393,123 +363,19 @@ bool postNoteWithVoucher(const PlainLines& lines, const VoucherPlan& voucher) {
 }
 
 // The raw side: its own sqlite3 handles on the same files, each file at the durability the program gives it.
-struct RawSide {
-  sqlite3* note = nullptr;     // the note's file, with the master and accounting files attached
-  sqlite3* scratch = nullptr;  // the scratch file
-  std::vector<std::pair<sqlite3_stmt*, const TableRows*>> inserts;
-  sqlite3_stmt* stock = nullptr;
-  sqlite3_stmt* clearVoucher = nullptr;
-  sqlite3_stmt* clearAnalysis = nullptr;
-  ~RawSide() {
-    for (auto& [stmt, rows] : inserts) sqlite3_finalize(stmt);
-    sqlite3_finalize(stock);
-    sqlite3_finalize(clearVoucher);
-    sqlite3_finalize(clearAnalysis);
-    sqlite3_close(note);
-    sqlite3_close(scratch);
-  }
-};
-std::unique_ptr<RawSide> g_rawSide;
-
-bool exec(sqlite3* db, const QString& sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-sqlite3_stmt* prepareRaw(sqlite3* db, const QString& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-  return stmt;
-}
-
-void bindRaw(sqlite3_stmt* stmt, int i, const QVariant& v) {
-  if (v.isNull()) {
-    sqlite3_bind_null(stmt, i);
-  } else if (v.userType() == QMetaType::LongLong || v.userType() == QMetaType::Int) {
-    sqlite3_bind_int64(stmt, i, v.toLongLong());
-  } else if (v.userType() == QMetaType::Double) {
-    sqlite3_bind_double(stmt, i, v.toDouble());
-  } else if (v.userType() == QMetaType::QByteArray) {
-    const QByteArray b = v.toByteArray();
-    sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-  } else {
-    const QByteArray t = v.toString().toUtf8();
-    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-  }
-}
-
-int synchronousOf(db::Connection& c) { return c.scalar(QStringLiteral("PRAGMA synchronous")).toInt(); }
+std::unique_ptr<bench::RawNoteWriter> g_rawSide;
 
 bool openRawSide() {
   Session& s = folder->current();
-  auto side = std::make_unique<RawSide>();
-  if (sqlite3_open(s.gConnTrade->path().toUtf8().constData(), &side->note) != SQLITE_OK) return false;
-  if (sqlite3_open(s.gConnTemp->path().toUtf8().constData(), &side->scratch) != SQLITE_OK) return false;
-  auto sync = [](int level) { return QString::number(level); };
-  bool ok = exec(side->note, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
-            exec(side->note, QStringLiteral("PRAGMA synchronous=") + sync(synchronousOf(*s.gConnTrade))) &&
-            exec(side->note, QStringLiteral("ATTACH '") + s.gConnMaster->path() + QStringLiteral("' AS Ganu")) &&
-            exec(side->note, QStringLiteral("PRAGMA Ganu.journal_mode=DELETE")) &&
-            exec(side->note, QStringLiteral("PRAGMA Ganu.synchronous=") + sync(synchronousOf(*s.gConnMaster))) &&
-            exec(side->note, QStringLiteral("ATTACH '") + s.gConnAcct->path() + QStringLiteral("' AS GanuAc")) &&
-            exec(side->note, QStringLiteral("PRAGMA GanuAc.journal_mode=DELETE")) &&
-            exec(side->note, QStringLiteral("PRAGMA GanuAc.synchronous=") + sync(synchronousOf(*s.gConnAcct))) &&
-            exec(side->scratch, QStringLiteral("PRAGMA journal_mode=DELETE")) &&
-            exec(side->scratch, QStringLiteral("PRAGMA synchronous=") + sync(synchronousOf(*s.gConnTemp)));
-  if (!ok) return false;
-  for (const TableRows& t : g_raw.inserts) {
-    QStringList marks;
-    QStringList quoted;
-    for (const QString& c : t.columns) {
-      marks << QStringLiteral("?");
-      quoted << db::quoteId(c);
-    }
-    const QString schema = t.file == QLatin1String("tmp") ? QStringLiteral("main") : t.file;
-    sqlite3* db = t.file == QLatin1String("tmp") ? side->scratch : side->note;
-    sqlite3_stmt* stmt = prepareRaw(db, QStringLiteral("INSERT INTO ") + db::quoteId(schema) + QLatin1Char('.') +
-                                            db::quoteId(t.table) + QStringLiteral(" (") + quoted.join(',') +
-                                            QStringLiteral(") VALUES (") + marks.join(',') + QLatin1Char(')'));
-    if (!stmt) return false;
-    side->inserts.emplace_back(stmt, &t);
-  }
-  side->stock = prepareRaw(side->note, QStringLiteral("UPDATE Ganu.產品 SET 庫存 = ? WHERE 編號 = ?"));
-  side->clearVoucher = prepareRaw(side->note, QStringLiteral("DELETE FROM GanuAc.傳票 WHERE 傳票來源 = ? AND 公司編號 = ?"));
-  side->clearAnalysis = prepareRaw(side->scratch, QStringLiteral("DELETE FROM 產品分析"));
-  if (!side->stock || !side->clearVoucher || !side->clearAnalysis) return false;
-  g_rawSide = std::move(side);
-  return true;
-}
-
-bool stepDone(sqlite3_stmt* stmt) {
-  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
-  sqlite3_reset(stmt);
-  return ok;
+  g_rawSide = std::make_unique<bench::RawNoteWriter>();
+  return g_rawSide->open(*s.gConnTrade, *s.gConnTemp,
+                         {{QStringLiteral("Ganu"), s.gConnMaster.get()}, {QStringLiteral("GanuAc"), s.gConnAcct.get()}},
+                         g_raw.inserts, g_raw.stock);
 }
 
 // The posting's rows written directly: the analysis rows in one commit of the scratch file, then the note, its
 // lines and component rows, the stock and the voucher in one commit of the note's file.
-bool postNoteRaw() {
-  RawSide& raw = *g_rawSide;
-  bool ok = exec(raw.scratch, QStringLiteral("BEGIN IMMEDIATE")) && stepDone(raw.clearAnalysis);
-  auto insertRows = [&](bool scratch) {
-    for (auto& [stmt, t] : raw.inserts) {
-      if ((t->file == QLatin1String("tmp")) != scratch) continue;
-      for (const auto& row : t->rows) {
-        for (size_t c = 0; c < row.size(); ++c) bindRaw(stmt, int(c) + 1, row[c]);
-        ok = ok && stepDone(stmt);
-      }
-    }
-  };
-  insertRows(true);
-  ok = ok && exec(raw.scratch, QStringLiteral("COMMIT"));
-  ok = ok && exec(raw.note, QStringLiteral("BEGIN IMMEDIATE"));
-  insertRows(false);
-  for (const auto& [code, stock] : g_raw.stock) {
-    sqlite3_bind_double(raw.stock, 1, stock);
-    const QByteArray c = code.toUtf8();
-    sqlite3_bind_text(raw.stock, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-    ok = ok && stepDone(raw.stock);
-  }
-  ok = ok && exec(raw.note, QStringLiteral("COMMIT"));
-  return ok;
-}
+bool postNoteRaw() { return g_rawSide->write(); }
 
 bool prepareNoteWithVoucher() {
   Session& s = folder->current();
@@ -519,16 +385,14 @@ bool prepareNoteWithVoucher() {
   if (!postNoteWithVoucher(lines, noteVoucher())) return false;
   g_expected = writtenRows();
   // What the raw side writes again: every row the posting wrote, in the order of its files.
-  g_raw.inserts.push_back(readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析"), QStringLiteral("1")));
-  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單"), QStringLiteral("編號 = 'B20'")));
-  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細"), QStringLiteral("編號 = 'B20'")));
-  g_raw.inserts.push_back(readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件"), QStringLiteral("編號 = 'B20'")));
-  g_raw.inserts.push_back(readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票"), QStringLiteral("傳票來源 = '出貨單:B20'")));
-  g_raw.inserts.push_back(readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細"),
+  g_raw.inserts.push_back(bench::readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析"), QStringLiteral("1")));
+  g_raw.inserts.push_back(bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件"), QStringLiteral("編號 = 'B20'")));
+  g_raw.inserts.push_back(bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票"), QStringLiteral("傳票來源 = '出貨單:B20'")));
+  g_raw.inserts.push_back(bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細"),
                                    QStringLiteral("編號 IN (SELECT 編號 FROM 傳票 WHERE 傳票來源 = '出貨單:B20')")));
-  const auto after = stockOfProducts();
-  for (size_t i = 0; i < after.size(); ++i)
-    if (after[i] != g_stockBefore[i]) g_raw.stock.push_back(after[i]);
+  g_raw.stock = bench::changedStock(g_stockBefore, stockOfProducts());
   const int components = g_raw.inserts[3].rows.size();
   restoreBeforeNote();
   if (!openRawSide() || !postNoteRaw()) return false;
