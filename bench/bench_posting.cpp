@@ -14,8 +14,6 @@
 //  - the reversal (the delete) of the 50-line note with 300 component rows.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <atomic>
 #include <cstdio>
