@@ -12,8 +12,8 @@ ReadTransaction::ReadTransaction(Connection& connection) {
 
 ReadTransaction::~ReadTransaction() {
   if (!connection_) return;
-  // A statement still stepping keeps its read; it is reset first so that the end cannot fail on it.
-  connection_->resetStatements();
+  // A statement still stepping (a caller's loop around these reads) is left alone: the end of a read lets it go
+  // on, and its file stays share-locked until it finishes, as outside any transaction.
   const bool wrote = sqlite3_txn_state(connection_->handle(), nullptr) == SQLITE_TXN_WRITE;
   try {
     if (wrote) {

@@ -1,6 +1,5 @@
 #include "platform/db/ReadTransaction.h"
 
-#include <optional>
 #include <vector>
 
 #include "platform/db/SaveTransaction.h"
@@ -47,7 +46,7 @@ TEST_F(DbReadTransaction, ReadsInARowSeeOneStateAndLetOthersCommitAfterwards) {
 }
 
 // Inside a save run the reads belong to the run; a save cannot begin inside reads; a write made inside reads is
-// rolled back with a warning; a statement left stepping does not keep the file locked.
+// rolled back with a warning; a caller's statement stepping around the reads is left to go on.
 TEST_F(DbReadTransaction, KeepsToReadingAndNeverTakesASavesPlace) {
   auto c = Connection::open(file_);
   {
@@ -78,13 +77,23 @@ TEST_F(DbReadTransaction, KeepsToReadingAndNeverTakesASavesPlace) {
   EXPECT_TRUE(warnings[0].contains(file_));
   EXPECT_EQ(Connection::open(file_)->scalar(QStringLiteral("SELECT 庫存 FROM 產品")).toDouble(), 7.0);
 
-  std::optional<db::Statement> left;
+  // A caller's statement stepping around the reads goes on after them.
+  {
+    db::SaveTransaction save(*c);
+    save.execute(QStringLiteral("INSERT INTO 產品 VALUES ('P2', 3)"));
+    save.commit();
+  }
+  db::Statement outer = c->prepare(QStringLiteral("SELECT 編號 FROM 產品 ORDER BY 編號"));
+  ASSERT_TRUE(outer.step());
+  EXPECT_EQ(outer.text(0), QStringLiteral("P1"));
   {
     ReadTransaction reading(*c);
-    left.emplace(c->prepare(QStringLiteral("SELECT 編號 FROM 產品")));
-    ASSERT_TRUE(left->step());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM 產品")).toInt(), 2);
   }
   EXPECT_FALSE(c->inTransaction());
+  ASSERT_TRUE(outer.step());
+  EXPECT_EQ(outer.text(0), QStringLiteral("P2"));
+  EXPECT_FALSE(outer.step());
   EXPECT_NO_THROW(Connection::open(file_, {.busyTimeoutMs = 50})->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 2")));
 }
 
