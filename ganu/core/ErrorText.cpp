@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
+#include "platform/services/WholeFile.h"
 
 namespace ganu {
 
@@ -16,19 +16,23 @@ ErrorText errorText(const std::exception& e) {
   return {5, QString::fromUtf8(e.what())};
 }
 
-ErrorText fileErrorText(const QFileDevice& file, const QString& path) {
+namespace {
+
+ErrorText fileErrorText(QFileDevice::FileError error, const QString& path) {
   if (!QFileInfo(path).absoluteDir().exists()) return {76, QStringLiteral("找不到路徑")};
-  if (file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError)
+  if (error == QFileDevice::PermissionsError || error == QFileDevice::OpenError)
     return {70, QStringLiteral("沒有使用權限")};
   return {75, QStringLiteral("路徑/檔案存取錯誤")};
 }
 
+}  // namespace
+
+ErrorText fileErrorText(const QFileDevice& file, const QString& path) { return fileErrorText(file.error(), path); }
+
 std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return std::nullopt;
-  const ErrorText failure = fileErrorText(file, path);
-  file.cancelWriting();
-  return failure;
+  const QFileDevice::FileError error = platform::writeWholeFile(path, write);
+  if (error == QFileDevice::NoError) return std::nullopt;
+  return fileErrorText(error, path);
 }
 
 void showError(const ErrorText& error, const QString& separator, const QString& title) {

@@ -22,9 +22,8 @@ ErrorText errorText(const std::exception& e);
 // 75 otherwise, with the texts the users have always seen.
 ErrorText fileErrorText(const QFileDevice& file, const QString& path);
 
-// Writes a whole file: `write` fills a temporary file beside `path`, which replaces `path` only when every byte
-// is written, so that a failure (disk full, no access, `write` giving false) leaves what was there. Nothing on
-// success, else the failure as fileErrorText gives it.
+// Writes a whole file through platform::writeWholeFile (a failure leaves what was at `path`). Nothing on success,
+// else the failure as fileErrorText gives it.
 std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
 // Shows "number<separator>description" in an information box with an OK button; the command-level box is
