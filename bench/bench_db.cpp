@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/db/SaveTransaction.h"
 
 namespace {
@@ -116,16 +117,16 @@ Digest storedDigest(const QString& path) {
 // ---- through the layer ----
 
 void insertLayer(db::Connection& c, db::Statement& insert) {
-  db::SaveTransaction save(c);
-  for (const Item& it : items()) {
-    insert.bind(1, it.id);
-    insert.bind(2, it.code);
-    insert.bind(3, it.name);
-    insert.bind(4, it.qty);
-    insert.bind(5, it.price);
-    insert.run();
-  }
-  save.commit();
+  db::inTransaction(c, [&](db::SaveTransaction&) {
+    for (const Item& it : items()) {
+      insert.bind(1, it.id);
+      insert.bind(2, it.code);
+      insert.bind(3, it.name);
+      insert.bind(4, it.qty);
+      insert.bind(5, it.price);
+      insert.run();
+    }
+  });
 }
 
 void BM_InsertLayer(benchmark::State& state) {
@@ -151,7 +152,7 @@ void BM_ReadLayer(benchmark::State& state) {
   db::Statement select = c->prepare(QString::fromUtf8(kSelect));
   Digest read;
   for (auto _ : state) {
-    db::SaveTransaction reading(*c);
+    db::ReadTransaction reading(*c);
     read = Digest{};
     Item it;
     while (select.step()) {
@@ -163,7 +164,6 @@ void BM_ReadLayer(benchmark::State& state) {
       benchmark::DoNotOptimize(it);
       read.add(it);
     }
-    reading.commit();
   }
   if (!(read == expectedDigest())) state.SkipWithError("the rows read differ");
   state.SetItemsProcessed(state.iterations() * kRows);

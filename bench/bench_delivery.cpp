@@ -36,28 +36,28 @@ class Folder : public test::DocumentTest {
     session.gCompanyNo = QStringLiteral("A0001");
     session.gAutoCm = 0;
     db::Connection& master = *session.gConnMaster;
-    db::SaveTransaction save(master);
-    auto product = [&](const QString& code) {
-      master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 100000)"), {code, code});
-    };
-    auto billLine = [&](const QString& parent, const QString& part, int item) {
-      master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
-                     {parent, part, part, item});
-    };
-    for (int j = 0; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
-    for (int i = 0; i < 20; ++i) {
-      const QString code = QStringLiteral("M%1").arg(i);
-      product(code);
-      for (int k = 0; k < 2; ++k) {
-        const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
-        product(part);
-        billLine(code, part, k + 1);
-        for (int j = 0; j < 2; ++j) billLine(part, QStringLiteral("MAT%1").arg((i + k + j) % 20), j + 1);
+    db::inTransaction(master, [&](db::SaveTransaction&) {
+      auto product = [&](const QString& code) {
+        master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 100000)"), {code, code});
+      };
+      auto billLine = [&](const QString& parent, const QString& part, int item) {
+        master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
+                       {parent, part, part, item});
+      };
+      for (int j = 0; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
+      for (int i = 0; i < 20; ++i) {
+        const QString code = QStringLiteral("M%1").arg(i);
+        product(code);
+        for (int k = 0; k < 2; ++k) {
+          const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
+          product(part);
+          billLine(code, part, k + 1);
+          for (int j = 0; j < 2; ++j) billLine(part, QStringLiteral("MAT%1").arg((i + k + j) % 20), j + 1);
+        }
       }
-    }
-    master.execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 統一編號, 發票郵號, 發票地址) VALUES "
-                                  "('C1', '甲公司', '12345678', '100', '台北市')"));
-    save.commit();
+      master.execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 統一編號, 發票郵號, 發票地址) VALUES "
+                                    "('C1', '甲公司', '12345678', '100', '台北市')"));
+    });
   }
   void TestBody() override {}
   Session& current() { return session; }

@@ -47,36 +47,36 @@ const QString kRoot = QStringLiteral("L1-0");
 
 // Levels 1 to 6: three components each; levels 7 and 8: one each. Level counts 1, 3, 9, 27, 81, 243, 729, 729, 729.
 void buildNineLevelBill(db::Connection& master) {
-  db::SaveTransaction save(master);
-  db::Statement product = master.prepare(
-      QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 類別, 加工成本) VALUES (?, ?, ?, '零件', ?)"));
-  db::Statement line = master.prepare(
-      QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES (?, ?, ?, ?, ?, ?)"));
-  int count = 1;
-  for (int level = 1; level <= 9; ++level) {
-    for (int i = 0; i < count; ++i) {
-      const QString code = QStringLiteral("L%1-%2").arg(level).arg(i);
-      product.bind(1, code);
-      product.bind(2, code + QStringLiteral("名"));
-      product.bind(3, double(i % 50));
-      product.bind(4, level + i * 0.5);
-      product.run();
-      if (level == 9) continue;
-      const int fanOut = level <= 6 ? 3 : 1;
-      for (int k = 0; k < fanOut; ++k) {
-        const QString child = QStringLiteral("L%1-%2").arg(level + 1).arg(i * fanOut + k);
-        line.bind(1, code);
-        line.bind(2, child);
-        line.bind(3, child + QStringLiteral("名"));
-        line.bind(4, double(k + 1));
-        line.bind(5, 2.5 * (k + 1));
-        line.bind(6, k + 1);
-        line.run();
+  db::inTransaction(master, [&](db::SaveTransaction&) {
+    db::Statement product = master.prepare(
+        QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 類別, 加工成本) VALUES (?, ?, ?, '零件', ?)"));
+    db::Statement line = master.prepare(
+        QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES (?, ?, ?, ?, ?, ?)"));
+    int count = 1;
+    for (int level = 1; level <= 9; ++level) {
+      for (int i = 0; i < count; ++i) {
+        const QString code = QStringLiteral("L%1-%2").arg(level).arg(i);
+        product.bind(1, code);
+        product.bind(2, code + QStringLiteral("名"));
+        product.bind(3, double(i % 50));
+        product.bind(4, level + i * 0.5);
+        product.run();
+        if (level == 9) continue;
+        const int fanOut = level <= 6 ? 3 : 1;
+        for (int k = 0; k < fanOut; ++k) {
+          const QString child = QStringLiteral("L%1-%2").arg(level + 1).arg(i * fanOut + k);
+          line.bind(1, code);
+          line.bind(2, child);
+          line.bind(3, child + QStringLiteral("名"));
+          line.bind(4, double(k + 1));
+          line.bind(5, 2.5 * (k + 1));
+          line.bind(6, k + 1);
+          line.run();
+        }
       }
+      count *= level <= 6 ? 3 : 1;
     }
-    count *= level <= 6 ? 3 : 1;
-  }
-  save.commit();
+  });
 }
 
 // The same rows as ExplodeBom, in one INSERT ... WITH RECURSIVE on the scratch connection with the master file
@@ -118,10 +118,10 @@ ORDER BY n.nu
 )SQL";
 
 void explodeRecursively(db::Connection& scratch, int levels) {
-  db::SaveTransaction save(scratch);
-  scratch.execute(QStringLiteral("DELETE FROM 產品分析"));
-  scratch.execute(QString::fromUtf8(kRecursive), {kRoot, levels});
-  save.commit();
+  db::inTransaction(scratch, [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM 產品分析"));
+    save.execute(QString::fromUtf8(kRecursive), {kRoot, levels});
+  });
 }
 
 QStringList analysisRows(db::Connection& scratch) {
@@ -200,30 +200,30 @@ PlainLines noteLines(int count) {
 
 // Each line's product holds two parts of two materials each: six component rows a line.
 void buildNoteProducts(db::Connection& master) {
-  db::SaveTransaction save(master);
-  auto product = [&](const QString& code) {
-    master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 1000)"), {code, code});
-  };
-  auto billLine = [&](const QString& parent, const QString& part, int item) {
-    master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
-                   {parent, part, part, item});
-  };
-  for (int i = 0; i < 50; ++i) {
-    const QString code = QStringLiteral("M%1").arg(i);
-    product(code);
-    for (int k = 0; k < 2; ++k) {
-      const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
-      product(part);
-      billLine(code, part, k + 1);
-      for (int j = 0; j < 2; ++j) {
-        const QString material = QStringLiteral("MAT%1").arg((i + k + j) % 20);
-        if (i == 0 && k == 0) product(QStringLiteral("MAT%1").arg(j));
-        billLine(part, material, j + 1);
+  db::inTransaction(master, [&](db::SaveTransaction&) {
+    auto product = [&](const QString& code) {
+      master.execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存) VALUES (?, ?, 1000)"), {code, code});
+    };
+    auto billLine = [&](const QString& parent, const QString& part, int item) {
+      master.execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 項次) VALUES (?, ?, ?, 2, ?)"),
+                     {parent, part, part, item});
+    };
+    for (int i = 0; i < 50; ++i) {
+      const QString code = QStringLiteral("M%1").arg(i);
+      product(code);
+      for (int k = 0; k < 2; ++k) {
+        const QString part = QStringLiteral("M%1-%2").arg(i).arg(k);
+        product(part);
+        billLine(code, part, k + 1);
+        for (int j = 0; j < 2; ++j) {
+          const QString material = QStringLiteral("MAT%1").arg((i + k + j) % 20);
+          if (i == 0 && k == 0) product(QStringLiteral("MAT%1").arg(j));
+          billLine(part, material, j + 1);
+        }
       }
     }
-  }
-  for (int j = 2; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
-  save.commit();
+    for (int j = 2; j < 20; ++j) product(QStringLiteral("MAT%1").arg(j));
+  });
 }
 
 const QString kNote = QStringLiteral("出貨單");

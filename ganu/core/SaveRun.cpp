@@ -34,29 +34,34 @@ SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& oth
     join(*session_->openSaveRun, home, others);
     return;
   }
-  db::Connection& connection = openConnection(home);
+  connection_ = &openConnection(home);
   files_.push_back({home, QStringLiteral("main")});
-  std::vector<db::SaveTransaction::Attachment> attachments;
   for (ConnectionMember member : others) {
     if (holds(member)) continue;
     const QString alias = aliasOf(member);
     files_.push_back({member, alias});
-    attachments.push_back({alias, openConnection(member).path(), isDurable(fileOf(member))});
+    attachments_.push_back({alias, openConnection(member).path(), isDurable(fileOf(member))});
   }
-  tx_ = std::make_unique<db::SaveTransaction>(connection, attachments);
   session_->openSaveRun = this;
 }
 
 void SaveRun::join(SaveRun& outer, ConnectionMember home, const std::vector<ConnectionMember>& others) {
   files_ = outer.files_;
-  tx_ = std::make_unique<db::SaveTransaction>(outer.connection());  // from here on, a failure fails `outer` too
+  connection_ = &outer.connection();  // the transaction made on it joins the open run
   std::vector<ConnectionMember> needed{home};
   for (ConnectionMember member : others) addFile(needed, member);
   for (ConnectionMember member : needed) {
     if (outer.holds(member)) continue;
-    // A file cannot be attached inside a run: the outermost run must list it.
-    throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：儲存進行中，無法再加入資料庫 ") + aliasOf(member));
+    // A file cannot be attached inside a run: the outermost run must list it. Raised once the transaction has
+    // joined the open run (requireFiles), so that the failure fails that run too.
+    missingFile_ = aliasOf(member);
+    return;
   }
+}
+
+void SaveRun::requireFiles() const {
+  if (!missingFile_.isEmpty())
+    throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：儲存進行中，無法再加入資料庫 ") + missingFile_);
 }
 
 SaveRun::~SaveRun() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -46,40 +45,42 @@ class SaveRun {
   QVariant scalar(const QString& sql, const db::Params& params = {}) { return tx_->scalar(sql, params); }
   db::Statement prepare(const QString& sql) { return tx_->prepare(sql); }
   // The connection the run writes through.
-  db::Connection& connection() { return tx_->connection(); }
+  db::Connection& connection() { return *connection_; }
 
  private:
   template <class Work>
   friend auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work);
-  // Starts on the file of `home` and attaches each of `others` once (the home file is never attached).
+  // Works out the run's files: the file of `home` and each of `others` once (the home file is never attached),
+  // or, while a run of the session is open, the open run's connection, which must hold them all.
   explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {});
-  // The outermost run commits every file; a joined run marks its part done. Throws when a part has failed.
-  void commit() { tx_->commit(); }
 
   struct File {
     ConnectionMember member;
     QString alias;
   };
   void join(SaveRun& outer, ConnectionMember home, const std::vector<ConnectionMember>& others);
+  // Raises the error of a joining run that names a file the open run lacks.
+  void requireFiles() const;
   Session* session_;
   std::vector<File> files_;
-  std::unique_ptr<db::SaveTransaction> tx_;
+  db::Connection* connection_ = nullptr;
+  std::vector<db::SaveTransaction::Attachment> attachments_;  // none for a run that joins
+  QString missingFile_;  // a file a joining run names and the open run lacks
+  db::SaveTransaction* tx_ = nullptr;  // the database layer's transaction, while the work runs
 };
 
 // Runs `work` in one SaveRun over `home` and `others` and commits it when `work` returns; an exception leaves the
 // run uncommitted, so everything it wrote in every file is rolled back. Returns what `work` returns. Every save
-// outside the database layer runs through this (or the record-window base's own run).
+// outside the database layer runs through this (or the record-window base's own run). The transaction is the
+// database layer's own (db::inTransaction), which begins, joins and commits it.
 template <class Work>
 auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work) {
   SaveRun run(home, others);
-  if constexpr (std::is_void_v<std::invoke_result_t<Work&, SaveRun&>>) {
-    work(run);
-    run.commit();
-  } else {
-    auto result = work(run);
-    run.commit();
-    return result;
-  }
+  return db::inTransaction(*run.connection_, run.attachments_, [&](db::SaveTransaction& tx) {
+    run.tx_ = &tx;
+    run.requireFiles();
+    return work(run);
+  });
 }
 
 // The files a run needs, the home file first, each once.

@@ -67,11 +67,12 @@ class SaveTransaction {
   bool failed_ = false;
 };
 
-// Runs `work` in one transaction on `connection` and commits it when `work` returns; an exception leaves it
-// uncommitted, so everything written is rolled back. Returns what `work` returns.
+// Runs `work` in one SaveTransaction on `connection` with `attachments` (joining the run open on it, if any) and
+// commits it when `work` returns; an exception leaves it uncommitted, so everything written is rolled back.
+// Returns what `work` returns.
 template <class Work>
-auto inTransaction(Connection& connection, Work&& work) {
-  SaveTransaction save(connection);
+auto inTransaction(Connection& connection, const std::vector<SaveTransaction::Attachment>& attachments, Work&& work) {
+  SaveTransaction save(connection, attachments);
   if constexpr (std::is_void_v<std::invoke_result_t<Work&, SaveTransaction&>>) {
     work(save);
     save.commit();
@@ -80,6 +81,11 @@ auto inTransaction(Connection& connection, Work&& work) {
     save.commit();
     return result;
   }
+}
+
+template <class Work>
+auto inTransaction(Connection& connection, Work&& work) {
+  return inTransaction(connection, {}, std::forward<Work>(work));
 }
 
 }  // namespace db
