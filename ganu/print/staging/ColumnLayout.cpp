@@ -44,7 +44,7 @@ std::vector<ColumnValues> readColumns(const std::vector<LayoutColumn>& columns, 
     const LayoutColumn& column = columns[size_t(i)];
     values.push_back({i < f.size() ? f[i] == QStringLiteral("1") : column.defaultShown,
                       i < c.size() ? c[i] : column.defaultCaption,
-                      i < w.size() ? numericValue(w[i]) : column.defaultWidth});
+                      i < w.size() ? text::readNumber(w[i]) : column.defaultWidth});
   }
   return values;
 }
@@ -56,7 +56,7 @@ QString captionsList(const std::vector<ColumnValues>& values) {
   return joined(values, [](const ColumnValues& v) { return v.caption; });
 }
 QString widthsList(const std::vector<ColumnValues>& values) {
-  return joined(values, [](const ColumnValues& v) { return numberString(v.width); });
+  return joined(values, [](const ColumnValues& v) { return text::numberText(v.width); });
 }
 
 int totalWidth(const std::vector<ColumnValues>& values) {
@@ -66,12 +66,9 @@ int totalWidth(const std::vector<ColumnValues>& values) {
   return text::clampToInt<int>(sum);
 }
 
-double numericValue(const QString& text) { return text::readNumber(text); }
-QString numberString(double value) { return text::numberText(value); }
-
 QString fontSizeShown(const QString& stored) {
-  const double size = numericValue(stored);
-  return size >= 8 && size <= 12 && size == std::floor(size) ? numberString(size) : QStringLiteral("11");
+  const double size = text::readNumber(stored);
+  return size >= 8 && size <= 12 && size == std::floor(size) ? text::numberText(size) : QStringLiteral("11");
 }
 
 ColumnLayoutPanel::ColumnLayoutPanel(QWidget* parent, std::vector<LayoutColumn> columns, const QString& gridName,
@@ -116,7 +113,7 @@ ColumnLayoutPanel::ColumnLayoutPanel(QWidget* parent, std::vector<LayoutColumn> 
   grid->onBeforeEdit = [](int, int col) { return col != kField; };
   grid->onValidateEdit = [](int, int col, QString& text) {
     if (col == kCaption) text.replace(u',', QStringLiteral("，"));
-    if (col == kWidth) text = numberString(std::max(0.0, numericValue(text)));
+    if (col == kWidth) text = text::numberText(std::max(0.0, text::readNumber(text)));
     return true;
   };
   grid->onAfterEdit = [this](int, int col) {
@@ -150,7 +147,7 @@ void ColumnLayoutPanel::showValues(const std::vector<ColumnValues>& values) {
     const ColumnValues& v = values[size_t(r - 1)];
     grid->setCellChecked(r, kShown, v.shown);
     grid->setTextMatrix(r, kCaption, v.caption);
-    grid->setTextMatrix(r, kWidth, numberString(v.width));
+    grid->setTextMatrix(r, kWidth, text::numberText(v.width));
   }
   updateTotal();
 }
@@ -166,7 +163,7 @@ void ColumnLayoutPanel::store(const LayoutKeys& keys) const {
   platform::SaveSetting(keys.section, keys.flags, flagsList(v));
   platform::SaveSetting(keys.section, keys.captions, captionsList(v));
   platform::SaveSetting(keys.section, keys.widths, widthsList(v));
-  platform::SaveSetting(keys.section, keys.fontSize, numberString(numericValue(fontSize->currentText())));
+  platform::SaveSetting(keys.section, keys.fontSize, text::numberText(text::readNumber(fontSize->currentText())));
 }
 
 void ColumnLayoutPanel::restoreDefaults() {
@@ -182,7 +179,7 @@ void ColumnLayoutPanel::restoreDefaults() {
 std::vector<ColumnValues> ColumnLayoutPanel::values() const {
   std::vector<ColumnValues> v;
   for (int r = 1; r <= int(columns_.size()); ++r)
-    v.push_back({grid->CellChecked(r, kShown), grid->TextMatrix(r, kCaption), numericValue(grid->TextMatrix(r, kWidth))});
+    v.push_back({grid->CellChecked(r, kShown), grid->TextMatrix(r, kCaption), text::readNumber(grid->TextMatrix(r, kWidth))});
   return v;
 }
 

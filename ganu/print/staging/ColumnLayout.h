@@ -57,9 +57,6 @@ QString widthsList(const std::vector<ColumnValues>& values);
 // The total width: the widths of the shown columns, the running sum held as a whole number after each addition
 // (halves to the even one).
 int totalWidth(const std::vector<ColumnValues>& values);
-// The numeric value of a text (its leading number, 0 for none) and its stored form ("1425", "12.5").
-double numericValue(const QString& text);
-QString numberString(double value);
 // A font size as the box shows it: the stored size when it is one of 8 to 12, otherwise 11.
 QString fontSizeShown(const QString& stored);
 

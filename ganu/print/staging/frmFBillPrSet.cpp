@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu::print::staging {
 
@@ -18,7 +19,7 @@ QString slipSetting(const char* key) { return platform::GetSetting(kTrade, QStri
 
 // The option a stored choice selects; a value this window never writes selects the first option.
 int storedOption(const char* key, int count) {
-  const double n = numericValue(slipSetting(key));
+  const double n = text::readNumber(slipSetting(key));
   return n >= 0 && n < count && n == double(int(n)) ? int(n) : 0;
 }
 

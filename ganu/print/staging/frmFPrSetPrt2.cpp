@@ -39,7 +39,7 @@ QString styleSuffix(int style) { return style == 1 ? QString() : QString::number
 // A stored check value: "1" ticked, "0" not, anything else the default.
 bool storedTick(const QString& section, const char* key, const char* fallback) {
   const QString value = platform::GetSetting(section, QString::fromLatin1(key), QString::fromLatin1(fallback));
-  const double n = numericValue(value);
+  const double n = text::readNumber(value);
   if (n == 1 || n == 0) return n == 1;
   return QString::fromLatin1(fallback) == QStringLiteral("1");
 }
@@ -171,10 +171,10 @@ void frmFPrSetPrt2::load() {
         storedTick(kLayoutSection, kSharedChecks[size_t(i)].key, kSharedChecks[size_t(i)].defaultValue));
   for (int i = 0; i < 6; ++i) {
     const Position& p = positions()[size_t(i)];
-    double value = numericValue(platform::GetSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
+    double value = text::readNumber(platform::GetSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
                                                      QString::fromLatin1(p.defaultValue)));
     if (QString::fromLatin1(p.key) == QStringLiteral("P2mSCnt")) value = qBound(2.0, value, 14.0);
-    Txt[size_t(i)]->setText(numberString(value));
+    Txt[size_t(i)]->setText(text::numberText(value));
   }
 }
 
@@ -185,9 +185,9 @@ void frmFPrSetPrt2::pageDefaults() {
 void frmFPrSetPrt2::spin(int box, bool up) {
   if (box < 0 || box >= 6) return;
   const Position& p = positions()[size_t(box)];
-  const double next = numericValue(Txt[size_t(box)]->text()) + (up ? 1 : -1);
+  const double next = text::readNumber(Txt[size_t(box)]->text()) + (up ? 1 : -1);
   if (next < p.low || next > p.high) return;
-  Txt[size_t(box)]->setText(numberString(next));
+  Txt[size_t(box)]->setText(text::numberText(next));
 }
 
 bool frmFPrSetPrt2::ChkData() {
@@ -211,13 +211,13 @@ bool frmFPrSetPrt2::ChkData() {
       {"頁尾高度不符，請輸入介於 1200~8000 的值，請修正！", "頁尾高度"},
   }};
   for (int i = 0; i < 6; ++i) {
-    const double value = numericValue(Txt[size_t(i)]->text());
+    const double value = text::readNumber(Txt[size_t(i)]->text());
     if (value < positions()[size_t(i)].low || value > positions()[size_t(i)].high)
       return refuse(QString::fromUtf8(refusals[size_t(i)].text), QString::fromUtf8(refusals[size_t(i)].title));
   }
-  const double leastFooter = numericValue(Txt[0]->text()) + 280;
-  if (numericValue(Txt[5]->text()) < leastFooter)
-    return refuse(QStringLiteral("頁尾高度不得小於") + numberString(leastFooter) + QStringLiteral("，請修正！"),
+  const double leastFooter = text::readNumber(Txt[0]->text()) + 280;
+  if (text::readNumber(Txt[5]->text()) < leastFooter)
+    return refuse(QStringLiteral("頁尾高度不得小於") + text::numberText(leastFooter) + QStringLiteral("，請修正！"),
                   QStringLiteral("頁尾高度"));
   return true;
 }
@@ -236,11 +236,11 @@ void frmFPrSetPrt2::SaveSet() {
   const auto storeBox = [this](int i) {
     const Position& p = positions()[size_t(i)];
     platform::SaveSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
-                          numberString(numericValue(Txt[size_t(i)]->text())));
+                          text::numberText(text::readNumber(Txt[size_t(i)]->text())));
   };
   for (int i = 0; i < 3; ++i) storeCheck(i);
   for (int i = 0; i < 5; ++i) storeBox(i);
-  session().gP2mSCnt = qBound(2, text::clampToInt<int>(numericValue(Txt[4]->text())), 14);
+  session().gP2mSCnt = qBound(2, text::clampToInt<int>(text::readNumber(Txt[4]->text())), 14);
   storeBox(5);
   for (int i = 3; i < 6; ++i) storeCheck(i);
 }

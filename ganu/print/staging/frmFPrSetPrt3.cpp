@@ -17,6 +17,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu::print::staging {
 
@@ -31,7 +32,7 @@ QString quotationSetting(const char* key, const char* fallback) {
 void storeQuotation(const char* key, const QString& value) {
   platform::SaveSetting(kSettings, QString::fromLatin1(key), value);
 }
-double boxValue(const QLineEdit* box) { return numericValue(box->text()); }
+double boxValue(const QLineEdit* box) { return text::readNumber(box->text()); }
 
 }  // namespace
 
@@ -126,20 +127,20 @@ frmFPrSetPrt3::frmFPrSetPrt3(QWidget* parent) : QDialog(parent) {
 
   layout->load(keys());
   // A stored value that this window never writes (changed outside it) falls back to the default.
-  const double totals = numericValue(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t1"),
+  const double totals = text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t1"),
                                                           QStringLiteral("1")));
   Check17->setChecked(totals != 0);
-  Txt->setText(numberString(numericValue(quotationSetting("QuSmLines", "14"))));
-  Txt2->setText(numberString(numericValue(quotationSetting("QuNoteHeight", "4050"))));
-  Txt3->setText(numberString(numericValue(quotationSetting("QuCmpNaS", "2"))));
+  Txt->setText(text::numberText(text::readNumber(quotationSetting("QuSmLines", "14"))));
+  Txt2->setText(text::numberText(text::readNumber(quotationSetting("QuNoteHeight", "4050"))));
+  Txt3->setText(text::numberText(text::readNumber(quotationSetting("QuCmpNaS", "2"))));
   Combo2->setCurrentText(fontSizeShown(quotationSetting("PrSetQut5", "11")));
-  Op[numericValue(quotationSetting("PrSetQut6", "0")) == 1 ? 1 : 0]->setChecked(true);
+  Op[text::readNumber(quotationSetting("PrSetQut6", "0")) == 1 ? 1 : 0]->setChecked(true);
 }
 
 void frmFPrSetPrt3::spin(const QString& spinner, bool up) {
   // Each test looks at the value before the step, so the boxes can step one past their limits; the checks then
   // refuse such a value.
-  const auto step = [](QLineEdit* box, double by) { box->setText(numberString(boxValue(box) + by)); };
+  const auto step = [](QLineEdit* box, double by) { box->setText(text::numberText(boxValue(box) + by)); };
   if (spinner == QStringLiteral("UpDown1")) {
     const double lines = boxValue(Txt);
     if (up && lines <= 26) {
@@ -177,10 +178,10 @@ void frmFPrSetPrt3::SaveSet() {
   layout->store(keys());
   platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t1"),
                         Check17->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  storeQuotation("QuSmLines", numberString(boxValue(Txt)));
-  storeQuotation("QuNoteHeight", numberString(boxValue(Txt2)));
-  storeQuotation("QuCmpNaS", numberString(boxValue(Txt3)));
-  storeQuotation("PrSetQut5", numberString(numericValue(Combo2->currentText())));
+  storeQuotation("QuSmLines", text::numberText(boxValue(Txt)));
+  storeQuotation("QuNoteHeight", text::numberText(boxValue(Txt2)));
+  storeQuotation("QuCmpNaS", text::numberText(boxValue(Txt3)));
+  storeQuotation("PrSetQut5", text::numberText(text::readNumber(Combo2->currentText())));
   storeQuotation("PrSetQut6", Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
