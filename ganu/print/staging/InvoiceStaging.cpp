@@ -9,7 +9,6 @@
 #include "ganu/print/options/PrintOptions.h"
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
-#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -152,8 +151,7 @@ int stageInvoicePrint(const InvoiceOptions& options) {
   });
 
   const int count = invoices.rowCount();
-  platform::inform(QStringLiteral("發票資料整理完成，共 ") + QString::number(count) + QStringLiteral(" 筆！"),
-                   QStringLiteral("發票資料整理"));
+  informStaged(QStringLiteral("發票資料整理完成，共 "), count, QStringLiteral("發票資料整理"));
   return count;
 }
 

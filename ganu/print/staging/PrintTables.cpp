@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ganu/core/Session.h"
+#include "platform/services/Services.h"
 
 namespace ganu::print::staging {
 
@@ -55,5 +56,9 @@ void PrintTables::line(const QString& key, qint64 lineNumber, const Columns& col
 }
 
 QString textOf(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+void informStaged(const QString& lead, int count, const QString& title) {
+  platform::inform(lead + QString::number(count) + QStringLiteral(" 筆！"), title);
+}
 
 }  // namespace ganu::print::staging

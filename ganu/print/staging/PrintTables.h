@@ -28,4 +28,8 @@ class PrintTables {
 // The texts of a stored value as the stagings write it: null as empty.
 QString textOf(const QVariant& value);
 
+// The completion notice of a staging, shown once its rows are committed: `lead` ("...整理完成，共 "), the count
+// and " 筆！".
+void informStaged(const QString& lead, int count, const QString& title);
+
 }  // namespace ganu::print::staging

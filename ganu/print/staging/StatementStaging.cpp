@@ -6,7 +6,6 @@
 #include "ganu/print/options/PrintOptions.h"
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
-#include "platform/services/Services.h"
 
 namespace ganu::print::staging {
 
@@ -108,8 +107,7 @@ int stageStatementPrint(const StatementOptions& options) {
   });
 
   const int count = statements.rowCount();
-  platform::inform(kind->word + QStringLiteral("資料整理完成，共 ") + QString::number(count) + QStringLiteral(" 筆！"),
-                   kind->word + QStringLiteral("資料整理"));
+  informStaged(kind->word + QStringLiteral("資料整理完成，共 "), count, kind->word + QStringLiteral("資料整理"));
   return count;
 }
 

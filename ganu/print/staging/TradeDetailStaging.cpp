@@ -3,7 +3,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
-#include "platform/services/Services.h"
 
 namespace ganu::print::staging {
 
@@ -66,8 +65,7 @@ int stageTradeDetailPrint(const TradeDetailOptions& options) {
     }
   });
 
-  platform::inform(QStringLiteral("進銷貨明細資料整理完成，共 ") + QString::number(parties) + QStringLiteral(" 筆！"),
-                   QStringLiteral("進銷貨明細資料"));
+  informStaged(QStringLiteral("進銷貨明細資料整理完成，共 "), parties, QStringLiteral("進銷貨明細資料"));
   return parties;
 }
 

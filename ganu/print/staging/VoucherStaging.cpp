@@ -8,7 +8,6 @@
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
 #include "platform/grid/NumberFormat.h"
-#include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::print::staging {
@@ -79,10 +78,6 @@ void writeSplit(PrintTables& out, const Voucher& v, qint64& lineNumber) {
   }
 }
 
-void informCount(const char* what, const char* title, int count) {
-  platform::inform(QString::fromUtf8(what) + QString::number(count) + QStringLiteral(" 筆！"), QString::fromUtf8(title));
-}
-
 }  // namespace
 
 int stageVoucherPrint(const VoucherOptions& o) {
@@ -124,7 +119,7 @@ int stageVoucherPrint(const VoucherOptions& o) {
       else writeSplit(out, v, lineNumber);
     }
   });
-  informCount("傳票格式轉換完成，共 ", "傳票資料整理", rs.rowCount());
+  informStaged(QStringLiteral("傳票格式轉換完成，共 "), rs.rowCount(), QStringLiteral("傳票資料整理"));
   return rs.rowCount();
 }
 
@@ -191,7 +186,7 @@ int stagePayslipPrint(const PayslipOptions& o) {
       for (const PrintTables::Columns& line : p.lines) out.line(p.number, ++lineNumber, line);
     }
   });
-  informCount("薪資單格式轉換完成，共 ", "薪資單資料整理", rs.rowCount());
+  informStaged(QStringLiteral("薪資單格式轉換完成，共 "), rs.rowCount(), QStringLiteral("薪資單資料整理"));
   return rs.rowCount();
 }
 
