@@ -13,8 +13,6 @@ QString layoutSetting(const QString& key, const QString& defaultValue) {
   return platform::GetSetting(QStringLiteral("Settings"), key, defaultValue);
 }
 
-double leadingNumber(const QString& text) { return text::readNumber(text); }
-
 int roundTo16(double value) {
   if (!std::isfinite(value)) throw ConversionError::overflow();
   const double rounded = std::nearbyint(value);  // the default rounding mode: a half to the even neighbour
@@ -22,7 +20,7 @@ int roundTo16(double value) {
   return int(rounded);
 }
 
-int wholeNumber(const QString& text) { return roundTo16(leadingNumber(text)); }
+int wholeNumber(const QString& text) { return roundTo16(text::readNumber(text)); }
 
 int checked16(long long value) {
   if (value < -32768 || value > 32767) throw ConversionError::overflow();

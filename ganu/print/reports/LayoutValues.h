@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/Numbers.h"
+
 // How the report layouts read their settings: numbers by their leading number, whole numbers rounded half to
 // even and held in 16 bits, and comma lists read by position. A layout that meets a list too short for its
 // columns or a number beyond 16 bits stops with a numbered error, which the print command shows; nothing is
@@ -12,8 +14,6 @@ namespace ganu::print::reports {
 // A text of section "Settings", or `defaultValue` when the key is absent (an empty stored text is not absent).
 QString layoutSetting(const QString& key, const QString& defaultValue);
 
-// The leading number of a text (0 when it begins with none).
-double leadingNumber(const QString& text);
 // The leading number rounded to the nearest whole number, a half to the even neighbour, in 16 bits; a value
 // outside -32768 to 32767 is an overflow error (6 "溢位").
 int wholeNumber(const QString& text);
@@ -29,7 +29,7 @@ class SettingList {
   SettingList(QString key, const QString& text);
   const QString& item(int k) const;
   // The item read as a number, not rounded.
-  double number(int k) const { return leadingNumber(item(k)); }
+  double number(int k) const { return text::readNumber(item(k)); }
   int size() const { return int(items_.size()); }
 
  private:

@@ -192,10 +192,10 @@ void fillQuoteHeader(report::Report& r, const TradeDocPrint& doc) {
     ph.control(QStringLiteral("Lab12")).Left = 50;
   }
   set("Label2", spacedTitle(h.title, 4));
-  set("Label1", spacedCompanyName(s.gCompanyName, leadingNumber(quoteSetting("Settings", "QuCmpNaS", "2"))));
+  set("Label1", spacedCompanyName(s.gCompanyName, text::readNumber(quoteSetting("Settings", "QuCmpNaS", "2"))));
   fitBlankRuns(ph.control(QStringLiteral("Label1")));  // a long name keeps to one line across the page
   set("Lab11", s.gCompanyAddr);
-  if (leadingNumber(quoteSetting("Settings", "PrSetQut6", "0")) == 0) {
+  if (text::readNumber(quoteSetting("Settings", "PrSetQut6", "0")) == 0) {
     set("Lab12", QStringLiteral("TEL:") + s.gCompanyTel + QStringLiteral(" FAX:") + s.gCompanyFax);
   } else {
     set("Lab12", QStringLiteral("TEL:") + s.gCompanyTel);
@@ -246,10 +246,10 @@ report::Report quoteDesign() {
 void layoutQuoteReport(report::Report& r) {
   Section& ph = r.section(QStringLiteral("Section2"));
   Section& pf = r.section(QStringLiteral("Section3"));
-  if (leadingNumber(quoteSetting("PrintSet", "Prt71t1", "1")) == 0)
+  if (text::readNumber(quoteSetting("PrintSet", "Prt71t1", "1")) == 0)
     for (int i = 21; i <= 26; ++i) pf.control(QStringLiteral("Lab%1").arg(i)).Visible = false;
   placeQuoteColumns(r);
-  if (leadingNumber(quoteSetting("Settings", "PrSetQut6", "0")) == 0) {
+  if (text::readNumber(quoteSetting("Settings", "PrSetQut6", "0")) == 0) {
     for (const char* name : {"Lab13", "Lab14", "Lab15"}) ph.control(QLatin1String(name)).Visible = false;
     for (const char* name : {"Lab11", "Lab12"}) {
       report::Control& c = ph.control(QLatin1String(name));
@@ -268,7 +268,7 @@ void layoutQuoteReport(report::Report& r) {
   for (int i = 38; i <= 42; ++i) pf.control(QStringLiteral("L%1").arg(i)).Top = at(-1050);
   report::Control& note = pf.control(QStringLiteral("Label28"));
   note.Height = at(-1495);
-  note.Font.Size = leadingNumber(quoteSetting("Settings", "PrSetQut5", "11"));
+  note.Font.Size = text::readNumber(quoteSetting("Settings", "PrSetQut5", "11"));
 }
 
 report::Report createQuoteReport() {

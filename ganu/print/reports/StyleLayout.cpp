@@ -176,7 +176,7 @@ class Layout {
 
   // PrSmCol 0 switches off the separators and the side borders of the heading band and the rows.
   void columnLines() {
-    if (leadingNumber(layoutSetting(QStringLiteral("PrSmCol"), QStringLiteral("1"))) != 0) return;
+    if (text::readNumber(layoutSetting(QStringLiteral("PrSmCol"), QStringLiteral("1"))) != 0) return;
     for (const char* c : {"Shape3", "Shape4"}) ph_.control(name(c)).Visible = false;
     for (const char* c : {"Shape5", "Shape6"}) d_.control(name(c)).Visible = false;
     for (int k = 1; k < n_; ++k) headerSeparator(k).Visible = detailSeparator(k).Visible = false;
@@ -184,7 +184,7 @@ class Layout {
 
   // PrSmRow 1 rules every row; otherwise one rule closes the rows above the footer.
   void rowLines() {
-    const bool everyRow = leadingNumber(layoutSetting(QStringLiteral("PrSmRow"), QStringLiteral("1"))) == 1;
+    const bool everyRow = text::readNumber(layoutSetting(QStringLiteral("PrSmRow"), QStringLiteral("1"))) == 1;
     d_.control(name("LineM1")).Visible = everyRow;
     pf_.control(name("LineM3")).Visible = !everyRow;
   }
