@@ -87,6 +87,16 @@ QHBoxLayout* row(QVBoxLayout* column) {
   return line;
 }
 
+// The ticks of an item grid's rows (from row 1) added to `marks`; returns how many rows are ticked.
+int collectTicks(const grid::FlexGrid& items, std::vector<std::pair<int, bool>>& marks) {
+  int ticked = 0;
+  for (int r = 1; r < items.Rows(); ++r) {
+    marks.emplace_back(r, items.CellChecked(r, 0));
+    ticked += marks.back().second ? 1 : 0;
+  }
+  return ticked;
+}
+
 // A year box: the Republic-of-China year of a date (at least three digits) and its month.
 Period periodOf(const QDate& date) { return {rocYearText(date), monthText(date)}; }
 
@@ -765,13 +775,8 @@ void frmPrintSel::confirm() {
   std::vector<std::pair<int, bool>> marks;
   int markColumn = -1;
   if (PrHand == kOutsourcedTitle && PrKg == kTradeKind && groupIndex(u("Opt7")) == 1) {
-    int ticked = 0;
-    for (int r = 1; r < fa->Rows(); ++r) {
-      marks.emplace_back(r, fa->CellChecked(r, 0));
-      ticked += fa->CellChecked(r, 0) ? 1 : 0;
-    }
     markColumn = 14;
-    if (ticked == 0) {
+    if (collectTicks(*fa, marks) == 0) {
       platform::inform(u("請選擇要列印流程卡之項目！"), u("列印流程卡"));
       return;
     }
@@ -782,13 +787,8 @@ void frmPrintSel::confirm() {
     }
   }
   if (PrKg == kRequisitionKind) {
-    int ticked = 0;
-    for (int r = 1; r < fa2->Rows(); ++r) {
-      marks.emplace_back(r, fa2->CellChecked(r, 0));
-      ticked += fa2->CellChecked(r, 0) ? 1 : 0;
-    }
     markColumn = 13;
-    if (ticked == 0) {
+    if (collectTicks(*fa2, marks) == 0) {
       platform::inform(u("請選擇要列印請採單之項目！"), u("列印請採單"));
       return;
     }
