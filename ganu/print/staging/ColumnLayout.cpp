@@ -210,6 +210,7 @@ SpinBox makeSpinBox(QWidget* parent, const QString& boxName, const QString& spin
   s.down->setArrowType(Qt::DownArrow);
   for (QToolButton* b : {s.up, s.down}) {
     b->setFixedSize(16, 11);
+    b->setFocusPolicy(Qt::NoFocus);  // Tab goes from box to box; the arrows are for the mouse
     arrows->addWidget(b);
   }
   row->addStretch();

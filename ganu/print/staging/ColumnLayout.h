@@ -97,7 +97,8 @@ class ColumnLayoutPanel : public QWidget {
   std::vector<LayoutColumn> columns_;
 };
 
-// A number box with its spinner: the box and the up and down arrows, named like the window names them.
+// A number box with its spinner: the box and the up and down arrows, named like the window names them. The
+// arrows take no focus, so that Tab goes from box to box and the typing stays in the box.
 struct SpinBox {
   QLineEdit* box = nullptr;
   QToolButton* up = nullptr;

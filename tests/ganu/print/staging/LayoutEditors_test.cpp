@@ -301,6 +301,19 @@ TEST_F(LayoutEditorTest, TradeLayoutLoadsDamagedValuesAndItsSpinnersStopAtTheLim
   EXPECT_EQ(stored("PrDvrSmSet13"), QStringLiteral("<none>"));
 }
 
+// Tab goes from one position box to the next: the spinner arrows beside each box are for the mouse and take no
+// focus, so the typing stays in the box.
+TEST_F(LayoutEditorTest, TabMovesFromBoxToBoxPastTheSpinnerArrows) {
+  frmFPrSetPrt2 editor;
+  const auto nextTabStop = [&editor](QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&editor)) return w;
+    return from;
+  };
+  for (size_t i = 0; i + 1 < editor.Txt.size(); ++i)
+    EXPECT_EQ(nextTabStop(editor.Txt[i]), editor.Txt[i + 1]) << editor.Txt[i]->objectName().toStdString();
+}
+
 TEST_F(LayoutEditorTest, ChequeSlipSettingsKeepBothTextsWhateverOptionIsChosen) {
   {
     frmFBillPrSet editor;
