@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
@@ -59,8 +60,16 @@ void frmLabPr::buildControls() {
   resize(twipsToPx(this, 5800), twipsToPx(this, 4500));
 }
 
+// Opened by its name, the chooser loads as it is shown: a table it cannot read shows the database's error and
+// leaves the list empty, since an exception must not leave an event handler.
 void frmLabPr::showEvent(QShowEvent* event) {
-  if (!loaded_) load();
+  if (!loaded_) {
+    try {
+      load();
+    } catch (const std::exception& e) {
+      showError(e);
+    }
+  }
   QDialog::showEvent(event);
 }
 
