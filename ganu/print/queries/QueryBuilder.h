@@ -20,6 +20,9 @@ enum class TypeClass { Number, YesNo, Byte, Text };
 // anything else (TEXT, dates, currency, decimal) is compared as text.
 TypeClass typeClassOf(const QString& declaredType);
 
+// The entries of a stored list joined by ",", blanks around each removed, empty entries left out.
+QStringList storedEntries(const QString& stored);
+
 // SQL text with its "?" parameters, in the order they stand in it.
 struct Sql {
   QString text;

@@ -44,10 +44,6 @@ std::function<QString(QWidget*)> QueryDialog::pickPhrase = [](QWidget* parent) {
   return picker.gPhrase;
 };
 
-namespace {
-
-}  // namespace
-
 QueryDialog::QueryDialog(Variant variant, QWidget* parent) : QDialog(parent), variant_(variant) {
   buildControls();
   closeOnEscape(this);
