@@ -116,6 +116,12 @@ void ColumnCatalog::addTable(const QString& table, const QList<QPair<QString, QS
   columns_.insert(lower(table), columnsAndTypes);
 }
 
+void ColumnCatalog::requireTables(db::Connection& connection) const {
+  for (const QString& table : tables_)
+    if (!exists(table))
+      connection.query(QStringLiteral("SELECT * FROM ") + db::quoteId(table) + QStringLiteral(" LIMIT 1"));
+}
+
 QString ColumnCatalog::tableOf(const QString& column) const {
   for (const QString& table : tables_)
     if (has(table, column)) return table;

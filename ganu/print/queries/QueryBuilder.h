@@ -51,6 +51,8 @@ class ColumnCatalog {
   QList<QPair<QString, QString>> columns(const QString& table) const { return columns_.value(table.toLower()); }
   // True when the table exists (has columns) in the database read.
   bool exists(const QString& table) const { return !columns(table).isEmpty(); }
+  // Throws the database's own error, as a statement on it gives, for the first table read that is missing.
+  void requireTables(db::Connection& connection) const;
 
  private:
   QStringList tables_;

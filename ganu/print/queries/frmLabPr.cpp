@@ -79,11 +79,9 @@ void frmLabPr::load() {
   const Target t = target();
   setWindowTitle(t.caption);
   keys_ = labelKeys(t.keyBase);
-  const ColumnCatalog catalog = ColumnCatalog::read(openConnection(t.database), {t.table});
-  if (!catalog.exists(t.table)) {
-    // The table is missing: the database's own error, as a statement on it gives.
-    openConnection(t.database).query(QStringLiteral("SELECT * FROM ") + db::quoteId(t.table) + QStringLiteral(" LIMIT 1"));
-  }
+  db::Connection& connection = openConnection(t.database);
+  const ColumnCatalog catalog = ColumnCatalog::read(connection, {t.table});
+  catalog.requireTables(connection);
   QStringList columns;
   for (const auto& [name, type] : catalog.columns(t.table))
     if (!t.keptOut.contains(name)) columns << name;
