@@ -8,13 +8,6 @@ namespace ganu::queries {
 
 namespace {
 
-QStringList splitNames(const QString& stored) {
-  QStringList names;
-  for (const QString& part : stored.split(QLatin1Char(',')))
-    if (!part.isEmpty()) names.append(part);
-  return names;
-}
-
 const QString kDesc = QStringLiteral(" DESC");
 
 }  // namespace
@@ -23,9 +16,11 @@ void ColumnSettings::load(const QStringList& defaults, const QString& fields, co
                           const QString& sort, const std::function<QString(const QString&)>& kindName) {
   rows.clear();
   auto own = [&](const QString& stored) { return kindName ? kindName(stored) : stored; };
+  const QChar comma = QLatin1Char(',');
   QStringList shownNames;
-  for (const QString& stored : shown.isEmpty() ? defaults : splitNames(shown)) shownNames << own(stored);
-  for (const QString& stored : fields.isEmpty() ? defaults : splitNames(fields)) {
+  for (const QString& stored : shown.isEmpty() ? defaults : shown.split(comma, Qt::SkipEmptyParts))
+    shownNames << own(stored);
+  for (const QString& stored : fields.isEmpty() ? defaults : fields.split(comma, Qt::SkipEmptyParts)) {
     const QString name = own(stored);
     if (name.isEmpty() || std::any_of(rows.begin(), rows.end(), [&](const ColumnRow& r) { return r.name == name; }))
       continue;
@@ -36,7 +31,7 @@ void ColumnSettings::load(const QStringList& defaults, const QString& fields, co
     return;
   }
   int k = 0;
-  for (const QString& entry : splitNames(sort)) {
+  for (const QString& entry : sort.split(comma, Qt::SkipEmptyParts)) {
     if (++k > kMaxSortKeys) break;
     const bool descending = entry.contains(QStringLiteral("DESC"));
     QString name = entry;

@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kLineLength = 100;
 
-QStringList listItems(const QString& stored) {
-  QStringList items;
-  for (const QString& piece : stored.split(QLatin1Char(',')))
-    if (!piece.trimmed().isEmpty()) items << piece.trimmed();
-  return items;
-}
-
 // `name` in the spelling of `columns`, or empty when it is none of them.
 QString realName(const QStringList& columns, const QString& name) {
   for (const QString& column : columns)
@@ -32,9 +25,9 @@ LabelKeys labelKeys(const QString& base) {
 }
 
 void LabelFields::load(const QStringList& columns, const QString& storedOrder, const QString& storedTicks) {
-  const QStringList order = storedOrder.isEmpty() ? columns : listItems(storedOrder);
+  const QStringList order = storedOrder.isEmpty() ? columns : storedEntries(storedOrder);
   std::vector<bool> ticked(size_t(order.size()), false);
-  for (const QString& number : listItems(storedTicks.isEmpty() ? QStringLiteral("1,2,") : storedTicks)) {
+  for (const QString& number : storedEntries(storedTicks.isEmpty() ? QStringLiteral("1,2,") : storedTicks)) {
     const int row = int(text::readNumber(number));
     if (row >= 1 && row <= order.size()) ticked[size_t(row - 1)] = true;
   }
@@ -90,7 +83,7 @@ QStringList labelColumns(const ColumnCatalog& catalog, const QString& table, con
   QStringList names;
   for (const auto& [name, type] : catalog.columns(table)) names << name;
   QStringList columns;
-  for (const QString& stored : listItems(prLabStr)) {
+  for (const QString& stored : storedEntries(prLabStr)) {
     const QString name = realName(names, stored);
     if (name.isEmpty() || !realName(keptOut, name).isEmpty() || columns.contains(name)) continue;
     columns << name;

@@ -59,16 +59,6 @@ void append(Sql& into, const QString& text, const db::Params& params = {}) {
   into.params.insert(into.params.end(), params.begin(), params.end());
 }
 
-// The entries of a stored list joined by ",", blanks around each removed, empty entries left out.
-QStringList entries(const QString& stored) {
-  QStringList list;
-  for (const QString& part : stored.split(QLatin1Char(','))) {
-    const QString name = part.trimmed();
-    if (!name.isEmpty()) list.append(name);
-  }
-  return list;
-}
-
 bool isStatementKind(const QString& table) {
   return table == QStringLiteral("應付對帳單") || table == QStringLiteral("應收對帳單");
 }
@@ -85,6 +75,15 @@ QString cashBookKey(const QString& periodText) {
 }
 
 }  // namespace
+
+QStringList storedEntries(const QString& stored) {
+  QStringList list;
+  for (const QString& part : stored.split(QLatin1Char(','))) {
+    const QString name = part.trimmed();
+    if (!name.isEmpty()) list.append(name);
+  }
+  return list;
+}
 
 TypeClass typeClassOf(const QString& declaredType) {
   const QString t = declaredType.trimmed().toUpper();
@@ -115,6 +114,12 @@ ColumnCatalog ColumnCatalog::read(db::Connection& connection, const QStringList&
 void ColumnCatalog::addTable(const QString& table, const QList<QPair<QString, QString>>& columnsAndTypes) {
   tables_.append(table);
   columns_.insert(lower(table), columnsAndTypes);
+}
+
+void ColumnCatalog::requireTables(db::Connection& connection) const {
+  for (const QString& table : tables_)
+    if (!exists(table))
+      connection.query(QStringLiteral("SELECT * FROM ") + db::quoteId(table) + QStringLiteral(" LIMIT 1"));
 }
 
 QString ColumnCatalog::tableOf(const QString& column) const {
@@ -207,7 +212,7 @@ bool QueryContext::isDateField(const QString& name) const {
 
 QString QueryContext::selectList(const QString& storedColumns) const {
   QStringList list;
-  for (const QString& name : entries(storedColumns)) {
+  for (const QString& name : storedEntries(storedColumns)) {
     const ResolvedField field = resolve(name);
     if (!field.found) continue;
     list.append(name == kUndelivered && variant_ == Variant::Document
@@ -220,7 +225,7 @@ QString QueryContext::selectList(const QString& storedColumns) const {
 QString QueryContext::orderClause(const QString& storedSort) const {
   static const QString kDesc = QStringLiteral(" DESC");
   QStringList list;
-  for (const QString& entry : entries(storedSort)) {
+  for (const QString& entry : storedEntries(storedSort)) {
     const bool descending = entry.endsWith(kDesc, Qt::CaseInsensitive);
     const ResolvedField field = resolve(descending ? entry.chopped(kDesc.size()).trimmed() : entry);
     if (field.found) list.append(descending ? field.expression + kDesc : field.expression);

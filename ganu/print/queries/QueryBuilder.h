@@ -20,6 +20,9 @@ enum class TypeClass { Number, YesNo, Byte, Text };
 // anything else (TEXT, dates, currency, decimal) is compared as text.
 TypeClass typeClassOf(const QString& declaredType);
 
+// The entries of a stored list joined by ",", blanks around each removed, empty entries left out.
+QStringList storedEntries(const QString& stored);
+
 // SQL text with its "?" parameters, in the order they stand in it.
 struct Sql {
   QString text;
@@ -48,6 +51,8 @@ class ColumnCatalog {
   QList<QPair<QString, QString>> columns(const QString& table) const { return columns_.value(table.toLower()); }
   // True when the table exists (has columns) in the database read.
   bool exists(const QString& table) const { return !columns(table).isEmpty(); }
+  // Throws the database's own error, as a statement on it gives, for the first table read that is missing.
+  void requireTables(db::Connection& connection) const;
 
  private:
   QStringList tables_;

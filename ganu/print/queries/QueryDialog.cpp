@@ -44,10 +44,6 @@ std::function<QString(QWidget*)> QueryDialog::pickPhrase = [](QWidget* parent) {
   return picker.gPhrase;
 };
 
-namespace {
-
-}  // namespace
-
 QueryDialog::QueryDialog(Variant variant, QWidget* parent) : QDialog(parent), variant_(variant) {
   buildControls();
   closeOnEscape(this);
@@ -213,9 +209,7 @@ bool QueryDialog::readColumns() {
   try {
     db::Connection& connection = openConnection(kind_.database);
     QueryContext context = QueryContext::read(connection, variant_, kind_.table);
-    for (const QString& table : context.statementTables())
-      if (!context.catalog().exists(table))
-        connection.query(QStringLiteral("SELECT * FROM ") + db::quoteId(table) + QStringLiteral(" LIMIT 1"));
+    context.catalog().requireTables(connection);
     context_ = std::move(context);
     return true;
   } catch (const std::exception& e) {

@@ -15,13 +15,6 @@ const QString kDelivered = QStringLiteral("已交量");
 const QString kOutstanding = QStringLiteral("未交量");
 const QString kNumber = QStringLiteral("編號");
 
-QStringList splitList(const QString& stored) {
-  QStringList names;
-  for (const QString& part : stored.split(QLatin1Char(',')))
-    if (!part.isEmpty()) names.append(part);
-  return names;
-}
-
 QStringList columnNames(const ColumnCatalog& catalog, const QString& table) {
   QStringList names;
   const QString real = catalog.realTable(table);
@@ -82,8 +75,8 @@ QStringList columnsKeptOut(const QueryKind& kind, int priceRight, int confNoteRi
 
 QStringList shownColumns(const QueryContext& context, const QStringList& fldAll, const QString& storedFields,
                          const QString& storedShown, const QStringList& keptOut) {
-  const QStringList fields = storedFields.isEmpty() ? fldAll : splitList(storedFields);
-  const QStringList shown = storedShown.isEmpty() ? fldAll : splitList(storedShown);
+  const QStringList fields = storedFields.isEmpty() ? fldAll : storedFields.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList shown = storedShown.isEmpty() ? fldAll : storedShown.split(QLatin1Char(','), Qt::SkipEmptyParts);
   auto allowed = [&](const QString& name) {
     const int dot = name.indexOf(QLatin1Char('.'));
     return !keptOut.contains(dot > 0 ? name.mid(dot + 1) : name) && context.resolve(name).found;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
@@ -59,8 +60,16 @@ void frmLabPr::buildControls() {
   resize(twipsToPx(this, 5800), twipsToPx(this, 4500));
 }
 
+// Opened by its name, the chooser loads as it is shown: a table it cannot read shows the database's error and
+// leaves the list empty, since an exception must not leave an event handler.
 void frmLabPr::showEvent(QShowEvent* event) {
-  if (!loaded_) load();
+  if (!loaded_) {
+    try {
+      load();
+    } catch (const std::exception& e) {
+      showError(e);
+    }
+  }
   QDialog::showEvent(event);
 }
 
@@ -70,11 +79,9 @@ void frmLabPr::load() {
   const Target t = target();
   setWindowTitle(t.caption);
   keys_ = labelKeys(t.keyBase);
-  const ColumnCatalog catalog = ColumnCatalog::read(openConnection(t.database), {t.table});
-  if (!catalog.exists(t.table)) {
-    // The table is missing: the database's own error, as a statement on it gives.
-    openConnection(t.database).query(QStringLiteral("SELECT * FROM ") + db::quoteId(t.table) + QStringLiteral(" LIMIT 1"));
-  }
+  db::Connection& connection = openConnection(t.database);
+  const ColumnCatalog catalog = ColumnCatalog::read(connection, {t.table});
+  catalog.requireTables(connection);
   QStringList columns;
   for (const auto& [name, type] : catalog.columns(t.table))
     if (!t.keptOut.contains(name)) columns << name;

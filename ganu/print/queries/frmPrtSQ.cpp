@@ -14,6 +14,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -100,10 +101,11 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   loaded_ = true;
   SQPrtNu.clear();
   Label1->setText(EdMd == 0 ? QStringLiteral("請輸入速查資料：") : QStringLiteral("請輸入速查要複製資料："));
-  setGeometry(twipsToPx(this, storedTwips(QStringLiteral("QFromLeft"), 4290)),
-              twipsToPx(this, storedTwips(QStringLiteral("QFromTop"), 1200)),
-              twipsToPx(this, storedTwips(QStringLiteral("QFromWidth"), 7215)),
-              twipsToPx(this, storedTwips(QStringLiteral("QFromHeight"), 6765)));
+  // The stored place is the frame's, kept whole on the screen.
+  resize(twipsToPx(this, storedTwips(QStringLiteral("QFromWidth"), 7215)),
+         twipsToPx(this, storedTwips(QStringLiteral("QFromHeight"), 6765)));
+  placeWindow(this, QPoint(twipsToPx(this, storedTwips(QStringLiteral("QFromLeft"), 4290)),
+                           twipsToPx(this, storedTwips(QStringLiteral("QFromTop"), 1200))));
   Combo1->setCurrentText(QString::number(storedTwips(QStringLiteral("QFontSize"), 10)));
   Combo2->clear();
   Combo2->addItem(QStringLiteral("全部"));
@@ -237,11 +239,11 @@ void frmPrtSQ::done(int result) {
   keepProductWidths();
   if (loaded_) {
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFontSize"), Combo1->currentText());
-    const QRect g = geometry();
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(pxToTwips(this, g.x()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(pxToTwips(this, g.y()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(pxToTwips(this, g.width()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(pxToTwips(this, g.height()))));
+    const QPoint frame = frameGeometry().topLeft();
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(pxToTwips(this, frame.x()))));
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(pxToTwips(this, frame.y()))));
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(pxToTwips(this, width()))));
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(pxToTwips(this, height()))));
   }
   QDialog::done(result);
 }

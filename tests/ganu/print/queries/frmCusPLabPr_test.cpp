@@ -150,5 +150,17 @@ TEST_F(CustomerLabelTest, LabelsReuseATypedConditionOnlyUnderRestrictedReading) 
   EXPECT_EQ(prompter->last().title, u("錯誤"));
 }
 
+TEST_F(CustomerLabelTest, OpenedOnATableItCannotReadItShowsTheErrorAndAnEmptyList) {
+  frmCusPLabPr chooser;
+  chooser.STy = u("不存在的表");
+  chooser.SetTy = u("NoFind2");
+  EXPECT_NO_THROW(chooser.show());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, u("錯誤"));
+  EXPECT_EQ(chooser.fa->Rows(), 1);
+  chooser.CmdExit_Click();
+  EXPECT_TRUE(chooser.PrLabStr.isEmpty());
+}
+
 }  // namespace
 }  // namespace ganu::queries

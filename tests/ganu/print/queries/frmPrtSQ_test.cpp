@@ -1,11 +1,14 @@
 // The quick pick pop-up over the master data of a real data folder.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -83,6 +86,25 @@ TEST_F(QuickPickTest, KeepsItsFontSizeAndTheProductListsWidthsForTheNextOpening)
   next.show();
   EXPECT_EQ(next.Combo1->currentText(), QStringLiteral("8"));
   EXPECT_NEAR(next.fa->ColWidth(2), 3000, 20);
+}
+
+TEST_F(QuickPickTest, ItsFrameTakesTheStoredPlaceKeptWholeOnTheScreen) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QStringLiteral("300"));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QStringLiteral("150"));
+  popup.show();
+  QApplication::processEvents();
+  EXPECT_NEAR(popup.frameGeometry().x(), twipsToPx(&popup, 300), 1);
+  EXPECT_NEAR(popup.frameGeometry().y(), twipsToPx(&popup, 150), 1);
+  popup.Cmd_Cancel_Click();
+  EXPECT_NEAR(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft")).toInt(), 300, 20);
+  EXPECT_NEAR(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop")).toInt(), 150, 20);
+
+  // A place off the screen (another screen's, gone) puts the whole frame back on it.
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QStringLiteral("200000"));
+  frmPrtSQ next;
+  next.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(next.screen()->availableGeometry().contains(next.frameGeometry()));
 }
 
 }  // namespace
