@@ -22,6 +22,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
 #include "platform/services/Services.h"
@@ -215,8 +216,8 @@ void frmPRTList::load() {
   variants_.drop();
   Label5->clear();
   try {
-    const int top = numberSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
-    const int left = numberSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
+    const int top = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
+    const int left = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
     placeWindow(this, QPoint(twipsToPx(this, left), twipsToPx(this, top)));
     mSelVHs->setChecked(setting(QStringLiteral("PRTLSet2"), kTrue) == kTrue);
     mOnlyListFac->setChecked(setting(QStringLiteral("PRTOnlyListFac"), QStringLiteral("False")) == kTrue);
