@@ -255,8 +255,7 @@ void frmPRTList::load() {
     refill();
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    const ErrorText error = errorText(e);
-    platform::inform(QString::number(error.number) + QStringLiteral("  ") + error.description, kTitle);
+    showError(e, QStringLiteral("  "), kTitle);
   }
 }
 
