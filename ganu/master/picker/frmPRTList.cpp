@@ -95,6 +95,8 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   setObjectName(QStringLiteral("frmPRTList"));
   setWindowTitle(QStringLiteral("產品列表"));
   setAttribute(Qt::WA_QuitOnClose, false);
+  // Esc leaves the picker from any control, as it does from the list and the searches.
+  closeOnEscape(this);
   if (!openPicker()) openPicker() = this;
   buildControls();
   buildMenu();
