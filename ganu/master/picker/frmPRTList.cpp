@@ -273,7 +273,7 @@ void frmPRTList::refill() {
   } catch (const std::exception& e) {
     products_ = std::max(0, fa->Rows() - 1);
     s.ui.setBusyCursor(false);
-    platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
+    showListFillError(e);
   }
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);

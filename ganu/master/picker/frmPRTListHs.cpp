@@ -120,7 +120,7 @@ void frmPRTListHs::loadHistory() {
     if (fillHistory(*fa, query) > 0) takePrice();
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
+    showListFillError(e);
     return;
   }
   session().ui.setBusyCursor(false);
