@@ -11,7 +11,6 @@
 #include "ganu/master/picker/Windows.h"
 #include "ganu/master/companies/Windows.h"
 #include "ganu/master/staff/Windows.h"
-#include "ganu/master/staff/frmStufSel.h"
 #include "ganu/master/partners/Windows.h"
 #include "ganu/master/product/Windows.h"
 #include "ganu/print/options/Windows.h"
@@ -21,7 +20,6 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
-#include "ganu/shell/frmPassWord.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
 #include "platform/settings/Settings.h"
@@ -63,12 +61,6 @@ int main(int argc, char** argv) {
   ganu::print::staging::registerWindows();
   ganu::staff::registerWindows();
   ganu::companies::registerWindows();
-  // The users window picks employees through the staff subsystem's picker.
-  ganu::shell::setEmployeePicker([]() -> std::optional<ganu::shell::PickedEmployee> {
-    const std::optional<ganu::staff::PickedStaff> picked = ganu::staff::pickEmployee(nullptr);
-    if (!picked) return std::nullopt;
-    return ganu::shell::PickedEmployee{picked->number, picked->name};
-  });
   ganu::partners::registerWindows();
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();

@@ -24,6 +24,7 @@
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/grid/FlexGrid.h"
@@ -34,13 +35,11 @@ namespace ganu::shell {
 namespace {
 
 const QChar kIdeographicSpace(0x3000);
+// The employee picker of the staff subsystem, opened by its registered name; while the staff subsystem is not
+// part of the program, the picker button stays disabled.
+const QString kEmployeePicker = QStringLiteral("frmStufSel");
 
 using platform::inform;
-
-EmployeePicker& registeredPicker() {
-  static EmployeePicker picker;
-  return picker;
-}
 
 RecordWindow::Parameters usersWindow() {
   RecordWindow::Parameters p;
@@ -66,12 +65,6 @@ RecordWindow::Parameters usersWindow() {
 const char* const kRightsHeadings[] = {"項目", "執行", "新增", "修改", "刪除", "查詢", "列印", "設定"};
 
 }  // namespace
-
-EmployeePicker setEmployeePicker(EmployeePicker picker) {
-  EmployeePicker previous = std::move(registeredPicker());
-  registeredPicker() = std::move(picker);
-  return previous;
-}
 
 frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) {
   setObjectName(QStringLiteral("frmPassWord"));
@@ -282,7 +275,7 @@ void frmPassWord::applyModeEditability(RecordMode mode) {
   }
   Txt[0]->setEnabled(false);
   Txt[0]->setReadOnly(true);
-  Cmd_User->setEnabled(editing && bool(registeredPicker()));
+  Cmd_User->setEnabled(editing && isWindowRegistered(kEmployeePicker));
   for (QPushButton* c : Command) c->setEnabled(editing);
   for (QRadioButton* o : Op) o->setEnabled(editing);
   Frame3->setEnabled(editing);
@@ -437,12 +430,12 @@ void frmPassWord::printRecord() {
 }
 
 void frmPassWord::pickEmployee() {
-  const EmployeePicker& picker = registeredPicker();
+  const std::unique_ptr<QWidget> picker = runDialogByName(kEmployeePicker);
   if (!picker) return;
-  const std::optional<PickedEmployee> picked = picker();
-  if (!picked || picked->name.isEmpty()) return;
-  Txt[1]->setText(picked->number);
-  Txt[2]->setText(picked->name);
+  const QString name = picker->property("SelStufName").toString();
+  if (name.isEmpty()) return;
+  Txt[1]->setText(picker->property("SelStufNo").toString());
+  Txt[2]->setText(name);
 }
 
 // --- Small helpers and the text boxes' keys ------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "ganu/records/RecordWindow.h"
@@ -23,17 +22,6 @@ namespace ganu::shell {
 
 using records::RecordMode;
 using records::RecordWindow;
-
-// The employee picker (frmStufSel) of the staff subsystem, as the users window reaches it: shown modally, it gives
-// the chosen employee's number and name, or nothing. The staff subsystem registers it; without one the picker
-// button stays disabled.
-struct PickedEmployee {
-  QString number;
-  QString name;
-};
-using EmployeePicker = std::function<std::optional<PickedEmployee>()>;
-// Registers the picker; returns the one registered before.
-EmployeePicker setEmployeePicker(EmployeePicker picker);
 
 // The users and rights window "密碼管理": one user of 密碼表 with login id, display name, password, note, the two
 // tracking flags, the company-login rule with its companies, the product price rights, and the user's rights

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/ProductLookup.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/master/picker/HandOver.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
 
 namespace ganu::picker {
 
@@ -110,6 +112,10 @@ int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {
   list.setRedraw(redraw);
   if (count > 0) list.select(1, ColCode);
   return count;
+}
+
+void showListFillError(const std::exception& e) {
+  platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
 }
 
 bool VariantCycle::next(grid::FlexGrid& list, int row) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <map>
 #include <optional>
 #include <vector>
@@ -53,6 +54,10 @@ void initProductGrid(grid::FlexGrid& list);
 // Row 1, column 1 becomes current when there is a product. Returns the number of products. Throws db::Error
 // when the query fails; the list then holds its captions only.
 int fillProductList(grid::FlexGrid& list, const ProductListQuery& query);
+
+// A list of the picker windows that could not be filled: the error's description alone, without its number or a
+// title, in a plain box.
+void showListFillError(const std::exception& e);
 
 // The specification variants that F12 cycles a list row through: the product itself, then each variant of
 // 產品規格 in 項次 order, then the product again. The variants are read when a row is cycled that the table does

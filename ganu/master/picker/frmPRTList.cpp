@@ -22,6 +22,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
 #include "platform/services/Services.h"
@@ -94,6 +95,8 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   setObjectName(QStringLiteral("frmPRTList"));
   setWindowTitle(QStringLiteral("產品列表"));
   setAttribute(Qt::WA_QuitOnClose, false);
+  // Esc leaves the picker from any control, as it does from the list and the searches.
+  closeOnEscape(this);
   if (!openPicker()) openPicker() = this;
   buildControls();
   buildMenu();
@@ -215,8 +218,8 @@ void frmPRTList::load() {
   variants_.drop();
   Label5->clear();
   try {
-    const int top = numberSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
-    const int left = numberSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
+    const int top = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
+    const int left = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
     placeWindow(this, QPoint(twipsToPx(this, left), twipsToPx(this, top)));
     mSelVHs->setChecked(setting(QStringLiteral("PRTLSet2"), kTrue) == kTrue);
     mOnlyListFac->setChecked(setting(QStringLiteral("PRTOnlyListFac"), QStringLiteral("False")) == kTrue);
@@ -254,8 +257,7 @@ void frmPRTList::load() {
     refill();
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    const ErrorText error = errorText(e);
-    platform::inform(QString::number(error.number) + QStringLiteral("  ") + error.description, kTitle);
+    showError(e, QStringLiteral("  "), kTitle);
   }
 }
 
@@ -271,7 +273,7 @@ void frmPRTList::refill() {
   } catch (const std::exception& e) {
     products_ = std::max(0, fa->Rows() - 1);
     s.ui.setBusyCursor(false);
-    platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
+    showListFillError(e);
   }
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);

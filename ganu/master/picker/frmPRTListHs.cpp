@@ -11,6 +11,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/PriceHistory.h"
 #include "ganu/master/picker/ProductList.h"
@@ -29,10 +30,6 @@ constexpr qint16 kMostLines = 32760;  // the limit stops growing here, inside it
 QPointer<frmPRTListHs>& openWindow() {
   static QPointer<frmPRTListHs> window;
   return window;
-}
-
-int keptTwips(const QString& key, const QString& defaultValue) {
-  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kHistorySection, key, defaultValue)));
 }
 
 void keepTwips(const QWidget* w, const QString& key, int pixels) {
@@ -98,10 +95,10 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
 }
 
 void frmPRTListHs::load() {
-  const int top = keptTwips(QStringLiteral("PRTLhsSet2_Top"), QStringLiteral("0"));
-  const int left = keptTwips(QStringLiteral("PRTLhsSet2_Left"), QStringLiteral("4600"));
-  const int height = keptTwips(QStringLiteral("PRTLhsSet2_Height"), QStringLiteral("3000"));
-  const int width = keptTwips(QStringLiteral("PRTLhsSet2_Width"), QStringLiteral("7300"));
+  const int top = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Top"), QStringLiteral("0"));
+  const int left = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Left"), QStringLiteral("4600"));
+  const int height = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Height"), QStringLiteral("3000"));
+  const int width = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Width"), QStringLiteral("7300"));
   resize(twipsToPx(this, std::max(width, 4000)), twipsToPx(this, std::max(height, 1200)));
   placeWindow(this, QPoint(twipsToPx(this, left), twipsToPx(this, top)));
   setWindowTitle(historyCaption(InPRTNum, PickerMembers::StartMe));
@@ -123,7 +120,7 @@ void frmPRTListHs::loadHistory() {
     if (fillHistory(*fa, query) > 0) takePrice();
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
+    showListFillError(e);
     return;
   }
   session().ui.setBusyCursor(false);

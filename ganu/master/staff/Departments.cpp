@@ -22,6 +22,13 @@ std::vector<Department> loadDepartments() {
   return rows;
 }
 
+QStringList departmentNames() {
+  QStringList names;
+  const db::Recordset r = openConnection(&Session::gConnMaster).query(QStringLiteral("SELECT 名稱 FROM 部門"));
+  for (int i = 0; i < r.rowCount(); ++i) names << NzStr(r.value(i, 0));
+  return names;
+}
+
 QString cutToColumn(int gridColumn, const QString& text) {
   const int limits[] = {0, 10, 16, 8};
   if (gridColumn < 1 || gridColumn > 3) return text;

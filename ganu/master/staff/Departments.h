@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Department {
 
 // The stored departments in the table's order.
 std::vector<Department> loadDepartments();
+// Their names only, in the same order: the department lists of the employee window and the employee picker.
+QStringList departmentNames();
 
 // A typed text cut to what its column keeps: 編號 10, 名稱 16, 對應倉庫 8 characters (grid columns 1 to 3);
 // the note (column 4) whole.

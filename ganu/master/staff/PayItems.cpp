@@ -55,13 +55,4 @@ void writePayItems(SaveRun& run, const QString& code, const std::vector<PayItem>
                          text::readNumber(item.amount)});
 }
 
-void applyPremiums(std::vector<PayItem>& items, const QString& health, const QString& labour) {
-  for (PayItem& item : items) {
-    if (item.name == QLatin1String("健保費"))
-      item.amount = health;
-    else if (item.name == QLatin1String("勞保費"))
-      item.amount = labour;
-  }
-}
-
 }  // namespace ganu::staff

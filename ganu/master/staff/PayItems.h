@@ -37,7 +37,4 @@ void fillStoredPayItems(std::vector<PayItem>& items, db::Connection& master, con
 // as 0 and the taxable flag as -1 or 0.
 void writePayItems(SaveRun& run, const QString& code, const std::vector<PayItem>& items);
 
-// The premiums in the amounts of the items named "健保費" and "勞保費"; other items are left alone.
-void applyPremiums(std::vector<PayItem>& items, const QString& health, const QString& labour);
-
 }  // namespace ganu::staff

@@ -26,8 +26,6 @@ const TargetTwin& departmentTargets() {
 
 QString rocYearText(int rocYear) { return QStringLiteral("%1").arg(rocYear, 3, 10, QLatin1Char('0')); }
 
-int rocYearOf(const QDate& date) { return date.year() - 1911; }
-
 TargetFigures loadTargets(const TargetTwin& twin, const QString& code, int year) {
   TargetFigures figures{};
   const db::Recordset r = openConnection(&Session::gConnMaster)

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDate>
 #include <QString>
 #include <array>
 
@@ -27,9 +26,8 @@ const TargetTwin& departmentTargets();
 // Rows 0 to 12 are months 1 to 13; columns the four figures.
 using TargetFigures = std::array<std::array<double, 4>, 13>;
 
-// The ROC year of a date ("113" for 2024), at least three digits.
+// An ROC year as the year box shows it ("113"), at least three digits.
 QString rocYearText(int rocYear);
-int rocYearOf(const QDate& date);
 
 // The stored figures of one code and year; zeros where nothing is stored.
 TargetFigures loadTargets(const TargetTwin& twin, const QString& code, int year);

@@ -27,6 +27,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/master/staff/Departments.h"
 #include "ganu/master/staff/EmployeeCard.h"
 #include "ganu/master/staff/Premiums.h"
 #include "ganu/master/staff/frmStufSET.h"
@@ -303,9 +304,7 @@ void frmStuf::loadSettings() {
   Cmb_Cus[5]->clear();
   Cmb_Cus[5]->addItems(settings_.titles);
   Cmb_Cus[4]->clear();
-  const db::Recordset departments =
-      openConnection(&Session::gConnMaster).query(QStringLiteral("SELECT 名稱 FROM 部門"));
-  for (int i = 0; i < departments.rowCount(); ++i) Cmb_Cus[4]->addItem(NzStr(departments.value(i, 0)));
+  Cmb_Cus[4]->addItems(departmentNames());
 }
 
 void frmStuf::clearForm() {

@@ -1,5 +1,6 @@
 #include "ganu/master/staff/frmStufSel.h"
 
+#include "ganu/master/staff/Departments.h"
 #include "ganu/master/staff/StaffText.h"
 
 #include <QComboBox>
@@ -42,9 +43,7 @@ frmStufSel::frmStufSel(QWidget* parent) : QDialog(parent) {
 
   // Opening: the filter list, the remembered department, the list.
   Combo1->addItem(kAll);
-  const db::Recordset departments =
-      openConnection(&Session::gConnMaster).query(QStringLiteral("SELECT 名稱 FROM 部門"));
-  for (int i = 0; i < departments.rowCount(); ++i) Combo1->addItem(NzStr(departments.value(i, 0)));
+  Combo1->addItems(departmentNames());
   const QString remembered = platform::GetSetting(u("Sys"), u("XStufSel1"), kAll);
   Combo1->setEditText(remembered);
   fillList(remembered);

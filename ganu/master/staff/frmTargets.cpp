@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
@@ -67,7 +68,7 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   Check1->setChecked(text::readNumber(platform::GetSetting(u("Settings"), twin.settingKey, u("0"))) != 0);
   setupGrids();
   fillList();
-  Text1->setText(rocYearText(rocYearOf(platform::clock().today())));
+  Text1->setText(RocYear(platform::clock().today()));
   loadTargets();
   lockHeld_ = AcquireDocLock(twin.function, kWholeWindow);
   fa->setEditable(lockHeld_ ? grid::EditMode::KeyboardMouse : grid::EditMode::None);

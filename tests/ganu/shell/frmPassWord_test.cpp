@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "ganu/master/staff/frmStufSel.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/shell/RptPassWord.h"
@@ -103,6 +104,30 @@ TEST_F(UsersWindowTest, TheMenuCommandOpensItWithOneUsageLogRow) {
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00001"));
   EXPECT_EQ(logRows(), QStringList{QStringLiteral("密碼/執行")});  // the window's own rights read logs nothing
   unregisterWindow(QStringLiteral("frmPassWord"));
+}
+
+// The "..." button opens the employee picker registered by the staff subsystem: the picked employee's number and
+// name fill the user's id and name. Without the picker the button stays disabled.
+TEST_F(UsersWindowTest, ThePickedEmployeeBecomesTheUser) {
+  session.gConnMaster->execute(
+      QStringLiteral("INSERT INTO 員工 (編號, 姓名, 工作部門) VALUES ('S001', '陳大文', '業務')"));
+  frmPassWord* w = open();
+  w->RunToolbarKey(records::keys::Edit);
+  EXPECT_FALSE(w->Cmd_User->isEnabled());
+  w->RunToolbarKey(records::keys::Cancel);
+
+  registerWindow(QStringLiteral("frmStufSel"), [] { return new staff::frmStufSel; });
+  w->RunToolbarKey(records::keys::Edit);
+  ASSERT_TRUE(w->Cmd_User->isEnabled());
+  QTimer::singleShot(0, [] {
+    auto* picker = qobject_cast<staff::frmStufSel*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(picker);
+    picker->pickRow(1);
+  });
+  w->Cmd_User->click();
+  EXPECT_EQ(w->Txt[1]->text(), QStringLiteral("S001"));
+  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("陳大文"));
+  unregisterWindow(QStringLiteral("frmStufSel"));
 }
 
 TEST_F(UsersWindowTest, AnotherWorkstationsUserUnderTheProposedNumberMovesTheNewOneOn) {

@@ -224,6 +224,23 @@ TEST_F(PickerTest, OkHandsTheMarkedProductsToTheCallingGrid) {
   EXPECT_EQ(lines.TextMatrix(3, 1), before);
 }
 
+// Esc leaves the picker from its buttons as from the list: the window closes and the pick list stays as it was.
+TEST_F(PickerTest, EscapeFromAButtonLeavesThePicker) {
+  addNumberedProducts(2);
+  session.gPickCnt = 1;
+  for (const char* name : {"Command1", "Command2", "CmdOK", "CmdCan"}) {
+    SCOPED_TRACE(name);
+    frmPRTList* picker = openPicker();
+    auto* button = picker->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(frmPRTList::instance(), nullptr);
+    EXPECT_EQ(session.gPickCnt, 1);
+  }
+}
+
 // Single selection: a double-click hands over the current row; opening an open picker keeps its list and marks
 // and only brings it to the front.
 TEST_F(PickerTest, SingleSelectionAndReopeningAnOpenPicker) {
