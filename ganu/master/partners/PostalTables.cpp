@@ -3,7 +3,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/master/partners/frmPartnerSel.h"
+#include "ganu/core/TextHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
@@ -50,7 +50,7 @@ std::vector<PostalArea> searchAreas(const QString& city, const QString& district
   const auto contains = [&](const QString& column, const QString& text) {
     if (text.isEmpty()) return;
     where += QStringLiteral(" AND ") + column + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    params.push_back(containsPattern(text));
+    params.push_back(LikeContainsPattern(text));
   };
   contains(QStringLiteral("M1"), city);
   contains(QStringLiteral("M2"), district);
@@ -67,7 +67,7 @@ QStringList streetsOf(const QString& code, const QString& containing) {
   db::Params params{qint64(*number)};
   if (!containing.isEmpty()) {
     sql += QStringLiteral(" AND M5 LIKE ? ESCAPE '\\'");
-    params.push_back(containsPattern(containing));
+    params.push_back(LikeContainsPattern(containing));
   }
   const db::Recordset r = postalDb().query(sql + QStringLiteral(" ORDER BY M5"), params);
   QStringList names;

@@ -8,18 +8,11 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/Twips.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::partners {
-
-QString containsPattern(const QString& text) {
-  QString escaped = text;
-  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-  escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
 
 frmPartnerSel::frmPartnerSel(const PartnerSide& side, QWidget* parent) : QDialog(parent), side_(side) {
   const bool customer = side.customer;
@@ -85,7 +78,7 @@ void frmPartnerSel::list(bool filtered) {
   db::Params params;
   if (filtered) {
     sql += QStringLiteral(" WHERE 編號 LIKE ? ESCAPE '\\' AND 名稱 LIKE ? ESCAPE '\\'");
-    params = {containsPattern(Text1->text()), containsPattern(Text2->text())};
+    params = {LikeContainsPattern(Text1->text()), LikeContainsPattern(Text2->text())};
   }
   sql += QStringLiteral(" ORDER BY 編號");
   const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);
