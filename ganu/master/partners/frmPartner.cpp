@@ -575,8 +575,8 @@ void frmPartner::runSettings() {
 // --- The trading history ----------------------------------------------------------------------------------------
 
 void frmPartner::FillTradeHistory() {
-  setBusy(true);
   try {
+    const BusyCursor busy;  // gone before an error box shows
     const HistoryFilter filter{Combo1->currentText(), Txt4->text()};
     std::vector<HistoryLine> lines = readHistoryLines(side_, fieldText(0), DateStrToLong(MBox_Imp[0]->text()),
                                                       DateStrToLong(MBox_Imp[1]->text()), filter);
@@ -590,10 +590,8 @@ void frmPartner::FillTradeHistory() {
       }
     });
   } catch (const std::exception& e) {
-    setBusy(false);
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }
-  setBusy(false);
 }
 
 void frmPartner::pickDate(int i) {
