@@ -73,7 +73,8 @@ void frmPartnerSel::refresh() { list(true); }
 
 void frmPartnerSel::list(bool filtered) {
   // At loading every row is listed; once a box has changed, both contains tests apply (a missing name never
-  // matches them, an empty one does).
+  // matches them, an empty one does). A typed text too long to search for is refused and the list stays.
+  if (filtered && (!CheckFilterText(Text1->text()) || !CheckFilterText(Text2->text()))) return;
   QString sql = QStringLiteral("SELECT 編號, 名稱 FROM ") + db::quoteId(side_.table);
   db::Params params;
   if (filtered) {
