@@ -634,11 +634,15 @@ void frmPartner::quickFind() {
 
 // --- Field aids ---------------------------------------------------------------------------------------------------
 
+void frmPartner::showTabOf(QWidget* w) {
+  for (int t = 0; t < SSTab1->count(); ++t)
+    if (SSTab1->widget(t)->isAncestorOf(w)) SSTab1->setCurrentIndex(t);
+}
+
 void frmPartner::focusField(int i) {
   QWidget* w = field(i);
   if (!w) return;
-  for (int t = 0; t < SSTab1->count(); ++t)
-    if (SSTab1->widget(t)->isAncestorOf(w)) SSTab1->setCurrentIndex(t);
+  showTabOf(w);
   w->setFocus();
   if (auto* box = qobject_cast<QLineEdit*>(w)) box->setCursorPosition(int(box->text().size()));
 }
@@ -658,8 +662,7 @@ void frmPartner::moveFocus(QWidget* from, bool forward) {
   } while (at >= 0 && at < std::ptrdiff_t(order_.size()) && !order_[std::size_t(at)]->isEnabled());
   if (at < 0 || at >= std::ptrdiff_t(order_.size())) return;
   QWidget* target = order_[std::size_t(at)];
-  for (int t = 0; t < SSTab1->count(); ++t)
-    if (SSTab1->widget(t)->isAncestorOf(target)) SSTab1->setCurrentIndex(t);
+  showTabOf(target);
   target->setFocus();
 }
 
