@@ -79,24 +79,21 @@ QString areaText(const QString& city, const QString& district) { return city == 
 
 void writeCommonMarks(const std::vector<std::pair<qint64, bool>>& marks) {
   if (marks.empty()) return;
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
     for (const auto& [code, common] : marks)
-      conn.execute(QStringLiteral("UPDATE MailNo SET M4 = ? WHERE M3 = ?"), {common ? -1 : 0, code});
+      save.execute(QStringLiteral("UPDATE MailNo SET M4 = ? WHERE M3 = ?"), {common ? -1 : 0, code});
   });
 }
 
 void addStreet(qint64 code, const QString& name) {
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
-    conn.execute(QStringLiteral("INSERT INTO Street (M3, M5) VALUES (?, ?)"), {code, name});
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("INSERT INTO Street (M3, M5) VALUES (?, ?)"), {code, name});
   });
 }
 
 void deleteStreet(qint64 code, const QString& name) {
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
-    conn.execute(QStringLiteral("DELETE FROM Street WHERE M3 = ? AND M5 = ?"), {code, name});
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM Street WHERE M3 = ? AND M5 = ?"), {code, name});
   });
 }
 
