@@ -766,7 +766,7 @@ void frmPartner::OpenFieldHelper(int i) {
   } else if (i == 5 || i == 11 || i == 13) {
     const std::optional<CodeAndText> chosen = d.postalWindow(this, fieldText(i - 1), fieldText(i));
     // The window may have changed the shared address-copy switch.
-    settings_.copyAddress = text::readNumber(platform::GetSetting(kSettings, kMail2, QStringLiteral("1"))) == 1;
+    settings_.copyAddress = addressCopyOn();
     if (chosen) {
       setFieldText(i - 1, chosen->first);
       setFieldText(i, chosen->second);
