@@ -1,7 +1,6 @@
 #include "ganu/master/companies/frmComp.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -299,15 +298,8 @@ bool frmComp::canDelete() {
 // --- Find, print, settings -------------------------------------------------------------------------------
 
 std::optional<QString> frmComp::chooseRecordToFind() {
-  const WindowFactory factory = windowFactory(u("frmCusFind"));
-  if (!factory) return std::nullopt;
-  std::unique_ptr<QWidget> window(factory());
-  auto* dialog = qobject_cast<QDialog*>(window.get());
-  if (!dialog) return std::nullopt;
-  dialog->setProperty("STy", u("公司"));
-  dialog->setProperty("SetTy", u("CompFind2"));
-  dialog->exec();
-  const QString chosen = dialog->property("ToPrtNo").toString();
+  const std::unique_ptr<QWidget> find = runDialogByName(u("frmCusFind"), {{"STy", u("公司")}, {"SetTy", u("CompFind2")}});
+  const QString chosen = find ? find->property("ToPrtNo").toString() : QString();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

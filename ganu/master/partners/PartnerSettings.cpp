@@ -18,6 +18,8 @@ int whole(const QString& key, const QString& fallback) {
 
 }  // namespace
 
+bool addressCopyOn() { return flag(kSettings, kMail2, QStringLiteral("1")); }
+
 double PartnerSettings::discountOf(int position) const {
   if (position < 0 || position >= int(gradeDiscounts.size())) return 0;
   return gradeDiscounts[std::size_t(position)];
@@ -68,7 +70,7 @@ PartnerSettings loadPartnerSettings(const PartnerSide& side) {
   s.creditStandings = splitPhraseList(get(8));
   s.paymentPhrases = splitPhraseList(get(11));
   s.helperInput = flag(kSettings, side.key(9), settingDefault(side, 9));
-  s.copyAddress = flag(kSettings, kMail2, QStringLiteral("1"));
+  s.copyAddress = addressCopyOn();
   // Nine places, of which the settings fill the first eight (grades A to H); an empty item reads 0.
   s.gradeDiscounts.assign(9, 0.0);
   const QStringList pieces = splitPhraseList(get(13));

@@ -45,5 +45,8 @@ PartnerSettings loadPartnerSettings(const PartnerSide& side);
 QString settingDefault(const PartnerSide& side, int n);
 inline const QString kSettings = QStringLiteral("Settings");
 inline const QString kMail2 = QStringLiteral("Mail2");
+// The shared address-copy switch (Settings/Mail2, on unless stored otherwise): the company address fills the
+// delivery and invoice addresses.
+bool addressCopyOn();
 
 }  // namespace ganu::partners

@@ -3,7 +3,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/master/partners/frmPartnerSel.h"
+#include "ganu/core/TextHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
@@ -50,7 +50,7 @@ std::vector<PostalArea> searchAreas(const QString& city, const QString& district
   const auto contains = [&](const QString& column, const QString& text) {
     if (text.isEmpty()) return;
     where += QStringLiteral(" AND ") + column + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    params.push_back(containsPattern(text));
+    params.push_back(LikeContainsPattern(text));
   };
   contains(QStringLiteral("M1"), city);
   contains(QStringLiteral("M2"), district);
@@ -67,7 +67,7 @@ QStringList streetsOf(const QString& code, const QString& containing) {
   db::Params params{qint64(*number)};
   if (!containing.isEmpty()) {
     sql += QStringLiteral(" AND M5 LIKE ? ESCAPE '\\'");
-    params.push_back(containsPattern(containing));
+    params.push_back(LikeContainsPattern(containing));
   }
   const db::Recordset r = postalDb().query(sql + QStringLiteral(" ORDER BY M5"), params);
   QStringList names;
@@ -79,24 +79,21 @@ QString areaText(const QString& city, const QString& district) { return city == 
 
 void writeCommonMarks(const std::vector<std::pair<qint64, bool>>& marks) {
   if (marks.empty()) return;
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
     for (const auto& [code, common] : marks)
-      conn.execute(QStringLiteral("UPDATE MailNo SET M4 = ? WHERE M3 = ?"), {common ? -1 : 0, code});
+      save.execute(QStringLiteral("UPDATE MailNo SET M4 = ? WHERE M3 = ?"), {common ? -1 : 0, code});
   });
 }
 
 void addStreet(qint64 code, const QString& name) {
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
-    conn.execute(QStringLiteral("INSERT INTO Street (M3, M5) VALUES (?, ?)"), {code, name});
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("INSERT INTO Street (M3, M5) VALUES (?, ?)"), {code, name});
   });
 }
 
 void deleteStreet(qint64 code, const QString& name) {
-  db::Connection& conn = postalDb();
-  db::inTransaction(conn, [&](db::SaveTransaction&) {
-    conn.execute(QStringLiteral("DELETE FROM Street WHERE M3 = ? AND M5 = ?"), {code, name});
+  db::inTransaction(postalDb(), [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM Street WHERE M3 = ? AND M5 = ?"), {code, name});
   });
 }
 

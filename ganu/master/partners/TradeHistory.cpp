@@ -20,11 +20,6 @@ namespace ganu::partners {
 
 namespace {
 
-bool holdsTable(db::Connection& conn, const QString& table) {
-  return !conn.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
-              .isEmpty();
-}
-
 // A number's text in one pattern, remembered for the values that repeat (prices, amounts, quantities, dates).
 class TextCache {
  public:
@@ -83,10 +78,6 @@ class BalanceText {
   }
 
  private:
-  static int decimalsOf(const QString& pattern) {
-    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
-    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
-  }
   QString pattern_;
   bool fast_ = false;
   int decimals_ = 0;
@@ -122,7 +113,7 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
   lines.reserve(1024);
   for (const HistoryKind& kind : side.historyKinds) {
     const QString lineTable = kind.table + QStringLiteral("明細");
-    if (!holdsTable(trade, kind.table) || !holdsTable(trade, lineTable)) continue;
+    if (!trade.tableExists(kind.table) || !trade.tableExists(lineTable)) continue;
     db::Statement st = trade.prepare(historyStatement(side, kind, filtered ? filter.column : QString()));
     st.bind(1, qint64(from));
     st.bind(2, qint64(to));

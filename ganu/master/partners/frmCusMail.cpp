@@ -9,6 +9,7 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/Twips.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "ganu/master/partners/frmCusMailE.h"
@@ -259,13 +260,16 @@ AreaClass frmCusMail::selectedClass() const {
 
 void frmCusMail::searchAreas() {
   if (suppress_) return;
+  // A typed text too long to search for is refused and the list stays.
+  for (const QLineEdit* box : Text1)
+    if (!CheckFilterText(box->text())) return;
   listAreas([this] {
     return partners::searchAreas(Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), selectedClass());
   });
 }
 
 void frmCusMail::searchStreets() {
-  if (suppress_) return;
+  if (suppress_ || !CheckFilterText(Text5->text())) return;
   listStreets([this] { return postcode_.isEmpty() ? QStringList() : streetsOf(postcode_, Text5->text()); });
 }
 

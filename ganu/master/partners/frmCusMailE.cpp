@@ -89,7 +89,7 @@ void frmCusMailE::loadAreas() {
     platform::inform(kNoRows, kNoRowsTitle);
     return;
   }
-  session().ui.setBusyCursor(true);
+  const BusyCursor busy;
   ListView1->clear();
   loadedMarks_.clear();
   ListView1->setUpdatesEnabled(false);
@@ -100,7 +100,6 @@ void frmCusMailE::loadAreas() {
     loadedMarks_.push_back(a.common);
   }
   ListView1->setUpdatesEnabled(true);
-  session().ui.setBusyCursor(false);
 }
 
 void frmCusMailE::loadStreets(const QString& postcode) {

@@ -575,8 +575,8 @@ void frmPartner::runSettings() {
 // --- The trading history ----------------------------------------------------------------------------------------
 
 void frmPartner::FillTradeHistory() {
-  setBusy(true);
   try {
+    const BusyCursor busy;  // gone before an error box shows
     const HistoryFilter filter{Combo1->currentText(), Txt4->text()};
     std::vector<HistoryLine> lines = readHistoryLines(side_, fieldText(0), DateStrToLong(MBox_Imp[0]->text()),
                                                       DateStrToLong(MBox_Imp[1]->text()), filter);
@@ -590,10 +590,8 @@ void frmPartner::FillTradeHistory() {
       }
     });
   } catch (const std::exception& e) {
-    setBusy(false);
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }
-  setBusy(false);
 }
 
 void frmPartner::pickDate(int i) {
@@ -636,11 +634,15 @@ void frmPartner::quickFind() {
 
 // --- Field aids ---------------------------------------------------------------------------------------------------
 
+void frmPartner::showTabOf(QWidget* w) {
+  for (int t = 0; t < SSTab1->count(); ++t)
+    if (SSTab1->widget(t)->isAncestorOf(w)) SSTab1->setCurrentIndex(t);
+}
+
 void frmPartner::focusField(int i) {
   QWidget* w = field(i);
   if (!w) return;
-  for (int t = 0; t < SSTab1->count(); ++t)
-    if (SSTab1->widget(t)->isAncestorOf(w)) SSTab1->setCurrentIndex(t);
+  showTabOf(w);
   w->setFocus();
   if (auto* box = qobject_cast<QLineEdit*>(w)) box->setCursorPosition(int(box->text().size()));
 }
@@ -660,8 +662,7 @@ void frmPartner::moveFocus(QWidget* from, bool forward) {
   } while (at >= 0 && at < std::ptrdiff_t(order_.size()) && !order_[std::size_t(at)]->isEnabled());
   if (at < 0 || at >= std::ptrdiff_t(order_.size())) return;
   QWidget* target = order_[std::size_t(at)];
-  for (int t = 0; t < SSTab1->count(); ++t)
-    if (SSTab1->widget(t)->isAncestorOf(target)) SSTab1->setCurrentIndex(t);
+  showTabOf(target);
   target->setFocus();
 }
 
@@ -765,7 +766,7 @@ void frmPartner::OpenFieldHelper(int i) {
   } else if (i == 5 || i == 11 || i == 13) {
     const std::optional<CodeAndText> chosen = d.postalWindow(this, fieldText(i - 1), fieldText(i));
     // The window may have changed the shared address-copy switch.
-    settings_.copyAddress = text::readNumber(platform::GetSetting(kSettings, kMail2, QStringLiteral("1"))) == 1;
+    settings_.copyAddress = addressCopyOn();
     if (chosen) {
       setFieldText(i - 1, chosen->first);
       setFieldText(i, chosen->second);

@@ -109,6 +109,8 @@ class frmPartner : public records::RecordWindow {
   void quickFind();
   void pickDate(int i);
   void pickProduct();
+  // Brings the tab holding `w` to the front.
+  void showTabOf(QWidget* w);
   void focusField(int i);
   int indexOf(QObject* o) const;
 

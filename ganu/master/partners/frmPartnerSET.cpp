@@ -176,7 +176,7 @@ void frmPartnerSET::LoadSettings() {
   }
   Check[0]->setChecked(text::readNumber(get(9)) == 1);
   Check[1]->setChecked(text::readNumber(get(10)) == 1);
-  Check[2]->setChecked(text::readNumber(platform::GetSetting(kSettings, kMail2, QStringLiteral("1"))) == 1);
+  Check[2]->setChecked(addressCopyOn());
   const QStringList grades = splitPhraseList(get(13));
   for (int g = 0; g < 8; ++g) DouTxt2[std::size_t(g)]->setText(g < grades.size() ? grades[g] : QString());
   numberingChosen();

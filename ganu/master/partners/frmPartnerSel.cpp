@@ -8,18 +8,11 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/Twips.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::partners {
-
-QString containsPattern(const QString& text) {
-  QString escaped = text;
-  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-  escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
 
 frmPartnerSel::frmPartnerSel(const PartnerSide& side, QWidget* parent) : QDialog(parent), side_(side) {
   const bool customer = side.customer;
@@ -80,12 +73,13 @@ void frmPartnerSel::refresh() { list(true); }
 
 void frmPartnerSel::list(bool filtered) {
   // At loading every row is listed; once a box has changed, both contains tests apply (a missing name never
-  // matches them, an empty one does).
+  // matches them, an empty one does). A typed text too long to search for is refused and the list stays.
+  if (filtered && (!CheckFilterText(Text1->text()) || !CheckFilterText(Text2->text()))) return;
   QString sql = QStringLiteral("SELECT 編號, 名稱 FROM ") + db::quoteId(side_.table);
   db::Params params;
   if (filtered) {
     sql += QStringLiteral(" WHERE 編號 LIKE ? ESCAPE '\\' AND 名稱 LIKE ? ESCAPE '\\'");
-    params = {containsPattern(Text1->text()), containsPattern(Text2->text())};
+    params = {LikeContainsPattern(Text1->text()), LikeContainsPattern(Text2->text())};
   }
   sql += QStringLiteral(" ORDER BY 編號");
   const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);

@@ -62,7 +62,4 @@ class frmCuFacSel : public frmPartnerSel {
   explicit frmCuFacSel(QWidget* parent = nullptr) : frmPartnerSel(supplierSide(), parent) {}
 };
 
-// A contains pattern for LIKE with "\" as escape: the text matched literally.
-QString containsPattern(const QString& text);
-
 }  // namespace ganu::partners

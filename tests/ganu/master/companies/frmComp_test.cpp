@@ -182,6 +182,34 @@ TEST_F(CompanyWindowTest, TheLastCompanyAndTheDefaultCompanyAreNeverDeleted) {
   EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);
 }
 
+TEST_F(CompanyWindowTest, TheFindKeyGoesToTheCompanyTheQueryDialogChose) {
+  addCompanyRow(QStringLiteral("A0002"), QStringLiteral("甲公司"));
+  frmComp* w = open();
+  w->RunToolbarKey(keys::First);
+  QString asked;
+  QString chosen = QStringLiteral("A0002");
+  struct FindStandIn : QDialog {
+    FindStandIn(QString* asked, const QString* chosen) : asked_(asked), chosen_(chosen) {}
+    int exec() override {
+      *asked_ = property("STy").toString() + '/' + property("SetTy").toString();
+      setProperty("ToPrtNo", *chosen_);
+      return Accepted;
+    }
+    QString* asked_;
+    const QString* chosen_;
+  };
+  registerWindow(QStringLiteral("frmCusFind"), [&] { return new FindStandIn(&asked, &chosen); });
+  w->RunToolbarKey(keys::Find);
+  EXPECT_EQ(asked, QStringLiteral("公司/CompFind2"));
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  // Nothing chosen: the company on display stays.
+  chosen.clear();
+  w->RunToolbarKey(keys::First);
+  w->RunToolbarKey(keys::Find);
+  unregisterWindow(QStringLiteral("frmCusFind"));
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0001"));
+}
+
 TEST_F(CompanyWindowTest, CancellingAnAddWritesNothingAndReturnsToTheLastCompany) {
   addCompanyRow(QStringLiteral("A0002"), QStringLiteral("甲公司"));
   frmComp* w = open();

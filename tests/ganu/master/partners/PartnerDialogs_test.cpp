@@ -139,6 +139,18 @@ TEST_F(PartnerTest, ThePickersFilterByCodeAndNameAndHandBackTheChoice) {
   EXPECT_EQ(picker.FacNum, "C001");
   EXPECT_EQ(picker.FacNa, "台北商行");
 
+  // A pasted text too long to search for is refused in plain words; the list and the pasted text stay.
+  picker.Text2->setText("商");
+  ASSERT_EQ(picker.fa->Rows(), 2);
+  ASSERT_TRUE(prompter->shown.empty());
+  const QString pasted(picker.Text1->maxLength(), QChar(0x7247));  // as long as the box takes: 98 kB in UTF-8
+  picker.Text1->setText(pasted);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "查詢文字過長，請縮短後再查詢！");
+  ASSERT_EQ(picker.fa->Rows(), 2);
+  EXPECT_EQ(picker.fa->TextMatrix(1, 1), "C001");
+  EXPECT_EQ(picker.Text1->text(), pasted);
+
   addPartner("廠商", "F001", "供應");
   frmCuFacSel suppliers;
   EXPECT_EQ(suppliers.windowTitle(), "廠商名稱選取表單");

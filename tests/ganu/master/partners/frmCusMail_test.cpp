@@ -148,6 +148,20 @@ TEST_F(PostalWindowTest, TheStreetSearchListsOnlyStreetsOfTheCurrentPostcode) {
   EXPECT_EQ(w->MSHFlexGrid2->Rows(), 1);
 }
 
+TEST_F(PostalWindowTest, ASearchTextTooLongForTheDatabaseIsRefusedInPlainWordsAndTheListsStay) {
+  frmCusMail* w = open();
+  const QString pasted(w->Text5->maxLength(), QChar(0x7247));  // as long as a box takes: 98 kB in UTF-8
+  for (QLineEdit* box : {w->Text1[1], w->Text5}) {
+    prompter->clear();
+    box->setText(pasted);
+    ASSERT_EQ(prompter->shown.size(), 1u) << box->objectName().toStdString();
+    EXPECT_EQ(prompter->last().text, QStringLiteral("查詢文字過長，請縮短後再查詢！"));
+    EXPECT_EQ(box->text(), pasted);
+    EXPECT_EQ(column(w->MSHFlexGrid1, 2), (QStringList{"100", "106"}));
+    EXPECT_EQ(column(w->MSHFlexGrid2, 0), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
+  }
+}
+
 TEST_F(PostalWindowTest, SwitchingTheClassListsItWholeWhateverTheSearchBoxesHold) {
   frmCusMail* w = open(QStringLiteral("100"), QStringLiteral("地址"));
   w->Text1[0]->setText(QStringLiteral("臺北"));
