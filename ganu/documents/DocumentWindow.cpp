@@ -135,11 +135,7 @@ void DocumentWindow::showRecord() {
   const Filling quiet(*this);
   RecordWindow::showRecord();
   if (rateBox_) rememberedRate_ = value(rateBox_);
-  if (partner_.info) {
-    const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  if (partner_.info) showPartnerInfo(partner_.code->text());
 }
 
 void DocumentWindow::clearForm() {
@@ -224,13 +220,16 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
 
 // --- Partner and pickers -------------------------------------------------------------------------------------------
 
+void DocumentWindow::showPartnerInfo(const QString& code) {
+  const QString info = LoadPartnerInfo(code, partner_.table);
+  if (!partner_.info) return;
+  partner_.info->setText(info);
+  partner_.info->setToolTip(info);
+}
+
 void DocumentWindow::partnerLookup() {
   if (!editing() || !partner_.code) return;
-  const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
-  if (partner_.info) {
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  showPartnerInfo(partner_.code->text());
   if (partner_.name) partner_.name->setText(session().gPartnerName);
   if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
 }
@@ -247,11 +246,7 @@ void DocumentWindow::pickPartner() {
   if (!chosen || chosen->first.isEmpty()) return;
   partner_.code->setText(chosen->first);
   if (partner_.name) partner_.name->setText(chosen->second);
-  const QString info = LoadPartnerInfo(chosen->first, partner_.table);
-  if (partner_.info) {
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  showPartnerInfo(chosen->first);
   if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
 }
 

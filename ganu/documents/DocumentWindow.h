@@ -117,6 +117,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
+  void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
   double value(QLineEdit* box) const;
 
