@@ -131,6 +131,11 @@ bool DocumentWindow::pickerKeysOn() const {
 
 // --- Record steps --------------------------------------------------------------------------------------------------
 
+void DocumentWindow::prepareWindow() {
+  const QString mask = DateInputMask(session().gDateMask);
+  for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
+}
+
 void DocumentWindow::showRecord() {
   const Filling quiet(*this);
   RecordWindow::showRecord();

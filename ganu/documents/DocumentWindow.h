@@ -84,7 +84,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
-  // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker.
+  // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
+  // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
   // A header box (QLineEdit or QPlainTextEdit) that takes the function keys F4, F5 and F6.
   void addHeaderBox(QWidget* box);
@@ -97,6 +98,8 @@ class DocumentWindow : public records::RecordWindow {
   bool pickerKeysOn() const;
 
   // --- Record steps --------------------------------------------------------------------------------------------
+  // The window's start: every date box takes the session's date input mask.
+  void prepareWindow() override;
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;

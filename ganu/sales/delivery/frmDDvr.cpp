@@ -371,6 +371,7 @@ void frmDDvr::wireHeader() {
 // --- Start, grid layout -------------------------------------------------------------------------------------------
 
 void frmDDvr::prepareWindow() {
+  DocumentWindow::prepareWindow();
   move(0, twipsToPx(10));
   SSTab1->setCurrentIndex(0);
   Comb[0]->clear();
@@ -378,7 +379,6 @@ void frmDDvr::prepareWindow() {
   Comb[1]->clear();
   Comb[1]->addItems(listOf(QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")));
   if (std::shared_ptr<ProductPicker> picker = pickers().productPicker) picker->setCaller(QStringLiteral("出貨"), Txt[1]->text());
-  for (QLineEdit* box : MBox_Imp) box->setInputMask(session().gDateMask);
   applyLineRules();
 }
 
