@@ -23,7 +23,6 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Pickers.h"
-#include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
@@ -390,6 +389,7 @@ void frmDDvr::applyLineRules() {
   rules.historyPrice = settings_.historyPrice;
   rules.unlinkWorkOrders = settings_.unlinkWorkOrders;
   rules.unlinkOrders = settings_.unlinkOrders;
+  rules.showPictures = settings_.showPictures;
 }
 
 void frmDDvr::ResetLineGrid() {
@@ -443,14 +443,8 @@ void frmDDvr::ResetLineGrid() {
 }
 
 void frmDDvr::lineLoaded(int row) {
-  fa->setTextMatrix(row, 8, grid::formatNumber(fa->ValueMatrix(row, 3) - fa->ValueMatrix(row, 4), session().gQtyFmt));
+  documentLines()->lineLoaded(row);
   if (!settings_.otherColumn) fa->setTextMatrix(row, 10, QString());
-  fa->setRowHeight(row, settings_.rowHeight);
-  fa->setRowHeight(row + 1, settings_.rowHeight);  // the blank entry row after the last line
-  if (settings_.showPictures) {
-    const QString path = GetProductPicturePath(fa->TextMatrix(row, 1));
-    if (!path.isEmpty()) fa->setCellPicture(row, 2, QPixmap(path));
-  }
 }
 
 void frmDDvr::SaveColumnWidths() {
