@@ -349,7 +349,8 @@ void frmDDvr::wireHeader() {
   setEnter(Txt[10], Op[0]);
   setEnter(Txt[11], Txt[12]);
   setEnter(Txt[12], Comb[0]);
-  for (int i : {7, 18}) addHeaderBox(i == 7 ? static_cast<QWidget*>(Txt7) : Txt18);
+  addHeaderBox(Txt7);
+  addHeaderBox(Txt18);
   for (QLineEdit* box : Txt)
     if (box) addHeaderBox(box);
   addDateBox(MBox_Imp[0], Cmd_Date[0], Txt[1]);
