@@ -47,6 +47,9 @@ class DocumentWindow : public records::RecordWindow {
   Q_OBJECT
 
  public:
+  // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
+  std::function<void(QWidget* parent)> addProductsDialog;
+
   DocumentLines* documentLines() const { return documentLines_; }
   bool editing() const { return mode() != records::RecordMode::Browse; }
   // The rate on which the line prices stand.
@@ -94,6 +97,11 @@ class DocumentWindow : public records::RecordWindow {
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
+  // The save's check of the line codes: a code holding ' stops the save with the current cell on it.
+  bool checkLineCodes();
+  // The products the lines name but 產品 lacks (the sales-tax line aside), collected with their prices for the
+  // price column `priceColumn` (售價 for a sales document) and offered for creation.
+  void offerMissingProducts(const QString& priceColumn);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
 

@@ -1,7 +1,6 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 
 #include <QButtonGroup>
-#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,7 +27,6 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
@@ -51,19 +49,6 @@ namespace {
 
 const QString kStockModes[] = {QStringLiteral("僅增減交易產品"), QStringLiteral("僅增減組成件"),
                                QStringLiteral("交易產品與組成件同時增減")};
-
-// The codes among `codes` that 產品 holds, case-folded as its codes compare.
-QSet<QString> existingProducts(const QStringList& codes) {
-  QSet<QString> found;
-  if (codes.isEmpty()) return found;
-  db::Params params;
-  for (const QString& c : codes) params.push_back(c);
-  const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
-  const db::Recordset rows = openConnection(&Session::gConnMaster)
-                                 .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
-  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
-  return found;
-}
 
 QStringList listOf(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
@@ -95,10 +80,6 @@ frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
     dialog.exec();
   };
   oldInvoiceQuestion = askOldInvoice;
-  addProductsDialog = [](QWidget* parent) {
-    product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, parent);
-    dialog.exec();
-  };
   settings_ = layout_ = LoadNoteSettings();
   widths_ = rememberedWidths();
   build();
@@ -513,7 +494,7 @@ bool frmDDvr::validateSave() {
   if (!checkInvoiceNumber()) return false;
   if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
   if (!checkLineCodes()) return false;
-  offerMissingProducts();
+  offerMissingProducts(QStringLiteral("售價"));
   return true;
 }
 
@@ -535,39 +516,6 @@ bool frmDDvr::checkInvoiceNumber() {
     return false;
   }
   return true;
-}
-
-bool frmDDvr::checkLineCodes() {
-  lineMap()->commitEditor();
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (!code.contains(QLatin1Char('\''))) continue;
-    platform::inform(session().gPrtNoLabel + QStringLiteral("：") + code + QStringLiteral(" 不允許有 ' 字元！"),
-                     QStringLiteral("字元錯誤"));
-    fa->select(row, 1);
-    return false;
-  }
-  return true;
-}
-
-void frmDDvr::offerMissingProducts() {
-  Session& s = session();
-  s.gPickCnt = 0;
-  s.gAddPriceCol = QStringLiteral("售價");
-  QStringList codes;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (!code.isEmpty() && code != QStringLiteral("SalesTax")) codes << code;
-  }
-  // One read for the whole note; only the codes it does not find are offered one by one.
-  const QSet<QString> known = existingProducts(codes);
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax") || known.contains(code.toCaseFolded())) continue;
-    CollectMissingProduct(code, fa->TextMatrix(row, 2), fa->ValueMatrix(row, 3), fa->TextMatrix(row, 5),
-                          fa->ValueMatrix(row, 6));
-  }
-  if (s.gPickCnt > 0 && addProductsDialog) addProductsDialog(this);
 }
 
 bool frmDDvr::checkTypedNumberFree() {
