@@ -280,6 +280,17 @@ void DocumentLines::recomputeLine(int row) {
     g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
 }
 
+void DocumentLines::lineLoaded(int row) {
+  grid::FlexGrid& g = grid();
+  if (c_.stock >= 0 && c_.newStock >= 0)
+    g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
+  g.setRowHeight(row, rules.rowHeight);
+  g.setRowHeight(row + 1, rules.rowHeight);
+  if (!rules.showPictures) return;
+  const QString path = GetProductPicturePath(g.TextMatrix(row, c_.code));
+  if (!path.isEmpty()) g.setCellPicture(row, c_.name, QPixmap(path));
+}
+
 void DocumentLines::moveRight(int row, int col) {
   if (!keepColumn_ && col + 1 < grid().Cols()) grid().select(row, col + 1);
 }

@@ -46,6 +46,7 @@ struct LineRules {
   bool historyPrice = false;   // a product entered takes the partner's last price of it
   bool unlinkWorkOrders = false;  // deleting a line in an edit queues it for the work-order unlinking
   bool unlinkOrders = false;      // ... for the order unlinking
+  bool showPictures = false;      // a loaded line shows its product's picture in the name cell
 };
 
 // What the lines need of their window.
@@ -93,6 +94,9 @@ class DocumentLines : public QObject {
   void listPriceDiscount();
   // Enter in the code or name cell of `row` with the typed text.
   void lookupProduct(int row, int col, const QString& text);
+  // A stored line just loaded into `row`: its new stock, the row heights (the blank entry row after it too) and,
+  // with pictures on, its product's picture.
+  void lineLoaded(int row);
   // The after-edit rules of a column.
   void afterEdit(int row, int col);
   void enterCell(int row, int col);

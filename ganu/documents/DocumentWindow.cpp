@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -27,6 +30,19 @@ namespace {
 
 const QString kExpand = QStringLiteral("展開單據附註編輯");
 const QString kCollapse = QStringLiteral("關閉單據附註編輯");
+
+// The codes among `codes` that 產品 holds, case-folded as its codes compare.
+QSet<QString> existingProducts(const QStringList& codes) {
+  QSet<QString> found;
+  if (codes.isEmpty()) return found;
+  db::Params params;
+  for (const QString& c : codes) params.push_back(c);
+  const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
+  const db::Recordset rows = openConnection(&Session::gConnMaster)
+                                 .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
+  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
+  return found;
+}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -49,7 +65,12 @@ void appendText(QWidget* box, const QString& more) {
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordWindow(std::move(parameters), parent) {}
+DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordWindow(std::move(parameters), parent) {
+  addProductsDialog = [](QWidget* owner) {
+    product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, owner);
+    dialog.exec();
+  };
+}
 
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
   if (!context.mode) context.mode = [this] { return mode(); };
@@ -131,15 +152,16 @@ bool DocumentWindow::pickerKeysOn() const {
 
 // --- Record steps --------------------------------------------------------------------------------------------------
 
+void DocumentWindow::prepareWindow() {
+  const QString mask = DateInputMask(session().gDateMask);
+  for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
+}
+
 void DocumentWindow::showRecord() {
   const Filling quiet(*this);
   RecordWindow::showRecord();
   if (rateBox_) rememberedRate_ = value(rateBox_);
-  if (partner_.info) {
-    const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  if (partner_.info) showPartnerInfo(partner_.code->text());
 }
 
 void DocumentWindow::clearForm() {
@@ -222,15 +244,61 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
   rememberedRate_ = newRate;
 }
 
+// --- Save checks of the lines --------------------------------------------------------------------------------------
+
+bool DocumentWindow::checkLineCodes() {
+  records::LineMap& lines = *lineMap();
+  const LineColumns& c = documentLines_->columns();
+  grid::FlexGrid& g = documentLines_->grid();
+  lines.commitEditor();
+  for (int row = 1; row <= lines.lineCount(); ++row) {
+    const QString code = g.TextMatrix(row, c.code);
+    if (!code.contains(QLatin1Char('\''))) continue;
+    platform::inform(session().gPrtNoLabel + QStringLiteral("：") + code + QStringLiteral(" 不允許有 ' 字元！"),
+                     QStringLiteral("字元錯誤"));
+    g.select(row, c.code);
+    return false;
+  }
+  return true;
+}
+
+void DocumentWindow::offerMissingProducts(const QString& priceColumn) {
+  Session& s = session();
+  s.gPickCnt = 0;
+  s.gAddPriceCol = priceColumn;
+  const LineColumns& c = documentLines_->columns();
+  const grid::FlexGrid& g = documentLines_->grid();
+  const int count = lineMap()->lineCount();
+  const auto productCode = [&](int row) {
+    const QString code = g.TextMatrix(row, c.code);
+    return code == QStringLiteral("SalesTax") ? QString() : code;
+  };
+  QStringList codes;
+  for (int row = 1; row <= count; ++row)
+    if (const QString code = productCode(row); !code.isEmpty()) codes << code;
+  // One read for the whole document; only the codes it does not find are offered one by one.
+  const QSet<QString> known = existingProducts(codes);
+  for (int row = 1; row <= count; ++row) {
+    const QString code = productCode(row);
+    if (code.isEmpty() || known.contains(code.toCaseFolded())) continue;
+    CollectMissingProduct(code, g.TextMatrix(row, c.name), c.stock >= 0 ? g.ValueMatrix(row, c.stock) : 0,
+                          g.TextMatrix(row, c.unit), g.ValueMatrix(row, c.price));
+  }
+  if (s.gPickCnt > 0 && addProductsDialog) addProductsDialog(this);
+}
+
 // --- Partner and pickers -------------------------------------------------------------------------------------------
+
+void DocumentWindow::showPartnerInfo(const QString& code) {
+  const QString info = LoadPartnerInfo(code, partner_.table);
+  if (!partner_.info) return;
+  partner_.info->setText(info);
+  partner_.info->setToolTip(info);
+}
 
 void DocumentWindow::partnerLookup() {
   if (!editing() || !partner_.code) return;
-  const QString info = LoadPartnerInfo(partner_.code->text(), partner_.table);
-  if (partner_.info) {
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  showPartnerInfo(partner_.code->text());
   if (partner_.name) partner_.name->setText(session().gPartnerName);
   if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
 }
@@ -247,11 +315,7 @@ void DocumentWindow::pickPartner() {
   if (!chosen || chosen->first.isEmpty()) return;
   partner_.code->setText(chosen->first);
   if (partner_.name) partner_.name->setText(chosen->second);
-  const QString info = LoadPartnerInfo(chosen->first, partner_.table);
-  if (partner_.info) {
-    partner_.info->setText(info);
-    partner_.info->setToolTip(info);
-  }
+  showPartnerInfo(chosen->first);
   if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
 }
 

@@ -47,6 +47,9 @@ class DocumentWindow : public records::RecordWindow {
   Q_OBJECT
 
  public:
+  // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
+  std::function<void(QWidget* parent)> addProductsDialog;
+
   DocumentLines* documentLines() const { return documentLines_; }
   bool editing() const { return mode() != records::RecordMode::Browse; }
   // The rate on which the line prices stand.
@@ -84,7 +87,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
-  // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker.
+  // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
+  // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
   // A header box (QLineEdit or QPlainTextEdit) that takes the function keys F4, F5 and F6.
   void addHeaderBox(QWidget* box);
@@ -93,10 +97,17 @@ class DocumentWindow : public records::RecordWindow {
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
+  // The save's check of the line codes: a code holding ' stops the save with the current cell on it.
+  bool checkLineCodes();
+  // The products the lines name but 產品 lacks (the sales-tax line aside), collected with their prices for the
+  // price column `priceColumn` (售價 for a sales document) and offered for creation.
+  void offerMissingProducts(const QString& priceColumn);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
 
   // --- Record steps --------------------------------------------------------------------------------------------
+  // The window's start: every date box takes the session's date input mask.
+  void prepareWindow() override;
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
@@ -117,6 +128,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
+  void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
   double value(QLineEdit* box) const;
 

@@ -79,17 +79,6 @@ QString AppendDeliveryMark(const QString& list, const QString& fullMark, const Q
   return entries.join(kComma);
 }
 
-QString RemoveDeliveryMarks(const QString& list, const QString& noteNo, const QStringList& marks) {
-  QStringList kept;
-  for (const QString& e : entriesOf(list)) {
-    bool ours = false;
-    for (const QString& m : marks)
-      if (e.startsWith(m) && e.mid(m.size()).compare(noteNo, Qt::CaseInsensitive) == 0) ours = true;
-    if (!ours) kept << e;
-  }
-  return kept.join(kComma);
-}
-
 MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
                            double workOrderFactor) {
   MarkResult result;
@@ -103,23 +92,6 @@ MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, c
     }
   }
   return result;
-}
-
-void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& noteNo) {
-  const QString orders = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
-  const QString lines = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
-  const db::Recordset found = run.query(
-      QStringLiteral("SELECT l.編號, l.項次, l.單號2 FROM ") + lines + QStringLiteral(" AS l JOIN ") + orders +
-          QStringLiteral(" AS h ON h.編號 = l.編號 WHERE h.廠商編號 = ? AND instr(upper(l.單號2), upper(?)) > 0"),
-      {customer, QString(QStringLiteral("出貨") + noteNo)});
-  const QStringList marks = {QStringLiteral("分出貨"), QStringLiteral("出貨")};
-  for (const auto& row : found.rows()) {
-    const QString list = NzStr(row[2]);
-    const QString rest = RemoveDeliveryMarks(list, noteNo, marks);
-    if (rest == list) continue;  // another note's number that begins with this one
-    run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
-                {rest, row[0], row[1]});
-  }
 }
 
 std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines) {

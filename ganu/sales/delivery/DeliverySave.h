@@ -27,9 +27,6 @@ namespace ganu::delivery {
 // The list with one entry of the note appended; a full entry first turns every partial mark of the list full.
 QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
                            const QString& noteNo, bool full);
-// The list without the note's entries (any of `marks` followed by exactly the note's number); the others keep
-// their order. Partial marks once turned full stay full.
-QString RemoveDeliveryMarks(const QString& list, const QString& noteNo, const QStringList& marks);
 
 // A grid line that carries a link record (the hidden column), with the quantity it delivers now.
 struct LinkedLine {
@@ -50,8 +47,6 @@ struct MarkResult {
 // a source line not found is skipped. The run holds the order file (orders) and the work-order file.
 MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
                            double workOrderFactor);
-// The note's entries taken off the work-order lines of the customer's work orders.
-void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& noteNo);
 // The files the marks of these lines write.
 std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines);
 

@@ -1,7 +1,5 @@
 #include "ganu/sales/delivery/LinkRemoval.h"
 
-#include "ganu/sales/delivery/DeliverySave.h"
-
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
@@ -201,6 +199,22 @@ void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const
     if (!holdsMarkOf(NzStr(list), kOrderMark, note)) continue;
     run.execute(QStringLiteral("UPDATE %1 SET 單號 = ?, 已交量 = IFNULL(已交量, 0) - ? WHERE 編號 = ? AND 項次 = ?").arg(lineTable),
                 {cutOneMark(NzStr(list), kOrderMark, note), line.quantity, line.document, line.lineNo});
+  }
+}
+
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note) {
+  const QString orders = run.table(&Session::gConnAddDoc, QStringLiteral("託工單"));
+  const QString lines = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
+  const db::Recordset found = run.query(
+      QStringLiteral("SELECT l.編號, l.項次, l.單號2 FROM ") + lines + QStringLiteral(" AS l JOIN ") + orders +
+          QStringLiteral(" AS h ON h.編號 = l.編號 WHERE h.廠商編號 = ? AND instr(upper(l.單號2), upper(?)) > 0"),
+      {customer, QString(kWorkOrderMark + note)});
+  for (const auto& row : found.rows()) {
+    const QString list = NzStr(row[2]);
+    const QString rest = cutMark(list, kWorkOrderMark, note);
+    if (rest == list) continue;  // another note's number that begins with this one
+    run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
+                {rest, row[0], row[1]});
   }
 }
 

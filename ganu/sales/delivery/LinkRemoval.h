@@ -93,8 +93,9 @@ void applyWorkOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, c
 // Inside the run: each planned order line loses one mark of the note and 已交量 falls by the line's quantity. A
 // line that no longer holds a mark of the note (taken off since the plan) is left alone: no quantity goes twice.
 void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const QString& note);
-// Inside the delete's run, RemoveWorkOrderMarks (DeliverySave.h) takes every mark of the note off the customer's
-// work-order lines.
+// Inside the delete's run: every mark of the note (both forms) taken off the work-order lines of the customer's
+// work orders.
+void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note);
 // Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
 // number) sets 已交量 to 0 on that order's lines; any other text does nothing.
 void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);

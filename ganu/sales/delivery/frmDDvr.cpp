@@ -1,7 +1,6 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 
 #include <QButtonGroup>
-#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,13 +22,11 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Pickers.h"
-#include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
@@ -52,19 +49,6 @@ namespace {
 
 const QString kStockModes[] = {QStringLiteral("僅增減交易產品"), QStringLiteral("僅增減組成件"),
                                QStringLiteral("交易產品與組成件同時增減")};
-
-// The codes among `codes` that 產品 holds, case-folded as its codes compare.
-QSet<QString> existingProducts(const QStringList& codes) {
-  QSet<QString> found;
-  if (codes.isEmpty()) return found;
-  db::Params params;
-  for (const QString& c : codes) params.push_back(c);
-  const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
-  const db::Recordset rows = openConnection(&Session::gConnMaster)
-                                 .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
-  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
-  return found;
-}
 
 QStringList listOf(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
@@ -96,10 +80,6 @@ frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
     dialog.exec();
   };
   oldInvoiceQuestion = askOldInvoice;
-  addProductsDialog = [](QWidget* parent) {
-    product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, parent);
-    dialog.exec();
-  };
   settings_ = layout_ = LoadNoteSettings();
   widths_ = rememberedWidths();
   build();
@@ -350,7 +330,8 @@ void frmDDvr::wireHeader() {
   setEnter(Txt[10], Op[0]);
   setEnter(Txt[11], Txt[12]);
   setEnter(Txt[12], Comb[0]);
-  for (int i : {7, 18}) addHeaderBox(i == 7 ? static_cast<QWidget*>(Txt7) : Txt18);
+  addHeaderBox(Txt7);
+  addHeaderBox(Txt18);
   for (QLineEdit* box : Txt)
     if (box) addHeaderBox(box);
   addDateBox(MBox_Imp[0], Cmd_Date[0], Txt[1]);
@@ -371,6 +352,7 @@ void frmDDvr::wireHeader() {
 // --- Start, grid layout -------------------------------------------------------------------------------------------
 
 void frmDDvr::prepareWindow() {
+  DocumentWindow::prepareWindow();
   move(0, twipsToPx(10));
   SSTab1->setCurrentIndex(0);
   Comb[0]->clear();
@@ -378,7 +360,6 @@ void frmDDvr::prepareWindow() {
   Comb[1]->clear();
   Comb[1]->addItems(listOf(QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")));
   if (std::shared_ptr<ProductPicker> picker = pickers().productPicker) picker->setCaller(QStringLiteral("出貨"), Txt[1]->text());
-  for (QLineEdit* box : MBox_Imp) box->setInputMask(session().gDateMask);
   applyLineRules();
 }
 
@@ -390,6 +371,7 @@ void frmDDvr::applyLineRules() {
   rules.historyPrice = settings_.historyPrice;
   rules.unlinkWorkOrders = settings_.unlinkWorkOrders;
   rules.unlinkOrders = settings_.unlinkOrders;
+  rules.showPictures = settings_.showPictures;
 }
 
 void frmDDvr::ResetLineGrid() {
@@ -443,14 +425,8 @@ void frmDDvr::ResetLineGrid() {
 }
 
 void frmDDvr::lineLoaded(int row) {
-  fa->setTextMatrix(row, 8, grid::formatNumber(fa->ValueMatrix(row, 3) - fa->ValueMatrix(row, 4), session().gQtyFmt));
+  documentLines()->lineLoaded(row);
   if (!settings_.otherColumn) fa->setTextMatrix(row, 10, QString());
-  fa->setRowHeight(row, settings_.rowHeight);
-  fa->setRowHeight(row + 1, settings_.rowHeight);  // the blank entry row after the last line
-  if (settings_.showPictures) {
-    const QString path = GetProductPicturePath(fa->TextMatrix(row, 1));
-    if (!path.isEmpty()) fa->setCellPicture(row, 2, QPixmap(path));
-  }
 }
 
 void frmDDvr::SaveColumnWidths() {
@@ -518,7 +494,7 @@ bool frmDDvr::validateSave() {
   if (!checkInvoiceNumber()) return false;
   if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
   if (!checkLineCodes()) return false;
-  offerMissingProducts();
+  offerMissingProducts(QStringLiteral("售價"));
   return true;
 }
 
@@ -540,39 +516,6 @@ bool frmDDvr::checkInvoiceNumber() {
     return false;
   }
   return true;
-}
-
-bool frmDDvr::checkLineCodes() {
-  lineMap()->commitEditor();
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (!code.contains(QLatin1Char('\''))) continue;
-    platform::inform(session().gPrtNoLabel + QStringLiteral("：") + code + QStringLiteral(" 不允許有 ' 字元！"),
-                     QStringLiteral("字元錯誤"));
-    fa->select(row, 1);
-    return false;
-  }
-  return true;
-}
-
-void frmDDvr::offerMissingProducts() {
-  Session& s = session();
-  s.gPickCnt = 0;
-  s.gAddPriceCol = QStringLiteral("售價");
-  QStringList codes;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (!code.isEmpty() && code != QStringLiteral("SalesTax")) codes << code;
-  }
-  // One read for the whole note; only the codes it does not find are offered one by one.
-  const QSet<QString> known = existingProducts(codes);
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    const QString code = fa->TextMatrix(row, 1);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax") || known.contains(code.toCaseFolded())) continue;
-    CollectMissingProduct(code, fa->TextMatrix(row, 2), fa->ValueMatrix(row, 3), fa->TextMatrix(row, 5),
-                          fa->ValueMatrix(row, 6));
-  }
-  if (s.gPickCnt > 0 && addProductsDialog) addProductsDialog(this);
 }
 
 bool frmDDvr::checkTypedNumberFree() {

@@ -50,8 +50,6 @@ class frmDDvr : public documents::DocumentWindow {
   std::function<void(QWidget* parent)> settingsDialog;
   // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
   std::function<int(QWidget* parent)> oldInvoiceQuestion;
-  // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
-  std::function<void(QWidget* parent)> addProductsDialog;
 
   // 訂單轉入(&M): the customer's open order lines through frmDDvrOd, from the current row on.
   void importOrderLines();
@@ -129,8 +127,6 @@ class frmDDvr : public documents::DocumentWindow {
 
   // The save's checks before its plan, each with its stop message.
   bool checkInvoiceNumber();
-  bool checkLineCodes();
-  void offerMissingProducts();
   bool checkTypedNumberFree();
   // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
   std::optional<bool> askShortage(const GridLines& lines, int stockMode);

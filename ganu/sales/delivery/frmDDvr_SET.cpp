@@ -65,6 +65,15 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
     return f;
   };
   const auto fr = [&](QWidget* f, int l, int t, int w, int h) { return twipsRect(f, l, t, w, h); };
+  // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); no upper limit.
+  const auto upDown = [&](QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top) {
+    const std::array<QToolButton*, 2> pair = placeUpDown(f, box, low, 1e300);
+    pair[0]->setObjectName(name + QStringLiteral("Up"));
+    pair[0]->setGeometry(fr(f, left, top, 255, 165));
+    pair[1]->setObjectName(name + QStringLiteral("Down"));
+    pair[1]->setGeometry(fr(f, left, top + 165, 255, 165));
+    return pair;
+  };
 
   QGroupBox* number = frame("Frame1", "編號", r(120, 120, 3000, 1000));
   Option1[1] = placeChild<QRadioButton>(number, QStringLiteral("Option11"), fr(number, 150, 300, 2700, 300), QStringLiteral("系統自動產生"));
@@ -73,10 +82,9 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
   QGroupBox* lines = frame("Frame2", "交易明細", r(3240, 120, 5600, 1800));
   placeChild<QLabel>(lines, QString(), fr(lines, 150, 330, 900, 300), QStringLiteral("列   高："));
   Text1 = placeChild<QLineEdit>(lines, QStringLiteral("Text1"), fr(lines, 1050, 300, 800, 330));
-  UpDown1Up = placeChild<QToolButton>(lines, QStringLiteral("UpDown1Up"), fr(lines, 1860, 300, 255, 165));
-  UpDown1Down = placeChild<QToolButton>(lines, QStringLiteral("UpDown1Down"), fr(lines, 1860, 465, 255, 165));
-  UpDown1Up->setArrowType(Qt::UpArrow);
-  UpDown1Down->setArrowType(Qt::DownArrow);
+  const auto rowHeight = upDown(lines, Text1, 200, QStringLiteral("UpDown1"), 1860, 300);  // rows of 200 at least
+  UpDown1Up = rowHeight[0];
+  UpDown1Down = rowHeight[1];
   placeChild<QLabel>(lines, QString(), fr(lines, 2300, 330, 1100, 300), QStringLiteral("字型大小："));
   Combo1 = placeChild<QComboBox>(lines, QStringLiteral("Combo1"), fr(lines, 3400, 300, 900, 330));
   Combo1->setEditable(true);
@@ -106,10 +114,9 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
   check(12, other, 2000);
   placeChild<QLabel>(other, QString(), fr(other, 150, 2380, 1300, 300), QStringLiteral("已交量係數："));
   UDnTxt1 = placeChild<QLineEdit>(other, QStringLiteral("UDnTxt1"), fr(other, 1450, 2350, 700, 330));
-  UDn1Up = placeChild<QToolButton>(other, QStringLiteral("UDn1Up"), fr(other, 2160, 2350, 255, 165));
-  UDn1Down = placeChild<QToolButton>(other, QStringLiteral("UDn1Down"), fr(other, 2160, 2515, 255, 165));
-  UDn1Up->setArrowType(Qt::UpArrow);
-  UDn1Down->setArrowType(Qt::DownArrow);
+  const auto factor = upDown(other, UDnTxt1, 1, QStringLiteral("UDn1"), 2160, 2350);  // a factor of 1 at least
+  UDn1Up = factor[0];
+  UDn1Down = factor[1];
   placeChild<QLabel>(other, QString(), fr(other, 2450, 2380, 300, 300), QStringLiteral("%"));
   check(5, detail, 300);
   Check[5]->setGeometry(fr(detail, 150, 300, 2300, 300));
@@ -135,10 +142,6 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
   connect(modeGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) stockModeChosen();
   });
-  connect(UpDown1Up, &QToolButton::clicked, this, [this] { spinRowHeight(1); });
-  connect(UpDown1Down, &QToolButton::clicked, this, [this] { spinRowHeight(-1); });
-  connect(UDn1Up, &QToolButton::clicked, this, [this] { spinFactor(1); });
-  connect(UDn1Down, &QToolButton::clicked, this, [this] { spinFactor(-1); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     save();
     accept();
@@ -179,18 +182,6 @@ void frmDDvr_SET::save() {
     }
   put("Sys", "TradADSt", QString::number(mode));
   for (const CheckKey& c : kChecks) put(c.section, c.key, flagText(Check[c.index]->isChecked()));
-}
-
-void frmDDvr_SET::spinRowHeight(int step) {
-  const double v = text::readNumber(Text1->text());
-  if (step < 0 && v < 201) return;
-  Text1->setText(text::numberText(v + step));
-}
-
-void frmDDvr_SET::spinFactor(int step) {
-  const double v = text::readNumber(UDnTxt1->text());
-  if (step < 0 && v <= 1) return;
-  UDnTxt1->setText(text::numberText(v + step));
 }
 
 }  // namespace ganu::delivery

@@ -21,13 +21,13 @@ class frmDDvr_SET : public QDialog {
 
   std::array<QRadioButton*, 2> Option1{};  // 0 使用者自行輸入, 1 系統自動產生
   QLineEdit* Text1;                        // row height
-  QToolButton* UpDown1Up;
+  QToolButton* UpDown1Up;                  // the row height's up-down pair: never below 200
   QToolButton* UpDown1Down;
   QComboBox* Combo1;                       // font size
   std::array<QRadioButton*, 2> Opt{};      // column widths
   std::array<QCheckBox*, 13> Check{};      // Check1 .. Check12 (index 0 unused)
   QLineEdit* UDnTxt1;                      // delivered-quantity factor
-  QToolButton* UDn1Up;
+  QToolButton* UDn1Up;                     // the factor's up-down pair: never below 1
   QToolButton* UDn1Down;
   QLineEdit* Text2;                        // heading of the extra column
   std::array<QRadioButton*, 3> Op4{};      // default stock mode
@@ -37,9 +37,6 @@ class frmDDvr_SET : public QDialog {
 
   void load();
   void save();
-  // The spinners: the row height never below 200, the factor never below 1.
-  void spinRowHeight(int step);
-  void spinFactor(int step);
 
  private:
   void stockModeChosen();

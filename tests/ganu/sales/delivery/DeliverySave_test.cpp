@@ -1,6 +1,7 @@
 // The delivery note's save and delete: everything in one run (a failure at any write leaves every file as it
 // was and a retry stores once), the invoice ways, the marks with 已交量, the voucher and the shortage decisions.
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/sales/delivery/LinkRemoval.h"
 
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
@@ -29,7 +30,6 @@ TEST(DeliveryMarks, AppendAndRemoveKeepTheListForm) {
               QString::fromUtf8(c.expected))
         << c.list;
 
-  const QStringList marks = {QStringLiteral("分出貨"), QStringLiteral("出貨")};
   const std::pair<const char*, const char*> removed[] = {
       {"分出貨A,出貨B", "分出貨A"},
       {"出貨B", ""},
@@ -38,7 +38,7 @@ TEST(DeliveryMarks, AppendAndRemoveKeepTheListForm) {
       {"出貨b", ""},                // numbers compare without regard to case
   };
   for (const auto& [list, expected] : removed)
-    EXPECT_EQ(RemoveDeliveryMarks(QString::fromUtf8(list), QStringLiteral("B"), marks), QString::fromUtf8(expected))
+    EXPECT_EQ(cutMark(QString::fromUtf8(list), kWorkOrderMark, QStringLiteral("B")), QString::fromUtf8(expected))
         << list;
 }
 

@@ -173,6 +173,14 @@ TEST_F(DeliveryWindowTest, OpensOnTheLastNoteWithItsCaptionStatusAndLines) {
   EXPECT_EQ(w->statusText(2), "修改模式");
 }
 
+TEST_F(DeliveryWindowTest, DateBoxesAreTypedInTheSessionsDateForm) {
+  session.gDateMask = QStringLiteral("####/##/##");
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
+  frmDDvr* w = open();
+  for (QLineEdit* box : w->MBox_Imp) EXPECT_EQ(box->inputMask(), "0000/00/00;_") << box->objectName().toStdString();
+  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+}
+
 TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
   frmDDvr* w = open();
   key(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
