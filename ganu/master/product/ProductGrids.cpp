@@ -79,8 +79,6 @@ StockColumn stockColumnOf(GridId id) {
   return {};
 }
 
-const GridId kAllGrids[] = {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants};
-
 // After an edit of the last price-like column: the first column of the next line (the same row on the last).
 GridCursor nextLine(const EntryGrid& g, int row) { return {row < g.lastRow() ? row + 1 : row, 1}; }
 
