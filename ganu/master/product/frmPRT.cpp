@@ -35,11 +35,11 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmPhrase.h"
 #include "ganu/master/picker/PickTargets.h"
 #include "ganu/master/product/AnalysisTree.h"
 #include "ganu/master/product/ProductFiles.h"
+#include "ganu/master/staff/FieldEntry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -999,12 +999,7 @@ void frmPRT::pickOutsourcer() {
   Txt_PRT[23]->setText(propertyText(pick.get(), "SQPrtNa"));
 }
 
-void frmPRT::pickDate() {
-  dialogs::frmDate picker(this);
-  picker.SelDate1 = DateStrToLong(MBox_Imp0->text());
-  picker.exec();
-  if (picker.DaYN == 1) MBox_Imp0->setText(LongToDateStr(picker.SelDate1));
-}
+void frmPRT::pickDate() { staff::datePickerInput(MBox_Imp0); }
 
 // --- Keys ----------------------------------------------------------------------------------------------------
 
@@ -1022,9 +1017,7 @@ void frmPRT::phraseKey(QLineEdit* box, int key) {
     return;
   }
   if (box->isReadOnly()) return;
-  dialogs::frmPhrase phrases(this);
-  phrases.exec();
-  if (!phrases.gPhrase.isEmpty()) box->setText(box->text() + phrases.gPhrase);
+  staff::appendPhrase(box);
 }
 
 void frmPRT::unitEnter(int box) {
