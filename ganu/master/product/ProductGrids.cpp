@@ -1,8 +1,6 @@
 #include "ganu/master/product/Text.h"
 #include "ganu/master/product/ProductGrids.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <map>
 
 #include "ganu/core/InputFilters.h"
@@ -88,11 +86,10 @@ GridCursor nextLine(const EntryGrid& g, int row) { return {row < g.lastRow() ? r
 // `codes` and then `columns` of its product (alias p). Codes compare as 產品.編號 compares them, without regard to
 // case; a line whose code names no product has no row.
 db::Recordset productsOfLines(const QStringList& codes, const QString& columns) {
-  const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codes)).toJson(QJsonDocument::Compact));
   return session().gConnMaster->query(
       QStringLiteral("SELECT j.key, ") + columns +
           QStringLiteral(" FROM json_each(?) AS j JOIN 產品 AS p ON p.編號 = j.value ORDER BY j.key"),
-      {list});
+      {jsonList(codes)});
 }
 
 }  // namespace
