@@ -53,18 +53,22 @@ void addComponents(QStandardItemModel& model, const AnalysisInput& input) {
   }
   db::Connection& master = *session().gConnMaster;
   for (int L = 3; L <= levels && !level.empty(); ++L) {
+    // One statement a level: the lines of every parent of the level, parent by parent, each in 項次 order.
+    QStringList parents;
+    for (const QStandardItem* parent : level) parents << parent->data(kTagRole).toString();
+    const db::Recordset rows = master.query(
+        u("SELECT j.key, b.組件號, b.組件名 FROM json_each(?) AS j JOIN 產品組成件 AS b ON b.編號 = j.value "
+          "ORDER BY j.key, b.項次, b.rowid"),
+        {jsonList(parents)});
     std::vector<QStandardItem*> next;
-    for (QStandardItem* parent : level) {
-      const db::Recordset rows = master.query(
-          u("SELECT 組件號, 組件名 FROM 產品組成件 WHERE 編號 = ? ORDER BY 項次"), {parent->data(kTagRole)});
-      for (int r = 0; r < rows.rowCount(); ++r) {
-        const QString code = rows.value(r, 0).toString();
-        QStandardItem* item = node(u("CV") + QString::number(L) + running(++running_number),
-                                   code + QLatin1Char(' ') + rows.value(r, 1).toString(), levelColour(L));
-        item->setData(code, kTagRole);
-        parent->appendRow(item);
-        next.push_back(item);
-      }
+    for (int r = 0; r < rows.rowCount(); ++r) {
+      QStandardItem* parent = level[size_t(rows.value(r, 0).toLongLong())];
+      const QString code = rows.value(r, 1).toString();
+      QStandardItem* item = node(u("CV") + QString::number(L) + running(++running_number),
+                                 code + QLatin1Char(' ') + rows.value(r, 2).toString(), levelColour(L));
+      item->setData(code, kTagRole);
+      parent->appendRow(item);
+      next.push_back(item);
     }
     level = std::move(next);
   }

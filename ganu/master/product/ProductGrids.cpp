@@ -79,10 +79,18 @@ StockColumn stockColumnOf(GridId id) {
   return {};
 }
 
-const GridId kAllGrids[] = {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants};
-
 // After an edit of the last price-like column: the first column of the next line (the same row on the last).
 GridCursor nextLine(const EntryGrid& g, int row) { return {row < g.lastRow() ? row + 1 : row, 1}; }
+
+// The products that lines name, in one statement for all the lines: each row holds the index of a line in
+// `codes` and then `columns` of its product (alias p). Codes compare as 產品.編號 compares them, without regard to
+// case; a line whose code names no product has no row.
+db::Recordset productsOfLines(const QStringList& codes, const QString& columns) {
+  return session().gConnMaster->query(
+      QStringLiteral("SELECT j.key, ") + columns +
+          QStringLiteral(" FROM json_each(?) AS j JOIN 產品 AS p ON p.編號 = j.value ORDER BY j.key"),
+      {jsonList(codes)});
+}
 
 }  // namespace
 
@@ -242,15 +250,16 @@ void ProductGrids::refreshSubtotal(int row) {
 double ProductGrids::componentCost() const { return bom.sumOfProducts(3, 4); }
 
 void ProductGrids::refreshComponentStock(bool show) {
-  for (int r = 1; r < bom.lastRow(); ++r) {
-    if (!show) {
-      bom.setText(r, 6, {});
-      continue;
-    }
-    const db::Recordset rs = session().gConnMaster->query(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"),
-                                                          {bom.text(r, 1)});
-    if (!rs.isEmpty()) bom.setText(r, 6, grid::formatNumber(NzNum(rs.value(0, 0)), quantityPattern()));
+  if (!show) {
+    for (int r = 1; r < bom.lastRow(); ++r) bom.setText(r, 6, {});
+    return;
   }
+  QStringList codes;
+  for (int r = 1; r < bom.lastRow(); ++r) codes << bom.text(r, 1);
+  // A line whose code names no product keeps what its stock cell showed.
+  const db::Recordset stocks = productsOfLines(codes, QStringLiteral("p.庫存"));
+  for (const auto& line : stocks.rows())
+    bom.setText(int(line[0].toLongLong()) + 1, 6, grid::formatNumber(NzNum(line[1]), quantityPattern()));
 }
 
 int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
@@ -280,6 +289,7 @@ int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
 int ProductGrids::fillComponentList() const {
   Session& s = session();
   s.gPickCnt = 0;
+  QStringList codes;
   for (int r = 1; r <= bom.lastRow() && s.gPickCnt < PickBuffer::kRows; ++r) {
     const QString code = bom.text(r, 1);
     if (code.isEmpty()) continue;
@@ -288,10 +298,13 @@ int ProductGrids::fillComponentList() const {
     s.gPickBuf.at(slot, 0) = code;
     s.gPickBuf.at(slot, 1) = bom.text(r, 2);
     s.gPickBuf.at(slot, 6) = u("新品");
-    const db::Recordset rs = s.gConnMaster->query(
-        QStringLiteral("SELECT 庫存, 單位, 合計成本, 類別 FROM 產品 WHERE 編號 = ? LIMIT 1"), {code});
-    if (rs.isEmpty()) continue;
-    for (int block = 2; block <= 5; ++block) s.gPickBuf.at(slot, block) = NzStr(rs.value(0, block - 2));
+    codes << code;
+  }
+  if (codes.isEmpty()) return 0;
+  const db::Recordset products = productsOfLines(codes, QStringLiteral("p.庫存, p.單位, p.合計成本, p.類別"));
+  for (const auto& product : products.rows()) {
+    const int slot = int(product[0].toLongLong());
+    for (int block = 2; block <= 5; ++block) s.gPickBuf.at(slot, block) = NzStr(product[size_t(block - 1)]);
     s.gPickBuf.at(slot, 6) = u("舊品");
   }
   return s.gPickCnt;

@@ -14,6 +14,8 @@ namespace ganu::product {
 
 // The five detail grids of the product editor.
 enum class GridId { Bom, Suppliers, Routing, Details, Variants };
+inline constexpr GridId kAllGrids[] = {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details,
+                                       GridId::Variants};
 
 // Supplier types as the grid shows them and as 產品之廠商.類型 stores them.
 QString SupplierTypeText(int code);  // 1 "供應商", 2 "委外加工", 3 "兩者皆是", else ""

@@ -35,11 +35,11 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmPhrase.h"
 #include "ganu/master/picker/PickTargets.h"
 #include "ganu/master/product/AnalysisTree.h"
 #include "ganu/master/product/ProductFiles.h"
+#include "ganu/master/staff/FieldEntry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -54,7 +54,8 @@ using platform::inform;
 using records::FieldAccess;
 using records::FieldKind;
 
-const QColor kGrey(234, 234, 234);
+// The flag columns of 產品 that the boxes Check_PRT0 .. Check_PRT4 show, in order.
+const char* const kFlagColumns[] = {"外購", "自製", "委外加工", "暫停使用", "固定組成"};
 
 records::RecordParameters productWindow() {
   records::RecordParameters p;
@@ -109,7 +110,7 @@ int upTarget(int i) {
   return -1;
 }
 
-// A window of another subsystem opened by its name with its inputs, shown modally; null when none is registered.
+// A property of a dialog as text; empty when no dialog was shown.
 QString propertyText(const QWidget* w, const char* name) { return w ? w->property(name).toString() : QString(); }
 
 }  // namespace
@@ -155,7 +156,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   drawGroup_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) drawGroup_->addButton(Op2[size_t(i)], i);
 
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) connectGrid(id);
+  for (GridId id : kAllGrids) connectGrid(id);
   bomTarget_ = std::make_unique<picker::PickTargetRegistration>(u("組成件"), fa2);
 
   // The mirrors show the same text as their fields in every mode, both ways.
@@ -227,7 +228,7 @@ frmPRT::~frmPRT() {
   // The controls are deleted after this window's own parts: what they signal while they go (a list emptied, a
   // text cleared) must not reach the window any more.
   for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) {
+  for (GridId id : kAllGrids) {
     grid::FlexGrid* g = view(id);
     g->onBeforeEdit = nullptr;
     g->onAfterEdit = nullptr;
@@ -698,7 +699,7 @@ void frmPRT::clearForm() {
     form_.record.setText(productColumns()[size_t(32 + i)].name, box->count() > 0 ? box->itemText(0) : QString());
   }
   form_.record.setText(u("計量方式"), u("0"));
-  for (const char* flag : {"外購", "自製", "委外加工", "暫停使用", "固定組成"}) form_.record.setText(u(flag), u("0"));
+  for (const char* flag : kFlagColumns) form_.record.setText(u(flag), u("0"));
   form_.record.setText(u("建檔日期"), date);
   form_.record.setText(u("圖類"), drawClass >= 0 ? Op2[size_t(drawClass)]->text() : QString());
   showForm();
@@ -726,8 +727,7 @@ void frmPRT::showForm() {
   MBox_Imp0->setText(r.text(u("建檔日期")));
   for (int i = 0; i < 3; ++i) Cmb_PRT[size_t(i)]->setEditText(r.text(productColumns()[size_t(32 + i)].name));
   Option_PRT[r.text(u("計量方式")) == u("0") ? 0 : 1]->setChecked(true);
-  const char* const flags[] = {"外購", "自製", "委外加工", "暫停使用", "固定組成"};
-  for (int i = 0; i < 5; ++i) Check_PRT[size_t(i)]->setChecked(r.text(u(flags[i])) == u("1"));
+  for (int i = 0; i < 5; ++i) Check_PRT[size_t(i)]->setChecked(r.text(u(kFlagColumns[i])) == u("1"));
   // A drawing class the options do not name leaves them as they were.
   for (QRadioButton* option : Op2)
     if (option->text() == r.text(u("圖類"))) option->setChecked(true);
@@ -739,7 +739,7 @@ void frmPRT::showForm() {
   NPrt_txt0->setText(form_.units.alias);
   for (int i = 0; i < 3; ++i) Label3[size_t(i)]->setText(Cmb_PRT[0]->currentText());
   form_.grids.refreshComponentStock(Check1->isChecked());
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) paintGrid(id);
+  for (GridId id : kAllGrids) paintGrid(id);
   rebuildLargeUnitLists();
   refreshTotals();
   showProductPicture(Txt_PRT[8]->text());
@@ -752,8 +752,7 @@ void frmPRT::takeForm() {
   r.setText(u("建檔日期"), MBox_Imp0->text());
   for (int i = 0; i < 3; ++i) r.setText(productColumns()[size_t(32 + i)].name, Cmb_PRT[size_t(i)]->currentText());
   r.setText(u("計量方式"), Option_PRT[0]->isChecked() ? u("0") : u("1"));
-  const char* const flags[] = {"外購", "自製", "委外加工", "暫停使用", "固定組成"};
-  for (int i = 0; i < 5; ++i) r.setText(u(flags[i]), Check_PRT[size_t(i)]->isChecked() ? u("1") : u("0"));
+  for (int i = 0; i < 5; ++i) r.setText(u(kFlagColumns[i]), Check_PRT[size_t(i)]->isChecked() ? u("1") : u("0"));
   const int drawClass = drawGroup_->checkedId();
   r.setText(u("圖類"), drawClass >= 0 ? Op2[size_t(drawClass)]->text() : QString());
   for (int i = 0; i < 3; ++i) {
@@ -762,7 +761,7 @@ void frmPRT::takeForm() {
     form_.units.prices[size_t(i)] = SUnit_txt[size_t(i + 3)]->text();
   }
   form_.units.alias = NPrt_txt0->text();
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) pullGrid(id);
+  for (GridId id : kAllGrids) pullGrid(id);
 }
 
 void frmPRT::rebuildLargeUnitLists() {
@@ -808,7 +807,7 @@ void frmPRT::applyModeEditability(RecordMode mode) {
   if (mode == RecordMode::Editing) fields_->lock(Txt_PRT[0]);
   Command5->setEnabled(mode != RecordMode::Editing);
   Command5->setText(mode == RecordMode::Adding ? u("複製") : u("速查"));
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants})
+  for (GridId id : kAllGrids)
     view(id)->setEditable(open ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   QWidget* const editOnly[] = {MBox_Imp0,   Cmd_Date0,   Command3,    Command4,    Command6,        Command7,
                                Command9,    CmdPrtUp6,   CmdPrtDw6,   CmdPrtMk[0], CmdPrtMk[1],     CmdPrtMk[2],
@@ -828,13 +827,13 @@ void frmPRT::applyFieldRights(RecordMode) {
   }
   Txt_PRT[21]->setVisible(s.gConfNoteRight != 1);
   if (s.gConfNoteRight == 2) fields_->lock(Txt_PRT[21]);
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) paintGrid(id);
+  for (GridId id : kAllGrids) paintGrid(id);
 }
 
 // --- Save and delete -----------------------------------------------------------------------------------------
 
 bool frmPRT::validateSave() {
-  for (GridId id : {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details, GridId::Variants}) {
+  for (GridId id : kAllGrids) {
     pullGrid(id);
     view(id)->select(std::min(1, view(id)->Rows() - 1), 1);
   }
@@ -1000,12 +999,7 @@ void frmPRT::pickOutsourcer() {
   Txt_PRT[23]->setText(propertyText(pick.get(), "SQPrtNa"));
 }
 
-void frmPRT::pickDate() {
-  dialogs::frmDate picker(this);
-  picker.SelDate1 = DateStrToLong(MBox_Imp0->text());
-  picker.exec();
-  if (picker.DaYN == 1) MBox_Imp0->setText(LongToDateStr(picker.SelDate1));
-}
+void frmPRT::pickDate() { staff::datePickerInput(MBox_Imp0); }
 
 // --- Keys ----------------------------------------------------------------------------------------------------
 
@@ -1023,9 +1017,7 @@ void frmPRT::phraseKey(QLineEdit* box, int key) {
     return;
   }
   if (box->isReadOnly()) return;
-  dialogs::frmPhrase phrases(this);
-  phrases.exec();
-  if (!phrases.gPhrase.isEmpty()) box->setText(box->text() + phrases.gPhrase);
+  staff::appendPhrase(box);
 }
 
 void frmPRT::unitEnter(int box) {

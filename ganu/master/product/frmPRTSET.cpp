@@ -21,6 +21,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/AnalysisTree.h"
+#include "ganu/master/product/ProductRecord.h"
 #include "ganu/master/product/Text.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -31,16 +32,12 @@ namespace {
 
 constexpr int kLeastWidth = 3;
 
-struct ListKey {
-  const char* key;
-  const char* fallback;
+// The phrase lists' frames: units, categories, currencies, specification phrases.
+struct ListFrame {
   const char* frame;
   const char* caption;
 };
-const ListKey kLists[4] = {{"PRTSet6", "支,個,組,只,打,箱,盒,pcs,台", "Frame2", "單位片語"},
-                           {"PRTSet7", "成品,半成品,零件,材料", "Frame3", "產品類別片語"},
-                           {"ComSet1", "NT$,US$", "Frame4", "幣別"},
-                           {"PRTSet8", "白色,藍色,紅色,綠色", "Frame6", "規格片語"}};
+const ListFrame kLists[4] = {{"Frame2", "單位片語"}, {"Frame3", "產品類別片語"}, {"Frame4", "幣別"}, {"Frame6", "規格片語"}};
 
 QString keyValue(const char* key, const char* fallback, const char* section = "Settings") {
   return platform::GetSetting(u(section), u(key), u(fallback));
@@ -179,9 +176,12 @@ void frmPRTSET::load() {
   Text1[1]->setText(keyValue("PRTSet3", "P"));
   numberingChosen();
   Text6->setText(keyValue("PRTSet5", "《"));
+  // The lists as the editor reads them.
+  const EditorSettings stored = EditorSettings::read();
+  const QStringList* lists[4] = {&stored.units, &stored.categories, &stored.currencies, &stored.specPhrases};
   for (int i = 0; i < 4; ++i) {
     List[size_t(i)]->clear();
-    List[size_t(i)]->addItems(keyValue(kLists[i].key, kLists[i].fallback).split(QLatin1Char(',')));
+    List[size_t(i)]->addItems(*lists[i]);
   }
   Check4->setChecked(keyValue("PRTSet12", "1").toInt() == 1);
   Txt2->setText(keyValue("PrtLevel", "2", "Sys"));

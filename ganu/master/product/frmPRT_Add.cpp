@@ -10,12 +10,12 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
+#include "ganu/master/product/ProductRecord.h"
 #include "ganu/master/product/Text.h"
 #include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
-#include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::product {
@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kProductFunction = 17;
 
-// The settings lists as drop-down lists of a grid column: picked from, never typed.
-QString settingList(const char* key, const char* fallback) {
-  return platform::GetSetting(u("Settings"), u(key), u(fallback)).split(QLatin1Char(',')).join(QLatin1Char('|'));
-}
 
 }  // namespace
 
@@ -82,8 +78,10 @@ void frmPRT_Add::fill(const std::vector<AddRow>& rows) {
     fa->setColAlignment(c, columns[c].align);
   }
   fa->setColDataType(0, grid::ColType::Check);
-  fa->setColComboList(4, settingList("PRTSet6", "支,個,組,只,打,箱,盒,pcs,台"));
-  fa->setColComboList(6, settingList("PRTSet7", "成品,半成品,零件,材料"));
+  // The settings lists as drop-down lists of a grid column: picked from, never typed.
+  const EditorSettings settings = EditorSettings::read();
+  fa->setColComboList(4, settings.units.join(QLatin1Char('|')));
+  fa->setColComboList(6, settings.categories.join(QLatin1Char('|')));
   for (size_t i = 0; i < rows.size(); ++i) {
     const int r = int(i) + 1;
     const AddRow& row = rows[i];

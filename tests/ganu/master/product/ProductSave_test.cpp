@@ -6,6 +6,7 @@
 #include "ganu/master/product/ProductForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
+#include "platform/grid/NumberFormat.h"
 #include "tests/ganu/master/product/ProductFixture.h"
 
 namespace ganu::product {
@@ -207,6 +208,38 @@ TEST_F(ProductSaveTest, RenamingTouchesOnlyTheLinesOfThisProductsCode) {
                                            "(SELECT * FROM 產品組成件 ORDER BY 編號, 項次)"))
                 .toString(),
             QStringLiteral("AP1六角螺絲,AP2螺絲,BP1舊稱"));
+}
+
+TEST_F(ProductSaveTest, ComponentLinesTakeTheStockAndFiguresOfTheirProductsByCode) {
+  master().execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 庫存, 單位, 合計成本, 類別) VALUES "
+                                  "('AB', '甲', 12.5, '支', 4.5, '零件'), ('E', '空', NULL, NULL, NULL, NULL)"));
+  ProductGrids grids;
+  EntryGrid& bom = grids.bom;
+  // Codes as typed: another case, one the table lacks, one twice, one whose product has no figures.
+  const char* const typed[] = {"ab", "ZZ", "AB", "E"};
+  for (int r = 1; r <= 4; ++r) {
+    bom.setText(r, 1, QString::fromUtf8(typed[r - 1]));
+    bom.setText(r, 2, QStringLiteral("件%1").arg(r));
+    bom.setText(r, 6, QStringLiteral("舊"));
+    bom.startLine(r);
+  }
+  grids.refreshComponentStock(true);
+  const QString stock = grid::formatNumber(12.5, quantityPattern());
+  EXPECT_EQ((QStringList{bom.text(1, 6), bom.text(2, 6), bom.text(3, 6), bom.text(4, 6)}),
+            (QStringList{stock, QStringLiteral("舊"), stock, grid::formatNumber(0, quantityPattern())}));
+  grids.refreshComponentStock(false);
+  EXPECT_EQ((QStringList{bom.text(1, 6), bom.text(2, 6), bom.text(3, 6), bom.text(4, 6)}),
+            (QStringList{QString(), QString(), QString(), QString()}));
+
+  ASSERT_EQ(grids.fillComponentList(), 4);
+  QStringList listed;
+  for (int slot = 0; slot < 4; ++slot) {
+    QStringList blocks;
+    for (int block = 0; block < 7; ++block) blocks << session.gPickBuf.at(slot, block);
+    listed << blocks.join(QLatin1Char('|'));
+  }
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("ab|件1|12.5|支|4.5|零件|舊品"), QStringLiteral("ZZ|件2|||||新品"),
+                                 QStringLiteral("AB|件3|12.5|支|4.5|零件|舊品"), QStringLiteral("E|件4|||||舊品")}));
 }
 
 }  // namespace

@@ -241,6 +241,24 @@ TEST_F(ProductToolsTest, AProductInsideItselfRepeatsDownToTheNinthLevel) {
   EXPECT_EQ(findNode(model, QStringLiteral("CV900009"))->foreground().color(), QColor(128, 128, 128));
 }
 
+TEST_F(ProductToolsTest, EachLevelNumbersTheComponentsParentByParentInLineOrder) {
+  // A's lines stored out of line order; b typed in another case than stored; A named twice.
+  master().execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 組成量, 價格, 項次) VALUES "
+                                  "('A', 'A2', '甲二', 1, 0, 2), ('B', 'B1', '乙一', 1, 0, 1), "
+                                  "('A', 'A1', '甲一', 1, 0, 1)"));
+  AnalysisInput in;
+  in.code = QStringLiteral("T");
+  in.components = {{QStringLiteral("A"), QStringLiteral("甲")}, {QStringLiteral("b"), QStringLiteral("乙")},
+                   {QStringLiteral("A"), QStringLiteral("甲")}};
+  in.levels = 3;
+  QStandardItemModel model;
+  buildAnalysisTree(model, in);
+  const QStringList components = nodes(model).mid(0, 10);
+  EXPECT_EQ(components, (QStringList{u8"RV=組成件", u8"  CV200002=A 甲", u8"    CV300005=A1 甲一", u8"    CV300006=A2 甲二",
+                                     u8"  CV200003=b 乙", u8"    CV300007=B1 乙一", u8"  CV200004=A 甲",
+                                     u8"    CV300008=A1 甲一", u8"    CV300009=A2 甲二", u8"RV2=無加工道次"}));
+}
+
 TEST_F(ProductToolsTest, TheEditorShowsTheTreeOfTheProductItShows) {
   addThreeLevelProduct();
   session.gPrtLevel = 2;
