@@ -250,7 +250,7 @@ bool DocumentWindow::checkLineCodes() {
   records::LineMap& lines = *lineMap();
   const LineColumns& c = documentLines_->columns();
   grid::FlexGrid& g = documentLines_->grid();
-  lines.commitEditor();
+  g.commitEditor();
   for (int row = 1; row <= lines.lineCount(); ++row) {
     const QString code = g.TextMatrix(row, c.code);
     if (!code.contains(QLatin1Char('\''))) continue;

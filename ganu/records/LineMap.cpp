@@ -118,15 +118,6 @@ void LineMap::ensureEntryRow() {
   grid_.setRows(grid_.Rows() + 1);
 }
 
-void LineMap::commitEditor() {
-  if (!grid_.isEditing()) return;
-  // Leaving the cell stores the editor's text through the grid's own checks, as the user's move would.
-  const int row = grid_.Row(), col = grid_.Col();
-  const int away = col == grid_.FixedCols() ? col + 1 : grid_.FixedCols();
-  if (away >= grid_.Cols()) return;
-  grid_.select(row, away);
-  grid_.select(row, col);
-}
 
 GridColumns LineMap::postingColumns(int newStockColumn, int orderTextColumn) const {
   const auto at = [&](const char* name) {

@@ -95,8 +95,6 @@ class LineMap {
   void renumber();
   // The last row is blank: a new blank row is added when the last holds anything.
   void ensureEntryRow();
-  // Ends an open cell editor, storing what was typed as leaving the cell would.
-  void commitEditor();
   // Rows 1 to n, without the caption and the entry row.
   int lineCount() const;
 

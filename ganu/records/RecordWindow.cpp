@@ -110,7 +110,7 @@ QString RecordWindow::statusText(int panel) const {
 void RecordWindow::RunToolbarKey(const QString& key) {
   if (!isKeyEnabled(key)) return;
   // What is still being typed in a cell belongs to the save (and is dropped by cancel with the rest).
-  if (lines_ && (key == keys::Save || key == keys::Cancel)) lines_->commitEditor();
+  if (lines_ && (key == keys::Save || key == keys::Cancel)) lines_->grid().commitEditor();
   if (controller_.runKey(key)) ShowModeState();
 }
 

@@ -983,6 +983,16 @@ bool FlexGrid::EditCell() {
 
 bool FlexGrid::isEditing() const { return state() == QAbstractItemView::EditingState && editor_; }
 
+void FlexGrid::commitEditor() {
+  if (!isEditing()) return;
+  QWidget* editor = editor_;
+  const int row = editRow_, col = editCol_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  if (row >= FixedRows() && row < Rows() && col >= FixedCols() && col < Cols() && (curRow_ != row || curCol_ != col))
+    select(row, col);
+}
+
 QString FlexGrid::EditText() const {
   if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) return combo->currentText();
   if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) return line->text();

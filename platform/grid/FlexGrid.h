@@ -133,6 +133,10 @@ class FlexGrid : public QTableView {
   // Opens the editor on the current cell as the user would (onBeforeEdit may refuse); false when none opened.
   bool EditCell();
   bool isEditing() const;
+  // Stores an open cell editor's text through the same checks and hooks as ending it with a key (a refused text
+  // is dropped), then puts the cursor back on that cell should the after-edit hook have moved it. Nothing happens
+  // when no editor is open. For a window saving while a cell is still being typed in.
+  void commitEditor();
   QString EditText() const;
   void setEditText(const QString& text);
 

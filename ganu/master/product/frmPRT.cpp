@@ -491,12 +491,8 @@ void frmPRT::paintGrid(GridId id) {
 void frmPRT::pullGrid(GridId id) {
   EntryGrid& m = form_.grids.grid(id);
   grid::FlexGrid* g = view(id);
-  if (g->isEditing()) {
-    // What is still being typed belongs to the grid, as leaving the cell would store it.
-    const int row = g->Row(), col = g->Col();
-    g->select(row, col == 1 ? 2 : 1);
-    g->select(row, col);
-  }
+  // What is still being typed belongs to the grid, as leaving the cell would store it.
+  g->commitEditor();
   // The product picker writes into the grid itself, adding rows as it goes.
   if (g->Rows() > m.rows()) m.resizeRows(g->Rows());
   for (int r = 1; r < std::min(g->Rows(), m.rows()); ++r)

@@ -402,11 +402,7 @@ void frmStuf::prepareNewRecord() {
 
 bool frmStuf::validateSave() {
   // A cell still being typed in belongs to the save.
-  if (fa->isEditing()) {
-    const int row = fa->Row(), col = fa->Col();
-    fa->select(row, col == 1 ? 2 : 1);
-    fa->select(row, col);
-  }
+  fa->commitEditor();
   if (CusTxt[0]->text().isEmpty()) {
     inform(u("編號空白,請重新輸入!"), u("編號空白"));
     CusTxt[0]->setFocus();

@@ -265,6 +265,45 @@ TEST_F(FlexGridTest, HooksCanRefuseAnEditChangeItsTextAndMoveTheCursor) {
   EXPECT_EQ(after, 1);
 }
 
+// A save while a cell is still being typed in: the text goes through the same hooks as ending the edit with a key,
+// a refused text is dropped, and the cursor is left on the edited cell even when the after-edit hook moved it.
+TEST_F(FlexGridTest, CommittingAnOpenEditorStoresItsTextAndKeepsTheCursor) {
+  show();
+  std::vector<QString> log;
+  g.onValidateEdit = [&](int r, int c, QString& t) {
+    log.push_back(QStringLiteral("validate %1,%2 %3").arg(r).arg(c).arg(t));
+    return c != 4;
+  };
+  g.onAfterEdit = [&](int r, int c) {
+    log.push_back(QStringLiteral("after %1,%2 editing=%3").arg(r).arg(c).arg(g.isEditing()));
+    g.setCol(5);  // the window moves on, as ending a cell with Enter does
+  };
+  g.commitEditor();  // no editor: nothing happens
+  EXPECT_TRUE(log.empty());
+
+  g.select(2, 3);
+  keyClick(&g, '4');
+  ASSERT_NE(editor(), nullptr);
+  keyClick(editor(), '2');
+  g.commitEditor();
+  EXPECT_FALSE(g.isEditing());
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("42"));
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("validate 2,3 42"), QStringLiteral("after 2,3 editing=0")}));
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 3);
+
+  log.clear();
+  g.select(1, 4);
+  ASSERT_TRUE(g.EditCell());
+  g.setEditText(QStringLiteral("箱"));
+  g.commitEditor();
+  EXPECT_FALSE(g.isEditing());
+  EXPECT_EQ(g.TextMatrix(1, 4), QString());
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("validate 1,4 箱")}));
+  EXPECT_EQ(g.Col(), 4);
+}
+
 TEST_F(FlexGridTest, EveryKeyInTheEditorReachesTheWindowFirst) {
   show();
   std::vector<int> keys;
