@@ -34,8 +34,9 @@ Answer askPartner(const QString& question, const QString& table) {
 }
 
 bool confirmDuplicateName(ConnectionMember member, const QString& table, const QString& code, const QString& name,
-                          const QString& mode) {
-  QString sql = QStringLiteral("SELECT 編號 FROM ") + quoteId(table) + QStringLiteral(" WHERE 名稱 = ?");
+                          const QString& mode, const QString& nameColumn) {
+  QString sql = QStringLiteral("SELECT 編號 FROM ") + quoteId(table) + QStringLiteral(" WHERE ") + quoteId(nameColumn) +
+                QStringLiteral(" = ?");
   db::Params params{name};
   if (mode != QStringLiteral("新增")) {
     sql += QStringLiteral(" AND 編號 <> ?");
@@ -45,9 +46,10 @@ bool confirmDuplicateName(ConnectionMember member, const QString& table, const Q
   if (rows.isEmpty()) return true;
   const QString otherCode = rows.value(0, 0).toString();
   if (otherCode.isEmpty()) return true;
-  return platform::prompter().message(QStringLiteral("您所輸入的名稱：") + name + QStringLiteral("和編號：") +
-                                          otherCode + QStringLiteral("相同！\n確定使用此名稱？"),
-                                      QStringLiteral("名稱重複"), platform::Icon::Information,
+  return platform::prompter().message(QStringLiteral("您所輸入的") + nameColumn + QStringLiteral("：") + name +
+                                          QStringLiteral("和編號：") + otherCode + QStringLiteral("相同！\n確定使用此") +
+                                          nameColumn + QStringLiteral("？"),
+                                      nameColumn + QStringLiteral("重複"), platform::Icon::Information,
                                       platform::Buttons::OkCancel) == Answer::Ok;
 }
 
@@ -122,12 +124,13 @@ void CollectMissingProduct(const QString& code, const QString& name, double stoc
   s.gPickCnt = static_cast<qint16>(row + 1);
 }
 
-bool ConfirmDuplicateName(const QString& table, const QString& code, const QString& name, const QString& mode) {
-  return confirmDuplicateName(&Session::gConnMaster, table, code, name, mode);
+bool ConfirmDuplicateName(const QString& table, const QString& code, const QString& name, const QString& mode,
+                          const QString& nameColumn) {
+  return confirmDuplicateName(&Session::gConnMaster, table, code, name, mode, nameColumn);
 }
 
 bool ConfirmDuplicateNameA(const QString& table, const QString& code, const QString& name, const QString& mode) {
-  return confirmDuplicateName(&Session::gConnCompany, table, code, name, mode);
+  return confirmDuplicateName(&Session::gConnCompany, table, code, name, mode, QStringLiteral("名稱"));
 }
 
 bool DocNoExists(const QString& table, const QString& number) {

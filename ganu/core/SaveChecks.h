@@ -21,8 +21,10 @@ void CollectMissingProduct(const QString& code, const QString& name, double stoc
 
 // Asks "名稱重複" when another record of the table already has the name (in mode "新增" any record, otherwise one
 // with another code). False when the user cancels. The first works on the master-data database, the A variant on
-// the company-and-user database.
-bool ConfirmDuplicateName(const QString& table, const QString& code, const QString& name, const QString& mode);
+// the company-and-user database. The names are in 名稱 unless nameColumn gives the table's own name column (員工
+// keeps them in 姓名); the question and its title then use that word.
+bool ConfirmDuplicateName(const QString& table, const QString& code, const QString& name, const QString& mode,
+                          const QString& nameColumn = QStringLiteral("名稱"));
 bool ConfirmDuplicateNameA(const QString& table, const QString& code, const QString& name, const QString& mode);
 
 // True when a row of the table has 編號 = number, in the database that holds the table. A database error is shown

@@ -413,7 +413,7 @@ bool frmStuf::validateSave() {
     CusTxt[1]->setFocus();
     return false;
   }
-  if (!confirmEmployeeName()) {
+  if (!ConfirmDuplicateName(u("員工"), currentKey(), CusTxt[1]->text(), modeText(), u("姓名"))) {
     CusTxt[1]->setFocus();
     return false;
   }
@@ -423,21 +423,6 @@ bool frmStuf::validateSave() {
     return false;
   }
   return true;
-}
-
-bool frmStuf::confirmEmployeeName() {
-  const QString number = CusTxt[0]->text();
-  const QString name = CusTxt[1]->text();
-  const bool adding = mode() == RecordMode::Adding;
-  const db::Recordset found = openConnection(&Session::gConnMaster)
-                                  .query(adding ? u("SELECT 編號 FROM 員工 WHERE 姓名 = ? LIMIT 1")
-                                                : u("SELECT 編號 FROM 員工 WHERE 姓名 = ? AND 編號 <> ? LIMIT 1"),
-                                         adding ? db::Params{name} : db::Params{name, currentKey()});
-  if (found.isEmpty()) return true;
-  return platform::prompter().message(u("您所輸入的姓名：") + name + u("和編號：") + NzStr(found.value(0, 0)) +
-                                          u("相同！") + QLatin1Char('\n') + u("確定使用此姓名？"),
-                                      u("姓名重複"), platform::Icon::Information,
-                                      platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
 void frmStuf::writeRecord(db::Snapshot& records, SaveRun& run) {

@@ -95,7 +95,6 @@ class frmStuf : public records::RecordWindow {
   void choosePhotoFile();
   void helperInput(int index);
   bool editing() const { return mode() != RecordMode::Browse; }
-  bool confirmEmployeeName();
   void postcodeChanged(int index);
 
   StaffSettings settings_;
