@@ -1,5 +1,6 @@
 // The product label chooser and the product label sheet, printed to PDF and read back with pdftotext.
 #include <QComboBox>
+#include <QStandardPaths>
 
 #include "ganu/print/queries/frmPRTFind.h"
 #include "ganu/print/queries/frmPrtLabPr.h"

@@ -4,9 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +19,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -149,10 +148,7 @@ class DeliveryCommandsTest : public test::DocumentTest {
     return w;
   }
   QString pdfText() const {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {tempPath(QStringLiteral("note-%1.pdf").arg(pdfs)), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ganu::test::pdfText(tempPath(QStringLiteral("note-%1.pdf").arg(pdfs)), ganu::test::Blanks::Kept);
   }
 
   QString heading = QStringLiteral("出貨單");

@@ -4,9 +4,7 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "ganu/core/Session.h"
@@ -16,6 +14,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -78,10 +77,7 @@ class ShortageDialogTest : public test::DocumentTest {
     return dialog->showModal(ksMode, rows);
   }
   QString pdfText() const {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs)), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ganu::test::pdfText(tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs)), ganu::test::Blanks::Kept);
   }
 
   std::shared_ptr<ShortageDialog> dialog = makeShortageDialog();
