@@ -67,6 +67,15 @@ class ShortageDialogTest : public test::DocumentTest {
     for (int col = 1; col <= 7; ++col) cells << d.fa->TextMatrix(row, col);
     return cells.join(QLatin1Char('|'));
   }
+  // The purchase window the hand-over opens by name: a dialog that closes at once, counted in `opened`.
+  void standInForThePurchaseWindow(int& opened) {
+    registerWindow(QStringLiteral("frmPRTNoQsp"), [&opened] {
+      ++opened;
+      auto* d = new QDialog;
+      QTimer::singleShot(0, d, &QDialog::accept);
+      return d;
+    });
+  }
   // Shows the registered dialog from the common services and answers by `act` once it is up.
   int answer(int ksMode, int rows, const std::function<void(frmDDvrNoQ&)>& act) {
     QTimer::singleShot(0, [&] {
@@ -187,12 +196,7 @@ TEST_F(ShortageDialogTest, PrintsAllRowsOrTheShortRowsWithoutTheMarker) {
 
 TEST_F(ShortageDialogTest, HandsTheShortRowsOverWithThePurchaseAddRight) {
   int opened = 0;
-  registerWindow(QStringLiteral("frmPRTNoQsp"), [&] {
-    ++opened;
-    auto* d = new QDialog;
-    QTimer::singleShot(0, d, &QDialog::accept);
-    return d;
-  });
+  standInForThePurchaseWindow(opened);
   frmDDvrNoQ d;
   d.SKg = QStringLiteral("出");
   d.CntNoQ = sampleRows();
@@ -221,12 +225,7 @@ TEST_F(ShortageDialogTest, HandsTheShortRowsOverWithThePurchaseAddRight) {
 
 TEST_F(ShortageDialogTest, AHundredShortRowsFitAndOneMoreStopsTheHandOver) {
   int opened = 0;
-  registerWindow(QStringLiteral("frmPRTNoQsp"), [&] {
-    ++opened;
-    auto* d = new QDialog;
-    QTimer::singleShot(0, d, &QDialog::accept);
-    return d;
-  });
+  standInForThePurchaseWindow(opened);
   for (int i = 1; i <= 101; ++i) addRow(i, QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')), 1, QStringLiteral("P%1").arg(i), 0, 1, 1);
   frmDDvrNoQ d;
   d.CntNoQ = 100;
