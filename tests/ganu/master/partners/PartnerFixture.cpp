@@ -3,6 +3,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::test {
 
@@ -30,12 +31,7 @@ PartnerTest::PartnerTest() {
 void PartnerTest::master(const QString& sql, const db::Params& params) { session.gConnMaster->execute(sql, params); }
 
 QString PartnerTest::row(const QString& table, const QString& code, const QString& columns) const {
-  const db::Recordset r =
-      session.gConnMaster->query("SELECT " + columns + " FROM " + table + " WHERE 編號 = ?", {code});
-  if (r.isEmpty()) return {};
-  QStringList values;
-  for (int c = 0; c < r.columnCount(); ++c) values << NzStr(r.value(0, c));
-  return values.join('|');
+  return rowTexts(*session.gConnMaster, "SELECT " + columns + " FROM " + table + " WHERE 編號 = ?", {code}).value(0);
 }
 
 void PartnerTest::addPartner(const QString& table, const QString& code, const QString& name) {
