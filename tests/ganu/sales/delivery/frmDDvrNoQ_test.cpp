@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
@@ -14,7 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
-#include "tests/support/PdfText.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -30,20 +31,18 @@ class ShortageDialogTest : public test::DocumentTest {
     session.gPrtNaLabel = QStringLiteral("品名");
     session.gQtyFmt = QStringLiteral("0");
     session.gCompanyName = QStringLiteral("永興機械");
-    previousPrint_ = records::setPrintOptionsDialog([this](const records::PrintRequest& r) {
-      printRequests << r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
-      session.gPrintMode = 1;
-      return printOk;
-    });
-    previousChooser_ = report::setPdfPathChooser([this](const QString&, const QString&) {
-      ++pdfs;
-      return tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs));
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
+    pdfPrints_.emplace(
+        [this](const records::PrintRequest& r) {
+          printRequests << r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
+          session.gPrintMode = 1;
+          return printOk;
+        },
+        [this](const QString&, const QString&) {
+          ++pdfs;
+          return tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs));
+        });
   }
   ~ShortageDialogTest() override {
-    records::setPrintOptionsDialog(previousPrint_);
-    report::setPdfPathChooser(previousChooser_);
     unregisterWindow(QStringLiteral("frmPRTNoQsp"));
   }
 
@@ -95,8 +94,7 @@ class ShortageDialogTest : public test::DocumentTest {
   int pdfs = 0;
 
  private:
-  records::PrintOptionsDialog previousPrint_;
-  report::PdfPathChooser previousChooser_;
+  std::optional<ganu::test::PdfPrintScope> pdfPrints_;
 };
 
 TEST_F(ShortageDialogTest, ListsTheLinesWithTheirComponentsAndMarksTheShortRows) {
