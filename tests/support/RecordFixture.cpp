@@ -9,6 +9,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PickBuffer.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::test {
 
@@ -112,16 +113,7 @@ double DocumentTest::stock(const QString& code) const {
 
 namespace {
 
-QString dump(db::Connection& c, const QString& sql) {
-  QStringList out;
-  const db::Recordset rows = c.query(sql);
-  for (const auto& row : rows.rows()) {
-    QStringList fields;
-    for (const QVariant& v : row) fields << NzStr(v);
-    out << fields.join(QLatin1Char('|'));
-  }
-  return out.join(QLatin1Char('\n'));
-}
+QString dump(db::Connection& c, const QString& sql) { return rowTexts(c, sql).join(QLatin1Char('\n')); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "tests/ganu/core/StockFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu {
 namespace {
@@ -76,13 +77,7 @@ class PostingFailureTest : public StockTest {
   QString snapshot() {
     QStringList out;
     auto dump = [&](ConnectionMember member, const char* sql) {
-      const db::Recordset rows = openConnection(member).query(QString::fromUtf8(sql));
-      for (const auto& row : rows.rows()) {
-        QStringList fields;
-        for (const QVariant& v : row) fields << NzStr(v);
-        out << fields.join(QLatin1Char('|'));
-      }
-      out << QStringLiteral("--");
+      out << test::rowTexts(openConnection(member), QString::fromUtf8(sql)) << QStringLiteral("--");
     };
     dump(&Session::gConnMaster, "SELECT 編號, 庫存 FROM 產品 ORDER BY 編號");
     dump(&Session::gConnMaster, "SELECT 編號, 規格, 庫存 FROM 產品規格 ORDER BY 編號, 規格");

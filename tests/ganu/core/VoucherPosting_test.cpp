@@ -2,6 +2,7 @@
 
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/core/StockFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu {
 namespace {
@@ -48,30 +49,17 @@ class VoucherPostingTest : public StockTest {
   }
   // Each voucher of a source as "編號 日期 傳票別 登錄 借方合計 貸方合計 部門 公司編號".
   QStringList vouchers(const QString& source = kSource) {
-    QStringList rows;
-    const db::Recordset r = session.gConnAcct->query(
-        QStringLiteral("SELECT 編號, 日期, 傳票別, 登錄, 借方合計, 貸方合計, 部門, 公司編號 FROM 傳票 "
-                       "WHERE 傳票來源 = ? ORDER BY 編號"),
-        {source});
-    for (const auto& row : r.rows()) {
-      QStringList fields;
-      for (const QVariant& v : row) fields << NzStr(v);
-      rows << fields.join(QLatin1Char(' '));
-    }
-    return rows;
+    return test::rowTexts(*session.gConnAcct,
+                          QStringLiteral("SELECT 編號, 日期, 傳票別, 登錄, 借方合計, 貸方合計, 部門, 公司編號 FROM 傳票 "
+                                         "WHERE 傳票來源 = ? ORDER BY 編號"),
+                          {source}, QLatin1Char(' '));
   }
   // A voucher's lines as "項次 借貸欄 科目編號 科目名稱 金額 摘要欄".
   QStringList lines(const QString& number) {
-    QStringList rows;
-    const db::Recordset r = session.gConnAcct->query(
+    return test::rowTexts(
+        *session.gConnAcct,
         QStringLiteral("SELECT 項次, 借貸欄, 科目編號, 科目名稱, 金額, 摘要欄 FROM 傳票明細 WHERE 編號 = ? ORDER BY 項次"),
-        {number});
-    for (const auto& row : r.rows()) {
-      QStringList fields;
-      for (const QVariant& v : row) fields << NzStr(v);
-      rows << fields.join(QLatin1Char(' '));
-    }
-    return rows;
+        {number}, QLatin1Char(' '));
   }
   int allLines() { return session.gConnAcct->scalar(QStringLiteral("SELECT COUNT(*) FROM 傳票明細")).toInt(); }
 };

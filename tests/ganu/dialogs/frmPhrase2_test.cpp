@@ -10,6 +10,7 @@
 #include "ganu/dialogs/frmPhraseAdd2.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::dialogs {
 namespace {
@@ -33,11 +34,7 @@ class FrmPhrase2Test : public test::DataFolderTest {
     w.show();
     QApplication::processEvents();
   }
-  QStringList listedCodes(const frmPhrase2& w) const {
-    QStringList codes;
-    for (int r = 1; r < w.fa->Rows(); ++r) codes << w.fa->TextMatrix(r, 1);
-    return codes;
-  }
+  QStringList listedCodes(const frmPhrase2& w) const { return ganu::test::columnTexts(*w.fa, 1); }
   void pickCode(frmPhrase2& w, const QString& code) {
     w.fa->select(int(listedCodes(w).indexOf(code)) + 1, 1);
     w.Command4->click();

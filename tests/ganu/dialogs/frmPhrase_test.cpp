@@ -10,6 +10,7 @@
 #include "ganu/dialogs/frmPhraseAdd.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::dialogs {
 namespace {
@@ -59,11 +60,7 @@ class FrmPhraseTest : public test::DataFolderTest {
     w.show();
     QApplication::processEvents();
   }
-  QStringList listedCodes(const frmPhrase& w) const {
-    QStringList codes;
-    for (int r = 1; r < w.fa->Rows(); ++r) codes << w.fa->TextMatrix(r, 1);
-    return codes;
-  }
+  QStringList listedCodes(const frmPhrase& w) const { return ganu::test::columnTexts(*w.fa, 1); }
   QWidget* cellEditor(const frmPhrase& w) const {
     for (QWidget* e : w.fa->viewport()->findChildren<QWidget*>())
       if (e->isVisible() && qobject_cast<QLineEdit*>(e)) return e;

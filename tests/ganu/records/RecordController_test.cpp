@@ -12,6 +12,7 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "platform/services/Services.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::records {
 namespace {
@@ -167,13 +168,7 @@ class ControllerTest : public test::DocumentTest {
     QStringList out;
     for (const char* sql : {"SELECT 編號, 名稱 FROM 測試檔 ORDER BY 編號",
                             "SELECT 編號, 品號, 數量, 項次 FROM 測試檔明細 ORDER BY 編號, 項次"}) {
-      const db::Recordset rows = session.gConnOther->query(QString::fromUtf8(sql));
-      for (const auto& row : rows.rows()) {
-        QStringList fields;
-        for (const QVariant& v : row) fields << NzStr(v);
-        out << fields.join(QLatin1Char('|'));
-      }
-      out << QStringLiteral("--");
+      out << ganu::test::rowTexts(*session.gConnOther, QString::fromUtf8(sql)) << QStringLiteral("--");
     }
     return out.join(QLatin1Char('\n'));
   }

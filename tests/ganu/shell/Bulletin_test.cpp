@@ -17,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/shell/ShellFixture.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::shell {
 namespace {
@@ -158,9 +159,8 @@ TEST_F(BulletinTest, ThePopUpListsTheNewestAndPurgesTheUsersOlderEntries) {
 
   frmMainPro popup;
   EXPECT_EQ(popup.windowTitle(), QStringLiteral("公佈欄訊息"));
-  QStringList listed;
-  for (int r = 1; r < popup.fa->Rows(); ++r) listed << popup.fa->TextMatrix(r, 4);
-  EXPECT_EQ(listed, (QStringList{"1130115001", "1130115002", "1130110002", "1130110001", "1130103001"}));
+  EXPECT_EQ(ganu::test::columnTexts(*popup.fa, 4),
+            (QStringList{"1130115001", "1130115002", "1130110002", "1130110001", "1130103001"}));
   EXPECT_EQ(popup.fa->TextMatrix(1, 2), QStringLiteral("2024/01/22"));
   EXPECT_EQ(popup.fa->TextMatrix(1, 3), QStringLiteral("下週\n公佈人：李四"));
   EXPECT_TRUE(popup.fa->ColHidden(4));

@@ -243,6 +243,18 @@ class WindowLayoutTest : public test::ShellTest {
     W window(std::forward<Args>(args)...);
     check(&window);
   }
+  // Signs 王小明 in through the log-in window; the main window, null when either window did not open.
+  frmMain* logIn() {
+    frmLogIn* login = frmLogIn::open(0);
+    if (!login) {
+      ADD_FAILURE() << "the log-in window did not open";
+      return nullptr;
+    }
+    login->Txt0->setText(QStringLiteral("wang"));
+    login->Txt1->setText(QStringLiteral("pw"));
+    login->CmdOK_Click();
+    return frmMain::instance();
+  }
   QStringList problems;
   int checked = 0;
 };
@@ -376,13 +388,9 @@ TEST_F(WindowLayoutTest, ThePrintOptionsOfEveryKindFit) {
 // The query dialogs of a document kind, a bank-book table (with its period) and the products, their column
 // settings and the quick pick.
 TEST_F(WindowLayoutTest, TheQueryDialogsFit) {
-  frmLogIn* login = frmLogIn::open(0);
-  ASSERT_TRUE(login);
-  login->Txt0->setText(QStringLiteral("wang"));
-  login->Txt1->setText(QStringLiteral("pw"));
-  login->CmdOK_Click();
-  ASSERT_TRUE(frmMain::instance());
-  frmMain::instance()->hide();
+  frmMain* mainWindow = logIn();
+  ASSERT_TRUE(mainWindow);
+  mainWindow->hide();
   {
     queries::frmDIMPFind find;
     find.STy = QStringLiteral("出貨單");
@@ -430,13 +438,9 @@ TEST_F(WindowLayoutTest, AKeptPlaceOffTheScreenOpensOnIt) {
 // Writes the pictures of the README (the users window, the start-up pop-up with a bulletin, a question with its
 // Chinese buttons) into the folder GANU_SCREENSHOTS names; without it they are only drawn.
 TEST_F(WindowLayoutTest, Screenshots) {
-  frmLogIn* login = frmLogIn::open(0);
-  ASSERT_TRUE(login);
-  login->Txt0->setText(QStringLiteral("wang"));
-  login->Txt1->setText(QStringLiteral("pw"));
-  login->CmdOK_Click();
-  ASSERT_TRUE(frmMain::instance());
-  frmMain::instance()->hide();
+  frmMain* mainWindow = logIn();
+  ASSERT_TRUE(mainWindow);
+  mainWindow->hide();
   session.gConnOther->execute(QStringLiteral("INSERT INTO 公佈欄 VALUES (?, ?, ?, ?, ?)"),
                               {QStringLiteral("1130115001"), 20240115, QStringLiteral("下午三點在二樓會議室開會，請準時出席。"),
                                QStringLiteral("李四"), QStringLiteral("王小明")});

@@ -1,16 +1,12 @@
 #pragma once
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "ganu/core/Session.h"
-#include "ganu/records/RecordPrint.h"
 #include "platform/db/Connection.h"
-#include "platform/report/Printers.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::companies::test {
@@ -40,23 +36,8 @@ class CompanyTest : public ganu::test::RecordTest {
   // Runs a print with the print options confirmed in `mode` and the PDF entry as the printer; the text of the
   // written PDF without blanks.
   QString printToPdf(int mode, const std::function<void()>& print) {
-    const QString target = tempPath(QStringLiteral("out/print%1").arg(++prints_));
-    QDir().mkpath(tempPath(QStringLiteral("out")));
-    const report::PdfPathChooser chooser =
-        report::setPdfPathChooser([&](const QString&, const QString&) { return target; });
-    const records::PrintOptionsDialog options = records::setPrintOptionsDialog([&](const records::PrintRequest& r) {
-      EXPECT_EQ(r.defaultPage, 2);
-      session.gPrintMode = mode;
-      return true;
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
-    print();
-    records::setPrintOptionsDialog(options);
-    report::setPdfPathChooser(chooser);
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {target + QStringLiteral(".pdf"), QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    return ganu::test::printToPdf(session, tempPath(QStringLiteral("out/print%1").arg(++prints_)), mode, print,
+                                  [](const records::PrintRequest& r) { EXPECT_EQ(r.defaultPage, 2); });
   }
 
  private:

@@ -1,16 +1,9 @@
 #include "tests/ganu/master/partners/PartnerFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-
-#include "ganu/records/RecordPrint.h"
-#include "platform/report/Printers.h"
-
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "tests/support/PrintToPdf.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::test {
 
@@ -38,12 +31,7 @@ PartnerTest::PartnerTest() {
 void PartnerTest::master(const QString& sql, const db::Params& params) { session.gConnMaster->execute(sql, params); }
 
 QString PartnerTest::row(const QString& table, const QString& code, const QString& columns) const {
-  const db::Recordset r =
-      session.gConnMaster->query("SELECT " + columns + " FROM " + table + " WHERE 編號 = ?", {code});
-  if (r.isEmpty()) return {};
-  QStringList values;
-  for (int c = 0; c < r.columnCount(); ++c) values << NzStr(r.value(0, c));
-  return values.join('|');
+  return rowTexts(*session.gConnMaster, "SELECT " + columns + " FROM " + table + " WHERE 編號 = ?", {code}).value(0);
 }
 
 void PartnerTest::addPartner(const QString& table, const QString& code, const QString& name) {
@@ -80,24 +68,7 @@ QString PartnerTest::documentNames() const {
 }
 
 QString PartnerTest::printToPdf(int mode, const std::function<void()>& print) {
-  const QString target = tempPath(QStringLiteral("out/print%1").arg(++prints_));
-  QDir().mkpath(tempPath(QStringLiteral("out")));
-  const report::PdfPathChooser chooser =
-      report::setPdfPathChooser([&](const QString&, const QString&) { return target; });
-  const records::PrintOptionsDialog options = records::setPrintOptionsDialog([&](const records::PrintRequest&) {
-    if (mode < 0) return false;
-    session.gPrintMode = mode;
-    return true;
-  });
-  report::setProgramPrinter(report::pdfPrinterName());
-  print();
-  records::setPrintOptionsDialog(options);
-  report::setPdfPathChooser(chooser);
-  if (!QFile::exists(target + QStringLiteral(".pdf"))) return {};
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {target + QStringLiteral(".pdf"), QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-  return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+  return test::printToPdf(session, tempPath(QStringLiteral("out/print%1").arg(++prints_)), mode, print);
 }
 
 }  // namespace ganu::test

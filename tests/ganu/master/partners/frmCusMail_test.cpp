@@ -17,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/master/partners/PostalFixture.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::partners {
 namespace {
@@ -31,11 +32,6 @@ class PostalWindowTest : public test::PostalTest {
     QApplication::setActiveWindow(w);
     return w;
   }
-  static QStringList column(grid::FlexGrid* g, int col) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
-    return out;
-  }
   static void selectRow(grid::FlexGrid* g, const QString& text, int col) {
     for (int r = 1; r < g->Rows(); ++r)
       if (g->TextMatrix(r, col) == text) return g->setRow(r);
@@ -48,11 +44,11 @@ TEST_F(PostalWindowTest, OpensWithTheCommonAreasTheStreetsOfTheFirstAndTheCaller
   EXPECT_EQ(w->windowTitle(), QStringLiteral("郵遞區號查詢與輸入"));
   EXPECT_EQ(w->Text2->text(), QStringLiteral("999"));
   EXPECT_EQ(w->Text4->text(), QStringLiteral("原來的地址"));
-  EXPECT_EQ(column(w->MSHFlexGrid1, 0), (QStringList{"臺北市", "臺北市"}));
-  EXPECT_EQ(column(w->MSHFlexGrid1, 2), (QStringList{"100", "106"}));
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 0), (QStringList{"臺北市", "臺北市"}));
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 2), (QStringList{"100", "106"}));
   EXPECT_EQ(w->MSHFlexGrid1->TextMatrix(0, 0), QStringLiteral("縣市"));
   EXPECT_EQ(w->currentPostcode(), QStringLiteral("100"));
-  EXPECT_EQ(column(w->MSHFlexGrid2, 0), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
   EXPECT_TRUE(w->Option1[0]->isChecked());
   EXPECT_TRUE(w->Check1->isChecked());
   EXPECT_EQ(w->MaYn, 0);
@@ -119,7 +115,7 @@ TEST_F(PostalWindowTest, EnterOnAnAreaFillsTheSearchBoxesWithoutSearchingAndEnte
   EXPECT_EQ(w->Text4->text(), QStringLiteral("新竹市東區"));
   EXPECT_EQ(w->Text2->text(), QStringLiteral("300"));
   EXPECT_EQ(w->focusWidget(), w->MSHFlexGrid2);
-  EXPECT_EQ(column(w->MSHFlexGrid2, 0), QStringList{"光復路"});
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), QStringList{"光復路"});
 
   QTest::keyClick(w->MSHFlexGrid2, Qt::Key_Return);
   EXPECT_EQ(w->Text5->text(), QStringLiteral("光復路"));
@@ -130,15 +126,15 @@ TEST_F(PostalWindowTest, EnterOnAnAreaFillsTheSearchBoxesWithoutSearchingAndEnte
   // The next letter typed into a search box searches; the streets stay those of the area chosen.
   w->Text1[1]->setFocus();
   w->Text1[1]->setText(QStringLiteral("北"));
-  EXPECT_EQ(column(w->MSHFlexGrid1, 1), QStringList{"北區"});
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 1), QStringList{"北區"});
   EXPECT_EQ(w->currentPostcode(), QStringLiteral("300"));
-  EXPECT_EQ(column(w->MSHFlexGrid2, 0), QStringList{"光復路"});
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), QStringList{"光復路"});
 }
 
 TEST_F(PostalWindowTest, TheStreetSearchListsOnlyStreetsOfTheCurrentPostcode) {
   frmCusMail* w = open();
   w->Text5->setText(QStringLiteral("忠"));
-  EXPECT_EQ(column(w->MSHFlexGrid2, 0), QStringList{"忠孝西路"});
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), QStringList{"忠孝西路"});
   w->Text5->setText(QStringLiteral("街"));
   EXPECT_EQ(w->MSHFlexGrid2->Rows(), 1);
   // Without a current postcode the list stays empty.
@@ -157,8 +153,8 @@ TEST_F(PostalWindowTest, ASearchTextTooLongForTheDatabaseIsRefusedInPlainWordsAn
     ASSERT_EQ(prompter->shown.size(), 1u) << box->objectName().toStdString();
     EXPECT_EQ(prompter->last().text, QStringLiteral("查詢文字過長，請縮短後再查詢！"));
     EXPECT_EQ(box->text(), pasted);
-    EXPECT_EQ(column(w->MSHFlexGrid1, 2), (QStringList{"100", "106"}));
-    EXPECT_EQ(column(w->MSHFlexGrid2, 0), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
+    EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 2), (QStringList{"100", "106"}));
+    EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), (QStringList{"忠孝西路", "重慶南路", "館前路"}));
   }
 }
 
@@ -166,7 +162,7 @@ TEST_F(PostalWindowTest, SwitchingTheClassListsItWholeWhateverTheSearchBoxesHold
   frmCusMail* w = open(QStringLiteral("100"), QStringLiteral("地址"));
   w->Text1[0]->setText(QStringLiteral("臺北"));
   w->Option1[1]->click();
-  EXPECT_EQ(column(w->MSHFlexGrid1, 2), (QStringList{"830", "300", "300", "600"}));
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 2), (QStringList{"830", "300", "300", "600"}));
   EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("臺北"));
   EXPECT_EQ(w->currentPostcode(), QStringLiteral("830"));
   EXPECT_EQ(w->MSHFlexGrid2->Rows(), 1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ganu/master/picker/ProductList.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::picker::test {
 
@@ -60,11 +61,7 @@ frmPRTList* PickerTest::openPicker(const QString& kind) {
   return picker;
 }
 
-QStringList PickerTest::listedCodes(const frmPRTList& picker) {
-  QStringList codes;
-  for (int r = 1; r < picker.fa->Rows(); ++r) codes << picker.fa->TextMatrix(r, ColCode);
-  return codes;
-}
+QStringList PickerTest::listedCodes(const frmPRTList& picker) { return ganu::test::columnTexts(*picker.fa, ColCode); }
 
 void PickerTest::clickRow(frmPRTList& picker, int row) {
   picker.fa->setRow(row);

@@ -6,6 +6,7 @@
 
 #include "ganu/master/picker/PriceHistory.h"
 #include "tests/ganu/master/picker/PickerFixture.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::picker::test {
 namespace {
@@ -27,11 +28,6 @@ class PriceHistoryTest : public PickerTest {
                      .arg(kind + QStringLiteral("單明細")),
                  {no, product, unit, price});
     }
-  }
-  QStringList column(const grid::FlexGrid& g, int col) const {
-    QStringList texts;
-    for (int r = 1; r < g.Rows(); ++r) texts << g.TextMatrix(r, col);
-    return texts;
   }
   // The picker with the history of row 1 (P01) open: the row is marked with the history option on.
   frmPRTListHs* openHistory(const QString& kind = QStringLiteral("出貨")) {
@@ -64,7 +60,7 @@ TEST_F(PriceHistoryTest, TheNewestLinesWithTiesOfTheLastDate) {
   EXPECT_EQ(fa.Rows(), 13);  // 9 + the three lines of 2024-01-05
   EXPECT_EQ(fa.TextMatrix(1, HsDate), QStringLiteral("2024/01/19"));
   EXPECT_EQ(fa.TextMatrix(1, HsPrice), QStringLiteral("109.00"));
-  EXPECT_EQ(column(fa, HsDocNo).mid(9), (QStringList{"D10", "D10", "D11"}));
+  EXPECT_EQ(ganu::test::columnTexts(fa, HsDocNo).mid(9), (QStringList{"D10", "D10", "D11"}));
   EXPECT_EQ(fa.TextMatrix(1, HsPartner), QStringLiteral("C001公司"));
   EXPECT_EQ(history->windowTitle(), QStringLiteral("P01 出貨歷史價格 : 109"));
 
@@ -73,7 +69,7 @@ TEST_F(PriceHistoryTest, TheNewestLinesWithTiesOfTheLastDate) {
   EXPECT_EQ(fa.Rows(), 14);  // every line of the partner
   history->Check1->click();
   EXPECT_EQ(history->rowLimit(), 20);
-  EXPECT_EQ(column(fa, HsDocNo).first(), QStringLiteral("X01"));
+  EXPECT_EQ(ganu::test::columnTexts(fa, HsDocNo).first(), QStringLiteral("X01"));
   EXPECT_EQ(settings->get("Settings", "frmPRTListHs1"), QStringLiteral("1"));
   history->close();
   QApplication::processEvents();

@@ -1,10 +1,7 @@
 // The product cards printed to PDF through the print options, and the detail lines of the A4 cards by option.
 #include "ganu/master/product/ProductCard.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "ganu/core/Session.h"
@@ -13,6 +10,7 @@
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/master/product/ProductFixture.h"
+#include "tests/support/PrintToPdf.h"
 
 namespace ganu::product {
 namespace {
@@ -40,27 +38,17 @@ class ProductCardTest : public ProductTest {
   }
   // The text of the PDF the editor's print key writes in `mode`, without blanks.
   QString printToPdf(int mode) {
-    const QString target = tempPath(QStringLiteral("out/card%1").arg(++prints_));
-    QDir().mkpath(tempPath(QStringLiteral("out")));
-    const report::PdfPathChooser chooser =
-        report::setPdfPathChooser([&](const QString&, const QString&) { return target; });
-    const records::PrintOptionsDialog dialog = records::setPrintOptionsDialog([&](const records::PrintRequest& r) {
-      EXPECT_EQ(r.kind, QStringLiteral("產品"));
-      EXPECT_EQ(r.defaultPage, 2);
-      session.gPrintMode = mode;
-      return true;
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
-    auto* w = new frmPRT;
-    w->show();
-    EXPECT_TRUE(w->goToRecord(QStringLiteral("P")));
-    w->RunToolbarKey(records::keys::Print);
-    records::setPrintOptionsDialog(dialog);
-    report::setPdfPathChooser(chooser);
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {target + QStringLiteral(".pdf"), QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    const auto print = [] {
+      auto* w = new frmPRT;
+      w->show();
+      EXPECT_TRUE(w->goToRecord(QStringLiteral("P")));
+      w->RunToolbarKey(records::keys::Print);
+    };
+    return ganu::test::printToPdf(session, tempPath(QStringLiteral("out/card%1").arg(++prints_)), mode, print,
+                                  [](const records::PrintRequest& r) {
+                                    EXPECT_EQ(r.kind, QStringLiteral("產品"));
+                                    EXPECT_EQ(r.defaultPage, 2);
+                                  });
   }
   static QStringList lines(const report::Table& t) {
     QStringList out;

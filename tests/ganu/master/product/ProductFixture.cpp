@@ -3,6 +3,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/master/product/ProductForm.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::product {
 
@@ -24,13 +25,8 @@ QStringList ProductTest::productTableNames() {
 QString ProductTest::productTables(const QString& code) const {
   QStringList out;
   for (const QString& table : productTableNames()) {
-    const db::Recordset rows =
-        master().query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 編號 = ? ORDER BY rowid"), {code});
-    for (const auto& row : rows.rows()) {
-      QStringList fields{table};
-      for (const QVariant& v : row) fields << NzStr(v);
-      out << fields.join(QLatin1Char('|'));
-    }
+    const QString sql = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 編號 = ? ORDER BY rowid");
+    for (const QString& row : ganu::test::rowTexts(master(), sql, {code})) out << table + QLatin1Char('|') + row;
   }
   return out.join(QLatin1Char('\n'));
 }

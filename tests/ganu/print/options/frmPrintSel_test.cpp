@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -22,6 +21,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
 #include "platform/report/Printers.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SessionFixture.h"
 
 namespace ganu::print {
@@ -488,13 +488,6 @@ TEST_F(PrintSelTest, LayoutEditorButtonsOpenRegisteredEditorsOnly) {
   unregisterWindow(u("frmFPrSetPrt"));
 }
 
-QString readPdf(const QString& path) {
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(u("pdftotext")), {path, u("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return u("<pdftotext failed>");
-  return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(u("\\s")));
-}
-
 TEST_F(PrintSelTest, APrintToPdfThroughTheDialogWritesAFileThatReadsBack) {
   ASSERT_FALSE(QStandardPaths::findExecutable(u("pdftotext")).isEmpty());
   QString askedFolder, askedName;
@@ -517,7 +510,7 @@ TEST_F(PrintSelTest, APrintToPdfThroughTheDialogWritesAFileThatReadsBack) {
   r.reportHeader().addLabel(u("Title"), u("產品資料列印 PDF"), 0, 0, 6000, 500);
   records::outputReport(r, u("產品資料"));
   EXPECT_EQ(askedName, u("產品資料.pdf"));
-  EXPECT_EQ(readPdf(target + u(".pdf")), u("產品資料列印PDF"));
+  EXPECT_EQ(ganu::test::pdfText(target + u(".pdf")), u("產品資料列印PDF"));
   EXPECT_EQ(report::pdfFolder(), tempPath(u("out")));
   report::setPdfPathChooser(before);
 }

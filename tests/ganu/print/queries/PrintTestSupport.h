@@ -1,28 +1,18 @@
 #pragma once
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "ganu/print/queries/QueryPrint.h"
 #include "platform/report/Report.h"
+#include "tests/support/PdfText.h"
 
 namespace ganu::queries::test {
 
 // A test text in UTF-8.
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
-// The text pdftotext reads from a PDF file, in reading order, without blanks or line breaks.
-inline QString pdfText(const QString& path) {
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  text.remove(QRegularExpression(QStringLiteral("\\s")));
-  return text;
-}
+using ganu::test::pdfText;
 
 // Keeps the reports the query dialogs show, with their captions, for the life of the scope.
 class CapturedReports {

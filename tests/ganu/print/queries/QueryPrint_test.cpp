@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "ganu/core/Dates.h"
 #include "ganu/print/queries/frmCusFind.h"

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStandardPaths>
 
 #include "ganu/print/queries/frmCusFind.h"
 #include "ganu/print/queries/frmCusPLabPr.h"

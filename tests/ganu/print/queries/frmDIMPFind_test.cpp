@@ -16,6 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/print/queries/QueryTestSupport.h"
 #include "tests/ganu/print/queries/RecordStandIn.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::queries {
 namespace {
@@ -39,11 +40,7 @@ class DocumentFindTest : public test::QueryWindowTest {
     dialog.CmbTxt[0]->setEditText(value);
     dialog.Command1_Click();
   }
-  QStringList column(int col) const {
-    QStringList texts;
-    for (int r = 1; r < dialog.fa->Rows(); ++r) texts << dialog.fa->TextMatrix(r, col);
-    return texts;
-  }
+  QStringList column(int col) const { return ganu::test::columnTexts(*dialog.fa, col); }
   int columnOf(const QString& header) const {
     for (int c = 1; c < dialog.fa->Cols(); ++c)
       if (dialog.fa->TextMatrix(0, c) == header) return c;

@@ -1,9 +1,11 @@
 // The product label chooser and the product label sheet, printed to PDF and read back with pdftotext.
 #include <QComboBox>
+#include <QStandardPaths>
 
 #include "ganu/print/queries/frmPRTFind.h"
 #include "ganu/print/queries/frmPrtLabPr.h"
 #include "tests/ganu/print/queries/LabelTestSupport.h"
+#include "tests/support/GridTexts.h"
 
 namespace ganu::queries {
 namespace {
@@ -12,11 +14,7 @@ using test::u;
 
 class ProductLabelTest : public test::LabelWindowTest {
  protected:
-  QStringList listed(const frmLabPr& chooser) const {
-    QStringList names;
-    for (int r = 1; r < chooser.fa->Rows(); ++r) names << chooser.fa->TextMatrix(r, 1);
-    return names;
-  }
+  QStringList listed(const frmLabPr& chooser) const { return ganu::test::columnTexts(*chooser.fa, 1); }
   QString stored(const QString& key) const { return settings->get(u("Settings"), key, u("<none>")); }
 };
 

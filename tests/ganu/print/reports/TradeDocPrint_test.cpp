@@ -19,10 +19,12 @@
 #include "platform/report/Printers.h"
 #include "tests/ganu/print/reports/ReportTestText.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/PdfText.h"
 
 namespace ganu::print::reports {
 namespace {
 
+using ganu::test::pdfText;
 using test_text::u;
 
 QString productName(int line) { return u("不鏽鋼螺絲%1").arg(line, 2, 10, QLatin1Char('0')); }
@@ -127,12 +129,6 @@ class TradePrintTest : public test::DataFolderTest {
   }
 
   QString lastPdf() const { return tempPath(u("out-") + QString::number(pdfRequests) + u(".pdf")); }
-  static QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(u("pdftotext")), {path, u("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return u("<pdftotext failed>");
-    return withoutBlanks(QString::fromUtf8(p.readAllStandardOutput()));
-  }
 
   // Keeps page 1 of a PDF as a picture under the folder GANU_SCREENSHOTS names, when it is set.
   static void keepPageImage(const QString& pdf, const QString& name) {

@@ -4,11 +4,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
@@ -21,6 +20,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -108,23 +108,21 @@ class DeliveryCommandsTest : public test::DocumentTest {
     session.gDefTax = 0;
     session.gCompanyName = QStringLiteral("永興機械");
     session.gConnMaster->execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 折扣率) VALUES ('C1', '甲公司', 100)"));
-    previousPrint_ = records::setPrintOptionsDialog([this](const records::PrintRequest& r) {
-      printRequests << r.kind + QLatin1Char('/') + r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
-      print::printSel().PrHand = heading;
-      session.gPrintMode = 1;
-      session.gPickBuf[0] = QString();
-      session.gPickBuf[1] = QStringLiteral("0");
-      return true;
-    });
-    previousChooser_ = report::setPdfPathChooser([this](const QString&, const QString&) {
-      ++pdfs;
-      return tempPath(QStringLiteral("note-%1.pdf").arg(pdfs));
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
+    pdfPrints_.emplace(
+        [this](const records::PrintRequest& r) {
+          printRequests << r.kind + QLatin1Char('/') + r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
+          print::printSel().PrHand = heading;
+          session.gPrintMode = 1;
+          session.gPickBuf[0] = QString();
+          session.gPickBuf[1] = QStringLiteral("0");
+          return true;
+        },
+        [this](const QString&, const QString&) {
+          ++pdfs;
+          return tempPath(QStringLiteral("note-%1.pdf").arg(pdfs));
+        });
   }
   ~DeliveryCommandsTest() override {
-    records::setPrintOptionsDialog(previousPrint_);
-    report::setPdfPathChooser(previousChooser_);
     unregisterWindow(QStringLiteral("frmDDvrOd"));
     unregisterWindow(QStringLiteral("frmDDvrFromEw"));
   }
@@ -149,10 +147,7 @@ class DeliveryCommandsTest : public test::DocumentTest {
     return w;
   }
   QString pdfText() const {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {tempPath(QStringLiteral("note-%1.pdf").arg(pdfs)), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ganu::test::pdfText(tempPath(QStringLiteral("note-%1.pdf").arg(pdfs)), ganu::test::Blanks::Kept);
   }
 
   QString heading = QStringLiteral("出貨單");
@@ -160,8 +155,7 @@ class DeliveryCommandsTest : public test::DocumentTest {
   int pdfs = 0;
 
  private:
-  records::PrintOptionsDialog previousPrint_;
-  report::PdfPathChooser previousChooser_;
+  std::optional<ganu::test::PdfPrintScope> pdfPrints_;
 };
 
 TEST_F(DeliveryCommandsTest, APrintedNoteCarriesEveryLineAndItsHeaderValues) {

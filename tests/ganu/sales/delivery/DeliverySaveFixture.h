@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::delivery::saving {
 
@@ -149,14 +150,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
   static bool saved(frmDDvr* w) { return w->mode() == records::RecordMode::Browse; }
 
   std::string rows(ConnectionMember file, const char* sql) const {
-    QStringList out;
-    const db::Recordset r = openConnection(file).query(QString::fromUtf8(sql));
-    for (const auto& row : r.rows()) {
-      QStringList cells;
-      for (const QVariant& v : row) cells << NzStr(v);
-      out << cells.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char('|')).toStdString();
+    return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
+        .join(QLatin1Char('|'))
+        .toStdString();
   }
   std::string stock() const { return allStock().toStdString(); }
 

@@ -4,10 +4,9 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
+#include <optional>
 
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
@@ -16,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::delivery {
@@ -31,20 +31,18 @@ class ShortageDialogTest : public test::DocumentTest {
     session.gPrtNaLabel = QStringLiteral("品名");
     session.gQtyFmt = QStringLiteral("0");
     session.gCompanyName = QStringLiteral("永興機械");
-    previousPrint_ = records::setPrintOptionsDialog([this](const records::PrintRequest& r) {
-      printRequests << r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
-      session.gPrintMode = 1;
-      return printOk;
-    });
-    previousChooser_ = report::setPdfPathChooser([this](const QString&, const QString&) {
-      ++pdfs;
-      return tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs));
-    });
-    report::setProgramPrinter(report::pdfPrinterName());
+    pdfPrints_.emplace(
+        [this](const records::PrintRequest& r) {
+          printRequests << r.documentKind + QLatin1Char('/') + QString::number(r.defaultPage);
+          session.gPrintMode = 1;
+          return printOk;
+        },
+        [this](const QString&, const QString&) {
+          ++pdfs;
+          return tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs));
+        });
   }
   ~ShortageDialogTest() override {
-    records::setPrintOptionsDialog(previousPrint_);
-    report::setPdfPathChooser(previousChooser_);
     unregisterWindow(QStringLiteral("frmPRTNoQsp"));
   }
 
@@ -68,6 +66,15 @@ class ShortageDialogTest : public test::DocumentTest {
     for (int col = 1; col <= 7; ++col) cells << d.fa->TextMatrix(row, col);
     return cells.join(QLatin1Char('|'));
   }
+  // The purchase window the hand-over opens by name: a dialog that closes at once, counted in `opened`.
+  void standInForThePurchaseWindow(int& opened) {
+    registerWindow(QStringLiteral("frmPRTNoQsp"), [&opened] {
+      ++opened;
+      auto* d = new QDialog;
+      QTimer::singleShot(0, d, &QDialog::accept);
+      return d;
+    });
+  }
   // Shows the registered dialog from the common services and answers by `act` once it is up.
   int answer(int ksMode, int rows, const std::function<void(frmDDvrNoQ&)>& act) {
     QTimer::singleShot(0, [&] {
@@ -78,10 +85,7 @@ class ShortageDialogTest : public test::DocumentTest {
     return dialog->showModal(ksMode, rows);
   }
   QString pdfText() const {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs)), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ganu::test::pdfText(tempPath(QStringLiteral("shortage-%1.pdf").arg(pdfs)), ganu::test::Blanks::Kept);
   }
 
   std::shared_ptr<ShortageDialog> dialog = makeShortageDialog();
@@ -90,8 +94,7 @@ class ShortageDialogTest : public test::DocumentTest {
   int pdfs = 0;
 
  private:
-  records::PrintOptionsDialog previousPrint_;
-  report::PdfPathChooser previousChooser_;
+  std::optional<ganu::test::PdfPrintScope> pdfPrints_;
 };
 
 TEST_F(ShortageDialogTest, ListsTheLinesWithTheirComponentsAndMarksTheShortRows) {
@@ -191,12 +194,7 @@ TEST_F(ShortageDialogTest, PrintsAllRowsOrTheShortRowsWithoutTheMarker) {
 
 TEST_F(ShortageDialogTest, HandsTheShortRowsOverWithThePurchaseAddRight) {
   int opened = 0;
-  registerWindow(QStringLiteral("frmPRTNoQsp"), [&] {
-    ++opened;
-    auto* d = new QDialog;
-    QTimer::singleShot(0, d, &QDialog::accept);
-    return d;
-  });
+  standInForThePurchaseWindow(opened);
   frmDDvrNoQ d;
   d.SKg = QStringLiteral("出");
   d.CntNoQ = sampleRows();
@@ -225,12 +223,7 @@ TEST_F(ShortageDialogTest, HandsTheShortRowsOverWithThePurchaseAddRight) {
 
 TEST_F(ShortageDialogTest, AHundredShortRowsFitAndOneMoreStopsTheHandOver) {
   int opened = 0;
-  registerWindow(QStringLiteral("frmPRTNoQsp"), [&] {
-    ++opened;
-    auto* d = new QDialog;
-    QTimer::singleShot(0, d, &QDialog::accept);
-    return d;
-  });
+  standInForThePurchaseWindow(opened);
   for (int i = 1; i <= 101; ++i) addRow(i, QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')), 1, QStringLiteral("P%1").arg(i), 0, 1, 1);
   frmDDvrNoQ d;
   d.CntNoQ = 100;

@@ -25,6 +25,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::delivery {
 namespace {
@@ -106,15 +107,11 @@ class DeliveryWindowTest : public test::DocumentTest {
     key(editor, end);
   }
   QString storedLines(const QString& number) const {
-    const db::Recordset rows = session.gConnTrade->query(
-        QStringLiteral("SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 出貨單明細 WHERE 編號 = ? ORDER BY 項次"), {number});
-    QStringList out;
-    for (const auto& row : rows.rows()) {
-      QStringList cells;
-      for (const QVariant& v : row) cells << NzStr(v);
-      out << cells.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char('|'));
+    return ganu::test::rowTexts(
+               *session.gConnTrade,
+               QStringLiteral("SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 出貨單明細 WHERE 編號 = ? ORDER BY 項次"),
+               {number}, QLatin1Char(' '))
+        .join(QLatin1Char('|'));
   }
 
   int partnerPicks = 0;
