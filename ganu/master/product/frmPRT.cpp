@@ -682,7 +682,7 @@ void frmPRT::prepareWindow() {
   LabPRT[0]->setText(session().gPrtNoLabel + u("："));
   LabPRT[1]->setText(session().gPrtNaLabel + u("："));
   Command3->setText(u("複製") + session().gPrtNaLabel);
-  MBox_Imp0->setInputMask(session().gDateMask);
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
 }
 
 QString frmPRT::proposeNumber() { return GetNextCode(u("產品"), settings_.prefix, settings_.serialWidth); }
