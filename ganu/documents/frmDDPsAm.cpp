@@ -12,9 +12,9 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/grid/NumberFormat.h"
-#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -105,28 +105,18 @@ void frmDDPsAm::toggleEditor() {
 }
 
 void frmDDPsAm::storeList() {
-  QStringList items;
-  for (int i = 0; i < List1->count(); ++i) items << List1->item(i)->text();
+  const QStringList items = dialogs::listPhrases(List1);
   platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), items.join(QLatin1Char(',')));
 }
 
 void frmDDPsAm::addRate() {
-  if (Text3->text().isEmpty()) return;
-  List1->addItem(Text3->text());
+  if (!dialogs::addListPhrase(List1, Text3->text())) return;
   Text3->clear();
   storeList();
 }
 
 void frmDDPsAm::removeRate() {
-  if (List1->count() <= 1) return;
-  const int row = List1->currentRow();
-  if (row < 0 || !List1->currentItem()->isSelected()) {
-    platform::inform(QStringLiteral("請先選擇要移除的項目!"), QStringLiteral("選擇項目錯誤"));
-    return;
-  }
-  delete List1->takeItem(row);
-  List1->setCurrentRow(std::max(0, row - 1));
-  storeList();
+  if (dialogs::removeSelectedPhrase(List1)) storeList();
 }
 
 void frmDDPsAm::moveRate(int step) {
