@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
@@ -83,8 +84,8 @@ void frmDDPsAm::load() {
   sPsAm2 = 0;
   resize(twipsToPx(this, kNarrow), height());
   Text1->setText(grid::formatNumber(sPsAm, session().gPriceFmt));
-  const QStringList rates = platform::GetSetting(kTrade, QStringLiteral("DPsAm"), QStringLiteral("90,80,70,60"))
-                                .split(QLatin1Char(','));
+  const QStringList rates =
+      splitPhrases(platform::GetSetting(kTrade, QStringLiteral("DPsAm"), QStringLiteral("90,80,70,60")));
   List1->clear();
   Combo1->clear();
   List1->addItems(rates);
@@ -105,8 +106,7 @@ void frmDDPsAm::toggleEditor() {
 }
 
 void frmDDPsAm::storeList() {
-  const QStringList items = dialogs::listPhrases(List1);
-  platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), items.join(QLatin1Char(',')));
+  platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), joinPhrases(dialogs::listPhrases(List1)));
 }
 
 void frmDDPsAm::addRate() {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/partners/PartnerSettings.h"
@@ -171,12 +172,12 @@ void frmPartnerSET::LoadSettings() {
   const int listKeys[] = {6, 7, 8, 11};
   for (int i = 0; i < 4; ++i) {
     Lists[std::size_t(i)].list->clear();
-    Lists[std::size_t(i)].list->addItems(splitPhraseList(get(listKeys[i])));
+    Lists[std::size_t(i)].list->addItems(splitPhrases(get(listKeys[i])));
   }
   Check[0]->setChecked(text::readNumber(get(9)) == 1);
   Check[1]->setChecked(text::readNumber(get(10)) == 1);
   Check[2]->setChecked(addressCopyOn());
-  const QStringList grades = splitPhraseList(get(13));
+  const QStringList grades = splitPhrases(get(13));
   for (int g = 0; g < 8; ++g) DouTxt2[std::size_t(g)]->setText(g < grades.size() ? grades[g] : QString());
   numberingChosen();
 }
@@ -190,7 +191,7 @@ void frmPartnerSET::SaveSettings() {
   save(4, ShortName->text());
   const int listKeys[] = {6, 7, 8, 11};
   for (int i = 0; i < 4; ++i) {
-    save(listKeys[i], dialogs::listPhrases(Lists[std::size_t(i)].list).join(QLatin1Char(',')));
+    save(listKeys[i], joinPhrases(dialogs::listPhrases(Lists[std::size_t(i)].list)));
   }
   auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
   save(9, flag(Check[0]));
@@ -198,7 +199,7 @@ void frmPartnerSET::SaveSettings() {
   platform::SaveSetting(kSettings, kMail2, flag(Check[2]));
   QStringList grades;
   for (const QLineEdit* box : DouTxt2) grades << box->text();
-  save(13, grades.join(QLatin1Char(',')));
+  save(13, joinPhrases(grades));
 }
 
 void frmPartnerSET::numberingChosen() {

@@ -19,6 +19,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/product/AnalysisTree.h"
@@ -224,12 +225,12 @@ void frmPRTSET::store() {
   saveKey("PRTSet2", Text1[0]->text());
   saveKey("PRTSet3", Text1[1]->text());
   const QStringList units = dialogs::listPhrases(List[0]);
-  saveKey("PRTSet6", units.join(QLatin1Char(',')));
+  saveKey("PRTSet6", joinPhrases(units));
   s.gUnitList.clear();
   for (const QString& unit : units) s.gUnitList += unit + QLatin1Char('|');
-  saveKey("PRTSet7", dialogs::listPhrases(List[1]).join(QLatin1Char(',')));
-  saveKey("ComSet1", dialogs::listPhrases(List[2]).join(QLatin1Char(',')));
-  saveKey("PRTSet8", dialogs::listPhrases(List[3]).join(QLatin1Char(',')));
+  saveKey("PRTSet7", joinPhrases(dialogs::listPhrases(List[1])));
+  saveKey("ComSet1", joinPhrases(dialogs::listPhrases(List[2])));
+  saveKey("PRTSet8", joinPhrases(dialogs::listPhrases(List[3])));
   saveKey("PRTSet5", Text6->text());
   s.gSpecMark = Text6->text();
   saveKey("PRTSet12", switchText(Check4->isChecked()));
