@@ -136,7 +136,8 @@ frmPRTSET::frmPRTSET(QWidget* parent) : QDialog(parent) {
                                                   in(frame, 970, 4940, 840, 360), u("-"));
     connect(ListAdd[size_t(i)], &QPushButton::clicked, this,
             [this, i] { dialogs::addListPhrase(List[size_t(i)], ListEntry[size_t(i)]->text()); });
-    connect(ListDrop[size_t(i)], &QPushButton::clicked, this, [this, i] { dialogs::removeSelectedPhrase(List[size_t(i)]); });
+    connect(ListDrop[size_t(i)], &QPushButton::clicked, this,
+            [this, i] { dialogs::removeSelectedPhrase(List[size_t(i)]); });
   }
 
   CmdOK = placeChild<QPushButton>(this, u("CmdOK"), at(4680, 6240, 1100, 600));
