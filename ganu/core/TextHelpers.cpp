@@ -70,4 +70,8 @@ bool CheckFilterText(const QString& text) {
   return false;
 }
 
+QString joinPhrases(const QStringList& phrases) { return phrases.join(QLatin1Char(',')); }
+
+QStringList splitPhrases(const QString& stored) { return stored.split(QLatin1Char(',')); }
+
 }  // namespace ganu

@@ -1,8 +1,10 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
-// Chinese financial numerals, fixed byte widths of fixed-column text files, and literal substring patterns.
+// Chinese financial numerals, fixed byte widths of fixed-column text files, literal substring patterns, and phrase
+// lists as a setting stores them.
 
 namespace ganu {
 
@@ -34,5 +36,10 @@ bool FilterTextFits(const QString& text);
 // "查詢文字過長，請縮短後再查詢！" (titled "文字過長") and gives false; the caller then leaves its list and the typed
 // text as they are.
 bool CheckFilterText(const QString& text);
+
+// A phrase list (job titles, industries, discount rates ...) as one setting stores it: the phrases joined by ",";
+// read back split at every "," with the pieces as they stand (an empty piece is an empty phrase).
+QString joinPhrases(const QStringList& phrases);
+QStringList splitPhrases(const QString& stored);
 
 }  // namespace ganu

@@ -10,7 +10,7 @@
 namespace ganu::dialogs {
 
 int twipsSetting(const QString& key, const QString& defaultValue) {
-  return text::clampToInt<int>(text::readNumber(platform::GetSetting(QStringLiteral("Settings"), key, defaultValue)));
+  return text::clampToInt<int>(text::readNumber(platform::GetSetting(kSettingsSection, key, defaultValue)));
 }
 
 QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect& rect) {

@@ -14,10 +14,13 @@ class QWidget;
 
 namespace ganu::dialogs {
 
+// The section of the user's settings where the dialogs keep their window sizes and choices.
+inline const QString kSettingsSection = QStringLiteral("Settings");
+
 // A multi-line phrase box of the phrase dialogs: named and placed, no wrapping, both scroll bars, Tab leaves it.
 QPlainTextEdit* phraseTextBox(QWidget* parent, const QString& name, const QRect& rect);
 
-// A size or position in twips that a window keeps in the user's settings (section "Settings"); a text that is no
+// A size or position in twips that a window keeps in the user's settings (kSettingsSection); a text that is no
 // number reads 0, one beyond the range of int reads as its nearest end.
 int twipsSetting(const QString& key, const QString& defaultValue);
 

@@ -21,7 +21,6 @@ namespace ganu::dialogs {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
 const QString kCaption = QStringLiteral("圖形檢視");
 
 }  // namespace
@@ -114,10 +113,12 @@ void frmPicVew::pickVariant(int variant) {
 }
 
 void frmPicVew::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Top"), QString::number(qRound(pxToTwips(this, y()))));
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Width"), QString::number(qRound(pxToTwips(this, width()))));
-  platform::SaveSetting(kSection, QStringLiteral("PicView_Height"),
-                        QString::number(qRound(pxToTwips(this, height()))));
+  const auto keep = [this](const QString& key, int px) {
+    platform::SaveSetting(kSettingsSection, key, QString::number(qRound(pxToTwips(this, px))));
+  };
+  keep(QStringLiteral("PicView_Top"), y());
+  keep(QStringLiteral("PicView_Width"), width());
+  keep(QStringLiteral("PicView_Height"), height());
   OpenView = 0;
   QWidget::closeEvent(event);
 }

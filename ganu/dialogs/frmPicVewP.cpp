@@ -32,15 +32,16 @@ namespace ganu::dialogs {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
 enum Tool { Line = 0, Rectangle = 1, Ellipse = 2, Freehand = 3, Eraser = 4 };
 constexpr int kListWidthOption = 5;
 constexpr int kEraserPerPenWidth = 80;
 
 QString setting(const char* key, const char* defaultValue) {
-  return platform::GetSetting(kSection, QLatin1String(key), QLatin1String(defaultValue));
+  return platform::GetSetting(kSettingsSection, QLatin1String(key), QLatin1String(defaultValue));
 }
-void saveSetting(const char* key, const QString& value) { platform::SaveSetting(kSection, QLatin1String(key), value); }
+void saveSetting(const char* key, const QString& value) {
+  platform::SaveSetting(kSettingsSection, QLatin1String(key), value);
+}
 
 // An index setting (tool, width option): its number, or `fallback` when it names no option.
 int indexSetting(const char* key, const char* defaultValue, int count) {

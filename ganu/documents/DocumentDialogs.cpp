@@ -3,8 +3,7 @@
 #include <QPointer>
 
 #include "ganu/core/Pictures.h"
-#include "ganu/dialogs/frmDate.h"
-#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmPicVew.h"
 #include "ganu/dialogs/frmPicVewP.h"
 #include "ganu/documents/frmDDPsAm.h"
@@ -24,18 +23,8 @@ QPointer<dialogs::frmPicVew>& viewer() {
 
 DocumentDialogs realDialogs() {
   DocumentDialogs d;
-  d.pickDate = [](QWidget* parent, qint32 date) -> std::optional<qint32> {
-    dialogs::frmDate picker(parent);
-    picker.SelDate1 = date;
-    picker.exec();
-    if (picker.DaYN != 1) return std::nullopt;
-    return picker.SelDate1;
-  };
-  d.pickPhrase = [](QWidget* parent) {
-    dialogs::frmPhrase phrases(parent);
-    phrases.exec();
-    return phrases.gPhrase;
-  };
+  d.pickDate = dialogs::askDate;
+  d.pickPhrase = dialogs::askPhrase;
   d.pickPartner = [](QWidget* parent, const QString& table) -> std::optional<CodeAndName> {
     partners::frmPartnerSel picker(partners::sideOf(table), parent);
     picker.exec();

@@ -10,11 +10,12 @@
 #include <QPushButton>
 
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/grid/NumberFormat.h"
-#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -83,8 +84,8 @@ void frmDDPsAm::load() {
   sPsAm2 = 0;
   resize(twipsToPx(this, kNarrow), height());
   Text1->setText(grid::formatNumber(sPsAm, session().gPriceFmt));
-  const QStringList rates = platform::GetSetting(kTrade, QStringLiteral("DPsAm"), QStringLiteral("90,80,70,60"))
-                                .split(QLatin1Char(','));
+  const QStringList rates =
+      splitPhrases(platform::GetSetting(kTrade, QStringLiteral("DPsAm"), QStringLiteral("90,80,70,60")));
   List1->clear();
   Combo1->clear();
   List1->addItems(rates);
@@ -105,28 +106,17 @@ void frmDDPsAm::toggleEditor() {
 }
 
 void frmDDPsAm::storeList() {
-  QStringList items;
-  for (int i = 0; i < List1->count(); ++i) items << List1->item(i)->text();
-  platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), items.join(QLatin1Char(',')));
+  platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), joinPhrases(dialogs::listPhrases(List1)));
 }
 
 void frmDDPsAm::addRate() {
-  if (Text3->text().isEmpty()) return;
-  List1->addItem(Text3->text());
+  if (!dialogs::addListPhrase(List1, Text3->text())) return;
   Text3->clear();
   storeList();
 }
 
 void frmDDPsAm::removeRate() {
-  if (List1->count() <= 1) return;
-  const int row = List1->currentRow();
-  if (row < 0 || !List1->currentItem()->isSelected()) {
-    platform::inform(QStringLiteral("請先選擇要移除的項目!"), QStringLiteral("選擇項目錯誤"));
-    return;
-  }
-  delete List1->takeItem(row);
-  List1->setCurrentRow(std::max(0, row - 1));
-  storeList();
+  if (dialogs::removeSelectedPhrase(List1)) storeList();
 }
 
 void frmDDPsAm::moveRate(int step) {

@@ -15,7 +15,7 @@
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -99,12 +99,7 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
 }
 
-void frmPromulgate::pickDate() {
-  dialogs::frmDate picker(this);
-  picker.SelDate1 = DateStrToLong(MBox_Imp[0]->text());
-  picker.exec();
-  if (picker.DaYN == 1) MBox_Imp[0]->setText(LongToDateStr(picker.SelDate1));
-}
+void frmPromulgate::pickDate() { dialogs::datePickerInput(MBox_Imp[0], this); }
 
 void frmPromulgate::findRecipient(const QString& text) {
   for (int r = 1; r < fa->Rows(); ++r) {

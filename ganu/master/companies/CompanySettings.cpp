@@ -1,5 +1,7 @@
 #include "ganu/master/companies/CompanySettings.h"
 
+#include "ganu/core/TextHelpers.h"
+
 #include "ganu/master/staff/StaffSettings.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -30,8 +32,8 @@ CompanySettings CompanySettings::load() {
   s.digits = setting("CompSet2", QStringLiteral("4"));
   s.prefix = setting("CompSet3", QStringLiteral("A"));
   s.shortNameLength = setting("CompSet4", QStringLiteral("2"));
-  s.titles = staff::splitPhrases(setting("CompSet6", defaultCompanyTitles()));
-  s.industries = staff::splitPhrases(setting("CompSet7", defaultIndustries()));
+  s.titles = splitPhrases(setting("CompSet6", defaultCompanyTitles()));
+  s.industries = splitPhrases(setting("CompSet7", defaultIndustries()));
   s.helperInput = text::readNumber(setting("CompSet9", QStringLiteral("1"))) == 1;
   s.addressesFollow = text::readNumber(setting("Mail2", QStringLiteral("1"))) == 1;
   s.diallingCode = setting("CompSetNs", QStringLiteral("886"));
@@ -43,8 +45,8 @@ void CompanySettings::save() const {
   store("CompSet2", digits.isEmpty() ? QStringLiteral("3") : digits);
   store("CompSet3", prefix);
   store("CompSet4", shortNameLength);
-  store("CompSet6", staff::joinPhrases(titles));
-  store("CompSet7", staff::joinPhrases(industries));
+  store("CompSet6", joinPhrases(titles));
+  store("CompSet7", joinPhrases(industries));
   store("CompSet9", yesNo(helperInput));
   store("Mail2", yesNo(addressesFollow));
   store("CompSetNs", diallingCode);

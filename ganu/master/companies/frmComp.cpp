@@ -19,6 +19,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/companies/CompanyCard.h"
 #include "ganu/master/companies/CompanyText.h"
 #include "ganu/master/companies/frmCompSET.h"
@@ -143,7 +144,7 @@ void frmComp::buildFrames() {
   Memo->setTabChangesFocus(true);
 
   connect(Command1, &QPushButton::clicked, this, &frmComp::copyCompanyAddress);
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { staff::datePickerInput(MBox_Imp0); });
+  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0); });
   connect(CusTxt[4], &QLineEdit::textChanged, this, &frmComp::postcodeChanged);
   CusTxt[2]->installEventFilter(this);
   CusTxt[3]->installEventFilter(this);

@@ -16,6 +16,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/companies/CompanySettings.h"
 #include "ganu/master/companies/CompanyText.h"
 #include "platform/services/Services.h"
@@ -46,12 +47,6 @@ QLineEdit* numberBox(const QString& name, int width) {
   box->setMaxLength(1);
   box->setFixedWidth(width);
   return box;
-}
-
-QStringList itemsOf(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
 }
 
 }  // namespace
@@ -148,10 +143,10 @@ frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
   Text1[0]->installEventFilter(this);
   Text1[4]->installEventFilter(this);
   connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { addPhrase(List1, Text2); });
-  connect(Command2, &QPushButton::clicked, this, [this] { removePhrase(List1); });
-  connect(Command4, &QPushButton::clicked, this, [this] { addPhrase(List2, Text3); });
-  connect(Command3, &QPushButton::clicked, this, [this] { removePhrase(List2); });
+  connect(Command1, &QPushButton::clicked, this, [this] { dialogs::addListPhrase(List1, Text2->text()); });
+  connect(Command2, &QPushButton::clicked, this, [this] { dialogs::removeSelectedPhrase(List1); });
+  connect(Command4, &QPushButton::clicked, this, [this] { dialogs::addListPhrase(List2, Text3->text()); });
+  connect(Command3, &QPushButton::clicked, this, [this] { dialogs::removeSelectedPhrase(List2); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     if (apply()) accept();
   });
@@ -199,28 +194,12 @@ void frmCompSET::saveSettings() {
   s.digits = Text1[0]->text();
   s.prefix = Text1[1]->text();
   s.shortNameLength = Text1[4]->text();
-  s.titles = itemsOf(List1);
-  s.industries = itemsOf(List2);
+  s.titles = dialogs::listPhrases(List1);
+  s.industries = dialogs::listPhrases(List2);
   s.helperInput = Check1->isChecked();
   s.addressesFollow = Check3->isChecked();
   s.diallingCode = Text1[2]->text();
   s.save();
-}
-
-void frmCompSET::addPhrase(QListWidget* list, QLineEdit* entry) {
-  if (!entry->text().isEmpty()) list->addItem(entry->text());
-}
-
-void frmCompSET::removePhrase(QListWidget* list) {
-  // A list always keeps one phrase.
-  if (list->count() <= 1) return;
-  const int row = list->currentRow();
-  if (row < 0 || !list->currentItem()->isSelected()) {
-    platform::inform(u("請先選擇要移除的項目!"), u("選擇項目錯誤"));
-    return;
-  }
-  delete list->takeItem(row);
-  list->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
 bool frmCompSET::eventFilter(QObject* watched, QEvent* event) {

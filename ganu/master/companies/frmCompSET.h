@@ -54,8 +54,6 @@ class frmCompSET : public QDialog {
   void loadSettings();
   void saveSettings();
   void numberingChosen();
-  void addPhrase(QListWidget* list, QLineEdit* entry);
-  void removePhrase(QListWidget* list);
 };
 
 // A spinner step of a number box: up while below `high`, down while above `low`; the text a plain number.

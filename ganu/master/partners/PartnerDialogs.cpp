@@ -4,9 +4,8 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmKeyNum.h"
-#include "ganu/dialogs/frmPhrase.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmPartnerSET.h"
@@ -36,18 +35,8 @@ PartnerDialogs realDialogs() {
     if (pad.KNum2 != 1) return std::nullopt;
     return pad.KNumStr;
   };
-  d.pickDate = [](QWidget* parent, qint32 date) -> std::optional<qint32> {
-    dialogs::frmDate picker(parent);
-    picker.SelDate1 = date;
-    picker.exec();
-    if (picker.DaYN != 1) return std::nullopt;
-    return picker.SelDate1;
-  };
-  d.pickPhrase = [](QWidget* parent) {
-    dialogs::frmPhrase phrases(parent);
-    phrases.exec();
-    return phrases.gPhrase;
-  };
+  d.pickDate = dialogs::askDate;
+  d.pickPhrase = dialogs::askPhrase;
   d.postalWindow = [](QWidget* parent, const QString& postcode, const QString& address) -> std::optional<CodeAndText> {
     frmCusMail window(parent);
     window.CusMail2 = postcode;

@@ -1,5 +1,7 @@
 #include "ganu/master/partners/PartnerSettings.h"
 
+#include "ganu/core/TextHelpers.h"
+
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -39,7 +41,6 @@ QStringList invoiceModes() {
   return {QStringLiteral("不開立"), QStringLiteral("三聯式"), QStringLiteral("二聯式"), QStringLiteral("收銀機")};
 }
 
-QStringList splitPhraseList(const QString& stored) { return stored.split(QLatin1Char(',')); }
 
 QString settingDefault(const PartnerSide& side, int n) {
   switch (n) {
@@ -65,15 +66,15 @@ PartnerSettings loadPartnerSettings(const PartnerSide& side) {
   s.serialWidth = whole(side.key(2), settingDefault(side, 2));
   s.prefix = get(3);
   s.shortNameLength = whole(side.key(4), settingDefault(side, 4));
-  s.jobTitles = splitPhraseList(get(6));
-  s.industries = splitPhraseList(get(7));
-  s.creditStandings = splitPhraseList(get(8));
-  s.paymentPhrases = splitPhraseList(get(11));
+  s.jobTitles = splitPhrases(get(6));
+  s.industries = splitPhrases(get(7));
+  s.creditStandings = splitPhrases(get(8));
+  s.paymentPhrases = splitPhrases(get(11));
   s.helperInput = flag(kSettings, side.key(9), settingDefault(side, 9));
   s.copyAddress = addressCopyOn();
   // Nine places, of which the settings fill the first eight (grades A to H); an empty item reads 0.
   s.gradeDiscounts.assign(9, 0.0);
-  const QStringList pieces = splitPhraseList(get(13));
+  const QStringList pieces = splitPhrases(get(13));
   for (int k = 0; k < pieces.size() && k < 9; ++k) s.gradeDiscounts[std::size_t(k)] = text::readNumber(pieces[k]);
   s.showTrading = flag(kSettings, side.key(10), settingDefault(side, 10));
   s.askRename = flag(QStringLiteral("Sys"), side.renameKey, QStringLiteral("0"));

@@ -36,9 +36,6 @@ QStringList billingMethods();  // 請款方式
 QStringList grades();          // 等級 "A" to "H"
 QStringList invoiceModes();    // 發票模式
 
-// A stored phrase list split at every comma, pieces as they stand (an empty piece is an empty entry).
-QStringList splitPhraseList(const QString& stored);
-
 PartnerSettings loadPartnerSettings(const PartnerSide& side);
 
 // The settings dialogs' keys and defaults (both sides). Numbers 5 and 12 are not used.

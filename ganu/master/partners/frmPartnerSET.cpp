@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -130,10 +132,8 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
     fl->addWidget(e.add, 0, 1);
     fl->addWidget(e.remove, 0, 2);
     fl->addWidget(e.list, 1, 0, 1, 3);
-    connect(e.add, &QPushButton::clicked, this, [&e] {
-      if (!e.entry->text().isEmpty()) e.list->addItem(e.entry->text());
-    });
-    connect(e.remove, &QPushButton::clicked, this, [this, &e] { removeItem(e); });
+    connect(e.add, &QPushButton::clicked, this, [&e] { dialogs::addListPhrase(e.list, e.entry->text()); });
+    connect(e.remove, &QPushButton::clicked, this, [&e] { dialogs::removeSelectedPhrase(e.list); });
     pl->addWidget(frame, i / 2, i % 2);
   }
   tabs->addTab(phrases, QStringLiteral("片語"));
@@ -172,12 +172,12 @@ void frmPartnerSET::LoadSettings() {
   const int listKeys[] = {6, 7, 8, 11};
   for (int i = 0; i < 4; ++i) {
     Lists[std::size_t(i)].list->clear();
-    Lists[std::size_t(i)].list->addItems(splitPhraseList(get(listKeys[i])));
+    Lists[std::size_t(i)].list->addItems(splitPhrases(get(listKeys[i])));
   }
   Check[0]->setChecked(text::readNumber(get(9)) == 1);
   Check[1]->setChecked(text::readNumber(get(10)) == 1);
   Check[2]->setChecked(addressCopyOn());
-  const QStringList grades = splitPhraseList(get(13));
+  const QStringList grades = splitPhrases(get(13));
   for (int g = 0; g < 8; ++g) DouTxt2[std::size_t(g)]->setText(g < grades.size() ? grades[g] : QString());
   numberingChosen();
 }
@@ -191,10 +191,7 @@ void frmPartnerSET::SaveSettings() {
   save(4, ShortName->text());
   const int listKeys[] = {6, 7, 8, 11};
   for (int i = 0; i < 4; ++i) {
-    QStringList items;
-    const QListWidget* list = Lists[std::size_t(i)].list;
-    for (int r = 0; r < list->count(); ++r) items << list->item(r)->text();
-    save(listKeys[i], items.join(QLatin1Char(',')));
+    save(listKeys[i], joinPhrases(dialogs::listPhrases(Lists[std::size_t(i)].list)));
   }
   auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
   save(9, flag(Check[0]));
@@ -202,7 +199,7 @@ void frmPartnerSET::SaveSettings() {
   platform::SaveSetting(kSettings, kMail2, flag(Check[2]));
   QStringList grades;
   for (const QLineEdit* box : DouTxt2) grades << box->text();
-  save(13, grades.join(QLatin1Char(',')));
+  save(13, joinPhrases(grades));
 }
 
 void frmPartnerSET::numberingChosen() {
@@ -210,18 +207,6 @@ void frmPartnerSET::numberingChosen() {
   for (QWidget* w : {static_cast<QWidget*>(Digits), static_cast<QWidget*>(Prefix), digitsCaptions_[0],
                      digitsCaptions_[1], static_cast<QWidget*>(UpDown1[0]), static_cast<QWidget*>(UpDown1[1])})
     w->setEnabled(automatic);
-}
-
-void frmPartnerSET::removeItem(ListEditor& editor) {
-  QListWidget* list = editor.list;
-  if (list->count() <= 1) return;
-  const int row = list->currentRow();
-  if (row < 0 || !list->currentItem()->isSelected()) {
-    platform::inform(QStringLiteral("請先選擇要移除的項目!"), QStringLiteral("選擇項目錯誤"));
-    return;
-  }
-  delete list->takeItem(row);
-  list->setCurrentRow(row == 0 ? 0 : row - 1);
 }
 
 bool frmPartnerSET::digitsKey(int keyCode, const QString& typed) {

@@ -53,7 +53,6 @@ class frmPartnerSET : public QDialog {
 
  private:
   void numberingChosen();
-  void removeItem(ListEditor& editor);
   // The key filter of the digits box: a key that leaves it at 3 or below sets it to "3" and is dropped.
   bool digitsKey(int keyCode, const QString& typed);
   const PartnerSide& side_;

@@ -35,7 +35,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/picker/PickTargets.h"
 #include "ganu/master/product/AnalysisTree.h"
 #include "ganu/master/product/ProductFiles.h"
@@ -533,11 +533,8 @@ bool frmPRT::gridKey(GridId id, int key) {
       break;
     case Qt::Key_F5:
       if (id != GridId::Details || row < 1) return false;
-      {
-        dialogs::frmPhrase phrases(this);
-        phrases.exec();
-        if (!phrases.gPhrase.isEmpty()) m.setText(row, col, m.text(row, col) + phrases.gPhrase);
-      }
+      if (const QString phrase = dialogs::askPhrase(this); !phrase.isEmpty())
+        m.setText(row, col, m.text(row, col) + phrase);
       break;
     case Qt::Key_F3:
       if (id == GridId::Variants && col == 1) {
@@ -678,7 +675,7 @@ void frmPRT::prepareWindow() {
   LabPRT[0]->setText(session().gPrtNoLabel + u("："));
   LabPRT[1]->setText(session().gPrtNaLabel + u("："));
   Command3->setText(u("複製") + session().gPrtNaLabel);
-  MBox_Imp0->setInputMask(session().gDateMask);
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
 }
 
 QString frmPRT::proposeNumber() { return GetNextCode(u("產品"), settings_.prefix, settings_.serialWidth); }
@@ -995,7 +992,7 @@ void frmPRT::pickOutsourcer() {
   Txt_PRT[23]->setText(propertyText(pick.get(), "SQPrtNa"));
 }
 
-void frmPRT::pickDate() { staff::datePickerInput(MBox_Imp0); }
+void frmPRT::pickDate() { dialogs::datePickerInput(MBox_Imp0); }
 
 // --- Keys ----------------------------------------------------------------------------------------------------
 
@@ -1013,7 +1010,7 @@ void frmPRT::phraseKey(QLineEdit* box, int key) {
     return;
   }
   if (box->isReadOnly()) return;
-  staff::appendPhrase(box);
+  dialogs::appendPhrase(box);
 }
 
 void frmPRT::unitEnter(int box) {

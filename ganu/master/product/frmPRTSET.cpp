@@ -19,7 +19,9 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
+#include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/product/AnalysisTree.h"
 #include "ganu/master/product/ProductRecord.h"
 #include "ganu/master/product/Text.h"
@@ -46,12 +48,6 @@ void saveKey(const char* key, const QString& value, const char* section = "Setti
   platform::SaveSetting(u(section), u(key), value);
 }
 QString switchText(bool on) { return on ? u("1") : u("0"); }
-
-QStringList entries(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
 
 // The leading number of a box (empty or not a number: 0).
 int boxNumber(const QLineEdit* box) {
@@ -138,8 +134,10 @@ frmPRTSET::frmPRTSET(QWidget* parent) : QDialog(parent) {
         placeChild<QPushButton>(frame, QStringLiteral("Command%1").arg(listAdd[i]), in(frame, 90, 4940, 840, 360), u("+"));
     ListDrop[size_t(i)] = placeChild<QPushButton>(frame, QStringLiteral("Command%1").arg(listDrop[i]),
                                                   in(frame, 970, 4940, 840, 360), u("-"));
-    connect(ListAdd[size_t(i)], &QPushButton::clicked, this, [this, i] { addEntry(i); });
-    connect(ListDrop[size_t(i)], &QPushButton::clicked, this, [this, i] { removeEntry(i); });
+    connect(ListAdd[size_t(i)], &QPushButton::clicked, this,
+            [this, i] { dialogs::addListPhrase(List[size_t(i)], ListEntry[size_t(i)]->text()); });
+    connect(ListDrop[size_t(i)], &QPushButton::clicked, this,
+            [this, i] { dialogs::removeSelectedPhrase(List[size_t(i)]); });
   }
 
   CmdOK = placeChild<QPushButton>(this, u("CmdOK"), at(4680, 6240, 1100, 600));
@@ -213,23 +211,6 @@ void frmPRTSET::stepLevels(bool up) {
   if (!up && n >= 2) Txt2->setText(QString::number(n - 1));
 }
 
-void frmPRTSET::addEntry(int list) {
-  const QString text = ListEntry[size_t(list)]->text();
-  if (!text.isEmpty()) List[size_t(list)]->addItem(text);
-}
-
-void frmPRTSET::removeEntry(int list) {
-  QListWidget* l = List[size_t(list)];
-  if (l->count() <= 1) return;
-  const int row = l->currentRow();
-  if (row < 0 || !l->currentItem()->isSelected()) {
-    platform::inform(u("請先選擇要移除的項目!"), u("選擇項目錯誤"));
-    return;
-  }
-  delete l->takeItem(row);
-  l->setCurrentRow(std::max(0, row - 1));
-}
-
 void frmPRTSET::takeProgram(const QString& chosen) {
   if (chosen.isEmpty()) {
     platform::inform(u("未選擇圖檔"), u("取消"));
@@ -244,13 +225,13 @@ void frmPRTSET::store() {
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QString::number(kLeastWidth));
   saveKey("PRTSet2", Text1[0]->text());
   saveKey("PRTSet3", Text1[1]->text());
-  const QStringList units = entries(List[0]);
-  saveKey("PRTSet6", units.join(QLatin1Char(',')));
+  const QStringList units = dialogs::listPhrases(List[0]);
+  saveKey("PRTSet6", joinPhrases(units));
   s.gUnitList.clear();
   for (const QString& unit : units) s.gUnitList += unit + QLatin1Char('|');
-  saveKey("PRTSet7", entries(List[1]).join(QLatin1Char(',')));
-  saveKey("ComSet1", entries(List[2]).join(QLatin1Char(',')));
-  saveKey("PRTSet8", entries(List[3]).join(QLatin1Char(',')));
+  saveKey("PRTSet7", joinPhrases(dialogs::listPhrases(List[1])));
+  saveKey("ComSet1", joinPhrases(dialogs::listPhrases(List[2])));
+  saveKey("PRTSet8", joinPhrases(dialogs::listPhrases(List[3])));
   saveKey("PRTSet5", Text6->text());
   s.gSpecMark = Text6->text();
   saveKey("PRTSet12", switchText(Check4->isChecked()));

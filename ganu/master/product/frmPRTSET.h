@@ -46,8 +46,6 @@ class frmPRTSET : public QDialog {
   QPushButton* CmdCan;
 
   void store();
-  void addEntry(int list);
-  void removeEntry(int list);
   void stepWidth(bool up);
   void stepLevels(bool up);
   // The drawing program's file dialog with its answer (empty: cancelled).

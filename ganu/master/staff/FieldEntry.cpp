@@ -8,7 +8,6 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
@@ -16,9 +15,8 @@
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmKeyNum.h"
-#include "ganu/dialogs/frmPhrase.h"
 #include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -26,19 +24,6 @@
 namespace ganu::staff {
 
 namespace {
-
-QString boxText(const QWidget* box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
-  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(box)) return memo->toPlainText();
-  if (const auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
-  return {};
-}
-
-void setBoxText(QWidget* box, const QString& text) {
-  if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setPlainText(text);
-  if (auto* combo = qobject_cast<QComboBox*>(box)) combo->setEditText(text);
-}
 
 QString selectedText(const QWidget* box) {
   if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->selectedText();
@@ -116,10 +101,9 @@ bool FieldEntry::keyPressed(const EntryBox& entry, int key, const QString& text)
     case Qt::Key_F3:
       if (entry.helper && rules_.helperOn()) entry.helper();
       return true;
-    case Qt::Key_F5: {
-      appendPhrase(entry.box);
+    case Qt::Key_F5:
+      dialogs::appendPhrase(entry.box);
       return true;
-    }
     case Qt::Key_F6:
       SavePhraseFromSelection(selectedText(entry.box));
       return true;
@@ -139,21 +123,6 @@ bool keypadInput(QLineEdit* box, int maxLength, bool digits) {
   if (keypad.KNum2 == 1) box->setText(keypad.KNumStr);
   focusAtEnd(box);
   return keypad.KNum2 == 1;
-}
-
-bool datePickerInput(QLineEdit* dateBox) {
-  dialogs::frmDate picker(dateBox->window());
-  picker.SelDate1 = DateStrToLong(dateBox->text());
-  picker.exec();
-  if (picker.DaYN != 1) return false;
-  dateBox->setText(LongToDateStr(picker.SelDate1));
-  return true;
-}
-
-void appendPhrase(QWidget* box) {
-  dialogs::frmPhrase picker(box->window());
-  picker.exec();
-  if (!picker.gPhrase.isEmpty()) setBoxText(box, boxText(box) + picker.gPhrase);
 }
 
 QString postcodeArea(const QString& postcode) {

@@ -50,10 +50,6 @@ class FieldEntry : public QObject {
 
 // The on-screen keypad for a box: true when the user confirmed it (the box then holds the edited text).
 bool keypadInput(QLineEdit* box, int maxLength, bool digits);
-// The date picker for a date box; the box takes the picked date when confirmed.
-bool datePickerInput(QLineEdit* dateBox);
-// F5: the phrase picker; a picked phrase is appended to the box's text.
-void appendPhrase(QWidget* box);
 
 // The county or city and district (M1 + M2 of MailNo) of a postcode; "" when the text is no number or the
 // table has no such postcode.

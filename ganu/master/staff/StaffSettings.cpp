@@ -7,6 +7,7 @@
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -25,9 +26,7 @@ QString setting(const char* key, const QString& fallback) {
 
 QString defaultTitles() { return QStringLiteral("會計,出納,採購,主任,經理,總經理,董事長"); }
 
-QString joinPhrases(const QStringList& items) { return items.join(QLatin1Char(',')); }
 
-QStringList splitPhrases(const QString& stored) { return stored.split(QLatin1Char(',')); }
 
 StaffSettings StaffSettings::load() {
   StaffSettings s;

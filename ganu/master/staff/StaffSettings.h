@@ -24,10 +24,6 @@ struct StaffSettings {
 // The default job-title list.
 QString defaultTitles();
 
-// A phrase list as stored: the items joined by ","; read back split at every ",".
-QString joinPhrases(const QStringList& items);
-QStringList splitPhrases(const QString& stored);
-
 // Photos (D9): a picture file chosen for an employee is copied into the picture folder and stored by its plain
 // name. A name already taken there is replaced only when the user agrees. Returns the stored name, or nothing
 // when the user declined or the copy failed (shown).

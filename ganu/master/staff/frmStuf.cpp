@@ -27,6 +27,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/staff/Departments.h"
 #include "ganu/master/staff/EmployeeCard.h"
 #include "ganu/master/staff/Premiums.h"
@@ -227,7 +228,7 @@ void frmStuf::buildPayPage(QWidget* page) {
   connect(Cmd_FL, &QPushButton::clicked, this, [this] { pickBracket(true); });
   connect(Cmd_FW, &QPushButton::clicked, this, [this] { pickBracket(false); });
   for (int d = 0; d < 5; ++d)
-    connect(Cmd_Date[d], &QPushButton::clicked, this, [this, d] { datePickerInput(MBox_Imp[d]); });
+    connect(Cmd_Date[d], &QPushButton::clicked, this, [this, d] { dialogs::datePickerInput(MBox_Imp[d]); });
 }
 
 void frmStuf::mapFields() {

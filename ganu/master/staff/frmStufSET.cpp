@@ -16,8 +16,8 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/staff/StaffSettings.h"
-#include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::staff {
@@ -60,8 +60,8 @@ frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
 
   Text1[0]->installEventFilter(this);
   connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
-  connect(Command1, &QPushButton::clicked, this, &frmStufSET::addPhrase);
-  connect(Command2, &QPushButton::clicked, this, &frmStufSET::removePhrase);
+  connect(Command1, &QPushButton::clicked, this, [this] { dialogs::addListPhrase(List1, Text2->text()); });
+  connect(Command2, &QPushButton::clicked, this, [this] { dialogs::removeSelectedPhrase(List1); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     saveSettings();
     accept();
@@ -97,25 +97,9 @@ void frmStufSET::saveSettings() {
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
   s.digits = Text1[0]->text();
   s.prefix = Text1[1]->text();
-  for (int i = 0; i < List1->count(); ++i) s.titles << List1->item(i)->text();
+  s.titles = dialogs::listPhrases(List1);
   s.helperInput = Check1->isChecked();
   s.save();
-}
-
-void frmStufSET::addPhrase() {
-  if (!Text2->text().isEmpty()) List1->addItem(Text2->text());
-}
-
-void frmStufSET::removePhrase() {
-  // The list always keeps one phrase.
-  if (List1->count() <= 1) return;
-  const int row = List1->currentRow();
-  if (row < 0 || !List1->currentItem()->isSelected()) {
-    platform::inform(u("請先選擇要移除的項目!"), u("選擇項目錯誤"));
-    return;
-  }
-  delete List1->takeItem(row);
-  List1->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
 bool frmStufSET::eventFilter(QObject* watched, QEvent* event) {

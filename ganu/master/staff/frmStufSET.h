@@ -37,8 +37,6 @@ class frmStufSET : public QDialog {
   QPushButton* CmdKs;
 
   void saveSettings();
-  void addPhrase();
-  void removePhrase();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

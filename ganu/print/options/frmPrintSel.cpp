@@ -22,7 +22,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/frmDate.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
@@ -623,12 +623,7 @@ void frmPrintSel::openEditor(const QString& windowName) {
   }
 }
 
-void frmPrintSel::pickDate(int box) {
-  dialogs::frmDate picker(this);
-  picker.SelDate1 = DateStrToLong(MBox_Imp[size_t(box)]->text());
-  picker.exec();
-  if (picker.DaYN == 1) MBox_Imp[size_t(box)]->setText(LongToDateStr(picker.SelDate1));
-}
+void frmPrintSel::pickDate(int box) { dialogs::datePickerInput(MBox_Imp[size_t(box)], this); }
 
 void frmPrintSel::tickAll(bool ticked) {
   for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, 0, ticked);

@@ -18,8 +18,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/PhraseCapture.h"
-#include "ganu/dialogs/frmDate.h"
-#include "ganu/dialogs/frmPhrase.h"
+#include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmToExcel.h"
 #include "ganu/print/queries/CustomCondition.h"
 #include "ganu/print/queries/frmFindSet.h"
@@ -38,11 +37,7 @@ std::function<void(QueryDialog&)> QueryDialog::runColumnSettings = [](QueryDialo
   frmFindSet::run(dialog.kind(), dialog.fa, &dialog);
 };
 
-std::function<QString(QWidget*)> QueryDialog::pickPhrase = [](QWidget* parent) {
-  dialogs::frmPhrase picker(parent);
-  picker.exec();
-  return picker.gPhrase;
-};
+std::function<QString(QWidget*)> QueryDialog::pickPhrase = dialogs::askPhrase;
 
 QueryDialog::QueryDialog(Variant variant, QWidget* parent) : QDialog(parent), variant_(variant) {
   buildControls();
@@ -322,13 +317,7 @@ void QueryDialog::Cmd_FSQ_Click(int row) {
   CmbTxt[row]->setEditText(pick->column == 1 ? pick->code : pick->name);
 }
 
-void QueryDialog::Cmd_Date_Click(int box) {
-  dialogs::frmDate picker(this);
-  const QString typed = MBox_Imp[box]->text();
-  picker.SelDate1 = IsValidDispDate(typed) ? DateStrToLong(typed) : 0;
-  picker.exec();
-  if (picker.DaYN == 1) MBox_Imp[box]->setText(LongToDateStr(picker.SelDate1));
-}
+void QueryDialog::Cmd_Date_Click(int box) { dialogs::datePickerInput(MBox_Imp[box], this); }
 
 void QueryDialog::UpDn_Click(int box, int months) { MBox_Imp[box]->setText(stepMonth(MBox_Imp[box]->text(), months)); }
 

@@ -63,5 +63,13 @@ TEST(TextHelpersTest, ContainsPatternMatchesWildcardsLiterally) {
   EXPECT_EQ(LikeContainsPattern(QString()), QStringLiteral("%%"));
 }
 
+TEST(TextHelpersTest, APhraseListIsStoredJoinedByCommasAndReadBackPieceByPiece) {
+  const QStringList phrases{QStringLiteral("經理"), QString(), QStringLiteral("專員")};
+  EXPECT_EQ(joinPhrases(phrases), QStringLiteral("經理,,專員"));
+  EXPECT_EQ(splitPhrases(QStringLiteral("經理,,專員")), phrases);  // an empty piece stays an empty phrase
+  EXPECT_EQ(splitPhrases(QString()), QStringList{QString()});
+  EXPECT_EQ(splitPhrases(QStringLiteral("90,")), QStringList({QStringLiteral("90"), QString()}));
+}
+
 }  // namespace
 }  // namespace ganu

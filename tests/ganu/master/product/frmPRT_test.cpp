@@ -285,6 +285,17 @@ TEST_F(frmPRTTest, EnterAndTheArrowsMoveAsTheFieldTableSaysAndNumberBoxesTakeNum
   EXPECT_TRUE(w->Txt_PRT[20]->text().endsWith(QStringLiteral("2h")));  // a text box takes any character
 }
 
+TEST_F(frmPRTTest, TheCreationDateBoxTakesDigitsOnlyWithBlanksShownAsUnderscores) {
+  session.gDateMask = QStringLiteral("####/##/##");
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->MBox_Imp0->inputMask(), QStringLiteral("0000/00/00;_"));
+  w->MBox_Imp0->clear();
+  EXPECT_EQ(w->MBox_Imp0->displayText(), QStringLiteral("____/__/__"));
+  QTest::keyClicks(w->MBox_Imp0, QStringLiteral("+2024"));
+  EXPECT_EQ(w->MBox_Imp0->text(), QStringLiteral("2024//"));
+}
+
 TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromTheSellingPrice) {
   addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
   master().execute(QStringLiteral("INSERT INTO 產品之廠商 (編號, 廠商編號, 廠商名稱, 項次) VALUES "

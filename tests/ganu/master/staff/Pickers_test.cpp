@@ -63,7 +63,7 @@ TEST_F(StaffPickerTest, TheSettingsDialogShowsTheDefaultsAndStoresWhatItShows) {
   EXPECT_FALSE(dialog.Text1[0]->isEnabled());
   dialog.Text1[0]->clear();
   dialog.Text2->setText(QStringLiteral("廠長"));
-  dialog.addPhrase();
+  dialog.Command1->click();
   dialog.Check1->setChecked(false);
   dialog.CmdKs->click();
   const StaffSettings s = StaffSettings::load();
@@ -76,10 +76,10 @@ TEST_F(StaffPickerTest, TheSettingsDialogShowsTheDefaultsAndStoresWhatItShows) {
   // "-" never removes the last phrase, and asks for a choice when none is made.
   while (dialog.List1->count() > 1) {
     dialog.List1->setCurrentRow(0);
-    dialog.removePhrase();
+    dialog.Command2->click();
   }
   dialog.List1->setCurrentRow(0);
-  dialog.removePhrase();
+  dialog.Command2->click();
   EXPECT_EQ(dialog.List1->count(), 1);
 }
 
