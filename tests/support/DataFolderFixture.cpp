@@ -48,13 +48,13 @@ void DataFolderTest::addUser(const QString& recordNo, const QString& userId, con
   auto a = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuA.db")));
   a->execute(QStringLiteral("INSERT INTO 密碼表 (編號, 使用者編號, 使用者名稱, 密碼, 登入, 自訂) VALUES (?, ?, ?, ?, ?, ?)"),
              {recordNo, userId, userName, crypto::hashPassword(password, crypto::HashCost::Minimal), rule, custom});
-  db::SaveTransaction save(*a);
-  for (int item = 1; item <= kFunctionItemCount; ++item) {
-    const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
-    a->execute(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"),
-               {recordNo, item, heading ? kHeadingRights : QStringLiteral("1111111")});
-  }
-  save.commit();
+  db::inTransaction(*a, [&](db::SaveTransaction& save) {
+    for (int item = 1; item <= kFunctionItemCount; ++item) {
+      const bool heading = functionItemKind(item) == FunctionItemKind::GroupHeading;
+      save.execute(QStringLiteral("INSERT INTO 密碼表明細 (編號, 項次, 權限) VALUES (?, ?, ?)"),
+                   {recordNo, item, heading ? kHeadingRights : QStringLiteral("1111111")});
+    }
+  });
 }
 
 void DataFolderTest::addCompany(const QString& code, const QString& name) {
