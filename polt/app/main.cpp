@@ -1,0 +1,63 @@
+// The production program's entry: installs the services and the session, reads the installation's database
+// password, and shows the panel, which runs the start-up.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "platform/config/InstallationConfig.h"
+#include "platform/report/Fonts.h"
+#include "platform/services/Language.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "polt/core/Session.h"
+#include "polt/shell/ShellHooks.h"
+#include "polt/shell/frmMain.h"
+#include "polt/shell/frmST.h"
+
+namespace {
+
+bool hasDisplay() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!hasDisplay()) {
+    std::fprintf(stderr,
+                 "polt: no graphical display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start polt from a desktop session, or set QT_QPA_PLATFORM=offscreen for a run without windows.\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Polt"));
+  platform::useTaiwanChinese(app);
+  QApplication::setFont(report::screenFont());
+
+  platform::Services services;
+  services.prompter = std::make_shared<platform::QtPrompter>();
+  services.clock = std::make_shared<platform::SystemClock>();
+  services.settings =
+      std::make_shared<platform::SettingsStore>(platform::SettingsStore::defaultPath(QStringLiteral("Polt")));
+  services.workstationName = platform::machineName();
+  services.programFolder = platform::defaultProgramFolder();
+  services.userFolder = platform::defaultUserFolder();
+  services.processEvents = [] { QApplication::processEvents(); };
+  platform::ServicesScope servicesScope(services);
+
+  polt::Session session;
+  polt::SessionScope sessionScope(session);
+  session.openWait = polt::shell::openWaitWindow;
+  try {
+    session.dbPassword = platform::ensureDatabasePassword();
+  } catch (const std::exception& e) {
+    platform::inform(polt::shell::errorBoxText(e), QString());
+  }
+
+  auto* panel = new polt::shell::frmMain;
+  panel->setAttribute(Qt::WA_DeleteOnClose);
+  panel->show();
+  panel->Form_Load();
+  return app.exec();
+}
