@@ -7,8 +7,8 @@
 #include "platform/config/InstallationConfig.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
+#include "platform/services/ProgramServices.h"
 #include "platform/services/Services.h"
-#include "platform/settings/Settings.h"
 #include "polt/core/Session.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
@@ -35,15 +35,8 @@ int main(int argc, char** argv) {
   platform::useTaiwanChinese(app);
   QApplication::setFont(report::screenFont());
 
-  platform::Services services;
-  services.prompter = std::make_shared<platform::QtPrompter>();
-  services.clock = std::make_shared<platform::SystemClock>();
-  services.settings =
-      std::make_shared<platform::SettingsStore>(platform::SettingsStore::defaultPath(QStringLiteral("Polt")));
-  services.workstationName = platform::machineName();
-  services.programFolder = platform::defaultProgramFolder();
-  services.userFolder = platform::defaultUserFolder();
-  services.processEvents = [] { QApplication::processEvents(); };
+  platform::Services services =
+      platform::programServices(QStringLiteral("Polt"), std::make_shared<platform::QtPrompter>());
   platform::ServicesScope servicesScope(services);
 
   polt::Session session;

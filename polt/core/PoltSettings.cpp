@@ -1,5 +1,7 @@
 #include "polt/core/PoltSettings.h"
 
+#include <QDir>
+
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
@@ -16,9 +18,10 @@ QString defaultOf(const QString& name) {
   if (name == kCompactDate) return platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
   if (name == kCompactOk) return QStringLiteral("1");
   if (name == kCompactAuto) return QStringLiteral("0");
-  if (name == kExcelFile) return QStringLiteral("C:\\~tmp.csv");
-  if (name == kAmountFile) return QStringLiteral("C:\\~金額.csv");
-  if (name == kCusNaFile) return QStringLiteral("C:\\~客戶簡稱.csv");
+  // The CSV files' default places lie in the user's home folder (the root of the drive is no user's place here).
+  if (name == kExcelFile) return QDir::homePath() + QStringLiteral("/~tmp.csv");
+  if (name == kAmountFile) return QDir::homePath() + QStringLiteral("/~金額.csv");
+  if (name == kCusNaFile) return QDir::homePath() + QStringLiteral("/~客戶簡稱.csv");
   if (name == kExcelInS) return QStringLiteral("6");
   if (name == kExcelInK) return QStringLiteral("*");
   if (name == kWksmrg) return QStringLiteral("1");

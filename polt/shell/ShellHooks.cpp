@@ -1,11 +1,9 @@
 #include "polt/shell/ShellHooks.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QThread>
-#include <cstdlib>
 
 #include "platform/errors/NumberedError.h"
+#include "platform/services/Services.h"
 
 namespace polt::shell {
 
@@ -20,13 +18,7 @@ ShellHooks& current() {
 
 ShellHooks defaultShellHooks() {
   ShellHooks h;
-  h.endProgram = [] {
-    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
-      QCoreApplication::exit(0);
-    } else {
-      std::exit(0);
-    }
-  };
+  h.endProgram = platform::endProgramNow;
   h.chooseFile = [](const QString& title, const QString& filter, const QString& startFolder) {
     return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
   };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/services/Twips.h"
+#include "polt/core/Session.h"
 #include "polt/core/Startup.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmLogIn.h"
@@ -103,7 +104,8 @@ void frmMain::openRegistered(const QString& button) {
 void frmMain::Form_Load() {
   const StartupOutcome outcome = startUp();
   WoUser = outcome.WoUser;
-  if (!outcome.databaseFound) {
+  // A file whose password does not verify is no more usable than a missing one.
+  if (!outcome.databaseFound || !session().databaseReady) {
     disableWithoutDatabase(true);
     // Without a login nothing that needs one is offered; the settings stay reachable to correct the path.
     ApplyPowerLevel(0);

@@ -1,6 +1,7 @@
 #include "polt/shell/frmSET.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -241,7 +242,9 @@ void frmSET::autoCompactionChosen() {
 }
 
 void frmSET::pick(QLineEdit* box, const QString& title, const QString& filter, const QString& startKey) {
-  const QString start = QFileInfo(platform::GetSetting(key::kSection, startKey, QString())).absolutePath();
+  // The folder of the stored file; the home folder while none is stored.
+  const QString stored = platform::GetSetting(key::kSection, startKey, QString());
+  const QString start = stored.isEmpty() ? QDir::homePath() : QFileInfo(stored).absolutePath();
   const QString chosen = shellHooks().chooseFile(title, filter, start);
   if (!chosen.isEmpty()) box->setText(chosen);
 }

@@ -82,8 +82,8 @@
 namespace ganu::shell {
 namespace {
 
-using test::clippedTexts;
-using test::outsideScreen;
+using ganu::test::clippedTexts;
+using ganu::test::outsideScreen;
 
 // A data folder with the user 王小明 ("wang" / "pw"), who logs in through the login window as users do.
 class WindowLayoutTest : public test::ShellTest {

@@ -170,6 +170,16 @@ TEST_F(PanelTest, WithoutTheDatabaseOnlyThePathCanBeCorrected) {
   panel.settingsWindow->close();
 }
 
+TEST_F(PanelTest, ADatabaseWhosePasswordDoesNotVerifyIsTreatedAsMissing) {
+  prepareDatabase();
+  session.dbPassword = QStringLiteral("another");
+  frmMain panel;
+  panel.Form_Load();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("不是有效的密碼。"));
+  EXPECT_EQ(management(panel), QStringLiteral("0100000000"));
+  EXPECT_EQ(always(panel), QStringLiteral("000111"));
+}
+
 TEST_F(PanelTest, WindowsOpenOnceAndComeToTheFront) {
   prepareDatabase();
   addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);

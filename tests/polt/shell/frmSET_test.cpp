@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -26,9 +27,9 @@ class SettingsWindowTest : public test::PoltTest {
 TEST_F(SettingsWindowTest, ShowsTheDefaultsEveryReaderUses) {
   platform::DeleteSetting(key::kSection, key::kCompactCount);
   frmSET w;
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("C:\\~tmp.csv"));
-  EXPECT_EQ(w.Text8->text(), QStringLiteral("C:\\~金額.csv"));
-  EXPECT_EQ(w.Text9->text(), QStringLiteral("C:\\~客戶簡稱.csv"));
+  EXPECT_EQ(w.Text1->text(), QDir::homePath() + QStringLiteral("/~tmp.csv"));
+  EXPECT_EQ(w.Text8->text(), QDir::homePath() + QStringLiteral("/~金額.csv"));
+  EXPECT_EQ(w.Text9->text(), QDir::homePath() + QStringLiteral("/~客戶簡稱.csv"));
   EXPECT_EQ(w.Text3->text(), QStringLiteral("6"));
   EXPECT_EQ(w.Text4->text(), QStringLiteral("*"));
   EXPECT_EQ(w.Text2->text(), dbPath());
@@ -140,7 +141,7 @@ TEST_F(SettingsWindowTest, TheFilePickerFillsItsBoxUnlessCancelled) {
   EXPECT_EQ(asked.last(), QStringLiteral("開啟設定生管資料庫|生管資料庫(*.db)"));
   chosen.clear();
   w.cmdChoose->click();
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("C:\\~tmp.csv"));
+  EXPECT_EQ(w.Text1->text(), QDir::homePath() + QStringLiteral("/~tmp.csv"));
   EXPECT_EQ(asked.last(), QStringLiteral("開啟CSV製令單來源檔|CSV檔案(*.csv)"));
 }
 
