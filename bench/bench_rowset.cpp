@@ -234,20 +234,26 @@ void BM_RowSetPreviousReadingAPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RowSetPreviousReadingAPage)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-// Find by number (the find key's choice) in the middle of the notes: the stored table is searched and the note's
-// position counted.
-void BM_RowSetFindInTheMiddle(benchmark::State& state) {
+// Find by number (the find key's choice), alternately a note in the middle and one at a quarter, so that every
+// find searches the stored table and counts the position of the note it finds.
+void BM_RowSetFindFarAway(benchmark::State& state) {
   const int notes = int(state.range(0));
   db::Snapshot set = db::Snapshot::open(connectionFor(notes), kTable);
-  set.moveTo(notes / 2);
-  const QVariant number = set.value(QStringLiteral("編號"));
-  set.moveLast();
+  const int rows[] = {notes / 2, notes / 4};
+  QVariant numbers[2];
+  for (int i = 0; i < 2; ++i) {
+    set.moveTo(rows[i]);
+    numbers[i] = set.value(QStringLiteral("編號"));
+  }
+  int which = 0;
   for (auto _ : state) {
-    if (!set.find(QStringLiteral("編號"), number) || set.position() != notes / 2) state.SkipWithError("not found");
+    if (!set.find(QStringLiteral("編號"), numbers[which]) || set.position() != rows[which])
+      state.SkipWithError("not found at its place");
     benchmark::DoNotOptimize(showCurrent(set));
+    which = 1 - which;
   }
 }
-BENCHMARK(BM_RowSetFindInTheMiddle)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowSetFindFarAway)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
