@@ -255,6 +255,24 @@ void BM_RowSetFindFarAway(benchmark::State& state) {
 }
 BENCHMARK(BM_RowSetFindFarAway)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// Find of a recent note (fifty before the last) from the last note, where the window opens.
+void BM_RowSetFindARecentNote(benchmark::State& state) {
+  const int notes = int(state.range(0));
+  db::Snapshot set = db::Snapshot::open(connectionFor(notes), kTable);
+  set.moveTo(notes - 50);
+  const QVariant number = set.value(QStringLiteral("編號"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    set.moveLast();
+    set.moveFirst();
+    set.moveLast();  // only the last note held
+    state.ResumeTiming();
+    if (!set.find(QStringLiteral("編號"), number) || set.position() != notes - 50) state.SkipWithError("not found");
+    benchmark::DoNotOptimize(showCurrent(set));
+  }
+}
+BENCHMARK(BM_RowSetFindARecentNote)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

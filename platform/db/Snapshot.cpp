@@ -275,6 +275,28 @@ int Snapshot::countBefore(const Entry& row) const {
   return countRows(condition, params);
 }
 
+int Snapshot::positionOf(const Entry& row) const {
+  const Cache& c = cache_;
+  if (!c.currentRead || c.pos < 0 || c.pos >= c.ordered) return countBefore(row);
+  // Counted from the current row: a note found near the one on display (the latest, where the window opens) costs
+  // the rows between them, not the rows before it.
+  const Entry& here = c.current;
+  if (here.rowId == row.rowId) return c.pos;
+  Params params;
+  const QString after = beyond(here, true, params);
+  params.emplace_back(static_cast<qlonglong>(row.rowId));
+  const bool later = !connection_
+                          ->scalar(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + QStringLiteral(" WHERE ") +
+                                       after + QStringLiteral(" AND rowid = ?"),
+                                   params)
+                          .isNull();
+  Params between;
+  QString condition = beyond(here, later, between);
+  condition += QStringLiteral(" AND ") + beyond(row, !later, between);
+  const int n = countRows(condition, between);
+  return later ? c.pos + 1 + n : c.pos - 1 - n;
+}
+
 // --- Pages -------------------------------------------------------------------------------------------------------
 
 void Snapshot::startPagesAt(Entry row, int p) const {
@@ -703,7 +725,7 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
         p = c.base + int(held - c.pages.begin());
         *held = row;
       } else {
-        p = std::min(countBefore(row), c.ordered - 1);
+        p = std::clamp(positionOf(row), 0, std::max(c.ordered - 1, 0));
         startPagesAt(row, p);
       }
       c.current = std::move(row);

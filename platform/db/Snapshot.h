@@ -19,7 +19,7 @@ namespace db {
 // The rows are not held: the set holds the count (read when it opens), a few pages of rows around the position
 // (read by their place in the order: the order's columns and the rowid, from the last row read on), and the current
 // row, read when it becomes current. Opening and moving cost the same at a hundred rows and at a million; only a
-// jump to a far position (moveTo) and placing a found row count rows.
+// jump to a far position (moveTo) and placing a found row (from the current row on) count rows.
 // Positions and the count are those of the opening, kept in step with this set's own inserts and removes (a row
 // this set inserts is added after the last row, as a record window lists it, until requery()). Rows
 // that another workstation adds meanwhile come in as the pages around them are read; a row it deletes is passed
@@ -142,6 +142,8 @@ class Snapshot {
   Entry entryOf(std::vector<QVariant> values, qint64 rowId) const;
   int countRows(const QString& condition, const Params& params) const;
   int countBefore(const Entry& row) const;
+  // The position of a row in the order, counted from the current row when there is one.
+  int positionOf(const Entry& row) const;
 
   // --- Pages ---
   // The row at position `p` (below `ordered`), reading pages as needed. Null when `p` lies outside the rows in the

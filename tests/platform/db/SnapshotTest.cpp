@@ -367,6 +367,7 @@ TEST_F(DbRowSetPages, FoundRowsAreAtTheirPlaceAndWrittenRowsWhereTheWindowListsT
   EXPECT_EQ(s.position(), 202);
   ASSERT_TRUE(s.find(QStringLiteral("類"), QVariant(), 10));
   EXPECT_EQ(code(s), QStringLiteral("K018"));
+  EXPECT_EQ(s.position(), 17);
 
   {
     Snapshot::Changes changes(s);
