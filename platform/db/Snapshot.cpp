@@ -210,7 +210,6 @@ QString Snapshot::beyond(const Entry& anchor, bool forward, Params& params) cons
     }
   }
   params.emplace_back(static_cast<qlonglong>(anchor.rowId));
-  // The closing brackets in reverse order of opening are all ')', so their order does not matter.
   return sql + rowIdCondition + closing;
 }
 
