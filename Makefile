@@ -40,6 +40,7 @@ bench: build
 	$(BUILD)/bin/bench_queries
 	$(BUILD)/bin/bench_history
 	$(BUILD)/bin/bench_delivery
+	$(BUILD)/bin/bench_rowset
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 
