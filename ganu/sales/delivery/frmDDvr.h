@@ -63,34 +63,15 @@ class frmDDvr : public documents::DocumentWindow {
   print::reports::TradeDocPrint notePrint() const;
 
   std::array<QLineEdit*, 23> Txt{};
-  std::array<QLineEdit*, 4> MBox_Imp{};
-  std::array<QToolButton*, 4> Cmd_Date{};
-  std::array<QComboBox*, 3> Comb{};
   std::array<QCheckBox*, 3> Chk{};
-  std::array<QRadioButton*, 3> Op{};
-  QButtonGroup* OpGroup = nullptr;
-  QPlainTextEdit* Txt7 = nullptr;   // 單據附註 (several lines; Txt(7) is its field)
   QPlainTextEdit* Txt18 = nullptr;  // 備註
-  QLabel* Lab_Imp = nullptr;
-  QToolButton* Cmd_FacData = nullptr;
-  QToolButton* Cmd_User = nullptr;
-  QToolButton* Cmd_Part = nullptr;
-  QToolButton* Cmd_Down = nullptr;
   QToolButton* Cmd_AcPyn = nullptr;
   QPushButton* Command1 = nullptr;  // 訂單轉入(&M)
   QPushButton* Command2 = nullptr;  // 產品庫存分析
   QPushButton* Command4 = nullptr;  // 託工單
-  QToolButton* UpDownUp = nullptr;  // UpDown1: the discount spinner
-  QToolButton* UpDownDown = nullptr;
-  QLineEdit* TxtFind = nullptr;
-  QTabWidget* SSTab1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  grid::FlexGrid* fa = nullptr;
 
  protected:
   void prepareWindow() override;
-  void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
@@ -109,25 +90,20 @@ class frmDDvr : public documents::DocumentWindow {
   void windowClosing() override;
   void focusAfterCancel() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build();
   QWidget* buildBasicPage();
   QWidget* buildAdvancedPage();
   void buildLines();
-  void buildTotals();
   void mapFields();
   void wireHeader();
   void lineLoaded(int row);
   // The line options of the settings in use.
   void applyLineRules();
-  void spinDiscount(int step);
-  QLineEdit* dateBox(QWidget* page, int i, int left, int top);
 
   // The save's checks before its plan, each with its stop message.
   bool checkInvoiceNumber();
-  bool checkTypedNumberFree();
   // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
   std::optional<bool> askShortage(const GridLines& lines, int stockMode);
   InvoiceContent invoiceContent() const;
