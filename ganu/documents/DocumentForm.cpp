@@ -85,6 +85,35 @@ void DocumentWindow::stepDiscount(int step) {
 
 double DocumentWindow::totalsTaxRate() const { return session().gTaxRateOut; }
 
+void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey) {
+  widthSetting_ = setting;
+  widthModeKey_ = modeKey;
+  widths_ = readColumnWidths(setting);
+}
+
+int DocumentWindow::columnWidthMode() const {
+  return text::clampToInt<int>(
+      text::readNumber(platform::GetSetting(QStringLiteral("Trade"), widthModeKey_, QStringLiteral("0"))));
+}
+
+void DocumentWindow::SaveColumnWidths() {
+  for (int col = 1; col <= widthSetting_.count && col < fa->Cols(); ++col) widths_[col - 1] = fa->ColWidth(col);
+  saveColumnWidths(widthSetting_, widths_);
+}
+
+void DocumentWindow::runSettings() {
+  if (settingsDialog) settingsDialog(this);
+  if (columnWidthMode() == 0) SaveColumnWidths();
+  reloadSettings();
+  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->load(numberBox()->text());
+}
+
+void DocumentWindow::windowClosing() {
+  if (columnWidthMode() == 1) SaveColumnWidths();
+}
+
+void DocumentWindow::focusAfterCancel() { TxtFind->setFocus(); }
+
 DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, const QString& kind, const QString& title,
                                                           ConnectionMember database, const QString& numberingKey) {
   Parameters p;
@@ -102,6 +131,15 @@ DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, con
   return p;
 }
 
+void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop) {
+  setTextBoxes(txt);
+  placeTabs(buildBasicPage(), buildAdvancedPage());
+  buildLines();
+  buildTotalsFrame(totalsTop);
+  mapFields();
+  wireHeader();
+}
+
 void DocumentWindow::placeTabs(QWidget* basic, QWidget* advanced) {
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
   SSTab1->addTab(basic, QStringLiteral(" &1. 基本資料  "));
@@ -117,6 +155,23 @@ QWidget* DocumentWindow::newPage(const char* name) {
   return page;
 }
 
+void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
+  placeLabel(page, numberLabel, 120, 90);
+  placeBox(page, 0, 1100, 90, 1500);
+  placeLabel(page, dateLabel, 3450, 90);
+  placeDateBox(page, 0, 4550, 90);
+  placeLabel(page, "製單員：", 7100, 90, 900);
+  placeBox(page, 4, 8000, 90, 1400);
+}
+
+LineRules& DocumentWindow::setLineRules(int rowHeight, bool pickerKeys, bool showPictures) {
+  LineRules& rules = documentLines()->rules;
+  rules.rowHeight = rowHeight;
+  rules.pickerKeys = pickerKeys;
+  rules.showPictures = showPictures;
+  return rules;
+}
+
 void DocumentWindow::placeLabel(QWidget* page, const char* text, int left, int top, int width) {
   placeChild<QLabel>(page, QString(), twips(left, top + 30, width, 300), QString::fromUtf8(text));
 }
@@ -124,6 +179,12 @@ void DocumentWindow::placeLabel(QWidget* page, const char* text, int left, int t
 QLineEdit* DocumentWindow::placeBox(QWidget* page, int i, int left, int top, int width) {
   txt_[size_t(i)] = placeChild<QLineEdit>(page, QStringLiteral("Txt%1").arg(i), twips(left, top, width, 330));
   return txt_[size_t(i)];
+}
+
+QLineEdit* DocumentWindow::placeLabelledBox(QWidget* page, const char* text, int labelLeft, int i, int left, int top,
+                                            int width) {
+  placeLabel(page, text, labelLeft, top, left - labelLeft - 100);
+  return placeBox(page, i, left, top, width);
 }
 
 QLineEdit* DocumentWindow::placeDateBox(QWidget* page, int i, int left, int top) {

@@ -172,6 +172,7 @@ void DocumentWindow::prepareWindow() {
   // The product picker serves this window from its start.
   if (std::shared_ptr<ProductPicker> picker = pickers().productPicker; picker && partner_.code)
     picker->setCaller(pickKind_, partner_.code->text());
+  reloadSettings();
 }
 
 void DocumentWindow::showRecord() {

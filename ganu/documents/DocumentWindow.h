@@ -79,6 +79,18 @@ class DocumentWindow : public records::RecordWindow {
  public:
   // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
   std::function<void(QWidget* parent)> addProductsDialog;
+  // The window's settings dialog; replaced in tests.
+  std::function<void(QWidget* parent)> settingsDialog;
+  // The settings key shows a `Dialog` modally.
+  template <class Dialog>
+  void useSettingsDialog() {
+    settingsDialog = [](QWidget* parent) {
+      Dialog dialog(parent);
+      dialog.exec();
+    };
+  }
+  // Stores the grid's current widths of columns 1 to n as the remembered widths.
+  void SaveColumnWidths();
 
   // The controls every trade document has, named as the form names them. Txt(0) .. Txt(20) are the window's own
   // array (setTextBoxes); Txt(7) is the several-line note box Txt7.
@@ -171,15 +183,43 @@ class DocumentWindow : public records::RecordWindow {
   static Parameters tradeParameters(int functionItem, const QString& kind, const QString& title,
                                     ConnectionMember database, const QString& numberingKey);
 
+  // The remembered column widths: the list setting, and the mode setting Trade / `modeKey` (0: stored when the
+  // settings dialog closes, 1: stored whenever the window closes). The list is read at once.
+  void setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey);
+  const QList<int>& columnWidths() const { return widths_; }
+  int columnWidthMode() const;
+  // The settings key: the dialog, the widths as the mode says, the window's settings read again (reloadSettings),
+  // the lines on display laid out again.
+  void runSettings() override;
+  // Read again at the window's start too, after the form is built.
+  virtual void reloadSettings() {}
+  // The line options every document reads from its settings; the rest stay as they are.
+  LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
+  void windowClosing() override;
+  void focusAfterCancel() override;
+
+  // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
+  // twips, the field map, the header wiring. Called by the window's constructor.
+  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop);
+  virtual QWidget* buildBasicPage() = 0;
+  virtual QWidget* buildAdvancedPage() = 0;
+  virtual void buildLines() = 0;
+  virtual void mapFields() = 0;
+  virtual void wireHeader() = 0;
+
   // --- Building the trade form --------------------------------------------------------------------------------
   // The window's array of header boxes Txt(0) .. Txt(n); set first.
   void setTextBoxes(std::span<QLineEdit*> txt) { txt_ = txt; }
   // The two header pages in SSTab1 (" &1. 基本資料  ", " &2. 進階資料  ") with the quick-find box beside them.
   void placeTabs(QWidget* basic, QWidget* advanced);
   static QWidget* newPage(const char* name);
+  // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
+  void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
+  // A label at `labelLeft` and the box Txt(i) on the same row.
+  QLineEdit* placeLabelledBox(QWidget* page, const char* text, int labelLeft, int i, int left, int top, int width);
   // A date box MBox_Imp(i) with its picker button Cmd_Date(i) inside its right end.
   QLineEdit* placeDateBox(QWidget* page, int i, int left, int top);
   // The partner rows of the first page: "廠商編號：" Txt(1) with its picker and Txt(2), "業務員：" Txt(5) with its
@@ -265,6 +305,9 @@ class DocumentWindow : public records::RecordWindow {
   QRect noteCollapsed_, noteExpanded_;
   std::span<QLineEdit*> txt_;
   QString pickKind_;
+  ColumnWidthSetting widthSetting_;
+  QString widthModeKey_;
+  QList<int> widths_;
   struct Enter {
     QWidget* next = nullptr;
     std::function<void()> action;

@@ -53,15 +53,9 @@ DeliverySettings LoadNoteSettings() {
   return s;
 }
 
-int columnWidthMode() { return whole(kTrade, "DvrLW", "0"); }
-
-const documents::ColumnWidthSetting& widthSetting() {
+const documents::ColumnWidthSetting& noteWidthSetting() {
   static const documents::ColumnWidthSetting setting{kTrade, QStringLiteral("DvrLWs"), kDefaultWidths, 11};
   return setting;
 }
-
-QList<int> rememberedWidths() { return documents::readColumnWidths(widthSetting()); }
-
-void saveRememberedWidths(const QList<int>& widths) { documents::saveColumnWidths(widthSetting(), widths); }
 
 }  // namespace ganu::delivery

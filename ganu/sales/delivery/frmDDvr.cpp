@@ -54,13 +54,10 @@ frmDDvr::Parameters frmDDvr::parametersOfNote() {
 
 frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
   setObjectName(QStringLiteral("frmDDvr"));
-  settingsDialog = [](QWidget* parent) {
-    frmDDvr_SET dialog(parent);
-    dialog.exec();
-  };
+  useSettingsDialog<frmDDvr_SET>();
   oldInvoiceQuestion = askOldInvoice;
   settings_ = layout_ = LoadNoteSettings();
-  widths_ = rememberedWidths();
+  setColumnWidths(noteWidthSetting(), QStringLiteral("DvrLW"));
   build();
 }
 
@@ -70,23 +67,13 @@ frmDDvr::~frmDDvr() = default;
 
 void frmDDvr::build() {
   Txt.fill(nullptr);
-  setTextBoxes(Txt);
-  placeTabs(buildBasicPage(), buildAdvancedPage());
-  buildLines();
-  buildTotalsFrame(6720);
-  mapFields();
-  wireHeader();
+  buildTradeForm(Txt, 6720);
 }
 
 QWidget* frmDDvr::buildBasicPage() {
   QWidget* page = newPage("Page1");
   // Row 1: number, delivery date, maker, stock box.
-  placeLabel(page, "出貨單號：", 120, 90);
-  placeBox(page, 0, 1100, 90, 1500);
-  placeLabel(page, "出貨日期：", 3450, 90);
-  placeDateBox(page, 0, 4550, 90);
-  placeLabel(page, "製單員：", 7100, 90, 900);
-  placeBox(page, 4, 8000, 90, 1400);
+  placeNumberRow(page, "出貨單號：", "出貨日期：");
   Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("出貨"));
   // Rows 2 and 3: customer, salesperson, department; the voucher box and the work-order import beside them.
   placePartnerRows(page);
@@ -187,20 +174,12 @@ void frmDDvr::wireHeader() {
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------
 
-void frmDDvr::prepareWindow() {
-  DocumentWindow::prepareWindow();
-  applyLineRules();
-}
-
 void frmDDvr::applyLineRules() {
-  documents::LineRules& rules = documentLines()->rules;
-  rules.rowHeight = settings_.rowHeight;
-  rules.pickerKeys = settings_.pickerKeys;
+  documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
   rules.historyPrice = settings_.historyPrice;
   rules.unlinkWorkOrders = settings_.unlinkWorkOrders;
   rules.unlinkOrders = settings_.unlinkOrders;
-  rules.showPictures = settings_.showPictures;
 }
 
 void frmDDvr::ResetLineGrid() {
@@ -208,7 +187,7 @@ void frmDDvr::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns = tradeGridColumns();
   for (const QString& caption : {QStringLiteral("單號"), layout_.otherCaption, QStringLiteral("備註"), QString()})
     columns.push_back({caption});
-  layoutLineGrid(columns, widths_, layout_.fontSize, settings_.rowHeight);
+  layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
   fa->setColWidth(12, 1200);
   if (!layout_.linkTyped) fa->setColComboList(9, QStringLiteral("..."));
   if (!layout_.unitsTyped) fa->setColComboList(5, s.gUnitList);
@@ -225,11 +204,6 @@ void frmDDvr::ResetLineGrid() {
 void frmDDvr::lineLoaded(int row) {
   documentLines()->lineLoaded(row);
   if (!settings_.otherColumn) fa->setTextMatrix(row, 10, QString());
-}
-
-void frmDDvr::SaveColumnWidths() {
-  for (int col = 1; col <= 11; ++col) widths_[col - 1] = fa->ColWidth(col);
-  saveRememberedWidths(widths_);
 }
 
 // --- Record steps -------------------------------------------------------------------------------------------------
@@ -453,18 +427,9 @@ void frmDDvr::deleteDetails(SaveRun& run) {
 
 std::optional<QString> frmDDvr::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DDvrFind")); }
 
-void frmDDvr::runSettings() {
-  if (settingsDialog) settingsDialog(this);
-  if (columnWidthMode() == 0) SaveColumnWidths();
+void frmDDvr::reloadSettings() {
   settings_ = LoadNoteSettings();
   applyLineRules();
-  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->load(Txt[0]->text());
 }
-
-void frmDDvr::windowClosing() {
-  if (columnWidthMode() == 1) SaveColumnWidths();
-}
-
-void frmDDvr::focusAfterCancel() { TxtFind->setFocus(); }
 
 }  // namespace ganu::delivery

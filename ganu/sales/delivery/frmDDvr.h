@@ -42,12 +42,8 @@ class frmDDvr : public documents::DocumentWindow {
   static Parameters parametersOfNote();
 
   const DeliverySettings& settings() const { return settings_; }
-  // Stores the grid's current widths of columns 1 to 11 as the remembered widths.
-  void SaveColumnWidths();
   // Lays the grid out anew, empty.
   void ResetLineGrid();
-  // The settings dialog; replaced in tests.
-  std::function<void(QWidget* parent)> settingsDialog;
   // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
   std::function<int(QWidget* parent)> oldInvoiceQuestion;
 
@@ -71,7 +67,6 @@ class frmDDvr : public documents::DocumentWindow {
   QPushButton* Command4 = nullptr;  // 託工單
 
  protected:
-  void prepareWindow() override;
   void applyModeEditability(records::RecordMode mode) override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
@@ -85,19 +80,18 @@ class frmDDvr : public documents::DocumentWindow {
   void prepareNewRecord() override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
-  void runSettings() override;
+  void reloadSettings() override;
   void printRecord() override { PrintDeliveryNote(); }
-  void windowClosing() override;
-  void focusAfterCancel() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
+
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
 
  private:
   void build();
-  QWidget* buildBasicPage();
-  QWidget* buildAdvancedPage();
-  void buildLines();
-  void mapFields();
-  void wireHeader();
   void lineLoaded(int row);
   // The line options of the settings in use.
   void applyLineRules();
@@ -129,7 +123,6 @@ class frmDDvr : public documents::DocumentWindow {
 
   DeliverySettings settings_;
   DeliverySettings layout_;  // the settings the grid was laid out with at the window's start
-  QList<int> widths_;
   records::FieldMap* fields_ = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ganu/documents/DocumentWindow.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -16,13 +15,6 @@ const QString kSys = QStringLiteral("Sys");
 int whole(const QString& section, const char* key, const char* fallback) {
   return text::clampToInt<int>(
       text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
-}
-
-const documents::ColumnWidthSetting& widthSetting() {
-  static const documents::ColumnWidthSetting setting{
-      kTrade, QStringLiteral("OrdLWs"), QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,1000,2200,2000,1000,"),
-      13};
-  return setting;
 }
 
 }  // namespace
@@ -39,10 +31,5 @@ OrderSettings LoadOrderSettings() {
   return s;
 }
 
-int orderColumnWidthMode() { return whole(kTrade, "OrdLW", "0"); }
-
-QList<int> orderColumnWidths() { return documents::readColumnWidths(widthSetting()); }
-
-void saveOrderColumnWidths(const QList<int>& widths) { documents::saveColumnWidths(widthSetting(), widths); }
 
 }  // namespace ganu::orders

@@ -1,5 +1,4 @@
 #pragma once
-#include <QList>
 #include <QString>
 
 namespace ganu::orders {
@@ -17,10 +16,5 @@ struct OrderSettings {
 };
 
 OrderSettings LoadOrderSettings();
-// The column-width mode Trade / OrdLW: 0 widths stored when the settings dialog closes, 1 at every close.
-int orderColumnWidthMode();
-// The remembered widths of grid columns 1 to 13 (Trade / OrdLWs).
-QList<int> orderColumnWidths();
-void saveOrderColumnWidths(const QList<int>& widths);
 
 }  // namespace ganu::orders

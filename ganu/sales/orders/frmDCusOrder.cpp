@@ -22,6 +22,18 @@ using records::FieldKind;
 using records::LineKind;
 using records::RecordMode;
 
+namespace {
+
+// The remembered widths of grid columns 1 to 13.
+const documents::ColumnWidthSetting& widthSetting() {
+  static const documents::ColumnWidthSetting setting{
+      QStringLiteral("Trade"), QStringLiteral("OrdLWs"),
+      QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,1000,2200,2000,1000,"), 13};
+  return setting;
+}
+
+}  // namespace
+
 frmDCusOrder::Parameters frmDCusOrder::parametersOfOrder() {
   Parameters p = tradeParameters(22, QStringLiteral("訂貨單"), QStringLiteral("訂貨管理"), &Session::gConnSubTrade,
                                  QStringLiteral("OrdANum"));
@@ -31,27 +43,16 @@ frmDCusOrder::Parameters frmDCusOrder::parametersOfOrder() {
 
 frmDCusOrder::frmDCusOrder(QWidget* parent) : DocumentWindow(parametersOfOrder(), parent) {
   setObjectName(QStringLiteral("frmDCusOrder"));
-  settingsDialog = [](QWidget* parent) {
-    frmDCusOrder_SET dialog(parent);
-    dialog.exec();
-  };
+  useSettingsDialog<frmDCusOrder_SET>();
   settings_ = LoadOrderSettings();
-  widths_ = orderColumnWidths();
-  build();
+  setColumnWidths(widthSetting(), QStringLiteral("OrdLW"));
+  buildTradeForm(Txt, 6840);
 }
 
 frmDCusOrder::~frmDCusOrder() = default;
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
-void frmDCusOrder::build() {
-  setTextBoxes(Txt);
-  placeTabs(buildBasicPage(), buildAdvancedPage());
-  buildLines();
-  buildTotalsFrame(6840);
-  mapFields();
-  wireHeader();
-}
 
 QWidget* frmDCusOrder::buildBasicPage() {
   QWidget* page = newPage("Page1");
@@ -59,12 +60,7 @@ QWidget* frmDCusOrder::buildBasicPage() {
     return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360), QString::fromUtf8(caption));
   };
   // Row 1: number, order date, maker.
-  placeLabel(page, "訂單編號：", 120, 90);
-  placeBox(page, 0, 1100, 90, 1500);
-  placeLabel(page, "訂單日期：", 3450, 90);
-  placeDateBox(page, 0, 4550, 90);
-  placeLabel(page, "製單員：", 7100, 90, 900);
-  placeBox(page, 4, 8000, 90, 1400);
+  placeNumberRow(page, "訂單編號：", "訂單日期：");
   // Rows 2 and 3: customer, salesperson, department; the production and delivery conversions beside them.
   placePartnerRows(page);
   Command1 = command("Command1", 450, "轉製令單");
@@ -86,17 +82,15 @@ QWidget* frmDCusOrder::buildBasicPage() {
 
 QWidget* frmDCusOrder::buildAdvancedPage() {
   QWidget* page = newPage("Page2");
+  // Left: the planned date, payment and stock mode; middle: the links; right: the remarks.
   placeLabel(page, "計畫日期：", 120, 90);
   placeDateBox(page, 2, 1100, 90);
-  placeLabel(page, "批轉來源：", 2750, 90);
-  placeBox(page, 16, 3850, 90, 2000);
   placePaymentList(page, 1100, 470);
-  placeLabel(page, "批轉單號：", 2750, 470);
-  placeBox(page, 17, 3850, 470, 2000);
   placeStockModeList(page, 1220, 850);
   Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(4400, 850, 1500, 330), QStringLiteral("分批交"));
-  placeLabel(page, "備註：", 6100, 90, 700);
-  placeBox(page, 18, 6800, 90, 4655);
+  placeLabelledBox(page, "批轉來源：", 2750, 16, 3850, 90, 2000);
+  placeLabelledBox(page, "批轉單號：", 2750, 17, 3850, 470, 2000);
+  placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
   placeBox(page, 19, 6800, 470, 1500)->setVisible(false);
   return page;
 }
@@ -156,32 +150,15 @@ void frmDCusOrder::wireHeader() {
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------
 
-void frmDCusOrder::prepareWindow() {
-  DocumentWindow::prepareWindow();
-  applyLineRules();
-}
-
-void frmDCusOrder::applyLineRules() {
-  documents::LineRules& rules = documentLines()->rules;
-  rules.rowHeight = settings_.rowHeight;
-  rules.pickerKeys = settings_.pickerKeys;
-  rules.showPictures = settings_.showPictures;
-}
-
 void frmDCusOrder::ResetLineGrid() {
   const Session& s = session();
   std::vector<documents::GridColumnLayout> columns = tradeGridColumns();
   columns.push_back({QStringLiteral("已交量"), grid::Align::Right});
   for (const char* caption : {"預交日", "單號", "製程(令)", "備註"}) columns.push_back({QString::fromUtf8(caption)});
-  layoutLineGrid(columns, widths_, settings_.fontSize, settings_.rowHeight);
+  layoutLineGrid(columns, columnWidths(), settings_.fontSize, settings_.rowHeight);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(10, QStringLiteral("..."));
   if (s.gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
-}
-
-void frmDCusOrder::SaveColumnWidths() {
-  for (int col = 1; col <= 13; ++col) widths_[col - 1] = fa->ColWidth(col);
-  saveOrderColumnWidths(widths_);
 }
 
 bool frmDCusOrder::numberChangeableInEdit() const {
@@ -233,18 +210,9 @@ void frmDCusOrder::recordSaved() { TxtFind->setFocus(); }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }
 
-void frmDCusOrder::runSettings() {
-  if (settingsDialog) settingsDialog(this);
-  if (orderColumnWidthMode() == 0) SaveColumnWidths();
+void frmDCusOrder::reloadSettings() {
   settings_ = LoadOrderSettings();
-  applyLineRules();
-  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->load(Txt[0]->text());
+  setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
 }
-
-void frmDCusOrder::windowClosing() {
-  if (orderColumnWidthMode() == 1) SaveColumnWidths();
-}
-
-void frmDCusOrder::focusAfterCancel() { TxtFind->setFocus(); }
 
 }  // namespace ganu::orders

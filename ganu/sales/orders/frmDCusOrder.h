@@ -22,15 +22,10 @@ class frmDCusOrder : public documents::DocumentWindow {
   explicit frmDCusOrder(QWidget* parent = nullptr);
   ~frmDCusOrder() override;
 
-  static Parameters parametersOfOrder();
-
-  const OrderSettings& settings() const { return settings_; }
-  // Stores the grid's current widths of columns 1 to 13 as the remembered widths.
-  void SaveColumnWidths();
   // Lays the grid out anew, empty.
   void ResetLineGrid();
-  // The settings dialog; replaced in tests.
-  std::function<void(QWidget* parent)> settingsDialog;
+  const OrderSettings& settings() const { return settings_; }
+  static Parameters parametersOfOrder();
   // The production-control hand-over of the order on display; none registered: nothing happens.
   std::function<void(QWidget* parent, const QString& orderNo)> handOverToProduction;
 
@@ -54,32 +49,28 @@ class frmDCusOrder : public documents::DocumentWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void recordSaved() override;
 
-  // Start, modes and the other keys.
-  void prepareWindow() override;
+  // Modes and the other keys.
   void prepareNewRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintOrder(); }
-  void runSettings() override;
-  void windowClosing() override;
-  void focusAfterCancel() override;
+  void reloadSettings() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
   // A typed number (stored Nu 0) may change in an edit while numbers are typed; the lines move with it.
   bool numberChangeableInEdit() const override;
   // Orders are taxed at the purchase rate gTaxRateIn.
   double totalsTaxRate() const override;
 
+  // The form: the fields and the header's own Enter steps, then the pages and the lines.
+  void mapFields() override;
+  void wireHeader() override;
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+
  private:
-  void build();
-  QWidget* buildBasicPage();
-  QWidget* buildAdvancedPage();
-  void buildLines();
-  void mapFields();
-  void wireHeader();
-  void applyLineRules();
 
   OrderSettings settings_;
-  QList<int> widths_;
   records::FieldMap* fields_ = nullptr;
 };
 
