@@ -72,7 +72,8 @@ bool DocumentWindow::checkNumberFilled() {
 
 bool DocumentWindow::checkTypedNumberFree() {
   if (mode() != RecordMode::Adding || numbersAutomatic()) return true;
-  if (!DocNoExists(parameters().headerTable, numberBox()->text())) return true;
+  const QString number = numberBox()->text();
+  if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   numberBox()->setFocus();
   return false;
@@ -374,9 +375,7 @@ void DocumentWindow::wireTradeHeader(const QString& partnerTable) {
   setEnter(txt[2], txt[4]);
   setEnter(txt[3], txt[5]);
   setEnter(txt[4], MBox_Imp[1]);
-  setEnter(txt[5], fa, [this] {
-    if (fa->Rows() > 1) fa->select(1, 1);
-  });
+  setEnter(txt[5], nullptr, [this] { documentLines()->focusEntryRow(); });
   setEnter(txt[6], txt[0]);
   setEnter(txt[10], Op[0]);
   setEnter(txt[11], txt[12]);

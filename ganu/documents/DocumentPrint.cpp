@@ -7,6 +7,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"
@@ -53,6 +54,7 @@ print::reports::TradeDocPrint DocumentWindow::tradePrint(const QString& kind, co
 }
 
 void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build) {
+  const KeepInFront front(this);
   records::PrintRequest request;
   request.kind = QStringLiteral("交易單");
   request.documentKind = kind;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
@@ -17,6 +18,7 @@
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
@@ -159,7 +161,8 @@ bool DocumentWindow::pickerKeysOn() const {
 void DocumentWindow::prepareWindow() {
   const QString mask = DateInputMask(session().gDateMask);
   for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
-  move(0, twipsToPx(10));
+  // By its frame: placing the client area there would put the title bar above the screen.
+  placeWindow(this, QPoint(0, twipsToPx(10)));
   if (SSTab1) SSTab1->setCurrentIndex(0);
   if (Comb[0]) {
     Comb[0]->clear();
@@ -194,6 +197,7 @@ void DocumentWindow::clearForm() {
 
 void DocumentWindow::prepareNewRecord() {
   rememberedRate_ = 1;
+  focusFirstBox_ = true;
   if (partner_.info) partner_.info->setToolTip(QString());
   if (money_.taxMode)
     if (QAbstractButton* b = money_.taxMode->button(session().gDefTax)) b->setChecked(true);
@@ -219,6 +223,23 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
     if (list) list->setEnabled(edit);
   if (documentLines_) documentLines_->modeChanged();
   if (noteBoxExpanded()) toggleNoteBox();
+  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstBox();
+}
+
+void DocumentWindow::focusFirstBox() {
+  QWidget* box = numberBox();
+  // The chain ends at the grid or loops back to the number box; a few steps always reach an open box.
+  for (size_t steps = 0; box && steps <= enter_.size() + dateBoxes_.size(); ++steps) {
+    if (box->isEnabled() && !isReadOnly(box)) break;
+    const auto next = enter_.find(box);
+    box = next == enter_.end() ? nullptr : next->second.next;
+  }
+  if (!box) return;
+  // A box on a page of a tab widget shows its page first: a hidden box takes no focus.
+  for (QWidget* page = box; page && page != this; page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  box->setFocus();
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -401,10 +422,7 @@ bool DocumentWindow::headerKey(QWidget* box, int key) {
     return true;
   }
   if (key == Qt::Key_F4) {
-    if (documentLines_) {
-      documentLines_->grid().setFocus();
-      if (documentLines_->grid().Rows() > 1) documentLines_->grid().select(1, 1);
-    }
+    if (documentLines_) documentLines_->focusEntryRow();
     return true;
   }
   if (key == Qt::Key_F5) {

@@ -172,6 +172,8 @@ class DocumentWindow : public records::RecordWindow {
   // A typed number of a new document that the header table holds already stops the save ("編號重複，請重新輸入！");
   // automatic numbers are replaced by the next free one instead.
   bool checkTypedNumberFree();
+  // A number that something besides the header table holds (none by default).
+  virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
   void stepDiscount(int step);
   // The tax rate of the totals: the sales rate gTaxRateOut unless a window states its own.
@@ -289,6 +291,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
+  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -318,6 +322,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QWidget*> editOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
+  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

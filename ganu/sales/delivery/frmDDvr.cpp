@@ -17,6 +17,7 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -27,6 +28,7 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
@@ -271,6 +273,15 @@ bool frmDDvr::checkInvoiceNumber() {
   return true;
 }
 
+QString frmDDvr::proposeNumber() {
+  QString number = DocumentWindow::proposeNumber();
+  const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(session().gDocNoDigits)));
+  while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
+  return number;
+}
+
+bool frmDDvr::numberTakenElsewhere(const QString& number) const { return InvoiceNamesNote(number); }
+
 std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) {
   const int messageMode = settings_.shortageMessage ? 1 : 0;
   bool shortFound = false;
@@ -291,23 +302,33 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
+  const GridLines source = lineMap()->lineSource(8);
+  bool post = false;
   if (Chk[0]->isChecked()) {
-    const GridLines source = lineMap()->lineSource(8);
-    const std::optional<bool> post = askShortage(source, Ts);
-    if (!post) return std::nullopt;
-    if (*post) {
-      postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
-      plan_.stockPosted = true;
-    }
+    const std::optional<bool> answer = askShortage(source, Ts);
+    if (!answer) return std::nullopt;
+    post = *answer;
   }
   if (!checkTypedNumberFree()) return std::nullopt;
+  // The questions give other workstations time to store a new note's proposed number: it is drawn again after
+  // them, before the voucher check and the components name it.
+  const auto settleNumber = [this] {
+    recordController().redrawTakenNumber();
+    return voucherSource();
+  };
   if (Chk[2]->isChecked() && s.gAutoCm < 2) {
     FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(voucherSource(), QStringLiteral("轉帳"),
+    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
                                                   text::readNumber(Txt[13]->text()), Txt[6]->text(),
                                                   MBox_Imp[0]->text());
     plan_.voucherPosted = voucher.result == 1;
     postings.voucher = std::move(voucher);
+  } else {
+    settleNumber();
+  }
+  if (post) {
+    postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
+    plan_.stockPosted = true;
   }
   plan_.invoice = ChooseInvoiceStep(mode() == RecordMode::Adding, Txt[16]->text(), rememberedInvoice_,
                                     [this] { return oldInvoiceQuestion ? oldInvoiceQuestion(this) : 0; });
@@ -363,7 +384,15 @@ std::vector<LinkedLine> frmDDvr::linkedLines() const {
   return lines;
 }
 
-void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
+void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
+
+void frmDDvr::LoadDetailLines() { lineMap()->load(Txt[0]->text()); }
+
+void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) { WriteHeaderRecord(records, run); }
+
+void frmDDvr::writeDetails(SaveRun& run) { WriteDetailLines(run); }
+
+void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
   const Session& s = session();
   const int length = settings_.autoNumber ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
@@ -374,11 +403,12 @@ void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
   records.setValue(QStringLiteral("拋轉傳票"), plan_.voucherPosted ? 1 : 0);
 }
 
-void frmDDvr::writeDetails(SaveRun& run) {
+void frmDDvr::WriteDetailLines(SaveRun& run) {
   DocumentWindow::writeDetails(run);
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
-  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
+  // Deleted lines give back first: a source line imported again in this edit is then marked as it will stand.
   applyLinkRemoval(run, plan_.removal);
+  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
   if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
 }
 

@@ -44,6 +44,11 @@ class frmDDvr : public documents::DocumentWindow {
   const DeliverySettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
   void ResetLineGrid();
+  // The save key's action: the checks (validateSave), the questions and the plan (planSave), then one run that
+  // stores the header (WriteHeaderRecord), the lines (WriteDetailLines) with what they post and mark.
+  void SaveDeliveryNote();
+  // The stored lines of the note on display, in the grid anew.
+  void LoadDetailLines();
   // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
   std::function<int(QWidget* parent)> oldInvoiceQuestion;
 
@@ -78,6 +83,10 @@ class frmDDvr : public documents::DocumentWindow {
   void deleteDetails(SaveRun& run) override;
   void editStarted() override;
   void prepareNewRecord() override;
+  // The next note number that neither a note nor a live invoice names.
+  QString proposeNumber() override;
+  // A typed number that a live invoice names is taken too.
+  bool numberTakenElsewhere(const QString& number) const override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
   void reloadSettings() override;
@@ -91,6 +100,9 @@ class frmDDvr : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
+  // The delivery note's own header columns and its own writes of the save's run.
+  void WriteHeaderRecord(db::Snapshot& records, SaveRun& run);
+  void WriteDetailLines(SaveRun& run);
   void build();
   void lineLoaded(int row);
   // The line options of the settings in use.
