@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEMO  ?= $(CURDIR)/$(BUILD)/demo
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run run-polt bench clean
 
 all: build
 
@@ -25,6 +25,11 @@ test: build
 run: build
 	mkdir -p $(DEMO)/data $(DEMO)/config
 	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/ganu
+
+# The production-control program on the same demo folders.
+run-polt: build
+	mkdir -p $(DEMO)/data $(DEMO)/config
+	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/polt
 
 bench: build
 	$(BUILD)/bin/bench_db
