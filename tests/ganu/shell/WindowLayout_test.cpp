@@ -67,6 +67,8 @@
 #include "ganu/sales/delivery/LineChoosers.h"
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
+#include "ganu/sales/orders/frmDCusOrder.h"
+#include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -228,8 +230,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     orders.load();
     check(&orders);
   }
+  {
+    // The customer order: both header tabs.
+    orders::frmDCusOrder order;
+    order.show();
+    for (int tab = 0; tab < order.SSTab1->count(); ++tab) {
+      order.SSTab1->setCurrentIndex(tab);
+      check(&order);
+    }
+  }
+  checkNew<orders::frmDCusOrder_SET>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 64);
+  EXPECT_EQ(checked, 67);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
