@@ -116,6 +116,12 @@ class DocumentWindow : public records::RecordWindow {
   // Edit start: the lines are read again from the database, so that the edit starts from what is stored (and
   // given back), not from what another workstation has changed since the note was shown.
   void editStarted() override;
+  // Edit and delete of a stored document: refused (CheckDocEditable, with its messages) when its voucher has been
+  // reviewed or a statement has stamped it. The voucher source is the function name, ":" and the number; the
+  // stamp is the stored 對帳單號 as it stands now ("未入帳" for a header without one).
+  bool checkEditable(const QString& key) override;
+  // The voucher source's name when it is not the function name.
+  void setVoucherSourceName(const QString& name) { voucherSourceName_ = name; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   // True while a stored document is being shown or the form is being filled: the change handlers stay quiet.
   bool filling() const { return filling_ > 0; }
@@ -152,6 +158,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QWidget*> editOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
+  QString voucherSourceName_;
 };
 
 }  // namespace ganu::documents

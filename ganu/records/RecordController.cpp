@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
+#include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -213,21 +214,33 @@ void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const
   if (voucher) WriteVoucher(run, *voucher);
 }
 
+bool RecordController::numberTaken(const QString& number) const {
+  return !database()
+              .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) + QStringLiteral(" WHERE ") +
+                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ? LIMIT 1"),
+                     {number})
+              .isEmpty();
+}
+
 void RecordController::redrawTakenNumber() {
   if (mode_ != RecordMode::Adding || !numbersAutomatic()) return;
-  const bool taken = !database()
-                          .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) +
-                                     QStringLiteral(" WHERE ") + db::quoteId(params_.keyColumn) +
-                                     QStringLiteral(" = ? LIMIT 1"),
-                                 {hooks_.shownNumber()})
-                          .isEmpty();
-  if (!taken) return;
+  if (!numberTaken(hooks_.shownNumber())) return;
   const QString next = hooks_.proposeNumber();
   if (!next.isEmpty()) hooks_.showNumber(next);
 }
 
 void RecordController::saveRecord() {
   if (!hooks_.validateSave()) return;
+  const RecordMode was = mode_;
+  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
+  // behind under a number no record has.
+  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
+  const bool renumbered =
+      !oldNumber.isEmpty() && oldNumber.compare(hooks_.shownNumber(), Qt::CaseInsensitive) != 0;
+  if (renumbered && numberTaken(hooks_.shownNumber())) {
+    hooks_.reportDuplicateNumber(ErrorText{db::ErrDuplicateKey, QString()});
+    return;
+  }
   // Before the plan, which records the number with the components and the voucher. Another workstation storing
   // the same number between here and the commit meets the table's unique key: the duplicate-number box, and a
   // second save draws again.
@@ -235,12 +248,7 @@ void RecordController::saveRecord() {
   std::optional<RecordPostings> postings = hooks_.planSave();
   if (!postings) return;
   if (!recordsOpen_) openRecords();
-  const RecordMode was = mode_;
-  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
-  // behind under a number no record has.
-  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
   const QString newNumber = hooks_.shownNumber();
-  const bool renumbered = !oldNumber.isEmpty() && oldNumber.compare(newNumber, Qt::CaseInsensitive) != 0;
   StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
   stock.append(postings->stock);
   if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
@@ -287,7 +295,7 @@ bool RecordController::deleteRecord() {
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return true;
 
-  const RecordPostings postings = hooks_.planDelete();
+  const RecordPostings postings = hooks_.planDelete(number);
   StockPlan stock;
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.
@@ -304,7 +312,7 @@ bool RecordController::deleteRecord() {
                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
                     {number});
       writePostings(run, stock, postings.voucher);
-      hooks_.deleteDetails(run);
+      hooks_.deleteDetails(run, number);
     });
     changes.keep();
   }

@@ -50,6 +50,9 @@ struct RecordParameters {
   // Files besides the header's that every save and delete writes (attached to its run). Postings add their own.
   std::vector<ConnectionMember> saveFiles;
   RecordNumbering numbering;
+  // A number typed by hand stays open in 修改 (the window may lock it further for a stored record): a corrected
+  // number takes the record's detail rows along, and a number another record has is refused.
+  bool typedNumberOpenInEdit = false;
   // A document that moves stock: the sign of its own posting (a delivery takes stock: Minus). Edit start keeps
   // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
@@ -91,10 +94,12 @@ class RecordHooks {
   virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
   // Inside the save's run after the record's row: lines and other rows.
   virtual void writeDetails(SaveRun& /*run*/) {}
-  // After the delete question, before the run: what the delete posts besides the give-back.
-  virtual RecordPostings planDelete() { return {}; }
-  // Inside the delete's run, after the record and its detail tables' rows.
-  virtual void deleteDetails(SaveRun& /*run*/) {}
+  // After the delete question, before the run: what the delete posts besides the give-back. `key` is the stored
+  // key of the record being deleted.
+  virtual RecordPostings planDelete(const QString& /*key*/) { return {}; }
+  // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
+  // row set has moved on by then, so the current row is another record's.
+  virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
 
   virtual QString proposeNumber() = 0;
   virtual void prepareNewRecord() {}
@@ -181,6 +186,8 @@ class RecordController {
   void openRecords();
   // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
   void redrawTakenNumber();
+  // True when a record other than the one being edited has `number`.
+  bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // Runs a planned posting's stock and voucher in the run.

@@ -908,9 +908,9 @@ bool frmPRT::canDelete() {
   return true;
 }
 
-records::RecordPostings frmPRT::planDelete() {
+records::RecordPostings frmPRT::planDelete(const QString& key) {
   deleteUses_ = false;
-  const int uses = componentUseCount(currentKey());
+  const int uses = componentUseCount(key);
   if (uses > 0)
     deleteUses_ = platform::prompter().message(u("注意！\n本產品(工件)已被設定為組成件(共") + QString::number(uses) +
                                                    u("項)，\n請問是否依並刪除？"),
@@ -919,8 +919,8 @@ records::RecordPostings frmPRT::planDelete() {
   return {};
 }
 
-void frmPRT::deleteDetails(SaveRun& run) {
-  if (deleteUses_) deleteComponentUses(run, currentKey().isEmpty() ? Txt_PRT[0]->text() : currentKey());
+void frmPRT::deleteDetails(SaveRun& run, const QString& key) {
+  if (deleteUses_) deleteComponentUses(run, key);
 }
 
 void frmPRT::editStarted() {

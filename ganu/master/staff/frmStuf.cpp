@@ -57,6 +57,7 @@ records::RecordParameters employeeWindow() {
   p.numbering.kind = records::RecordNumbering::Kind::MasterCode;
   p.numbering.settingSection = u("Settings");
   p.numbering.settingKey = u("StufSet1");
+  p.typedNumberOpenInEdit = true;
   p.emptyDeleteText = u("員工資料庫尚內無資料!");
   p.deleteQuestion = u("確定要刪除本筆員工資料嗎?");
   p.widthTwips = 12060;

@@ -67,6 +67,7 @@ frmDDvr::Parameters frmDDvr::parametersOfNote() {
   p.numbering.kind = records::RecordNumbering::Kind::Document;
   p.numbering.settingSection = QStringLiteral("Trade");
   p.numbering.settingKey = QStringLiteral("DvrANum");
+  p.typedNumberOpenInEdit = true;
   p.stockSign = Sign::Minus;
   p.emptyDeleteText = QStringLiteral("出貨單資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除出貨單嗎?");
@@ -459,6 +460,10 @@ void frmDDvr::prepareNewRecord() {
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 
+bool frmDDvr::numberOpenInEdit() const {
+  return DocumentWindow::numberOpenInEdit() && !currentKey().isEmpty() && NzNum(records().value(QStringLiteral("Nu"))) == 0;
+}
+
 void frmDDvr::applyModeEditability(RecordMode m) {
   DocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
@@ -491,8 +496,9 @@ bool frmDDvr::validateSave() {
     Txt[0]->setFocus();
     return false;
   }
+  if (mode() == RecordMode::Editing && !checkTypedNumberFree()) return false;
   if (!checkInvoiceNumber()) return false;
-  if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
+  if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"), partnerRepair_)) return false;
   if (!checkLineCodes()) return false;
   offerMissingProducts(QStringLiteral("售價"));
   return true;
@@ -519,7 +525,9 @@ bool frmDDvr::checkInvoiceNumber() {
 }
 
 bool frmDDvr::checkTypedNumberFree() {
-  if (mode() != RecordMode::Adding || numbersAutomatic()) return true;
+  const bool renumbered = mode() == RecordMode::Editing &&
+                          lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0;
+  if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
   if (!DocNoExists(QStringLiteral("出貨單"), Txt[0]->text())) return true;
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   Txt[0]->setFocus();
@@ -579,7 +587,15 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
                                   now.unlinkOrders, Txt[1]->text(), Txt[0]->text());
   if (!plan_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
-  if (settings_.priceToProduct) addFile(postings.files, &Session::gConnMaster);
+  if (settings_.priceToProduct || partnerRepair_.kind != PartnerRepair::Kind::None)
+    addFile(postings.files, &Session::gConnMaster);
+  // A corrected number takes the note's voucher, invoice and delivery marks along.
+  renumberedFrom_.clear();
+  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+    renumberedFrom_ = lockedNumber();
+    for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnStmt}) addFile(postings.files, f);
+    for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
+  }
   return postings;
 }
 
@@ -631,10 +647,20 @@ void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
 
 void frmDDvr::writeDetails(SaveRun& run) {
   DocumentWindow::writeDetails(run);
+  WritePartnerRepair(run, partnerRepair_);
+  if (!renumberedFrom_.isEmpty()) takeAlongRenumbered(run, renumberedFrom_, Txt[0]->text());
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
   marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
   applyLinkRemoval(run, plan_.removal);
   if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
+}
+
+void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
+  MoveSourceVouchers(run, QStringLiteral("出貨單:") + from, QStringLiteral("出貨單:") + to, session().gCompanyNo);
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")) +
+                  QStringLiteral(" SET 出貨單號 = ? WHERE 出貨單號 = ?"),
+              {to, from});
+  RenameNoteMarks(run, from, to);
 }
 
 void frmDDvr::recordSaved() {
@@ -664,19 +690,19 @@ void frmDDvr::editStarted() {
 
 // --- Delete: the note with its lines, components and unreviewed voucher; the invoice stays -----------------------
 
-records::RecordPostings frmDDvr::planDelete() {
+records::RecordPostings frmDDvr::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
   const DeliverySettings now = LoadNoteSettings();
-  deleting_ = {Txt[0]->text(), planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders,
-                                                 now.unlinkOrders, Txt[3]->text(), Txt[1]->text(), Txt[0]->text())};
+  deleting_ = {key, planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders, now.unlinkOrders,
+                                      Txt[3]->text(), Txt[1]->text(), key)};
   if (!deleting_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   return postings;
 }
 
-void frmDDvr::deleteDetails(SaveRun& run) {
-  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + deleting_.number, session().gCompanyNo);
+void frmDDvr::deleteDetails(SaveRun& run, const QString& key) {
+  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + key, session().gCompanyNo);
   applyLinkRemoval(run, deleting_.removal);
 }
 

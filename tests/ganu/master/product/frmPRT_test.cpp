@@ -392,6 +392,22 @@ TEST_F(frmPRTTest, DeleteTakesTheProductsOwnRowsAndOnRequestTheBillLinesThatUseI
   EXPECT_TRUE(lockHolders(17, QStringLiteral("P1")).isEmpty());
 }
 
+// The row set has moved on to the next product when the delete's own steps run: they work on the deleted one.
+TEST_F(frmPRTTest, DeletingAProductWithOthersAfterItTakesOnlyItsOwnBillLines) {
+  addSimpleProduct(QStringLiteral("A"), QStringLiteral("組合"));
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  addSimpleProduct(QStringLiteral("P2"), QStringLiteral("乙"));
+  setBill(QStringLiteral("A"), {{QStringLiteral("P1"), 1}, {QStringLiteral("P2"), 2}});
+  frmPRT* w = open();
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("P1")));
+  prompter->queue(Answer::Yes);
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("注意！\n本產品(工件)已被設定為組成件(共1項)，\n請問是否依並刪除？"));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT group_concat(組件號) FROM 產品組成件")).toString(), QStringLiteral("P2"));
+}
+
 TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("PrtAEdit"), QStringLiteral("1"));
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("NspAEdit"), QStringLiteral("1"));
