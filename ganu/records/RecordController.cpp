@@ -89,7 +89,7 @@ bool RecordController::runKey(const QString& key) {
     return runAction(key);
   } catch (const std::exception& e) {
     hooks_.setBusy(false);
-    handleFailure(e);
+    handleFailure(key, e);
   }
   return true;
 }
@@ -365,13 +365,17 @@ void RecordController::findRecord() {
 
 // --- Failures ------------------------------------------------------------------------------------------------
 
-void RecordController::handleFailure(const std::exception& e) {
+void RecordController::handleFailure(const QString& key, const std::exception& e) {
   if (hooks_.reportOwnFailure(e)) {
     records_.cancelUpdate();
     return;
   }
   const ErrorText error = errorText(e);
-  switch (failureKind(e)) {
+  FailureKind kind = failureKind(e);
+  // The reload question speaks of a deleted record: where the window's rules keep it for that, a record only
+  // changed elsewhere is reported as any other failure.
+  if (kind == FailureKind::RowChanged && !params_.changedRowQuestion && recordStillStored()) kind = FailureKind::Other;
+  switch (kind) {
     case FailureKind::DuplicateNumber:
       hooks_.reportDuplicateNumber(error);
       break;
@@ -382,11 +386,22 @@ void RecordController::handleFailure(const std::exception& e) {
         reloadAfterRowChanged();
       break;
     case FailureKind::Other:
-      inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+      showFailure(key == keys::Save ? params_.saveFailureForm.value_or(params_.failureForm) : params_.failureForm,
+                  error.number, error.description);
       break;
   }
   // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
   records_.cancelUpdate();
+}
+
+bool RecordController::recordStillStored() const {
+  const QString number = lock_ ? *lock_ : currentKey();
+  if (number.isEmpty()) return false;
+  try {
+    return numberTaken(number);
+  } catch (const std::exception&) {
+    return false;  // unreadable: the reload offer reads the table again
+  }
 }
 
 void RecordController::reloadAfterRowChanged() {
@@ -409,7 +424,7 @@ void RecordController::reloadAfterRowChanged() {
     }
   } catch (const std::exception& e) {
     const ErrorText error = errorText(e);
-    inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+    showFailure(params_.failureForm, error.number, error.description);
   }
 }
 

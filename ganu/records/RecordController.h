@@ -57,6 +57,12 @@ struct RecordParameters {
   // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
   std::optional<Sign> stockSign;
+  // The box of a failed command, and of a failed save where the window's rules report it apart.
+  FailureForm failureForm = FailureForm::Execution;
+  std::optional<FailureForm> saveFailureForm;
+  // Whether the reload question ("本資料已被其他使用者刪除...") also answers a row only changed elsewhere, as the
+  // rules of most windows say; where they speak of a deleted row only, a changed row gets the failure box.
+  bool changedRowQuestion = true;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
@@ -143,8 +149,9 @@ class RecordHooks {
 //            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
-// A failure that no step handles ends the action with the command-level box (duplicate number, row changed
-// with the reload offer, or "執行錯誤,代碼:  ...").
+// A failure that no step handles ends the action with the command-level box: the duplicate number; a row
+// deleted (or, as the window's parameters say, changed) elsewhere with the reload offer; anything else in the
+// window's failure form.
 class RecordController {
  public:
   RecordController(RecordParameters parameters, RecordHooks& hooks);
@@ -193,7 +200,9 @@ class RecordController {
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
-  void handleFailure(const std::exception& e);
+  void handleFailure(const QString& key, const std::exception& e);
+  // True when the record the failed command was about is still stored (changed, not deleted, elsewhere).
+  bool recordStillStored() const;
   void reloadAfterRowChanged();
 
   RecordParameters params_;

@@ -128,7 +128,9 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
   failWritesTo(QStringLiteral("員工薪資"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  // The employee save's own box: the number, a blank and the description, titled "錯誤".
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_FALSE(prompter->last().text.startsWith(QStringLiteral("執行錯誤")));
   EXPECT_EQ(count(QStringLiteral("員工")), 1);
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("陳大文"));
