@@ -230,7 +230,7 @@ void RecordController::redrawTakenNumber() {
 }
 
 void RecordController::saveRecord() {
-  if (!hooks_.validateSave()) return;
+  if (!hooks_.checkTypedValues() || !hooks_.validateSave()) return;
   const RecordMode was = mode_;
   // An edit that changed the record's number takes what is stored under the old one along: nothing is left
   // behind under a number no record has.

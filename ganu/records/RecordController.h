@@ -91,6 +91,8 @@ class RecordHooks {
   virtual void clearForm() = 0;
   // Shows the current row of the record set.
   virtual void showRecord() = 0;
+  // The check of what was typed (dates, numbers), before the window's own checks. False stops the save.
+  virtual bool checkTypedValues() { return true; }
   // The checks of a save, each with its message. False stops the save with nothing written.
   virtual bool validateSave() = 0;
   // After the checks, before the run: asks every question and gives what the save posts. Nothing posts: {}.
@@ -143,7 +145,7 @@ class RecordHooks {
 //            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
 //            editAbandoned(), the lock released; mode browse.
-//   Save     validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
+//   Save     checkTypedValues(), validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
 //            row stored (refused when another workstation changed or deleted it since it was read), the detail
 //            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
 //            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock

@@ -87,6 +87,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   virtual void applyModeEditability(RecordMode mode);
   // Whether a typed number may be corrected in 修改: by default as the window's parameters say.
   virtual bool numberOpenInEdit() const { return parameters().typedNumberOpenInEdit; }
+  // The typed dates and numbers of the field map (FieldMap::checkTyped).
+  bool checkTypedValues() override;
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   // Writes the lines under the number shown.

@@ -844,6 +844,10 @@ bool frmPRT::validateSave() {
     Txt_PRT[1]->setFocus();
     return false;
   }
+  if (!CheckTypedDate(MBox_Imp0->text())) {
+    MBox_Imp0->setFocus();
+    return false;
+  }
   if (mode() == RecordMode::Adding && CodeExistsInBasic(u("產品"), Txt_PRT[0]->text())) {
     if (!numbersAutomatic()) {
       inform(u("編號重複，請重新輸入！"), u("編號重複"));
@@ -1034,7 +1038,9 @@ bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
     showPictureLarge();
     return true;
   }
-  if (event->type() == QEvent::KeyPress) {
+  // Alt and Ctrl keys are commands (Alt+I saves from any box), never typed characters.
+  if (event->type() == QEvent::KeyPress &&
+      !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     for (int i = 0; i < 33; ++i) {

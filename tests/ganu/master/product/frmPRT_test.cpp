@@ -408,6 +408,23 @@ TEST_F(frmPRTTest, DeletingAProductWithOthersAfterItTakesOnlyItsOwnBillLines) {
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT group_concat(組件號) FROM 產品組成件")).toString(), QStringLiteral("P2"));
 }
 
+// An empty creation date left alone stays empty, and Alt+I saves from a number box.
+TEST_F(frmPRTTest, AnEditSavedByAltIFromANumberBoxKeepsAnEmptyCreationDate) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  master().execute(QStringLiteral("UPDATE 產品 SET 建檔日期 = NULL"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt_PRT[13]->setFocus();
+  w->Txt_PRT[13]->setText(QStringLiteral("48.5"));
+  prompter->queue(Answer::No);  // a question about the new cost, should one be asked
+  QTest::keyClick(w->Txt_PRT[13], Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, QStringLiteral("字元錯誤"));
+  EXPECT_TRUE(master().scalar(QStringLiteral("SELECT 建檔日期 FROM 產品")).isNull());
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 合計成本 FROM 產品")).toDouble(), 48.5);
+}
+
 TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("PrtAEdit"), QStringLiteral("1"));
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("NspAEdit"), QStringLiteral("1"));

@@ -1,6 +1,6 @@
 // What keeps a stored delivery note as it must stay: a statement's stamp or a reviewed voucher freezes it, the
-// partner question of a save writes only with the save, and a typed number corrected in an edit takes the note
-// along.
+// partner question of a save writes only with the save, a typed number corrected in an edit takes the note
+// along, and typed dates and numbers are stored as typed or refused.
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 
 #include "ganu/core/EditLocks.h"
@@ -135,6 +135,54 @@ TEST_F(DeliverySaveTest, AnAutomaticNumberStaysLockedInAnEdit) {
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
   EXPECT_TRUE(w->Txt[0]->isReadOnly());
+}
+
+TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave) {
+  const struct {
+    int box;  // 0 to 3: a date box MBox_Imp; 10: the allowance box
+    const char* typed;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {1, "2024/02/30", "日期格式錯誤，請重新輸入!", "日期格式錯誤"},
+      {3, "0000/00/0", "日期格式錯誤，請重新輸入!", "日期格式錯誤"},
+      {10, "abc", "字元輸入錯誤，請輸入數字!", "字元錯誤"},
+      {10, "1e400", "字元輸入錯誤，請輸入數字!", "字元錯誤"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmDDvr* w = newNote({{"A", 1, 10, {}}});
+    QLineEdit* box = c.box == 10 ? w->Txt[10] : w->MBox_Imp[size_t(c.box)];
+    box->setText(QString::fromUtf8(c.typed));
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_FALSE(saved(w));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.text));
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+    closeWindows();
+  }
+  // Blanks inside a typed number are skipped.
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  w->Txt[10]->setText(QStringLiteral(" 1 2"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 折讓額 FROM 出貨單"), "12");
+}
+
+TEST_F(DeliverySaveTest, AStoredNoDateStaysSoThroughAnEditThatLeavesItsBoxAlone) {
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 付款日期 = NULL"));
+  closeWindows();
+  w = open();
+  const char* const sql = "SELECT IFNULL(付款日期, 'Null') FROM 出貨單";
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, sql), "Null");
 }
 
 }  // namespace
