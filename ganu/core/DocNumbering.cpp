@@ -97,6 +97,11 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
 
 }  // namespace
 
+QString FollowingDocNo(const QString& number, int width) {
+  const int serialWidth = std::clamp(width, 0, int(number.size()));
+  return number.left(number.size() - serialWidth) + padded(serialValue(lastChars(number, serialWidth)) + 1, width);
+}
+
 QString GetNextDocNo(const QString& table, int nu) {
   const Session& s = session();
   const int digits = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));

@@ -19,6 +19,8 @@ namespace ganu {
 QString GetNextDocNo(const QString& table, int nu);
 // The same under a fixed prefix and width of the caller's; the length tag is length(prefix) + width.
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width);
+// The number after `number` in its series: its last `width` characters are the serial, raised by one.
+QString FollowingDocNo(const QString& number, int width);
 
 // Dates in the Republic-of-China calendar, whatever the display calendar: yyyMMdd, yyyMM and yyy.
 QString RocYmd(const QDate& date);

@@ -134,4 +134,10 @@ void CenterForm(QWidget* window) {
   });
 }
 
+KeepInFront::~KeepInFront() {
+  if (!window_ || !window_->isVisible()) return;
+  window_->raise();
+  window_->activateWindow();
+}
+
 }  // namespace ganu

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
@@ -174,6 +175,7 @@ void DocumentWindow::clearForm() {
 
 void DocumentWindow::prepareNewRecord() {
   rememberedRate_ = 1;
+  focusFirstBox_ = true;
   if (partner_.info) partner_.info->setToolTip(QString());
 }
 
@@ -205,6 +207,23 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
   for (QWidget* control : editOnly_) control->setEnabled(m != RecordMode::Browse);
   if (documentLines_) documentLines_->modeChanged();
   if (noteBoxExpanded()) toggleNoteBox();
+  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstBox();
+}
+
+void DocumentWindow::focusFirstBox() {
+  QWidget* box = numberBox();
+  // The chain ends at the grid or loops back to the number box; a few steps always reach an open box.
+  for (size_t steps = 0; box && steps <= enter_.size() + dateBoxes_.size(); ++steps) {
+    if (box->isEnabled() && !isReadOnly(box)) break;
+    const auto next = enter_.find(box);
+    box = next == enter_.end() ? nullptr : next->second.next;
+  }
+  if (!box) return;
+  // A box on a page of a tab widget shows its page first: a hidden box takes no focus.
+  for (QWidget* page = box; page && page != this; page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  box->setFocus();
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -387,10 +406,7 @@ bool DocumentWindow::headerKey(QWidget* box, int key) {
     return true;
   }
   if (key == Qt::Key_F4) {
-    if (documentLines_) {
-      documentLines_->grid().setFocus();
-      if (documentLines_->grid().Rows() > 1) documentLines_->grid().select(1, 1);
-    }
+    if (documentLines_) documentLines_->focusEntryRow();
     return true;
   }
   if (key == Qt::Key_F5) {

@@ -134,6 +134,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
+  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -159,6 +161,7 @@ class DocumentWindow : public records::RecordWindow {
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
+  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

@@ -180,6 +180,10 @@ class RecordController {
   // The number a new record gets as the numbering parameters say ("" when typed by hand).
   QString standardNumber() const;
   db::Connection& database() const;
+  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
+  // The save runs it before its plan; a plan whose questions give other workstations time runs it again after
+  // them, before anything that names the number.
+  void redrawTakenNumber();
 
  private:
   bool runAction(const QString& key);
@@ -193,8 +197,6 @@ class RecordController {
   void abandonEdit();
   void releaseLock();
   void openRecords();
-  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
-  void redrawTakenNumber();
   // True when a record other than the one being edited has `number`.
   bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).

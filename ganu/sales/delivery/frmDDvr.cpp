@@ -17,6 +17,7 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -27,6 +28,7 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
@@ -324,9 +326,7 @@ void frmDDvr::wireHeader() {
   setEnter(Txt[2], Txt[4]);
   setEnter(Txt[3], Txt[5]);
   setEnter(Txt[4], MBox_Imp[1]);
-  setEnter(Txt[5], fa, [this] {
-    if (fa->Rows() > 1) fa->select(1, 1);
-  });
+  setEnter(Txt[5], nullptr, [this] { documentLines()->focusEntryRow(); });
   setEnter(Txt[6], Txt[0]);
   setEnter(Txt[10], Op[0]);
   setEnter(Txt[11], Txt[12]);
@@ -354,7 +354,8 @@ void frmDDvr::wireHeader() {
 
 void frmDDvr::prepareWindow() {
   DocumentWindow::prepareWindow();
-  move(0, twipsToPx(10));
+  // By its frame: placing the client area there would put the title bar above the screen.
+  placeWindow(this, QPoint(0, twipsToPx(10)));
   SSTab1->setCurrentIndex(0);
   Comb[0]->clear();
   Comb[0]->addItems(listOf(QStringLiteral("PayKn"), QStringLiteral("現金,支票,月結現金,月結支票")));
@@ -524,11 +525,19 @@ bool frmDDvr::checkInvoiceNumber() {
   return true;
 }
 
+QString frmDDvr::proposeNumber() {
+  QString number = DocumentWindow::proposeNumber();
+  const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(session().gDocNoDigits)));
+  while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
+  return number;
+}
+
 bool frmDDvr::checkTypedNumberFree() {
   const bool renumbered = mode() == RecordMode::Editing &&
                           lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0;
   if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
-  if (!DocNoExists(QStringLiteral("出貨單"), Txt[0]->text())) return true;
+  const QString number = Txt[0]->text();
+  if (!DocNoExists(QStringLiteral("出貨單"), number) && !InvoiceNamesNote(number)) return true;
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   Txt[0]->setFocus();
   return false;
@@ -554,23 +563,33 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
+  const GridLines source = lineMap()->lineSource(8);
+  bool post = false;
   if (Chk[0]->isChecked()) {
-    const GridLines source = lineMap()->lineSource(8);
-    const std::optional<bool> post = askShortage(source, Ts);
-    if (!post) return std::nullopt;
-    if (*post) {
-      postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
-      plan_.stockPosted = true;
-    }
+    const std::optional<bool> answer = askShortage(source, Ts);
+    if (!answer) return std::nullopt;
+    post = *answer;
   }
   if (!checkTypedNumberFree()) return std::nullopt;
+  // The questions give other workstations time to store a new note's proposed number: it is drawn again after
+  // them, before the voucher check and the components name it.
+  const auto settleNumber = [this] {
+    recordController().redrawTakenNumber();
+    return voucherSource();
+  };
   if (Chk[2]->isChecked() && s.gAutoCm < 2) {
     FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(voucherSource(), QStringLiteral("轉帳"),
+    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
                                                   text::readNumber(Txt[13]->text()), Txt[6]->text(),
                                                   MBox_Imp[0]->text());
     plan_.voucherPosted = voucher.result == 1;
     postings.voucher = std::move(voucher);
+  } else {
+    settleNumber();
+  }
+  if (post) {
+    postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
+    plan_.stockPosted = true;
   }
   plan_.invoice = ChooseInvoiceStep(mode() == RecordMode::Adding, Txt[16]->text(), rememberedInvoice_,
                                     [this] { return oldInvoiceQuestion ? oldInvoiceQuestion(this) : 0; });
@@ -634,7 +653,15 @@ std::vector<LinkedLine> frmDDvr::linkedLines() const {
   return lines;
 }
 
-void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
+void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
+
+void frmDDvr::LoadDetailLines() { lineMap()->load(Txt[0]->text()); }
+
+void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) { WriteHeaderRecord(records, run); }
+
+void frmDDvr::writeDetails(SaveRun& run) { WriteDetailLines(run); }
+
+void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
   const Session& s = session();
   const int length = settings_.autoNumber ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
@@ -645,13 +672,14 @@ void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) {
   records.setValue(QStringLiteral("拋轉傳票"), plan_.voucherPosted ? 1 : 0);
 }
 
-void frmDDvr::writeDetails(SaveRun& run) {
+void frmDDvr::WriteDetailLines(SaveRun& run) {
   DocumentWindow::writeDetails(run);
   WritePartnerRepair(run, partnerRepair_);
   if (!renumberedFrom_.isEmpty()) takeAlongRenumbered(run, renumberedFrom_, Txt[0]->text());
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
-  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
+  // Deleted lines give back first: a source line imported again in this edit is then marked as it will stand.
   applyLinkRemoval(run, plan_.removal);
+  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
   if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
 }
 
@@ -720,7 +748,7 @@ void frmDDvr::runSettings() {
   if (columnWidthMode() == 0) SaveColumnWidths();
   settings_ = LoadNoteSettings();
   applyLineRules();
-  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->load(Txt[0]->text());
+  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) LoadDetailLines();
 }
 
 void frmDDvr::windowClosing() {

@@ -47,6 +47,11 @@ class frmDDvr : public documents::DocumentWindow {
   void SaveColumnWidths();
   // Lays the grid out anew, empty.
   void ResetLineGrid();
+  // The save key's action: the checks (validateSave), the questions and the plan (planSave), then one run that
+  // stores the header (WriteHeaderRecord), the lines (WriteDetailLines) with what they post and mark.
+  void SaveDeliveryNote();
+  // The stored lines of the note on display, in the grid anew.
+  void LoadDetailLines();
   // The settings dialog; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
   // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
@@ -105,6 +110,8 @@ class frmDDvr : public documents::DocumentWindow {
   void deleteDetails(SaveRun& run, const QString& key) override;
   void editStarted() override;
   void prepareNewRecord() override;
+  // The next note number that neither a note nor a live invoice names.
+  QString proposeNumber() override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;
@@ -115,6 +122,9 @@ class frmDDvr : public documents::DocumentWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The delivery note's own header columns and its own writes of the save's run.
+  void WriteHeaderRecord(db::Snapshot& records, SaveRun& run);
+  void WriteDetailLines(SaveRun& run);
   void build();
   QWidget* buildBasicPage();
   QWidget* buildAdvancedPage();

@@ -9,6 +9,7 @@
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"
@@ -95,6 +96,7 @@ print::reports::TradeDocPrint frmDDvr::notePrint() const {
 }
 
 void frmDDvr::PrintDeliveryNote() {
+  const KeepInFront front(this);
   records::PrintRequest request;
   request.kind = QStringLiteral("交易單");
   request.documentKind = kNoteKind;
