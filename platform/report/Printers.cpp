@@ -87,6 +87,12 @@ void setProgramPrinter(const QString& name) {
   setCurrentPrinter(isPdfPrinter(name) ? QString() : name);
 }
 
+bool SetPrinterAsDefault(const QString& name) {
+  if (!printerChoices().contains(name)) return false;
+  setProgramPrinter(name);
+  return true;
+}
+
 bool sameInches(double a, double b) { return std::abs(a - b) <= 0.05 + 1e-9; }
 
 bool isHalfPagePaper(const QSizeF& inches) {
