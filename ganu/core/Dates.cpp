@@ -1,5 +1,7 @@
 #include "ganu/core/Dates.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -140,6 +142,17 @@ qint32 DateStrToLongNoCheck(const QString& text) {
 }
 
 bool IsValidDispDate(const QString& text) { return parseDispDate(text).isValid(); }
+
+bool IsBlankDate(const QString& text) {
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool CheckTypedDate(const QString& text) {
+  if (IsBlankDate(text) || IsValidDispDate(text)) return true;
+  platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
+                               platform::Icon::Information, platform::Buttons::Ok);
+  return false;
+}
 
 bool IsValidDate(const QString& text) { return IsValidDispDate(text); }
 

@@ -41,6 +41,12 @@ qint32 NormalizeDateStr(const QString& text);
 // validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box and gives 0.
 qint32 DateStrToLongNoCheck(const QString& text);
 
+// True when a date box holds no date: no digit at all, only blanks, the mask's "_" and separators.
+bool IsBlankDate(const QString& text);
+// The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
+// shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
+bool CheckTypedDate(const QString& text);
+
 // True when the text is a valid date in the current mode. IsValidDate is the same test under its other name.
 bool IsValidDispDate(const QString& text);
 bool IsValidDate(const QString& text);

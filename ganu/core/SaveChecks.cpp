@@ -6,6 +6,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/services/Services.h"
@@ -55,7 +56,8 @@ bool confirmDuplicateName(ConnectionMember member, const QString& table, const Q
 
 }  // namespace
 
-bool CheckPartnerOnSave(const QString& code, const QString& name, const QString& table) {
+bool CheckPartnerOnSave(const QString& code, const QString& name, const QString& table, PartnerRepair& repair) {
+  repair = PartnerRepair();
   if (table != QStringLiteral("客戶") && table != QStringLiteral("廠商"))
     throw std::invalid_argument("CheckPartnerOnSave: not a partner table");
   if (code.isEmpty() || name.isEmpty()) {
@@ -73,16 +75,8 @@ bool CheckPartnerOnSave(const QString& code, const QString& name, const QString&
     byName = db.query(QStringLiteral("SELECT 名稱 FROM ") + t + QStringLiteral(" WHERE 名稱 = ? LIMIT 1"), {name});
   }
 
-  const auto addPartner = [&] {
-    db.execute(QStringLiteral("INSERT INTO ") + t +
-                   QStringLiteral(" (編號, 名稱, 結帳日, 折扣率, 建檔日) VALUES (?, ?, 25, 100, ?)"),
-               {code, name, DateToLong(platform::clock().today())});
-  };
-  const auto renamePartner = [&] {
-    db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 名稱 = ? WHERE 編號 = ?"), {name, code});
-  };
-
   Answer answer;
+  PartnerRepair::Kind onYes = PartnerRepair::Kind::Rename;
   if (byCode.isEmpty()) {
     const QString question =
         byName.isEmpty()
@@ -91,7 +85,7 @@ bool CheckPartnerOnSave(const QString& code, const QString& name, const QString&
             : QString(QStringLiteral("您所輸入的") + table + QStringLiteral("編號不存在、") + table +
                       QStringLiteral("名稱已存在，請問是否新增此客戶編號？"));
     answer = askPartner(question, table);
-    if (answer == Answer::Yes) addPartner();
+    onYes = PartnerRepair::Kind::Add;
   } else {
     const QString storedName = byCode.value(0, 0).toString();
     if (byName.isEmpty()) {
@@ -105,9 +99,24 @@ bool CheckPartnerOnSave(const QString& code, const QString& name, const QString&
                               QStringLiteral(" ，請問是否更新") + table + QStringLiteral("名稱？"),
                           table);
     }
-    if (answer == Answer::Yes) renamePartner();
   }
+  if (answer == Answer::Yes) repair = PartnerRepair{onYes, table, code, name};
   return answer != Answer::Cancel;
+}
+
+void WritePartnerRepair(SaveRun& run, const PartnerRepair& repair) {
+  if (repair.kind == PartnerRepair::Kind::None) return;
+  const QString t = run.table(&Session::gConnMaster, repair.table);
+  if (repair.kind == PartnerRepair::Kind::Add) {
+    run.execute(QStringLiteral("INSERT INTO ") + t +
+                    QStringLiteral(" (編號, 名稱, 結帳日, 折扣率, 建檔日) SELECT ?, ?, 25, 100, ? WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM ") +
+                    t + QStringLiteral(" WHERE 編號 = ?)"),
+                {repair.code, repair.name, DateToLong(platform::clock().today()), repair.code});
+  } else {
+    run.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 名稱 = ? WHERE 編號 = ?"),
+                {repair.name, repair.code});
+  }
 }
 
 void CollectMissingProduct(const QString& code, const QString& name, double stock, const QString& unit,

@@ -7,11 +7,28 @@
 
 namespace ganu {
 
+class SaveRun;
+
+// What the partner question of a save decided: the partner to add or to rename, written inside the save's run.
+struct PartnerRepair {
+  enum class Kind { None, Add, Rename };
+  Kind kind = Kind::None;
+  QString table;
+  QString code;
+  QString name;
+};
+
 // The partner of a document being saved (table "客戶" or "廠商"): refuses an empty code or name; offers to add a
-// partner that is not in the table (closing day 25, discount rate 100, created today) or to rename the code's
-// partner to the name entered. Yes repairs and goes on, No goes on without repairing, Cancel stops the save
-// (false). A partner added or renamed stays so even when the save stops later.
-bool CheckPartnerOnSave(const QString& code, const QString& name, const QString& table);
+// partner that is not in the table or to rename the code's partner to the name entered. Yes gives the repair in
+// `repair` and goes on, No goes on without one, Cancel stops the save (false). Nothing is written here: the save
+// writes the repair in its own run (WritePartnerRepair), so a save that stops later leaves the partners as they
+// were.
+bool CheckPartnerOnSave(const QString& code, const QString& name, const QString& table, PartnerRepair& repair);
+
+// Writes the repair inside the run (which must hold the master-data file): a new partner gets closing day 25,
+// discount rate 100 and today as its creation date, unless another workstation added the code meanwhile; a rename
+// sets the name of the code's partner. Kind None writes nothing.
+void WritePartnerRepair(SaveRun& run, const PartnerRepair& repair);
 
 // Appends a document line whose product code is not in 產品 to the missing-products record of the exchange
 // buffer (row gPickCnt: code, name, the line's stock figure, unit, price) and counts it. The record holds 100

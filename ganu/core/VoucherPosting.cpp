@@ -8,6 +8,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/ReadTransaction.h"
@@ -145,20 +146,44 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
   return plan(true, [&source] { return source; }, voucherType, total, department, dateText);
 }
 
+namespace {
+
+const QString kReviewed = QStringLiteral("IFNULL(覆核, '') <> ''");
+
+// Read inside the run: a voucher reviewed since the document's check is neither replaced, moved nor doubled.
+void refuseReviewed(SaveRun& run, const QString& vouchers, const QString& source, const QString& companyNo) {
+  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + vouchers +
+                      QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND ") + kReviewed + QStringLiteral(" LIMIT 1"),
+                  {source, companyNo})
+           .isNull())
+    throw RuntimeError(5, source + QStringLiteral(" 已產生會計傳票且已覆核，不能修改！"));
+}
+
+}  // namespace
+
 void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo) {
   const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
   const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
+  // A reviewed voucher belongs to the books: only the voucher window's reviewer may change or remove it.
+  const QString unreviewed = QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND NOT ") + kReviewed;
   run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 IN (SELECT 編號 FROM ") + vouchers +
-                  QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ?)"),
+                  unreviewed + QLatin1Char(')'),
               {source, companyNo});
-  run.execute(QStringLiteral("DELETE FROM ") + vouchers + QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ?"),
-              {source, companyNo});
+  run.execute(QStringLiteral("DELETE FROM ") + vouchers + unreviewed, {source, companyNo});
+}
+
+void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, const QString& companyNo) {
+  const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
+  refuseReviewed(run, vouchers, from, companyNo);
+  run.execute(QStringLiteral("UPDATE ") + vouchers + QStringLiteral(" SET 傳票來源 = ? WHERE 傳票來源 = ? AND 公司編號 = ?"),
+              {to, from, companyNo});
 }
 
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan) {
   if (!plan.write) return {};
   const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
   const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
+  refuseReviewed(run, vouchers, plan.source, plan.companyNo);
   RemoveSourceVouchers(run, plan.source, plan.companyNo);
 
   const QString number = nextVoucherNo(run, vouchers);

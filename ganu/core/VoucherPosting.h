@@ -64,13 +64,18 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
 // inside the run so that two workstations never draw the same one), inserts the header (both totals = the total
 // handed in) and the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines. Returns the voucher
-// number, or "" when the plan writes nothing.
+// number, or "" when the plan writes nothing. A reviewed voucher of the source and company fails the run
+// (RuntimeError 5, "<source> 已產生會計傳票且已覆核，不能修改！"): it is never replaced.
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
 
-// Removes the source's vouchers of the company with their lines, inside the run (which must hold the accounting
-// file): a deleted document takes its voucher along. A reviewed voucher never gets here: CheckDocEditable refuses
-// the delete first.
+// Removes the source's unreviewed vouchers of the company with their lines, inside the run (which must hold the
+// accounting file): a deleted document takes its voucher along. A reviewed voucher stays (CheckDocEditable refuses
+// the delete of its document first; one reviewed since then is still never removed).
 void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo);
+
+// Inside the run of a document whose number changed: the source's vouchers of the company move to the new source
+// text. A reviewed voucher fails the run (RuntimeError 5, as WriteVoucher): its document may not change.
+void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, const QString& companyNo);
 
 // Plan and write in one run of their own: result 1 or 0 as the plan's.
 int PostVoucherFromDocument(const QString& source, const QString& voucherType, double total,

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <optional>
 
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
@@ -70,13 +71,29 @@ bool DocumentWindow::checkNumberFilled() {
   return false;
 }
 
+bool DocumentWindow::checkPartnerOnSave() {
+  return CheckPartnerOnSave(partner_.code->text(), partner_.name->text(), partner_.table, partnerRepair_);
+}
+
+void DocumentWindow::writeDetails(SaveRun& run) {
+  RecordWindow::writeDetails(run);
+  WritePartnerRepair(run, partnerRepair_);
+}
+
 bool DocumentWindow::checkTypedNumberFree() {
-  if (mode() != RecordMode::Adding || numbersAutomatic()) return true;
   const QString number = numberBox()->text();
+  const bool renumbered =
+      mode() == RecordMode::Editing && lockedNumber().compare(number, Qt::CaseInsensitive) != 0;
+  if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
   if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   numberBox()->setFocus();
   return false;
+}
+
+bool DocumentWindow::numberOpenInEdit() const {
+  return RecordWindow::numberOpenInEdit() && !currentKey().isEmpty() &&
+         NzNum(records().value(QStringLiteral("Nu"))) == 0;
 }
 
 void DocumentWindow::stepDiscount(int step) {
@@ -127,6 +144,7 @@ DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, con
   p.numbering.kind = records::RecordNumbering::Kind::Document;
   p.numbering.settingSection = QStringLiteral("Trade");
   p.numbering.settingKey = numberingKey;
+  p.typedNumberOpenInEdit = true;
   p.emptyDeleteText = kind + QStringLiteral("資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除") + kind + QStringLiteral("嗎?");
   return p;

@@ -52,6 +52,7 @@ DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineC
   grid::FlexGrid& g = grid();
   g.onKeyDown = [this](QKeyEvent* key) { return gridKey(key->key()); };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editorKey(row, col, key->key()); };
+  g.onValidateEdit = [this](int, int col, QString& text) { return validateEdit(col, text); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   g.onEnterCell = [this](int row, int col) { enterCell(row, col); };
   g.onDblClick = [this] {
@@ -321,6 +322,17 @@ void DocumentLines::lineLoaded(int row) {
 
 void DocumentLines::moveRight(int row, int col) {
   if (!keepColumn_ && col + 1 < grid().Cols()) grid().select(row, col + 1);
+}
+
+bool DocumentLines::validateEdit(int col, QString& text) const {
+  if (col != c_.stock && col != c_.quantity && col != c_.price) return true;
+  const std::optional<double> value = text::readTypedNumber(text);
+  if (!value) {
+    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+    return false;
+  }
+  text = text::numberText(*value);
+  return true;
 }
 
 void DocumentLines::afterEdit(int row, int col) {

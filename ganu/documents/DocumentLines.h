@@ -101,6 +101,9 @@ class DocumentLines : public QObject {
   // with pictures on, its product's picture.
   void lineLoaded(int row);
   // The after-edit rules of a column.
+  // A number typed into the stock, quantity or price cell is stored as it reads (blanks skipped); a text that is
+  // no number is refused with "字元輸入錯誤，請輸入數字!" and the cell keeps what it held.
+  bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   void enterCell(int row, int col);
   // The sum of the line amounts over every row.

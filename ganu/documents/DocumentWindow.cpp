@@ -13,12 +13,14 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
@@ -211,6 +213,24 @@ void DocumentWindow::prepareNewRecord() {
 void DocumentWindow::editStarted() {
   const Filling quiet(*this);
   if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
+}
+
+bool DocumentWindow::checkEditable(const QString& key) {
+  const QString number = currentKey();
+  if (number.isEmpty()) return true;
+  const QString stampColumn = QStringLiteral("對帳單號");
+  QString stamp = QStringLiteral("未入帳");
+  if (records().columnNames().contains(stampColumn, Qt::CaseInsensitive)) {
+    // Read now: a statement run on another workstation since the window read its rows counts.
+    const db::Recordset stored = database().query(QStringLiteral("SELECT ") + db::quoteId(stampColumn) +
+                                                      QStringLiteral(" FROM ") + db::quoteId(parameters().headerTable) +
+                                                      QStringLiteral(" WHERE ") + db::quoteId(parameters().keyColumn) +
+                                                      QStringLiteral(" = ?"),
+                                                  {number});
+    stamp = NzStr(stored.isEmpty() ? records().value(stampColumn) : stored.value(0, stampColumn));
+  }
+  const QString source = voucherSourceName_.isEmpty() ? parameters().functionName : voucherSourceName_;
+  return CheckDocEditable(key, source + QLatin1Char(':') + number, stamp);
 }
 
 void DocumentWindow::applyModeEditability(RecordMode m) {

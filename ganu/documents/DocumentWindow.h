@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "ganu/core/SaveChecks.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
@@ -169,9 +170,21 @@ class DocumentWindow : public records::RecordWindow {
   bool pickerKeysOn() const;
   // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
   bool checkNumberFilled();
-  // A typed number of a new document that the header table holds already stops the save ("編號重複，請重新輸入！");
-  // automatic numbers are replaced by the next free one instead.
+  // The save's partner check (CheckPartnerOnSave over the partner boxes): the questions are asked now, and a
+  // partner to add or rename is written inside the save's run by writeDetails, so a save that stops later adds
+  // no partner.
+  bool checkPartnerOnSave();
+  // The partner file joins the save's run when the partner check left a row to write.
+  bool partnerRepairPending() const { return partnerRepair_.kind != PartnerRepair::Kind::None; }
+  // The lines, then the partner row the save's partner check asked for.
+  void writeDetails(SaveRun& run) override;
+  // A typed number of a new document, or a number corrected in an edit, that the header table (or
+  // numberTakenElsewhere) holds already stops the save ("編號重複，請重新輸入！"); automatic numbers of a new
+  // document are replaced by the next free one instead.
   bool checkTypedNumberFree();
+  // A document stored with a typed number (Nu 0) keeps its number box open in 修改; one numbered automatically
+  // keeps its number.
+  bool numberOpenInEdit() const override;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
@@ -279,6 +292,12 @@ class DocumentWindow : public records::RecordWindow {
   // Edit start: the lines are read again from the database, so that the edit starts from what is stored (and
   // given back), not from what another workstation has changed since the note was shown.
   void editStarted() override;
+  // Edit and delete of a stored document: refused (CheckDocEditable, with its messages) when its voucher has been
+  // reviewed or a statement has stamped it. The voucher source is the function name, ":" and the number; the
+  // stamp is the stored 對帳單號 as it stands now ("未入帳" for a header without one).
+  bool checkEditable(const QString& key) override;
+  // The voucher source's name when it is not the function name.
+  void setVoucherSourceName(const QString& name) { voucherSourceName_ = name; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   // True while a stored document is being shown or the form is being filled: the change handlers stay quiet.
   bool filling() const { return filling_ > 0; }
@@ -301,6 +320,7 @@ class DocumentWindow : public records::RecordWindow {
   DocumentLines* documentLines_ = nullptr;
   MoneyBoxes money_;
   PartnerBoxes partner_;
+  PartnerRepair partnerRepair_;
   QComboBox* currency_ = nullptr;
   QLineEdit* rateBox_ = nullptr;
   QLineEdit* quickFind_ = nullptr;
@@ -322,6 +342,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QWidget*> editOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
+  QString voucherSourceName_;
   bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 

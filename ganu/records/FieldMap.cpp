@@ -158,20 +158,44 @@ void FieldMap::write(db::Snapshot& records) const {
       case FieldKind::Text:
         records.setValue(f.column, textOf(f.control));
         break;
-      case FieldKind::Number:
-        records.setValue(f.column, text::readNumber(textOf(f.control)));
+      case FieldKind::Number: {
+        const QString typed = textOf(f.control);
+        records.setValue(f.column, text::readTypedNumber(typed).value_or(text::readNumber(typed)));
         break;
+      }
       case FieldKind::Flag:
         if (auto* box = qobject_cast<QCheckBox*>(f.control)) records.setValue(f.column, box->isChecked() ? 1 : 0);
         break;
-      case FieldKind::Date:
-        records.setValue(f.column, DateStrToLong(textOf(f.control)));
+      case FieldKind::Date: {
+        const qint32 date = DateStrToLong(textOf(f.control));
+        if (date != 0 || !records.value(f.column).isNull()) records.setValue(f.column, date);
         break;
+      }
       case FieldKind::Choice:
         if (const int index = chosenIndex(f.control); index >= 0) records.setValue(f.column, index);
         break;
     }
   }
+}
+
+bool FieldMap::checkTyped() const {
+  for (const Field& f : fields_) {
+    if (f.access == FieldAccess::Manual || isReadOnly(f.control)) continue;
+    const QString typed = textOf(f.control);
+    bool good = true;
+    if (f.kind == FieldKind::Date) {
+      good = CheckTypedDate(typed);
+    } else if (f.kind == FieldKind::Number && !text::readTypedNumber(typed)) {
+      platform::prompter().message(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"),
+                                   platform::Icon::Information, platform::Buttons::Ok);
+      good = false;
+    }
+    if (!good) {
+      if (auto* box = qobject_cast<QWidget*>(f.control)) box->setFocus();
+      return false;
+    }
+  }
+  return true;
 }
 
 void FieldMap::clear() const {

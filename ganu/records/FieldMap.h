@@ -80,8 +80,12 @@ class FieldMap : public QObject {
   // Every field but the Manual ones gets the value of its column in the current row.
   void show(const db::Snapshot& records) const;
   // Every field but the Manual ones is set into the row (records.setValue). A choice with nothing chosen is
-  // left as stored.
+  // left as stored, and so is a blank date over a stored Null (no date either way).
   void write(db::Snapshot& records) const;
+  // The save's check of what was typed into the open date and number boxes (Manual ones aside): a date box holds
+  // a valid date or none (CheckTypedDate); a number box one number (text::readTypedNumber), else
+  // "字元輸入錯誤，請輸入數字!" titled "字元錯誤". The first box refused gets the focus and the check gives false.
+  bool checkTyped() const;
   // Text, number and Manual boxes empty, dates today, flags unticked, lists' texts empty; choices and fields
   // marked keepOnClear stay.
   void clear() const;

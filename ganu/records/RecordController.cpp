@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
+#include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -88,7 +89,7 @@ bool RecordController::runKey(const QString& key) {
     return runAction(key);
   } catch (const std::exception& e) {
     hooks_.setBusy(false);
-    handleFailure(e);
+    handleFailure(key, e);
   }
   return true;
 }
@@ -213,21 +214,33 @@ void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const
   if (voucher) WriteVoucher(run, *voucher);
 }
 
+bool RecordController::numberTaken(const QString& number) const {
+  return !database()
+              .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) + QStringLiteral(" WHERE ") +
+                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ? LIMIT 1"),
+                     {number})
+              .isEmpty();
+}
+
 void RecordController::redrawTakenNumber() {
   if (mode_ != RecordMode::Adding || !numbersAutomatic()) return;
-  const bool taken = !database()
-                          .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(params_.headerTable) +
-                                     QStringLiteral(" WHERE ") + db::quoteId(params_.keyColumn) +
-                                     QStringLiteral(" = ? LIMIT 1"),
-                                 {hooks_.shownNumber()})
-                          .isEmpty();
-  if (!taken) return;
+  if (!numberTaken(hooks_.shownNumber())) return;
   const QString next = hooks_.proposeNumber();
   if (!next.isEmpty()) hooks_.showNumber(next);
 }
 
 void RecordController::saveRecord() {
-  if (!hooks_.validateSave()) return;
+  if (!hooks_.checkTypedValues() || !hooks_.validateSave()) return;
+  const RecordMode was = mode_;
+  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
+  // behind under a number no record has.
+  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
+  const bool renumbered =
+      !oldNumber.isEmpty() && oldNumber.compare(hooks_.shownNumber(), Qt::CaseInsensitive) != 0;
+  if (renumbered && numberTaken(hooks_.shownNumber())) {
+    hooks_.reportDuplicateNumber(ErrorText{db::ErrDuplicateKey, QString()});
+    return;
+  }
   // Before the plan, which records the number with the components and the voucher. Another workstation storing
   // the same number between here and the commit meets the table's unique key: the duplicate-number box, and a
   // second save draws again.
@@ -235,12 +248,7 @@ void RecordController::saveRecord() {
   std::optional<RecordPostings> postings = hooks_.planSave();
   if (!postings) return;
   if (!recordsOpen_) openRecords();
-  const RecordMode was = mode_;
-  // An edit that changed the record's number takes what is stored under the old one along: nothing is left
-  // behind under a number no record has.
-  const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
   const QString newNumber = hooks_.shownNumber();
-  const bool renumbered = !oldNumber.isEmpty() && oldNumber.compare(newNumber, Qt::CaseInsensitive) != 0;
   StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
   stock.append(postings->stock);
   if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
@@ -287,7 +295,7 @@ bool RecordController::deleteRecord() {
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return true;
 
-  const RecordPostings postings = hooks_.planDelete();
+  const RecordPostings postings = hooks_.planDelete(number);
   StockPlan stock;
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.
@@ -304,7 +312,7 @@ bool RecordController::deleteRecord() {
                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
                     {number});
       writePostings(run, stock, postings.voucher);
-      hooks_.deleteDetails(run);
+      hooks_.deleteDetails(run, number);
     });
     changes.keep();
   }
@@ -357,13 +365,17 @@ void RecordController::findRecord() {
 
 // --- Failures ------------------------------------------------------------------------------------------------
 
-void RecordController::handleFailure(const std::exception& e) {
+void RecordController::handleFailure(const QString& key, const std::exception& e) {
   if (hooks_.reportOwnFailure(e)) {
     records_.cancelUpdate();
     return;
   }
   const ErrorText error = errorText(e);
-  switch (failureKind(e)) {
+  FailureKind kind = failureKind(e);
+  // The reload question speaks of a deleted record: where the window's rules keep it for that, a record only
+  // changed elsewhere is reported as any other failure.
+  if (kind == FailureKind::RowChanged && !params_.changedRowQuestion && recordStillStored()) kind = FailureKind::Other;
+  switch (kind) {
     case FailureKind::DuplicateNumber:
       hooks_.reportDuplicateNumber(error);
       break;
@@ -374,11 +386,22 @@ void RecordController::handleFailure(const std::exception& e) {
         reloadAfterRowChanged();
       break;
     case FailureKind::Other:
-      inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+      showFailure(key == keys::Save ? params_.saveFailureForm.value_or(params_.failureForm) : params_.failureForm,
+                  error.number, error.description);
       break;
   }
   // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
   records_.cancelUpdate();
+}
+
+bool RecordController::recordStillStored() const {
+  const QString number = lock_ ? *lock_ : currentKey();
+  if (number.isEmpty()) return false;
+  try {
+    return numberTaken(number);
+  } catch (const std::exception&) {
+    return false;  // unreadable: the reload offer reads the table again
+  }
 }
 
 void RecordController::reloadAfterRowChanged() {
@@ -401,7 +424,7 @@ void RecordController::reloadAfterRowChanged() {
     }
   } catch (const std::exception& e) {
     const ErrorText error = errorText(e);
-    inform(otherFailureText(error.number, error.description), QStringLiteral("系統錯誤"));
+    showFailure(params_.failureForm, error.number, error.description);
   }
 }
 

@@ -50,10 +50,19 @@ struct RecordParameters {
   // Files besides the header's that every save and delete writes (attached to its run). Postings add their own.
   std::vector<ConnectionMember> saveFiles;
   RecordNumbering numbering;
+  // A number typed by hand stays open in 修改 (the window may lock it further for a stored record): a corrected
+  // number takes the record's detail rows along, and a number another record has is refused.
+  bool typedNumberOpenInEdit = false;
   // A document that moves stock: the sign of its own posting (a delivery takes stock: Minus). Edit start keeps
   // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
   std::optional<Sign> stockSign;
+  // The box of a failed command, and of a failed save where the window's rules report it apart.
+  FailureForm failureForm = FailureForm::Execution;
+  std::optional<FailureForm> saveFailureForm;
+  // Whether the reload question ("本資料已被其他使用者刪除...") also answers a row only changed elsewhere, as the
+  // rules of most windows say; where they speak of a deleted row only, a changed row gets the failure box.
+  bool changedRowQuestion = true;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
@@ -82,6 +91,8 @@ class RecordHooks {
   virtual void clearForm() = 0;
   // Shows the current row of the record set.
   virtual void showRecord() = 0;
+  // The check of what was typed (dates, numbers), before the window's own checks. False stops the save.
+  virtual bool checkTypedValues() { return true; }
   // The checks of a save, each with its message. False stops the save with nothing written.
   virtual bool validateSave() = 0;
   // After the checks, before the run: asks every question and gives what the save posts. Nothing posts: {}.
@@ -91,10 +102,12 @@ class RecordHooks {
   virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
   // Inside the save's run after the record's row: lines and other rows.
   virtual void writeDetails(SaveRun& /*run*/) {}
-  // After the delete question, before the run: what the delete posts besides the give-back.
-  virtual RecordPostings planDelete() { return {}; }
-  // Inside the delete's run, after the record and its detail tables' rows.
-  virtual void deleteDetails(SaveRun& /*run*/) {}
+  // After the delete question, before the run: what the delete posts besides the give-back. `key` is the stored
+  // key of the record being deleted.
+  virtual RecordPostings planDelete(const QString& /*key*/) { return {}; }
+  // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
+  // row set has moved on by then, so the current row is another record's.
+  virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
 
   virtual QString proposeNumber() = 0;
   virtual void prepareNewRecord() {}
@@ -132,14 +145,15 @@ class RecordHooks {
 //            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
 //            editAbandoned(), the lock released; mode browse.
-//   Save     validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
+//   Save     checkTypedValues(), validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
 //            row stored (refused when another workstation changed or deleted it since it was read), the detail
 //            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
 //            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
-// A failure that no step handles ends the action with the command-level box (duplicate number, row changed
-// with the reload offer, or "執行錯誤,代碼:  ...").
+// A failure that no step handles ends the action with the command-level box: the duplicate number; a row
+// deleted (or, as the window's parameters say, changed) elsewhere with the reload offer; anything else in the
+// window's failure form.
 class RecordController {
  public:
   RecordController(RecordParameters parameters, RecordHooks& hooks);
@@ -183,12 +197,16 @@ class RecordController {
   void abandonEdit();
   void releaseLock();
   void openRecords();
+  // True when a record other than the one being edited has `number`.
+  bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
-  void handleFailure(const std::exception& e);
+  void handleFailure(const QString& key, const std::exception& e);
+  // True when the record the failed command was about is still stored (changed, not deleted, elsewhere).
+  bool recordStillStored() const;
   void reloadAfterRowChanged();
 
   RecordParameters params_;

@@ -1,5 +1,7 @@
 #include "ganu/records/RecordPattern.h"
 
+#include "platform/services/Services.h"
+
 #include <algorithm>
 
 #include "platform/db/Error.h"
@@ -126,6 +128,13 @@ QString duplicateNumberText(int errorNumber) {
 
 QString otherFailureText(int errorNumber, const QString& description) {
   return QStringLiteral("執行錯誤,代碼:  ") + QString::number(errorNumber) + QLatin1Char(' ') + description;
+}
+
+void showFailure(FailureForm form, int errorNumber, const QString& description) {
+  if (form == FailureForm::Plain)
+    platform::inform(QString::number(errorNumber) + QLatin1Char(' ') + description, QStringLiteral("錯誤"));
+  else
+    platform::inform(otherFailureText(errorNumber, description), QStringLiteral("系統錯誤"));
 }
 
 int rowAfterDelete(int removedRow, int rowsLeft) {

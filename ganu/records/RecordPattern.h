@@ -76,6 +76,11 @@ FailureKind failureKind(const std::exception& failure);
 QString duplicateNumberText(int errorNumber);                           // number + "\n編號重複，請重新輸入!"
 QString otherFailureText(int errorNumber, const QString& description);  // "執行錯誤,代碼:  " + number + " " + ...
 
+// The box a window's own rules give a failed command: most record windows show "執行錯誤,代碼:  " + number +
+// " " + description titled "系統錯誤"; some give the number, a blank and the description titled "錯誤".
+enum class FailureForm { Execution, Plain };
+void showFailure(FailureForm form, int errorNumber, const QString& description);
+
 // The row shown after the row at `removedRow` was deleted and `rowsLeft` remain: the one before it, or the new
 // first row when the first was deleted; -1 when none is left.
 int rowAfterDelete(int removedRow, int rowsLeft);

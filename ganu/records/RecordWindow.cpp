@@ -147,12 +147,14 @@ void RecordWindow::showRecord() {
 void RecordWindow::applyModeEditability(RecordMode mode) {
   if (fields_) {
     fields_->applyMode(mode);
-    if (numbersAutomatic() || (mode == RecordMode::Editing && !numberChangeableInEdit()))
+    if (numbersAutomatic() || (mode == RecordMode::Editing && !numberOpenInEdit()))
       if (QLineEdit* box = numberBox()) fields_->lock(box);
   }
   if (lines_)
     lines_->grid().setEditable(mode == RecordMode::Browse ? grid::EditMode::None : grid::EditMode::KeyboardMouse);
 }
+
+bool RecordWindow::checkTypedValues() { return !fields_ || fields_->checkTyped(); }
 
 void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
   if (fields_) fields_->write(records);

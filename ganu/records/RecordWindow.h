@@ -82,11 +82,13 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void clearForm() override;
   // Shows the current row: the fields, then the stored lines of its number.
   void showRecord() override;
-  // Locks the fields for the mode (FieldMap::applyMode), the number box while numbers are automatic, the grid
-  // editable only while adding or editing.
+  // Locks the fields for the mode (FieldMap::applyMode), the number box while numbers are automatic or, in 修改,
+  // unless numberOpenInEdit(); the grid editable only while adding or editing.
   virtual void applyModeEditability(RecordMode mode);
-  // Whether an edit may change the record's number; by default the number stays as stored.
-  virtual bool numberChangeableInEdit() const { return false; }
+  // Whether a typed number may be corrected in 修改: by default as the window's parameters say.
+  virtual bool numberOpenInEdit() const { return parameters().typedNumberOpenInEdit; }
+  // The typed dates and numbers of the field map (FieldMap::checkTyped).
+  bool checkTypedValues() override;
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   // Writes the lines under the number shown.

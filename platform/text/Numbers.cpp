@@ -136,6 +136,17 @@ std::optional<double> readWholeNumber(const QString& s) {
   return scan.value;
 }
 
+std::optional<double> readTypedNumber(const QString& s) {
+  QString packed;
+  packed.reserve(s.size());
+  for (QChar c : s)
+    if (!c.isSpace()) packed += c;
+  if (packed.isEmpty()) return 0.0;
+  const std::optional<double> value = readWholeNumber(packed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
 QString numberText(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

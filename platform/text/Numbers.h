@@ -20,6 +20,10 @@ double readNumber(const QVariant& v);
 // The value of a text that is one number and nothing else (blanks around it allowed), read by the rules of
 // readNumber; no value when the text is empty or holds anything besides the number ("12abc", "1,5").
 std::optional<double> readWholeNumber(const QString& s);
+// The value of a number typed into a number box or a grid cell: blanks anywhere are skipped (" 1 2" is 12), an
+// empty text is 0, and the rest must be one finite number as readWholeNumber reads it; no value otherwise
+// ("abc", "12abc", "1e400").
+std::optional<double> readTypedNumber(const QString& s);
 
 // A number as text, as the users always saw it: no trailing zeros, no ".0" (5.0 is "5"), "." as decimal point,
 // up to 15 significant digits; numbers from 1E+15 on, and below 1E-15, are written with an exponent ("1E+15").

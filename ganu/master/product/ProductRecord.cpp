@@ -126,7 +126,12 @@ QVariant ProductRecord::storedValue(const QString& column) const {
 
 bool ProductRecord::changed(const QString& column) const {
   const auto shown = shown_.find(column);
-  return shown == shown_.end() || shown->second != text(column);
+  if (shown == shown_.end()) return true;
+  // A date box gives back its text without the mask's blanks ("___/__/__" reads as "//"): the date it holds
+  // decides, so an empty box left alone is no change.
+  if (const ProductColumn* c = findProductColumn(column); c && c->kind == ColumnKind::Date)
+    return DateStrToLong(shown->second) != DateStrToLong(text(column));
+  return shown->second != text(column);
 }
 
 void ProductRecord::copyFrom(const ProductRecord& source) {

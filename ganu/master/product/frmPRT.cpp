@@ -62,6 +62,10 @@ records::RecordParameters productWindow() {
   p.functionItem = 17;
   p.functionName = u("產品");
   p.title = u("產品管理");
+  // A failed command shows the error number and description titled "錯誤", as every box of this window does.
+  p.failureForm = records::FailureForm::Plain;
+  // Its rules keep the reload question for a row deleted elsewhere.
+  p.changedRowQuestion = false;
   p.database = &Session::gConnMaster;
   p.headerTable = u("產品");
   // A deleted product takes its own rows along, so that a product added later under its code inherits nothing.
@@ -849,6 +853,10 @@ bool frmPRT::validateSave() {
     Txt_PRT[1]->setFocus();
     return false;
   }
+  if (!CheckTypedDate(MBox_Imp0->text())) {
+    MBox_Imp0->setFocus();
+    return false;
+  }
   if (mode() == RecordMode::Adding && CodeExistsInBasic(u("產品"), Txt_PRT[0]->text())) {
     if (!numbersAutomatic()) {
       inform(u("編號重複，請重新輸入！"), u("編號重複"));
@@ -917,9 +925,9 @@ bool frmPRT::canDelete() {
   return true;
 }
 
-records::RecordPostings frmPRT::planDelete() {
+records::RecordPostings frmPRT::planDelete(const QString& key) {
   deleteUses_ = false;
-  const int uses = componentUseCount(currentKey());
+  const int uses = componentUseCount(key);
   if (uses > 0)
     deleteUses_ = platform::prompter().message(u("注意！\n本產品(工件)已被設定為組成件(共") + QString::number(uses) +
                                                    u("項)，\n請問是否依並刪除？"),
@@ -928,8 +936,8 @@ records::RecordPostings frmPRT::planDelete() {
   return {};
 }
 
-void frmPRT::deleteDetails(SaveRun& run) {
-  if (deleteUses_) deleteComponentUses(run, currentKey().isEmpty() ? Txt_PRT[0]->text() : currentKey());
+void frmPRT::deleteDetails(SaveRun& run, const QString& key) {
+  if (deleteUses_) deleteComponentUses(run, key);
 }
 
 void frmPRT::editStarted() {
@@ -1043,7 +1051,9 @@ bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
     showPictureLarge();
     return true;
   }
-  if (event->type() == QEvent::KeyPress) {
+  // Alt and Ctrl keys are commands (Alt+I saves from any box), never typed characters.
+  if (event->type() == QEvent::KeyPress &&
+      !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     for (int i = 0; i < 33; ++i) {

@@ -124,8 +124,8 @@ class frmPRT : public records::RecordWindow {
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
-  records::RecordPostings planDelete() override;
-  void deleteDetails(SaveRun& run) override;
+  records::RecordPostings planDelete(const QString& key) override;
+  void deleteDetails(SaveRun& run, const QString& key) override;
   bool canDelete() override;
   QString proposeNumber() override;
   void editStarted() override;

@@ -58,6 +58,12 @@ records::RecordParameters employeeWindow() {
   p.numbering.kind = records::RecordNumbering::Kind::MasterCode;
   p.numbering.settingSection = u("Settings");
   p.numbering.settingKey = u("StufSet1");
+  p.typedNumberOpenInEdit = true;
+  // The employee row that cannot be written is reported by number and description titled "錯誤"; the other
+  // commands' failures by the "執行錯誤" box.
+  p.saveFailureForm = records::FailureForm::Plain;
+  // Its rules keep the reload question for a row deleted elsewhere.
+  p.changedRowQuestion = false;
   p.emptyDeleteText = u("員工資料庫尚內無資料!");
   p.deleteQuestion = u("確定要刪除本筆員工資料嗎?");
   p.widthTwips = 12060;

@@ -117,6 +117,13 @@ bool holdsMarkOf(const QString& list, const QString& mark, const QString& number
   return false;
 }
 
+QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to) {
+  QStringList entries = list.split(QLatin1Char(','));
+  for (QString& entry : entries)
+    if (isMarkOf(entry, mark, from)) entry = entry.left(entry.size() - from.size()) + to;
+  return entries.join(QLatin1Char(','));
+}
+
 LineChooser lineChooser() { return chooserInUse(); }
 
 LineChooser setLineChooser(LineChooser chooser) {
@@ -215,6 +222,31 @@ void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& 
     if (rest == list) continue;  // another note's number that begins with this one
     run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
                 {rest, row[0], row[1]});
+  }
+}
+
+void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to) {
+  const struct {
+    ConnectionMember file;
+    const char* table;
+    const char* column;
+    const QString& mark;
+  } sources[] = {{&Session::gConnSubTrade, "訂貨單明細", "單號", kOrderMark},
+                 {&Session::gConnAddDoc, "託工單明細", "單號2", kWorkOrderMark}};
+  for (const auto& source : sources) {
+    const QString lines = run.table(source.file, QString::fromUtf8(source.table));
+    const QString column = db::quoteId(QString::fromUtf8(source.column));
+    const db::Recordset found =
+        run.query(QStringLiteral("SELECT rowid, ") + column + QStringLiteral(" FROM ") + lines +
+                      QStringLiteral(" WHERE instr(upper(") + column + QStringLiteral("), upper(?)) > 0"),
+                  {QString(source.mark + from)});
+    for (const auto& row : found.rows()) {
+      const QString list = NzStr(row[1]);
+      const QString renamed = renameMark(list, source.mark, from, to);
+      if (renamed == list) continue;  // another note's number that begins with this one
+      run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET ") + column + QStringLiteral(" = ? WHERE rowid = ?"),
+                  {renamed, row[0]});
+    }
   }
 }
 

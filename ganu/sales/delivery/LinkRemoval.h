@@ -48,6 +48,8 @@ QString cutMark(const QString& list, const QString& mark, const QString& number)
 QString cutOneMark(const QString& list, const QString& mark, const QString& number);
 // Whether the list holds an entry of note `number`.
 bool holdsMarkOf(const QString& list, const QString& mark, const QString& number);
+// The list with every entry of note `from` (both forms) made an entry of note `to`; other entries as they were.
+QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to);
 
 // A source line chosen to lose one mark of the note: its document number and line number, and the quantity the
 // deleted delivery line took (subtracted from an order line's 已交量; unused for work orders).
@@ -96,6 +98,9 @@ void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const
 // Inside the delete's run: every mark of the note (both forms) taken off the work-order lines of the customer's
 // work orders.
 void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note);
+// Inside the save's run of a note whose number changed: every mark of note `from` on order lines and work-order
+// lines becomes a mark of note `to`, so that the note's deliveries stay its own.
+void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to);
 // Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
 // number) sets 已交量 to 0 on that order's lines; any other text does nothing.
 void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);

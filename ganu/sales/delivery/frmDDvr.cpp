@@ -246,8 +246,9 @@ bool frmDDvr::confirmEdit() {
 
 bool frmDDvr::validateSave() {
   if (!checkNumberFilled()) return false;
+  if (mode() == RecordMode::Editing && !checkTypedNumberFree()) return false;
   if (!checkInvoiceNumber()) return false;
-  if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
+  if (!checkPartnerOnSave()) return false;
   if (!checkLineCodes()) return false;
   offerMissingProducts(QStringLiteral("售價"));
   return true;
@@ -345,7 +346,15 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
                                   now.unlinkOrders, Txt[1]->text(), Txt[0]->text());
   if (!plan_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
-  if (settings_.priceToProduct) addFile(postings.files, &Session::gConnMaster);
+  if (settings_.priceToProduct || partnerRepairPending())
+    addFile(postings.files, &Session::gConnMaster);
+  // A corrected number takes the note's voucher, invoice and delivery marks along.
+  renumberedFrom_.clear();
+  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+    renumberedFrom_ = lockedNumber();
+    for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnStmt}) addFile(postings.files, f);
+    for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
+  }
   return postings;
 }
 
@@ -405,11 +414,20 @@ void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
 
 void frmDDvr::WriteDetailLines(SaveRun& run) {
   DocumentWindow::writeDetails(run);
+  if (!renumberedFrom_.isEmpty()) takeAlongRenumbered(run, renumberedFrom_, Txt[0]->text());
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
   // Deleted lines give back first: a source line imported again in this edit is then marked as it will stand.
   applyLinkRemoval(run, plan_.removal);
   marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
   if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
+}
+
+void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
+  MoveSourceVouchers(run, QStringLiteral("出貨單:") + from, QStringLiteral("出貨單:") + to, session().gCompanyNo);
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")) +
+                  QStringLiteral(" SET 出貨單號 = ? WHERE 出貨單號 = ?"),
+              {to, from});
+  RenameNoteMarks(run, from, to);
 }
 
 void frmDDvr::recordSaved() {
@@ -439,19 +457,19 @@ void frmDDvr::editStarted() {
 
 // --- Delete: the note with its lines, components and unreviewed voucher; the invoice stays -----------------------
 
-records::RecordPostings frmDDvr::planDelete() {
+records::RecordPostings frmDDvr::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
   const DeliverySettings now = LoadNoteSettings();
-  deleting_ = {Txt[0]->text(), planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders,
-                                                 now.unlinkOrders, Txt[3]->text(), Txt[1]->text(), Txt[0]->text())};
+  deleting_ = {key, planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders, now.unlinkOrders,
+                                      Txt[3]->text(), Txt[1]->text(), key)};
   if (!deleting_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   return postings;
 }
 
-void frmDDvr::deleteDetails(SaveRun& run) {
-  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + deleting_.number, session().gCompanyNo);
+void frmDDvr::deleteDetails(SaveRun& run, const QString& key) {
+  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + key, session().gCompanyNo);
   applyLinkRemoval(run, deleting_.removal);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "ganu/core/SaveChecks.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "ganu/sales/delivery/DeliverySave.h"
@@ -79,8 +80,8 @@ class frmDDvr : public documents::DocumentWindow {
   void writeDetails(SaveRun& run) override;
   void recordSaved() override;
   bool reportOwnFailure(const std::exception& failure) override;
-  records::RecordPostings planDelete() override;
-  void deleteDetails(SaveRun& run) override;
+  records::RecordPostings planDelete(const QString& key) override;
+  void deleteDetails(SaveRun& run, const QString& key) override;
   void editStarted() override;
   void prepareNewRecord() override;
   // The next note number that neither a note nor a live invoice names.
@@ -110,6 +111,9 @@ class frmDDvr : public documents::DocumentWindow {
 
   // The save's checks before its plan, each with its stop message.
   bool checkInvoiceNumber();
+  // Inside the save's run of a note whose number changed from `from` to `to`: its voucher, its invoice's note
+  // number and the delivery marks on its source lines follow (lines and components move with the record).
+  void takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to);
   // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
   std::optional<bool> askShortage(const GridLines& lines, int stockMode);
   InvoiceContent invoiceContent() const;
@@ -126,6 +130,7 @@ class frmDDvr : public documents::DocumentWindow {
     LinkRemovalPlan removal;  // the marks the lines deleted during the edit take back
   };
   SavePlan plan_;
+  QString renumberedFrom_;  // the stored number an edit's save changes ("" when it keeps it)  // the partner question's answer, written in the save's run
   MarkResult marked_;
   QString rememberedInvoice_;  // the invoice number the note had when its edit started
   struct Deleting {

@@ -161,10 +161,6 @@ void frmDCusOrder::ResetLineGrid() {
   if (s.gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
-bool frmDCusOrder::numberChangeableInEdit() const {
-  return !currentKey().isEmpty() && records().value(QStringLiteral("Nu")).toInt() == 0;
-}
-
 double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }
 
 // --- Record steps -------------------------------------------------------------------------------------------------
@@ -185,7 +181,7 @@ void frmDCusOrder::applyModeEditability(RecordMode m) {
 
 bool frmDCusOrder::validateSave() {
   if (!checkNumberFilled()) return false;
-  if (!CheckPartnerOnSave(Txt[1]->text(), Txt[2]->text(), QStringLiteral("客戶"))) return false;
+  if (!checkPartnerOnSave()) return false;
   if (!checkLineCodes()) return false;
   offerMissingProducts(QStringLiteral("成本"));
   return true;
@@ -193,7 +189,9 @@ bool frmDCusOrder::validateSave() {
 
 std::optional<records::RecordPostings> frmDCusOrder::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
-  return records::RecordPostings{};
+  records::RecordPostings postings;
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
 }
 
 void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {

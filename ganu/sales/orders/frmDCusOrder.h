@@ -56,8 +56,6 @@ class frmDCusOrder : public documents::DocumentWindow {
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
-  // A typed number (stored Nu 0) may change in an edit while numbers are typed; the lines move with it.
-  bool numberChangeableInEdit() const override;
   // Orders are taxed at the purchase rate gTaxRateIn.
   double totalsTaxRate() const override;
 

@@ -1,5 +1,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace ganu {
@@ -30,6 +32,13 @@ class SaveChecksTest : public DataFolderTest {
     session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱) VALUES (?, ?)"), {code, code});
   }
 
+  // The check, then the repair it decided written in a run of its own, as a save writes it in its run.
+  bool checkAndRepair(const QString& code, const QString& name, const QString& table) {
+    PartnerRepair repair;
+    const bool goOn = CheckPartnerOnSave(code, name, table, repair);
+    inSaveRun(&Session::gConnMaster, {}, [&](SaveRun& run) { WritePartnerRepair(run, repair); });
+    return goOn;
+  }
   static QString question(const QString& text) {
     return text + QStringLiteral("\n\n注意：按【否】本單據可能無法相對應查詢與對帳單。");
   }
@@ -48,8 +57,7 @@ TEST_F(SaveChecksTest, NewPartnerIsAddedOnYesKeptOutOnNoAndStopsTheSaveOnCancel)
     session.gConnMaster->execute(QStringLiteral("DELETE FROM 客戶"));
     prompter->clear();
     prompter->queue(c.answer);
-    EXPECT_EQ(CheckPartnerOnSave(QStringLiteral("C00007"), QStringLiteral("大同行"), QStringLiteral("客戶")),
-              c.result);
+    EXPECT_EQ(checkAndRepair(QStringLiteral("C00007"), QStringLiteral("大同行"), QStringLiteral("客戶")), c.result);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->last().text, text);
     EXPECT_EQ(prompter->last().title, QStringLiteral("存檔客戶資料"));
@@ -60,7 +68,7 @@ TEST_F(SaveChecksTest, NewPartnerIsAddedOnYesKeptOutOnNoAndStopsTheSaveOnCancel)
 
 TEST_F(SaveChecksTest, AddedPartnerCarriesClosingDayDiscountAndToday) {
   prompter->queue(Answer::Yes);
-  ASSERT_TRUE(CheckPartnerOnSave(QStringLiteral("F'01"), QStringLiteral("O'Brien 五金"), QStringLiteral("廠商")));
+  ASSERT_TRUE(checkAndRepair(QStringLiteral("F'01"), QStringLiteral("O'Brien 五金"), QStringLiteral("廠商")));
   EXPECT_EQ(prompter->last().title, QStringLiteral("存檔廠商資料"));
   // The supplier's own table in the texts; the fixed words "客戶資料庫" stay.
   EXPECT_EQ(prompter->last().text,
@@ -104,7 +112,7 @@ TEST_F(SaveChecksTest, KnownCodeOrNameAsksAboutTheStoredPartner) {
       const QStringList before = partners(QStringLiteral("客戶"));
       prompter->clear();
       prompter->queue(answer);
-      EXPECT_TRUE(CheckPartnerOnSave(c.code, c.name, QStringLiteral("客戶")));
+      EXPECT_TRUE(checkAndRepair(c.code, c.name, QStringLiteral("客戶")));
       if (c.text.isEmpty()) {
         EXPECT_TRUE(prompter->shown.empty());
       } else {
@@ -116,13 +124,27 @@ TEST_F(SaveChecksTest, KnownCodeOrNameAsksAboutTheStoredPartner) {
   }
 }
 
+// The question only decides: the partner is written by the save's run, so a save that stops later adds nothing.
+TEST_F(SaveChecksTest, ThePartnerQuestionWritesNothingItself) {
+  addPartner(QStringLiteral("客戶"), QStringLiteral("C00001"), QStringLiteral("大同行"));
+  for (const char* code : {"C00009", "C00001"}) {
+    SCOPED_TRACE(code);
+    prompter->queue(Answer::Yes);
+    PartnerRepair repair;
+    EXPECT_TRUE(CheckPartnerOnSave(QString::fromUtf8(code), QStringLiteral("新名"), QStringLiteral("客戶"), repair));
+    EXPECT_NE(repair.kind, PartnerRepair::Kind::None);
+    EXPECT_EQ(partners(QStringLiteral("客戶")), QStringList{QStringLiteral("C00001=大同行")});
+  }
+}
+
 TEST_F(SaveChecksTest, EmptyPartnerCodeOrNameIsRefused) {
-  EXPECT_FALSE(CheckPartnerOnSave(QString(), QStringLiteral("大同行"), QStringLiteral("客戶")));
+  PartnerRepair repair;
+  EXPECT_FALSE(CheckPartnerOnSave(QString(), QStringLiteral("大同行"), QStringLiteral("客戶"), repair));
   EXPECT_EQ(prompter->last().text, QStringLiteral("客戶名稱或編號不得空白,請輸入後再存檔!"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("客戶資料錯誤"));
-  EXPECT_FALSE(CheckPartnerOnSave(QStringLiteral("F00001"), QString(), QStringLiteral("廠商")));
+  EXPECT_FALSE(CheckPartnerOnSave(QStringLiteral("F00001"), QString(), QStringLiteral("廠商"), repair));
   EXPECT_EQ(prompter->last().title, QStringLiteral("廠商資料錯誤"));
-  EXPECT_THROW(CheckPartnerOnSave(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("產品")),
+  EXPECT_THROW(CheckPartnerOnSave(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("產品"), repair),
                std::invalid_argument);
 }
 

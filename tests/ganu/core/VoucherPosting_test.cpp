@@ -1,6 +1,7 @@
 #include "ganu/core/VoucherPosting.h"
 
 #include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
 #include "tests/ganu/core/StockFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -191,6 +192,23 @@ TEST_F(VoucherPostingTest, AReviewedVoucherOrAStatementFreezesTheDocument) {
   review("A0002", "林主管");
   session.gCompanyNo = QStringLiteral("A0001");
   EXPECT_TRUE(CheckDocEditable(QStringLiteral("mButton2"), kSource, QStringLiteral("未入帳")));
+}
+
+TEST_F(VoucherPostingTest, AReviewedVoucherIsNeitherReplacedByARepostingNorRemovedWithItsDocument) {
+  lineSet({{"應收帳款", "100"}}, {{"銷貨收入", "100"}});
+  ASSERT_EQ(post(), 1);
+  session.gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = '林主管'"));
+  const QStringList reviewed = vouchers();
+  prompter->queue(Answer::Yes);  // "已有傳票存在，請問是否重新拋轉？"
+  try {
+    post(kSource, 200);
+    ADD_FAILURE() << "a reposting over a reviewed voucher went through";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.description(), kSource + QStringLiteral(" 已產生會計傳票且已覆核，不能修改！"));
+  }
+  inSaveRun(&Session::gConnAcct, {}, [](SaveRun& run) { RemoveSourceVouchers(run, kSource, QStringLiteral("A0001")); });
+  EXPECT_EQ(vouchers(), reviewed);
+  EXPECT_EQ(allLines(), 2);
 }
 
 }  // namespace

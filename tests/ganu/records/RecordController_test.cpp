@@ -61,7 +61,8 @@ DocLine lineOf(const QString& code, double quantity) {
 // A record "window" of plain values: what the screen shows, and the steps the base calls.
 class PlainDocument : public RecordHooks {
  public:
-  explicit PlainDocument(const Shape& shape) : shape(shape), controller(parametersOf(shape), *this) {}
+  explicit PlainDocument(const Shape& shape) : PlainDocument(shape, parametersOf(shape)) {}
+  PlainDocument(const Shape& shape, RecordParameters parameters) : shape(shape), controller(std::move(parameters), *this) {}
 
   const Shape& shape;
   RecordController controller;
@@ -146,8 +147,10 @@ class ControllerTest : public test::DocumentTest {
   }
   const Shape& shape() const { return shape_; }
 
-  std::unique_ptr<PlainDocument> open() {
-    auto doc = std::make_unique<PlainDocument>(shape());
+  std::unique_ptr<PlainDocument> open(const std::function<void(RecordParameters&)>& adjust = {}) {
+    RecordParameters parameters = parametersOf(shape());
+    if (adjust) adjust(parameters);
+    auto doc = std::make_unique<PlainDocument>(shape(), std::move(parameters));
     doc->controller.open();
     return doc;
   }
@@ -358,6 +361,87 @@ TEST_P(RecordControllerTest, ADeleteFailingAtAnyWriteLeavesTheRecordItsLinesAndI
   EXPECT_EQ(stored().count(QStringLiteral("R001")) + stored().count(QStringLiteral("1130115001")), 0);
   if (shape().moves) {
     EXPECT_EQ(allStock(), QStringLiteral("A=100\nB=100\nC=100\nD=100\nE=100\nX=100"));
+  }
+}
+
+// The window's rules choose the failure box: for every command, or for the save apart.
+TEST_P(RecordControllerTest, AFailedSaveOrDeleteIsReportedInTheWindowsFailureForm) {
+  {
+    auto doc = open();
+    addRecord(*doc);
+  }
+  installWriteCounters(writtenFiles());
+  const struct {
+    const char* what;
+    FailureForm all;
+    std::optional<FailureForm> save;
+    QString key;
+    const char* title;
+    const char* head;
+  } cases[] = {
+      {"execution form", FailureForm::Execution, std::nullopt, keys::Save, "系統錯誤", "執行錯誤,代碼:  "},
+      {"plain form", FailureForm::Plain, std::nullopt, keys::Save, "錯誤", ""},
+      {"plain form", FailureForm::Plain, std::nullopt, keys::Delete, "錯誤", ""},
+      {"plain save only", FailureForm::Execution, FailureForm::Plain, keys::Save, "錯誤", ""},
+      {"plain save only", FailureForm::Execution, FailureForm::Plain, keys::Delete, "系統錯誤", "執行錯誤,代碼:  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.key.toStdString());
+    auto doc = open([&](RecordParameters& p) {
+      p.failureForm = c.all;
+      p.saveFailureForm = c.save;
+    });
+    if (c.key == keys::Save) {
+      doc->press(keys::Edit);
+      doc->name = QStringLiteral("改過");
+    }
+    failAt(writtenFiles()[0].member, 1);
+    prompter->clear();
+    prompter->queue(Answer::Yes);  // the delete question
+    doc->press(c.key);
+    failAt(writtenFiles()[0].member, 0);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title));
+    const QString text = prompter->last().text;
+    EXPECT_EQ(text.startsWith(QStringLiteral("執行錯誤,代碼:  ")), *c.head != 0) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" 注入的寫入失敗"))) << text.toStdString();
+    doc->press(keys::Cancel);
+  }
+}
+
+// A window whose rules keep the reload question for a deleted row reports a row only changed elsewhere with its
+// failure box; the others ask for both.
+TEST_P(RecordControllerTest, ARecordChangedElsewhereIsCalledDeletedOnlyWhereTheWindowsRulesSaySo) {
+  const struct {
+    bool deleted;
+    bool changedRowQuestion;
+    bool asked;
+  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const auto& c : cases) {
+    const bool deleted = c.deleted;
+    SCOPED_TRACE(std::string(deleted ? "deleted" : "changed") + (c.changedRowQuestion ? ", asked for both" : ""));
+    auto doc = open([&](RecordParameters& p) { p.changedRowQuestion = c.changedRowQuestion; });
+    const QString number = addRecord(*doc);
+    doc->press(keys::Edit);
+    doc->name = QStringLiteral("我改的");
+    const QString sql = deleted ? QString(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"))
+                                : QString(QStringLiteral("UPDATE ") + shape().header + QStringLiteral(" SET ") +
+                                          shape().nameColumn + QStringLiteral(" = '別人改的' WHERE 編號 = ?"));
+    openConnection(shape().file).execute(sql, {number});
+    prompter->clear();
+    prompter->queue(Answer::No);
+    doc->press(keys::Save);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    if (c.asked) {
+      EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+    } else {
+      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+      EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤,代碼:  -2147217864 ")));
+    }
+    EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+    doc->press(keys::Cancel);
+    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
+    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
   }
 }
 

@@ -396,6 +396,39 @@ TEST_F(frmPRTTest, DeleteTakesTheProductsOwnRowsAndOnRequestTheBillLinesThatUseI
   EXPECT_TRUE(lockHolders(17, QStringLiteral("P1")).isEmpty());
 }
 
+// The row set has moved on to the next product when the delete's own steps run: they work on the deleted one.
+TEST_F(frmPRTTest, DeletingAProductWithOthersAfterItTakesOnlyItsOwnBillLines) {
+  addSimpleProduct(QStringLiteral("A"), QStringLiteral("組合"));
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  addSimpleProduct(QStringLiteral("P2"), QStringLiteral("乙"));
+  setBill(QStringLiteral("A"), {{QStringLiteral("P1"), 1}, {QStringLiteral("P2"), 2}});
+  frmPRT* w = open();
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("P1")));
+  prompter->queue(Answer::Yes);
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("注意！\n本產品(工件)已被設定為組成件(共1項)，\n請問是否依並刪除？"));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT group_concat(組件號) FROM 產品組成件")).toString(), QStringLiteral("P2"));
+}
+
+// An empty creation date left alone stays empty, and Alt+I saves from a number box.
+TEST_F(frmPRTTest, AnEditSavedByAltIFromANumberBoxKeepsAnEmptyCreationDate) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  master().execute(QStringLiteral("UPDATE 產品 SET 建檔日期 = NULL"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt_PRT[13]->setFocus();
+  w->Txt_PRT[13]->setText(QStringLiteral("48.5"));
+  prompter->queue(Answer::No);  // a question about the new cost, should one be asked
+  QTest::keyClick(w->Txt_PRT[13], Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, QStringLiteral("字元錯誤"));
+  EXPECT_TRUE(master().scalar(QStringLiteral("SELECT 建檔日期 FROM 產品")).isNull());
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 合計成本 FROM 產品")).toDouble(), 48.5);
+}
+
 TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("PrtAEdit"), QStringLiteral("1"));
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("NspAEdit"), QStringLiteral("1"));

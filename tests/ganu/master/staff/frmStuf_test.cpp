@@ -115,6 +115,35 @@ TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT 金額 FROM 員工薪資 WHERE 薪資科目 = '項目60'")).toDouble(), 600);
 }
 
+// With typed codes the code can be corrected in 修改: the employee's pay items follow it, the lock taken under the
+// old code is released, and a code another employee has is refused.
+TEST_F(EmployeeWindowTest, ATypedCodeCorrectedInAnEditTakesThePayItemsAlong) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StufSet1"), QStringLiteral("0"));
+  addPayType(QStringLiteral("A01"), QStringLiteral("本薪"));
+  addEmployee(QStringLiteral("S00001"), QStringLiteral("林一"));
+  addEmployee(QStringLiteral("S00002"), QStringLiteral("王二"));
+  master().execute(QStringLiteral("INSERT INTO 員工薪資 VALUES ('S00002', '本薪', '薪資', 0, '+', 30000)"));
+  frmStuf* w = open();  // on the last employee, S00002
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_FALSE(w->CusTxt[0]->isReadOnly());
+
+  w->CusTxt[0]->setText(QStringLiteral("s00001"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("編號重複，請重新輸入！"));
+
+  w->CusTxt[0]->setText(QStringLiteral("S00009"));
+  prompter->queue(Answer::Ok);  // a name question, should one be asked
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(count(QStringLiteral("員工"), QStringLiteral("編號 = 'S00002'")), 0);
+  EXPECT_EQ(count(QStringLiteral("員工"), QStringLiteral("編號 = 'S00009'")), 1);
+  EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'S00002'")), 0);
+  EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'S00009' AND 金額 = 30000")), 1);
+  EXPECT_TRUE(lockHolders(4, QStringLiteral("S00002")).isEmpty());
+}
+
 TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWithItsData) {
   addPayType(QStringLiteral("A01"), QStringLiteral("本薪"));
   addPayType(QStringLiteral("B01"), QStringLiteral("健保費"));
@@ -128,7 +157,9 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
   failWritesTo(QStringLiteral("員工薪資"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  // The employee save's own box: the number, a blank and the description, titled "錯誤".
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_FALSE(prompter->last().text.startsWith(QStringLiteral("執行錯誤")));
   EXPECT_EQ(count(QStringLiteral("員工")), 1);
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("陳大文"));
