@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QStringEncoder>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
 namespace db {

@@ -13,6 +13,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::partners {
 
@@ -133,7 +134,7 @@ void frmCusMailE::addStreetName() {
     if (!area) throw std::runtime_error("沒有選取區域");
     addStreet(area->text(2).toLongLong(), name);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QCoreApplication::applicationName());
+    showError(e, QStringLiteral(" "), programTitle());
     return;
   }
   new QTreeWidgetItem(ListView2, {name});

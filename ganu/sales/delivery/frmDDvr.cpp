@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -711,7 +712,9 @@ void frmDDvr::spinDiscount(int step) {
 void frmDDvr::resizeEvent(QResizeEvent* event) {
   DocumentWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.
-  const double h = pxToTwips(this, height()) + 595;
+  // They leave the status bar 270 twips: a taller bar takes its extra height (and a small gap) from the frames.
+  const double bar = pxToTwips(this, stbTool->height());
+  const double h = pxToTwips(this, height()) + 595 - std::max(0.0, bar - 270 + 30);
   if (h < 6000 || !Frame2) return;
   const double w = pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
