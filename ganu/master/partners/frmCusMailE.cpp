@@ -78,7 +78,9 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
 
   try {
     loadAreas();
-    loadStreets(QStringLiteral("100"));
+    // The opening list: an area without streets (as every area of the delivered tables) is no search that
+    // found nothing, so no message comes before the window.
+    loadStreets(QStringLiteral("100"), false);
   } catch (const std::exception& e) {
     showError(e);
   }
@@ -103,10 +105,10 @@ void frmCusMailE::loadAreas() {
   ListView1->setUpdatesEnabled(true);
 }
 
-void frmCusMailE::loadStreets(const QString& postcode) {
+void frmCusMailE::loadStreets(const QString& postcode, bool reportNone) {
   const QStringList streets = streetsOf(postcode);
   if (streets.isEmpty()) {
-    platform::inform(kNoRows, kNoRowsTitle);
+    if (reportNone) platform::inform(kNoRows, kNoRowsTitle);
     return;
   }
   ListView2->clear();

@@ -1,5 +1,6 @@
 #include "ganu/print/queries/QueryPrint.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include "ganu/core/Dates.h"
