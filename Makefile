@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEMO  ?= $(CURDIR)/$(BUILD)/demo
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run run-polt bench clean
 
 all: build
 
@@ -26,6 +26,11 @@ run: build
 	mkdir -p $(DEMO)/data $(DEMO)/config
 	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/ganu
 
+# The production-control program on the same demo folders.
+run-polt: build
+	mkdir -p $(DEMO)/data $(DEMO)/config
+	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/polt
+
 bench: build
 	$(BUILD)/bin/bench_db
 	$(BUILD)/bin/bench_report
@@ -35,6 +40,7 @@ bench: build
 	$(BUILD)/bin/bench_queries
 	$(BUILD)/bin/bench_history
 	$(BUILD)/bin/bench_delivery
+	$(BUILD)/bin/bench_rowset
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 

@@ -2,8 +2,8 @@
 // controller's save of a new note with five lines, of an edited note, and its delete, each beside the same rows
 // written directly with the db layer in one transaction. What the pipeline adds on top of the rows is its checks,
 // the row-changed condition of the row set and the edit lock, whose take and release are commits of their own on
-// the lock file (BM_EditLockTakenAndReleased); the row set itself is no longer copied per save (BM_CopyRowSet
-// shows what such a copy of 30,000 rows costs).
+// the lock file (BM_EditLockTakenAndReleased). The row set holds only pages around its position, so that what a
+// save run keeps of it to put back (BM_CopyRowSet) costs the same at any number of notes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -261,7 +261,7 @@ void BM_EditLockTakenAndReleased(benchmark::State& state) {
 }
 BENCHMARK(BM_EditLockTakenAndReleased)->Unit(benchmark::kMillisecond);
 
-// What a whole copy of the row set per save cost before: 30,000 rows of 36 columns.
+// A copy of the row set on its last note: the count, the rows held around the position and the current row.
 void BM_CopyRowSet(benchmark::State& state) {
   for (auto _ : state) {
     db::Snapshot copy = note->controller.records();

@@ -4,7 +4,7 @@
 # Usage: cmake -DROOT=<source root> -P CheckLayers.cmake
 set(GANU_LAYERS platform ganu/schema ganu/core ganu/dialogs ganu/records ganu/print/options ganu/print/staging
     ganu/print/reports ganu/print/queries ganu/master/picker ganu/master/staff ganu/master/companies
-    ganu/master/product ganu/master/partners ganu/documents ganu/sales/delivery ganu/shell ganu/app)
+    ganu/master/product ganu/master/partners ganu/documents ganu/sales/delivery ganu/sales/orders ganu/shell ganu/app polt/core polt/shell polt/app)
 
 function(layer_of path out)
   set(found -1)
@@ -21,7 +21,7 @@ function(layer_of path out)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/ganu/*.h
-     ${ROOT}/ganu/*.cpp)
+     ${ROOT}/ganu/*.cpp ${ROOT}/polt/*.h ${ROOT}/polt/*.cpp)
 set(errors "")
 set(edges "")
 foreach(src ${sources})
@@ -31,7 +31,7 @@ foreach(src ${sources})
     continue()
   endif()
   string(REGEX REPLACE "\\.(h|cpp)$" "" from_component ${src})
-  file(STRINGS ${ROOT}/${src} lines REGEX "^#include \"(platform|ganu)/")
+  file(STRINGS ${ROOT}/${src} lines REGEX "^#include \"(platform|ganu|polt)/")
   foreach(line ${lines})
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" target ${line})
     layer_of(${target} to)

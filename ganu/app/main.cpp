@@ -17,6 +17,7 @@
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
 #include "ganu/sales/delivery/Windows.h"
+#include "ganu/sales/orders/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   ganu::partners::registerWindows();
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();
+  ganu::orders::registerWindows();
   ganu::shell::registerWindows();
 
   try {

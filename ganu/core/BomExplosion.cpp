@@ -32,6 +32,8 @@ struct BillLine {
   double stock = 0;
   QString productClass;
   double processingCost = 0;
+  QString unit;
+  QString sourcing;
 };
 
 struct CodeHash {
@@ -56,7 +58,8 @@ Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents)
   const QString list = codeList(parents, [](const AnalysisRow& row) { return row.code; });
   // Stepped directly: a posting explodes its lines level by level, and each level's rows are read once.
   db::Statement rows = master.prepare(
-      QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本 "
+      QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本, "
+                     "p.單位, p.外購, p.自製, p.委外加工 "
                      "FROM json_each(?) AS j "
                      "JOIN 產品組成件 AS b ON b.編號 = j.value "
                      "LEFT JOIN 產品 AS p ON p.編號 = b.組件號 "
@@ -74,6 +77,8 @@ Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents)
     line.stock = rows.real(6);
     line.productClass = rows.text(7);
     line.processingCost = rows.real(8);
+    line.unit = rows.text(9);
+    line.sourcing = bom::sourcingText(rows.int64(10) != 0, rows.int64(11) != 0, rows.int64(12) != 0);
     bills[rows.text(0)].push_back(std::move(line));
   }
   return bills;
@@ -121,6 +126,14 @@ int levelLimit() {
   return limit;
 }
 
+QString sourcingText(bool boughtIn, bool madeInHouse, bool processedOutside) {
+  QStringList names;
+  if (boughtIn) names << QStringLiteral("外購");
+  if (madeInHouse) names << QStringLiteral("自製");
+  if (processedOutside) names << QStringLiteral("委外加工");
+  return names.join(QStringLiteral("；"));
+}
+
 QString pathNumber(int n) {
   // Two digits at least, zero-padded; built directly, as it runs once for every row of an explosion.
   if (n >= 0 && n < 100) {
@@ -152,7 +165,15 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
         row.path = parent.path + levelDigit + pathNumber(++counter);
         row.level = childLevel;
         row.perParent = line.quantity;
-        if (!how.shortage) {
+        if (how.workOrder) {
+          if (!line.found)
+            throw RuntimeError(3021, QStringLiteral("找不到組成件 ") + line.component + QStringLiteral(" 的產品資料"));
+          row.a3 = line.processingCost;
+          row.a4 = parent.a4 * line.quantity;
+          row.productClass = line.productClass;
+          row.unit = line.unit;
+          row.orderText = line.sourcing;
+        } else if (!how.shortage) {
           row.a3 = line.found ? line.processingCost : 0;
           row.a4 = line.price;
           row.a5 = line.found ? line.stock : 0;

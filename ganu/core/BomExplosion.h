@@ -99,9 +99,17 @@ std::unordered_map<QString, QString> productClasses(const std::vector<QString>& 
 // The level limit gPrtLevel; a value outside 1 to 9 raises RuntimeError 9.
 int levelLimit();
 
+// The sourcing text of a product's three yes/no columns: "外購", "自製", "委外加工" for each one set, joined by the
+// full-width "；"; empty when none is set.
+QString sourcingText(bool boughtIn, bool madeInHouse, bool processedOutside);
+
 // How one explosion fills its rows.
 struct Expansion {
   bool shortage = false;   // false: composition and cost; true: shortage analysis
+  // Manufacturing-order lines (takes precedence over `shortage`): A3 the component's processing cost, A4 the
+  // quantity the root needs (the parent's A4 times 組成量), A5 0, the component's class, its unit (A10) and its
+  // sourcing text (A11). A component missing from 產品 fails the explosion (RuntimeError 3021).
+  bool workOrder = false;
   bool receiving = false;  // shortage analysis of incoming stock: components are never short
   // Shortage analysis: stock not yet written that a component's stock is to include (the give-back of the
   // document being edited); none: 產品 as stored.

@@ -97,6 +97,11 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
 
 }  // namespace
 
+QString FollowingDocNo(const QString& number, int width) {
+  const int serialWidth = std::clamp(width, 0, int(number.size()));
+  return number.left(number.size() - serialWidth) + padded(serialValue(lastChars(number, serialWidth)) + 1, width);
+}
+
 QString GetNextDocNo(const QString& table, int nu) {
   const Session& s = session();
   const int digits = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
@@ -124,7 +129,13 @@ QString GetNextVoucherNo(const QString&, const QString& prefix) {
 }
 
 QString GetNextWorkOrderNo(const QString&, const QString& prefix) {
-  return nextUnderPrefix(&Session::gConnProd, QStringLiteral("製令單"), prefix, 4);
+  // The serials after the prefix compare as numbers, so that a day past 9999 orders still counts on from the
+  // highest one rather than from the greatest text.
+  const QVariant top = openConnection(&Session::gConnProd)
+                           .scalar(QStringLiteral("SELECT MAX(CAST(substr(編號, ?) AS INTEGER)) FROM 製令單 "
+                                                  "WHERE 編號 LIKE ? ESCAPE '\\'"),
+                                   {qint64(prefix.size()) + 1, LikeStartsWithPattern(prefix)});
+  return prefix + padded(top.isNull() ? 1 : top.toLongLong() + 1, 4);
 }
 
 QString GetNextAssemblyNo(const QString&, const QString& prefix) {

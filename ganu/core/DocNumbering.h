@@ -19,6 +19,8 @@ namespace ganu {
 QString GetNextDocNo(const QString& table, int nu);
 // The same under a fixed prefix and width of the caller's; the length tag is length(prefix) + width.
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width);
+// The number after `number` in its series: its last `width` characters are the serial, raised by one.
+QString FollowingDocNo(const QString& number, int width);
 
 // Dates in the Republic-of-China calendar, whatever the display calendar: yyyMMdd, yyyMM and yyy.
 QString RocYmd(const QDate& date);
@@ -28,7 +30,7 @@ QString RocYear(const QDate& date);
 // Fixed-format numbers: a given prefix and a serial that continues from the greatest number that begins with
 // that prefix. The table argument of the first three is not consulted (each has its one table). Errors are raised.
 QString GetNextVoucherNo(const QString& table, const QString& prefix);    // 傳票, 4 digits
-QString GetNextWorkOrderNo(const QString& table, const QString& prefix);  // 製令單, 4 digits
+QString GetNextWorkOrderNo(const QString& table, const QString& prefix);  // 製令單, 4 digits, compared as a number
 QString GetNextAssemblyNo(const QString& table, const QString& prefix);   // 組拆單, 4 digits
 QString GetNextDailyAcNo(const QString& table, const QString& prefix);    // 日常帳收款 / 日常帳付款, 3 digits
 QString GetNextAddlDocNo(const QString& table, const QString& prefix);    // 領料單 / 驗貨單 / 入庫單, 3 digits

@@ -2,7 +2,9 @@
 #include "ganu/core/Pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <optional>
 
 #include "ganu/core/DataFolder.h"
@@ -10,6 +12,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/services/Services.h"
 
 namespace ganu {
 
@@ -129,6 +132,39 @@ QString ProbePictureFile(const QString& base, const QString& suffix, int flag) {
   }
   requirePlainName(name);
   return probeExtensions(inPictureFolder(name));
+}
+
+QString pictureFileFilter() {
+  return QStringLiteral(
+      "所有圖檔 (*.bmp *.ico *.wmf *.jpg *.jpeg *.gif *.png);;點陣圖 (*.bmp);;圖示檔(*.ico);;中繼檔 (*.wmf);;"
+      "jpeg檔 (*.jpg *.jpeg);;Gif檔 (*.gif);;png檔 (*.png);;所有檔案 (*)");
+}
+
+std::optional<QString> keepPictureFile(const QString& chosenPath) {
+  // Read before copying: a file that is no picture must not land in the shared folder.
+  QImageReader reader(chosenPath);
+  if (reader.read().isNull()) {
+    platform::prompter().message(reader.errorString(), QStringLiteral("無法載入圖檔"), platform::Icon::Warning);
+    return std::nullopt;
+  }
+  const QString name = QFileInfo(chosenPath).fileName();
+  const QString folder = session().gPicDir;
+  const QString target = folder + name;
+  if (QFileInfo(chosenPath).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) return name;
+  if (QFile::exists(target)) {
+    if (platform::prompter().message(QStringLiteral("圖檔資料夾已有 ") + name + QStringLiteral(" ，確定要取代嗎？"),
+                                     QStringLiteral("圖檔"), platform::Icon::Question,
+                                     platform::Buttons::YesNo) != platform::Answer::Yes)
+      return std::nullopt;
+    QFile::remove(target);
+  }
+  QDir().mkpath(folder);
+  QFile source(chosenPath);
+  if (!source.copy(target)) {
+    showError(fileErrorText(source, target), QStringLiteral(" "), QStringLiteral("錯誤"));
+    return std::nullopt;
+  }
+  return name;
 }
 
 }  // namespace ganu

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The picture files of products: the main picture, its thumbnail (縮圖) and its sketch (簡圖).
 //
@@ -37,5 +38,14 @@ QString GetProductPicturePath(const QString& code);
 // instead, and the file name sought is its base name (without extension) followed by `suffix`. A name that is not
 // plain throws db::Error(52); nothing is caught here.
 QString ProbePictureFile(const QString& base, const QString& suffix, int flag);
+
+// The file filter of the picture choosers: every picture format the program reads, then each on its own.
+QString pictureFileFilter();
+
+// Keeps a picture that a user chose for a record in the picture folder, shared by every workstation: a file that
+// is not a readable picture is refused before anything is copied (the reader's description, titled "無法載入圖檔",
+// exclamation icon); otherwise it is copied into gPicDir, where a file of the same name is replaced only when the
+// user agrees. Gives the plain name to store, or nothing when refused, declined or the copy failed (shown).
+std::optional<QString> keepPictureFile(const QString& chosenPath);
 
 }  // namespace ganu

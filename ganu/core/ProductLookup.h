@@ -23,6 +23,7 @@ QString productFilterCondition(const ProductTextFilter& filter, db::Params& para
 // In the defective-goods return (the product picker's document kind "堪退") the stock handed back is the
 // defective stock and specifications are not offered. Any failure (a query that cannot run, a null stock, price
 // or cost) is shown as "number,description" titled "Orlune"; no entry is counted then.
-void LookupProductForEntry(qint32 mode, const QString& text);
+// False when no product holds the text (nothing was shown), so that the caller can offer the full list.
+bool LookupProductForEntry(qint32 mode, const QString& text);
 
 }  // namespace ganu

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/services/Clock.h"
+#include "platform/services/ProgramServices.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu {
@@ -27,14 +28,7 @@ QString cutComputerName(const QString& name) {
 }
 
 void installProgramServices(Session& s, std::shared_ptr<platform::Prompter> prompter) {
-  s.services.prompter = std::move(prompter);
-  s.services.clock = std::make_shared<platform::SystemClock>();
-  s.services.settings =
-      std::make_shared<platform::SettingsStore>(platform::SettingsStore::defaultPath(QStringLiteral("Ganu")));
-  s.services.workstationName = platform::machineName();
-  s.services.programFolder = platform::defaultProgramFolder();
-  s.services.userFolder = platform::defaultUserFolder();
-  s.services.processEvents = [] { QCoreApplication::processEvents(); };
+  s.services = platform::programServices(QStringLiteral("Ganu"), std::move(prompter));
   s.gComputerName = cutComputerName(s.services.workstationName);
 }
 

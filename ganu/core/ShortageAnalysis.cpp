@@ -1,5 +1,7 @@
 #include "ganu/core/ShortageAnalysis.h"
 
+#include <QHash>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,40 @@ namespace {
 std::shared_ptr<ShortageDialog>& registeredDialog() {
   static std::shared_ptr<ShortageDialog> d;
   return d;
+}
+
+// Charges every row that takes stock out with what the document's earlier rows took of the same product, so that
+// a product named on several lines, or on a line and among another line's components, is short by what the whole
+// document needs of it. Rows are charged in the order the dialog lists them (by path: each line followed by its
+// components). The product's stock is the figure of its first use: for a line the one its window showed (its new
+// stock plus its quantity, in `lineStock` by path), for a component the stored one. A later use's stock (A3)
+// becomes what the earlier uses left of it and its shortage (A5) what that does not cover; the first use keeps its
+// own figures, so a product used once is judged as before. Lines take part only where the
+// posting moves them and their window shows stock (`linesTake`), components only where they were exploded, and a
+// receipt takes nothing.
+void chargeRunningStock(std::vector<std::vector<AnalysisRow>>& levels, int written, bool linesTake,
+                        const QHash<QString, double>& lineStock) {
+  std::vector<AnalysisRow*> rows;
+  for (int l = 0; l < written; ++l)
+    for (AnalysisRow& row : levels[static_cast<size_t>(l)])
+      if (row.level > 1 || linesTake) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const AnalysisRow* a, const AnalysisRow* b) { return a->path < b->path; });
+  struct Use {
+    double stock = 0;  // the figure of the product's first use
+    double taken = 0;  // what the rows so far took
+  };
+  QHash<QString, Use> uses;  // by code, case-folded as codes compare
+  for (AnalysisRow* row : rows) {
+    const QString code = row->code.toCaseFolded();
+    const auto found = uses.find(code);
+    if (found == uses.end()) {
+      uses.insert(code, {row->level == 1 ? lineStock.value(row->path) : row->a3, row->a4});
+      continue;
+    }
+    row->a3 = std::max(0.0, found->stock - found->taken);
+    row->a5 = std::max(0.0, row->a4 - row->a3);
+    found->taken += row->a4;
+  }
 }
 
 }  // namespace
@@ -60,6 +96,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
     std::optional<db::ReadTransaction> reading(std::in_place, openConnection(&Session::gConnMaster));
     const auto classes = bom::productClasses(codes);
     int counter = 0;
+    QHash<QString, double> lineStock;  // by path
     for (const DocLine& line : taken) {
       AnalysisRow row;
       if (const auto found = classes.find(line.code); found != classes.end()) row.productClass = found->second;
@@ -74,6 +111,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
       row.perParent = 1;
       row.unit = line.unit;
       if (kindLetter == QStringLiteral("訂")) row.orderText = line.orderText;
+      lineStock.insert(row.path, line.newStock + line.quantity);
       levels[0].push_back(std::move(row));
     }
 
@@ -92,6 +130,10 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
       bom::expandLevels(levels, how);
     }
     reading.reset();
+    const bool receiving = kindLetter == QStringLiteral("進");
+    // The outsourcing windows show no stock on their lines: only their components are judged.
+    const bool linesTake = stockMode != 1 && kindLetter != QStringLiteral("委");
+    if (!receiving) chargeRunningStock(levels, explode ? limit : 1, linesTake, lineStock);
     const int written = bom::writeAnalysis(levels, explode ? limit : 1);
     double shortage = 0;
     for (int l = 0; l < (explode ? limit : 1); ++l)

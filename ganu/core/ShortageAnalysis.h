@@ -56,8 +56,10 @@ QString StockModeText(int stockMode);
 // the product's class, A10 its unit, A11 its order text for kind "訂". With stock mode 1 or 2 and gPrtLevel 2 or
 // more the roots are exploded: a component row carries its stock (產品, plus `pending`: stock the document's
 // edit took back but has not written yet), the required quantity (parent's required quantity x 組成量) and the
-// shortage (required - stock when the stock is below it; 0 for kind "進"). Each use of a component is compared
-// with the whole stock on its own. Quantities are taken in the line's unit, as the line source gives them: the
+// shortage (required - stock when the stock is below it; 0 for kind "進"). A product the document takes out more
+// than once (on several lines, or on a line and among components) is short by what the whole document needs of
+// it: each later use shows, in order of the dialog's list, the stock left after the earlier ones and the shortage
+// of that use, so the shortages of its rows add up to the product's whole shortage. Quantities are taken in the line's unit, as the line source gives them: the
 // outsourcing windows hand their lines over with GridColumns::outsourcing() (quantity from their quantity column,
 // no stock or new-stock column, so that only components can be short).
 //

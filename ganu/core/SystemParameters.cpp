@@ -1,8 +1,8 @@
 #include "ganu/core/SystemParameters.h"
 
-#include <QDir>
 #include <algorithm>
 
+#include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -125,8 +125,9 @@ void LoadSystemParameters() {
   s.gDefTax = byteSetting("Sys", "DefTax", "0");
   s.gPicSufA = suffixSetting("Sys", "Pic_A", "_A");
   s.gPicSufB = suffixSetting("Sys", "Pic_B", "_B");
-  // The picture folder is used as a prefix of picture file names, so its default ends with a separator.
-  s.gPicDir = setting("Sys", "PicDir", QDir::homePath() + QLatin1Char('/'));
+  // The picture folder is used as a prefix of picture file names, so its default ends with a separator. By
+  // default it is the data folder's Pic, which every workstation of the data folder shares.
+  s.gPicDir = setting("Sys", "PicDir", dataFolder() + QStringLiteral("Pic/"));
   s.gWks = byteSetting("Sys", "Wks", "0");
   s.gCmpLogo = setting("Settings", "CmpLogo", QString());
   s.gAutoCm = byteSetting("ACC", "AutoCm", "2");

@@ -74,11 +74,10 @@ bool hasVoucher(const QString& source, const QString& companyNo) {
               .isNull();
 }
 
-VoucherPlan plan(bool depreciation, const QString& source, const QString& voucherType, double total,
-                 const QString& department, const QString& dateText) {
+VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const QString& voucherType,
+                 double total, const QString& department, const QString& dateText) {
   const Session& s = session();
   VoucherPlan p;
-  p.source = source;
   p.voucherType = voucherType;
   p.total = total;
   p.department = department;
@@ -91,17 +90,22 @@ VoucherPlan plan(bool depreciation, const QString& source, const QString& vouche
     // The accounts and, when no question comes between, the existing voucher: one read of the accounting file.
     db::ReadTransaction reading(openConnection(&Session::gConnAcct));
     p.lines = readLineSet(depreciation);
-    if (!confirm) existing = hasVoucher(source, p.companyNo);
+    if (!confirm) {
+      p.source = settleSource();
+      existing = hasVoucher(p.source, p.companyNo);
+    }
   }
 
   if (confirm && platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"),
                                               Icon::Information, Buttons::YesNo) != Answer::Yes) {
+    p.source = settleSource();
     p.result = 0;
     return p;
   }
   p.result = 1;
-  if ((existing ? *existing : hasVoucher(source, p.companyNo)) &&
-      platform::prompter().message(source + QStringLiteral(" 已有傳票存在，請問是否重新拋轉？"),
+  if (confirm) p.source = settleSource();
+  if ((existing ? *existing : hasVoucher(p.source, p.companyNo)) &&
+      platform::prompter().message(p.source + QStringLiteral(" 已有傳票存在，請問是否重新拋轉？"),
                                    QStringLiteral("傳票已存在"), Icon::Information, Buttons::YesNo) != Answer::Yes)
     return p;
   p.write = true;
@@ -128,12 +132,17 @@ QString nextVoucherNo(SaveRun& run, const QString& vouchers) {
 
 VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText) {
-  return plan(false, source, voucherType, total, department, dateText);
+  return plan(false, [&source] { return source; }, voucherType, total, department, dateText);
+}
+
+VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const QString& voucherType,
+                                    double total, const QString& department, const QString& dateText) {
+  return plan(false, settleSource, voucherType, total, department, dateText);
 }
 
 VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText) {
-  return plan(true, source, voucherType, total, department, dateText);
+  return plan(true, [&source] { return source; }, voucherType, total, department, dateText);
 }
 
 void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QString>
 #include <vector>
 
@@ -49,6 +50,12 @@ struct VoucherPlan {
 // text becomes a date number (0 when not a valid date).
 VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText);
+// The same with the source settled after the confirmation, just before the existing voucher is looked for: a new
+// document whose proposed number another workstation may have stored while the user answered draws its number
+// there, so that the question names this document's number and no other's. The source is settled once, also when
+// the confirmation is declined.
+VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const QString& voucherType,
+                                    double total, const QString& department, const QString& dateText);
 // The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up.
 VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText);

@@ -139,4 +139,10 @@ void CenterForm(QWidget* window) {
   });
 }
 
+KeepInFront::~KeepInFront() {
+  if (!window_ || !window_->isVisible()) return;
+  window_->raise();
+  window_->activateWindow();
+}
+
 }  // namespace ganu

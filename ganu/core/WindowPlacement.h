@@ -1,9 +1,10 @@
 #pragma once
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
 class QScreen;
-class QWidget;
 
 namespace ganu {
 
@@ -34,5 +35,19 @@ void centreAcross(QWidget* window, int frameTop);
 // Centres a window on its screen. A window wider (taller) than the screen is placed 80 twips from the screen's
 // left (top) edge instead, so that its title bar and left edge stay reachable.
 void CenterForm(QWidget* window);
+
+// While it lives, a command of `window` runs; when it ends, `window` is brought back in front and made the active
+// window, so that the window that asked stays in front after the dialogs the command opened (a print's preview
+// or file chooser), whichever window the window system activated when they closed.
+class KeepInFront {
+ public:
+  explicit KeepInFront(QWidget* window) : window_(window) {}
+  ~KeepInFront();
+  KeepInFront(const KeepInFront&) = delete;
+  KeepInFront& operator=(const KeepInFront&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
 
 }  // namespace ganu

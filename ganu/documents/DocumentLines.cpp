@@ -105,6 +105,8 @@ bool DocumentLines::gridKey(int key) {
   if (!editing()) return false;
   const int col = grid().Col();
   switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: enterWithoutEdit(); return true;
     case Qt::Key_Delete: deleteLine(); return true;
     case Qt::Key_F3:
       if ((col == c_.code || col == c_.name) && rules.pickerKeys) openPicker();
@@ -243,9 +245,35 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     s.gPickRowHeight = rules.rowHeight;
     picker->setCaller(context_.pickKind, context_.partner ? context_.partner() : QString());
   }
-  LookupProductForEntry(col == c_.code ? 1 : 2, text);
+  if (!LookupProductForEntry(col == c_.code ? 1 : 2, text)) {
+    openPicker();
+    return;
+  }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
   if (s.gPickCnt > 0) grid().select(row, c_.quantity);
+}
+
+void DocumentLines::focusEntryRow() {
+  grid::FlexGrid& g = grid();
+  g.setFocus();
+  if (g.Rows() > g.FixedRows()) g.select(g.Rows() - 1, c_.code);
+}
+
+void DocumentLines::enterWithoutEdit() {
+  grid::FlexGrid& g = grid();
+  const int row = g.Row(), col = g.Col();
+  if (row < g.FixedRows() || col < g.FixedCols()) return;
+  keepColumn_ = false;
+  // A line without its product yet looks up what its code or name cell holds; an empty entry line so opens the
+  // picker. A line that has its product keeps it: Enter only walks on.
+  const bool hasProduct = !g.TextMatrix(row, c_.code).isEmpty() && !g.TextMatrix(row, c_.name).isEmpty();
+  if ((col == c_.code || col == c_.name) && !hasProduct) {
+    lookupProduct(row, col, g.TextMatrix(row, col));
+  } else if (col == g.Cols() - 1) {
+    g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
+  } else {
+    moveRight(row, col);
+  }
 }
 
 void DocumentLines::fillProduct(int row, int pick) {
@@ -315,11 +343,15 @@ void DocumentLines::afterEdit(int row, int col) {
     moveRight(row, col);
   } else if (col == c_.unit) {
     if (!unitList_.isEmpty()) {
+      // A unit of the product's list brings its price; the cursor stays so that the user sees it, and the next
+      // Enter walks on.
       const QString item = g.TextMatrix(row, col);
       g.setTextMatrix(row, c_.price, price(PriceFromUnitItem(item)));
       g.setTextMatrix(row, col, CodeFromComboText(item));
       g.setTextMatrix(row, c_.amount, records::lineAmount(g.ValueMatrix(row, c_.quantity),
                                                           g.ValueMatrix(row, c_.price), session().gPriceFmt));
+    } else {
+      moveRight(row, col);
     }
   } else if (col == c_.price) {
     g.setTextMatrix(row, col, price(g.ValueMatrix(row, col)));

@@ -92,8 +92,11 @@ class DocumentLines : public QObject {
   void salesTaxLine();  // mSalesTax
   void openPicker();
   void listPriceDiscount();
-  // Enter in the code or name cell of `row` with the typed text.
+  // Enter in the code or name cell of `row` with the typed text. A text no product holds opens the product
+  // picker, so that the user finds the product in the list instead of meeting silence.
   void lookupProduct(int row, int col, const QString& text);
+  // Puts the focus on the grid with the code cell of the blank entry line current, where the next line starts.
+  void focusEntryRow();
   // A stored line just loaded into `row`: its new stock, the row heights (the blank entry row after it too) and,
   // with pictures on, its product's picture.
   void lineLoaded(int row);
@@ -112,6 +115,8 @@ class DocumentLines : public QObject {
 
  private:
   bool editorKey(int row, int col, int key);
+  // Enter on a cell that is not being edited: the line walk goes on as after an edit that kept the cell's text.
+  void enterWithoutEdit();
   void appendEntryRow();
   // Fills `row` with a product: line number, code, name, stock, quantity 0, unit, price, amount 0, new stock.
   void fillProduct(int row, int pick);

@@ -1,19 +1,24 @@
 #include "ganu/documents/DocumentWindow.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
@@ -75,6 +80,7 @@ DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordW
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
   if (!context.mode) context.mode = [this] { return mode(); };
   if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };
+  pickKind_ = context.pickKind;
   documentLines_ = new DocumentLines(lines, columns, std::move(context), this);
   addDeletedLineList(&documentLines_->workOrderLines);
   addDeletedLineList(&documentLines_->orderLines);
@@ -155,6 +161,21 @@ bool DocumentWindow::pickerKeysOn() const {
 void DocumentWindow::prepareWindow() {
   const QString mask = DateInputMask(session().gDateMask);
   for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
+  // By its frame: placing the client area there would put the title bar above the screen.
+  placeWindow(this, QPoint(0, twipsToPx(10)));
+  if (SSTab1) SSTab1->setCurrentIndex(0);
+  if (Comb[0]) {
+    Comb[0]->clear();
+    Comb[0]->addItems(tradeList(QStringLiteral("PayKn"), QStringLiteral("現金,支票,月結現金,月結支票")));
+  }
+  if (Comb[1]) {
+    Comb[1]->clear();
+    Comb[1]->addItems(tradeList(QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")));
+  }
+  // The product picker serves this window from its start.
+  if (std::shared_ptr<ProductPicker> picker = pickers().productPicker; picker && partner_.code)
+    picker->setCaller(pickKind_, partner_.code->text());
+  reloadSettings();
 }
 
 void DocumentWindow::showRecord() {
@@ -168,11 +189,23 @@ void DocumentWindow::clearForm() {
   const Filling quiet(*this);
   RecordWindow::clearForm();
   if (partner_.info) partner_.info->clear();
+  for (QComboBox* list : {Comb[0], Comb[1]})
+    if (list) list->setCurrentText(QString());
+  if (money_.taxMode)
+    if (QAbstractButton* b = money_.taxMode->button(session().gDefTax)) b->setChecked(true);
 }
 
 void DocumentWindow::prepareNewRecord() {
   rememberedRate_ = 1;
+  focusFirstBox_ = true;
   if (partner_.info) partner_.info->setToolTip(QString());
+  if (money_.taxMode)
+    if (QAbstractButton* b = money_.taxMode->button(session().gDefTax)) b->setChecked(true);
+  for (QLineEdit* box : {money_.discount, money_.rate, money_.allowance, money_.subtotal, money_.tax, money_.total,
+                         money_.cash, money_.receivable})
+    if (box) box->setText(QStringLiteral("0"));
+  if (currency_) currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
+  if (rateBox_) rateBox_->setText(QStringLiteral("1"));
 }
 
 void DocumentWindow::editStarted() {
@@ -182,9 +215,31 @@ void DocumentWindow::editStarted() {
 
 void DocumentWindow::applyModeEditability(RecordMode m) {
   RecordWindow::applyModeEditability(m);
-  for (QWidget* control : editOnly_) control->setEnabled(m != RecordMode::Browse);
+  const bool edit = m != RecordMode::Browse;
+  for (QWidget* control : editOnly_) control->setEnabled(edit);
+  if (Frame2) Frame2->setEnabled(true);  // the grid stays browsable; the base made it read-only
+  if (Frame3) Frame3->setEnabled(edit);
+  for (QComboBox* list : Comb)
+    if (list) list->setEnabled(edit);
   if (documentLines_) documentLines_->modeChanged();
   if (noteBoxExpanded()) toggleNoteBox();
+  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstBox();
+}
+
+void DocumentWindow::focusFirstBox() {
+  QWidget* box = numberBox();
+  // The chain ends at the grid or loops back to the number box; a few steps always reach an open box.
+  for (size_t steps = 0; box && steps <= enter_.size() + dateBoxes_.size(); ++steps) {
+    if (box->isEnabled() && !isReadOnly(box)) break;
+    const auto next = enter_.find(box);
+    box = next == enter_.end() ? nullptr : next->second.next;
+  }
+  if (!box) return;
+  // A box on a page of a tab widget shows its page first: a hidden box takes no focus.
+  for (QWidget* page = box; page && page != this; page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  box->setFocus();
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -200,7 +255,7 @@ void DocumentWindow::RecalcTotals() {
   in.cash = value(money_.cash);
   in.taxMode = money_.taxMode ? money_.taxMode->checkedId() : 2;
   if (in.taxMode < 0) in.taxMode = 2;
-  in.taxRate = session().gTaxRateOut;
+  in.taxRate = totalsTaxRate();
   in.amountFormat = session().gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
   const Filling quiet(*this);  // the boxes written here start nothing further
@@ -367,10 +422,7 @@ bool DocumentWindow::headerKey(QWidget* box, int key) {
     return true;
   }
   if (key == Qt::Key_F4) {
-    if (documentLines_) {
-      documentLines_->grid().setFocus();
-      if (documentLines_->grid().Rows() > 1) documentLines_->grid().select(1, 1);
-    }
+    if (documentLines_) documentLines_->focusEntryRow();
     return true;
   }
   if (key == Qt::Key_F5) {

@@ -1,16 +1,26 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/records/RecordWindow.h"
+#include "ganu/print/reports/TradeDocPrint.h"
+#include "platform/grid/FlexGrid.h"
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
 class QToolButton;
 
 namespace ganu::documents {
@@ -37,6 +47,26 @@ struct PartnerBoxes {
   QLabel* info = nullptr;      // contact, telephone and address; the same text as its tool tip
 };
 
+// One column of a line grid's layout: caption, alignment and data type.
+struct GridColumnLayout {
+  QString caption;
+  grid::Align align = grid::Align::Left;
+  grid::ColType type = grid::ColType::Text;
+};
+
+// Remembered column widths of a line grid: a settings key holding whole numbers each followed by ",".
+struct ColumnWidthSetting {
+  QString section;
+  QString key;
+  QString defaults;  // the default list, in the stored form
+  int count = 0;     // how many widths the list holds (grid columns 1 .. count)
+};
+// The stored widths; a list of fewer than `count` whole numbers falls back to the default list.
+QList<int> readColumnWidths(const ColumnWidthSetting& setting);
+void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths);
+// The items of a list setting of section Settings (PayKn, ComSet1), split at ",", empty items kept.
+QStringList tradeList(const QString& key, const QString& fallback);
+
 // The trade-document window: the record window with what every document repeats. Its header fields follow an
 // Enter chain (new and edit mode only), F4 takes the focus to the lines, F5 appends a phrase and F6 stores the
 // selection as a phrase; the date boxes open their picker on F3; the money boxes recompute the totals as they
@@ -49,6 +79,39 @@ class DocumentWindow : public records::RecordWindow {
  public:
   // The product-creation dialog over the unknown products of the exchange buffer; replaced in tests.
   std::function<void(QWidget* parent)> addProductsDialog;
+  // The window's settings dialog; replaced in tests.
+  std::function<void(QWidget* parent)> settingsDialog;
+  // The settings key shows a `Dialog` modally.
+  template <class Dialog>
+  void useSettingsDialog() {
+    settingsDialog = [](QWidget* parent) {
+      Dialog dialog(parent);
+      dialog.exec();
+    };
+  }
+  // Stores the grid's current widths of columns 1 to n as the remembered widths.
+  void SaveColumnWidths();
+
+  // The controls every trade document has, named as the form names them. Txt(0) .. Txt(20) are the window's own
+  // array (setTextBoxes); Txt(7) is the several-line note box Txt7.
+  std::array<QLineEdit*, 4> MBox_Imp{};
+  std::array<QToolButton*, 4> Cmd_Date{};
+  std::array<QComboBox*, 3> Comb{};   // 付款方式, 幣別, 庫存增減
+  std::array<QRadioButton*, 3> Op{};  // 免稅, 內含, 外加
+  QButtonGroup* OpGroup = nullptr;
+  QPlainTextEdit* Txt7 = nullptr;     // 單據附註
+  QLabel* Lab_Imp = nullptr;
+  QToolButton* Cmd_FacData = nullptr;
+  QToolButton* Cmd_User = nullptr;
+  QToolButton* Cmd_Part = nullptr;
+  QToolButton* Cmd_Down = nullptr;
+  QToolButton* UpDownUp = nullptr;    // UpDown1: the discount spinner
+  QToolButton* UpDownDown = nullptr;
+  QLineEdit* TxtFind = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  grid::FlexGrid* fa = nullptr;
 
   DocumentLines* documentLines() const { return documentLines_; }
   bool editing() const { return mode() != records::RecordMode::Browse; }
@@ -104,6 +167,105 @@ class DocumentWindow : public records::RecordWindow {
   void offerMissingProducts(const QString& priceColumn);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
+  // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
+  bool checkNumberFilled();
+  // A typed number of a new document that the header table holds already stops the save ("編號重複，請重新輸入！");
+  // automatic numbers are replaced by the next free one instead.
+  bool checkTypedNumberFree();
+  // A number that something besides the header table holds (none by default).
+  virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
+  // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
+  void stepDiscount(int step);
+  // The tax rate of the totals: the sales rate gTaxRateOut unless a window states its own.
+  virtual double totalsTaxRate() const;
+
+  // The parameters of a trade-document window whose header table is `kind` (also its function name) with the
+  // lines in `kind` + "明細": numbered as documents while Trade / `numberingKey` is on, with the delete texts
+  // kind + "資料庫尚內無資料!" and "確定要刪除" + kind + "嗎?".
+  static Parameters tradeParameters(int functionItem, const QString& kind, const QString& title,
+                                    ConnectionMember database, const QString& numberingKey);
+
+  // The remembered column widths: the list setting, and the mode setting Trade / `modeKey` (0: stored when the
+  // settings dialog closes, 1: stored whenever the window closes). The list is read at once.
+  void setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey);
+  const QList<int>& columnWidths() const { return widths_; }
+  int columnWidthMode() const;
+  // The settings key: the dialog, the widths as the mode says, the window's settings read again (reloadSettings),
+  // the lines on display laid out again.
+  void runSettings() override;
+  // Read again at the window's start too, after the form is built.
+  virtual void reloadSettings() {}
+  // The line options every document reads from its settings; the rest stay as they are.
+  LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
+  void windowClosing() override;
+  void focusAfterCancel() override;
+
+  // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
+  // twips, the field map, the header wiring. Called by the window's constructor.
+  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop);
+  virtual QWidget* buildBasicPage() = 0;
+  virtual QWidget* buildAdvancedPage() = 0;
+  virtual void buildLines() = 0;
+  virtual void mapFields() = 0;
+  virtual void wireHeader() = 0;
+
+  // --- Building the trade form --------------------------------------------------------------------------------
+  // The window's array of header boxes Txt(0) .. Txt(n); set first.
+  void setTextBoxes(std::span<QLineEdit*> txt) { txt_ = txt; }
+  // The two header pages in SSTab1 (" &1. 基本資料  ", " &2. 進階資料  ") with the quick-find box beside them.
+  void placeTabs(QWidget* basic, QWidget* advanced);
+  static QWidget* newPage(const char* name);
+  // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
+  void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
+  // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
+  void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
+  QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
+  // A label at `labelLeft` and the box Txt(i) on the same row.
+  QLineEdit* placeLabelledBox(QWidget* page, const char* text, int labelLeft, int i, int left, int top, int width);
+  // A date box MBox_Imp(i) with its picker button Cmd_Date(i) inside its right end.
+  QLineEdit* placeDateBox(QWidget* page, int i, int left, int top);
+  // The partner rows of the first page: "廠商編號：" Txt(1) with its picker and Txt(2), "業務員：" Txt(5) with its
+  // picker; "廠商資料：" Lab_Imp, "部    門：" Txt(6) with its picker.
+  void placePartnerRows(QWidget* page);
+  // "幣別：" Comb(1) and the rate Txt(20) at `top`; "付款方式：" Comb(0); "庫存增減：" Comb(2) with the three stock modes.
+  void placeCurrencyRow(QWidget* page, int top);
+  void placePaymentList(QWidget* page, int left, int top);
+  void placeStockModeList(QWidget* page, int left, int top);
+  // The note box Txt7 with its expand button Cmd_Down on the last row of the first page.
+  void placeNoteBox(QWidget* page);
+  // The lines frame Frame2 with its caption and the grid fa, `height` twips high.
+  void placeLinesFrame(const QString& caption, int height);
+  // The totals frame Frame3 at `top` twips: 折扣款, 折扣率 with its up-down, 折讓額, 合計, 稅金, 總計, 現款, 應款
+  // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
+  // frames follow the window's height.
+  void buildTotalsFrame(int top);
+  // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
+  // 庫存, 數量, 單位, 單價, 小計) and the new-stock column 8, then the window's own.
+  records::LineMap& setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own);
+  // The captions, alignments and types of grid columns 0 to 8 that every trade document shows alike.
+  static std::vector<GridColumnLayout> tradeGridColumns();
+  // The money columns 折扣款 .. 應款 of Txt(8) .. Txt(15) in the field map.
+  void mapMoneyFields(records::FieldMap& fields) const;
+  // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
+  // caption row 300 twips high and the entry row `rowHeight`.
+  void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
+                      int rowHeight);
+  // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,
+  // partner code with its lookup, name, maker, second date; Txt(3) to the salesperson, the salesperson to the
+  // lines, the department to the number; Txt(10) to the tax options, Txt(11), Txt(12) to the payment list; the
+  // date boxes to Txt(1), Txt(3), Txt(6) and nowhere), the function keys of every box, the quick find and the
+  // pickers.
+  void wireTradeHeader(const QString& partnerTable);
+  // The find key's choice through the query dialog of kind `setTy` over the header table.
+  std::optional<QString> chooseDocumentToFind(const QString& setTy);
+
+  // The trade document on display as a document to print: the kind, the customer or supplier line, the note and
+  // the header values every document shows (title from the print options, date, number, money in "#,##" and the
+  // price format, salesperson, maker, discount text, partner name).
+  print::reports::TradeDocPrint tradePrint(const QString& kind, const QString& partyLabel) const;
+  // The print key: the print options for `kind`, the print feed from the lines, then the document `build` gives.
+  void printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build);
+  void resizeEvent(QResizeEvent* event) override;
 
   // --- Record steps --------------------------------------------------------------------------------------------
   // The window's start: every date box takes the session's date input mask.
@@ -111,7 +273,8 @@ class DocumentWindow : public records::RecordWindow {
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
-  // The number and quantity values a window shows after New: the remembered rate becomes 1.
+  // What every document starts with after New: the remembered rate and the rate box 1, the first currency of the
+  // list, the default tax option, 0 in the money boxes.
   void prepareNewRecord() override;
   // Edit start: the lines are read again from the database, so that the edit starts from what is stored (and
   // given back), not from what another workstation has changed since the note was shown.
@@ -128,6 +291,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
+  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -142,6 +307,11 @@ class DocumentWindow : public records::RecordWindow {
   QWidget* noteBox_ = nullptr;
   QToolButton* noteButton_ = nullptr;
   QRect noteCollapsed_, noteExpanded_;
+  std::span<QLineEdit*> txt_;
+  QString pickKind_;
+  ColumnWidthSetting widthSetting_;
+  QString widthModeKey_;
+  QList<int> widths_;
   struct Enter {
     QWidget* next = nullptr;
     std::function<void()> action;
@@ -152,6 +322,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QWidget*> editOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
+  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

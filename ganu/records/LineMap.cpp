@@ -1,11 +1,22 @@
 #include "ganu/records/LineMap.h"
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::records {
+
+namespace {
+
+QString shownValue(const LineColumn& c, const QVariant& value) {
+  if (c.kind == LineKind::Number) return formats::show(value, c.format);
+  if (c.kind == LineKind::Date) return LongToDateStr(value.toInt());
+  return NzStr(value);
+}
+
+}  // namespace
 
 bool DeletedLines::add(const QString& entry) {
   if (capacity_ > kUnlimited && count() >= capacity_) return false;
@@ -59,7 +70,7 @@ void LineMap::load(const QString& number) {
     for (const LineColumn& c : columns_) {
       if (c.kind == LineKind::Computed || c.column.isEmpty()) continue;
       const QVariant value = lines.value(i, c.column);
-      grid_.setTextMatrix(row, c.gridColumn, c.kind == LineKind::Number ? formats::show(value, c.format) : NzStr(value));
+      grid_.setTextMatrix(row, c.gridColumn, shownValue(c, value));
     }
     if (lineLoaded) lineLoaded(row);
   }
@@ -89,6 +100,8 @@ void LineMap::write(SaveRun& run, const QString& number) const {
     for (const LineColumn* c : written) {
       if (c->kind == LineKind::Text)
         insert.bind(index++, grid_.TextMatrix(row, c->gridColumn));
+      else if (c->kind == LineKind::Date)
+        insert.bind(index++, DateStrToLong(grid_.TextMatrix(row, c->gridColumn)));
       else
         insert.bind(index++, grid_.ValueMatrix(row, c->gridColumn));
     }

@@ -22,6 +22,7 @@ enum class LineKind {
   LineNo,    // the line number (項次): shown as stored, written as its number, rewritten by renumber()
   Text,      // the cell's text; Null shows as empty
   Number,    // the cell's leading number (0 when none); shown in its format (formats::Quantity ...)
+  Date,      // a date number (yyyymmdd, 0 none) shown as the session's display date, written back as a date number
   Computed,  // shown only (the window fills it, a new stock figure): never read from or written to the table
 };
 

@@ -166,6 +166,10 @@ class RecordController {
   // The number a new record gets as the numbering parameters say ("" when typed by hand).
   QString standardNumber() const;
   db::Connection& database() const;
+  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
+  // The save runs it before its plan; a plan whose questions give other workstations time runs it again after
+  // them, before anything that names the number.
+  void redrawTakenNumber();
 
  private:
   bool runAction(const QString& key);
@@ -179,8 +183,6 @@ class RecordController {
   void abandonEdit();
   void releaseLock();
   void openRecords();
-  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
-  void redrawTakenNumber();
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // Runs a planned posting's stock and voucher in the run.

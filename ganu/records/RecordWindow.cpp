@@ -147,7 +147,7 @@ void RecordWindow::showRecord() {
 void RecordWindow::applyModeEditability(RecordMode mode) {
   if (fields_) {
     fields_->applyMode(mode);
-    if (numbersAutomatic() || mode == RecordMode::Editing)
+    if (numbersAutomatic() || (mode == RecordMode::Editing && !numberChangeableInEdit()))
       if (QLineEdit* box = numberBox()) fields_->lock(box);
   }
   if (lines_)

@@ -85,6 +85,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // Locks the fields for the mode (FieldMap::applyMode), the number box while numbers are automatic, the grid
   // editable only while adding or editing.
   virtual void applyModeEditability(RecordMode mode);
+  // Whether an edit may change the record's number; by default the number stays as stored.
+  virtual bool numberChangeableInEdit() const { return false; }
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   // Writes the lines under the number shown.

@@ -44,14 +44,7 @@ ShellHooks& current() {
 
 ShellHooks defaultShellHooks() {
   ShellHooks h;
-  h.endProgram = [] {
-    // Inside the event loop the loop ends and main() returns; before it runs the process ends here.
-    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
-      QCoreApplication::exit(0);
-    } else {
-      std::exit(0);
-    }
-  };
+  h.endProgram = platform::endProgramNow;
   h.setDisplayResolution = [](int, int) {};
   h.screenSize = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -182,9 +182,9 @@ frmLogIn* frmLogIn::open(int startLg, QWidget* owner) {
   loginState().StartLg = startLg;
   auto* window = new frmLogIn;
   if (owner) {
-    // A re-login stays in front of the window that asked for it, which takes no input until the login is done.
+    // A re-login is shown non-modally in front of the window that asked for it: owned by it, so that it stays
+    // above it, while that window stays usable behind it.
     window->setParent(owner, window->windowFlags());
-    window->setWindowModality(Qt::WindowModal);
   }
   g_current = window;
   if (!window->load()) {
@@ -348,6 +348,42 @@ QLineEdit* frmLogIn::firstAdministratorFieldToFix() const {
   return nullptr;
 }
 
+bool frmLogIn::userChecked() {
+  LoginState& state = loginState();
+  if (!checkUser(state.dataFolder, Txt0->text(), Txt1->text())) {
+    ++state.failureCount;
+    const QString count = QString::number(state.failureCount);
+    if (state.failureCount < 3) {
+      inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤!") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
+                 QStringLiteral(" 次)"),
+             QStringLiteral("登入錯誤"));
+      Txt1->setFocus();
+      Txt1->selectAll();
+      return false;
+    }
+    inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤！") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
+               QStringLiteral(" 次，系統自動關閉！)") + QStringLiteral("\n\n") + shellHooks().supportContactText(),
+           QStringLiteral("登入錯誤"));
+    endProgram();
+    close();
+    return false;
+  }
+  return true;
+}
+
+bool frmLogIn::companyAllowed(const QString& entry, const QString& code) {
+  switch (applyCompanyRule(session().gLoginRule, code)) {
+    case CompanyRule::NoCompanyAllowed:
+      inform(QStringLiteral("本使用者無登入公司權限！"), QStringLiteral("無權限"));
+      return false;
+    case CompanyRule::NotListed:
+      inform(QStringLiteral("無登入") + entry + QStringLiteral("的權限！"), QStringLiteral("權限不足"));
+      return false;
+    case CompanyRule::Allowed: break;
+  }
+  return true;
+}
+
 void frmLogIn::CmdOK_Click() {
   Session& s = session();
   LoginState& state = loginState();
@@ -371,38 +407,13 @@ void frmLogIn::CmdOK_Click() {
     setFirstAdministratorMode(false);
   }
 
-  if (!checkUser(state.dataFolder, Txt0->text(), Txt1->text())) {
-    ++state.failureCount;
-    const QString count = QString::number(state.failureCount);
-    if (state.failureCount < 3) {
-      inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤!") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
-                 QStringLiteral(" 次)"),
-             QStringLiteral("登入錯誤"));
-      Txt1->setFocus();
-      Txt1->selectAll();
-      return;
-    }
-    inform(QStringLiteral("您所輸入的使用者名稱或密碼錯誤！") + QLatin1Char('\n') + QStringLiteral("(錯誤 ") + count +
-               QStringLiteral(" 次，系統自動關閉！)") + QStringLiteral("\n\n") + shellHooks().supportContactText(),
-           QStringLiteral("登入錯誤"));
-    endProgram();
-    close();
-    return;
-  }
+  if (!userChecked()) return;
 
   try {
     if (Cmb->currentIndex() < 0) throw db::Error(5, QStringLiteral("未選擇登入公司。"));
     const QString entry = Cmb->currentText();
     const QString code = companyCodeOfEntry(entry);
-    switch (applyCompanyRule(s.gLoginRule, code)) {
-      case CompanyRule::NoCompanyAllowed:
-        inform(QStringLiteral("本使用者無登入公司權限！"), QStringLiteral("無權限"));
-        return;
-      case CompanyRule::NotListed:
-        inform(QStringLiteral("無登入") + entry + QStringLiteral("的權限！"), QStringLiteral("權限不足"));
-        return;
-      case CompanyRule::Allowed: break;
-    }
+    if (!companyAllowed(entry, code)) return;
 
     releaseCompanyDatabase();
     ResetConnections();
@@ -415,7 +426,12 @@ void frmLogIn::CmdOK_Click() {
       const QString folder = defaultDataFolder();
       platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
       setWindowTitle(kCaption + folder);
-      if (!OpenCompanyDatabases(code)) {
+      // The user items came from the first folder's users; every later rights check compares them with the
+      // restored folder's rows, so the user is checked there as at any login.
+      state.dataFolder = withTrailingSlash(folder);
+      const bool allowed = userChecked() && companyAllowed(entry, code);
+      releaseCompanyDatabase();
+      if (!allowed || !OpenCompanyDatabases(code)) {
         ResetConnections();
         return;
       }

@@ -80,6 +80,10 @@ class frmLogIn : public QWidget {
   // The first administrator's box that a refusal asks to put right; null when none.
   QLineEdit* firstAdministratorFieldToFix() const;
   void setCaptionFolder(const QString& folder);
+  // The user check of OK with its refusals (counted; the third ends the program); true when the user is known.
+  bool userChecked();
+  // The company-login rule of the checked user for the chosen entry, with its refusals (not counted).
+  bool companyAllowed(const QString& entry, const QString& code);
   // Ends the program from this window: the display back to the size it had, then the end.
   void endProgram();
 

@@ -1,13 +1,20 @@
 #include "platform/db/Snapshot.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/db/Error.h"
+#include "platform/db/ReadTransaction.h"
 
 namespace db {
 
 namespace {
+
+// Rows read at a time beyond the rows held, and the most rows held around the position.
+constexpr int kPage = 32;
+constexpr int kMaxHeld = 4 * kPage;
 
 bool isNullValue(const QVariant& v) {
   return v.typeId() == QMetaType::UnknownType || v.typeId() == QMetaType::Nullptr;
@@ -32,19 +39,6 @@ bool isNumber(const QVariant& v) {
   }
 }
 
-// Equality as find() means it: numbers by value, everything else as text without regard to case.
-bool sameValue(const QVariant& a, const QVariant& b) {
-  const bool aNull = isNullValue(a), bNull = isNullValue(b);
-  if (aNull || bNull) return aNull && bNull;
-  if (isNumber(a) && isNumber(b)) {
-    const bool aReal = a.typeId() == QMetaType::Double || a.typeId() == QMetaType::Float;
-    const bool bReal = b.typeId() == QMetaType::Double || b.typeId() == QMetaType::Float;
-    if (!aReal && !bReal) return a.toLongLong() == b.toLongLong();
-    return a.toDouble() == b.toDouble();
-  }
-  return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
-}
-
 Error noCurrentRow() { return Error(ErrNoCurrentRow, QStringLiteral("Either BOF or EOF is True, or there is no current row.")); }
 
 Error rowChanged() {
@@ -52,7 +46,20 @@ Error rowChanged() {
                QStringLiteral("The row was not written: it was changed or deleted by another user since it was read."));
 }
 
+// A name of the order as the program writes it: plain, "quoted", [bracketed] or `backticked`.
+QString unquoted(QString name) {
+  if (name.size() >= 2) {
+    const QChar first = name.front(), last = name.back();
+    if ((first == QLatin1Char('"') && last == QLatin1Char('"')) || (first == QLatin1Char('`') && last == QLatin1Char('`')))
+      return name.mid(1, name.size() - 2).replace(QString(2, first), QString(first));
+    if (first == QLatin1Char('[') && last == QLatin1Char(']')) return name.mid(1, name.size() - 2);
+  }
+  return name;
+}
+
 }  // namespace
+
+// --- Opening ---------------------------------------------------------------------------------------------------------
 
 Snapshot Snapshot::open(Connection& connection, const QString& table, const QString& where, const QString& orderBy,
                         const Params& params) {
@@ -66,32 +73,59 @@ Snapshot Snapshot::open(Connection& connection, const QString& table, const QStr
   return snapshot;
 }
 
+std::vector<Snapshot::OrderTerm> Snapshot::readOrder(const QStringList& columns) const {
+  std::vector<OrderTerm> order;
+  static const QRegularExpression direction(QStringLiteral("\\s+(ASC|DESC)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  for (const QString& part : orderBy_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QString term = part.trimmed();
+    bool descending = false;
+    if (const QRegularExpressionMatch m = direction.match(term); m.hasMatch()) {
+      descending = m.captured(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+      term.chop(m.capturedLength(0));
+    }
+    const QString name = unquoted(term.trimmed());
+    const auto at = std::find_if(columns.begin(), columns.end(),
+                                 [&](const QString& c) { return c.compare(name, Qt::CaseInsensitive) == 0; });
+    if (at == columns.end())
+      throw Error(ErrUnknownColumn, QStringLiteral("No column named %1 in %2 to order by.").arg(name, table_));
+    order.push_back({int(at - columns.begin()), descending, false});
+  }
+  return order;
+}
+
 void Snapshot::requery() {
   if (!connection_) throw Error(ErrNoCurrentRow, QStringLiteral("The row set is not open."));
-  QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteId(table_);
-  if (!where_.isEmpty()) sql += QStringLiteral(" WHERE ") + where_;
-  if (!orderBy_.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy_;
-  Statement st = connection_->prepare(sql);
-  for (size_t i = 0; i < params_.size(); ++i) st.bind(static_cast<int>(i) + 1, params_[i]);
-
-  const int n = st.columnCount() - 1;
+  ReadTransaction read(*connection_);
   QStringList columns;
-  for (int c = 1; c <= n; ++c) columns.append(st.columnName(c));
-  std::vector<qint64> rowIds;
-  std::vector<std::vector<QVariant>> rows;
-  while (st.step()) {
-    rowIds.push_back(st.int64(0));
-    std::vector<QVariant> row;
-    row.reserve(n);
-    for (int c = 1; c <= n; ++c) row.push_back(st.value(c));
-    rows.push_back(std::move(row));
+  {
+    Statement st = connection_->prepare(QStringLiteral("SELECT * FROM ") + quoteId(table_) +
+                                        QStringLiteral(" WHERE rowid=?"));
+    for (int c = 0; c < st.columnCount(); ++c) columns.append(st.columnName(c));
   }
-  // Replace the rows only once all were read, so that a failed requery leaves the old ones.
-  columns_ = std::move(columns);
-  rowIds_ = std::move(rowIds);
-  rows_ = std::move(rows);
+  std::vector<OrderTerm> order = readOrder(columns);
+  // A column of the order that holds NULLs needs them named in the conditions that page backwards; one that
+  // holds none keeps plain comparisons, which its index serves.
+  for (OrderTerm& term : order)
+    term.mayBeNull = !connection_
+                          ->scalar(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + QStringLiteral(" WHERE ") +
+                                   quoteId(columns[term.column]) + QStringLiteral(" IS NULL LIMIT 1"))
+                          .isNull();
+  // Replace the state only once everything was read, so that a failed requery leaves the old one.
+  const QStringList oldColumns = std::exchange(columns_, columns);
+  const std::vector<OrderTerm> oldOrder = std::exchange(order_, order);
+  int count = 0;
+  try {
+    count = countRows({}, {});
+  } catch (...) {
+    columns_ = oldColumns;
+    order_ = oldOrder;
+    throw;
+  }
+  cache_ = Cache();
+  cache_.ordered = count;
+  cache_.pos = 0;
   cancelUpdate();
-  pos_ = 0;
 }
 
 int Snapshot::columnIndex(const QString& column) const {
@@ -103,34 +137,379 @@ int Snapshot::columnIndex(const QString& column) const {
   throw Error(ErrUnknownColumn, QStringLiteral("No column named %1 in %2.").arg(column, table_));
 }
 
+// --- Reading rows ------------------------------------------------------------------------------------------------
+
+QString Snapshot::filter(const QString& condition, Params& params) const {
+  QStringList parts;
+  Params all = params_;
+  if (!where_.isEmpty()) parts << QLatin1Char('(') + where_ + QLatin1Char(')');
+  if (!cache_.added.empty()) {
+    // The rows this set inserted are listed after the others, not at their place in the order.
+    QString marks;
+    for (const qint64 rowId : cache_.added) {
+      marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+      all.emplace_back(static_cast<qlonglong>(rowId));
+    }
+    parts << QStringLiteral("rowid NOT IN (") + marks + QLatin1Char(')');
+  }
+  if (!condition.isEmpty()) parts << condition;
+  all.insert(all.end(), params.begin(), params.end());
+  params = std::move(all);
+  return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+QString Snapshot::orderClause(bool forward) const {
+  // The rowid breaks ties, in the direction of the first column, so that every row has one place.
+  const auto direction = [&](bool descending) {
+    return descending != !forward ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+  };
+  QString sql = QStringLiteral(" ORDER BY ");
+  for (const OrderTerm& term : order_) sql += quoteId(columns_[term.column]) + direction(term.descending) + QStringLiteral(", ");
+  return sql + QStringLiteral("rowid") + direction(!order_.empty() && order_.front().descending);
+}
+
+QString Snapshot::beyond(const Entry& anchor, bool forward, Params& params) const {
+  // Nested per column: (at least the anchor's value AND (beyond its value OR beyond on the next columns)), ending on
+  // the rowid. NULL sorts below every value. The leading "at least" keeps an index on the first column usable.
+  const bool rowIdUp = (!order_.empty() && order_.front().descending) != forward;
+  const QString rowIdCondition = rowIdUp ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?");
+  std::vector<QString> atLeast(order_.size()), past(order_.size());
+  std::vector<Params> atLeastParams(order_.size()), pastParams(order_.size());
+  for (size_t i = 0; i < order_.size(); ++i) {
+    const OrderTerm& term = order_[i];
+    const QString c = quoteId(columns_[term.column]);
+    const QVariant& v = anchor.sortValues[i];
+    const bool up = term.descending != forward;
+    if (isNullValue(v)) {
+      if (up) {
+        past[i] = c + QStringLiteral(" IS NOT NULL");
+      } else {
+        atLeast[i] = c + QStringLiteral(" IS NULL");
+      }
+      continue;
+    }
+    const QString orNull = !up && term.mayBeNull ? QStringLiteral(" OR ") + c + QStringLiteral(" IS NULL") : QString();
+    atLeast[i] = QLatin1Char('(') + c + (up ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?")) + orNull + QLatin1Char(')');
+    past[i] = QLatin1Char('(') + c + (up ? QStringLiteral(" > ?") : QStringLiteral(" < ?")) + orNull + QLatin1Char(')');
+    atLeastParams[i] = {v};
+    pastParams[i] = {v};
+  }
+  // Written from the first column inwards, so that the parameters follow the text.
+  QString sql;
+  QString closing;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (!atLeast[i].isEmpty()) {
+      sql += QLatin1Char('(') + atLeast[i] + QStringLiteral(" AND ");
+      params.insert(params.end(), atLeastParams[i].begin(), atLeastParams[i].end());
+      closing += QLatin1Char(')');
+    }
+    if (!past[i].isEmpty()) {
+      sql += QLatin1Char('(') + past[i] + QStringLiteral(" OR ");
+      params.insert(params.end(), pastParams[i].begin(), pastParams[i].end());
+      closing += QLatin1Char(')');
+    }
+  }
+  params.emplace_back(static_cast<qlonglong>(anchor.rowId));
+  return sql + rowIdCondition + closing;
+}
+
+Snapshot::Entry Snapshot::entryOf(std::vector<QVariant> values, qint64 rowId) const {
+  Entry e;
+  e.rowId = rowId;
+  e.sortValues.reserve(order_.size());
+  for (const OrderTerm& term : order_) e.sortValues.push_back(values[term.column]);
+  e.values = std::move(values);
+  e.readAt = reads_;
+  return e;
+}
+
+std::vector<Snapshot::Entry> Snapshot::readRows(const QString& condition, Params params, bool forward, int limit,
+                                                int offset) const {
+  Params all = std::move(params);
+  QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteId(table_) + filter(condition, all) +
+                orderClause(forward) + QStringLiteral(" LIMIT ?");
+  all.emplace_back(limit);
+  if (offset > 0) {
+    sql += QStringLiteral(" OFFSET ?");
+    all.emplace_back(offset);
+  }
+  Statement st = connection_->prepare(sql);
+  for (size_t i = 0; i < all.size(); ++i) st.bind(static_cast<int>(i) + 1, all[i]);
+  ++reads_;
+  std::vector<Entry> rows;
+  const int n = st.columnCount() - 1;
+  while (st.step()) {
+    std::vector<QVariant> values;
+    values.reserve(n);
+    for (int c = 1; c <= n; ++c) values.push_back(st.value(c));
+    rows.push_back(entryOf(std::move(values), st.int64(0)));
+  }
+  st.reset();
+  return rows;
+}
+
+std::optional<std::vector<QVariant>> Snapshot::readRow(qint64 rowId) const {
+  Statement st = connection_->prepare(QStringLiteral("SELECT * FROM ") + quoteId(table_) +
+                                      QStringLiteral(" WHERE rowid=?"));
+  st.bind(1, rowId);
+  ++reads_;
+  if (!st.step()) return std::nullopt;
+  std::vector<QVariant> row;
+  const int n = st.columnCount();
+  row.reserve(n);
+  for (int c = 0; c < n; ++c) row.push_back(st.value(c));
+  st.reset();
+  return row;
+}
+
+int Snapshot::countRows(const QString& condition, const Params& params) const {
+  Params all = params;
+  const QString sql = QStringLiteral("SELECT count(*) FROM ") + quoteId(table_) + filter(condition, all);
+  return connection_->scalar(sql, all).toInt();
+}
+
+int Snapshot::countBefore(const Entry& row) const {
+  Params params;
+  const QString condition = beyond(row, false, params);
+  return countRows(condition, params);
+}
+
+int Snapshot::positionOf(const Entry& row) const {
+  const Cache& c = cache_;
+  if (!c.currentRead || c.pos < 0 || c.pos >= c.ordered) return countBefore(row);
+  // Counted from the current row: a note found near the one on display (the latest, where the window opens) costs
+  // the rows between them, not the rows before it.
+  const Entry& here = c.current;
+  if (here.rowId == row.rowId) return c.pos;
+  Params params;
+  const QString after = beyond(here, true, params);
+  params.emplace_back(static_cast<qlonglong>(row.rowId));
+  const bool later = !connection_
+                          ->scalar(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + QStringLiteral(" WHERE ") +
+                                       after + QStringLiteral(" AND rowid = ?"),
+                                   params)
+                          .isNull();
+  Params between;
+  QString condition = beyond(here, later, between);
+  condition += QStringLiteral(" AND ") + beyond(row, !later, between);
+  const int n = countRows(condition, between);
+  return later ? c.pos + 1 + n : c.pos - 1 - n;
+}
+
+// --- Pages -------------------------------------------------------------------------------------------------------
+
+void Snapshot::startPagesAt(Entry row, int p) const {
+  cache_.pages.clear();
+  cache_.pages.push_back(std::move(row));
+  cache_.base = p;
+}
+
+int Snapshot::readForward() const {
+  Params params;
+  const QString condition = beyond(cache_.pages.back(), true, params);
+  std::vector<Entry> rows = readRows(condition, params, true, kPage);
+  for (Entry& e : rows) cache_.pages.push_back(std::move(e));
+  while (int(cache_.pages.size()) > kMaxHeld) {
+    cache_.pages.pop_front();
+    ++cache_.base;
+  }
+  return int(rows.size());
+}
+
+int Snapshot::readBackward() const {
+  Params params;
+  const QString condition = beyond(cache_.pages.front(), false, params);
+  std::vector<Entry> rows = readRows(condition, params, false, kPage);
+  for (Entry& e : rows) cache_.pages.push_front(std::move(e));
+  cache_.base -= int(rows.size());
+  while (int(cache_.pages.size()) > kMaxHeld) cache_.pages.pop_back();
+  return int(rows.size());
+}
+
+Snapshot::Entry* Snapshot::entryAt(int& p) const {
+  Cache& c = cache_;
+  if (!c.pages.empty()) {
+    const int end = c.base + int(c.pages.size());
+    if (p >= c.base && p < end) return &c.pages[size_t(p - c.base)];
+    if (p >= end && p - end < kMaxHeld) {
+      while (p >= c.base + int(c.pages.size())) {
+        if (readForward() < kPage && p >= c.base + int(c.pages.size())) {
+          // The rows end sooner than counted: rows were deleted meanwhile.
+          c.ordered = c.base + int(c.pages.size());
+          p = c.ordered;
+          return nullptr;
+        }
+      }
+      return &c.pages[size_t(p - c.base)];
+    }
+    if (p < c.base && c.base - p <= kMaxHeld) {
+      while (p < c.base) {
+        if (readBackward() < kPage) {
+          // The first row held is the table's first: its position is 0, whatever was counted before it.
+          const int shift = c.base;
+          c.base = 0;
+          c.ordered -= shift;
+          if (c.pos >= 0) c.pos -= shift;
+          p -= shift;
+          if (p < 0) {
+            p = -1;
+            return nullptr;
+          }
+          break;
+        }
+      }
+      return &c.pages[size_t(p - c.base)];
+    }
+  }
+  // A jump: the first or last row directly, any other by counting from the nearer end.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool fromEnd = p > (c.ordered - 1) / 2;
+    const int offset = fromEnd ? c.ordered - 1 - p : p;
+    std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, offset);
+    if (!rows.empty()) {
+      startPagesAt(std::move(rows.front()), p);
+      return &c.pages.front();
+    }
+    // Fewer rows than counted: count again.
+    c.pages.clear();
+    c.ordered = countRows({}, {});
+    if (p >= c.ordered) break;
+  }
+  p = c.ordered = std::min(p, c.ordered);
+  return nullptr;
+}
+
+void Snapshot::dropFromPages(qint64 rowId, int p) const {
+  Cache& c = cache_;
+  const int i = p - c.base;
+  if (i >= 0 && i < int(c.pages.size()) && c.pages[size_t(i)].rowId == rowId) {
+    c.pages.erase(c.pages.begin() + i);
+  } else {
+    c.pages.clear();
+  }
+}
+
+void Snapshot::settle(int p, int step, bool stayOnRows) const {
+  Cache& c = cache_;
+  c.currentRead = false;
+  for (int rounds = 0;; ++rounds) {
+    if (stayOnRows && c.count() > 0 && rounds < 4) {
+      // A jump meant for a row: the rows it counted on are gone, the nearest end is taken.
+      if (p < 0) p = 0, step = 1;
+      if (p >= c.count()) p = c.count() - 1, step = -1;
+    }
+    if (p < 0) {
+      c.pos = -1;
+      return;
+    }
+    if (p >= c.count()) {
+      c.pos = c.count();
+      return;
+    }
+    Entry* e = nullptr;
+    Entry added;
+    const quint64 before = reads_;
+    if (p >= c.ordered) {
+      added.rowId = c.added[size_t(p - c.ordered)];
+      e = &added;
+    } else if (e = entryAt(p); !e) {
+      continue;  // past an end of the rows in the order: p is -1 or the first added row
+    }
+    if (e->readAt <= before) {
+      // Read when it becomes current: the values shown are the values stored now.
+      if (std::optional<std::vector<QVariant>> values = readRow(e->rowId)) {
+        e->values = std::move(*values);
+        e->readAt = reads_;
+      } else {
+        // Deleted by another workstation since it was read: the row is gone from the set.
+        if (p >= c.ordered) {
+          c.added.erase(c.added.begin() + (p - c.ordered));
+        } else {
+          dropFromPages(e->rowId, p);
+          --c.ordered;
+        }
+        if (step < 0) --p;
+        continue;
+      }
+    }
+    c.current = *e;
+    c.currentRead = true;
+    c.pos = p;
+    return;
+  }
+}
+
+void Snapshot::ensureCurrent() const {
+  if (!cache_.currentRead && !bof() && !eof()) settle(cache_.pos, 1, false);
+  if (bof() || eof()) throw noCurrentRow();
+}
+
+// --- Moving ----------------------------------------------------------------------------------------------------
+
 void Snapshot::moveFirst() { moveTo(0); }
 void Snapshot::moveLast() { moveTo(rowCount() - 1); }
-void Snapshot::moveNext() { moveTo(pos_ + 1); }
-void Snapshot::movePrevious() { moveTo(pos_ - 1); }
+
+void Snapshot::moveNext() {
+  cancelUpdate();
+  if (!connection_) {
+    cache_.pos = std::min(cache_.pos + 1, rowCount());
+    return;
+  }
+  ReadTransaction read(*connection_);
+  settle(std::min(cache_.pos + 1, rowCount()), 1, false);
+}
+
+void Snapshot::movePrevious() {
+  cancelUpdate();
+  if (!connection_) {
+    cache_.pos = std::max(cache_.pos - 1, -1);
+    return;
+  }
+  ReadTransaction read(*connection_);
+  settle(std::max(cache_.pos - 1, -1), -1, false);
+}
 
 void Snapshot::moveTo(int row) {
   cancelUpdate();
-  pos_ = std::clamp(row, -1, rowCount());
+  const int p = std::clamp(row, -1, rowCount());
+  if (!connection_) {
+    cache_.pos = p;
+    return;
+  }
+  ReadTransaction read(*connection_);
+  settle(p, row < cache_.pos ? -1 : 1, p >= 0 && p < rowCount());
 }
 
 QVariant Snapshot::value(const QString& column) const {
   const int c = columnIndex(column);
   if (editing_) return buffer_[c];
-  if (bof() || eof()) throw noCurrentRow();
-  return rows_[pos_][c];
+  ensureCurrent();
+  return cache_.current.values[c];
 }
 
 QVariant Snapshot::value(int row, const QString& column) const {
   const int c = columnIndex(column);
   if (row < 0 || row >= rowCount()) throw noCurrentRow();
-  return rows_[row][c];
+  if (row == cache_.pos) {
+    ensureCurrent();
+    return cache_.current.values[c];
+  }
+  if (row >= cache_.ordered) {
+    std::optional<std::vector<QVariant>> values = readRow(cache_.added[size_t(row - cache_.ordered)]);
+    if (!values) throw noCurrentRow();
+    return (*values)[c];
+  }
+  int p = row;
+  const Entry* e = entryAt(p);
+  if (!e) throw noCurrentRow();
+  return e->values[c];
 }
 
 void Snapshot::setValue(const QString& column, const QVariant& value) {
   const int c = columnIndex(column);
   if (!editing_) {
-    if (bof() || eof()) throw noCurrentRow();
-    buffer_ = rows_[pos_];
+    ensureCurrent();
+    buffer_ = cache_.current.values;
     touched_.assign(columns_.size(), false);
     editing_ = true;
     adding_ = false;
@@ -154,30 +533,47 @@ void Snapshot::cancelUpdate() {
   touched_.clear();
 }
 
-QString Snapshot::unchangedCondition(qint64 rowId, Params& params) const {
+// --- Writing -----------------------------------------------------------------------------------------------------
+
+QString Snapshot::unchangedCondition(const Entry& row, Params& params) const {
   // The row as read: same rowid and every column holding the value read. COLLATE BINARY, so that a change of
   // case in a NOCASE column counts as a change too. Values bound back keep the type they were read with.
   QString sql = QStringLiteral(" WHERE rowid=?");
-  params.emplace_back(static_cast<qlonglong>(rowId));
-  const std::vector<QVariant>& read = rows_[pos_];
+  params.emplace_back(static_cast<qlonglong>(row.rowId));
   for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
     sql += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
-    params.push_back(read[c]);
+    params.push_back(row.values[c]);
   }
   return sql;
 }
 
-std::optional<std::vector<QVariant>> Snapshot::readRow(qint64 rowId) const {
-  Statement st = connection_->prepare(QStringLiteral("SELECT * FROM ") + quoteId(table_) +
-                                      QStringLiteral(" WHERE rowid=?"));
-  st.bind(1, rowId);
-  if (!st.step()) return std::nullopt;
-  std::vector<QVariant> row;
-  const int n = st.columnCount();
-  row.reserve(n);
-  for (int c = 0; c < n; ++c) row.push_back(st.value(c));
-  st.reset();
-  return row;
+void Snapshot::append(Entry row) {
+  Cache& c = cache_;
+  // A row that sorts after every row in the order (numbers drawn in order, the stored order) joins them; any
+  // other is kept after them, by its rowid.
+  bool last = c.added.empty() && where_.isEmpty();
+  if (last) {
+    Params params;
+    const QString after = beyond(row, true, params);
+    last = readRows(after, params, true, 1).empty();
+  }
+  if (!last) {
+    c.added.push_back(row.rowId);
+  } else {
+    ++c.ordered;
+    if (!c.pages.empty() && c.base + int(c.pages.size()) == c.ordered - 1) {
+      c.pages.push_back(row);
+      while (int(c.pages.size()) > kMaxHeld) {
+        c.pages.pop_front();
+        ++c.base;
+      }
+    } else {
+      startPagesAt(row, c.ordered - 1);
+    }
+  }
+  c.current = std::move(row);
+  c.currentRead = true;
+  c.pos = c.count() - 1;
 }
 
 void Snapshot::update() {
@@ -206,10 +602,7 @@ void Snapshot::update() {
     const qint64 rowId = connection_->lastInsertRowId();
     // Read the row back: the database fills defaults and converts values to the columns' types.
     std::optional<std::vector<QVariant>> row = readRow(rowId);
-    rowIds_.push_back(rowId);
-    rows_.push_back(row ? std::move(*row) : buffer_);
-    pos_ = rowCount() - 1;
-    if (journal_.on) journal_.entries.push_back({Undo::Kind::Inserted, pos_, rowId, {}});
+    append(entryOf(row ? std::move(*row) : buffer_, rowId));
     cancelUpdate();
     return;
   }
@@ -226,78 +619,134 @@ void Snapshot::update() {
     cancelUpdate();
     return;
   }
-  const qint64 rowId = rowIds_[pos_];
-  const QString condition = unchangedCondition(rowId, params);
+  const Entry& read = cache_.current;
+  const QString condition = unchangedCondition(read, params);
   if (connection_->execute(QStringLiteral("UPDATE ") + quoteId(table_) + QStringLiteral(" SET ") + assignments +
                                condition,
                            params) == 0)
     throw rowChanged();  // the edit stays pending: the caller cancels it or reads the rows again
-  std::optional<std::vector<QVariant>> row = readRow(rowId);
-  if (journal_.on) journal_.entries.push_back({Undo::Kind::Updated, pos_, rowId, rows_[pos_]});
-  rows_[pos_] = row ? std::move(*row) : buffer_;
+  std::optional<std::vector<QVariant>> row = readRow(read.rowId);
+  // The row keeps its position, and its place among the rows held: a changed number moves it in the order only
+  // when the rows are read again.
+  cache_.current.values = row ? std::move(*row) : buffer_;
+  cache_.current.readAt = reads_;
+  const int i = cache_.pos - cache_.base;
+  if (cache_.pos < cache_.ordered && i >= 0 && i < int(cache_.pages.size()) &&
+      cache_.pages[size_t(i)].rowId == cache_.current.rowId)
+    cache_.pages[size_t(i)].values = cache_.current.values;
   cancelUpdate();
 }
 
 void Snapshot::remove() {
   cancelUpdate();
-  if (bof() || eof()) throw noCurrentRow();
+  ensureCurrent();
+  const Entry removed = cache_.current;
   Params params;
-  const QString condition = unchangedCondition(rowIds_[pos_], params);
+  const QString condition = unchangedCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
     throw rowChanged();
-  if (journal_.on) journal_.entries.push_back({Undo::Kind::Removed, pos_, rowIds_[pos_], rows_[pos_]});
-  rowIds_.erase(rowIds_.begin() + pos_);
-  rows_.erase(rows_.begin() + pos_);
-}
-
-void Snapshot::undoChanges(int position) noexcept {
-  for (auto it = journal_.entries.rbegin(); it != journal_.entries.rend(); ++it) {
-    switch (it->kind) {
-      case Undo::Kind::Inserted:
-        rowIds_.erase(rowIds_.begin() + it->row);
-        rows_.erase(rows_.begin() + it->row);
-        break;
-      case Undo::Kind::Updated:
-        rows_[it->row] = std::move(it->values);
-        break;
-      case Undo::Kind::Removed:
-        rowIds_.insert(rowIds_.begin() + it->row, it->rowId);
-        rows_.insert(rows_.begin() + it->row, std::move(it->values));
-        break;
+  Cache& c = cache_;
+  c.currentRead = false;
+  if (c.pos >= c.ordered) {
+    c.added.erase(c.added.begin() + (c.pos - c.ordered));
+  } else {
+    dropFromPages(removed.rowId, c.pos);
+    --c.ordered;
+    if (c.pos < c.ordered && c.pages.empty()) {
+      // Nothing held around the row: the row that followed it is read from its place in the order.
+      Params after;
+      const QString beyondRemoved = beyond(removed, true, after);
+      std::vector<Entry> next = readRows(beyondRemoved, after, true, 1);
+      if (next.empty())
+        c.ordered = c.pos;
+      else
+        startPagesAt(std::move(next.front()), c.pos);
     }
   }
-  journal_.entries.clear();
-  cancelUpdate();
-  pos_ = position;
+  settle(c.pos, 1, false);
 }
 
-Snapshot::Changes::Changes(Snapshot& snapshot) : snapshot_(snapshot) {
-  snapshot_.journal_.entries.clear();
-  snapshot_.journal_.on = true;
-  // An insert moves to the new row; a rollback returns to the row the window showed before.
-  startPosition_ = snapshot_.pos_;
-}
+Snapshot::Changes::Changes(Snapshot& snapshot) : snapshot_(snapshot) { snapshot_.journal_.saved = snapshot_.cache_; }
 
 Snapshot::Changes::~Changes() {
-  // Not kept: the transaction did not commit. A row set read anew meanwhile has nothing of it to take back.
-  if (!kept_ && snapshot_.journal_.on) snapshot_.undoChanges(startPosition_);
-  snapshot_.journal_.on = false;
-  snapshot_.journal_.entries.clear();
+  // Not kept: the transaction did not commit. A row set opened anew meanwhile has nothing of it to put back.
+  if (!kept_ && snapshot_.journal_.saved) {
+    snapshot_.cache_ = std::move(*snapshot_.journal_.saved);
+    snapshot_.cancelUpdate();
+  }
+  snapshot_.journal_.saved.reset();
 }
 
 void Snapshot::Changes::keep() { kept_ = true; }
 
+// --- Finding -----------------------------------------------------------------------------------------------------
+
 bool Snapshot::find(const QString& column, const QVariant& value, int from) {
-  const int c = columnIndex(column);
+  const QString name = quoteId(columns_[columnIndex(column)]);
   cancelUpdate();
-  for (int r = std::max(from, 0); r < rowCount(); ++r) {
-    if (sameValue(rows_[r][c], value)) {
-      pos_ = r;
+  Cache& c = cache_;
+  from = std::max(from, 0);
+  const auto notFound = [&] {
+    // Not stored (or deleted by another workstation since the set was read): nothing is current.
+    c.pos = c.count();
+    c.currentRead = false;
+    return false;
+  };
+  if (from >= c.count()) return notFound();
+  ReadTransaction read(*connection_);
+  Params params;
+  QString match;
+  if (isNullValue(value)) {
+    match = name + QStringLiteral(" IS NULL");
+  } else {
+    match = name + (isNumber(value) ? QStringLiteral(" = ?") : QStringLiteral(" = ? COLLATE NOCASE"));
+    params.push_back(value);
+  }
+  if (from < c.ordered) {
+    Params keyed = params;
+    QString condition = match;
+    if (from > 0) {
+      int p = from;
+      const Entry* start = entryAt(p);
+      if (!start) return notFound();
+      const Entry anchor = *start;
+      condition += QStringLiteral(" AND (rowid = ? OR ");
+      keyed.emplace_back(static_cast<qlonglong>(anchor.rowId));
+      condition += beyond(anchor, true, keyed) + QLatin1Char(')');
+    }
+    std::vector<Entry> found = readRows(condition, keyed, true, 1);
+    if (!found.empty()) {
+      Entry row = std::move(found.front());
+      const auto held =
+          std::find_if(c.pages.begin(), c.pages.end(), [&](const Entry& e) { return e.rowId == row.rowId; });
+      int p;
+      if (held != c.pages.end()) {
+        p = c.base + int(held - c.pages.begin());
+        *held = row;
+      } else {
+        p = std::clamp(positionOf(row), 0, std::max(c.ordered - 1, 0));
+        startPagesAt(row, p);
+      }
+      c.current = std::move(row);
+      c.currentRead = true;
+      c.pos = p;
       return true;
     }
   }
-  pos_ = rowCount();
-  return false;
+  // The rows this set inserted, after the others.
+  for (int i = std::max(from - c.ordered, 0); i < int(c.added.size()); ++i) {
+    Params one = params;
+    one.emplace_back(static_cast<qlonglong>(c.added[size_t(i)]));
+    const Recordset hit = connection_->query(QStringLiteral("SELECT * FROM ") + quoteId(table_) +
+                                                 QStringLiteral(" WHERE ") + match + QStringLiteral(" AND rowid = ?"),
+                                             one);
+    if (hit.isEmpty()) continue;
+    c.current = entryOf(hit.rows().front(), c.added[size_t(i)]);
+    c.currentRead = true;
+    c.pos = c.ordered + i;
+    return true;
+  }
+  return notFound();
 }
 
 }  // namespace db

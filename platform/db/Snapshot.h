@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -9,21 +10,29 @@
 
 namespace db {
 
-// The client-side row set of a record window: the rows of one table read at once, a current position, edits made
-// in a row buffer and written with update(). An update or delete whose row was changed or deleted by someone else
-// since it was read fails with Error(ErrRowChanged, ...) and writes nothing.
+// The row set of a record window: the rows of one table in a given order, a current position, edits made in a row
+// buffer and written with update(). An update or delete whose row was changed or deleted by someone else since it
+// was read fails with Error(ErrRowChanged, ...) and writes nothing.
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
 //
-// Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the cached rows in step
-// with the outcome: update() and remove() apply to the cached rows at once (the row read back inside the
-// transaction is the row the commit stores), and the changes are taken back out of the cache when the
-// transaction does not commit. No copy of the row set is made; taking a change back costs as much as making it.
+// The rows are not held: the set holds the count (read when it opens), a few pages of rows around the position
+// (read by their place in the order: the order's columns and the rowid, from the last row read on), and the current
+// row, read when it becomes current. Opening and moving cost the same at a hundred rows and at a million; only a
+// jump to a far position (moveTo) and placing a found row (from the current row on) count rows.
+// Positions and the count are those of the opening, kept in step with this set's own inserts and removes (a row
+// this set inserts is added after the last row, as a record window lists it, until requery()). Rows
+// that another workstation adds meanwhile come in as the pages around them are read; a row it deletes is passed
+// over when it would become current. requery() counts again.
+//
+// Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
+// outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
+// commit stores), and the set is put back as it was when the transaction does not commit.
 class Snapshot {
  public:
-  // Records the cached-row changes of update() and remove() from its construction on. keep() once the
-  // transaction committed; without it the destructor restores the rows, their order and the position as they were,
-  // so that a retry neither stores a row twice nor takes its own rolled-back values for another user's change.
+  // Keeps the state of the set at its construction. keep() once the transaction committed; without it the
+  // destructor puts back the count, the pages, the current row and the position as they were, so that a retry
+  // neither stores a row twice nor takes its own rolled-back values for another user's change.
   class Changes {
    public:
     explicit Changes(Snapshot& snapshot);
@@ -34,25 +43,24 @@ class Snapshot {
 
    private:
     Snapshot& snapshot_;
-    int startPosition_;
     bool kept_ = false;
   };
 
   Snapshot() = default;
-  // Reads the rows of `table`. `where` and `orderBy` are SQL written by the program itself; every value from
-  // outside travels in `params`.
+  // Opens the rows of `table`. `where` and `orderBy` are SQL written by the program itself; `orderBy` is a list
+  // of the table's columns, each optionally followed by ASC or DESC; every value from outside travels in `params`.
   static Snapshot open(Connection& connection, const QString& table, const QString& where = {},
                        const QString& orderBy = {}, const Params& params = {});
 
   const QString& table() const { return table_; }
   const QStringList& columnNames() const { return columns_; }
-  int rowCount() const { return static_cast<int>(rows_.size()); }
-  bool isEmpty() const { return rows_.empty(); }
+  int rowCount() const { return cache_.count(); }
+  bool isEmpty() const { return rowCount() == 0; }
 
   // Position: -1 before the first row (BOF), rowCount() after the last (EOF).
-  int position() const { return pos_; }
-  bool bof() const { return rows_.empty() || pos_ < 0; }
-  bool eof() const { return rows_.empty() || pos_ >= rowCount(); }
+  int position() const { return cache_.pos; }
+  bool bof() const { return isEmpty() || cache_.pos < 0; }
+  bool eof() const { return isEmpty() || cache_.pos >= rowCount(); }
   void moveFirst();
   void moveLast();
   void moveNext();
@@ -68,56 +76,104 @@ class Snapshot {
   void addNew();
   bool isEditing() const { return editing_; }
   // Writes the current row: an insert for a new row, else an update of the columns that were set. The row is read
-  // back afterwards (defaults, converted types). When the row changed meanwhile, throws Error(ErrRowChanged): the
-  // row's values stay as read and the edit stays pending until cancelUpdate(), a move or requery().
+  // back afterwards (defaults, converted types). A new row stays after the last row until requery(), an updated one
+  // where it was, whatever their place in the order. When the row changed meanwhile, throws Error(ErrRowChanged): the row's values stay as read and the edit stays pending until
+  // cancelUpdate(), a move or requery().
   void update();
   void cancelUpdate();
-  // Deletes the current row from the table and the snapshot; the position stays on the row that followed.
+  // Deletes the current row from the table and the set; the position stays on the row that followed.
   void remove();
 
-  // Moves to the first row at or after `from` whose column equals `value` (text compared without regard to case).
+  // Moves to the first stored row at or after position `from` whose column equals `value` (text compared without
+  // regard to case, numbers by value), at its place in the order. A row deleted meanwhile is not found; without a
+  // match the set is after its last row.
   bool find(const QString& column, const QVariant& value, int from = 0);
-  // Reads the rows again with the same table, condition and order.
+  // Counts and reads the rows again with the same table, condition and order, from the first row.
   void requery();
 
  private:
-  int columnIndex(const QString& column) const;  // throws Error(ErrUnknownColumn)
-  // " WHERE rowid=? AND <each column> IS ?" for the current row as read, its values appended to `params`.
-  QString unchangedCondition(qint64 rowId, Params& params) const;
-  std::optional<std::vector<QVariant>> readRow(qint64 rowId) const;
-  // One change of the cached rows, as recorded while a Changes is open.
-  struct Undo {
-    enum class Kind { Inserted, Updated, Removed } kind;
-    int row;
-    qint64 rowId;
-    std::vector<QVariant> values;  // the row before an update or removal
+  // One row: its rowid, its values of the order's columns and all its values.
+  struct Entry {
+    qint64 rowId = 0;
+    std::vector<QVariant> sortValues;
+    std::vector<QVariant> values;
+    quint64 readAt = 0;  // which read brought the values
   };
-  // The changes recorded while a Changes is open. A copy of a row set, or a row set assigned over, records
-  // nothing and holds nothing to take back.
+  struct OrderTerm {
+    int column;
+    bool descending;
+    bool mayBeNull;  // the column held a NULL when the set was opened
+  };
+  // What the set knows of the rows: all that Changes puts back.
+  struct Cache {
+    int ordered = 0;             // rows in the order, counted at opening
+    std::vector<qint64> added;   // rows inserted through this set after them, by rowid
+    int count() const { return ordered + int(added.size()); }
+    int pos = -1;
+    int base = 0;               // the position of pages.front()
+    std::deque<Entry> pages;    // consecutive rows around the position
+    Entry current;              // the row at pos as read when it became current
+    bool currentRead = false;   // false: current is read when first asked for
+  };
+  // The state a Changes keeps. A copy of a row set, or a row set assigned over, keeps nothing to put back.
   struct Journal {
     Journal() = default;
     Journal(const Journal&) {}
     Journal& operator=(const Journal&) {
-      on = false;
-      entries.clear();
+      saved.reset();
       return *this;
     }
-    bool on = false;
-    std::vector<Undo> entries;
+    std::optional<Cache> saved;
   };
-  void undoChanges(int position) noexcept;
+
+  int columnIndex(const QString& column) const;  // throws Error(ErrUnknownColumn)
+  std::vector<OrderTerm> readOrder(const QStringList& columns) const;
+  // " WHERE rowid=? AND <each column> IS ?" for the current row as read, its values appended to `params`.
+  QString unchangedCondition(const Entry& row, Params& params) const;
+
+  // --- Reading ---
+  // " WHERE " the set's condition, not one of the added rows, and `condition`; `params` become all the parameters.
+  QString filter(const QString& condition, Params& params) const;
+  QString orderClause(bool forward) const;
+  // The rows beyond `anchor` in the direction of travel (forward: after it in the order).
+  QString beyond(const Entry& anchor, bool forward, Params& params) const;
+  std::vector<Entry> readRows(const QString& condition, Params params, bool forward, int limit, int offset = 0) const;
+  std::optional<std::vector<QVariant>> readRow(qint64 rowId) const;
+  Entry entryOf(std::vector<QVariant> values, qint64 rowId) const;
+  int countRows(const QString& condition, const Params& params) const;
+  int countBefore(const Entry& row) const;
+  // The position of a row in the order, counted from the current row when there is one.
+  int positionOf(const Entry& row) const;
+
+  // --- Pages ---
+  // The row at position `p` (below `ordered`), reading pages as needed. Null when `p` lies outside the rows in the
+  // order: `p` is then -1 or `ordered`. Finding the table shorter or longer than counted puts the count and
+  // positions right.
+  Entry* entryAt(int& p) const;
+  int readForward() const;   // the page after the last row held; returns the rows read
+  int readBackward() const;  // the page before the first row held
+  void startPagesAt(Entry row, int p) const;
+  // Makes the row at `p` current, read now. A row deleted meanwhile is dropped and the next one in the direction
+  // of travel (`step`) taken instead. `stayOnRows`: a position that turns out past either end takes the row at
+  // that end (a jump); otherwise it is BOF or EOF (a step).
+  void settle(int p, int step, bool stayOnRows) const;
+  void ensureCurrent() const;
+  // A row just inserted becomes current after the last row.
+  void append(Entry row);
+  void dropFromPages(qint64 rowId, int p) const;
 
   Connection* connection_ = nullptr;
   QString table_, where_, orderBy_;
   Params params_;
-  QStringList columns_;                       // the table's columns, in order
-  std::vector<qint64> rowIds_;                // rowid of each row; 0 for none
-  std::vector<std::vector<QVariant>> rows_;   // values as read (or as last written)
-  std::vector<QVariant> buffer_;              // edit buffer of the current row
-  std::vector<bool> touched_;                 // columns set in the buffer
+  QStringList columns_;         // the table's columns, in order
+  std::vector<OrderTerm> order_;  // the order's columns; the rowid follows them
+  // The pages and the current row are read when asked for, by const readers too.
+  mutable Cache cache_;
+  mutable quint64 reads_ = 0;
+  std::vector<QVariant> buffer_;  // edit buffer of the current row
+  std::vector<bool> touched_;     // columns set in the buffer
   bool editing_ = false;
   bool adding_ = false;
-  int pos_ = -1;
   Journal journal_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/report/Printers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,7 +36,8 @@ PdfPathChooser& installedChooser() {
 bool settingsAvailable() { return platform::hasServices() && platform::services().settings; }
 
 QString askForPdfPath(const QString& folder, const QString& suggestedName) {
-  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("輸出 PDF 檔案"), QDir(folder).filePath(suggestedName),
+  // Owned by the window that asks, which gets the activation back when the chooser closes.
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("輸出 PDF 檔案"), QDir(folder).filePath(suggestedName),
                                       QStringLiteral("PDF (*.pdf)"));
 }
 
@@ -83,6 +85,12 @@ QString programPrinter() {
 void setProgramPrinter(const QString& name) {
   if (settingsAvailable()) platform::SaveSetting(kPrinterSection, kCurrentKey, name);
   setCurrentPrinter(isPdfPrinter(name) ? QString() : name);
+}
+
+bool SetPrinterAsDefault(const QString& name) {
+  if (!printerChoices().contains(name)) return false;
+  setProgramPrinter(name);
+  return true;
 }
 
 bool sameInches(double a, double b) { return std::abs(a - b) <= 0.05 + 1e-9; }

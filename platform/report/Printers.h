@@ -49,6 +49,10 @@ QStringList printerChoices();
 QString programPrinter();
 // Keeps `name` as the program's current printer for later prints (also the report engine's current printer).
 void setProgramPrinter(const QString& name);
+// What the print dialogs call making a printer the default: the named printer becomes the program's current
+// printer at once (the system's default stays as it is). False, changing nothing, when the name is neither an
+// installed printer nor the PDF entry (a remembered printer that has since been removed).
+bool SetPrinterAsDefault(const QString& name);
 
 // Paper sizes are compared with a tolerance of 0.05 inch, as measured sizes are never exact.
 bool sameInches(double a, double b);

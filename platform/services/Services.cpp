@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
+#include <cstdlib>
 
 namespace platform {
 
@@ -22,6 +24,14 @@ ServicesScope::ServicesScope(Services& s) : previous_(current) { current = &s; }
 ServicesScope::~ServicesScope() { current = previous_; }
 
 QString machineName() { return QSysInfo::machineHostName(); }
+
+void endProgramNow() {
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
+    QCoreApplication::exit(0);
+  } else {
+    std::exit(0);
+  }
+}
 
 QString defaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
 

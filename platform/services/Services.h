@@ -52,6 +52,10 @@ inline const Clock& clock() { return *services().clock; }
 // The computer's host name as the operating system gives it.
 QString machineName();
 
+// Ends the program at once, without the closing handlers of its windows: inside the event loop the loop ends and
+// main() returns; before it runs the process ends here.
+void endProgramNow();
+
 // Default folders on this system.
 QString defaultProgramFolder();  // the folder of the running executable
 QString defaultUserFolder();     // $XDG_DATA_HOME/Ganu (or ~/.local/share/Ganu)

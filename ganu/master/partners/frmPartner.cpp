@@ -643,8 +643,7 @@ void frmPartner::quickFind() {
   }
   db::Snapshot& rows = recordSet();
   const int shown = rows.position();
-  // A partner another workstation added after this window read the table is not among its rows: the record on
-  // display stays.
+  // A partner another workstation deleted meanwhile is not found: the record on display stays.
   if (!rows.find(QStringLiteral("編號"), picked->first)) {
     rows.moveTo(shown);
     return;

@@ -172,6 +172,9 @@ void writePicksIntoGrid(const PickKind& kind, grid::FlexGrid& grid) {
   }
   grid.setRow(start);
   grid.setCol(kind.endCol);
+  // The user goes on typing in the lines: their window takes the keyboard back from the closing picker, whichever
+  // window the window system would activate next.
+  if (grid.window()->isVisible()) grid.window()->activateWindow();
   grid.setFocus();
 }
 

@@ -26,13 +26,14 @@ void collectPicks(const grid::FlexGrid& list, bool multipleSelection) {
   Session& s = session();
   s.gPickCnt = 0;
   s.gPickBuf[0] = QString();
-  if (!multipleSelection) {
-    if (list.Row() >= list.FixedRows()) takeListRow(list, list.Row());
-    return;
+  if (multipleSelection) {
+    for (int row = list.FixedRows(); row < list.Rows() && s.gPickCnt < kMaxPicks; ++row) {
+      if (list.TextMatrix(row, 0) == kPickMark) takeListRow(list, row);
+    }
   }
-  for (int row = list.FixedRows(); row < list.Rows() && s.gPickCnt < kMaxPicks; ++row) {
-    if (list.TextMatrix(row, 0) == kPickMark) takeListRow(list, row);
-  }
+  // With nothing marked, the product the cursor stands on is the one chosen, in either mode: an OK that took
+  // nothing would close the picker on the user's choice.
+  if (s.gPickCnt == 0 && list.Row() >= list.FixedRows() && list.Row() < list.Rows()) takeListRow(list, list.Row());
 }
 
 void finishPicking(PickerEnd end, const grid::FlexGrid& list, bool multipleSelection, const QString& kind) {

@@ -11,9 +11,9 @@ inline constexpr int kMaxPicks = 20;
 inline const QString kPickMark = QStringLiteral("●");
 
 // Collects the picks from the picker's list (row 0 the captions; columns 1 code, 2 name, 4 stock, 5 unit,
-// 6 selling price, 7 cost) into the pick list: gPickCnt = 0 and slot 0 emptied first; single selection takes the
-// current row (none when the list has no product row), multiple selection every row marked kPickMark, top to
-// bottom, at most kMaxPicks. Other slots keep what they held.
+// 6 selling price, 7 cost) into the pick list: gPickCnt = 0 and slot 0 emptied first; multiple selection takes every
+// row marked kPickMark, top to bottom, at most kMaxPicks; single selection, or multiple selection with no row marked,
+// takes the current row (none when the list has no product row). Other slots keep what they held.
 void collectPicks(const grid::FlexGrid& list, bool multipleSelection);
 
 // How the user leaves the picker.

@@ -401,6 +401,11 @@ bool frmPRTList::searchKeyDown(QLineEdit* box, int key) {
     close();
     return true;
   }
+  // Enter after a search takes the product the list's cursor stands on, as Enter in the list does.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (products_ > 0) CmdOK_Click();
+    return true;
+  }
   if (key == Qt::Key_Down) {
     toList();
     return true;

@@ -361,6 +361,12 @@ GridCursor ProductGrids::afterEdit(GridId id, int row, int col) {
           g.setNumber(row, 3, 1);
           g.setNumber(row, 4, NzNum(rs.value(0, 2)));
           refreshSubtotal(row);
+        } else if (col == 2) {
+          // A name that names no product does not rename a stored component: the line keeps the name of the
+          // product its code names. A line without a known code keeps what was typed (a component to add).
+          const db::Recordset known =
+              master.query(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = ? LIMIT 1"), {g.text(row, 1)});
+          if (!known.isEmpty()) g.setText(row, 2, NzStr(known.value(0, 0)));
         }
         g.startLine(row);
         return {row, col + 1};

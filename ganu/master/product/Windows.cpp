@@ -5,6 +5,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
+#include "ganu/master/product/frmPRTSET.h"
 #include "ganu/master/product/frmPRT_Add.h"
 
 namespace ganu::product {
@@ -13,6 +14,7 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmPRT"), [] { return new frmPRT; });
   registerWindow(QStringLiteral("frmPRTInSize"), [] { return new frmPRTInSize; });
   registerWindow(QStringLiteral("frmPRTInSize2"), [] { return new frmPRTInSize2; });
+  registerWindow(QStringLiteral("frmPRTSET"), [] { return new frmPRTSET; });
   registerWindow(QStringLiteral("frmPRT_Add"), [] { return new frmPRT_Add; });
   registerWindow(QStringLiteral("frmPRT_Add2"), [] { return new frmPRT_Add2; });
   // The line lookups of the document windows open the specification picker through the common services.

@@ -499,7 +499,8 @@ void frmPRT::pullGrid(GridId id) {
   for (int r = 1; r < std::min(g->Rows(), m.rows()); ++r)
     for (int c = 0; c < m.cols(); ++c)
       if (g->TextMatrix(r, c) != m.text(r, c)) m.setText(r, c, g->TextMatrix(r, c));
-  if (!m.rowIsBlank(m.lastRow())) m.startLine(m.lastRow());
+  // A line is started (numbered, an entry row appended) only by the grid's own after-edit rules: a figure typed
+  // into the entry row stays there.
 }
 
 void frmPRT::cellEdited(GridId id, int row, int col) {
@@ -703,10 +704,16 @@ void frmPRT::clearForm() {
 }
 
 void frmPRT::showRecord() {
+  // Giving up an edit shows the product again without rebuilding its analysis tree (the base still holds the
+  // editing mode while it does so).
+  showProduct(mode() != RecordMode::Editing);
+}
+
+void frmPRT::showProduct(bool rebuildAnalysis) {
   SSTab1->setCurrentIndex(0);
   form_.load(currentKey());
   showForm();
-  showAnalysisTree();
+  if (rebuildAnalysis) showAnalysisTree();
 }
 
 void frmPRT::showForm() {
@@ -800,7 +807,8 @@ void frmPRT::applyModeEditability(RecordMode mode) {
   const bool open = mode != RecordMode::Browse;
   if (mode == RecordMode::Editing) fields_->lock(Txt_PRT[0]);
   Command5->setEnabled(mode != RecordMode::Editing);
-  Command5->setText(mode == RecordMode::Adding ? u("複製") : u("速查"));
+  // "複製" from the add command until the next toolbar command, a save that is refused included.
+  Command5->setText(mode == RecordMode::Adding && copyCaption_ ? u("複製") : u("速查"));
   for (GridId id : kAllGrids)
     view(id)->setEditable(open ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   QWidget* const editOnly[] = {MBox_Imp0,   Cmd_Date0,   Command3,    Command4,    Command6,        Command7,
@@ -827,6 +835,7 @@ void frmPRT::applyFieldRights(RecordMode) {
 // --- Save and delete -----------------------------------------------------------------------------------------
 
 bool frmPRT::validateSave() {
+  copyCaption_ = false;
   for (GridId id : kAllGrids) {
     pullGrid(id);
     view(id)->select(std::min(1, view(id)->Rows() - 1), 1);
@@ -925,13 +934,17 @@ void frmPRT::deleteDetails(SaveRun& run) {
 }
 
 void frmPRT::editStarted() {
-  // The product as it stands now: what other workstations posted since it was shown is the edit's start.
-  showRecord();
+  // The product as it stands now: what other workstations posted since it was shown is the edit's start. Its
+  // analysis tree stays as it is.
+  showProduct(false);
   nameAtEdit_ = Txt_PRT[1]->text();
   costAtEdit_ = text::readNumber(Txt_PRT[13]->text());
 }
 
-void frmPRT::prepareNewRecord() { importProcessSteps(settings_.routingImport); }
+void frmPRT::prepareNewRecord() {
+  copyCaption_ = true;
+  importProcessSteps(settings_.routingImport);
+}
 
 void frmPRT::importProcessSteps(int mode) {
   if (mode == 3) {

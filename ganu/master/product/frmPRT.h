@@ -157,6 +157,8 @@ class frmPRT : public records::RecordWindow {
   void refreshTotals();
   void rebuildLargeUnitLists();
   void showAnalysisTree();
+  // Shows the current product; its analysis tree is rebuilt only when asked.
+  void showProduct(bool rebuildAnalysis);
   void chooseFile(int which);
   void placeProductFiles(QWidget* page);
   void applyFieldRights(RecordMode mode);
@@ -179,6 +181,7 @@ class frmPRT : public records::RecordWindow {
   std::unique_ptr<picker::PickTargetRegistration> bomTarget_;
   bool mirroring_ = false;
   bool painting_ = false;
+  bool copyCaption_ = false;  // the quick-find button reads "複製": set by add, cleared by the next command
   // Decided before the save's run: what it renames and re-prices.
   QString nameAtEdit_;
   double costAtEdit_ = 0;

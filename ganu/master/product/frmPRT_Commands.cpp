@@ -10,6 +10,7 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -19,7 +20,6 @@
 #include "ganu/master/product/ProductFiles.h"
 #include "ganu/master/product/Text.h"
 #include "ganu/master/product/frmPRT.h"
-#include "ganu/master/staff/StaffSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -28,10 +28,6 @@
 namespace ganu::product {
 
 namespace {
-
-const QString kPictureFilter = QStringLiteral(
-    "所有圖檔 (*.bmp *.ico *.wmf *.jpg *.gif);;點陣圖 (*.bmp);;圖示檔(*.ico);;中繼檔 (*.wmf);;jpeg檔 (*.jpg);;"
-    "Gif檔 (*.gif);;所有檔案 (*)");
 
 // A grid's rows 0 (titles) to the last row above its entry row, as the card prints them.
 std::vector<QStringList> cardRows(const grid::FlexGrid* g) {
@@ -151,7 +147,7 @@ void frmPRT::showProductPicture(const QString& stored) {
 }
 
 void frmPRT::chooseFile(int which) {
-  const QString chosen = QFileDialog::getOpenFileName(this, u("開啟圖檔"), QString(), kPictureFilter);
+  const QString chosen = QFileDialog::getOpenFileName(this, u("開啟圖檔"), QString(), pictureFileFilter());
   if (chosen.isEmpty()) {
     platform::inform(u("未選擇圖檔"), u("取消"));
     return;
@@ -175,18 +171,12 @@ void frmPRT::takePictureFile(const QString& chosen) {
     Txt_PRT[8]->clear();
     return;
   }
-  QImageReader reader(chosen);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    platform::prompter().message(reader.errorString(), u("無法載入圖檔"), platform::Icon::Warning);
-    return;
-  }
   // Every workstation reads the picture from the shared picture folder: the file is copied there and kept by name.
-  const std::optional<QString> stored = staff::keepPhoto(chosen);
+  const std::optional<QString> stored = keepPictureFile(chosen);
   if (!stored) return;
-  picture_ = image;
   pictureFile_ = session().gPicDir + *stored;
-  Image1->setPixmap(QPixmap::fromImage(image).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  picture_ = QImage(pictureFile_);
+  Image1->setPixmap(QPixmap::fromImage(picture_).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   Txt_PRT[8]->setText(*stored);
 }
 

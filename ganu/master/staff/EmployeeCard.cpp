@@ -56,10 +56,11 @@ QString printed(const QVariant& value, Printed form) {
       return records::cardDateText(value);
     case Printed::Money:
       return grid::formatNumber(NzNum(value), u("#,##") + session().gPriceFmt);
+    // A yes is 1 (older rows hold -1): any number but 0.
     case Printed::YesNo:
-      return NzNum(value) == -1 ? u("是") : u("否");
+      return NzNum(value) != 0 ? u("是") : u("否");
     case Printed::HasNot:
-      return NzNum(value) == -1 ? u("有") : u("無");
+      return NzNum(value) != 0 ? u("有") : u("無");
     case Printed::AsStored:
       break;
   }

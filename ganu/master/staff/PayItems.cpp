@@ -51,7 +51,7 @@ void writePayItems(SaveRun& run, const QString& code, const std::vector<PayItem>
   const QString insert =
       QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (編號, 薪資科目, 類別, 計稅, 加扣, 金額) VALUES (?, ?, ?, ?, ?, ?)");
   for (const PayItem& item : items)
-    run.execute(insert, {code, item.name, item.category, item.taxable ? -1 : 0, item.sign,
+    run.execute(insert, {code, item.name, item.category, item.taxable ? 1 : 0, item.sign,
                          text::readNumber(item.amount)});
 }
 

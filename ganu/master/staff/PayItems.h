@@ -34,7 +34,7 @@ std::vector<PayItem> listPayItemTypes(db::Connection& other);
 void fillStoredPayItems(std::vector<PayItem>& items, db::Connection& master, const QString& code);
 
 // Inside the employee's save: every stored item of the employee deleted, then one row per item, an empty amount
-// as 0 and the taxable flag as -1 or 0.
+// as 0 and the taxable flag as 1 or 0.
 void writePayItems(SaveRun& run, const QString& code, const std::vector<PayItem>& items);
 
 }  // namespace ganu::staff

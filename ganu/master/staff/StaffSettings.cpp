@@ -48,27 +48,6 @@ void StaffSettings::save() const {
 
 int StaffSettings::width() const { return std::max(1, text::clampToInt<int>(text::readNumber(digits))); }
 
-std::optional<QString> keepPhoto(const QString& chosenPath) {
-  const QString name = QFileInfo(chosenPath).fileName();
-  const QString folder = session().gPicDir;
-  const QString target = folder + name;
-  if (QFileInfo(chosenPath).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) return name;
-  if (QFile::exists(target)) {
-    if (platform::prompter().message(QStringLiteral("圖檔資料夾已有 ") + name + QStringLiteral(" ，確定要取代嗎？"),
-                                     QStringLiteral("圖檔"), platform::Icon::Question,
-                                     platform::Buttons::YesNo) != platform::Answer::Yes)
-      return std::nullopt;
-    QFile::remove(target);
-  }
-  QDir().mkpath(folder);
-  QFile source(chosenPath);
-  if (!source.copy(target)) {
-    showError(fileErrorText(source, target), QStringLiteral(" "), QStringLiteral("錯誤"));
-    return std::nullopt;
-  }
-  return name;
-}
-
 QString photoFile(const QString& stored) {
   if (stored.isEmpty()) return {};
   const QString name = QFileInfo(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();

@@ -24,10 +24,7 @@ struct StaffSettings {
 // The default job-title list.
 QString defaultTitles();
 
-// Photos (D9): a picture file chosen for an employee is copied into the picture folder and stored by its plain
-// name. A name already taken there is replaced only when the user agrees. Returns the stored name, or nothing
-// when the user declined or the copy failed (shown).
-std::optional<QString> keepPhoto(const QString& chosenPath);
+// Photos (D9) are kept in the picture folder by keepPictureFile (ganu/core/Pictures.h) and stored by name.
 // The file a stored photo name stands for: the name inside the picture folder; a full path of old data is read
 // by its file name inside the picture folder. "" for an empty name.
 QString photoFile(const QString& stored);

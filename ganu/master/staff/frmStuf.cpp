@@ -24,6 +24,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -438,13 +439,6 @@ bool frmStuf::validateSave() {
   return true;
 }
 
-void frmStuf::writeRecord(db::Snapshot& records, SaveRun& run) {
-  RecordWindow::writeRecord(records, run);
-  // A yes is stored as -1, as every reader of the table compares it.
-  for (const char* column : kFlagColumns)
-    if (records.value(u(column)).toInt() != 0) records.setValue(u(column), -1);
-}
-
 void frmStuf::writeDetails(SaveRun& run) { writePayItems(run, CusTxt[0]->text(), payItems()); }
 
 void frmStuf::reportDuplicateNumber(const ErrorText&) {
@@ -504,9 +498,7 @@ void frmStuf::pickBracket(bool health) {
 // --- Photo, addresses, helper input ----------------------------------------------------------------------
 
 void frmStuf::choosePhotoFile() {
-  const QString filters = u("所有圖檔 (*.bmp *.ico *.wmf *.jpg *.gif);;點陣圖 (*.bmp);;圖示檔(*.ico);;中繼檔 (*.wmf);;"
-                            "Jpeg檔 (*.jpg);;Gif檔 (*.gif);;所有檔案 (*)");
-  const QString path = QFileDialog::getOpenFileName(this, u("開啟圖檔"), QString(), filters);
+  const QString path = QFileDialog::getOpenFileName(this, u("開啟圖檔"), QString(), pictureFileFilter());
   if (path.isEmpty()) {
     inform(u("未選擇圖檔"), u("取消"));
     return;
@@ -521,7 +513,7 @@ void frmStuf::takePhoto(const QString& chosenPath) {
     shownPhoto_.clear();
     return;
   }
-  const std::optional<QString> stored = keepPhoto(chosenPath);
+  const std::optional<QString> stored = keepPictureFile(chosenPath);
   if (!stored) return;
   CusTxt[16]->setText(*stored);
   showPhoto(*stored);

@@ -74,7 +74,6 @@ class frmStuf : public records::RecordWindow {
   void clearForm() override;
   void showRecord() override;
   bool validateSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
   QString proposeNumber() override;
   void prepareNewRecord() override;

@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/Dates.h"
@@ -38,7 +40,9 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 const QString kTradeKind = u("交易單");
 const QString kOutsourcedTitle = u("委入單");
 const QString kRequisitionKind = u("請採單");
-const QString kMarginDefault = u("300,360,450");
+// With these margins a half-page note of the delivered layout (page header 2430, eight lines of 400, page footer
+// 1620) fills one 5.5 in sheet (7920 twips) exactly: a larger bottom margin pushes every note onto a second sheet.
+const QString kMarginDefault = u("300,360,370");
 const QString kPickedMarginDefault = u("100,600,450");
 const QString kDefaultTitles = u("出貨單,進貨單,報價單,銷退單,進退單,委出單,委入單,維修單,堪退單,訂單,採購單");
 // The layout editors the option frames open, when their folders have registered them.
@@ -433,6 +437,7 @@ void frmPrintSel::showEvent(QShowEvent* event) {
 void frmPrintSel::load() {
   loading_ = true;
   PrtYn = 0;
+  setWindowTitle(u("列印選項"));  // a printer change of the last opening named itself in the caption
   // The date boxes take dates in the session's date form (western or ROC years).
   for (QLineEdit* box : MBox_Imp) box->setInputMask(DateInputMask(session().gDateMask));
   Combo1->clear();
@@ -553,13 +558,24 @@ void frmPrintSel::modeChanged() {
   }
   Command1->setToolTip(half ? u("設定為中一刀預設值") : u("設定為A4報表預設值"));
   const QString remembered = half ? printerHalfPage_ : printerA4_;
-  if (!remembered.isEmpty() && remembered != Combo1->currentText() && Combo1->findText(remembered) >= 0) {
-    Combo1->setCurrentText(remembered);
-    printerPicked();
+  if (!remembered.isEmpty() && remembered != Combo1->currentText()) {
+    // A remembered printer that is no longer installed is still tried, so that the user is told.
+    if (Combo1->findText(remembered) >= 0) Combo1->setCurrentText(remembered);
+    changePrinter(remembered);
   }
 }
 
-void frmPrintSel::printerPicked() { loadMarginsOf(Combo1->currentText(), kPickedMarginDefault); }
+void frmPrintSel::printerPicked() { changePrinter(Combo1->currentText()); }
+
+void frmPrintSel::changePrinter(const QString& name) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = report::SetPrinterAsDefault(name);
+  QApplication::restoreOverrideCursor();
+  const QString text = changed ? QString(u("變更 ") + name + u(" 為預設印表機")) : QString(name + u(" 無法變更為預設印表機"));
+  platform::prompter().message(text, u("變更預設印表機"), platform::Icon::Warning, platform::Buttons::Ok);
+  setWindowTitle(u("列印選項 ( ") + text + u(" )"));
+  loadMarginsOf(name, kPickedMarginDefault);
+}
 
 void frmPrintSel::loadMarginsOf(const QString& printer, const QString& fallback) {
   const QString stored = setting(printer, fallback);
@@ -615,6 +631,10 @@ void frmPrintSel::openEditor(const QString& windowName) {
   QWidget* editor = factory();
   if (!editor) return;
   editor->setAttribute(Qt::WA_DeleteOnClose);
+  // The trade layout editor opens on the style chosen here.
+  if (windowName == kTradeLayoutEditor)
+    if (auto* styles = editor->findChild<QTabWidget*>(u("SSTab1")))
+      styles->setCurrentIndex(std::clamp(groupIndex(u("Op7")), 0, styles->count() - 1));
   if (auto* dialog = qobject_cast<QDialog*>(editor)) {
     dialog->exec();
   } else {

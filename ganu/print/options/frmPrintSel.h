@@ -112,6 +112,9 @@ class frmPrintSel : public QDialog {
   void chooseMode(int mode);
   void modeChanged();
   void printerPicked();
+  // The printer change: the printer becomes the program's printer at once, the dialog says so in a box and in its
+  // caption, and shows that printer's margins.
+  void changePrinter(const QString& name);
   void loadMarginsOf(const QString& printer, const QString& fallback);
   void rememberPrinter();
   void applyFrames();

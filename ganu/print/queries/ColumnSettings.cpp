@@ -135,16 +135,18 @@ void ColumnSettings::setPriority(int row, int priority) {
 
 std::optional<ColumnSettings::Stored> ColumnSettings::save() const {
   QStringList fields, shown;
-  std::vector<const ColumnRow*> slots(kMaxSortKeys + 1, nullptr);
+  std::vector<const ColumnRow*> keys;
   for (const ColumnRow& row : rows) {
     fields << row.name;
     if (row.shown) shown << row.name;
-    if (row.priority >= 1 && row.priority <= kMaxSortKeys) slots[size_t(row.priority)] = &row;
+    if (row.priority >= 1 && row.priority <= kMaxSortKeys) keys.push_back(&row);
   }
   if (shown.isEmpty()) return std::nullopt;
+  // By priority; keys typed with one priority are all kept, in the order of their rows.
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const ColumnRow* a, const ColumnRow* b) { return a->priority < b->priority; });
   QStringList sort;
-  for (const ColumnRow* row : slots)
-    if (row) sort << (row->sortType == kAscending ? row->name : row->name + kDesc);
+  for (const ColumnRow* row : keys) sort << (row->sortType == kAscending ? row->name : row->name + kDesc);
   return Stored{fields.join(QLatin1Char(',')), shown.join(QLatin1Char(',')), sort.join(QLatin1Char(','))};
 }
 

@@ -29,6 +29,8 @@ FontSpec font(const char* face, double size, bool bold = false) {
 constexpr int kPortraitWidth = 11250;
 constexpr int kLandscapeWidth = 16300;
 constexpr int kWidthMargin = 120;
+constexpr int kA4Width = 11906;  // twips
+constexpr int kA4Height = 16838;
 constexpr int kHeaderHeight = 960;
 constexpr int kShortHeaderHeight = 350;
 constexpr int kFieldCount = 40;
@@ -139,6 +141,10 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
   report::Report r = createRptFind1();
   r.Orientation = print.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   r.ReportWidth = print.landscape ? kLandscapeWidth : kPortraitWidth;
+  // The designed width centred on the A4 sheet: the columns start at the left margin and the widest list stays
+  // clear of the sheet's unprintable edges.
+  r.LeftMargin = r.RightMargin = ((print.landscape ? kA4Height : kA4Width) - r.ReportWidth) / 2;
+  r.TopMargin = r.LeftMargin;
   report::Section& ph = r.pageHeader();
   report::Section& detail = r.detail();
 

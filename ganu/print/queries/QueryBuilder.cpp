@@ -1,6 +1,7 @@
 #include "ganu/print/queries/QueryBuilder.h"
 
 #include "ganu/core/Dates.h"
+#include "ganu/print/queries/ColumnKinds.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -104,8 +105,12 @@ ColumnCatalog ColumnCatalog::read(db::Connection& connection, const QStringList&
     const db::Recordset rs = connection.query(QStringLiteral("PRAGMA table_info(") + db::quoteId(table) + ')');
     const int name = rs.columnIndex(QStringLiteral("name"));
     const int type = rs.columnIndex(QStringLiteral("type"));
-    for (int r = 0; r < rs.rowCount(); ++r)
-      columns.append({rs.value(r, name).toString(), rs.value(r, type).toString()});
+    for (int r = 0; r < rs.rowCount(); ++r) {
+      const QString column = rs.value(r, name).toString();
+      // Yes/no and byte columns are declared INTEGER in the files: their kind comes from their table's definition.
+      const QString defined = definedColumnType(table, column);
+      columns.append({column, defined.isEmpty() ? rs.value(r, type).toString() : defined});
+    }
     catalog.addTable(table, columns);
   }
   return catalog;
@@ -243,7 +248,7 @@ Condition CondToSql(const QueryContext& context, const QString& field, const QSt
   }
   const bool document = context.variant() == Variant::Document;
   const QString shownField =
-      document && field == kUndelivered ? QStringLiteral("(數量-已交量)") : field;
+      document && field == kUndelivered ? QStringLiteral("(數量 - 已交量)") : field;
   const QString expr = resolved.expression;
 
   if (resolved.typeClass == TypeClass::Text) {
@@ -278,7 +283,10 @@ Condition CondToSql(const QueryContext& context, const QString& field, const QSt
       const bool yes = word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
       if (!yes && word.compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0)
         return failed(QStringLiteral("是/否欄位只能輸入 Y、N、是、否、已、未、1 或 0：") + value);
-      c.sql = {head, {yes ? 1 : 0}};
+      // Any stored value but 0 reads as yes (older rows hold -1) and a missing value as no, as the check boxes
+      // show them.
+      c.sql = {QStringLiteral("(IFNULL(") + expr + QStringLiteral(", FALSE) <> FALSE) ") + comparison + QStringLiteral(" ?"),
+               {yes ? 1 : 0}};
       c.readable = shownHead + word;
       return c;
     }
@@ -377,7 +385,12 @@ Sql documentPeriod(const QueryContext& context, const QueryInput& input) {
 }
 
 Sql datePeriod(const QueryContext& context, const QueryInput& input) {
-  return {context.resolve(QStringLiteral("日期")).expression + QStringLiteral(" BETWEEN ? AND ?"),
+  // A table without 日期 still names the column, so that the database refuses the statement by its missing
+  // column (and the run reports it) instead of a condition without a left side.
+  const ResolvedField date = context.resolve(QStringLiteral("日期"));
+  const QString expression = date.found ? date.expression
+                                        : db::quoteId(context.table()) + QLatin1Char('.') + db::quoteId(QStringLiteral("日期"));
+  return {expression + QStringLiteral(" BETWEEN ? AND ?"),
           {DateStrToLong(input.periodFrom), DateStrToLong(input.periodTo)}};
 }
 

@@ -181,7 +181,11 @@ void QueryDialog::resizeEvent(QResizeEvent* event) {
 
 void QueryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!loaded_) load();
+  if (loaded_) return;
+  load();
+  // A master or product query whose table cannot be read ends the opening: back to the caller, which gets no
+  // answer. The document search stays open with what it loaded.
+  if (!context_ && variant_ != Variant::Document) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void QueryDialog::resolveKind() {

@@ -1,7 +1,9 @@
 #include "ganu/print/queries/QueryPrint.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"

@@ -1,5 +1,6 @@
 #include "ganu/print/queries/frmPrintSelQ2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -112,9 +113,10 @@ void frmPrintSelQ2::load() {
   Combo1->setCurrentText(current);
   Check2->setVisible(nType == 1);
   const QString a4 = printSetting("PrintMacA4", "");
-  if (!a4.isEmpty() && a4 != current && Combo1->findText(a4) >= 0) {
-    Combo1->setCurrentText(a4);
-    Combo1_Click();
+  if (!a4.isEmpty() && a4 != current) {
+    // A remembered printer that is no longer installed is still tried, so that the user is told.
+    if (Combo1->findText(a4) >= 0) Combo1->setCurrentText(a4);
+    changePrinter(a4);
   }
   showTotal();
   CenterForm(this);
@@ -156,17 +158,16 @@ void frmPrintSelQ2::Cmd_CanSel_Click() {
   for (QCheckBox* b : Chk) b->setChecked(false);
 }
 
-// The printer picked becomes the program's current printer (the system's default stays as it is).
-void frmPrintSelQ2::Combo1_Click() {
-  const QString name = Combo1->currentText();
-  if (report::printerChoices().contains(name)) {
-    report::setProgramPrinter(name);
-    platform::prompter().message(QStringLiteral("變更 ") + name + QStringLiteral(" 為預設印表機。"),
-                                 QStringLiteral("變更預設印表機"), platform::Icon::Warning, platform::Buttons::Ok);
-  } else {
-    platform::prompter().message(name + QStringLiteral(" 無法變更為預設印表機。"), QStringLiteral("變更預設印表機"),
-                                 platform::Icon::Warning, platform::Buttons::Ok);
-  }
+void frmPrintSelQ2::Combo1_Click() { changePrinter(Combo1->currentText()); }
+
+// The printer becomes the program's current printer (the system's default stays as it is); nothing else changes.
+void frmPrintSelQ2::changePrinter(const QString& name) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = report::SetPrinterAsDefault(name);
+  QApplication::restoreOverrideCursor();
+  platform::prompter().message(changed ? QString(QStringLiteral("變更 ") + name + QStringLiteral(" 為預設印表機。"))
+                                       : QString(name + QStringLiteral(" 無法變更為預設印表機。")),
+                               QStringLiteral("變更預設印表機"), platform::Icon::Warning, platform::Buttons::Ok);
 }
 
 void frmPrintSelQ2::Cmd_Ok_Click() {

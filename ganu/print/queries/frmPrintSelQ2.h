@@ -62,6 +62,8 @@ class frmPrintSelQ2 : public QDialog {
  private:
   void buildControls();
   void showTotal();
+  // Makes the printer the program's printer and says so (or that it cannot) in a box.
+  void changePrinter(const QString& name);
   bool loaded_ = false;
 };
 

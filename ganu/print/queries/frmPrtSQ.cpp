@@ -107,6 +107,8 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   placeWindow(this, QPoint(twipsToPx(this, storedTwips(QStringLiteral("QFromLeft"), 4290)),
                            twipsToPx(this, storedTwips(QStringLiteral("QFromTop"), 1200))));
   Combo1->setCurrentText(QString::number(storedTwips(QStringLiteral("QFontSize"), 10)));
+  // Applied here too: a stored size equal to the box's first entry changes nothing in the box.
+  fa->setFontSize(text::readNumber(Combo1->currentText()));
   Combo2->clear();
   Combo2->addItem(QStringLiteral("全部"));
   const QString categories =

@@ -198,6 +198,16 @@ bool frmFPrSetPrt2::ChkData() {
     if (total(s) > styleLimit(s))
       return refuse(QStringLiteral("樣式%1欄位寬度太大，無法超過%2，請修正！").arg(s).arg(styleLimit(s)),
                     QStringLiteral("欄位錯誤"));
+  // A ticked column of width 0 would print as nothing: refused, on the tab of its style.
+  for (int s = 1; s <= kStyles; ++s) {
+    const std::vector<ColumnValues> values = styles[size_t(s - 1)]->values();
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (!values[i].shown || values[i].width > 0) continue;
+      SSTab1->setCurrentIndex(s - 1);
+      return refuse(QStringLiteral("樣式%1第%2欄寬度為0，列印時看不到此欄，請修正！").arg(s).arg(i + 1),
+                    QStringLiteral("欄位錯誤"));
+    }
+  }
   struct Refusal {
     const char* text;
     const char* title;

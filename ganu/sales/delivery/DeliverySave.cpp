@@ -23,17 +23,20 @@ std::optional<QStringList> linkFields(const QString& link, int fields) {
 }
 
 // Order link: 0 "訂單", 1 order number, 2 code, 3 ordered, 4 open, 5 taken, 6 customer's order number, 7 項次.
+// The mark says whether the order line is delivered in full once this delivery is added, judged by what the line
+// holds inside the run: after the save's own give-backs of deleted lines, and after other notes stored since the
+// import dialog listed it.
 bool markOrderLine(SaveRun& run, const LinkedLine& line, const QString& noteNo) {
   const std::optional<QStringList> f = linkFields(line.link, 8);
   if (!f) return false;
   const QString lines = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
   const QString orderNo = f->at(1);
   const double lineNo = text::readNumber(f->at(7));
-  const db::Recordset found = run.query(QStringLiteral("SELECT 單號 FROM ") + lines +
+  const db::Recordset found = run.query(QStringLiteral("SELECT 單號, IFNULL(數量, 0), IFNULL(已交量, 0) FROM ") + lines +
                                             QStringLiteral(" WHERE 編號 = ? AND 項次 = ? LIMIT 1"),
                                         {orderNo, lineNo});
   if (found.isEmpty()) return false;
-  const bool full = text::readNumber(f->at(5)) >= text::readNumber(f->at(4));
+  const bool full = found.value(0, 2).toDouble() + line.quantity >= found.value(0, 1).toDouble();
   const QString list = AppendDeliveryMark(NzStr(found.value(0, 0)), QStringLiteral("銷"), QStringLiteral("分銷"),
                                           noteNo, full);
   run.execute(QStringLiteral("UPDATE ") + lines +
@@ -79,19 +82,23 @@ QString AppendDeliveryMark(const QString& list, const QString& fullMark, const Q
   return entries.join(kComma);
 }
 
+int MarkOrderLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo) {
+  int marked = 0;
+  for (const LinkedLine& line : lines)
+    if (isOrderLink(line.link) && markOrderLine(run, line, noteNo)) ++marked;
+  return marked;
+}
+
+int MarkWorkOrderLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo, double factor) {
+  int marked = 0;
+  for (const LinkedLine& line : lines)
+    if (isWorkOrderLink(line.link) && markWorkOrderLine(run, line, noteNo, factor)) ++marked;
+  return marked;
+}
+
 MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
                            double workOrderFactor) {
-  MarkResult result;
-  for (const LinkedLine& line : lines) {
-    if (isOrderLink(line.link) && markOrderLine(run, line, noteNo)) {
-      ++result.orders;
-      result.markedRows.push_back(line.row);
-    } else if (isWorkOrderLink(line.link) && markWorkOrderLine(run, line, noteNo, workOrderFactor)) {
-      ++result.workOrders;
-      result.markedRows.push_back(line.row);
-    }
-  }
-  return result;
+  return {MarkOrderLines(run, lines, noteNo), MarkWorkOrderLines(run, lines, noteNo, workOrderFactor)};
 }
 
 std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines) {
@@ -154,6 +161,12 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
     insert.run();
     insert.reset();
   }
+}
+
+bool InvoiceNamesNote(const QString& noteNo) {
+  return !openConnection(&Session::gConnStmt)
+              .scalar(QStringLiteral("SELECT 1 FROM 發票單 WHERE 出貨單號 = ? AND IFNULL(作廢, 0) = 0 LIMIT 1"), {noteNo})
+              .isNull();
 }
 
 void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,

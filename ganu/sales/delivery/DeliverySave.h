@@ -36,17 +36,22 @@ struct LinkedLine {
 };
 
 struct MarkResult {
-  std::vector<int> markedRows;  // the rows whose link record was used
-  int orders = 0;               // order lines marked
-  int workOrders = 0;           // work-order lines marked
+  int orders = 0;      // order lines marked
+  int workOrders = 0;  // work-order lines marked
 };
 
-// Marks the source line of every linked line in the run: an order line gets its mark in 單號 and the line's
-// quantity added to 已交量; a work-order line gets its mark in 單號2 (the first line of that work order with the
-// link's product, specification, process kind and quantity). Each line is marked by the kind of its own record;
-// a source line not found is skipped. The run holds the order file (orders) and the work-order file.
+// Marks the source line of every linked line in the run, each by the kind of its own record; a source line not
+// found is skipped. The run holds the order file (orders) and the work-order file. The save runs it after the
+// give-back of the lines deleted during the edit, so that a mark judges the source line as the save leaves it.
 MarkResult MarkSourceLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo,
                            double workOrderFactor);
+// The order lines: each gets its mark in 單號 ("銷" when 已交量 with this line's quantity reaches the line's 數量,
+// else "分銷") and the quantity added to 已交量. Returns the number marked.
+int MarkOrderLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo);
+// The work-order lines: the first line of that work order with the link's product, specification, process kind
+// and quantity gets its mark in 單號2 ("出貨" when the link's delivered quantity reaches the line's quantity times
+// `factor`, else "分出貨"). Returns the number marked.
+int MarkWorkOrderLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo, double factor);
 // The files the marks of these lines write.
 std::vector<ConnectionMember> markFiles(const std::vector<LinkedLine>& lines);
 
@@ -99,6 +104,10 @@ class InvoiceNumberTaken : public RuntimeError {
 // the new one with its lines when its number is not empty. A new number that an invoice has by then raises
 // InvoiceNumberTaken, so that two workstations never issue one number twice.
 void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& content);
+
+// Whether a live (not voided) invoice names `noteNo` as its 出貨單號. A deleted note's invoice stays until it is
+// voided, so its number is not free for a later note: the invoice would then seem to belong to that note.
+bool InvoiceNamesNote(const QString& noteNo);
 
 // --- Voucher ----------------------------------------------------------------------------------------------------
 

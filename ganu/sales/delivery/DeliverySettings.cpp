@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ganu/documents/DocumentWindow.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -24,18 +25,6 @@ bool flag(const QString& section, const char* key, const char* fallback) {
 }
 int whole(const QString& section, const char* key, const char* fallback) {
   return text::clampToInt<int>(text::readNumber(read(section, key, fallback)));
-}
-
-std::optional<QList<int>> widthsOf(const QString& stored) {
-  const QStringList parts = stored.split(QLatin1Char(','));
-  if (parts.size() < 11) return std::nullopt;
-  QList<int> widths;
-  for (int i = 0; i < 11; ++i) {
-    const std::optional<double> v = text::readWholeNumber(parts[i]);
-    if (!v) return std::nullopt;
-    widths << text::clampToInt<int>(*v);
-  }
-  return widths;
 }
 
 }  // namespace
@@ -64,17 +53,9 @@ DeliverySettings LoadNoteSettings() {
   return s;
 }
 
-int columnWidthMode() { return whole(kTrade, "DvrLW", "0"); }
-
-QList<int> rememberedWidths() {
-  if (const auto widths = widthsOf(read(kTrade, "DvrLWs", kDefaultWidths.toUtf8().constData()))) return *widths;
-  return *widthsOf(kDefaultWidths);
-}
-
-void saveRememberedWidths(const QList<int>& widths) {
-  QString text;
-  for (int w : widths) text += QString::number(w) + QLatin1Char(',');
-  platform::SaveSetting(kTrade, QStringLiteral("DvrLWs"), text);
+const documents::ColumnWidthSetting& noteWidthSetting() {
+  static const documents::ColumnWidthSetting setting{kTrade, QStringLiteral("DvrLWs"), kDefaultWidths, 11};
+  return setting;
 }
 
 }  // namespace ganu::delivery

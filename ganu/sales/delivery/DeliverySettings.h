@@ -2,6 +2,10 @@
 #include <QList>
 #include <QString>
 
+namespace ganu::documents {
+struct ColumnWidthSetting;
+}
+
 namespace ganu::delivery {
 
 // The delivery-note options as the window keeps them after LoadNoteSettings (section Trade, keys Dvr...; section
@@ -29,11 +33,8 @@ struct DeliverySettings {
 };
 
 DeliverySettings LoadNoteSettings();
-// The column-width mode Trade / DvrLW: 0 widths taken over when the settings dialog closes, 1 saved at every close.
-int columnWidthMode();
 // The remembered widths of grid columns 1 to 11 (Trade / DvrLWs); a stored list of fewer than eleven whole
 // numbers falls back to the default list.
-QList<int> rememberedWidths();
-void saveRememberedWidths(const QList<int>& widths);
+const documents::ColumnWidthSetting& noteWidthSetting();
 
 }  // namespace ganu::delivery

@@ -42,12 +42,13 @@ class frmDDvr : public documents::DocumentWindow {
   static Parameters parametersOfNote();
 
   const DeliverySettings& settings() const { return settings_; }
-  // Stores the grid's current widths of columns 1 to 11 as the remembered widths.
-  void SaveColumnWidths();
   // Lays the grid out anew, empty.
   void ResetLineGrid();
-  // The settings dialog; replaced in tests.
-  std::function<void(QWidget* parent)> settingsDialog;
+  // The save key's action: the checks (validateSave), the questions and the plan (planSave), then one run that
+  // stores the header (WriteHeaderRecord), the lines (WriteDetailLines) with what they post and mark.
+  void SaveDeliveryNote();
+  // The stored lines of the note on display, in the grid anew.
+  void LoadDetailLines();
   // The old-invoice question frmDDvrAcPyAsk (1 void, 2 delete, 3 keep); replaced in tests.
   std::function<int(QWidget* parent)> oldInvoiceQuestion;
 
@@ -63,34 +64,14 @@ class frmDDvr : public documents::DocumentWindow {
   print::reports::TradeDocPrint notePrint() const;
 
   std::array<QLineEdit*, 23> Txt{};
-  std::array<QLineEdit*, 4> MBox_Imp{};
-  std::array<QToolButton*, 4> Cmd_Date{};
-  std::array<QComboBox*, 3> Comb{};
   std::array<QCheckBox*, 3> Chk{};
-  std::array<QRadioButton*, 3> Op{};
-  QButtonGroup* OpGroup = nullptr;
-  QPlainTextEdit* Txt7 = nullptr;   // 單據附註 (several lines; Txt(7) is its field)
   QPlainTextEdit* Txt18 = nullptr;  // 備註
-  QLabel* Lab_Imp = nullptr;
-  QToolButton* Cmd_FacData = nullptr;
-  QToolButton* Cmd_User = nullptr;
-  QToolButton* Cmd_Part = nullptr;
-  QToolButton* Cmd_Down = nullptr;
   QToolButton* Cmd_AcPyn = nullptr;
   QPushButton* Command1 = nullptr;  // 訂單轉入(&M)
   QPushButton* Command2 = nullptr;  // 產品庫存分析
   QPushButton* Command4 = nullptr;  // 託工單
-  QToolButton* UpDownUp = nullptr;  // UpDown1: the discount spinner
-  QToolButton* UpDownDown = nullptr;
-  QLineEdit* TxtFind = nullptr;
-  QTabWidget* SSTab1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  grid::FlexGrid* fa = nullptr;
 
  protected:
-  void prepareWindow() override;
-  void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
@@ -102,32 +83,33 @@ class frmDDvr : public documents::DocumentWindow {
   void deleteDetails(SaveRun& run) override;
   void editStarted() override;
   void prepareNewRecord() override;
+  // The next note number that neither a note nor a live invoice names.
+  QString proposeNumber() override;
+  // A typed number that a live invoice names is taken too.
+  bool numberTakenElsewhere(const QString& number) const override;
   bool confirmEdit() override;
   std::optional<QString> chooseRecordToFind() override;
-  void runSettings() override;
+  void reloadSettings() override;
   void printRecord() override { PrintDeliveryNote(); }
-  void windowClosing() override;
-  void focusAfterCancel() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
-  void resizeEvent(QResizeEvent* event) override;
+
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
 
  private:
+  // The delivery note's own header columns and its own writes of the save's run.
+  void WriteHeaderRecord(db::Snapshot& records, SaveRun& run);
+  void WriteDetailLines(SaveRun& run);
   void build();
-  QWidget* buildBasicPage();
-  QWidget* buildAdvancedPage();
-  void buildLines();
-  void buildTotals();
-  void mapFields();
-  void wireHeader();
   void lineLoaded(int row);
   // The line options of the settings in use.
   void applyLineRules();
-  void spinDiscount(int step);
-  QLineEdit* dateBox(QWidget* page, int i, int left, int top);
 
   // The save's checks before its plan, each with its stop message.
   bool checkInvoiceNumber();
-  bool checkTypedNumberFree();
   // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
   std::optional<bool> askShortage(const GridLines& lines, int stockMode);
   InvoiceContent invoiceContent() const;
@@ -153,7 +135,6 @@ class frmDDvr : public documents::DocumentWindow {
 
   DeliverySettings settings_;
   DeliverySettings layout_;  // the settings the grid was laid out with at the window's start
-  QList<int> widths_;
   records::FieldMap* fields_ = nullptr;
 };
 

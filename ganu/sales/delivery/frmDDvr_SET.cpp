@@ -44,61 +44,21 @@ const CheckKey kChecks[] = {
     {12, "Trade", "DvrACPr", "0", "出貨自動更改產品單價(售價)"},
 };
 
-QString get(const char* section, const char* key, const char* fallback) {
-  return platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(fallback));
-}
-void put(const char* section, const char* key, const QString& value) {
-  platform::SaveSetting(QString::fromUtf8(section), QString::fromUtf8(key), value);
-}
-QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace
 
-frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
+frmDDvr_SET::frmDDvr_SET(QWidget* parent)
+    : DocumentSettingsDialog(QStringLiteral("Dvr"), QStringLiteral("TradADSt"), parent) {
   setObjectName(QStringLiteral("frmDDvr_SET"));
   setWindowTitle(QStringLiteral("出貨單設定"));
-  setModal(true);
-  const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
-  const auto frame = [&](const char* name, const char* title, QRect geometry) {
-    auto* f = placeChild<QGroupBox>(this, QString::fromUtf8(name), geometry);
-    f->setTitle(QString::fromUtf8(title));
-    return f;
-  };
-  const auto fr = [&](QWidget* f, int l, int t, int w, int h) { return twipsRect(f, l, t, w, h); };
-  // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); no upper limit.
-  const auto upDown = [&](QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top) {
-    const std::array<QToolButton*, 2> pair = placeUpDown(f, box, low, 1e300);
-    pair[0]->setObjectName(name + QStringLiteral("Up"));
-    pair[0]->setGeometry(fr(f, left, top, 255, 165));
-    pair[1]->setObjectName(name + QStringLiteral("Down"));
-    pair[1]->setGeometry(fr(f, left, top + 165, 255, 165));
-    return pair;
-  };
-
-  QGroupBox* number = frame("Frame1", "編號", r(120, 120, 3000, 1000));
-  Option1[1] = placeChild<QRadioButton>(number, QStringLiteral("Option11"), fr(number, 150, 300, 2700, 300), QStringLiteral("系統自動產生"));
-  Option1[0] = placeChild<QRadioButton>(number, QStringLiteral("Option10"), fr(number, 150, 620, 2700, 300), QStringLiteral("使用者自行輸入"));
-
-  QGroupBox* lines = frame("Frame2", "交易明細", r(3240, 120, 5600, 1800));
-  placeChild<QLabel>(lines, QString(), fr(lines, 150, 330, 900, 300), QStringLiteral("列   高："));
-  Text1 = placeChild<QLineEdit>(lines, QStringLiteral("Text1"), fr(lines, 1050, 300, 800, 330));
-  const auto rowHeight = upDown(lines, Text1, 200, QStringLiteral("UpDown1"), 1860, 300);  // rows of 200 at least
-  UpDown1Up = rowHeight[0];
-  UpDown1Down = rowHeight[1];
-  placeChild<QLabel>(lines, QString(), fr(lines, 2300, 330, 1100, 300), QStringLiteral("字型大小："));
-  Combo1 = placeChild<QComboBox>(lines, QStringLiteral("Combo1"), fr(lines, 3400, 300, 900, 330));
+  const auto fr = [&](QWidget* f, int l, int t, int w, int h) { return inTwips(f, l, t, w, h); };
+  placeCommonFrames();
   Combo1->setEditable(true);
-  for (int size = 8; size <= 20; ++size) Combo1->addItem(QString::number(size));
-  Opt[0] = placeChild<QRadioButton>(lines, QStringLiteral("Opt0"), fr(lines, 150, 800, 5300, 300), QStringLiteral("自訂行寬，以目前設定為基準"));
-  Opt[1] = placeChild<QRadioButton>(lines, QStringLiteral("Opt1"), fr(lines, 150, 1150, 5300, 300), QStringLiteral("自訂行寬，記憶每次調整值"));
-  auto* widthGroup = new QButtonGroup(this);
-  widthGroup->addButton(Opt[0]);
-  widthGroup->addButton(Opt[1]);
 
-  QGroupBox* other = frame("Frame3", "其他", r(120, 2040, 4300, 2900));
-  QGroupBox* detail = frame("Frame4", "出貨明細資料", r(4540, 2040, 4300, 2900));
-  QGroupBox* removal = frame("Frame5", "刪除附加功能", r(120, 5060, 4300, 1000));
-  QGroupBox* stock = frame("Frame6", "交易單據增減庫存", r(4540, 5060, 4300, 2200));
+  QGroupBox* other = frame("Frame3", "其他", QRect(120, 2040, 4300, 2900));
+  QGroupBox* detail = frame("Frame4", "出貨明細資料", QRect(4540, 2040, 4300, 2900));
+  QGroupBox* removal = frame("Frame5", "刪除附加功能", QRect(120, 5060, 4300, 1000));
+  QGroupBox* stock = placeStockFrame("Frame6", QRect(4540, 5060, 4300, 2200));
   const auto check = [&](int index, QWidget* f, int top) {
     const CheckKey* ck = nullptr;
     for (const CheckKey& c : kChecks)
@@ -124,64 +84,28 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent) : QDialog(parent) {
   check(6, detail, 700);
   check(8, removal, 300);
   check(10, removal, 640);
-  const char* modes[] = {"僅增減交易產品，不增減組成件", "不增減交易產品，僅增減組成件", "交易產品與組成件同時增減"};
-  auto* modeGroup = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    Op4[i] = placeChild<QRadioButton>(stock, QStringLiteral("Op4%1").arg(i), fr(stock, 150, 300 + 340 * i, 4000, 300),
-                                      QString::fromUtf8(modes[i]));
-    modeGroup->addButton(Op4[i], i);
-  }
   check(7, stock, 1340);
   check(9, stock, 1680);
 
-  CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), r(5000, 7400, 1200, 450), QStringLiteral("確定"));
-  CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), r(6300, 7400, 1200, 450), QStringLiteral("套用"));
-  CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), r(7600, 7400, 1200, 450), QStringLiteral("取消"));
-  resize(twipsToPx(this, 9000), twipsToPx(this, 8000));
-
-  connect(modeGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (on) stockModeChosen();
-  });
-  connect(CmdOK, &QPushButton::clicked, this, [this] {
-    save();
-    accept();
-  });
-  connect(CmdKs, &QPushButton::clicked, this, [this] { save(); });
-  connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
+  placeButtons(7400, 9000, 8000);
   load();
 }
 
-void frmDDvr_SET::load() {
-  Option1[get("Trade", "DvrANum", "1") == QStringLiteral("0") ? 0 : 1]->setChecked(true);
-  Text1->setText(get("Trade", "DvrLHW", "300"));
-  Combo1->setCurrentText(get("Trade", "DvrLFontSize", "12"));
-  Opt[get("Trade", "DvrLW", "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
-  for (const CheckKey& c : kChecks) Check[c.index]->setChecked(text::readNumber(get(c.section, c.key, c.fallback)) == 1);
-  Text2->setText(get("Trade", "DvrSmOtF", "其他"));
-  UDnTxt1->setText(text::numberText(text::readNumber(get("Trade", "DvrMks", "95"))));
-  const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", "TradADSt", "0"))), 0, 2);
-  Op4[mode]->setChecked(true);
-  stockModeChosen();
+void frmDDvr_SET::loadOwn() {
+  for (const CheckKey& c : kChecks)
+    Check[c.index]->setChecked(text::readNumber(get(c.section, QString::fromUtf8(c.key), c.fallback)) == 1);
+  Text2->setText(get("Trade", key("SmOtF"), "其他"));
+  UDnTxt1->setText(text::numberText(text::readNumber(get("Trade", key("Mks"), "95"))));
 }
 
-void frmDDvr_SET::stockModeChosen() { Check[7]->setEnabled(!Op4[0]->isChecked()); }
+void frmDDvr_SET::stockModeChosen() {
+  if (Check[7]) Check[7]->setEnabled(!Op4[0]->isChecked());
+}
 
-void frmDDvr_SET::save() {
-  if (text::readNumber(Text1->text()) < 200) Text1->setText(QStringLiteral("200"));
-  put("Trade", "DvrANum", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  put("Trade", "DvrLHW", Text1->text());
-  put("Trade", "DvrLFontSize", Combo1->currentText());
-  put("Trade", "DvrLW", Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  put("Trade", "DvrMks", text::numberText(text::readNumber(UDnTxt1->text())));
-  put("Trade", "DvrSmOtF", Text2->text());
-  int mode = 0;
-  for (int i = 0; i < 3; ++i)
-    if (Op4[i]->isChecked()) {
-      mode = i;
-      break;
-    }
-  put("Sys", "TradADSt", QString::number(mode));
-  for (const CheckKey& c : kChecks) put(c.section, c.key, flagText(Check[c.index]->isChecked()));
+void frmDDvr_SET::saveOwn() {
+  put("Trade", key("Mks"), text::numberText(text::readNumber(UDnTxt1->text())));
+  put("Trade", key("SmOtF"), Text2->text());
+  for (const CheckKey& c : kChecks) put(c.section, QString::fromUtf8(c.key), flagText(Check[c.index]->isChecked()));
 }
 
 }  // namespace ganu::delivery

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include "ganu/core/Pictures.h"
@@ -124,6 +125,28 @@ TEST_F(PicturesTest, NamesWithSeparatorsOrParentFolderOpenNothingAndSaySo) {
   EXPECT_EQ(GetProductPicturePath(QStringLiteral("../P001")), QString());
   expectRefused(QStringLiteral("../P001"));
   EXPECT_THROW(ProbePictureFile(QStringLiteral("../P001"), {}, 0), db::Error);
+}
+
+// A chosen picture lands in the shared picture folder by its name; a file that is no picture is refused before
+// anything is copied. The choosers offer PNG files among the pictures.
+TEST_F(PicturesTest, AChosenPictureIsCopiedIntoThePictureFolderAndANonPictureIsRefusedFirst) {
+  QDir().mkpath(tempPath(QStringLiteral("home")));
+  const QString chosen = writePicture(QStringLiteral("logo.png"), tempPath(QStringLiteral("home/")));
+  EXPECT_EQ(keepPictureFile(chosen), QStringLiteral("logo.png"));
+  EXPECT_EQ(QImage(picDir() + QStringLiteral("logo.png")).width(), 4);
+
+  const QString notPicture = tempPath(QStringLiteral("home/notes.png"));
+  QFile text(notPicture);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture");
+  text.close();
+  EXPECT_EQ(keepPictureFile(notPicture), std::nullopt);
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法載入圖檔"));
+  EXPECT_EQ(prompter->last().icon, platform::Icon::Warning);
+  EXPECT_FALSE(QFile::exists(picDir() + QStringLiteral("notes.png")));
+
+  EXPECT_TRUE(pictureFileFilter().section(QStringLiteral(";;"), 0, 0).contains(QStringLiteral("*.png")));
 }
 
 }  // namespace

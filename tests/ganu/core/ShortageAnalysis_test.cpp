@@ -80,26 +80,55 @@ TEST_F(ShortageAnalysisTest, TaxLinesSpecificationLinesAndEmptyCodesAreNotTaken)
   EXPECT_EQ(analysis(), QStringList{QStringLiteral("P 0 300 0 101 1 成品 1  ")});
 }
 
-TEST_F(ShortageAnalysisTest, EachUseIsComparedAloneReceiptsAreNeverShortAndOrdersCarryTheirText) {
+TEST_F(ShortageAnalysisTest, AProductUsedMoreThanOnceIsShortByWhatTheWholeDocumentNeeds) {
+  // P is made of two C; C of four D. Each later use of a product shows the stock the earlier ones left for it.
+  const struct {
+    const char* name;
+    int stockMode;
+    QString kind;
+    std::vector<DocLine> lines;
+    int result;
+    QStringList rows;
+  } cases[] = {
+      {"two lines of P, 7 of its 5", 0, QStringLiteral("出"),
+       {delivery(QStringLiteral("P"), 3, 5), delivery(QStringLiteral("P"), 4, 5)}, 0,
+       {"P 5 3 0 101 1 成品 1 個 ", "P 2 4 2 102 1 成品 1 個 "}},
+      {"a stock already below 0 is counted once", 0, QStringLiteral("出"),
+       {delivery(QStringLiteral("P"), 3, -2), delivery(QStringLiteral("P"), 4, -2)}, 0,
+       {"P -2 3 5 101 1 成品 1 個 ", "P 0 4 4 102 1 成品 1 個 "}},
+      {"a line of C and the C of a line of P: 3 + 2 of its 4", 2, QStringLiteral("出"),
+       {delivery(QStringLiteral("C"), 3, 4), delivery(QStringLiteral("P"), 1, 5)}, 0,
+       {"C 4 3 0 101 1 零件 1 個 ", "P 5 1 0 102 1 成品 1 個 ", "D 10 12 2 101201 2 材料 4  ",
+        "C 1 2 1 102202 2 零件 2  ", "D 0 8 8 102202301 3 材料 4  "}},
+      {"the lines of mode 1 take nothing, their components do", 1, QStringLiteral("出"),
+       {delivery(QStringLiteral("P"), 1, 5), delivery(QStringLiteral("P"), 1, 5)}, 0,
+       {"P 5 1 0 101 1 成品 1 個 ", "P 5 1 0 102 1 成品 1 個 ", "C 4 2 0 101201 2 零件 2  ",
+        "C 2 2 0 102202 2 零件 2  ", "D 10 8 0 101201301 3 材料 4  ", "D 2 8 6 102202302 3 材料 4  "}},
+      {"outsourcing lines show no stock", 0, QStringLiteral("委"),
+       {line(QStringLiteral("P"), 3), line(QStringLiteral("P"), 3)}, 2,
+       {"P 0 3 0 101 1 成品 1  ", "P 0 3 0 102 1 成品 1  "}},
+      {"a receipt takes nothing", 1, QStringLiteral("進"),
+       {delivery(QStringLiteral("P"), 3, 5), delivery(QStringLiteral("P"), 3, 5)}, 2,
+       {"P 5 3 0 101 1 成品 1 個 ", "P 5 3 0 102 1 成品 1 個 ", "C 4 6 0 101201 2 零件 2  ",
+        "C 4 6 0 102202 2 零件 2  ", "D 10 24 0 101201301 3 材料 4  ", "D 10 24 0 102202302 3 材料 4  "}},
+  };
+  session.gPrtLevel = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AnalyzeStockShortage(PlainLines(c.lines), 0, c.stockMode, 1, c.kind), c.result);
+    EXPECT_EQ(analysis().join(QLatin1Char('|')).toStdString(), c.rows.join(QLatin1Char('|')).toStdString());
+  }
+}
+
+TEST_F(ShortageAnalysisTest, OrdersCarryTheirText) {
   setBill(QStringLiteral("P"), {{"D", 1}});
   DocLine first = delivery(QStringLiteral("P"), 6, 10), second = first;
   first.orderText = QStringLiteral("轉製令單A");
   second.orderText = QStringLiteral("轉製令單B");
-  const PlainLines lines({first, second});
   session.gPrtLevel = 2;
-  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 1, 1, QStringLiteral("出")), 2);
-  EXPECT_EQ(analysis(), (QStringList{"P 10 6 0 101 1 成品 1 個 ", "P 10 6 0 102 1 成品 1 個 ",
-                                     "D 10 6 0 101201 2 材料 1  ", "D 10 6 0 102202 2 材料 1  "}));
-
-  const PlainLines big({delivery(QStringLiteral("P"), 50, 100)});
-  EXPECT_EQ(AnalyzeStockShortage(big, 0, 1, 1, QStringLiteral("進")), 2);
-  EXPECT_EQ(analysis().last(), QStringLiteral("D 10 50 0 101201 2 材料 1  "));
-  EXPECT_EQ(AnalyzeStockShortage(big, 0, 1, 1, QStringLiteral("出")), 0);
-  EXPECT_EQ(analysis().last(), QStringLiteral("D 10 50 40 101201 2 材料 1  "));
-
-  EXPECT_EQ(AnalyzeStockShortage(lines, 0, 1, 1, QStringLiteral("訂")), 2);
+  EXPECT_EQ(AnalyzeStockShortage(PlainLines({first, second}), 0, 1, 1, QStringLiteral("訂")), 0);
   EXPECT_EQ(analysis(), (QStringList{"P 10 6 0 101 1 成品 1 個 轉製令單A", "P 10 6 0 102 1 成品 1 個 轉製令單B",
-                                     "D 10 6 0 101201 2 材料 1  轉製令單A", "D 10 6 0 102202 2 材料 1  轉製令單B"}));
+                                     "D 10 6 0 101201 2 材料 1  轉製令單A", "D 4 6 2 102202 2 材料 1  轉製令單B"}));
 }
 
 TEST_F(ShortageAnalysisTest, TheDialogIsAskedAsTheMessageModeSaysAndItsAnswerReturned) {

@@ -42,7 +42,8 @@ TEST_F(SystemParametersTest, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(session.gDefTax, 0);
   EXPECT_EQ(session.gPicSufA, QStringLiteral("_A"));
   EXPECT_EQ(session.gPicSufB, QStringLiteral("_B"));
-  EXPECT_EQ(session.gPicDir, QDir::homePath() + QLatin1Char('/'));
+  // The data folder's own picture folder, which every workstation of the data folder shares.
+  EXPECT_EQ(session.gPicDir, session.services.userFolder + QStringLiteral("/Pic/"));
   EXPECT_EQ(session.gWks, 0);
   EXPECT_EQ(session.gCmpLogo, QString());
   EXPECT_EQ(session.gAutoCm, 2);

@@ -127,6 +127,8 @@ class PlainDocument : public RecordHooks {
                   {number, l.code, l.name, l.quantity, ++item});
   }
   QString proposeNumber() override { return controller.standardNumber(); }
+  std::optional<QString> findAnswer;  // the find dialog's choice
+  std::optional<QString> chooseRecordToFind() override { return findAnswer; }
   void reportDuplicateNumber(const ErrorText& error) override {
     platform::prompter().message(duplicateNumberText(error.number), QStringLiteral("編號錯誤"),
                                  platform::Icon::Information, platform::Buttons::Ok);
@@ -399,6 +401,54 @@ TEST_F(DeliveryControllerTest, APlanThatStopsWritesNothingAndKeepsTheInput) {
   EXPECT_EQ(doc->lines.size(), 1u);
   EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT count(*) FROM 出貨單")).toInt(), 0);
   EXPECT_EQ(stock(QStringLiteral("A")), 100);
+}
+
+// Another workstation adds a note and deletes the first, then changes the note on display: find and the moves never
+// show the deleted note, the stale save is refused, and the reload shows the notes as stored.
+TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSeenAsStored) {
+  for (const char* number : {"N001", "N002", "N003"})
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱) VALUES (?, '原')"),
+                                {QString::fromUtf8(number)});
+  auto doc = open();
+  ASSERT_EQ(doc->number, QStringLiteral("N003"));
+  test::Workstation& other = secondComputer();
+  const auto otherRuns = [&](const char* sql) {
+    other.run([&] { other.session.gConnTrade->execute(QString::fromUtf8(sql)); });
+  };
+  otherRuns("INSERT INTO 出貨單 (編號, 廠商名稱) VALUES ('N004', '新')");
+  otherRuns("DELETE FROM 出貨單 WHERE 編號 = 'N001'");
+
+  doc->findAnswer = QStringLiteral("N001");
+  doc->press(keys::Find);
+  EXPECT_EQ(doc->number, QStringLiteral("N003"));  // the note on display stays
+  EXPECT_TRUE(prompter->shown.empty());
+  doc->press(keys::First);
+  EXPECT_EQ(doc->number, QStringLiteral("N002"));
+  doc->press(keys::Next);
+  ASSERT_EQ(doc->number, QStringLiteral("N003"));
+
+  otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
+  doc->press(keys::Edit);
+  doc->name = QStringLiteral("我改");
+  prompter->queue(Answer::Yes);
+  doc->press(keys::Save);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 廠商名稱 FROM 出貨單 WHERE 編號 = 'N003'")).toString(),
+            QStringLiteral("別人改"));
+  // Reloaded on the row before the one shown.
+  EXPECT_EQ(doc->controller.records().rowCount(), 3);
+  EXPECT_EQ(doc->number, QStringLiteral("N002"));
+  doc->press(keys::Next);
+  EXPECT_EQ(doc->name, QStringLiteral("別人改"));
+  doc->press(keys::Next);
+  EXPECT_EQ(doc->number, QStringLiteral("N004"));
+  EXPECT_EQ(doc->name, QStringLiteral("新"));
+
+  doc->findAnswer = QStringLiteral("n002");
+  doc->press(keys::Find);
+  EXPECT_EQ(doc->number, QStringLiteral("N002"));
+  EXPECT_EQ(doc->controller.records().position(), 0);
 }
 
 }  // namespace

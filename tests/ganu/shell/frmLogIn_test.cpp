@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
+#include "ganu/core/Rights.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/frmMain.h"
+#include "platform/crypto/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/shell/ShellFixture.h"
 
@@ -41,6 +45,22 @@ class LoginTest : public test::ShellTest {
     w->Cmb->setCurrentIndex(company);
     w->Txt0->setText(id);
     w->Txt1->setText(password);
+  }
+  // A second data folder whose company-and-user database is a copy of the default one but whose company A0001 lacks
+  // its delivery-note file, so that opening the company fails there; the login points at it.
+  void pointLoginAtFolderWithoutCompanyFiles(const QString& folder) {
+    prepareDataFolder(deliveredFolder(), folder, folder, kDbPassword, crypto::HashCost::Minimal);
+    const QString ganuA = folder + QStringLiteral("/DBS/A0001/GanuA.db");
+    QFile::remove(ganuA);
+    QFile::copy(companyDatabasePath(withTrailingSlash(defaultDataFolder())), ganuA);
+    QFile::remove(folder + QStringLiteral("/DBS/A0001/GanuDv.db"));
+    SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
+  }
+  // Stores a new hash of `password` for wang in the default folder (another salt than any copy of it holds).
+  void setPasswordInDefaultFolder(const QString& password) {
+    auto a = db::Connection::open(companyDatabasePath(withTrailingSlash(defaultDataFolder())));
+    a->execute(QStringLiteral("UPDATE 密碼表 SET 密碼 = ? WHERE 使用者編號 = 'wang'"),
+               {crypto::hashPassword(password, crypto::HashCost::Minimal)});
   }
   QStringList entries(frmLogIn* w) {
     QStringList list;
@@ -222,6 +242,34 @@ TEST_F(LoginTest, UnopenableCompanyOffersTheDefaultPathAndStays) {
   EXPECT_FALSE(frmMain::instance());
   EXPECT_TRUE(frmLogIn::current());
   EXPECT_FALSE(session.gConnCompany);  // nothing half-open is left behind
+}
+
+// Restoring the default path logs in against the restored folder's users: its own hash of the password (another
+// salt) is what later rights checks compare, and a user whose password differs there is refused.
+TEST_F(LoginTest, RestoredPathChecksTheUserInTheRestoredFolder) {
+  pointLoginAtFolderWithoutCompanyFiles(tempPath(QStringLiteral("share")));
+  setPasswordInDefaultFolder(QStringLiteral("other"));
+  frmLogIn* w = openLogin();
+  prompter->queue(Answer::Yes);
+  type(w, QStringLiteral("wang"), QStringLiteral("pw"));
+  w->CmdOK_Click();
+  EXPECT_EQ(prompter->last().text, kWrong1);
+  EXPECT_FALSE(frmMain::instance());
+  EXPECT_FALSE(session.gConnCompany);
+  w->closeByProgram();
+
+  setPasswordInDefaultFolder(QStringLiteral("pw"));
+  pointLoginAtFolderWithoutCompanyFiles(tempPath(QStringLiteral("share2")));
+  setPasswordInDefaultFolder(QStringLiteral("pw"));
+  w = openLogin();
+  prompter->queue(Answer::Yes);
+  type(w, QStringLiteral("wang"), QStringLiteral("pw"));
+  prompter->clear();
+  w->CmdOK_Click();
+  ASSERT_TRUE(frmMain::instance());
+  EXPECT_FALSE(shownTexts().contains(QStringLiteral("密碼無效！")));
+  EXPECT_TRUE(CheckFunctionRight(1, session.gUserId, session.gUserPwdHash, 17, QStringLiteral("產品基本資料")));
+  EXPECT_FALSE(shownTexts().contains(QStringLiteral("密碼無效！")));
 }
 
 TEST_F(LoginTest, FirstStartAsksForTheFirstAdministrator) {

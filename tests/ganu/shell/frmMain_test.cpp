@@ -254,10 +254,11 @@ TEST_F(MainWindowTest, ReLoginToAnotherCompanyClosesTheOldConnectionsAndRenamesT
   EXPECT_FALSE(m->action(QStringLiteral("mRLogIn"))->isEnabled());
   EXPECT_FALSE(m->Picture4(0)->hotSpots().at(10)->isEnabled());
   EXPECT_TRUE(m->action(QStringLiteral("mExit"))->isEnabled());
-  // The login stays in front of the main window, which takes no input until the login is done.
+  // The login is shown non-modally, kept in front of the main window, which stays usable (exit, moving it).
   EXPECT_EQ(login->parentWidget(), m);
   EXPECT_TRUE(login->isWindow());
-  EXPECT_EQ(login->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(login->windowModality(), Qt::NonModal);
+  EXPECT_FALSE(QApplication::activeModalWidget());
   // A second re-login brings the open one forward: no right check against the closed files, no close-all
   // question naming the login, no end of the program.
   runCommand(QStringLiteral("mRLogIn"));

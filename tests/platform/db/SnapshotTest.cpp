@@ -246,4 +246,172 @@ TEST_F(DbSnapshot, RequeryReadsOthersChangesWithTheSameCondition) {
   EXPECT_EQ(stored(QStringLiteral("C1"), QStringLiteral("名稱")), QVariant(QStringLiteral("甲公司")));
 }
 
+// --- More rows than the set holds at once -----------------------------------------------------------------------
+
+// 300 rows (several pages): codes K001..K300 written out of order, a class column with repeats and NULLs.
+class DbRowSetPages : public dbtest::TempFolder {
+ protected:
+  static constexpr int kRows = 300;
+  void SetUp() override {
+    TempFolder::SetUp();
+    file_ = database(QStringLiteral("p.db"), QStringLiteral(R"(
+      CREATE TABLE 單 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 類 INTEGER, 名稱 TEXT);
+      CREATE INDEX 單_類 ON 單 (類);
+      WITH RECURSIVE i(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM i WHERE x < 299),
+                     n(v) AS (SELECT (x * 7) % 300 + 1 FROM i)
+      INSERT INTO 單 SELECT printf('K%03d', v), CASE WHEN v % 9 = 0 THEN NULL ELSE v % 5 END, '名' || v FROM n;)"));
+    c_ = Connection::open(file_);
+  }
+  // The codes as SQLite orders them by `order` and then `tie`.
+  QStringList expected(const QString& order, const QString& tie, const QString& where = {}) {
+    const QString sql = QStringLiteral("SELECT 編號 FROM 單") +
+                        (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + QStringLiteral(" ORDER BY ") +
+                        (order.isEmpty() ? tie : order + QStringLiteral(", ") + tie);
+    const db::Recordset rows = c_->query(sql);
+    QStringList out;
+    for (const auto& row : rows.rows()) out << row[0].toString();
+    return out;
+  }
+  static QString code(const Snapshot& s) { return s.value(QStringLiteral("編號")).toString(); }
+
+  QString file_;
+  std::unique_ptr<Connection> c_;
+};
+
+TEST_F(DbRowSetPages, WalksEveryOrderBothWaysAndJumpsAsTheTableIsOrdered) {
+  // Ties are broken by the rowid in the direction of the first column.
+  const std::pair<QString, QString> orders[] = {
+      {QString(), QStringLiteral("rowid")},
+      {QStringLiteral("編號"), QStringLiteral("rowid")},
+      {QStringLiteral("類 DESC"), QStringLiteral("rowid DESC")},  // NULLs last
+      {QStringLiteral("\"類\" ASC, 編號 DESC"), QStringLiteral("rowid")},
+      {QStringLiteral("類, 名稱"), QStringLiteral("rowid")},
+  };
+  for (const auto& [order, tie] : orders) {
+    SCOPED_TRACE(order.toStdString());
+    const QStringList want = expected(order, tie);
+    ASSERT_EQ(want.size(), kRows);
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, order);
+    ASSERT_EQ(s.rowCount(), kRows);
+    QStringList forward, backward;
+    for (s.moveFirst(); !s.eof(); s.moveNext()) {
+      ASSERT_EQ(s.position(), forward.size());
+      forward << code(s);
+    }
+    EXPECT_EQ(forward, want);
+    for (s.moveLast(); !s.bof(); s.movePrevious()) backward.prepend(code(s));
+    EXPECT_EQ(backward, want);
+    EXPECT_EQ(s.position(), -1);
+    // Jumps, and reading rows away from the position, land where the order puts them.
+    for (const int row : {150, 7, 299, 0, 151, 149, 230}) {
+      s.moveTo(row);
+      EXPECT_EQ(code(s), want[row]) << row;
+      EXPECT_EQ(s.value(kRows - 1 - row, QStringLiteral("編號")).toString(), want[kRows - 1 - row]) << row;
+      EXPECT_EQ(code(s), want[row]) << row;  // the current row stays
+    }
+  }
+  // A condition with its own parameters keeps to its rows.
+  Snapshot some = Snapshot::open(*c_, QStringLiteral("單"), QStringLiteral("類 = ?"), QStringLiteral("編號 DESC"), {2});
+  QStringList got;
+  for (some.moveLast(); !some.bof(); some.movePrevious()) got.prepend(code(some));
+  EXPECT_EQ(got, expected(QStringLiteral("編號 DESC"), QStringLiteral("rowid DESC"), QStringLiteral("類 = 2")));
+  EXPECT_EQ(some.rowCount(), got.size());
+}
+
+TEST_F(DbRowSetPages, AnotherConnectionsDeletedRowsAreNeverShownAndRequeryCountsItsNewOnes) {
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.moveTo(100);
+  s.moveNext();
+  s.moveNext();  // K101 to K133 held, K103 current; the rest not read yet
+  ASSERT_EQ(code(s), QStringLiteral("K103"));
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 IN ('K100', 'K102', 'K250', 'K300')"));
+  other->execute(QStringLiteral("INSERT INTO 單 VALUES ('K999', 1, '新')"));
+
+  s.movePrevious();  // K102, held but deleted since: passed over
+  EXPECT_EQ(code(s), QStringLiteral("K101"));
+  s.movePrevious();  // K100, not read yet
+  EXPECT_EQ(code(s), QStringLiteral("K099"));
+  QStringList seen;
+  for (; !s.eof(); s.moveNext()) seen << code(s);
+  for (const char* gone : {"K100", "K102", "K250", "K300"}) EXPECT_FALSE(seen.contains(QString::fromUtf8(gone))) << gone;
+  EXPECT_EQ(s.position(), s.rowCount());
+  // find searches what is stored.
+  EXPECT_FALSE(s.find(QStringLiteral("編號"), QStringLiteral("K250")));
+  EXPECT_TRUE(s.eof());
+  // An update or delete of a row deleted since it became current is refused.
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("K050")));
+  other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = 'K050'"));
+  EXPECT_THROW(s.remove(), Error);
+
+  s.requery();
+  EXPECT_EQ(s.rowCount(), kRows - 4);
+  s.moveLast();
+  EXPECT_EQ(code(s), QStringLiteral("K999"));
+  EXPECT_EQ(s.position(), kRows - 5);
+  EXPECT_FALSE(s.find(QStringLiteral("編號"), QStringLiteral("K050")));
+}
+
+// A found row is current at its place in the order; a row written through the set stays where a record window lists
+// it (a new one after the last row, an edited one where it was) until the rows are read again.
+TEST_F(DbRowSetPages, FoundRowsAreAtTheirPlaceAndWrittenRowsWhereTheWindowListsThem) {
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.moveLast();
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("k150")));
+  EXPECT_EQ(s.position(), 149);
+  s.moveNext();
+  EXPECT_EQ(code(s), QStringLiteral("K151"));
+  // From a position on: the first match there or after.
+  ASSERT_TRUE(s.find(QStringLiteral("類"), 3, 200));
+  EXPECT_EQ(code(s), QStringLiteral("K203"));
+  EXPECT_EQ(s.position(), 202);
+  ASSERT_TRUE(s.find(QStringLiteral("類"), QVariant(), 10));
+  EXPECT_EQ(code(s), QStringLiteral("K018"));
+  EXPECT_EQ(s.position(), 17);
+
+  {
+    Snapshot::Changes changes(s);
+    s.addNew();
+    s.setValue(QStringLiteral("編號"), QStringLiteral("K100A"));
+    s.update();
+    changes.keep();
+  }
+  EXPECT_EQ(s.rowCount(), kRows + 1);
+  EXPECT_EQ(s.position(), kRows);
+  s.movePrevious();
+  EXPECT_EQ(code(s), QStringLiteral("K300"));
+  s.moveTo(99);
+  s.moveNext();
+  EXPECT_EQ(code(s), QStringLiteral("K101"));  // not among the ordered rows
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("K100A"), 5));
+  EXPECT_EQ(s.position(), kRows);
+  s.moveNext();
+  EXPECT_TRUE(s.eof());
+
+  s.moveTo(5);
+  {
+    Snapshot::Changes changes(s);
+    db::SaveTransaction save(*c_);
+    s.setValue(QStringLiteral("編號"), QStringLiteral("K777"));
+    s.update();
+    EXPECT_EQ(s.position(), 5);
+    EXPECT_EQ(code(s), QStringLiteral("K777"));
+    s.moveNext();
+    EXPECT_EQ(code(s), QStringLiteral("K007"));
+    s.addNew();
+    s.setValue(QStringLiteral("編號"), QStringLiteral("K778"));
+    s.update();
+    EXPECT_EQ(s.position(), kRows + 1);
+    // Rolled back and not kept: the set is as before the change, on the row it showed.
+  }
+  EXPECT_EQ(s.rowCount(), kRows + 1);
+  EXPECT_EQ(s.position(), 5);
+  EXPECT_EQ(code(s), QStringLiteral("K006"));
+  s.moveLast();
+  EXPECT_EQ(code(s), QStringLiteral("K100A"));
+  s.requery();  // read again: every row at its place
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("K100A")));
+  EXPECT_EQ(s.position(), 100);
+}
+
 }  // namespace

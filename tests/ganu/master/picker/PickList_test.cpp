@@ -50,21 +50,28 @@ TEST_F(PickListTest, MarkedRowsArriveInListOrderWithTheirSixFields) {
 
 TEST_F(PickListTest, NothingToTakeLeavesACountOfZeroAndAnEmptyFirstSlot) {
   earlierPicks();
-  collectPicks(*productList(4), true);  // multiple selection, nothing marked
+  collectPicks(*productList(0), true);  // an empty list
   EXPECT_EQ(session.gPickCnt, 0);
   EXPECT_EQ(session.gPickBuf[0], QString());
   EXPECT_EQ(session.gPickBuf[100], QStringLiteral("舊名"));
 
   earlierPicks();
-  collectPicks(*productList(0), false);  // single selection on an empty list
+  collectPicks(*productList(0), false);
   EXPECT_EQ(session.gPickCnt, 0);
   EXPECT_EQ(session.gPickBuf[0], QString());
+}
 
-  auto list = productList(4);
-  list->setRow(3);
-  collectPicks(*list, false);
-  ASSERT_EQ(session.gPickCnt, 1);
-  EXPECT_EQ(session.gPickBuf[0], QStringLiteral("P3"));
+// With no row marked the row the cursor stands on is taken, whatever the selection mode: an OK never closes the
+// picker on nothing while the user points at a product.
+TEST_F(PickListTest, WithNoRowMarkedTheCurrentRowIsTaken) {
+  for (bool multiple : {false, true}) {
+    SCOPED_TRACE(multiple);
+    auto list = productList(4);
+    list->setRow(3);
+    collectPicks(*list, multiple);
+    ASSERT_EQ(session.gPickCnt, 1);
+    EXPECT_EQ(session.gPickBuf[0], QStringLiteral("P3"));
+  }
 }
 
 TEST_F(PickListTest, AtMostTwentyPicksAreCollected) {

@@ -241,6 +241,35 @@ TEST_F(PickerTest, OkHandsTheMarkedProductsToTheCallingGrid) {
   EXPECT_EQ(lines.TextMatrix(3, 1), before);
 }
 
+// Keyboard only: a search, Enter in the search box takes the product under the list's cursor; Down and Enter in
+// the list take the next one. Nothing is marked, in the default multiple selection.
+TEST_F(PickerTest, EnterTakesTheProductUnderTheCursorWhenNothingIsMarked) {
+  addNumberedProducts(3);
+  grid::FlexGrid lines;
+  lines.setCols(12);
+  lines.setRows(2);
+  lines.setRow(1);
+  PickTargetRegistration target(QStringLiteral("出貨"), &lines);
+
+  frmPRTList* picker = openPicker();
+  ASSERT_TRUE(picker->multipleSelection());
+  picker->Text1->setFocus();
+  QTest::keyClicks(picker->Text1, QStringLiteral("2"));
+  QTest::keyClick(picker->Text1, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(frmPRTList::instance(), nullptr);
+  EXPECT_EQ(lines.TextMatrix(1, 1), QStringLiteral("P02"));
+
+  picker = openPicker();
+  lines.setRow(2);
+  QTest::keyClick(picker->Text1, Qt::Key_Down);
+  QTest::keyClick(picker->fa, Qt::Key_Down);
+  QTest::keyClick(picker->fa, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(frmPRTList::instance(), nullptr);
+  EXPECT_EQ(lines.TextMatrix(2, 1), QStringLiteral("P02"));
+}
+
 // Esc leaves the picker from its buttons as from the list: the window closes and the pick list stays as it was.
 TEST_F(PickerTest, EscapeFromAButtonLeavesThePicker) {
   addNumberedProducts(2);

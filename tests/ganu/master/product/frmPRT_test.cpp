@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
@@ -448,14 +452,85 @@ TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT count(*) FROM 產品組成件 WHERE 編號 = 'P1-1'")).toInt(), 1);
 }
 
-TEST_F(frmPRTTest, TheMainWindowsCommandsFindTheEditorAndItsPhraseDialogByName) {
+TEST_F(frmPRTTest, TheWindowsAreFoundByNameAndTheSettingsKeyOpensTheSettingsWindow) {
   registerWindows();
   const std::unique_ptr<QWidget> editor(windowFactory(QStringLiteral("frmPRT"))());
   EXPECT_EQ(editor->windowTitle(), QStringLiteral("產品管理系統"));
   EXPECT_TRUE(dynamic_cast<frmPRT*>(editor.get()));
   EXPECT_TRUE(isWindowRegistered(QStringLiteral("frmPRTInSize")));
-  unregisterWindow(QStringLiteral("frmPRT"));
-  unregisterWindow(QStringLiteral("frmPRTInSize"));
+
+  frmPRT* w = open();
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shown = dialog->windowTitle();
+      dialog->reject();
+    }
+  });
+  w->RunToolbarKey(keys::Settings);
+  EXPECT_EQ(shown, QStringLiteral("產品參數設定"));
+  for (const char* name : {"frmPRT", "frmPRTInSize", "frmPRTInSize2", "frmPRTSET", "frmPRT_Add", "frmPRT_Add2"})
+    unregisterWindow(QString::fromUtf8(name));
+}
+
+// A typed name takes the code of the product it names; it never renames the product a line's code names. A figure
+// typed into the entry row starts no new line.
+TEST_F(frmPRTTest, BillLinesKeepTheirProductsNameAndAFigureInTheEntryRowStartsNoLine) {
+  addComponent(QStringLiteral("C1"), 5);
+  addComponent(QStringLiteral("C2"), 7);
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt_PRT[0]->setText(QStringLiteral("P1"));
+  w->Txt_PRT[1]->setText(QStringLiteral("齒輪箱"));
+  type(w, GridId::Bom, 1, 1, QStringLiteral("C1"));
+  type(w, GridId::Bom, 1, 2, QStringLiteral("隨手改名"));
+  EXPECT_EQ(w->fa2->TextMatrix(1, 2), QStringLiteral("C1名"));
+  type(w, GridId::Bom, 2, 2, QStringLiteral("C2名"));
+  EXPECT_EQ(w->fa2->TextMatrix(2, 1), QStringLiteral("C2"));
+  type(w, GridId::Bom, 3, 2, QStringLiteral("新零件"));  // no product yet: kept for the component check
+  EXPECT_EQ(w->fa2->TextMatrix(3, 2), QStringLiteral("新零件"));
+  ASSERT_EQ(w->fa2->Rows(), 5);
+  type(w, GridId::Bom, 4, 4, QStringLiteral("9"));
+  EXPECT_EQ(w->fa2->Rows(), 5);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(master()
+                .scalar(QStringLiteral("SELECT group_concat(組件號 || ':' || 組件名, ',') FROM "
+                                       "(SELECT * FROM 產品組成件 WHERE 編號 = 'P1' ORDER BY 項次)"))
+                .toString(),
+            QStringLiteral("C1:C1名,C2:C2名"));
+}
+
+// Starting or giving up an edit shows the product again but keeps its analysis tree; moving rebuilds it.
+TEST_F(frmPRTTest, EditAndItsCancelKeepTheAnalysisTree) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  addSimpleProduct(QStringLiteral("P2"), QStringLiteral("乙"));
+  frmPRT* w = open();
+  const auto marked = [w] {
+    return w->treeModel()->rowCount() > 0 &&
+           w->treeModel()->item(w->treeModel()->rowCount() - 1)->text() == QStringLiteral("標記");
+  };
+  w->treeModel()->appendRow(new QStandardItem(QStringLiteral("標記")));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_TRUE(marked());
+  w->RunToolbarKey(keys::Cancel);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_TRUE(marked());
+  w->RunToolbarKey(keys::First);
+  EXPECT_FALSE(marked());
+}
+
+// The quick-find button reads "複製" from add until the next toolbar command, a refused save included.
+TEST_F(frmPRTTest, ARefusedSaveTurnsTheCopyButtonBackToQuickFind) {
+  frmPRT* w = open();
+  EXPECT_EQ(w->Command5->text(), QStringLiteral("速查"));
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Command5->text(), QStringLiteral("複製"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("編號空白"));
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Command5->text(), QStringLiteral("速查"));
 }
 
 TEST_F(frmPRTTest, ANewProductGetsTheNextCodeAndTheConfiguredProcessSteps) {

@@ -16,10 +16,11 @@ namespace {
 
 class EmployeeCardTest : public test::StaffTest {
  protected:
+  // A yes as the window stores it (1) and as older rows hold it (-1).
   EmployeeCardTest() {
     master().execute(QStringLiteral(
         "INSERT INTO 員工 (編號, 姓名, 身分證號, 生日, 到職日, 離職日, 本薪, 稅計配偶, 全勤獎金, 班別1, 班別2, 工作部門, "
-        "連絡郵號, 連絡地址) VALUES ('S00001', '陳大文', 'A123456789', 0, 20230115, 20230115, 32000, -1, 0, -1, 0, "
+        "連絡郵號, 連絡地址) VALUES ('S00001', '陳大文', 'A123456789', 0, 20230115, 20230115, 32000, 1, 0, -1, 0, "
         "'業務部', '100', '台北市中正區')"));
     session.gCompanyName = QStringLiteral("甲乙股份有限公司");
   }

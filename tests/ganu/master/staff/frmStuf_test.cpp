@@ -75,12 +75,12 @@ TEST_F(EmployeeWindowTest, ANewEmployeeIsStoredWithAGeneratedCodeAndEveryPayItem
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("本薪")).toDouble(), 32000);  // "32,000" as typed
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("到職日")).toInt(), 20240115);
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("離職日")).toInt(), 0);
-  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別2")).toInt(), -1);
+  EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別2")).toInt(), 1);  // yes is 1 in every table
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("班別1")).toInt(), 0);
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("學歷")).toString(), QStringLiteral("大學\n研究所"));
   EXPECT_EQ(storedPayItems(QStringLiteral("S00001")),
-            (QStringList{QStringLiteral("加給:薪資:-1:+:0"), QStringLiteral("勞保費:非薪資:0:-:0"),
-                         QStringLiteral("本薪:薪資:-1:+:32000")}));
+            (QStringList{QStringLiteral("加給:薪資:1:+:0"), QStringLiteral("勞保費:非薪資:0:-:0"),
+                         QStringLiteral("本薪:薪資:1:+:32000")}));
 
   // Shown again as stored.
   w->RunToolbarKey(keys::First);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -239,12 +240,12 @@ TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
   dlg.Cmd_Cancel->click();
 }
 
-TEST_F(PrintSelTest, MarginsStartAt300_360_450AndTheSpinnersAndKeysKeepThemNumbers) {
+TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbers) {
   open(u("產品"));
   EXPECT_EQ(dlg.Combo1->currentText(), u("LetterPrinter"));
   EXPECT_EQ(dlg.Txt[0]->text(), u("300"));
   EXPECT_EQ(dlg.Txt[1]->text(), u("360"));
-  EXPECT_EQ(dlg.Txt[2]->text(), u("450"));
+  EXPECT_EQ(dlg.Txt[2]->text(), u("370"));
   dlg.Txt[0]->setText(u("2000"));
   dlg.spin(u("UpDown1_0"), true);
   dlg.Txt[2]->setText(u("0"));
@@ -297,25 +298,37 @@ TEST_F(PrintSelTest, TheModeIsRememberedPerTitleAndNeverUnderAPlaceholder) {
   dlg.Cmd_Cancel->click();
 }
 
-TEST_F(PrintSelTest, APickedPrinterBecomesTheProgramsPrinterOnlyOnOk) {
+// Picking a printer makes it the program's printer at once (never the system's default), says so in a box and in
+// the caption, whatever happens to the dialog afterwards.
+TEST_F(PrintSelTest, APickedPrinterBecomesTheProgramsPrinterAtOnce) {
   open(u("產品"), QString(), 2);
+  prompter->clear();
   pickPrinter(u("A4Printer"));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, u("變更 A4Printer 為預設印表機"));
+  EXPECT_EQ(prompter->last().title, u("變更預設印表機"));
+  EXPECT_EQ(prompter->last().icon, platform::Icon::Warning);
+  EXPECT_EQ(dlg.windowTitle(), u("列印選項 ( 變更 A4Printer 為預設印表機 )"));
   dlg.Cmd_Cancel->click();
   EXPECT_EQ(dlg.PrtYn, 0);
-  EXPECT_EQ(report::programPrinter(), u("LetterPrinter"));
-  EXPECT_EQ(report::printers().systemDefault(), u("LetterPrinter"));
-
-  open(u("產品"), QString(), 2);
-  EXPECT_EQ(dlg.Combo1->currentText(), u("LetterPrinter"));
-  pickPrinter(u("A4Printer"));
-  ok();
-  EXPECT_EQ(dlg.PrtYn, 1);
   EXPECT_EQ(report::programPrinter(), u("A4Printer"));
   EXPECT_EQ(report::currentPrinter(), u("A4Printer"));
   EXPECT_EQ(report::printers().systemDefault(), u("LetterPrinter"));
+
   open(u("產品"), QString(), 2);
+  EXPECT_EQ(dlg.windowTitle(), u("列印選項"));
   EXPECT_EQ(dlg.Combo1->currentText(), u("A4Printer"));
   dlg.Cmd_Cancel->click();
+
+  // A remembered half-page printer removed since: the box says it cannot be switched to; OK keeps the printer.
+  storeKey(u("PrintMacCP"), u("GonePrinter"));
+  prompter->clear();
+  open(u("產品"), QString(), 0);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, u("GonePrinter 無法變更為預設印表機"));
+  EXPECT_EQ(dlg.windowTitle(), u("列印選項 ( GonePrinter 無法變更為預設印表機 )"));
+  ok();
+  EXPECT_EQ(report::programPrinter(), u("A4Printer"));
 }
 
 TEST_F(PrintSelTest, TheRememberedHalfPagePrinterIsShownForTheHalfPageModes) {
@@ -326,7 +339,8 @@ TEST_F(PrintSelTest, TheRememberedHalfPagePrinterIsShownForTheHalfPageModes) {
   EXPECT_EQ(prompter->last().text, u("將HalfPrinter設為系統中一刀格式預設值完成！"));
   EXPECT_EQ(stored(u("PrintMacCP")), u("HalfPrinter"));
   dlg.Cmd_Cancel->click();
-  EXPECT_EQ(report::programPrinter(), u("LetterPrinter"));
+  EXPECT_EQ(report::programPrinter(), u("HalfPrinter"));  // picked: switched at once
+  report::setProgramPrinter(u("LetterPrinter"));
 
   open(u("產品"), QString(), 0);
   EXPECT_EQ(dlg.Combo1->currentText(), u("HalfPrinter"));
@@ -463,17 +477,24 @@ TEST_F(PrintSelTest, LayoutEditorButtonsOpenRegisteredEditorsOnly) {
   dlg.Cmd_Cancel->click();
 
   int opened = 0;
+  QTabWidget* styles = nullptr;
   registerWindow(u("frmFPrSetPrt2"), [&] {
     ++opened;
     auto* w = new QWidget;
     w->setObjectName(u("editorStandIn"));
+    styles = new QTabWidget(w);
+    styles->setObjectName(u("SSTab1"));
+    for (int s = 1; s <= 5; ++s) styles->addTab(new QWidget, u("樣式 %1").arg(s));
     return w;
   });
   registerWindow(u("frmFPrSetPrt"), [&] { return new QWidget; });
   open(u("交易單"), u("報價單"));
   EXPECT_TRUE(dlg.Cmd_PrSetPrt2->isEnabled());
+  dlg.optionButton(u("Op7"), 2)->setChecked(true);
   dlg.Cmd_PrSetPrt2->click();
   EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(styles);
+  EXPECT_EQ(styles->currentIndex(), 2);  // the editor opens on the style chosen, 樣式3
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == u("editorStandIn")) delete w;
   dlg.Cmd_Cancel->click();

@@ -8,6 +8,8 @@
 #include "ganu/core/Dates.h"
 #include "ganu/print/queries/CustomCondition.h"
 #include "ganu/print/queries/QueryBuilder.h"
+#include "ganu/print/queries/QuerySetup.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/SessionFixture.h"
 
 namespace ganu::queries {
@@ -195,6 +197,22 @@ TEST_F(QueryBuilderTest, ValuesTheStatementCannotCompareAreRefusedWithTheRunErro
   }
 }
 
+// A period on a table that lacks 日期 names the missing column: the database refuses the statement and the run
+// says so, rather than a where part without a left side.
+TEST_F(QueryBuilderTest, APeriodOnATableWithout日期IsRefusedByItsMissingColumn) {
+  const QueryContext customers = context(Variant::Master, "客戶");
+  QueryInput input;
+  input.hasPeriod = true;
+  input.periodFrom = txt("2024/01/01");
+  input.periodTo = txt("2024/01/31");
+  const BuiltQuery built = BuildQuery(customers, input);
+  EXPECT_TRUE(built.statement.text.endsWith(txt("WHERE \"客戶\".\"日期\" BETWEEN ? AND ?")))
+      << built.statement.text.toStdString();
+  EXPECT_FALSE(runQuery(*connection, customers, built, {}).has_value());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_TRUE(prompter->last().text.contains(txt("日期"))) << prompter->last().text.toStdString();
+}
+
 TEST_F(QueryBuilderTest, RowsJoinLeftToRightWithTheDatabasesPrecedence) {
   const QueryContext customers = context(Variant::Master, "客戶");
   QueryInput input;
@@ -306,7 +324,7 @@ TEST_F(QueryBuilderTest, DocumentsJoinTheirLinesWithinThePeriod) {
   input.connectors[0] = txt("AND");
   input.rows[1] = {txt("出貨單.編號"), txt("*"), txt("D1")};
   built = BuildQuery(notes, input);
-  EXPECT_EQ(built.condStr, txt("(數量-已交量) > 0 AND 出貨單.編號 Like '%D1%'"));
+  EXPECT_EQ(built.condStr, txt("(數量 - 已交量) > 0 AND 出貨單.編號 Like '%D1%'"));
   EXPECT_EQ(firstColumn(built.statement), txt("D1,D1"));
 
   // Names containing 日期 are date fields here.
@@ -427,6 +445,35 @@ TEST_F(QueryBuilderTest, NothingToRunIsRefusedWithTheQueryErrorBox) {
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, txt("無查詢條件或錯誤!"));
   EXPECT_EQ(prompter->last().title, txt("查詢錯誤"));
+}
+
+// The delivered files declare yes/no and byte columns INTEGER: the builder takes their kinds from the tables'
+// definitions, so a yes/no condition finds the rows it names and a byte value must be a number.
+class DeliveredTablesQueryTest : public test::DataFolderTest {
+ protected:
+  DeliveredTablesQueryTest() { openDatabases(); }
+};
+
+TEST_F(DeliveredTablesQueryTest, YesNoAndByteColumnsTakeTheKindsTheirTablesDefine) {
+  session.gConnMaster->execute(
+      txt("INSERT INTO 客戶 (編號, 名稱, 暫停往來) VALUES ('C1', '甲', 1), ('C2', '乙', 0), ('C4', '丁', -1)"));
+  const QueryContext customers = QueryContext::read(*session.gConnMaster, Variant::Master, txt("客戶"));
+  EXPECT_EQ(operatorsFor(customers, txt("暫停往來")), QStringList{txt("=")});
+  for (const auto& [value, found] : {std::pair{"y", "C1,C4"}, {"是", "C1,C4"}, {"n", "C2"}, {"否", "C2"}}) {
+    const Condition c = CondToSql(customers, txt("暫停往來"), txt("="), txt(value));
+    ASSERT_TRUE(c.error.isEmpty()) << value;
+    const db::Recordset rs = session.gConnMaster->query(
+        txt("SELECT group_concat(編號) FROM (SELECT 編號 FROM 客戶 WHERE ") + c.sql.text + txt(" ORDER BY 編號)"),
+        c.sql.params);
+    EXPECT_EQ(rs.value(0, 0).toString(), txt(found)) << value;
+  }
+
+  const QueryContext notes = QueryContext::read(*session.gConnTrade, Variant::Document, txt("出貨單"));
+  EXPECT_EQ(notes.resolve(txt("拋轉傳票")).typeClass, TypeClass::YesNo);
+  EXPECT_EQ(notes.resolve(txt("稅金種類")).typeClass, TypeClass::Byte);
+  EXPECT_EQ(notes.resolve(txt("數量")).typeClass, TypeClass::Number);
+  EXPECT_FALSE(CondToSql(notes, txt("稅金種類"), txt("="), txt("abc")).error.isEmpty());
+  EXPECT_TRUE(CondToSql(notes, txt("稅金種類"), txt("="), txt("2")).error.isEmpty());
 }
 
 }  // namespace

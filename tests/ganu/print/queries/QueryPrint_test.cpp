@@ -119,7 +119,7 @@ TEST_F(QueryPrintTest, EachDialogPrintsTheChosenColumnsWithTheirGridWidths) {
       const int col = gridColumn(dialog, heading);
       const int width = dialog.fa->ColWidth(col);
       ASSERT_EQ(p.texts(la), QStringList{heading});
-      EXPECT_EQ(p.find(la).front()->rect.left(), x + c.gap) << k;
+      EXPECT_EQ(p.find(la).front()->rect.left(), reports.last->LeftMargin + x + c.gap) << k;
       EXPECT_EQ(p.find(text).front()->rect.width(), width) << k;
       EXPECT_EQ(p.find(text).front()->align,
                 c.numberColumns.contains(heading) ? report::Align::Right : report::Align::Left) << k;
@@ -133,6 +133,9 @@ TEST_F(QueryPrintTest, EachDialogPrintsTheChosenColumnsWithTheirGridWidths) {
       }
     }
     EXPECT_EQ(reports.last->ReportWidth, x + 120);
+    // Inside the sheet's margins: nothing starts at its edges.
+    EXPECT_GE(reports.last->LeftMargin, 240);
+    EXPECT_GE(reports.last->TopMargin, 240);
   }
   // The master list: 結帳日 is a day of the month, 建檔日 a date.
   printColumns(master, {u("結帳日"), u("建檔日")});

@@ -64,14 +64,16 @@ TEST_F(FindReportTest, TheChosenColumnsTakeTheirSlotsWidthsAndAlignmentInEveryVa
     SCOPED_TRACE(int(c.variant));
     const report::Report r = buildFindReport(sampleGrid(), samplePrint(c.variant, u("10111")));
     EXPECT_EQ(r.ReportWidth, c.reportWidth);
+    EXPECT_EQ(r.LeftMargin, 328);  // (A4 11906 - the designed 11250) / 2
     const report::Page p = firstPage(r);
     const QStringList headings = {u("編號"), u("數量"), u("建檔日期"), u("小計")};
     for (int k = 1; k <= 4; ++k) {
       const QString la = u("La%1").arg(k, 2, 10, QLatin1Char('0'));
       const QString text = u("Text%1").arg(k, 2, 10, QLatin1Char('0'));
       EXPECT_EQ(p.texts(la), QStringList{headings.at(k - 1)}) << k;
-      EXPECT_EQ(left(p, la), c.lefts[size_t(k - 1)]) << k;
-      EXPECT_EQ(left(p, text), c.lefts[size_t(k - 1)]) << k;
+      // From the left margin, which keeps the page clear of the sheet's edge.
+      EXPECT_EQ(left(p, la), r.LeftMargin + c.lefts[size_t(k - 1)]) << k;
+      EXPECT_EQ(left(p, text), r.LeftMargin + c.lefts[size_t(k - 1)]) << k;
       EXPECT_EQ(p.find(text).front()->rect.width(), widths[size_t(k - 1)]) << k;
       const bool number = k == 2 || k == 4;
       EXPECT_EQ(p.find(la).front()->align, number && c.numbersRight ? report::Align::Right : report::Align::Left) << k;

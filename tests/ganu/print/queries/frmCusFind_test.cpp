@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
@@ -48,6 +49,22 @@ TEST_F(MasterFindTest, CustomersHaveNoPeriodAndTheQuickPickFillsCodeOrName) {
   ASSERT_EQ(dialog.fa->Rows(), 2);
   dialog.Command5_Click();
   EXPECT_EQ(dialog.ToPrtNo, QStringLiteral("C2"));
+}
+
+// A table that cannot be read ends the opening with the error box: the dialog returns to its caller by itself.
+TEST_F(MasterFindTest, AnUnknownTableReturnsToTheCallerWithTheErrorBox) {
+  frmCusFind dialog;
+  dialog.STy = QStringLiteral("不存在的表");
+  bool forced = false;
+  QTimer::singleShot(5000, &dialog, [&] {
+    forced = true;
+    dialog.reject();
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_FALSE(forced);
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_TRUE(dialog.ToPrtNo.isEmpty());
 }
 
 TEST_F(MasterFindTest, BankBooksOpenWithThirtyDaysAndDatePickers) {

@@ -70,6 +70,9 @@ TEST_F(ColumnSettingsTest, SortKeysTakeTheNextPriorityAndStoreInPriorityOrder) {
   settings.setSortType(1, kNoSort);
   EXPECT_EQ(settings.rows[1].priority, 0);
   EXPECT_EQ(settings.save()->sort, QStringLiteral("c,d"));
+  // Two keys given one priority are both stored, in the order of their rows.
+  settings.setPriority(0, 3);
+  EXPECT_EQ(settings.save()->sort, QStringLiteral("a,c,d"));
 }
 
 TEST_F(ColumnSettingsTest, ATenthSortKeyNeverGoesBeyondNine) {

@@ -180,6 +180,16 @@ TEST_F(PrintSelQ2Test, APickedPrinterBecomesTheProgramsOwnAndAHalfPagePrinterIsQ
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_FALSE(a4.PrtStr39.isEmpty());
 
+  // A remembered printer removed since is still tried at opening, and the box says it cannot be switched to.
+  settings->save(u("PrintSet"), u("PrintMacA4"), u("GonePrinter"));
+  prompter->clear();
+  frmPrintSelQ2 gone;
+  gone.load();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, u("GonePrinter 無法變更為預設印表機。"));
+  EXPECT_EQ(report::programPrinter(), u("A4Printer"));
+  EXPECT_EQ(gone.Combo1->currentText(), u("A4Printer"));
+
   // Cancel gives the empty answer.
   frmPrintSelQ2 cancelled;
   cancelled.load();

@@ -85,6 +85,7 @@ TEST_F(QuickPickTest, KeepsItsFontSizeAndTheProductListsWidthsForTheNextOpening)
   next.SQKg = 2;
   next.show();
   EXPECT_EQ(next.Combo1->currentText(), QStringLiteral("8"));
+  EXPECT_EQ(next.fa->font().pointSizeF(), 8);  // the list shows the size, not only the box
   EXPECT_NEAR(next.fa->ColWidth(2), 3000, 20);
 }
 

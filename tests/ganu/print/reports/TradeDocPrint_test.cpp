@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include "ganu/core/Session.h"
+#include "ganu/print/options/frmPrintSel.h"
 #include "ganu/print/reports/QuoteReport.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/report/Fonts.h"
@@ -169,6 +171,28 @@ TEST_F(TradePrintTest, EveryStylePrintsAWholeDocumentToPdf) {
   const report::Page p = page(1, sampleDocument(1));
   ASSERT_EQ(p.find(u("Image1")).size(), 1u);
   EXPECT_EQ(p.find(u("Image1")).front()->kind, report::Item::Kind::Image);
+}
+
+// With the print options as delivered (margins of the dialog's first opening, eight lines a form, the delivered
+// layout settings) a note of one form's lines prints on one half-page sheet in every style; a ninth line starts a
+// second sheet.
+TEST_F(TradePrintTest, AHalfPageFormOfTheDeliveredDefaultsFillsOneSheet) {
+  frmPrintSel dialog;
+  dialog.PrKg = u("交易單");
+  dialog.PrHand = u("出貨單");
+  dialog.DfPrPage = 0;
+  dialog.show();
+  QApplication::processEvents();
+  dialog.Cmd_Ok->click();
+  ASSERT_EQ(dialog.PrtYn, 1);
+  for (int style = 1; style <= 5; ++style) {
+    SCOPED_TRACE(style);
+    TradeDocPrint doc = sampleDocument(style);
+    doc.lines.resize(8);
+    EXPECT_EQ(buildTradeDocReport(style, doc).layout().pages.size(), 1u);
+    doc.lines.resize(9);
+    EXPECT_EQ(buildTradeDocReport(style, doc).layout().pages.size(), 2u);
+  }
 }
 
 TEST_F(TradePrintTest, TheHeaderFieldsFollowTheDocumentAndTheSettings) {

@@ -298,9 +298,9 @@ TEST_F(DeliverySaveTest, ALineImportedTwiceDeliversBothAndARetriedSaveMarksOnce)
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
-  // 已交量 is the sum of what the stored notes deliver.
+  // 已交量 is the sum of what the stored notes deliver; the second line delivers the order line in full.
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"),
-            "分銷1130115001,分銷1130115001 10");
+            "銷1130115001,銷1130115001 10");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "10");
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "從訂單匯入出貨 2 筆資料。");
@@ -317,11 +317,11 @@ TEST_F(DeliverySaveTest, ALineImportedTwiceDeliversBothAndARetriedSaveMarksOnce)
 // deleted note gives back all of its deliveries: 已交量 stays the sum of what the stored notes deliver.
 TEST_F(DeliverySaveTest, DeletedLinesAndADeletedNoteGiveTheirDeliveriesBack) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelOd"), QStringLiteral("1"));
-  const std::vector<Line> lines = {{"A", 4, 10, orderLink(1, 10, 4)}, {"A", 6, 10, orderLink(1, 10, 6)}};
+  const std::vector<Line> lines = {{"A", 4, 10, orderLink(1, 10, 4)}, {"A", 5, 10, orderLink(1, 10, 5)}};
   frmDDvr* w = newNote(lines);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
-  ASSERT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "10");
+  ASSERT_EQ(rows(&Session::gConnSubTrade, "SELECT 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "9");
 
   w->RunToolbarKey(keys::Edit);
   w->fa->select(1, 1);
@@ -329,13 +329,100 @@ TEST_F(DeliverySaveTest, DeletedLinesAndADeletedNoteGiveTheirDeliveriesBack) {
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "6");
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "分銷1130115001 6");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT SUM(數量) FROM 出貨單明細"), "5");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "分銷1130115001 5");
 
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), " 0");
+}
+
+// The order line of 10 has 5 from the note. The edit deletes that line and imports the order line again; the
+// dialog listed 5 open and the user took 5, which reads as the rest. The save's give-back comes first, so the
+// mark judges the line as it ends: 5 of 10 delivered, a partial delivery.
+TEST_F(DeliverySaveTest, AnOrderLineDeletedAndImportedAgainIsMarkedByWhatItHoldsAfterTheSave) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrDelOd"), QStringLiteral("1"));
+  frmDDvr* w = newNote({{"A", 5, 10, orderLink(1, 10, 5)}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  ASSERT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "分銷1130115001 5");
+
+  w->RunToolbarKey(keys::Edit);
+  w->fa->select(1, 1);
+  w->documentLines()->deleteLine();
+  putLines(w, {{"A", 5, 10, orderLink(1, 5, 5)}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"), "分銷1130115001 5");
+
+  // Taking the remaining 5 on a further line delivers the order line in full.
+  w->RunToolbarKey(keys::Edit);
+  putLines(w, {{"A", 5, 10, {}}, {"A", 5, 10, orderLink(1, 5, 5)}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 單號, 已交量 FROM 訂貨單明細 WHERE 項次 = 1"),
+            "銷1130115001,銷1130115001 10");
+}
+
+// Another workstation stores the proposed number, with its voucher, while this one answers the shortage question:
+// the number is drawn again before the voucher check, so no question names the other note's voucher, and the
+// note, its components and its voucher are stored under the new number.
+TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBeforeAnythingNamesIt) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'D'"));
+  frmDDvr* w = nullptr;
+  auto dialog = std::make_shared<AnsweringShortageDialog>([&] {
+    const QString taken = w->Txt[0]->text();
+    secondComputer().run([taken] {
+      ganu::session().gConnTrade->execute(
+          QStringLiteral("INSERT INTO 出貨單 (編號, Nu, 對帳單號) VALUES (?, 10, '未入帳')"), {taken});
+      ganu::session().gConnAcct->execute(
+          QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號) VALUES ('V1', ?, 'A0001')"),
+          {QString(QStringLiteral("出貨單:") + taken)});
+    });
+    return 2;
+  });
+  ShortageDialogScope scope(dialog);
+  w = newNote({{"B", 1, 10, {}}});
+  ASSERT_EQ(w->Txt[0]->text(), "1130115001");
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(dialog->shown, 1);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  for (const auto& shown : prompter->shown) EXPECT_FALSE(shown.text.contains(QStringLiteral("已有傳票存在"))) << shown.text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號 FROM 出貨單 ORDER BY 編號"), "1130115001|1130115002");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT DISTINCT 編號 FROM 出貨單明細組件"), "1130115002");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源 FROM 傳票 ORDER BY 傳票來源"),
+            "出貨單:1130115001|出貨單:1130115002");
+}
+
+// The last note is deleted; its issued invoice stays. The next note does not take the deleted note's number, so
+// the invoice never seems to be the later note's; a voided invoice frees its number. A typed number is checked
+// the same way.
+TEST_F(DeliverySaveTest, ANumberALiveInvoiceNamesIsNotTakenByALaterNote) {
+  frmDDvr* w = newNote({{"B", 1, 10, {}}}, QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[0]->text(), "1130115002");
+  w->RunToolbarKey(keys::Cancel);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  w->RunToolbarKey(keys::Cancel);
+
+  session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 0"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrANum"), QStringLiteral("0"));
+  frmDDvr* typed = newNote({{"B", 1, 10, {}}});
+  typed->Txt[0]->setText(QStringLiteral("1130115001"));
+  typed->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(saved(typed));
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單"), "AB00000001 1130115001");
 }
 
 TEST_F(DeliverySaveTest, FailureAtEveryWriteOfADeleteLeavesEverythingAndTheDeleteTakesItsRowsButNotTheInvoice) {

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +23,11 @@
 #include "ganu/core/Twips.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/picker/HandOver.h"
+#include "ganu/master/picker/Windows.h"
+#include "ganu/master/picker/frmPRTList.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -178,78 +182,153 @@ TEST_F(DeliveryWindowTest, DateBoxesAreTypedInTheSessionsDateForm) {
   EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
 }
 
+// A new user keys a whole note in without the mouse: every key goes to the widget that has the focus, as the
+// window leaves it. Five lines: A and B by their codes (B at a price typed over), a code no product holds, which
+// opens the product picker to find C, then D, and E in boxes of twelve from its unit list.
 TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
+  PickersScope pickerScope({picker::productPickerWindow(), nullptr});
   frmDDvr* w = open();
-  key(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  const auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); };
+  const auto type = [](const QString& text) {
+    for (QChar c : text) typeText(focused(), QString(c));  // the first key opens a cell's editor, the rest go there
+  };
+  const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
+
+  press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  w->Txt[0]->setFocus();
-  key(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  key(w->MBox_Imp[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the delivery date is the first box to fill
+  press(Qt::Key_Return);
   EXPECT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
-  key(w->Txt[1], Qt::Key_Return);  // the customer lookup
+  type(QStringLiteral("C1"));
+  press(Qt::Key_Return);  // the customer lookup
   EXPECT_EQ(w->Txt[2]->text(), "甲公司");
   EXPECT_EQ(w->Txt[9]->text(), "90");
-  EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  EXPECT_EQ(focused(), w->Txt[2]);
-  key(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  key(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  key(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  key(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  key(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
-  EXPECT_EQ(w->fa->Row(), 1);
-  EXPECT_EQ(w->fa->Col(), 1);
-
-  // Five lines through the lookup: the code, Enter, the quantity, Enter; the last in boxes of twelve.
-  const char* codes[] = {"A", "B", "C", "D", "E"};
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(codes[i]);
-    const int row = i + 1;
-    w->fa->select(row, 1);
-    typeCell(w, QString::fromUtf8(codes[i]));
-    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->Row(), row);
-    ASSERT_EQ(w->fa->Col(), 4);  // the cursor waits in the quantity
-    typeCell(w, QString::number(row));
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 10));
-    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 - row));
-    EXPECT_EQ(w->fa->Col(), 5);
-    EXPECT_EQ(w->fa->Rows(), row + 2);  // the blank entry line stays last
+  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3], w->Txt[5]}) {
+    EXPECT_EQ(focused(), next);
+    if (next == w->Txt[5]) break;
+    press(Qt::Key_Return);
   }
-  // The unit of E from its unit list: 箱 of 12 at 100.
-  EXPECT_EQ(w->documentLines()->unitList(), GetProductUnitList(QStringLiteral("E"), QStringLiteral("合計成本")));
-  ASSERT_FALSE(w->documentLines()->unitList().isEmpty());
-  w->fa->setFocus();
-  ASSERT_TRUE(w->fa->EditCell());
-  key(focused(), Qt::Key_Down);  // the next item of the list: 箱
-  key(focused(), Qt::Key_Return);
-  EXPECT_EQ(w->fa->TextMatrix(5, 5), "箱");
-  EXPECT_EQ(w->fa->TextMatrix(5, 6), "100");
-  EXPECT_EQ(w->fa->TextMatrix(5, 7), "500");
-  // Totals: 10 + 20 + 30 + 40 + 500 = 600 at 90 %: a discount of 60, 540 before tax, 567 with it.
-  EXPECT_EQ(w->Txt[8]->text(), "60");
-  EXPECT_EQ(w->Txt[11]->text(), "540");
-  EXPECT_EQ(w->Txt[12]->text(), "27");
-  EXPECT_EQ(w->Txt[13]->text(), "567");
-  EXPECT_EQ(w->Txt[15]->text(), "567");
-  QTest::keyClicks(w->Txt[14], QStringLiteral("67"));  // cash received
-  EXPECT_EQ(w->Txt[15]->text(), "500");
+  type(QStringLiteral("李業務"));
+  press(Qt::Key_Return);
+  ASSERT_EQ(focused(), w->fa);
+  EXPECT_EQ(cell(), "1,1");
 
-  key(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  // Walks one line from its quantity on: Enter in every column up to the hidden link record, then the next line.
+  const auto finishLine = [&](int row, const QString& quantity) {
+    SCOPED_TRACE(row);
+    ASSERT_EQ(cell(), QStringLiteral("%1,4").arg(row));
+    type(quantity);
+    press(Qt::Key_Return);
+    for (int col = 5; col <= 12; ++col) {
+      EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(row).arg(col));
+      press(Qt::Key_Return);
+    }
+    EXPECT_EQ(cell(), QStringLiteral("%1,1").arg(row + 1));
+  };
+  type(QStringLiteral("A"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), "A名");
+  finishLine(1, QStringLiteral("1"));
+
+  type(QStringLiteral("B"));
+  press(Qt::Key_Return);
+  type(QStringLiteral("2"));
+  press(Qt::Key_Return);
+  press(Qt::Key_Return);  // the unit as it is
+  ASSERT_EQ(cell(), "2,6");
+  type(QStringLiteral("15"));  // typed over the selling price of 10
+  press(Qt::Key_Return);
+  EXPECT_EQ(cell(), "2,7");
+  EXPECT_EQ(w->fa->TextMatrix(2, 7), "30");
+  for (int col = 7; col <= 12; ++col) press(Qt::Key_Return);
+  EXPECT_EQ(cell(), "3,1");
+
+  // No product holds "Z": the product picker opens, addressed to this note; a search and Enter take C.
+  type(QStringLiteral("Z"));
+  press(Qt::Key_Return);
+  picker::frmPRTList* list = picker::frmPRTList::instance();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+  EXPECT_EQ(focused(), list->Text1);
+  type(QStringLiteral("C"));
+  press(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(picker::frmPRTList::instance(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(focused(), w->fa);
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), "C");
+  finishLine(3, QStringLiteral("3"));
+
+  type(QStringLiteral("D"));
+  press(Qt::Key_Return);
+  finishLine(4, QStringLiteral("4"));
+
+  // E from its unit list: F2 opens the list, Down takes 箱 of 12 at 100, Enter keeps the cursor on the unit.
+  type(QStringLiteral("E"));
+  press(Qt::Key_Return);
+  type(QStringLiteral("5"));
+  press(Qt::Key_Return);
+  ASSERT_EQ(cell(), "5,5");
+  ASSERT_FALSE(w->documentLines()->unitList().isEmpty());
+  press(Qt::Key_F2);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  EXPECT_EQ(cell(), "5,5");
+  EXPECT_EQ(w->fa->TextMatrix(5, 5), "箱");
+  EXPECT_EQ(w->fa->TextMatrix(5, 7), "500");
+  press(Qt::Key_Return);
+  EXPECT_EQ(cell(), "5,6");
+  EXPECT_EQ(w->fa->Rows(), 7);  // the blank entry line stays last
+
+  // Totals: 10 + 30 + 30 + 40 + 500 = 610 at 90 %: a discount of 61, 549 before tax, 576 with it (27.45).
+  EXPECT_EQ(w->Txt[8]->text(), "61");
+  EXPECT_EQ(w->Txt[11]->text(), "549");
+  EXPECT_EQ(w->Txt[13]->text(), "576");
+  // F4 from the header goes back to the entry line.
+  w->Txt[5]->setFocus();
+  press(Qt::Key_F4);
+  EXPECT_EQ(focused(), w->fa);
+  EXPECT_EQ(cell(), "6,1");
+
+  press(Qt::Key_I, Qt::AltModifier);  // 存檔
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(storedLines("1130115001"),
-            "1 A 1 個 10 10|2 B 2 個 10 20|3 C 3 個 10 30|4 D 4 個 10 40|5 E 5 箱 100 500");
+            "1 A 1 個 10 10|2 B 2 個 15 30|3 C 3 個 10 30|4 D 4 個 10 40|5 E 5 箱 100 500");
   EXPECT_EQ(NzStr(session.gConnTrade->scalar(
-                QStringLiteral("SELECT 廠商編號 || '/' || 業務員 || '/' || 總計 || '/' || 現款 || '/' || Nu FROM 出貨單"))),
-            "C1/李業務/567.0/67.0/10");
+                QStringLiteral("SELECT 廠商編號 || '/' || 業務員 || '/' || 總計 || '/' || Nu FROM 出貨單"))),
+            "C1/李業務/576.0/10");
   EXPECT_EQ(stock("E"), 95);
+}
+
+// The window is placed by its frame, whole on the screen with its title bar; after a print to PDF it is in front
+// again, though the window system handed the activation to the main window when the file chooser closed.
+TEST_F(DeliveryWindowTest, TheWindowIsPlacedByItsFrameAndStaysInFrontAfterAPrint) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  QWidget mainWindow;
+  mainWindow.resize(400, 300);
+  mainWindow.show();
+  frmDDvr* w = open();
+  QApplication::processEvents();
+  const QRect area = w->screen()->availableGeometry();
+  const QRect frame = w->frameGeometry();
+  EXPECT_TRUE(area.contains(frame)) << frame.y();
+  EXPECT_EQ(frame.topLeft(), area.topLeft() + QPoint(0, twipsToPx(w, 10)));
+  EXPECT_LT(frame.top(), w->geometry().top());  // the title bar above the client area, on the screen
+
+  const test::PdfPrintScope prints(
+      [this](const records::PrintRequest&) {
+        session.gPrintMode = 1;
+        session.gPickBuf[1] = QStringLiteral("0");
+        return true;
+      },
+      [&](const QString&, const QString&) {
+        mainWindow.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+        return tempPath(QStringLiteral("front.pdf"));
+      });
+  w->RunToolbarKey(keys::Print);
+  EXPECT_TRUE(QFile::exists(tempPath(QStringLiteral("front.pdf"))));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
@@ -565,13 +644,19 @@ TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEdit
   EXPECT_EQ(picker->partner, "C1");
   // A name that several products hold: the lookup opens the picker addressed to this note, and fills nothing.
   picker->kind = QStringLiteral("報價");
-  typeCell(w, QStringLiteral("名"));  // Enter in the code cell searches the codes: none holds it
-  EXPECT_EQ(w->fa->TextMatrix(1, 2), QString());
   w->fa->select(1, 2);
   typeCell(w, QStringLiteral("名"));
   EXPECT_EQ(picker->kind, "出貨");
-  EXPECT_EQ(picker->shown.size(), 2);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("名"));
+  EXPECT_EQ(picker->shown, (QStringList{QString(), QStringLiteral("名")}));
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("名"));
+  // A code no product holds: the whole list opens, so that the user finds the product there; nothing is filled.
+  picker->kind = QStringLiteral("報價");
+  w->fa->select(1, 1);
+  typeCell(w, QStringLiteral("名"));
+  EXPECT_EQ(picker->kind, "出貨");
+  EXPECT_EQ(picker->shown, (QStringList{QString(), QStringLiteral("名"), QString()}));
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("名"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), QString());
 }
 
 }  // namespace

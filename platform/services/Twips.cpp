@@ -1,9 +1,9 @@
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 
 #include <QWidget>
 #include <cmath>
 
-namespace ganu {
+namespace platform {
 
 namespace {
 double dpiOf(const QWidget* widget) { return widget ? widget->logicalDpiY() : 96.0; }
@@ -27,4 +27,4 @@ QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
                twipsToPx(widget, height));
 }
 
-}  // namespace ganu
+}  // namespace platform

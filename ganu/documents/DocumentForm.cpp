@@ -1,0 +1,408 @@
+// The parts of a trade document's form that every document lays out alike: labels, boxes and date boxes at twip
+// positions, the totals frame, the money fields, the line grid's empty layout, the tall-window rearrangement and
+// the remembered column widths.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/print/queries/frmDIMPFind.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::documents {
+
+using records::FieldKind;
+using records::RecordMode;
+namespace formats = records::formats;
+
+namespace {
+
+std::optional<QList<int>> widthsOf(const QString& stored, int count) {
+  const QStringList parts = stored.split(QLatin1Char(','));
+  if (parts.size() < count) return std::nullopt;
+  QList<int> widths;
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> v = text::readWholeNumber(parts[i]);
+    if (!v) return std::nullopt;
+    widths << text::clampToInt<int>(*v);
+  }
+  return widths;
+}
+
+}  // namespace
+
+QList<int> readColumnWidths(const ColumnWidthSetting& setting) {
+  if (const auto widths = widthsOf(platform::GetSetting(setting.section, setting.key, setting.defaults), setting.count))
+    return *widths;
+  return *widthsOf(setting.defaults, setting.count);
+}
+
+void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths) {
+  QString text;
+  for (int w : widths) text += QString::number(w) + QLatin1Char(',');
+  platform::SaveSetting(setting.section, setting.key, text);
+}
+
+QStringList tradeList(const QString& key, const QString& fallback) {
+  return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
+}
+
+bool DocumentWindow::checkNumberFilled() {
+  if (!numberBox()->text().isEmpty()) return true;
+  platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
+  numberBox()->setFocus();
+  return false;
+}
+
+bool DocumentWindow::checkTypedNumberFree() {
+  if (mode() != RecordMode::Adding || numbersAutomatic()) return true;
+  const QString number = numberBox()->text();
+  if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
+  platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  numberBox()->setFocus();
+  return false;
+}
+
+void DocumentWindow::stepDiscount(int step) {
+  if (!editing() || !money_.rate) return;
+  money_.rate->setText(text::numberText(text::readNumber(money_.rate->text()) + step));
+}
+
+double DocumentWindow::totalsTaxRate() const { return session().gTaxRateOut; }
+
+void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey) {
+  widthSetting_ = setting;
+  widthModeKey_ = modeKey;
+  widths_ = readColumnWidths(setting);
+}
+
+int DocumentWindow::columnWidthMode() const {
+  return text::clampToInt<int>(
+      text::readNumber(platform::GetSetting(QStringLiteral("Trade"), widthModeKey_, QStringLiteral("0"))));
+}
+
+void DocumentWindow::SaveColumnWidths() {
+  for (int col = 1; col <= widthSetting_.count && col < fa->Cols(); ++col) widths_[col - 1] = fa->ColWidth(col);
+  saveColumnWidths(widthSetting_, widths_);
+}
+
+void DocumentWindow::runSettings() {
+  if (settingsDialog) settingsDialog(this);
+  if (columnWidthMode() == 0) SaveColumnWidths();
+  reloadSettings();
+  if (!currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->load(numberBox()->text());
+}
+
+void DocumentWindow::windowClosing() {
+  if (columnWidthMode() == 1) SaveColumnWidths();
+}
+
+void DocumentWindow::focusAfterCancel() { TxtFind->setFocus(); }
+
+DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, const QString& kind, const QString& title,
+                                                          ConnectionMember database, const QString& numberingKey) {
+  Parameters p;
+  p.functionItem = functionItem;
+  p.functionName = kind;
+  p.title = title;
+  p.database = database;
+  p.headerTable = kind;
+  p.detailTables = {kind + QStringLiteral("明細")};
+  p.numbering.kind = records::RecordNumbering::Kind::Document;
+  p.numbering.settingSection = QStringLiteral("Trade");
+  p.numbering.settingKey = numberingKey;
+  p.emptyDeleteText = kind + QStringLiteral("資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除") + kind + QStringLiteral("嗎?");
+  return p;
+}
+
+void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop) {
+  setTextBoxes(txt);
+  placeTabs(buildBasicPage(), buildAdvancedPage());
+  buildLines();
+  buildTotalsFrame(totalsTop);
+  mapFields();
+  wireHeader();
+}
+
+void DocumentWindow::placeTabs(QWidget* basic, QWidget* advanced) {
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
+  SSTab1->addTab(basic, QStringLiteral(" &1. 基本資料  "));
+  SSTab1->addTab(advanced, QStringLiteral(" &2. 進階資料  "));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(10320, 840, 1575, 285));
+  TxtFind->setToolTip(QStringLiteral("條碼輸入區"));
+  TxtFind->setFont(QFont(QStringLiteral("Arial"), 9));
+}
+
+QWidget* DocumentWindow::newPage(const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromUtf8(name));
+  return page;
+}
+
+void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
+  placeLabel(page, numberLabel, 120, 90);
+  placeBox(page, 0, 1100, 90, 1500);
+  placeLabel(page, dateLabel, 3450, 90);
+  placeDateBox(page, 0, 4550, 90);
+  placeLabel(page, "製單員：", 7100, 90, 900);
+  placeBox(page, 4, 8000, 90, 1400);
+}
+
+LineRules& DocumentWindow::setLineRules(int rowHeight, bool pickerKeys, bool showPictures) {
+  LineRules& rules = documentLines()->rules;
+  rules.rowHeight = rowHeight;
+  rules.pickerKeys = pickerKeys;
+  rules.showPictures = showPictures;
+  return rules;
+}
+
+void DocumentWindow::placeLabel(QWidget* page, const char* text, int left, int top, int width) {
+  placeChild<QLabel>(page, QString(), twips(left, top + 30, width, 300), QString::fromUtf8(text));
+}
+
+QLineEdit* DocumentWindow::placeBox(QWidget* page, int i, int left, int top, int width) {
+  txt_[size_t(i)] = placeChild<QLineEdit>(page, QStringLiteral("Txt%1").arg(i), twips(left, top, width, 330));
+  return txt_[size_t(i)];
+}
+
+QLineEdit* DocumentWindow::placeLabelledBox(QWidget* page, const char* text, int labelLeft, int i, int left, int top,
+                                            int width) {
+  placeLabel(page, text, labelLeft, top, left - labelLeft - 100);
+  return placeBox(page, i, left, top, width);
+}
+
+QLineEdit* DocumentWindow::placeDateBox(QWidget* page, int i, int left, int top) {
+  const auto at = size_t(i);
+  MBox_Imp[at] = placeChild<QLineEdit>(page, QStringLiteral("MBox_Imp%1").arg(i), twips(left, top, 1500, 330));
+  Cmd_Date[at] = placeChild<QToolButton>(page, QStringLiteral("Cmd_Date%1").arg(i), twips(left + 1230, top + 15, 255, 300));
+  Cmd_Date[at]->setArrowType(Qt::DownArrow);  // the date button's picture, inside the box's right end
+  return MBox_Imp[at];
+}
+
+void DocumentWindow::placePartnerRows(QWidget* page) {
+  const auto picker = [&](const char* name, int top, const char* tip) {
+    auto* button = placeChild<QToolButton>(page, QString::fromUtf8(name), twips(9210, top, 390, 390));
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QString::fromUtf8(tip));
+    return button;
+  };
+  placeLabel(page, "廠商編號：", 120, 470);
+  placeBox(page, 1, 1100, 470, 1100);
+  Cmd_FacData = placeChild<QToolButton>(page, QStringLiteral("Cmd_FacData"), twips(2230, 470, 330, 330));
+  Cmd_FacData->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  Cmd_FacData->setToolTip(QStringLiteral("快速點選輸入廠商資料"));
+  placeBox(page, 2, 2600, 470, 3450);
+  placeLabel(page, "業務員：", 7100, 470, 900);
+  placeBox(page, 5, 8000, 470, 1200);
+  Cmd_User = picker("Cmd_User", 440, "業務員選取");
+  placeLabel(page, "廠商資料：", 120, 850);
+  Lab_Imp = placeChild<QLabel>(page, QStringLiteral("Lab_Imp"), twips(1100, 850, 5895, 330));
+  Lab_Imp->setFont(QFont(QString(), 9));
+  Lab_Imp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  placeLabel(page, "部    門：", 7100, 850, 900);
+  placeBox(page, 6, 8000, 850, 1200);
+  Cmd_Part = picker("Cmd_Part", 820, "部門選取");
+}
+
+void DocumentWindow::placeCurrencyRow(QWidget* page, int top) {
+  placeLabel(page, "幣別：", 120, top, 700);
+  Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, top, 1000, 330));
+  Comb[1]->setEditable(true);
+  Comb[1]->setFont(QFont(QString(), 9));
+  placeBox(page, 20, 2150, top, 900)->setMaxLength(10);
+}
+
+void DocumentWindow::placePaymentList(QWidget* page, int left, int top) {
+  placeLabel(page, "付款方式：", left - 980, top);
+  Comb[0] = placeChild<QComboBox>(page, QStringLiteral("Comb0"), twips(left, top, 1500, 330));
+  Comb[0]->setEditable(true);
+  Comb[0]->setFont(QFont(QString(), 9));
+}
+
+void DocumentWindow::placeStockModeList(QWidget* page, int left, int top) {
+  placeLabel(page, "庫存增減：", left - 1100, top);
+  Comb[2] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(left, top, 3000, 330));
+  for (const char* mode : {"僅增減交易產品", "僅增減組成件", "交易產品與組成件同時增減"}) Comb[2]->addItem(QString::fromUtf8(mode));
+  Comb[2]->setFont(QFont(QString(), 9));
+}
+
+void DocumentWindow::placeNoteBox(QWidget* page) {
+  Txt7 = placeChild<QPlainTextEdit>(page, QStringLiteral("Txt7"), twips(7100, 1610, 3850, 330));
+  Txt7->setTabChangesFocus(true);
+  Cmd_Down = placeChild<QToolButton>(page, QStringLiteral("Cmd_Down"), twips(10980, 1610, 330, 330));
+  Cmd_Down->setArrowType(Qt::UpArrow);
+  setNoteBox(Txt7, Cmd_Down, twips(7100, 1610, 3850, 330), twips(7100, 90, 3950, 1880));
+}
+
+void DocumentWindow::placeLinesFrame(const QString& caption, int height) {
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345, 11775, height));
+  Frame2->setTitle(caption);
+  Frame2->setFont(QFont(QString(), 9));
+  fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 255, 11520, height - 435));
+}
+
+void DocumentWindow::buildTotalsFrame(int top) {
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, top, 11775, 1035));
+  QGroupBox* f = Frame3;
+  const auto label = [&](const char* text, int left, int y, int width = 900) { placeLabel(f, text, left, y, width); };
+  label("折扣款：", 120, 150);
+  placeBox(f, 8, 1000, 150, 1200);
+  placeBox(f, 9, 2300, 150, 600);
+  UpDownUp = placeChild<QToolButton>(f, QStringLiteral("UpDown1Up"), twips(2900, 150, 255, 165));
+  UpDownDown = placeChild<QToolButton>(f, QStringLiteral("UpDown1Down"), twips(2900, 315, 255, 165));
+  UpDownUp->setArrowType(Qt::UpArrow);
+  UpDownDown->setArrowType(Qt::DownArrow);
+  label("%", 3200, 150, 250);
+  label("合    計：", 3500, 150);
+  placeBox(f, 11, 4400, 150, 1400);
+  OpGroup = new QButtonGroup(this);
+  const char* taxes[] = {"免稅", "內含", "外加"};
+  for (int i = 0; i < 3; ++i) {
+    Op[size_t(i)] = placeChild<QRadioButton>(f, QStringLiteral("Op%1").arg(i), twips(5900 + 820 * i, 150, 820, 330),
+                                             QString::fromUtf8(taxes[i]));
+    OpGroup->addButton(Op[size_t(i)], i);
+  }
+  label("現    收：", 8400, 150);
+  placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
+  label("折讓額：", 120, 570);
+  placeBox(f, 10, 1000, 570, 1200);
+  label("稅    金：", 3500, 570);
+  placeBox(f, 12, 4400, 570, 1400);
+  label("總    計：", 5900, 570);
+  placeBox(f, 13, 6800, 570, 1400);
+  label("應    收：", 8400, 570);
+  placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
+  connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
+  connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });
+  setMoneyBoxes({txt_[8], txt_[9], txt_[10], txt_[11], txt_[12], txt_[13], txt_[14], txt_[15], OpGroup});
+}
+
+records::LineMap& DocumentWindow::setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own) {
+  using records::LineKind;
+  std::vector<records::LineColumn> columns = {{0, QStringLiteral("項次"), LineKind::LineNo},
+                                              {1, QStringLiteral("品號")},
+                                              {2, QStringLiteral("品名")},
+                                              {3, QStringLiteral("庫存"), LineKind::Number, formats::Quantity},
+                                              {4, QStringLiteral("數量"), LineKind::Number, formats::Quantity},
+                                              {5, QStringLiteral("單位")},
+                                              {6, QStringLiteral("單價"), LineKind::Number, formats::Price},
+                                              {7, QStringLiteral("小計"), LineKind::Number, formats::Price},
+                                              {8, QString(), LineKind::Computed}};
+  columns.insert(columns.end(), own.begin(), own.end());
+  return setLineMap(*fa, std::move(table), std::move(columns));
+}
+
+std::vector<GridColumnLayout> DocumentWindow::tradeGridColumns() {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  return {{QString(), Align::Center, ColType::Text},
+          {s.gPrtNoLabel, Align::Left, ColType::Text},
+          {s.gPrtNaLabel, Align::Left, ColType::Text},
+          {QStringLiteral("庫存"), Align::Right, ColType::Number},
+          {QStringLiteral("數量"), Align::Right, ColType::Number},
+          {QStringLiteral("單位"), Align::Center, ColType::Text},
+          {QStringLiteral("單價"), Align::Right, ColType::Number},
+          {QStringLiteral("小計"), Align::Right, ColType::Number},
+          {QStringLiteral("新庫存"), Align::Right, ColType::Number}};
+}
+
+void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
+  fields.add({QStringLiteral("折扣款"), txt_[8], FieldKind::Number, formats::Amount});
+  fields.add({QStringLiteral("折扣率"), txt_[9], FieldKind::Number});
+  const char* amounts[] = {"折讓額", "合計", "稅金", "總計", "現款", "應款"};
+  for (int i = 0; i < 6; ++i)
+    fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
+}
+
+void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths,
+                                    int fontSize, int rowHeight) {
+  grid::FlexGrid& g = *fa;
+  const int count = int(columns.size());
+  g.Clear();
+  g.setCols(count);
+  g.setRows(2);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setFontSize(fontSize);
+  g.setRowHeight(0, 300);
+  g.setRowHeight(1, rowHeight);
+  for (int col = 0; col < count; ++col) {
+    const GridColumnLayout& c = columns[size_t(col)];
+    g.setTextMatrix(0, col, c.caption);
+    g.setColWidth(col, col == 0 ? 280 : widths.value(col - 1, 1000));
+    g.setColAlignment(col, c.align);
+    g.setColDataType(col, c.type);
+    g.setColComboList(col, QString());
+    g.setColHidden(col, false);
+  }
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent* event) {
+  RecordWindow::resizeEvent(event);
+  // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.
+  // They leave the status bar 270 twips: a taller bar takes its extra height (and a small gap) from the frames.
+  const double bar = pxToTwips(this, stbTool->height());
+  const double h = pxToTwips(this, height()) + 595 - std::max(0.0, bar - 270 + 30);
+  if (h < 6000 || !Frame2 || !Frame3) return;
+  const double w = pxToTwips(this, width());
+  Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
+  Frame2->setGeometry(twips(120, 3345, int(w - 250), int(h - 5300)));
+  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - 400)));
+}
+
+void DocumentWindow::wireTradeHeader(const QString& partnerTable) {
+  std::span<QLineEdit*> txt = txt_;
+  setCurrencyBoxes(Comb[1], txt[20]);
+  setPartnerBoxes({partnerTable, txt[1], txt[2], txt[9], Lab_Imp});
+  setEnter(txt[0], MBox_Imp[0]);
+  setEnter(txt[1], txt[2], [this] { partnerLookup(); });
+  setEnter(txt[2], txt[4]);
+  setEnter(txt[3], txt[5]);
+  setEnter(txt[4], MBox_Imp[1]);
+  setEnter(txt[5], nullptr, [this] { documentLines()->focusEntryRow(); });
+  setEnter(txt[6], txt[0]);
+  setEnter(txt[10], Op[0]);
+  setEnter(txt[11], txt[12]);
+  setEnter(txt[12], Comb[0]);
+  addHeaderBox(Txt7);
+  for (QLineEdit* box : txt)
+    if (box) addHeaderBox(box);
+  QWidget* dateNext[4] = {txt[1], txt[3], txt[6], nullptr};
+  for (size_t i = 0; i < 4; ++i) addDateBox(MBox_Imp[i], Cmd_Date[i], dateNext[i]);
+  setQuickFindBox(TxtFind);
+  for (QWidget* control : std::initializer_list<QWidget*>{Cmd_FacData, Cmd_User, Cmd_Part}) addEditOnly(control);
+  connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickPartner(); });
+  connect(Cmd_User, &QToolButton::clicked, this, [this] { pickStaff(txt_[5], txt_[6]); });
+  connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(txt_[6]); });
+}
+
+std::optional<QString> DocumentWindow::chooseDocumentToFind(const QString& setTy) {
+  queries::frmDIMPFind find(this);
+  find.SetTy = setTy;
+  find.STy = parameters().headerTable;
+  find.exec();
+  if (find.ToPrtNo.isEmpty()) return std::nullopt;
+  return find.ToPrtNo;
+}
+
+}  // namespace ganu::documents

@@ -1,0 +1,76 @@
+// The print key of a trade document: the print options, the print feed from the line grid, the header values and
+// the document's print style.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <cmath>
+
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/PrintFeed.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/print/options/frmPrintSel.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::documents {
+
+namespace {
+
+// The discount rate as the footer shows it: rounded to the nearest whole number, a half to the even neighbour.
+qint16 footerRate(double rate) { return text::clampToInt<qint16>(std::nearbyint(rate)); }
+
+}  // namespace
+
+print::reports::TradeDocPrint DocumentWindow::tradePrint(const QString& kind, const QString& partyLabel) const {
+  const Session& s = session();
+  const std::span<QLineEdit*> txt = txt_;
+  print::reports::TradeDocPrint doc;
+  doc.kind = kind;
+  doc.partyLabel = partyLabel;
+  doc.partyCode = txt[1]->text();
+  doc.note = Txt7->toPlainText();
+  print::reports::TradeDocHeader& head = doc.header;
+  head = print::reports::headerFromExchangeBuffer();  // the footer clause, the price flag and the footer font size
+  const QString heading = print::printSel().PrHand;
+  head.title = heading.isEmpty() ? kind : heading;
+  head.date = MBox_Imp[0]->text();
+  head.partyCode = txt[1]->text();
+  head.number = txt[0]->text();
+  const QString money = QStringLiteral("#,##") + s.gPriceFmt;
+  head.total = grid::formatNumber(text::readNumber(txt[11]->text()), money);
+  head.tax = grid::formatNumber(text::readNumber(txt[12]->text()), money);
+  head.grandTotal = grid::formatNumber(text::readNumber(txt[13]->text()), money);
+  head.salesperson = txt[5]->text();
+  head.clerk = txt[4]->text();
+  head.deliveryDate.clear();
+  head.discountText = print::reports::FormatDiscountText(text::readNumber(txt[8]->text()),
+                                                         footerRate(text::readNumber(txt[9]->text())),
+                                                         text::readNumber(txt[10]->text()));
+  head.partyName = txt[2]->text();
+  head.paymentTerms.clear();
+  return doc;
+}
+
+void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build) {
+  const KeepInFront front(this);
+  records::PrintRequest request;
+  request.kind = QStringLiteral("交易單");
+  request.documentKind = kind;
+  request.defaultPage = 0;
+  if (!records::askPrintOptions(request)) return;
+  const Session& s = session();
+  const int hidePrices = text::clampToInt<int>(text::readNumber(s.gPickBuf[1]));
+  if (!FillPrintTempFromGrid(documentLines()->grid(), s.gPrintMode, hidePrices, kind)) return;
+  print::reports::TradeDocPrint doc = build();
+  try {
+    doc.lines = print::reports::readPrintFeed();
+  } catch (const std::exception& e) {
+    showError(e);
+    return;
+  }
+  print::reports::printTradeDocument(doc);
+}
+
+}  // namespace ganu::documents

@@ -1,0 +1,68 @@
+#pragma once
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace ganu::documents {
+
+// The settings dialog of a trade-document window: the options every document has, under keys of section Trade
+// named by the window's prefix ("Dvr", "Ord"): automatic numbering (<prefix>ANum), the line grid's row height of
+// 200 twips at least (<prefix>LHW) with its up-down, font size 8 to 20 (<prefix>LFontSize) and column-width mode
+// (<prefix>LW); the default stock mode in section Sys; OK saves and closes, 套用 (CmdKs) saves and stays open,
+// Cancel closes without saving what was not saved yet. A window's dialog adds its own options with loadOwn and
+// saveOwn.
+class DocumentSettingsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  std::array<QRadioButton*, 2> Option1{};  // 0 使用者自行輸入, 1 系統自動產生
+  QLineEdit* Text1 = nullptr;              // row height
+  QToolButton* UpDown1Up = nullptr;        // the row height's up-down pair: never below 200
+  QToolButton* UpDown1Down = nullptr;
+  QComboBox* Combo1 = nullptr;             // font size
+  std::array<QRadioButton*, 2> Opt{};      // column widths
+  std::array<QRadioButton*, 3> Op4{};      // default stock mode
+  QPushButton* CmdOK = nullptr;
+  QPushButton* CmdKs = nullptr;
+  QPushButton* CmdCan = nullptr;
+
+  void load();
+  void save();
+
+ protected:
+  // `stockKey`: the Sys key of the default stock mode.
+  DocumentSettingsDialog(const QString& prefix, const QString& stockKey, QWidget* parent);
+
+  // Lays out the numbering frame (Frame1) and the lines frame (Frame2) at the top; the stock-mode frame and the
+  // buttons are placed by placeStockFrame and placeButtons.
+  void placeCommonFrames();
+  QGroupBox* placeStockFrame(const char* name, QRect twipGeometry);
+  void placeButtons(int top, int width, int height);
+  QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
+  QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;
+  // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit.
+  std::array<QToolButton*, 2> upDown(QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top);
+
+  virtual void loadOwn() {}
+  virtual void saveOwn() {}
+  virtual void stockModeChosen() {}
+
+  static QString get(const char* section, const QString& key, const char* fallback);
+  static void put(const char* section, const QString& key, const QString& value);
+  static QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+  QString key(const char* suffix) const { return prefix_ + QString::fromUtf8(suffix); }
+
+ private:
+  QString prefix_;
+  QString stockKey_;
+};
+
+}  // namespace ganu::documents

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ganu::orders {
+
+// Registers the customer-order windows under their names.
+void registerWindows();
+
+}  // namespace ganu::orders

@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/orders/OrderSettings.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace ganu::orders {
+
+// The customer order "訂貨管理" over 訂貨單 and 訂貨單明細: the trade-document header with the customer's order
+// number, the planned and promised dates and the partial-delivery box, the line grid of fourteen columns, the
+// totals with the purchase tax rate, and the order's own commands: the conversion into manufacturing orders and
+// the stock analysis. An order moves no stock and posts no voucher.
+class frmDCusOrder : public documents::DocumentWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDCusOrder(QWidget* parent = nullptr);
+  ~frmDCusOrder() override;
+
+  // Lays the grid out anew, empty.
+  void ResetLineGrid();
+  const OrderSettings& settings() const { return settings_; }
+  static Parameters parametersOfOrder();
+  // The production-control hand-over of the order on display; none registered: nothing happens.
+  std::function<void(QWidget* parent, const QString& orderNo)> handOverToProduction;
+
+  // 轉製令單: manufacturing orders from the stored order, or the hand-over as OrdToMkg says.
+  void convertToWorkOrders();
+  // 產品分析: the shortage analysis of the lines on display, shown always, the order untouched.
+  void analyseStock();
+  // The print key: the print options, the print feed from the lines, the order's style.
+  void PrintOrder();
+
+  std::array<QLineEdit*, 21> Txt{};  // Txt(19) belongs to no column
+  std::array<QCheckBox*, 1> Chk{};   // 分批交
+  QPushButton* Command1 = nullptr;   // 轉製令單
+  QPushButton* Command2 = nullptr;   // 批轉出貨
+  QPushButton* Command3 = nullptr;   // 產品分析
+
+ protected:
+  // The save: its checks, the typed number's check, the row with Nu; an order moves no stock and posts nothing.
+  bool validateSave() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void recordSaved() override;
+
+  // Modes and the other keys.
+  void prepareNewRecord() override;
+  void applyModeEditability(records::RecordMode mode) override;
+  std::optional<QString> chooseRecordToFind() override;
+  void printRecord() override { PrintOrder(); }
+  void reloadSettings() override;
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  // A typed number (stored Nu 0) may change in an edit while numbers are typed; the lines move with it.
+  bool numberChangeableInEdit() const override;
+  // Orders are taxed at the purchase rate gTaxRateIn.
+  double totalsTaxRate() const override;
+
+  // The form: the fields and the header's own Enter steps, then the pages and the lines.
+  void mapFields() override;
+  void wireHeader() override;
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+
+ private:
+
+  OrderSettings settings_;
+  records::FieldMap* fields_ = nullptr;
+};
+
+}  // namespace ganu::orders

@@ -1,0 +1,56 @@
+// The production program's entry: installs the services and the session, reads the installation's database
+// password, and shows the panel, which runs the start-up.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "platform/config/InstallationConfig.h"
+#include "platform/report/Fonts.h"
+#include "platform/services/Language.h"
+#include "platform/services/ProgramServices.h"
+#include "platform/services/Services.h"
+#include "polt/core/Session.h"
+#include "polt/shell/ShellHooks.h"
+#include "polt/shell/frmMain.h"
+#include "polt/shell/frmST.h"
+
+namespace {
+
+bool hasDisplay() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!hasDisplay()) {
+    std::fprintf(stderr,
+                 "polt: no graphical display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start polt from a desktop session, or set QT_QPA_PLATFORM=offscreen for a run without windows.\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Polt"));
+  platform::useTaiwanChinese(app);
+  QApplication::setFont(report::screenFont());
+
+  platform::Services services =
+      platform::programServices(QStringLiteral("Polt"), std::make_shared<platform::QtPrompter>());
+  platform::ServicesScope servicesScope(services);
+
+  polt::Session session;
+  polt::SessionScope sessionScope(session);
+  session.openWait = polt::shell::openWaitWindow;
+  try {
+    session.dbPassword = platform::ensureDatabasePassword();
+  } catch (const std::exception& e) {
+    platform::inform(polt::shell::errorBoxText(e), QString());
+  }
+
+  auto* panel = new polt::shell::frmMain;
+  panel->setAttribute(Qt::WA_DeleteOnClose);
+  panel->show();
+  panel->Form_Load();
+  return app.exec();
+}

@@ -1,0 +1,32 @@
+#include "polt/core/Session.h"
+
+#include "platform/config/DatabaseKey.h"
+
+namespace polt {
+
+namespace {
+Session* current = nullptr;
+}  // namespace
+
+Session& session() {
+  static Session fallback;
+  return current ? *current : fallback;
+}
+
+SessionScope::SessionScope(Session& s) : previous_(current) { current = &s; }
+SessionScope::~SessionScope() { current = previous_; }
+
+std::unique_ptr<db::Connection> openDatabase() {
+  const Session& s = session();
+  if (!s.databaseReady) throw db::Error(53, QStringLiteral("找不到") + s.gConnStr + QStringLiteral(" 生管資料庫,請檢查!"));
+  return db::Connection::open(s.gConnStr);
+}
+
+std::unique_ptr<db::Connection> openVerified(const QString& path, const QString& password, crypto::HashCost cost) {
+  auto connection = db::Connection::open(path);
+  platform::storeDatabasePasswordHashIfNone(*connection, password, cost);
+  platform::verifyDatabasePassword(*connection, password);
+  return connection;
+}
+
+}  // namespace polt

@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/crypto/PasswordHash.h"
+#include "platform/db/Connection.h"
+
+// The production program's program-wide state. Members keep the names the windows know them by.
+
+namespace polt {
+
+// The wait window of long jobs, as the compaction and the scheduling grid drive it.
+class WaitWindow {
+ public:
+  virtual ~WaitWindow() = default;
+  virtual void setMaximum(int maximum) = 0;
+  virtual void setValue(int value) = 0;
+};
+
+struct Session {
+  // The production database the program's windows open: its path once start-up found the file and the
+  // installation's password verified against it; the bare path when the file was missing; empty before start-up.
+  QString gConnStr;
+  // True once start-up (or the settings button's re-check) found the file and verified its password: only then
+  // do openDatabase() and the windows that change data reach the file.
+  bool databaseReady = false;
+  // The installation's database password (configuration, never built in).
+  QString dbPassword;
+  // 1: dates are shown and typed with Republic-of-China years.
+  quint8 gRocDateMode = 0;
+  // The cost of the password hashes written for users (tests use the cheap one).
+  crypto::HashCost hashCost = crypto::HashCost::Interactive;
+  // Shows the wait window with a message; delyMode 0 = message only, else with a progress bar. Null (tests,
+  // no display) shows nothing.
+  std::function<std::unique_ptr<WaitWindow>(const QString& message, int delyMode)> openWait;
+};
+
+// The current session; the program installs one at start-up, tests one per test.
+Session& session();
+
+class SessionScope {
+ public:
+  explicit SessionScope(Session& s);
+  ~SessionScope();
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
+
+ private:
+  Session* previous_;
+};
+
+// A connection of its own on the production database, as every window opens one when it needs data. Throws
+// db::Error when start-up has not made the database ready (missing file, wrong password) or the file cannot be
+// opened.
+std::unique_ptr<db::Connection> openDatabase();
+
+// Opens the production database at `path` with the installation's password: a file that holds no password hash
+// yet (a delivered copy) takes the hash of `password`; a file whose hash does not verify is refused with
+// db::Error(db::ErrBadPassword, ...).
+std::unique_ptr<db::Connection> openVerified(const QString& path, const QString& password,
+                                             crypto::HashCost cost = crypto::HashCost::Interactive);
+
+}  // namespace polt

@@ -1,0 +1,271 @@
+// The customer-order window: its totals under the purchase tax rate, an order keyed in by keyboard alone, what a
+// save stores, the rate a new order starts from, lines that go with a deleted or renumbered order, and a failure
+// at every write of a save and a delete.
+#include "ganu/sales/orders/frmDCusOrder.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::orders::ordertest {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+using test::focused;
+using test::pressKey;
+using test::typeCell;
+using test::typeText;
+
+TEST_F(OrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndTheCashReceived) {
+  struct Case {
+    int taxMode;
+    const char* format;
+    double lineSum;
+    const char* rate;
+    const char* allowance;
+    const char* cash;
+    const char* discount;
+    const char* subtotal;
+    const char* tax;
+    const char* total;
+    const char* receivable;
+  };
+  const Case cases[] = {
+      {1, "0", 1050, "100", "0", "0", "0", "1000", "50", "1050", "1050"},               // included
+      {2, "0", 1001, "100", "0", "0", "0", "1001", "50", "1051", "1051"},               // added, whole
+      {2, "0.00", 1001, "100", "0", "0", "0.00", "1001.00", "50.05", "1051.05", "1051.05"},
+      {1, "0.00", 1000.40, "100", "0", "0", "0.00", "952.00", "48.00", "1000.00", "1000.00"},
+      {0, "0.00", 1000.45, "100", "0", "0", "0.00", "1000.45", "0.00", "1000.45", "1000.45"},  // exempt
+      {0, "0", 1000, "0", "0", "0", "0", "1000", "0", "1000", "1000"},                  // rate 0: no discount
+      {0, "0", 1000, "95", "0", "0", "50", "950", "0", "950", "950"},
+      {0, "0.00", 1000, "95", "100", "0", "50.00", "850.00", "0.00", "850.00", "850.00"},
+      {0, "0", 1000, "-1", "0", "0", "1010", "-10", "0", "-10", "-10"},                 // stepped below 0
+      {1, "0", 1050, "100", "0", "300", "0", "1000", "50", "1050", "750"},               // cash received
+  };
+  frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 0}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.taxMode << " " << c.format << " " << c.lineSum << " " << c.rate);
+    session.gAmtFmt = QString::fromUtf8(c.format);
+    putLines(w, {{QStringLiteral("A"), 1, c.lineSum}});
+    w->Op[size_t(c.taxMode)]->click();
+    w->Txt[9]->setText(QString::fromUtf8(c.rate));
+    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
+    w->Txt[14]->setText(QString::fromUtf8(c.cash));
+    EXPECT_EQ(w->Txt[8]->text(), c.discount);
+    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
+    EXPECT_EQ(w->Txt[12]->text(), c.tax);
+    EXPECT_EQ(w->Txt[13]->text(), c.total);
+    EXPECT_EQ(w->Txt[15]->text(), c.receivable);
+    w->Txt[14]->setText(QStringLiteral("0"));
+  }
+  // The receivable typed gives the cash received back: 1050 receivable of 1050 leaves nothing received.
+  session.gAmtFmt = QStringLiteral("0");
+  putLines(w, {{QStringLiteral("A"), 1, 1050}});
+  w->Op[1]->click();
+  w->Txt[9]->setText(QStringLiteral("100"));
+  w->Txt[10]->setText(QStringLiteral("0"));
+  w->Txt[15]->setText(QStringLiteral("1050"));
+  EXPECT_EQ(w->Txt[14]->text(), "0");
+}
+
+TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
+  frmDCusOrder* w = open();
+  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
+  w->Txt[0]->setFocus();
+  pressKey(w->Txt[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);
+  pressKey(w->MBox_Imp[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[1]);
+  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
+  pressKey(w->Txt[1], Qt::Key_Return);  // the customer lookup
+  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
+  pressKey(w->Txt[2], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[4]);
+  pressKey(w->Txt[4], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[1]);
+  pressKey(w->MBox_Imp[1], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[3]);
+  QTest::keyClicks(w->Txt[3], QStringLiteral("PO-7"));
+  pressKey(w->Txt[3], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[5]);
+  typeText(w->Txt[5], QStringLiteral("李業務"));
+  pressKey(w->Txt[5], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->fa);
+  // Three lines through the lookup: the code, Enter, the quantity, Enter.
+  const char* codes[] = {"A", "B", "C"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(codes[i]);
+    const int row = i + 1;
+    w->fa->select(row, 1);
+    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
+    ASSERT_EQ(w->fa->Col(), 4);
+    typeCell(w->fa, QString::number(row * 10));
+    w->fa->select(row, 6);
+    typeCell(w->fa, QStringLiteral("5"));
+    EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
+    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 - row * 10));
+  }
+  // 50 + 100 + 150 = 300, taxed on top at the purchase rate of 5 %.
+  EXPECT_EQ(w->Txt[11]->text(), "300");
+  EXPECT_EQ(w->Txt[12]->text(), "15");
+  EXPECT_EQ(w->Txt[13]->text(), "315");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 訂貨單明細 ORDER BY 項次"),
+            "1 A 10  5 50|2 B 20  5 100|3 C 30  5 150");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 客戶單號, 業務員, 總計, 匯率, Nu FROM 訂貨單"),
+            "1130115001 C1 PO-7 李業務 315 1 10");
+}
+
+TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
+  frmDCusOrder* w = newOrder({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
+  w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));
+  w->fa->setTextMatrix(2, 0, QStringLiteral("2"));
+  w->fa->setTextMatrix(3, 0, QStringLiteral("4"));  // a gap left in the line numbers stays
+  w->Txt[20]->setText(QStringLiteral("31.5"));      // typed without Enter: stored as typed, nothing repriced
+  w->Chk[0]->setChecked(true);
+  w->Comb[2]->setCurrentIndex(2);
+  w->MBox_Imp[3]->setText(LongToDateStr(20240301));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 單價, 預交日 FROM 訂貨單明細 ORDER BY 項次"),
+            "1 A 10 20240201|4 B 7 0");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 匯率, 分批交, Ts, 預交日期 FROM 訂貨單"), "31.5 1 2 20240301");
+  // Shown again: the gap and the stored date come back as stored.
+  w->RunToolbarKey(keys::Last);
+  EXPECT_EQ(w->fa->TextMatrix(2, 0), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240201));
+  EXPECT_EQ(w->Comb[2]->currentText(), "交易產品與組成件同時增減");
+}
+
+TEST_F(OrderTest, ANewOrderConvertsItsPricesFromRateOneNotFromThePreviousOrdersRate) {
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單 SET 匯率 = '30'"));
+  frmDCusOrder* w = open();
+  ASSERT_EQ(w->Txt[20]->text(), "30");
+  w->RunToolbarKey(keys::New);
+  putLines(w, {{QStringLiteral("A"), 2, 63}});
+  prompter->answers.push_back(Answer::Yes);
+  w->Txt[20]->setText(QStringLiteral("3"));
+  w->Txt[20]->setFocus();
+  pressKey(w->Txt[20], Qt::Key_Return);  // the rate check: from 1 to 3
+  EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "21");
+  EXPECT_EQ(w->fa->TextMatrix(1, 7), "42");
+}
+
+TEST_F(OrderTest, TheLinesGoWithADeletedOrderAndMoveWithARenumberedOne) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("OrdANum"), QStringLiteral("0"));
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
+  storeOrder(QStringLiteral("O2"), {{QStringLiteral("C"), 3}});
+  frmDCusOrder* w = open();
+  w->RunToolbarKey(keys::First);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_FALSE(w->Txt[0]->isReadOnly());  // a typed number may change in an edit
+  w->Txt[0]->setText(QStringLiteral("O9"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次"),
+            "O2 1 C|O9 1 A|O9 2 B");
+  prompter->answers.push_back(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, "確定要刪除訂貨單嗎?");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單"), "1");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 <> 'O2'"), "0");
+}
+
+TEST_F(OrderTest, AnOrderKeepsEveryLineBeyondTwoHundredAndFiftyFour) {
+  std::vector<Line> lines(255, Line{QStringLiteral("A"), 1, 1});
+  frmDCusOrder* w = newOrder(lines);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*), MAX(項次) FROM 訂貨單明細"), "255 255");
+}
+
+TEST_F(OrderTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndTheRetryStoresOnce) {
+  const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"訂貨單", "訂貨單明細"}}};
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
+  installWriteCounters(files);
+  const auto state = [this] {
+    return rows(&Session::gConnSubTrade, "SELECT 編號, 總計 FROM 訂貨單 ORDER BY 編號") + "\n" +
+           rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次");
+  };
+  // The save of a new order of three lines: a header row and three line rows.
+  {
+    const std::string before = state();
+    frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
+    int n = 1;
+    for (;; ++n) {
+      failAt(&Session::gConnSubTrade, n);
+      prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      if (browsing(w)) break;
+      ASSERT_EQ(state(), before) << "write " << n;
+      EXPECT_EQ(prompter->last().title, "系統錯誤");
+      ASSERT_LT(n, 20);
+    }
+    EXPECT_EQ(n, 5);  // the header and three lines were each refused once
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 = '1130115001'"), "3");
+  }
+  // The delete of that order: the header row and its lines.
+  {
+    const std::string before = state();
+    frmDCusOrder* w = open();
+    int n = 1;
+    for (;; ++n) {
+      failAt(&Session::gConnSubTrade, n);
+      prompter->clear();
+      prompter->answers.push_back(Answer::Yes);
+      w->RunToolbarKey(keys::Delete);
+      if (state() != before) break;
+      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << n;
+      ASSERT_LT(n, 20);
+    }
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(state(), "O1 0\nO1 1 A");
+  }
+}
+
+TEST_F(OrderTest, AnEmptyTableOpensWithoutDataAndTheActionButtonsFollowTheMode) {
+  frmDCusOrder* w = open();
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  EXPECT_EQ(w->statusText(2), "無資料");
+  EXPECT_TRUE(w->Command1->isEnabled());
+  EXPECT_TRUE(w->Command3->isEnabled());
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_TRUE(w->Txt[17]->isReadOnly());  // 批轉單號 is never typed
+}
+
+TEST_F(OrderTest, Screenshot) {
+  storeOrder(QStringLiteral("1130115001"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}, {QStringLiteral("C"), 5}});
+  session.gConnSubTrade->execute(QStringLiteral(
+      "UPDATE 訂貨單 SET 業務員 = '李業務', 合計 = 350, 稅金 = 18, 總計 = 368, 應款 = 368, 客戶單號 = 'PO-7', "
+      "預交日期 = 20240201, 單據附註 = '月底前交貨'"));
+  frmDCusOrder* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/customer-order.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::orders::ordertest

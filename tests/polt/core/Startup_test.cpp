@@ -1,0 +1,112 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "polt/core/PoltSettings.h"
+#include "polt/core/Startup.h"
+#include "tests/polt/support/PoltFixture.h"
+
+namespace polt {
+namespace {
+
+class StartupTest : public test::PoltTest {
+ protected:
+  QString setting(const QString& name) { return platform::GetSetting(key::kSection, name, QStringLiteral("-")); }
+  int compactions() {
+    int n = 0;
+    for (const auto& s : prompter->shown) n += s.text == QStringLiteral("資料庫重整完成!");
+    return n;
+  }
+};
+
+TEST_F(StartupTest, FirstStartPreparesTheDefaultDatabaseCountsOneAndDoesNotCompact) {
+  const StartupOutcome outcome = startUp();
+  EXPECT_TRUE(outcome.databaseFound);
+  EXPECT_TRUE(session.databaseReady);
+  EXPECT_TRUE(QFileInfo::exists(dbPath()));
+  EXPECT_EQ(session.gConnStr, dbPath());
+  EXPECT_EQ(session.gRocDateMode, 1);
+  EXPECT_EQ(setting(key::kCompactCount), QStringLiteral("1"));
+  EXPECT_EQ(outcome.WoUser, QString());
+  EXPECT_TRUE(prompter->shown.empty());
+  // The installation's password now guards the file: another one is refused.
+  session.dbPassword = QStringLiteral("another");
+  startUp();
+  EXPECT_FALSE(session.databaseReady);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("不是有效的密碼。"));
+  EXPECT_EQ(prompter->last().title, QString());
+  EXPECT_THROW(openDatabase(), db::Error);
+}
+
+TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn) {
+  struct Case {
+    const char* automatic;
+    const char* limit;
+    const char* countBefore;
+    const char* countAfter;
+    int compacted;
+  };
+  const Case cases[] = {
+      {"1", "20", "19", "0", 1},   // this start writes 20 and compacts, which resets the counter
+      {"1", "20", "18", "19", 0},
+      {"0", "20", "19", "20", 0},  // off: the counter still grows
+      {"1", "0", "5", "0", 1},     // a limit of 0 compacts at every start
+      {"1", "x", "0", "0", 1},     // a limit without a number counts as 0
+  };
+  prepareDatabase();
+  for (const Case& c : cases) {
+    prompter->clear();
+    savePoltSetting(key::kCompactAuto, QString::fromLatin1(c.automatic));
+    savePoltSetting(key::kCompactLimit, QString::fromLatin1(c.limit));
+    savePoltSetting(key::kCompactCount, QString::fromLatin1(c.countBefore));
+    startUp();
+    EXPECT_EQ(setting(key::kCompactCount), QString::fromLatin1(c.countAfter)) << c.countBefore << "/" << c.limit;
+    EXPECT_EQ(compactions(), c.compacted) << c.countBefore << "/" << c.limit;
+    EXPECT_TRUE(session.databaseReady);
+  }
+}
+
+TEST_F(StartupTest, AMissingFileIsReportedAndNothingElseRuns) {
+  const QString missing = tempPath(QStringLiteral("elsewhere/Polt.db"));
+  savePoltSetting(key::kPoltMDB, missing);
+  const StartupOutcome outcome = startUp();
+  EXPECT_FALSE(outcome.databaseFound);
+  EXPECT_FALSE(session.databaseReady);
+  EXPECT_EQ(session.gConnStr, missing);
+  EXPECT_EQ(session.gRocDateMode, 0);
+  EXPECT_EQ(setting(key::kCompactCount), QStringLiteral("-"));
+  // A configured path is never filled with the delivered file.
+  EXPECT_FALSE(QFileInfo::exists(missing));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("找不到") + missing + QStringLiteral(" 生管資料庫,請檢查!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("找不到生管資料庫"));
+  EXPECT_THROW(openDatabase(), db::Error);
+
+  // The settings button's re-check reports it again, and takes a file that exists from then on.
+  prompter->clear();
+  EXPECT_FALSE(recheckDatabase());
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  QDir().mkpath(tempPath(QStringLiteral("elsewhere")));
+  QFile::copy(services.programFolder + QStringLiteral("/Polt.db"), missing);
+  EXPECT_TRUE(recheckDatabase());
+  EXPECT_TRUE(session.databaseReady);
+  EXPECT_EQ(session.gConnStr, missing);
+}
+
+TEST_F(StartupTest, CollectsEveryUserIdInTableOrder) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("王"), QStringLiteral("pw"), 1);
+  addUser(QStringLiteral("B2"), QStringLiteral("李"), QString(), 0);
+  EXPECT_EQ(startUp().WoUser, QStringLiteral("A1,B2,"));
+}
+
+TEST_F(StartupTest, EveryReaderSharesOneDefaultPerKey) {
+  EXPECT_EQ(poltSetting(key::kCompactCount), QStringLiteral("0"));
+  EXPECT_EQ(poltSetting(key::kCompactLimit), QStringLiteral("20"));
+  EXPECT_EQ(poltSetting(key::kCompactAuto), QStringLiteral("0"));
+  EXPECT_EQ(poltSetting(key::kCompactOk), QStringLiteral("1"));
+  EXPECT_EQ(poltSetting(key::kPoltMDB), dbPath());
+}
+
+}  // namespace
+}  // namespace polt

@@ -1,0 +1,96 @@
+// Every window of the production program, opened offscreen in the program's font: no caption or label needs more
+// room than its control gives it, no window lies outside its screen, and the message boxes speak Chinese.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "polt/shell/frmDate.h"
+#include "polt/shell/frmLogIn.h"
+#include "polt/shell/frmMain.h"
+#include "polt/shell/frmSET.h"
+#include "polt/shell/frmST.h"
+#include "polt/shell/frmUser.h"
+#include "polt/shell/frmUser_Edit.h"
+#include "tests/polt/support/PoltFixture.h"
+#include "tests/support/layout/LayoutCheck.h"
+
+namespace polt::shell {
+namespace {
+
+class PoltWindowLayoutTest : public test::PoltTest {
+ protected:
+  void check(QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+    for (const QString& f : ganu::test::clippedTexts(window)) problems << f;
+    const QString outside = ganu::test::outsideScreen(window);
+    if (!outside.isEmpty()) problems << outside;
+    const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
+  }
+  QStringList problems;
+};
+
+TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw"), 1);
+  session.gRocDateMode = 1;
+  {
+    frmMain panel;
+    panel.Form_Load();
+    check(&panel);
+  }
+  {
+    frmLogIn login;
+    check(&login);
+  }
+  {
+    frmUser users;
+    check(&users);
+  }
+  {
+    frmUser_Edit editor(1, QStringLiteral("編輯"), {QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("生管"),
+                                                     QStringLiteral("1500")});
+    check(&editor);
+  }
+  {
+    frmSET settings;
+    check(&settings);
+  }
+  for (int mode : {0, 1}) {
+    frmST wait(QStringLiteral("資料庫壓縮中，請稍後 . . ."), mode);
+    check(&wait);
+    wait.Timer1_Timer();
+    EXPECT_TRUE(wait.Image2->isVisibleTo(&wait));
+    EXPECT_FALSE(wait.Image1->isVisibleTo(&wait));
+    EXPECT_EQ(wait.ProgressBar1->isVisibleTo(&wait), mode != 0);
+    EXPECT_TRUE(wait.windowFlags() & Qt::WindowStaysOnTopHint);
+  }
+  {
+    frmDate picker;
+    check(&picker);
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PoltWindowLayoutTest, MessageBoxesShowChineseStandardButtons) {
+  QStringList captions;
+  QTimer::singleShot(0, [&captions] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    for (const QAbstractButton* b : box->findChildren<QAbstractButton*>()) captions << b->text().remove(QLatin1Char('&'));
+    box->close();
+  });
+  platform::QtPrompter().message(QStringLiteral("確定要刪除使用者編號：A1    姓名：甲  ?"), QStringLiteral("刪除資料錄"),
+                                 platform::Icon::Critical, platform::Buttons::OkCancel);
+  captions.sort();
+  EXPECT_EQ(captions.join(QLatin1Char(',')).contains(QStringLiteral("確定")), true) << captions.join(',').toStdString();
+  EXPECT_EQ(captions.join(QLatin1Char(',')).contains(QStringLiteral("取消")), true) << captions.join(',').toStdString();
+}
+
+}  // namespace
+}  // namespace polt::shell

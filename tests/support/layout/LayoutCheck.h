@@ -1,0 +1,16 @@
+#pragma once
+#include <QStringList>
+
+class QWidget;
+
+// Checks of a shown window's look, shared by the window layout tests of both programs.
+
+namespace ganu::test {
+
+// Every visible caption or label of the window whose text does not fit its control (or lies under another
+// control), one description each.
+QStringList clippedTexts(const QWidget* window);
+// Empty when the window's frame lies whole on the available area of its screen; otherwise a description.
+QString outsideScreen(const QWidget* window);
+
+}  // namespace ganu::test
