@@ -95,7 +95,9 @@ bool OpenCompanyDatabases(const QString& companyCode) {
   QString missing;
   for (const DatabaseFile& file : databaseFiles()) {
     const QString path = folders.of(file.location) + file.fileName;
-    if (!QFileInfo(path).isFile()) {
+    // Only a file that is not there is missing: anything else in its place (a folder) fails at opening, which
+    // names the file as every other damage does.
+    if (!QFileInfo::exists(path)) {
       missing += file.roleText + QLatin1Char('\n');
       continue;
     }

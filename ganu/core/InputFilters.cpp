@@ -39,6 +39,15 @@ int KeyDecimalOnly(int keyCode, const QString& currentText) {
   return refuseNotDigit();
 }
 
+bool SerialWidthKey(int keyCode, QString& boxText) {
+  const bool refused = KeyDigitsOnly(keyCode) == 0;
+  const QString appended = refused || !isDigitKey(keyCode) ? boxText : boxText + QChar(keyCode);
+  const bool above = text::readNumber(appended) > 3;
+  if (!refused && above) return true;
+  if (!above) boxText = QStringLiteral("3");
+  return false;
+}
+
 QString NzStr(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
   switch (value.typeId()) {

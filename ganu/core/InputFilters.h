@@ -16,6 +16,13 @@ int KeyDigitsOnly(int keyCode);
 // a "." typed over a selected "." is refused as well.
 int KeyDecimalOnly(int keyCode, const QString& currentText);
 
+// The key rule of the serial-width box of the numbering settings (the digits of an automatic code): the key
+// passes KeyDigitsOnly; then the box's text with the key's character appended (nothing for Backspace or a
+// refused key) is read as a number, and the key goes in only when that number is above 3. Otherwise the key is
+// dropped, and a box whose text is not above 3 shows "3". Returns whether the key goes in; `boxText` is what the
+// box shows when it does not. A box holding "3" keeps it on Backspace; a refused key leaves "5" as it was.
+bool SerialWidthKey(int keyCode, QString& boxText);
+
 // A database value as text: "" for null, text as it is, numbers as the users see them (5.0 is "5").
 QString NzStr(const QVariant& value);
 

@@ -6,6 +6,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu {
 
@@ -33,9 +34,9 @@ void writeEntry0(const PickEntry& e) {
   b[600] = e.foreignName;
 }
 
-// The line search reports its failures as "number,description" titled "Orlune".
+// The line search reports its failures as "number,description" titled with the program's title.
 void showFailure(int number, const QString& description) {
-  showError(ErrorText{number, description}, QStringLiteral(","), QStringLiteral("Orlune"));
+  showError(ErrorText{number, description}, QStringLiteral(","), programTitle());
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ class ProgressWindow {
   virtual void setItem(const QString& text) = 0;
   virtual void setMaximum(int maximum) = 0;
   virtual void setValue(int value) = 0;
+  // Offers the user a way to stop the job; stopRequested() then tells whether they used it. A window without
+  // that way never reports a stop.
+  virtual void offerStop() {}
+  virtual bool stopRequested() const { return false; }
 };
 
 // An open window as the services see it: its caption and a way to close it (its own close handling runs).

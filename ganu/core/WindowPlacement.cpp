@@ -113,6 +113,11 @@ void placeWindow(QWidget* window, QPoint frameTopLeft) {
   placeFrame(window, [frameTopLeft](const QWidget* w) { return keptOnScreen(w, frameTopLeft); });
 }
 
+void placeFromScreenCorner(QWidget* window, QPoint offset) {
+  const QScreen* screen = screenOf(window);
+  placeWindow(window, (screen ? screen->geometry().topLeft() : QPoint()) + offset);
+}
+
 void centreAcross(QWidget* window, int frameTop) {
   if (!window) return;
   placeFrame(window, [frameTop](const QWidget* w) {

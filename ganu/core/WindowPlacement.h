@@ -25,6 +25,10 @@ QMargins frameMargins(const QWidget* window);
 // window's screen when no screen does). A frame wider (taller) than that area starts at its left (top) edge.
 void placeWindow(QWidget* window, QPoint frameTopLeft);
 
+// Places a window's frame `offset` (pixels) from the top-left corner of its screen, kept whole on its free area:
+// the windows whose place is given from the screen's corner in twips.
+void placeFromScreenCorner(QWidget* window, QPoint offset);
+
 // Centres a window's frame across its screen with the frame's top at `frameTop`.
 void centreAcross(QWidget* window, int frameTop);
 

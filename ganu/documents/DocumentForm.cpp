@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 #include "ganu/core/InputFilters.h"
@@ -376,7 +378,9 @@ void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns
 void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.
-  const double h = pxToTwips(this, height()) + 595;
+  // They leave the status bar 270 twips: a taller bar takes its extra height (and a small gap) from the frames.
+  const double bar = pxToTwips(this, stbTool->height());
+  const double h = pxToTwips(this, height()) + 595 - std::max(0.0, bar - 270 + 30);
   if (h < 6000 || !Frame2 || !Frame3) return;
   const double w = pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));

@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::shell {
 
@@ -183,7 +184,7 @@ void RunStartupSequence(const StartupSteps& steps) {
     s.ui.setBusyCursor(false);
   } catch (const std::exception& e) {
     s.ui.setBusyCursor(false);
-    showError(e, QStringLiteral(" "), QStringLiteral("Orlune"));
+    showError(e, QStringLiteral(" "), programTitle());
   }
 }
 

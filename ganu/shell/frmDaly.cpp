@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowPlacement.h"
@@ -38,6 +39,14 @@ frmDaly::frmDaly() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
   PrBar->setTextVisible(false);
   PrBar->setRange(0, 100);
   PrBar->setValue(0);
+  CmdStop = new QPushButton(QStringLiteral("停止"), this);
+  CmdStop->setObjectName(QStringLiteral("CmdStop"));
+  CmdStop->setGeometry(twipsToPixels(QRect(4320, 1320, 1155, 360), dpi));
+  CmdStop->hide();
+  connect(CmdStop, &QPushButton::clicked, this, [this] {
+    stopped_ = true;
+    CmdStop->setEnabled(false);
+  });
   CenterForm(this);
 }
 
@@ -56,5 +65,12 @@ void frmDaly::setPercent(const QString& text) { Lab2->setText(text); }
 void frmDaly::setItem(const QString& text) { Lab3->setText(text); }
 void frmDaly::setMaximum(int maximum) { PrBar->setRange(0, std::max(0, maximum)); }
 void frmDaly::setValue(int value) { PrBar->setValue(value); }
+
+void frmDaly::offerStop() {
+  const double dpi = logicalDpiX();
+  setFixedSize(twipsToPixels(5820, dpi), twipsToPixels(1845, dpi));
+  CmdStop->show();
+  CenterForm(this);
+}
 
 }  // namespace ganu::shell

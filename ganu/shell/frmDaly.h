@@ -5,11 +5,12 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace ganu::shell {
 
 // The progress window of the long jobs: what runs, the percentage done, the item in hand and a bar. It has no
-// buttons and cannot be cancelled; the job writes it and closes it. Opened through the session's openProgress
+// buttons unless the job offers a stop (a "停止" button below the bar); the job writes it and closes it. Opened through the session's openProgress
 // hook: centred on the screen, shown above all other windows; the job's end (destroying it) takes it away.
 class frmDaly : public QWidget, public ProgressWindow {
   Q_OBJECT
@@ -26,6 +27,8 @@ class frmDaly : public QWidget, public ProgressWindow {
   void setItem(const QString& text) override;
   void setMaximum(int maximum) override;
   void setValue(int value) override;
+  void offerStop() override;
+  bool stopRequested() const override { return stopped_; }
 
   QLabel* Lab;
   QLabel* Label1;
@@ -33,6 +36,10 @@ class frmDaly : public QWidget, public ProgressWindow {
   QLabel* Label3;
   QLabel* Lab3;
   QProgressBar* PrBar;
+  QPushButton* CmdStop;
+
+ private:
+  bool stopped_ = false;
 };
 
 }  // namespace ganu::shell

@@ -220,6 +220,10 @@ namespace {
 constexpr size_t kReusableStatements = 96;
 }  // namespace
 
+void Statement::keepWith(Connection* connection, QString sql, sqlite3_stmt* stmt) noexcept {
+  connection->keepForReuse(std::move(sql), stmt);
+}
+
 void Connection::keepForReuse(QString sql, sqlite3_stmt* stmt) noexcept {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);

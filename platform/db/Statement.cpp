@@ -50,7 +50,7 @@ Statement::~Statement() { release(); }
 void Statement::release() noexcept {
   if (!stmt_) return;
   if (!reuseAs_.isEmpty() && connection_)
-    connection_->keepForReuse(std::move(reuseAs_), stmt_);
+    keepWith(connection_, std::move(reuseAs_), stmt_);
   else
     sqlite3_finalize(stmt_);
   stmt_ = nullptr;

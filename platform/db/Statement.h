@@ -48,6 +48,9 @@ class Statement {
   Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs = {});
   // Hands the statement back to its connection (or finalizes it).
   void release() noexcept;
+  // The connection's side of release(), kept with the connection (Connection.cpp), so that this file needs no
+  // more of the connection than its name.
+  static void keepWith(Connection* connection, QString sql, sqlite3_stmt* stmt) noexcept;
   Connection* connection_;
   sqlite3_stmt* stmt_;
   QString reuseAs_;

@@ -34,6 +34,7 @@ struct RowRec {
   int heightTwips = -1;  // -1: the grid's default height
   std::unique_ptr<std::map<int, QPixmap>> pictures;
   std::unique_ptr<std::map<int, QColor>> foreColors;  // cells drawn in a colour of their own
+  std::unique_ptr<std::map<int, QColor>> backColors;  // cells filled with a colour of their own
 };
 
 struct ColInfo {
@@ -95,6 +96,12 @@ class GridModel : public QAbstractTableModel {
         if (cols[c].type == ColType::Check) return cell.checked ? Qt::Checked : Qt::Unchecked;
         return {};
       case Qt::ForegroundRole: return foreBrush(r, c);
+      case Qt::BackgroundRole:
+        if (rows[r].backColors) {
+          auto it = rows[r].backColors->find(c);
+          if (it != rows[r].backColors->end()) return QBrush(it->second);
+        }
+        return {};
       case Qt::DecorationRole:
         if (rows[r].pictures) {
           auto it = rows[r].pictures->find(c);
@@ -432,9 +439,10 @@ void FlexGrid::setCols(int cols) {
       for (auto it = r.pictures->begin(); it != r.pictures->end();)
         it = it->first >= cols ? r.pictures->erase(it) : std::next(it);
     }
-    if (r.foreColors) {
-      for (auto it = r.foreColors->begin(); it != r.foreColors->end();)
-        it = it->first >= cols ? r.foreColors->erase(it) : std::next(it);
+    for (auto* colors : {&r.foreColors, &r.backColors}) {
+      if (!*colors) continue;
+      for (auto it = (*colors)->begin(); it != (*colors)->end();)
+        it = it->first >= cols ? (*colors)->erase(it) : std::next(it);
     }
   }
   model_->endChange();
@@ -472,6 +480,7 @@ void FlexGrid::Clear() {
     for (Cell& c : r.cells) c = Cell{};
     r.pictures.reset();
     r.foreColors.reset();
+    r.backColors.reset();
   }
   model_->allChanged();
   applyMerges();
@@ -566,6 +575,28 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
   checkCell(row, col);
   auto& colors = model_->rows[row].foreColors;
+  if (!color.isValid()) {
+    if (colors) colors->erase(col);
+  } else {
+    if (!colors) colors = std::make_unique<std::map<int, QColor>>();
+    (*colors)[col] = color;
+  }
+  model_->cellChanged(row, col);
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+  checkCell(row, col);
+  const auto& colors = model_->rows[row].backColors;
+  if (colors) {
+    auto it = colors->find(col);
+    if (it != colors->end()) return it->second;
+  }
+  return {};
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
+  checkCell(row, col);
+  auto& colors = model_->rows[row].backColors;
   if (!color.isValid()) {
     if (colors) colors->erase(col);
   } else {

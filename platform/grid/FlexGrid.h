@@ -77,6 +77,9 @@ class FlexGrid : public QTableView {
   // cell's own. Clear() removes every cell's own colour.
   QColor CellForeColor(int row, int col) const;
   void setCellForeColor(int row, int col, const QColor& color);
+  // The fill of one cell; invalid (the default) is the view's. Clear() removes every cell's fill.
+  QColor CellBackColor(int row, int col) const;
+  void setCellBackColor(int row, int col, const QColor& color);
 
   // Columns.
   int ColWidth(int col) const;  // twips; follows the user's dragging

@@ -1,16 +1,20 @@
 #pragma once
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <utility>
 
 #include "ganu/core/Session.h"
 #include "platform/services/Prompter.h"
+#include "platform/settings/Settings.h"
 
 namespace ganu::test {
 
-// Another computer over the same data folder as a test's session: the same program and user folders, settings,
-// clock, company and database password, but its own computer name and its own scripted prompter. Each step of
-// this computer runs inside run(), which makes its session current for the step.
+// Another computer over the same data folder as a test's session: the same program folder, clock, company and
+// database password, but its own computer name, its own scripted prompter, and its own user folder (with its own
+// scratch database) and settings store, as a second computer has. Its settings start as a copy of the first
+// session's, with the data folder pinned to the first session's. Each step of this computer runs inside run(),
+// which makes its session current for the step.
 class Workstation {
  public:
   Workstation(const Session& like, const QString& computerName);
@@ -26,8 +30,13 @@ class Workstation {
   // Leaves without the exit path, as a crash or a killed process does: the connections go, nothing is deleted.
   void crash();
 
+ private:
+  QTemporaryDir folder_;  // before the session, whose settings store lives in it
+
+ public:
   Session session;
   std::shared_ptr<platform::ScriptedPrompter> prompter;
+  std::shared_ptr<platform::SettingsStore> settings;
 };
 
 }  // namespace ganu::test

@@ -139,10 +139,8 @@ report::Report buildCompanyCard(const report::Table& row, int printMode) {
 
   report::Section& header = r.reportHeader();
   header.Height = g.headerHeight;
-  // The printed company heads its own card, whichever company the user is logged in to.
-  const int name = row.columnIndex(u("公司名稱"));
-  const QString printedName = row.rows.empty() || name < 0 ? QString() : row.rows.front()[size_t(name)].toString();
-  header.addLabel(u("Label1"), printedName, 0, 0, 4800, 420, {u("標楷體"), 18, true});
+  // The heading names the company the user is logged in to, whichever company the card prints.
+  header.addLabel(u("Label1"), session().gCompanyName, 0, 0, 4800, 420, {u("標楷體"), 18, true});
   header.addLabel(u("Label2"), u("公司基本報表"), g.width / 2 - 1200, 60, 2400, 390, {u("標楷體"), 15.75, true},
                   report::Align::Center);
   header.addLabel(u("Label3"), u("列印日期："), g.width - 2880, 120, 1440, 330, {u("標楷體"), 12.75, true});

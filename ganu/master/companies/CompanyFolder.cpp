@@ -7,6 +7,7 @@
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
+#include "ganu/core/ProgramTitle.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UiHooks.h"
 #include "platform/crypto/PasswordHash.h"
@@ -26,7 +27,13 @@ bool copyOnDisk(const QString& from, const QString& to) {
   return true;
 }
 
-QString deliveredCompanyFolder() { return platform::services().programFolder + QStringLiteral("/DBS/NewSDB/"); }
+// The empty per-company databases: those of the data folder's DBS/NewSDB, which every workstation shares, and
+// for a file that folder does not hold, the one delivered beside the program.
+QString emptyDatabase(const QString& name) {
+  const QString shared = dataFolder() + QStringLiteral("DBS/NewSDB/") + name;
+  if (QFileInfo(shared).isFile()) return shared;
+  return platform::services().programFolder + QStringLiteral("/DBS/NewSDB/") + name;
+}
 
 // The temporary folder goes when the work did not put it into place.
 struct TemporaryFolder {
@@ -46,6 +53,7 @@ std::unique_ptr<ProgressWindow> openProgress(const QString& companyCode, int fil
   progress->setPercent(QStringLiteral("0"));
   progress->setMaximum(files);
   progress->setValue(0);
+  progress->offerStop();
   return progress;
 }
 
@@ -63,11 +71,13 @@ FolderOutcome CreateCompanyFolder(const QString& companyCode, const FileCopier& 
   const QString target = QDir::cleanPath(companyFolder(companyCode));
   if (QFileInfo(target).isDir()) return FolderOutcome::Existed;
 
-  const QString source = deliveredCompanyFolder();
   const QStringList names = companyFileNames();
-  for (const QString& name : names)
-    if (!QFileInfo(source + name).isFile())
-      throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + source + name);
+  QStringList sources;
+  for (const QString& name : names) {
+    sources << emptyDatabase(name);
+    if (!QFileInfo(sources.last()).isFile())
+      throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + sources.last());
+  }
 
   const QString parent = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(parent)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + parent);
@@ -82,10 +92,15 @@ FolderOutcome CreateCompanyFolder(const QString& companyCode, const FileCopier& 
     const QString& name = names[i];
     if (progress) progress->setItem(QStringLiteral("複製：") + name);
     services.processEvents();
-    const bool copied = copy ? copy(source + name, temporary.path + QLatin1Char('/') + name)
-                             : copyOnDisk(source + name, temporary.path + QLatin1Char('/') + name);
+    if (progress && progress->stopRequested()) {
+      platform::inform(QStringLiteral("操作中止"), programTitle());
+      return FolderOutcome::Stopped;  // the temporary folder goes with what was copied
+    }
+    const QString& source = sources[i];
+    const bool copied = copy ? copy(source, temporary.path + QLatin1Char('/') + name)
+                             : copyOnDisk(source, temporary.path + QLatin1Char('/') + name);
     if (!copied)
-      throw db::Error(75, QStringLiteral("無法複製資料庫：") + source + name + QStringLiteral(" → ") + target);
+      throw db::Error(75, QStringLiteral("無法複製資料庫：") + source + QStringLiteral(" → ") + target);
     if (progress) {
       progress->setValue(i + 1);
       progress->setPercent(QString::number(qRound((i + 1) * 100.0 / names.size())));

@@ -17,8 +17,10 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/companies/CompanyCard.h"
 #include "ganu/master/companies/CompanyText.h"
@@ -26,6 +28,7 @@
 #include "ganu/master/staff/FieldEntry.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::companies {
@@ -51,7 +54,7 @@ records::RecordParameters companyWindow() {
   p.deleteQuestion = u("確定要刪除公司嗎?");
   p.deleteTitle = u("確認刪除維修");
   p.widthTwips = 12060;
-  p.heightTwips = 6900;
+  p.heightTwips = 7320;  // the frames end at 6840, the status bar below them
   return p;
 }
 
@@ -215,6 +218,7 @@ void frmComp::describeEntry() {
 // --- Start, settings ----------------------------------------------------------------------------------------
 
 void frmComp::prepareWindow() {
+  CenterForm(this);
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
   loadSettings();
 }
@@ -263,6 +267,12 @@ bool frmComp::validateSave() {
     CusTxt[1]->setFocus();
     return false;
   }
+  // The closing day is a number column: an empty box or a text is not stored as 0, the save fails as writing
+  // the row would.
+  if (!text::readWholeNumber(CusTxt[kClosingDay]->text())) {
+    CusTxt[kClosingDay]->setFocus();
+    throw ConversionError::typeMismatch();
+  }
   if (!ConfirmDuplicateNameA(u("公司"), number, CusTxt[1]->text(), modeText())) {
     CusTxt[1]->setFocus();
     return false;
@@ -277,8 +287,8 @@ bool frmComp::validateSave() {
 
 std::optional<records::RecordPostings> frmComp::planSave() {
   // The folder first: a company row is never stored without its databases. A failure is raised to the
-  // command's error box and nothing is written.
-  CreateCompanyFolder(CusTxt[0]->text(), copier_);
+  // command's error box and nothing is written; a copy the user stopped writes nothing either.
+  if (CreateCompanyFolder(CusTxt[0]->text(), copier_) == FolderOutcome::Stopped) return std::nullopt;
   return records::RecordPostings{};
 }
 

@@ -204,14 +204,17 @@ void frmCompSET::saveSettings() {
 
 bool frmCompSET::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == Text1[0] || watched == Text1[4]) && event->type() == QEvent::KeyPress) {
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint()) {
-      if (KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
-      // Fewer than three digits is no serial: the box shows 3 and the key is dropped.
-      if (watched == Text1[0] && text::readNumber(Text1[0]->text() + typed) <= 3) {
-        Text1[0]->setText(QStringLiteral("3"));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    if (watched == Text1[0] && (backspace || (!typed.isEmpty() && typed.at(0).isPrint()))) {
+      QString shown = Text1[0]->text();
+      if (!SerialWidthKey(backspace ? 8 : typed.at(0).unicode(), shown)) {
+        if (shown != Text1[0]->text()) Text1[0]->setText(shown);
         return true;
       }
+    } else if (!typed.isEmpty() && typed.at(0).isPrint() && KeyDigitsOnly(typed.at(0).unicode()) == 0) {
+      return true;
     }
   }
   return QDialog::eventFilter(watched, event);

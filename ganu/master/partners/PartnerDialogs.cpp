@@ -100,7 +100,8 @@ std::optional<QString> areaFromMailTable(const QString& postcode) {
                                 .query(QStringLiteral("SELECT M1, M2 FROM MailNo WHERE M3 = ? ORDER BY rowid LIMIT 1"),
                                        {qint64(*code)});
   if (row.isEmpty()) return std::nullopt;
-  return areaText(NzStr(row.value(0, 0)), NzStr(row.value(0, 1)));
+  // City and district joined as stored, also where they are equal: unlike the lookup window's area text.
+  return NzStr(row.value(0, 0)) + NzStr(row.value(0, 1));
 }
 
 }  // namespace ganu::partners

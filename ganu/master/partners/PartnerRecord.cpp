@@ -6,6 +6,7 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::partners {
 
@@ -27,7 +28,7 @@ bool CheckMirrorCode(const PartnerSide& side, const QString& code) {
                                  {code})
                           .isEmpty();
   if (!taken) return true;
-  platform::prompter().message(side.mirrorConflictText(code), QStringLiteral("Ganu"), platform::Icon::None,
+  platform::prompter().message(side.mirrorConflictText(code), programTitle(), platform::Icon::None,
                                platform::Buttons::Ok);
   return false;
 }

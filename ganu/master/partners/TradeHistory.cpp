@@ -112,8 +112,7 @@ std::vector<HistoryLine> readHistoryLines(const PartnerSide& side, const QString
   std::vector<HistoryLine> lines;
   lines.reserve(1024);
   for (const HistoryKind& kind : side.historyKinds) {
-    const QString lineTable = kind.table + QStringLiteral("明細");
-    if (!trade.tableExists(kind.table) || !trade.tableExists(lineTable)) continue;
+    // A kind whose tables cannot be read fails the refresh: a list without it would misstate the balance.
     db::Statement st = trade.prepare(historyStatement(side, kind, filtered ? filter.column : QString()));
     st.bind(1, qint64(from));
     st.bind(2, qint64(to));

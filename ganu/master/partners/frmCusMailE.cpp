@@ -13,6 +13,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::partners {
 
@@ -77,7 +78,9 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
 
   try {
     loadAreas();
-    loadStreets(QStringLiteral("100"));
+    // The opening list: an area without streets (as every area of the delivered tables) is no search that
+    // found nothing, so no message comes before the window.
+    loadStreets(QStringLiteral("100"), false);
   } catch (const std::exception& e) {
     showError(e);
   }
@@ -102,10 +105,10 @@ void frmCusMailE::loadAreas() {
   ListView1->setUpdatesEnabled(true);
 }
 
-void frmCusMailE::loadStreets(const QString& postcode) {
+void frmCusMailE::loadStreets(const QString& postcode, bool reportNone) {
   const QStringList streets = streetsOf(postcode);
   if (streets.isEmpty()) {
-    platform::inform(kNoRows, kNoRowsTitle);
+    if (reportNone) platform::inform(kNoRows, kNoRowsTitle);
     return;
   }
   ListView2->clear();
@@ -133,7 +136,7 @@ void frmCusMailE::addStreetName() {
     if (!area) throw std::runtime_error("沒有選取區域");
     addStreet(area->text(2).toLongLong(), name);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QCoreApplication::applicationName());
+    showError(e, QStringLiteral(" "), programTitle());
     return;
   }
   new QTreeWidgetItem(ListView2, {name});

@@ -38,7 +38,8 @@ class frmCusMailE : public QDialog {
 
  private:
   void loadAreas();
-  void loadStreets(const QString& postcode);
+  // `reportNone`: a code without streets says so; the opening list does not.
+  void loadStreets(const QString& postcode, bool reportNone = true);
 
   std::vector<bool> loadedMarks_;
   QString shownPostcode_;

@@ -1,10 +1,13 @@
 #include "ganu/master/partners/frmCusTrad.h"
 
+#include <QShowEvent>
+
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
+#include "ganu/core/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -64,6 +67,14 @@ void frmCusTrad::fillList() {
 }
 
 void frmCusTrad::print() { printTradingReport(rows_, this); }
+
+void frmCusTrad::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous() && !placed_) {
+    placed_ = true;
+    CenterForm(this);
+  }
+}
 
 void frmCusTrad::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

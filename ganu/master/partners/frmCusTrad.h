@@ -29,8 +29,11 @@ class frmCusTrad : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Centres the window by its frame when it first shows, once the window system has framed it.
+  void showEvent(QShowEvent* event) override;
 
  private:
+  bool placed_ = false;
   void layoutList();
   void fillList();
 

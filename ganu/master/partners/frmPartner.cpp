@@ -28,6 +28,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/master/partners/PartnerCard.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/partners/TradeHistory.h"
@@ -111,7 +112,6 @@ frmPartner::frmPartner(const PartnerSide& side, QWidget* parent)
   settings_ = loadPartnerSettings(side);
   build();
   setFieldMap(&fields_);
-  move(twipsToPx(150), twipsToPx(200));
   // The tooltips of the find, print and settings keys differ between the two editors.
   Toolbar1->action(records::keys::Settings)->setToolTip(side.settingsTip);
   if (!side.customer) {
@@ -437,6 +437,8 @@ void frmPartner::fillChoiceLists() {
 // --- The record pipeline's steps -------------------------------------------------------------------------------
 
 void frmPartner::prepareWindow() {
+  // The frame 150 twips from the screen's left and 200 from its top.
+  placeFromScreenCorner(this, QPoint(twipsToPx(150), twipsToPx(200)));
   fillChoiceLists();
   Combo1->setCurrentIndex(0);
   Txt4->clear();
@@ -468,9 +470,13 @@ void frmPartner::showRecord() {
   Check1->setChecked(NzNum(r.value(QStringLiteral("暫停往來"))) != 0);
   Check2->setChecked(NzNum(r.value(side_.mirrorFlag)) != 0);
   RTxt[0]->setText(GetLastTradeDate(side_.lastTradeTable, fieldText(0)));
-  // Opening shows its record before the period applies: the list starts empty, as the refresh button or the
-  // next record fills it.
-  if (settings_.showTrading && !loading_) FillTradeHistory();
+  if (!settings_.showTrading) return;
+  // Opening shows its record before the period applies: that refresh finds nothing, so the list starts empty
+  // (the refresh button or the next record fills it) and 交易歷史 is emptied as by any refresh.
+  if (loading_)
+    stageOpeningHistory();
+  else
+    FillTradeHistory();
 }
 
 void frmPartner::applyModeEditability(RecordMode m) {
@@ -515,6 +521,13 @@ bool frmPartner::validateSave() {
     setFieldText(0, proposeNumber());  // taken meanwhile by another workstation: the next free code, silently
   }
   return true;
+}
+
+// A code another partner holds (a typed code changed in an edit, or one stored meanwhile by another workstation)
+// gets the editor's own duplicate message, as the check before a new record's save gives it.
+void frmPartner::reportDuplicateNumber(const ErrorText&) {
+  platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  focusField(0);
 }
 
 std::optional<records::RecordPostings> frmPartner::planSave() {
@@ -589,6 +602,14 @@ void frmPartner::FillTradeHistory() {
         showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
       }
     });
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+  }
+}
+
+void frmPartner::stageOpeningHistory() {
+  try {
+    stageHistory({});
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }

@@ -79,6 +79,7 @@ class frmPartner : public records::RecordWindow {
   void showRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
   bool validateSave() override;
+  void reportDuplicateNumber(const ErrorText& error) override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
@@ -107,6 +108,8 @@ class frmPartner : public records::RecordWindow {
   void count(int counter, int step);
   void copyAddress(int which);
   void quickFind();
+  // The refresh of the opening, before the period applies: it finds nothing and empties 交易歷史.
+  void stageOpeningHistory();
   void pickDate(int i);
   void pickProduct();
   // Brings the tab holding `w` to the front.

@@ -209,13 +209,10 @@ void frmPartnerSET::numberingChosen() {
     w->setEnabled(automatic);
 }
 
-bool frmPartnerSET::digitsKey(int keyCode, const QString& typed) {
-  if (KeyDigitsOnly(keyCode) == 0) {
-    Digits->setText(QStringLiteral("3"));
-    return false;
-  }
-  if (text::readNumber(Digits->text() + typed) > 3) return true;
-  Digits->setText(QStringLiteral("3"));
+bool frmPartnerSET::digitsKey(int keyCode) {
+  QString shown = Digits->text();
+  if (SerialWidthKey(keyCode, shown)) return true;
+  if (shown != Digits->text()) Digits->setText(shown);
   return false;
 }
 
@@ -227,7 +224,7 @@ bool frmPartnerSET::eventFilter(QObject* watched, QEvent* event) {
     if (typed.isEmpty() && !backspace) return QDialog::eventFilter(watched, event);
     const int code = backspace ? 8 : typed.at(0).unicode();
     if (code < 32 && !backspace && code != 13) return QDialog::eventFilter(watched, event);
-    if (watched == Digits) return !digitsKey(code, backspace ? QString() : typed);
+    if (watched == Digits) return !digitsKey(code);
     if (watched == ShortName || std::find(DouTxt2.begin(), DouTxt2.end(), watched) != DouTxt2.end())
       return KeyDigitsOnly(code) == 0;
   }

@@ -54,7 +54,7 @@ class frmPartnerSET : public QDialog {
  private:
   void numberingChosen();
   // The key filter of the digits box: a key that leaves it at 3 or below sets it to "3" and is dropped.
-  bool digitsKey(int keyCode, const QString& typed);
+  bool digitsKey(int keyCode);
   const PartnerSide& side_;
   std::array<QWidget*, 2> digitsCaptions_{};
 };

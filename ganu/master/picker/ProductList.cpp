@@ -88,9 +88,10 @@ int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {
   const Session& s = session();
   db::Params params;
   const QString sql = productListSql(query, params);
+  // Read before the list is touched: a search that fails leaves the list as it was.
+  const db::Recordset products = openConnection(&Session::gConnMaster).query(sql, params);
   initProductGrid(list);
   list.setRows(1);
-  const db::Recordset products = openConnection(&Session::gConnMaster).query(sql, params);
   const int count = products.rowCount();
   const bool redraw = list.Redraw();
   list.setRedraw(false);

@@ -28,13 +28,13 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::picker {
 
 namespace {
 
 const QString kPickerSection = QStringLiteral("Settings");
-const QString kTitle = QStringLiteral("Ganu");  // the program's title, on the picker's notices
 const QString kTrue = QStringLiteral("True");
 const QString kDefectiveReturn = QStringLiteral("堪退");
 constexpr std::array<int, 5> kFontSizes = {9, 10, 11, 12, 14};
@@ -257,7 +257,7 @@ void frmPRTList::load() {
     refill();
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    showError(e, QStringLiteral("  "), kTitle);
+    showError(e, QStringLiteral("  "), programTitle());
   }
 }
 
@@ -271,9 +271,10 @@ void frmPRTList::refill() {
   try {
     products_ = fillProductList(*fa, query_);
   } catch (const std::exception& e) {
-    products_ = std::max(0, fa->Rows() - 1);
+    // The list, its marks and its counter stay as they were.
     s.ui.setBusyCursor(false);
     showListFillError(e);
+    return;
   }
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);
@@ -332,7 +333,7 @@ void frmPRTList::fa_Click() {
   if (multipleSelection()) {
     const bool marked = fa->TextMatrix(row, ColMark) == kPickMark;
     if (!marked && marked_ >= kMaxPicks) {
-      platform::inform(QStringLiteral("產品選取一次不得超過20個!"), kTitle);
+      platform::inform(QStringLiteral("產品選取一次不得超過20個!"), programTitle());
       return;
     }
     setMark(row, !marked);
@@ -349,7 +350,7 @@ void frmPRTList::showHistoryFor(int row) {
 
 void frmPRTList::Command1_Click() {
   if (products_ > kMaxPicks) {
-    platform::inform(QStringLiteral("表列產品數超過20個無法使用全選功能!"), kTitle);
+    platform::inform(QStringLiteral("表列產品數超過20個無法使用全選功能!"), programTitle());
     return;
   }
   for (int r = 1; r <= products_; ++r) setMark(r, true);

@@ -45,6 +45,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::product {
 
@@ -218,7 +219,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   for (int i = 3; i <= 5; ++i)
     connect(Cmb_PRT[size_t(i)], &QComboBox::activated, this, [this, i] {
       if (Cmb_PRT[size_t(i)]->currentText() != Cmb_PRT[0]->currentText()) return;
-      inform(u("大單位不能與基本單位相同!"), QApplication::applicationName());
+      inform(u("大單位不能與基本單位相同!"), programTitle());
       Cmb_PRT[size_t(i)]->setEditText(QString());
     });
 

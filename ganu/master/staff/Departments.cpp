@@ -8,10 +8,15 @@
 #include "ganu/core/Session.h"
 #include "ganu/master/staff/StaffText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
 
 namespace ganu::staff {
+
+namespace {
+const QString kDuplicateNumber = QStringLiteral("編號重複，請重新輸入!");
+}  // namespace
 
 std::vector<Department> loadDepartments() {
   std::vector<Department> rows;
@@ -56,7 +61,11 @@ std::optional<DepartmentSaveError> saveDepartments(const std::vector<Department>
       }
     });
   } catch (const std::exception& e) {
-    const ErrorText error = errorText(e);
+    ErrorText error = errorText(e);
+    // A number the grid holds twice (compared without regard to case) is told in the house's words, not the
+    // database's.
+    if (const auto* dbError = dynamic_cast<const db::Error*>(&e); dbError && dbError->kind() == db::ErrorKind::UniqueKey)
+      error.description = kDuplicateNumber;
     return DepartmentSaveError{writing, error.number, error.description};
   }
   return std::nullopt;

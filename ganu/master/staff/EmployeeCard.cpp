@@ -124,7 +124,11 @@ void placeLines(report::Section& detail, const Layout& layout) {
                                                valueLeft - captionLeft, layout.lineHeight - 60, captionFont);
       label.WordWrap = false;
       if (address) {
-        // The postcode prints without a caption, as a short box in front of its address.
+        // The postcode prints without a caption, as a short box in front of its address: its caption label is
+        // there, hidden, under its own name as every other column's.
+        detail.addLabel(QStringLiteral("Label%1").arg(column + 5), u(kColumns[column].caption) + u(" :"), captionLeft,
+                        top, valueLeft - captionLeft, layout.lineHeight - 60, captionFont)
+            .Visible = false;
         detail.addTextBox(QStringLiteral("Text%1").arg(column + 1), u(kColumns[column].caption), valueLeft, top, 600,
                           layout.lineHeight - 60, kValue);
         valueLeft += 660;

@@ -39,10 +39,8 @@ PremiumOutcome calculatePremiums(const PremiumInput& input, const Brackets& heal
   if (!healthAmount) return refuse(QStringLiteral("健保投保金額不是數字，請重新輸入！"), QStringLiteral("錯誤"));
   const std::optional<double> labourAmount = text::readWholeNumber(input.labourAmount);
   if (!labourAmount) return refuse(QStringLiteral("勞保投保金額不是數字，請重新輸入！"), QStringLiteral("錯誤"));
+  // A negative count brings the health premium below 1, which reports it as not found: nothing is written.
   const int dependants = countedDependants(text::readNumber(input.dependants));
-  // A negative count would lower the premium below the employee's own share (to nothing at -1).
-  if (dependants < 0)
-    return refuse(QStringLiteral("健保投保眷口數不可小於0，請重新輸入！"), QStringLiteral("眷口數錯誤"));
 
   const double share = bracketShare(health, *healthAmount);
   out.health = share + share * dependants;

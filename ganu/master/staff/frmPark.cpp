@@ -1,7 +1,9 @@
 #include "ganu/master/staff/frmPark.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -111,6 +113,16 @@ frmPark::frmPark(int selMode, QWidget* parent)
   }
   fa->onBeforeEdit = [this](int row, int) { return lockHeld_ && mayChange(row); };
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
+  // Tab ends a cell's edit as Enter does: the edit itself moves to the next cell, so a typed number is followed
+  // by its name, not by the column after it.
+  fa->onKeyDownEdit = [this](int, int, QKeyEvent* key) {
+    if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier) return false;
+    QWidget* editor = fa->findChild<QLineEdit*>();  // the open cell's editor: every column edits as text
+    if (!editor) return false;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    return true;
+  };
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete && key->key() != Qt::Key_F7 && key->key() != Qt::Key_F8) return false;
     gridKey(key->key());

@@ -28,6 +28,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/staff/Departments.h"
 #include "ganu/master/staff/EmployeeCard.h"
@@ -42,6 +43,9 @@
 namespace ganu::staff {
 
 namespace {
+
+const QColor kEarningColour(223, 255, 255);
+const QColor kDeductionColour(255, 206, 255);
 
 using platform::inform;
 
@@ -302,6 +306,8 @@ void frmStuf::describeEntry() {
 // --- Start, settings and the record on screen ----------------------------------------------------------------
 
 void frmStuf::prepareWindow() {
+  // The frame 30 twips from the screen's top and left.
+  placeFromScreenCorner(this, QPoint(twipsToPx(30), twipsToPx(30)));
   const QString mask = DateInputMask(session().gDateMask);
   for (QLineEdit* box : MBox_Imp) box->setInputMask(mask);
   loadSettings();
@@ -361,6 +367,12 @@ void frmStuf::setupPayGrid(const std::vector<PayItem>& items) {
     fa->setCellChecked(r, 3, item.taxable);
     fa->setTextMatrix(r, 4, item.sign);
     fa->setTextMatrix(r, 5, item.amount);
+    // Earnings on light cyan, deductions on light pink, across the row's own columns.
+    const QColor fill = item.sign == QLatin1String("+")   ? kEarningColour
+                        : item.sign == QLatin1String("-") ? kDeductionColour
+                                                          : QColor();
+    if (fill.isValid())
+      for (int c = 1; c <= 5; ++c) fa->setCellBackColor(r, c, fill);
   }
   fa->setRedraw(true);
 }

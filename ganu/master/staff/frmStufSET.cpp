@@ -106,11 +106,11 @@ bool frmStufSET::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1[0] && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString typed = key->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint()) {
-      if (KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
-      // Fewer than three digits is no serial: the box shows 3 and the key is dropped.
-      if (text::readNumber(Text1[0]->text() + typed) <= 3) {
-        Text1[0]->setText(QStringLiteral("3"));
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    if (backspace || (!typed.isEmpty() && typed.at(0).isPrint())) {
+      QString shown = Text1[0]->text();
+      if (!SerialWidthKey(backspace ? 8 : typed.at(0).unicode(), shown)) {
+        if (shown != Text1[0]->text()) Text1[0]->setText(shown);
         return true;
       }
     }

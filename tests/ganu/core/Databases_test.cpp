@@ -5,6 +5,7 @@
 #include "ganu/core/Databases.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/Workstations.h"
 
 namespace ganu {
 namespace {
@@ -127,6 +128,38 @@ TEST_F(DatabasesTest, DamagedFileIsNamedAndOpeningStopsThere) {
     EXPECT_FALSE(session.gConnTrade);
     EXPECT_FALSE(session.gConnSubTrade);
   }
+}
+
+TEST_F(DatabasesTest, FileReplacedByAFolderIsNamedAsDamageNotReportedAsMissing) {
+  const QString path = dataPath(QStringLiteral("DBS/A0001/GanuRc.db"));
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkpath(path));
+  try {
+    OpenCompanyDatabases(QStringLiteral("A0001"));
+    ADD_FAILURE() << "a folder opened as a database";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.description().contains(QStringLiteral("GanuRc.db"))) << e.what();
+  }
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_FALSE(session.gConnLog);
+}
+
+TEST_F(DatabasesTest, SecondWorkstationHasItsOwnScratchDatabaseAndSettingsOverTheSameDataFolder) {
+  openDatabases();
+  settings->save(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("first"));
+  test::Workstation other(session, QStringLiteral("PC-TWO"));
+  ASSERT_TRUE(other.open());
+  EXPECT_EQ(pathOf(&Session::gConnTrade), QDir::cleanPath(other.session.gConnTrade->path()));
+  EXPECT_NE(pathOf(&Session::gConnTemp), QDir::cleanPath(other.session.gConnTemp->path()));
+
+  // Its settings start as the first computer's and go their own way from there.
+  EXPECT_EQ(other.settings->get(QStringLiteral("Settings"), QStringLiteral("Kept")), QStringLiteral("first"));
+  other.run([] { platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("second")); });
+  EXPECT_EQ(settings->get(QStringLiteral("Settings"), QStringLiteral("Kept")), QStringLiteral("first"));
+
+  other.session.gConnTemp->execute(QStringLiteral("DELETE FROM 交易歷史"));
+  session.gConnTemp->execute(QStringLiteral("INSERT INTO 交易歷史 (A1) VALUES ('X1')"));
+  EXPECT_EQ(other.session.gConnTemp->scalar(QStringLiteral("SELECT count(*) FROM 交易歷史")).toInt(), 0);
 }
 
 TEST_F(DatabasesTest, WrongDatabasePasswordStopsAtTheCompanyFile) {

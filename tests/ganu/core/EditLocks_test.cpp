@@ -145,7 +145,9 @@ TEST_F(EditLocksTest, SharedMasterDataMakesOneLockForAllCompanies) {
   addCompanyFolder(QStringLiteral("A0002"));
   for (const QString& mode : {QStringLiteral("1"), QStringLiteral("0")}) {
     SCOPED_TRACE(mode.toStdString());
+    // Each computer keeps its own settings: both are set up alike.
     settings->save(QStringLiteral("Sys"), QStringLiteral("MdbMode"), mode);
+    other.settings->save(QStringLiteral("Sys"), QStringLiteral("MdbMode"), mode);
     openDatabases(QStringLiteral("A0001"));
     other.session.gCompanyNo = QStringLiteral("A0002");
     ASSERT_TRUE(other.open());

@@ -45,6 +45,31 @@ TEST_F(InputFiltersTest, DecimalFilter) {
   expectRefused(kNotDigit);
 }
 
+TEST_F(InputFiltersTest, SerialWidthBoxKeepsItsValueOnBackspaceAndARefusedKey) {
+  const struct {
+    const char* box;
+    int key;
+    bool goesIn;
+    const char* shown;  // the box after a dropped key
+    bool refused;
+  } cases[] = {
+      {"3", 8, false, "3", false},   // Backspace cannot take it below 4
+      {"5", 8, true, "5", false},    // a serial above 3 may be typed over
+      {"5", 'a', false, "5", true},  // a refused key leaves the value
+      {"", 'a', false, "3", true},
+      {"", '2', false, "3", false},
+      {"", '5', true, "", false},
+      {"1", '0', true, "1", false},
+  };
+  for (const auto& c : cases) {
+    QString box = QString::fromUtf8(c.box);
+    EXPECT_EQ(SerialWidthKey(c.key, box), c.goesIn) << c.box << " " << c.key;
+    if (!c.goesIn) EXPECT_EQ(box, QString::fromUtf8(c.shown)) << c.box << " " << c.key;
+    EXPECT_EQ(prompter->shown.size(), c.refused ? 1u : 0u) << c.box << " " << c.key;
+    prompter->clear();
+  }
+}
+
 TEST_F(InputFiltersTest, NzStr) {
   EXPECT_EQ(NzStr(QVariant()), QString());
   EXPECT_EQ(NzStr(QVariant(QMetaType(QMetaType::QString))), QString());

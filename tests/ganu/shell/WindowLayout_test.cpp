@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 
+#include "ganu/core/Twips.h"
 #include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmKeyNum.h"
 #include "ganu/dialogs/frmPhrase.h"
@@ -87,6 +89,29 @@ namespace {
 using ganu::test::clippedTexts;
 using ganu::test::outsideScreen;
 
+// Every control of a window with a status bar that lies under that bar (a row of boxes hidden by it).
+QStringList underStatusBar(const QWidget* window) {
+  QStringList found;
+  const auto* bar = window->findChild<const QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar || !bar->isVisibleTo(window)) return found;
+  const QRect barRect = bar->geometry();
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w == bar || bar->isAncestorOf(w) || w->isAncestorOf(bar)) continue;
+    if (!(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+          qobject_cast<const QGroupBox*>(w) || w->inherits("QComboBox") || w->inherits("QAbstractScrollArea")))
+      continue;
+    if (w->parentWidget() && w->parentWidget()->inherits("QAbstractScrollArea")) continue;
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (r.intersects(barRect))
+      found << QStringLiteral("%1/%2 lies under the status bar (%3..%4, bar from %5)")
+                   .arg(window->objectName(), w->objectName())
+                   .arg(r.top())
+                   .arg(r.bottom() + 1)
+                   .arg(barRect.top());
+  }
+  return found;
+}
+
 // A data folder with the user 王小明 ("wang" / "pw"), who logs in through the login window as users do.
 class WindowLayoutTest : public test::ShellTest {
  protected:
@@ -99,6 +124,7 @@ class WindowLayoutTest : public test::ShellTest {
     window->show();
     QApplication::processEvents();
     for (const QString& f : clippedTexts(window)) problems << f;
+    for (const QString& f : underStatusBar(window)) problems << f;
     const QString outside = outsideScreen(window);
     if (!outside.isEmpty()) problems << outside;
     ++checked;
@@ -300,6 +326,42 @@ TEST_F(WindowLayoutTest, TheQueryDialogsFit) {
   checkNew<queries::frmPrtLabPr>();
   EXPECT_EQ(checked, 9);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The master windows open where their places say, by their frames: the employee window 30 twips from the
+// screen's corner, the partner editors 150 across and 200 down, the company and trading-frequency windows
+// centred on the free area.
+TEST_F(WindowLayoutTest, TheMasterWindowsOpenByTheirFramesWhereTheirPlacesSay) {
+  frmMain* mainWindow = logIn();
+  ASSERT_TRUE(mainWindow);
+  mainWindow->hide();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const auto fromCorner = [&](QWidget* w, int left, int top) {
+    const QPoint wanted = screen.topLeft() + QPoint(twipsToPx(w, left), twipsToPx(w, top));
+    const QRect frame = w->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), wanted) << w->objectName().toStdString();
+    EXPECT_TRUE(area.contains(frame)) << w->objectName().toStdString();
+  };
+  const auto centred = [&](QWidget* w) {
+    const QRect frame = w->frameGeometry();
+    EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1) << w->objectName().toStdString();
+    EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1) << w->objectName().toStdString();
+  };
+  const auto shown = [](QWidget* w) {
+    w->show();
+    QApplication::processEvents();
+    return w;
+  };
+  staff::frmStuf employees;
+  fromCorner(shown(&employees), 30, 30);
+  partners::frmCus customers;
+  fromCorner(shown(&customers), 150, 200);
+  companies::frmComp companiesWindow;
+  centred(shown(&companiesWindow));
+  auto* frequency = new partners::frmCusTrad;
+  centred(shown(frequency));
+  frequency->close();
 }
 
 // A place kept from another screen (a larger one, or a second one since removed) puts no window off this one.

@@ -2,6 +2,7 @@
 // apart; the login lists a new company at once.
 #include "ganu/master/companies/CompanyFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "ganu/core/Databases.h"
@@ -51,6 +52,37 @@ TEST_F(CompanyFolderTest, ANewFolderHoldsTheEmptyDeliveredPerCompanyFilesOnlyAnd
   EXPECT_EQ(CreateCompanyFolder(QStringLiteral("A0002")), FolderOutcome::Existed);
   EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("DBS/A0002/GanuEp.db"))));
   EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(CompanyFolderTest, TheFilesComeFromTheDataFoldersNewSDBWhereItHoldsThem) {
+  // The data folder's own empty databases (shared by every workstation) win over those beside the program.
+  QDir().mkpath(dataPath(QStringLiteral("DBS/NewSDB")));
+  const QString own = dataPath(QStringLiteral("DBS/NewSDB/GanuDv.db"));
+  ASSERT_TRUE(QFile::copy(deliveredFolder() + QStringLiteral("/DBS/NewSDB/GanuDv.db"), own));
+  QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner);
+  db::Connection::open(own)->execute(QStringLiteral("CREATE TABLE 本資料夾 (x)"));
+
+  EXPECT_EQ(CreateCompanyFolder(QStringLiteral("A0002")), FolderOutcome::Created);
+  auto trade = db::Connection::open(dataPath(QStringLiteral("DBS/A0002/GanuDv.db")));
+  EXPECT_TRUE(trade->tableExists(QStringLiteral("本資料夾")));
+  EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);  // the others from beside the program
+}
+
+struct StoppingProgress : RecordedProgress {
+  using RecordedProgress::RecordedProgress;
+  void offerStop() override { log << QStringLiteral("stop offered"); }
+  bool stopRequested() const override { return log.count() > 6; }  // pressed while the files are copied
+};
+
+TEST_F(CompanyFolderTest, ACopyTheUserStopsSaysSoAndLeavesNoFolder) {
+  QStringList progress;
+  session.ui.openProgress = [&] { return std::make_unique<StoppingProgress>(progress); };
+  EXPECT_EQ(CreateCompanyFolder(QStringLiteral("A0002")), FolderOutcome::Stopped);
+  EXPECT_TRUE(progress.contains(QStringLiteral("stop offered")));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("操作中止"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("Orlune"));
+  EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
 }
 
 TEST_F(CompanyFolderTest, ACopyFailingAtAnyFileLeavesNoFolderBehind) {

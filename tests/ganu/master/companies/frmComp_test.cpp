@@ -96,6 +96,30 @@ TEST_F(CompanyWindowTest, AFailedCopyStoresNoRowLeavesNoFolderAndKeepsWhatWasTyp
   EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);
 }
 
+TEST_F(CompanyWindowTest, AClosingDayThatIsNoNumberIsRefusedNotStoredAsZero) {
+  frmComp* w = open();
+  w->RunToolbarKey(keys::New);
+  w->CusTxt[1]->setText(QStringLiteral("新公司"));
+  // A text in the number box is refused by the typed-number check; an empty box by the write's type check.
+  const struct {
+    const char* day;
+    const char* refusal;
+  } cases[] = {{"", "13 型態不符合"}, {"abc", "字元輸入錯誤，請輸入數字!"}, {"2x", "字元輸入錯誤，請輸入數字!"}};
+  for (const auto& [day, refusal] : cases) {
+    prompter->clear();
+    w->CusTxt[9]->setText(QString::fromUtf8(day));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(prompter->shown.size(), 1u) << day;
+    EXPECT_TRUE(prompter->last().text.contains(QString::fromUtf8(refusal))) << prompter->last().text.toStdString();
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(companyCodes(), QStringList{"A0001"});
+    EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
+  }
+  w->CusTxt[9]->setText(QStringLiteral("5"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(stored(QStringLiteral("A0002"), QStringLiteral("結帳日")).toInt(), 5);
+}
+
 TEST_F(CompanyWindowTest, ATypedCodeMustBeAPlainFolderNameAndNotTaken) {
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("CompSet1"), QStringLiteral("0"));
   frmComp* w = open();
@@ -335,7 +359,7 @@ TEST_F(CompanyWindowTest, TheSettingsDialogRefusesACodeLongerThanFiveAndSavesNot
   EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("C0001"));
 }
 
-TEST_F(CompanyWindowTest, TheCardNamesThePrintedCompanyInBothLayouts) {
+TEST_F(CompanyWindowTest, TheCardIsHeadedByTheCompanyLoggedInToInBothLayouts) {
   companies().execute(QStringLiteral("INSERT INTO 公司 (編號, 名稱, 結帳日, 建檔日, 公司郵號, 公司地址) "
                                      "VALUES ('A0002', '乙方實業', 25, 20040202, '100', '台北市中正區')"));
   session.gCompanyName = QStringLiteral("預設公司名稱");
@@ -351,8 +375,8 @@ TEST_F(CompanyWindowTest, TheCardNamesThePrintedCompanyInBothLayouts) {
   ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
   for (int mode : {3, 1}) {
     const QString text = printToPdf(mode, [&] { w->RunToolbarKey(keys::Print); });
-    EXPECT_TRUE(text.startsWith(QStringLiteral("乙方實業"))) << mode << text.left(80).toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("預設公司名稱"))) << mode;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("預設公司名稱"))) << mode << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("乙方實業"))) << mode;  // its name in the card's own field
     EXPECT_TRUE(text.contains(QStringLiteral("公司基本報表"))) << mode;
     EXPECT_TRUE(text.contains(QStringLiteral("100台北市中正區"))) << mode;
   }

@@ -57,6 +57,7 @@ TEST_F(PartnerTest, TheMirrorRowCopiesTheSharedColumnsAndKeepsTheOtherTablesOwn)
   // A new customer whose code the suppliers already use is refused with the conflict message.
   EXPECT_FALSE(CheckMirrorCode(customerSide(), "C00007"));
   EXPECT_EQ(prompter->last().text, "本客戶編號：C00007 設為同為往來廠商，\r\n但廠商已有此編號存在，請修正客戶編號！");
+  EXPECT_EQ(prompter->last().title, "Orlune");
 }
 
 TEST_F(PartnerTest, ARenameChangesOnlyThePartnersOwnDocumentsInEveryFile) {

@@ -98,11 +98,15 @@ TEST_F(TradeHistoryTest, PeriodProductFilterAndTheStagingTable) {
   EXPECT_THROW(FillTradeHistory(customerSide(), "K1", 0, 20241231, {"品號 OR 1=1 --", "x"}), std::exception);
 }
 
-TEST_F(TradeHistoryTest, AKindWhoseTablesTheFileDoesNotHoldYetIsPassedOver) {
+TEST_F(TradeHistoryTest, AKindWhoseTableCannotBeReadFailsTheRefreshNamingTheTable) {
   add("出貨單", "D1", 20240105, 100);
   session.gConnTrade->execute("DROP TABLE 銷退單明細");
-  session.gConnTrade->execute("DROP TABLE 進退單");
-  EXPECT_EQ(fill(customerSide(), "K1"), "銷D1 100.00 100.00 = 1/100.00");
+  try {
+    FillTradeHistory(customerSide(), "K1", 20240101, 20241231, {});
+    ADD_FAILURE() << "a list without the sales returns";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.description().contains("銷退單明細")) << e.what();
+  }
 }
 
 TEST_F(TradeHistoryTest, TheGridShowsTheRowsAndTheTotalsRow) {

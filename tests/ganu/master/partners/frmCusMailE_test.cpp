@@ -81,6 +81,13 @@ TEST_F(PostalMaintenanceTest, OpensWithEveryAreaByCodeAndTheStreetsOf100) {
   EXPECT_TRUE(prompter->shown.empty());
 }
 
+TEST_F(PostalMaintenanceTest, OpensWithoutAMessageWhen100HasNoStreets) {
+  other().execute(QStringLiteral("DELETE FROM Street WHERE M3 = 100"));
+  auto w = open();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->ListView2->topLevelItemCount(), 0);
+}
+
 TEST_F(PostalMaintenanceTest, OkWritesOnlyChangedMarksForEveryAreaOfTheCodeAndTheySurviveARestart) {
   auto w = open();
   tick(w.get(), QStringLiteral("北區"), true);  // shares 300 with 東區

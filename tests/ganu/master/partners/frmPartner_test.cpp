@@ -141,6 +141,7 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
 
   platform::SaveSetting("Settings", "CusSet1", "0");
   addPartner("客戶", "K1", "甲");
+  addPartner("客戶", "K2", "丙");
   frmPartner* typed = open();
   typed->RunToolbarKey(keys::New);
   EXPECT_FALSE(typed->CusTxt[0]->isReadOnly());
@@ -150,6 +151,20 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(prompter->last().title, "編號重複");
   EXPECT_EQ(typed->mode(), RecordMode::Adding);
+  typed->RunToolbarKey(keys::Cancel);
+
+  // A typed code changed in an edit to one another partner holds: the same message.
+  typed->RunToolbarKey(keys::Last);
+  ASSERT_EQ(typed->fieldText(0), "K2");
+  typed->RunToolbarKey(keys::Edit);
+  typed->setFieldText(0, "K1");
+  prompter->clear();
+  typed->RunToolbarKey(keys::Save);
+  ASSERT_FALSE(prompter->shown.empty());  // after the question about its own name under the other code
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(typed->mode(), RecordMode::Editing);
+  EXPECT_EQ(row("客戶", "K2", "名稱"), "丙");
 }
 
 TEST_F(PartnerWindowTest, ARenameOnSaveChangesThePartnersOwnDocumentsWithTheRecordAllOrNothing) {
@@ -258,10 +273,12 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   addPartner("客戶", "C001", "甲");
   addPartner("客戶", "C002", "乙");
   addDocument(&Session::gConnTrade, "出貨單", "D1", "C001", "甲", 20231210, 2, 50, 100);
+  session.gConnTemp->execute("INSERT INTO 交易歷史 (Nu, A3) VALUES (1, '銷OLD')");
   frmPartner* w = open();
   EXPECT_EQ(w->MBox_Imp[0]->text(), "2023/12/01");
   EXPECT_EQ(w->MBox_Imp[1]->text(), "2023/12/31");
-  EXPECT_EQ(w->fa->Rows(), 2);  // opens with an empty list
+  EXPECT_EQ(w->fa->Rows(), 2);  // opens with an empty list, its refresh having emptied the staging table
+  EXPECT_EQ(session.gConnTemp->scalar("SELECT count(*) FROM 交易歷史").toInt(), 0);
   w->RunToolbarKey(keys::First);
   EXPECT_EQ(w->RTxt[0]->text(), "2023/12/10");
   ASSERT_EQ(w->fa->Rows(), 3);
@@ -277,6 +294,16 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");  // left as it was
   w->Cmd_RestView->click();
   EXPECT_EQ(w->fa->Rows(), 2);
+
+  // A kind the refresh cannot read stops it with the query error box; the list stays as it was.
+  w->RunToolbarKey(keys::First);
+  w->Cmd_RestView->click();
+  ASSERT_EQ(w->fa->Rows(), 3);
+  session.gConnTrade->execute("DROP TABLE 進退單明細");
+  w->Cmd_RestView->click();
+  EXPECT_EQ(prompter->last().title, "查詢錯誤");
+  EXPECT_TRUE(prompter->last().text.contains("進退單明細"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
 }
 
 TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {

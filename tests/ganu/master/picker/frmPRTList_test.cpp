@@ -49,6 +49,22 @@ TEST_F(PickerTest, SearchTextsAreFoundLiterally) {
   EXPECT_EQ(picker->fa->Rows(), 6);
 }
 
+// A search the database cannot answer shows its error and leaves the list, its marks and its counter as they were.
+TEST_F(PickerTest, AFailedSearchKeepsTheList) {
+  addNumberedProducts(3);
+  frmPRTList* picker = openPicker();
+  const QStringList before = listedCodes(*picker);
+  ASSERT_EQ(before.size(), 3);
+  clickRow(*picker, 2);
+  ASSERT_EQ(picker->markedCount(), 1);
+  session.gConnMaster->execute(QStringLiteral("ALTER TABLE 產品 RENAME COLUMN 規格品 TO 規格品舊"));
+  picker->Text1->setText(QStringLiteral("P"));
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("規格品"))) << prompter->last().text.toStdString();
+  EXPECT_EQ(listedCodes(*picker), before);
+  EXPECT_EQ(picker->markedCount(), 1);
+  EXPECT_EQ(picker->fa->TextMatrix(2, ColMark), QStringLiteral("●"));
+}
+
 // The category, the outsourcing partner and the caller's extra condition narrow the list; the order by name
 // holds through a search and into the next opening; a lone "+" in the code box is emptied, not searched.
 TEST_F(PickerTest, CategoryPartnerOrderAndTheCallersCondition) {
@@ -111,6 +127,7 @@ TEST_F(PickerTest, NoMoreThanTwentyProductsAreMarked) {
   EXPECT_EQ(picker->markedCount(), 20);
   EXPECT_EQ(picker->fa->TextMatrix(21, ColMark), QString());
   EXPECT_EQ(prompter->last().text, QStringLiteral("產品選取一次不得超過20個!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("Orlune"));
   EXPECT_EQ(picker->Label5->text(), QStringLiteral("( 共選取 20 個 )"));
   clickRow(*picker, 3);  // unmarking makes room
   clickRow(*picker, 21);

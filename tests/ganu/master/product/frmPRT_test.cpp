@@ -369,6 +369,7 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   w->Cmb_PRT[3]->setCurrentIndex(w->Cmb_PRT[3]->count() - 1);
   w->Cmb_PRT[3]->activated(w->Cmb_PRT[3]->currentIndex());
   EXPECT_EQ(prompter->last().text, QStringLiteral("大單位不能與基本單位相同!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("Orlune"));
   EXPECT_EQ(w->Cmb_PRT[3]->currentText(), QString());
 }
 

@@ -59,5 +59,25 @@ TEST_F(EmployeeCardTest, TheRowTakesThePrintedFormsOfDatesMoneyAndFlags) {
   EXPECT_FALSE(employeeCardRow(QStringLiteral("NOBODY")));
 }
 
+TEST_F(EmployeeCardTest, BothLayoutsCarryThePostcodeCaptionsHiddenBesideTheirBoxes) {
+  const std::optional<report::Table> row = employeeCardRow(QStringLiteral("S00001"));
+  ASSERT_TRUE(row);
+  for (const int mode : {1, 2}) {
+    const report::Report card = buildEmployeeCard(*row, mode, QString());
+    const struct {
+      const char* label;
+      const char* caption;
+      const char* box;
+    } postcodes[] = {{"Label18", "戶籍郵號 :", "Text14"}, {"Label20", "連絡郵號 :", "Text16"}};
+    for (const auto& p : postcodes) {
+      const report::Control* label = card.detail().find(QString::fromUtf8(p.label));
+      ASSERT_TRUE(label) << mode << p.label;
+      EXPECT_EQ(label->Caption, QString::fromUtf8(p.caption));
+      EXPECT_FALSE(label->Visible);
+      ASSERT_TRUE(card.detail().find(QString::fromUtf8(p.box))) << mode << p.box;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ganu::staff

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/master/staff/StaffSettings.h"
 #include "ganu/master/staff/frmStufSET.h"
@@ -58,6 +59,16 @@ TEST_F(StaffPickerTest, TheSettingsDialogShowsTheDefaultsAndStoresWhatItShows) {
   EXPECT_EQ(dialog.Text1[1]->text(), QStringLiteral("S"));
   EXPECT_EQ(dialog.List1->count(), 7);
   EXPECT_TRUE(dialog.Check1->isChecked());
+
+  // The digits box keeps "3" on Backspace and its value on a refused key.
+  dialog.Text1[0]->setText(QStringLiteral("3"));
+  dialog.Text1[0]->setCursorPosition(1);
+  QTest::keyClick(dialog.Text1[0], Qt::Key_Backspace);
+  EXPECT_EQ(dialog.Text1[0]->text(), QStringLiteral("3"));
+  dialog.Text1[0]->setText(QStringLiteral("6"));
+  QTest::keyClick(dialog.Text1[0], Qt::Key_A);
+  EXPECT_EQ(dialog.Text1[0]->text(), QStringLiteral("6"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
 
   dialog.Option1[0]->setChecked(true);
   EXPECT_FALSE(dialog.Text1[0]->isEnabled());

@@ -38,8 +38,10 @@ TEST(PremiumCalculation, MatchesTheTableOfCasesOverTheBrackets) {
       {"25250", "25250", "3.5", Kind::Computed, 1568, 606, ""},
       // A bracket whose own share is 0 counts as not found.
       {"25250", "45800", "1", Kind::NotFound, 0, 606, "查無本員工健保投保金額！"},
+      // A negative count leaves no health premium: not found, as its message says.
+      {"25250", "25250", "-1", Kind::NotFound, 0, 606, "查無本員工健保投保金額！"},
+      {"25250", "25250", "-2", Kind::NotFound, -392, 606, "查無本員工健保投保金額！"},
       // Refused inputs.
-      {"25250", "25250", "-1", Kind::Refused, 0, 0, "健保投保眷口數不可小於0，請重新輸入！"},
       {"25250", "25250", "-0.4", Kind::Computed, 392, 606, ""},  // rounds to 0
       {"", "25250", "0", Kind::Refused, 0, 0, "勞保投保金額不是數字，請重新輸入！"},
       {"25250", "abc", "0", Kind::Refused, 0, 0, "健保投保金額不是數字，請重新輸入！"},

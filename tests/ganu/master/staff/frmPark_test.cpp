@@ -1,7 +1,10 @@
 // The department editor and its picker instance: a save is all rows or none, the window keeps what was typed.
 #include "ganu/master/staff/frmPark.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "ganu/master/staff/Departments.h"
 #include "platform/grid/FlexGrid.h"
@@ -69,6 +72,28 @@ TEST_F(DepartmentTest, AFailureAtAnyRowLeavesTheStoredRowsAndKeepsTheWindowWithI
   w->Cmd_Save->click();
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("儲存完成!")});
   EXPECT_EQ(stored(), (QStringList{QStringLiteral("D1:業務部"), QStringLiteral("D2:製造部"), QStringLiteral("D3:品管部")}));
+}
+
+TEST_F(DepartmentTest, TabAfterANumberGoesToItsNameAndANumberTakenTwiceIsToldInTheHousesWords) {
+  frmPark* w = openEditor();
+  w->activateWindow();
+  w->fa->setFocus();
+  w->fa->select(3, 1);
+  ASSERT_TRUE(w->fa->EditCell());
+  auto* editor = w->fa->findChild<QLineEdit*>();
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("d1"));
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), QStringLiteral("d1"));
+  EXPECT_EQ(w->fa->Row(), 3);
+  EXPECT_EQ(w->fa->Col(), 2);
+  type(w, 3, 2, QStringLiteral("重複部"));
+
+  const QStringList before = stored();
+  w->Cmd_Save->click();
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("編號：d1\n-2147467259 編號重複，請重新輸入!"));
 }
 
 TEST_F(DepartmentTest, TypedTextsAreCutAndANumberWithoutANameStopsTheSave) {

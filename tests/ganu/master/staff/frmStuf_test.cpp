@@ -144,6 +144,27 @@ TEST_F(EmployeeWindowTest, ATypedCodeCorrectedInAnEditTakesThePayItemsAlong) {
   EXPECT_TRUE(lockHolders(4, QStringLiteral("S00002")).isEmpty());
 }
 
+TEST_F(EmployeeWindowTest, PayRowsAreColouredByTheirSignAsStored) {
+  addPayType(QStringLiteral("A01"), QStringLiteral("加給"));
+  addPayType(QStringLiteral("B01"), QStringLiteral("扣款"));
+  addPayType(QStringLiteral("B02"), QStringLiteral("代扣"));
+  master().execute(QStringLiteral("INSERT INTO 員工 (編號, 姓名) VALUES ('S00001', '林一')"));
+  // A deduction type stored with "+" is shown as an earning.
+  master().execute(QStringLiteral("INSERT INTO 員工薪資 (編號, 薪資科目, 加扣, 金額) VALUES ('S00001', '扣款', '+', 5)"));
+  frmStuf* w = open();
+  const QColor cyan(223, 255, 255), pink(255, 206, 255);
+  const int earning = payRow(w, QStringLiteral("加給")), stored = payRow(w, QStringLiteral("扣款"));
+  ASSERT_GT(earning, 0);
+  ASSERT_GT(stored, 0);
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_EQ(w->fa->CellBackColor(earning, c), cyan) << c;
+    EXPECT_EQ(w->fa->CellBackColor(stored, c), cyan) << c;
+  }
+  const int deduction = payRow(w, QStringLiteral("代扣"));
+  ASSERT_GT(deduction, 0);
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(w->fa->CellBackColor(deduction, c), pink) << c;
+}
+
 TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWithItsData) {
   addPayType(QStringLiteral("A01"), QStringLiteral("本薪"));
   addPayType(QStringLiteral("B01"), QStringLiteral("健保費"));
@@ -260,7 +281,7 @@ TEST_F(EmployeeWindowTest, PremiumsGoIntoTheirPayItemsAndOnlyWhenBothAreFound) {
   w->Txt[1]->setText(QStringLiteral("25250"));
   w->Txt[2]->setText(QStringLiteral("-1"));
   w->Command1->click();
-  EXPECT_EQ(prompter->last().text, QStringLiteral("健保投保眷口數不可小於0，請重新輸入！"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("查無本員工健保投保金額！"));
   EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), 5), QStringLiteral("1176"));
 }
 

@@ -82,11 +82,7 @@ TEST_F(StatementStagingTest, AnotherKindEndingInStatementLeavesBothTablesAndShow
 
 TEST_F(StatementStagingTest, TwoWorkstationsStagingAtOnceEachKeepTheirOwnRows) {
   // The second computer shares the data folder but has its own user folder, where its scratch database lies.
-  settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), dataPath());
   ganu::test::Workstation other(session, QStringLiteral("PC-2"));
-  other.session.services.userFolder = tempPath(QStringLiteral("pc2"));
-  QDir().mkpath(other.session.services.userFolder);
-  prepareWorkstationFolder(deliveredFolder(), other.session.services.userFolder);
   ASSERT_TRUE(other.open());
 
   stageStatementPrint({QStringLiteral("應收對帳單"), true, QStringLiteral("112050001"), {}, {}});
