@@ -2,8 +2,6 @@
 // shows the login window, which hands over to the main window.
 #include <QApplication>
 
-#include <cstdio>
-
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
@@ -23,24 +21,11 @@
 #include "ganu/shell/frmLogIn.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
+#include "platform/services/ProgramServices.h"
 #include "platform/settings/Settings.h"
 
-namespace {
-
-bool hasDisplay() {
-  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!hasDisplay()) {
-    std::fprintf(stderr,
-                 "ganu: no graphical display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                 "Start ganu from a desktop session, or set QT_QPA_PLATFORM=offscreen for a run without windows.\n");
-    return 1;
-  }
+  if (!platform::displayAvailable("ganu")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ganu"));
   // Chinese standard buttons and calendars whatever the system's locale; the screen font with the faces that

@@ -61,6 +61,16 @@ Qt::Alignment qtAlign(Align align, const QString& text) {
   return (text::readWholeNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// Sets a cell's own colour in a row's colour map (made on first use); an invalid colour removes it.
+void setColorOf(std::unique_ptr<std::map<int, QColor>>& colors, int col, const QColor& color) {
+  if (!color.isValid()) {
+    if (colors) colors->erase(col);
+  } else {
+    if (!colors) colors = std::make_unique<std::map<int, QColor>>();
+    (*colors)[col] = color;
+  }
+}
+
 // A key that ends an edit and moves the cursor as the grid's own movement does.
 bool isMoveKey(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -574,13 +584,7 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  auto& colors = model_->rows[row].foreColors;
-  if (!color.isValid()) {
-    if (colors) colors->erase(col);
-  } else {
-    if (!colors) colors = std::make_unique<std::map<int, QColor>>();
-    (*colors)[col] = color;
-  }
+  setColorOf(model_->rows[row].foreColors, col, color);
   model_->cellChanged(row, col);
 }
 
@@ -596,13 +600,7 @@ QColor FlexGrid::CellBackColor(int row, int col) const {
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  auto& colors = model_->rows[row].backColors;
-  if (!color.isValid()) {
-    if (colors) colors->erase(col);
-  } else {
-    if (!colors) colors = std::make_unique<std::map<int, QColor>>();
-    (*colors)[col] = color;
-  }
+  setColorOf(model_->rows[row].backColors, col, color);
   model_->cellChanged(row, col);
 }
 

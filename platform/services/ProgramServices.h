@@ -11,4 +11,8 @@ namespace platform {
 // jobs.
 Services programServices(const QString& programTitle, std::shared_ptr<Prompter> prompter);
 
+// Whether a window can be shown: a display (X11 or Wayland) or a chosen Qt platform. Without one, says so on the
+// standard error under the program's name and returns false, so the program ends before Qt aborts.
+bool displayAvailable(const char* program);
+
 }  // namespace platform

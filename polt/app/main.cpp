@@ -2,8 +2,6 @@
 // password, and shows the panel, which runs the start-up.
 #include <QApplication>
 
-#include <cstdio>
-
 #include "platform/config/InstallationConfig.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Language.h"
@@ -14,22 +12,8 @@
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmST.h"
 
-namespace {
-
-bool hasDisplay() {
-  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!hasDisplay()) {
-    std::fprintf(stderr,
-                 "polt: no graphical display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                 "Start polt from a desktop session, or set QT_QPA_PLATFORM=offscreen for a run without windows.\n");
-    return 1;
-  }
+  if (!platform::displayAvailable("polt")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Polt"));
   platform::useTaiwanChinese(app);
