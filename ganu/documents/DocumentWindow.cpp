@@ -460,8 +460,24 @@ bool DocumentWindow::headerKey(QWidget* box, int key) {
   return false;
 }
 
+bool DocumentWindow::refusesNumberKey(QObject* watched, const QKeyEvent& key) const {
+  const auto* box = qobject_cast<const QLineEdit*>(watched);
+  if (!box || box->isReadOnly() || !editing()) return false;
+  const bool numberBox = box == rateBox_ || box == money_.discount || box == money_.rate ||
+                         box == money_.allowance || box == money_.subtotal || box == money_.tax ||
+                         box == money_.total || box == money_.cash || box == money_.receivable;
+  // Only characters are filtered; Enter, Backspace and the arrows go on as keys.
+  if (!numberBox || key.text().isEmpty() || !key.text().at(0).isPrint()) return false;
+  return KeyDecimalOnly(key.text().at(0).unicode(), box->text()) == 0;
+}
+
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+    // A key that cannot make a number is refused as it is typed; Alt and Ctrl keys stay commands.
+    if (event->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      if (!(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && refusesNumberKey(watched, *k)) return true;
+    }
     const bool header = std::find(headerBoxes_.begin(), headerBoxes_.end(), watched) != headerBoxes_.end() ||
                         dateBoxes_.count(watched) || watched == quickFind_;
     if (header && event->type() == QEvent::KeyPress) {

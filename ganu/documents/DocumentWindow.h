@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -310,6 +311,8 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
+  // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
+  bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
   // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
   void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.

@@ -115,6 +115,7 @@ class frmPartner : public records::RecordWindow {
   // Brings the tab holding `w` to the front.
   void showTabOf(QWidget* w);
   void focusField(int i);
+  void focusFirstOpenField();
   int indexOf(QObject* o) const;
 
   const PartnerSide& side_;
@@ -124,6 +125,7 @@ class frmPartner : public records::RecordWindow {
   bool renamePlanned_ = false;
   bool loading_ = true;
   std::vector<QWidget*> order_;  // the Enter order of the fields
+  bool focusFirstBox_ = false;   // New has run: once the mode display has opened the fields, the first gets the focus
 };
 
 class frmCus : public frmPartner {

@@ -13,6 +13,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -120,6 +121,10 @@ void QueryDialog::buildControls() {
   Check1->setText(QStringLiteral("不計算營業稅"));
   Check1->setVisible(variant_ == Variant::Document);
 
+  // Only the first row takes a condition until a connector opens the next one.
+  for (int i = 1; i < 5; ++i) setRowEnabled(i, false);
+  for (QComboBox* box : CmbAO) box->setEnabled(false);
+
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), tw(100, 3250, 11300, 3900));
   fa->setEditable(grid::EditMode::None);
   fa->setSortOnHeaderClick(true);
@@ -183,9 +188,9 @@ void QueryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (loaded_) return;
   load();
-  // A master or product query whose table cannot be read ends the opening: back to the caller, which gets no
+  // A master or product query whose table or stored lists cannot be read ends the opening: back to the caller, which gets no
   // answer. The document search stays open with what it loaded.
-  if (!context_ && variant_ != Variant::Document) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+  if (!LoadDone && variant_ != Variant::Document) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void QueryDialog::resolveKind() {
@@ -251,7 +256,7 @@ void QueryDialog::load() {
   showColumnHeadings(headings);
   OrderStr = context_->orderClause(readKey(kind_.keys().sort));
   LoadDone = false;
-  LoadQuerySet();
+  if (!LoadQuerySet()) return;
   LoadDone = true;
 }
 
@@ -262,11 +267,23 @@ void QueryDialog::showColumnHeadings(const QStringList& names) {
   for (int c = 0; c < names.size(); ++c) fa->setTextMatrix(0, c + 1, names.at(c));
 }
 
-void QueryDialog::LoadQuerySet() {
+void QueryDialog::setRowEnabled(int row, bool enabled) {
+  for (QWidget* w : {static_cast<QWidget*>(CmbSql[row]), static_cast<QWidget*>(CmbBy[row]),
+                     static_cast<QWidget*>(CmbTxt[row]), static_cast<QWidget*>(Cmd_FSQ[row])})
+    w->setEnabled(enabled);
+}
+
+bool QueryDialog::LoadQuerySet() {
   const Session& s = session();
   const QueryKeys keys = kind_.keys();
-  FldShow = shownColumns(*context_, FldAll, readKey(keys.fields), readKey(keys.shown),
-                         columnsKeptOut(kind_, s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight));
+  std::optional<RuntimeError> failure;
+  try {
+    FldShow = shownColumns(*context_, FldAll, readKey(keys.fields), readKey(keys.shown),
+                           columnsKeptOut(kind_, s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight));
+  } catch (const RuntimeError& e) {
+    FldShow.clear();
+    failure = e;
+  }
   for (QComboBox* box : CmbAO) {
     box->clear();
     box->addItems({QStringLiteral("AND"), QStringLiteral("OR"), QString()});
@@ -279,13 +296,15 @@ void QueryDialog::LoadQuerySet() {
     CmbSql[i]->setCurrentIndex(i == 0 ? 0 : -1);
     CmbBy[i]->clear();
     CmbTxt[i]->clearEditText();
-    const bool enabled = i == 0;
-    for (QWidget* w : {static_cast<QWidget*>(CmbSql[i]), static_cast<QWidget*>(CmbBy[i]),
-                       static_cast<QWidget*>(CmbTxt[i]), static_cast<QWidget*>(Cmd_FSQ[i])})
-      w->setEnabled(enabled);
+    setRowEnabled(i, i == 0);
+  }
+  if (failure) {
+    showError(*failure);
+    return false;
   }
   CmbBy[0]->addItems(firstRowOperators(variant_));
   CmbBy[0]->setCurrentIndex(0);
+  return true;
 }
 
 // --- Condition rows ------------------------------------------------------------------------------------------------
@@ -300,9 +319,7 @@ void QueryDialog::CmbSql_Click(int row) {
 void QueryDialog::CmbAO_Click(int connector) {
   const bool on = !CmbAO[connector]->currentText().isEmpty();
   const int row = connector + 1;
-  for (QWidget* w : {static_cast<QWidget*>(CmbSql[row]), static_cast<QWidget*>(CmbBy[row]),
-                     static_cast<QWidget*>(CmbTxt[row]), static_cast<QWidget*>(Cmd_FSQ[row])})
-    w->setEnabled(on);
+  setRowEnabled(row, on);
   if (!on) {
     CmbSql[row]->setCurrentIndex(-1);
     CmbBy[row]->clear();
@@ -342,7 +359,7 @@ QueryInput QueryDialog::input() const {
 }
 
 void QueryDialog::Command1_Click() {
-  if (!context_) {
+  if (!context_ || FldShow.isEmpty()) {
     platform::inform(QStringLiteral("無查詢條件或錯誤!"), QStringLiteral("查詢錯誤"));
     return;
   }
@@ -460,7 +477,7 @@ void QueryDialog::Command4_Click() {
   const QString orderBefore = OrderStr;
   runColumnSettings(*this);
   LoadDone = false;
-  LoadQuerySet();
+  if (!LoadQuerySet()) return;
   OrderStr = context_->orderClause(readKey(kind_.keys().sort));
   LoadDone = true;
   if (FldShow != shownBefore || OrderStr != orderBefore) Command1_Click();

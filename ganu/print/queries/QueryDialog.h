@@ -127,7 +127,9 @@ class QueryDialog : public QDialog {
   void layoutControls();
   void resolveKind();
   bool readColumns();
-  void LoadQuerySet();
+  // Fills the condition rows from the stored lists; false (after the error box) when the lists cannot be read.
+  bool LoadQuerySet();
+  void setRowEnabled(int row, bool enabled);
   QString readKey(const QString& key) const;
   void showColumnHeadings(const QStringList& names);
   void bindResult(const db::Recordset& rows);

@@ -46,6 +46,20 @@ bool isFloatingType(const QString& declared) {
          t.contains(QStringLiteral("SINGLE"));
 }
 
+// A column without a declared type (未交量 is worked out by the query) is floating-point when the result holds
+// floating-point values in it, as the result's own column type says.
+bool holdsFloatingValues(const db::Recordset& rows, const QString& heading) {
+  const int col = rows.columnIndex(heading);
+  if (col < 0) return false;
+  for (int r = 0; r < rows.rowCount(); ++r) {
+    const QVariant value = rows.value(r, col);
+    if (value.isNull()) continue;
+    const int type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Float;
+  }
+  return false;
+}
+
 QStringList keptOutOf(const QueryDialog& dialog) {
   const Session& s = session();
   return columnsKeptOut(dialog.kind(), s.gPriceRight, s.gConfNoteRight, s.gStockPriceRight);
@@ -96,7 +110,8 @@ FindGrid findGridOf(const QueryDialog& dialog) {
     if (known) {
       const ColumnCatalog& catalog = dialog.context().catalog();
       const QString table = catalog.tableOf(heading);
-      floating = !table.isEmpty() && isFloatingType(catalog.declaredType(table, heading));
+      floating = table.isEmpty() ? holdsFloatingValues(dialog.results(), heading)
+                                 : isFloatingType(catalog.declaredType(table, heading));
     }
     grid.floating.push_back(floating);
   }

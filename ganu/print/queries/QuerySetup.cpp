@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/PickBuffer.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
@@ -82,11 +83,15 @@ QStringList shownColumns(const QueryContext& context, const QStringList& fldAll,
     return !keptOut.contains(dot > 0 ? name.mid(dot + 1) : name) && context.resolve(name).found;
   };
   QStringList result;
+  bool common = false;
   for (const QString& stored : fields) {
     if (!shown.contains(stored)) continue;
+    common = true;
     const QString name = kindColumnName(context, stored);
     if (allowed(name) && !result.contains(name)) result.append(name);
   }
+  // Lists that share no name are not lists the settings dialogs write: the loading stops on them.
+  if (!common) throw RuntimeError(380, QStringLiteral("無效的屬性值：查詢欄位與顯示欄位沒有相同的名稱"));
   if (result.isEmpty())
     for (const QString& name : fldAll)
       if (allowed(name)) result.append(name);

@@ -40,7 +40,7 @@ QString kindColumnName(const QueryContext& context, const QString& name);
 // the shown list names exactly, in the field list's order. A key several kinds share holds names of another
 // kind's tables: a name that is not a column of this kind is dropped, and another kind's qualified number
 // ("發票單.編號" read for 傳票) stands for this kind's own. Names the rights keep out are dropped. When nothing is
-// left, FldAll less what the rights keep out.
+// left, FldAll less what the rights keep out. Lists with no name in common fail with run-time error 380.
 QStringList shownColumns(const QueryContext& context, const QStringList& fldAll, const QString& storedFields,
                          const QString& storedShown, const QStringList& keptOut);
 

@@ -167,6 +167,20 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
   EXPECT_EQ(row("客戶", "K2", "名稱"), "丙");
 }
 
+TEST_F(PartnerWindowTest, AfterNewTheFocusIsInTheFirstFieldToFillIn) {
+  // Automatic codes lock the code box, so the name comes first; typed codes start at the code.
+  for (const auto& [automatic, first] : {std::pair{"1", 1}, std::pair{"0", 0}}) {
+    platform::SaveSetting("Settings", "CusSet1", automatic);
+    frmPartner* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->RunToolbarKey(keys::New);
+    EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[std::size_t(first)]) << automatic;
+    w->RunToolbarKey(keys::Cancel);
+    w->close();
+  }
+}
+
 TEST_F(PartnerWindowTest, ARenameOnSaveChangesThePartnersOwnDocumentsWithTheRecordAllOrNothing) {
   addDocuments();
   addPartner("客戶", "C001", "舊名");

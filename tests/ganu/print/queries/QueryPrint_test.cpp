@@ -159,6 +159,25 @@ TEST_F(QueryPrintTest, TheDocumentSearchPrintsItsTotalsUnderTheirColumns) {
   EXPECT_EQ(dialog.LabTotalValue[2]->text(), u("110"));
 }
 
+TEST_F(QueryPrintTest, TheWorkedOutOpenQuantityPrintsRightAlignedLikeTheQuantities) {
+  session.gConnSubTrade->execute(u("INSERT INTO 訂貨單 (編號, 日期) VALUES ('O001', 20240110)"));
+  session.gConnSubTrade->execute(
+      u("INSERT INTO 訂貨單明細 (編號, 品號, 數量, 已交量, 項次) VALUES ('O001', 'P1', 10, 4, 1), ('O001', 'P2', 3, 0, 2)"));
+  frmDIMPFind dialog;
+  dialog.STy = u("訂貨單");
+  dialog.SetTy = u("DOrdFind");
+  dialog.load();
+  dialog.Command1_Click();
+  printColumns(dialog, {u("品號"), u("數量"), u("未交量")});
+  ASSERT_TRUE(reports.last);
+  const report::Page p = reports.last->layout().pages.front();
+  EXPECT_EQ(p.texts(u("La03")), QStringList{u("未交量")});
+  EXPECT_EQ(p.texts(u("Text03")), (QStringList{u("6"), u("3")}));
+  for (const QString& slot : {u("La03"), u("Text03"), u("Text02")})
+    EXPECT_EQ(p.find(slot).front()->align, report::Align::Right) << slot.toStdString();
+  EXPECT_EQ(p.find(u("Text01")).front()->align, report::Align::Left);
+}
+
 TEST_F(QueryPrintTest, WithoutQueryDataTheMasterAndDocumentDialogsSaySoAndTheChooserCancelledPrintsNothing) {
   frmCusFind master;
   master.STy = u("客戶");

@@ -2,6 +2,7 @@
 // totals and stored widths.
 #include <gtest/gtest.h>
 
+#include "ganu/core/PickBuffer.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "tests/support/SessionFixture.h"
 
@@ -29,6 +30,8 @@ TEST(QuerySetupTest, DocumentDefaultsQualifyTheNumberAndPutOutstandingAfterDeliv
             QStringList({"訂貨單.編號", "數量"}));
   // Nothing left of a stored list: every default column.
   EXPECT_EQ(shownColumns(context, all, QStringLiteral("甲,乙"), QStringLiteral("甲,乙"), {}), all);
+  // Lists with no name in common are refused, not replaced.
+  EXPECT_THROW(shownColumns(context, all, QStringLiteral("品號,數量"), QStringLiteral("備註,日期"), {}), RuntimeError);
   EXPECT_EQ(operatorsFor(context, QStringLiteral("等級")).size(), 6);  // a byte column offers numbers here
   EXPECT_EQ(operatorsFor(context, QStringLiteral("訂貨單.編號")).first(), QStringLiteral("*"));
 }

@@ -10,6 +10,7 @@
 #include "ganu/print/queries/frmCusFind.h"
 #include "ganu/print/queries/frmPRTFind.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/print/queries/QueryTestSupport.h"
 
 namespace ganu::queries {
@@ -51,20 +52,28 @@ TEST_F(MasterFindTest, CustomersHaveNoPeriodAndTheQuickPickFillsCodeOrName) {
   EXPECT_EQ(dialog.ToPrtNo, QStringLiteral("C2"));
 }
 
-// A table that cannot be read ends the opening with the error box: the dialog returns to its caller by itself.
-TEST_F(MasterFindTest, AnUnknownTableReturnsToTheCallerWithTheErrorBox) {
-  frmCusFind dialog;
-  dialog.STy = QStringLiteral("不存在的表");
-  bool forced = false;
-  QTimer::singleShot(5000, &dialog, [&] {
-    forced = true;
-    dialog.reject();
-  });
-  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-  EXPECT_FALSE(forced);
-  ASSERT_FALSE(prompter->shown.empty());
-  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
-  EXPECT_TRUE(dialog.ToPrtNo.isEmpty());
+// A table that cannot be read, or stored lists that share no column, end the opening with the error box: the
+// dialog returns to its caller by itself.
+TEST_F(MasterFindTest, AnUnreadableTableOrStoredListsReturnToTheCallerWithTheErrorBox) {
+  platform::SaveSetting(QStringLiteral("SQLStr"), QStringLiteral("FacFind21"), QStringLiteral("編號,名稱"));
+  platform::SaveSetting(QStringLiteral("SQLStr"), QStringLiteral("FacFind22"), QStringLiteral("電話,地址"));
+  for (const QString& table : {QStringLiteral("不存在的表"), QStringLiteral("廠商")}) {
+    prompter->shown.clear();
+    frmCusFind dialog;
+    dialog.STy = table;
+    dialog.SetTy = table == QStringLiteral("廠商") ? QStringLiteral("FacFind2") : QString();
+    bool forced = false;
+    QTimer::singleShot(5000, &dialog, [&] {
+      forced = true;
+      dialog.reject();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected) << table.toStdString();
+    EXPECT_FALSE(forced) << table.toStdString();
+    ASSERT_EQ(prompter->shown.size(), 1u) << table.toStdString();
+    EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+    EXPECT_TRUE(dialog.ToPrtNo.isEmpty());
+  }
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("380 ")));
 }
 
 TEST_F(MasterFindTest, BankBooksOpenWithThirtyDaysAndDatePickers) {

@@ -47,6 +47,15 @@ class DocumentFindTest : public test::QueryWindowTest {
       if (dialog.fa->TextMatrix(0, c) == header) return c;
     return -1;
   }
+  // Rows two to five and every connector closed, as they are before the first connector is chosen.
+  void expectOnlyTheFirstRowOpen() const {
+    for (int i = 1; i < 5; ++i) {
+      EXPECT_FALSE(dialog.CmbSql[i]->isEnabled()) << i;
+      EXPECT_FALSE(dialog.CmbTxt[i]->isEnabled()) << i;
+      EXPECT_FALSE(dialog.Cmd_FSQ[i]->isEnabled()) << i;
+    }
+    for (QComboBox* box : dialog.CmbAO) EXPECT_FALSE(box->isEnabled());
+  }
   frmDIMPFind dialog;
 };
 
@@ -229,8 +238,26 @@ TEST_F(DocumentFindTest, AKindWhoseTablesAreMissingSaysSoAndSearchesNothing) {
   EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
   EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("製令單")));
   EXPECT_FALSE(dialog.loadDone());
+  expectOnlyTheFirstRowOpen();
   dialog.Command1_Click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("無查詢條件或錯誤!"));
+}
+
+TEST_F(DocumentFindTest, StoredListsWithNoNameInCommonStopTheLoadingWithTheErrorBox) {
+  platform::SaveSetting(QStringLiteral("SQLStr"), QStringLiteral("DDvrFind1"), QStringLiteral("出貨單.編號,品號"));
+  platform::SaveSetting(QStringLiteral("SQLStr"), QStringLiteral("DDvrFind2"), QStringLiteral("數量,單價"));
+  dialog.load();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("380 ")));
+  EXPECT_FALSE(dialog.loadDone());
+  EXPECT_EQ(dialog.CmbSql[0]->count(), 0);
+  expectOnlyTheFirstRowOpen();
+  dialog.CmbTxt[0]->setEditText(QStringLiteral("P1"));
+  EXPECT_FALSE(dialog.CmbAO[0]->isEnabled());
+  dialog.Command1_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("無查詢條件或錯誤!"));
+  EXPECT_EQ(dialog.fa->Rows(), 2);
 }
 
 TEST_F(DocumentFindTest, ExportWritesTheResultGrid) {

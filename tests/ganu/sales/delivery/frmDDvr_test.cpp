@@ -597,6 +597,34 @@ TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
   EXPECT_EQ(w->Txt[13]->text(), "20");
 }
 
+TEST_F(DeliveryWindowTest, MoneyBoxesRefuseAKeyThatCannotMakeANumberAsItIsTyped) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
+  frmDDvr* w = open();
+  w->RunToolbarKey(keys::Edit);
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* kept;
+    std::vector<QString> messages;
+  };
+  const QString digits = QStringLiteral("字元輸入錯誤，請輸入數字!");
+  const QString point = QStringLiteral("小數點重覆!");
+  for (const Case& c : {Case{w->Txt[9], "4a8.5", "48.5", {digits}}, Case{w->Txt[14], "-1.2.3", "1.23", {digits, point}}}) {
+    c.box->clear();
+    c.box->setFocus();
+    prompter->clear();
+    typeText(c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(c.box->text(), c.kept) << c.typed;
+    std::vector<QString> shown;
+    for (const auto& m : prompter->shown) {
+      shown.push_back(m.text);
+      EXPECT_EQ(m.title, "字元錯誤");
+    }
+    EXPECT_EQ(shown, c.messages) << c.typed;
+  }
+  w->RunToolbarKey(keys::Cancel);
+}
+
 TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
   frmDDvr* w = open();
   const QRect totals = w->Frame3->geometry();
