@@ -169,6 +169,8 @@ void frmCusMail::build() {
   for (QLineEdit* box : Text1) box->installEventFilter(this);
   Text5->installEventFilter(this);
   Text4->installEventFilter(this);
+  // City and district lead to the street search: once they name the area, the street is what is typed next.
+  setTabOrder(Text1[1], Text5);
 }
 
 // --- The lists ------------------------------------------------------------------------------------------------
@@ -361,6 +363,13 @@ void frmCusMail::showEvent(QShowEvent* event) {
 void frmCusMail::openMaintenance() { openPostalMaintenance(this); }
 
 bool frmCusMail::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text1[2] && event->type() == QEvent::FocusIn) {
+    // A line box selects its whole text when tabbed into; the code box keeps its digits instead, so a code
+    // begun earlier is completed by typing its remaining digits rather than replaced by them.
+    static_cast<QObject*>(Text1[2])->event(event);
+    Text1[2]->end(false);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (watched == Text4) {

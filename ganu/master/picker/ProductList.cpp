@@ -1,6 +1,9 @@
 #include "ganu/master/picker/ProductList.h"
 
+#include <QHeaderView>
 #include <QStringList>
+#include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "ganu/core/DocTables.h"
@@ -82,6 +85,14 @@ void initProductGrid(grid::FlexGrid& list) {
   }
   list.setColDataType(ColVariants, grid::ColType::Check);
   list.setColForeColor(ColMark, kMarkColour);
+  fitVariantsHeading(list);
+}
+
+void fitVariantsHeading(grid::FlexGrid& list) {
+  const QHeaderView* header = list.horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int needs = header->fontMetrics().horizontalAdvance(list.TextMatrix(0, ColVariants)) + 2 * margin;
+  list.setColWidth(ColVariants, std::max(kListLayout[size_t(ColVariants)].width, list.pixelsToTwips(needs) + 15));
 }
 
 int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {

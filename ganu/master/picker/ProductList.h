@@ -48,6 +48,9 @@ QString productListSql(const ProductListQuery& query, db::Params& params);
 // Lays the list out afresh: every cell emptied, nine columns with their captions (the code and name captions are
 // the user's terms gPrtNoLabel and gPrtNaLabel), widths, alignments, the tick column and the red mark column.
 void initProductGrid(grid::FlexGrid& list);
+// Widens the variants column beyond its 300 twips only when the list's font makes its heading "規" wider than
+// the heading's label room, so the character is never cut.
+void fitVariantsHeading(grid::FlexGrid& list);
 
 // Runs the query on the master file and fills the list with its drawing suspended: one row per product, stock
 // with gQtyFmt, prices with gPriceFmt (a Null number shows empty), the names of products with variants in blue.

@@ -312,6 +312,7 @@ void frmPRTList::pickFontSize(int index) {
   for (int i = 0; i < int(mFontSize.size()); ++i) mFontSize[size_t(i)]->setChecked(i == index);
   save(QStringLiteral("PRTLSet1"), QString::number(index));
   fa->setFontSize(kFontSizes[size_t(index)]);
+  fitVariantsHeading(*fa);
 }
 
 void frmPRTList::pickSelMode(int index) {

@@ -28,6 +28,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
+#include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -458,8 +459,12 @@ void frmPrintSel::load() {
   loading_ = false;
   applyEnabling();
   applyFrames();
-  // The dialog as large as the frames of its kind need, its frame whole on its screen.
+  // The dialog as large as the frames of its kind need, its frame whole on its screen. The layout is worked out
+  // afresh first: its cached hints still hold the frames of the previous opening's kind.
+  layout()->invalidate();
+  layout()->activate();
   adjustSize();
+  resize(std::max(width(), platform::twipsToPx(this, 9800)), height());
   CenterForm(this);
 }
 

@@ -131,6 +131,23 @@ TEST_F(PostalWindowTest, EnterOnAnAreaFillsTheSearchBoxesWithoutSearchingAndEnte
   EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid2, 0), QStringList{"光復路"});
 }
 
+TEST_F(PostalWindowTest, TabWalksFromTheDistrictToTheStreetSearchAndAStartedCodeIsTypedOn) {
+  frmCusMail* w = open();
+  w->Text1[0]->setFocus();
+  QTest::keyClick(w->Text1[0], Qt::Key_Tab);
+  EXPECT_EQ(w->focusWidget(), w->Text1[1]);
+  QTest::keyClick(w->Text1[1], Qt::Key_Tab);
+  EXPECT_EQ(w->focusWidget(), w->Text5);
+
+  // Tabbing into the code box leaves its digits in place, so the next digit completes the code.
+  w->Text1[2]->setText(QStringLiteral("10"));
+  w->Text1[2]->setFocus(Qt::BacktabFocusReason);
+  EXPECT_FALSE(w->Text1[2]->hasSelectedText());
+  QTest::keyClicks(w->Text1[2], QStringLiteral("6"));
+  EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("106"));
+  EXPECT_EQ(ganu::test::columnTexts(*w->MSHFlexGrid1, 2), QStringList{"106"});
+}
+
 TEST_F(PostalWindowTest, TheStreetSearchListsOnlyStreetsOfTheCurrentPostcode) {
   frmCusMail* w = open();
   w->Text5->setText(QStringLiteral("忠"));

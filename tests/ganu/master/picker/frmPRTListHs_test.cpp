@@ -2,6 +2,7 @@
 // all), its caption, and applying a line's unit and price to the picker's row.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "ganu/master/picker/PriceHistory.h"

@@ -1,10 +1,14 @@
 // The product picker window: its filters, the twenty-mark rule, the variant cycling, leaving it by OK, cancel and
 // Esc, and the settings it keeps for each user.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 
 #include "ganu/core/ProductLookup.h"
@@ -16,6 +20,27 @@ namespace ganu::picker::test {
 namespace {
 
 using Products = QStringList;
+
+// The narrow variants column shows its one-character heading whole, uncut, in every font size offered.
+TEST_F(PickerTest, TheVariantsHeadingIsShownWholeInEveryFontSize) {
+  frmPRTList* picker = openPicker();
+  const QHeaderView* header = picker->fa->horizontalHeader();
+  const QString heading = picker->fa->TextMatrix(0, ColVariants);
+  ASSERT_EQ(heading, QStringLiteral("規"));
+  for (QAction* size : picker->mFontSize) {
+    SCOPED_TRACE(size->text().toStdString());
+    size->trigger();
+    QApplication::processEvents();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    // The fixed first column is the row header, so the list column c is header section c - 1.
+    opt.rect = QRect(0, 0, header->sectionSize(ColVariants - picker->fa->FixedCols()), header->height());
+    opt.text = heading;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    EXPECT_EQ(opt.fontMetrics.elidedText(heading, header->textElideMode(), label.width()), heading);
+    EXPECT_LE(opt.fontMetrics.horizontalAdvance(heading), label.width());
+  }
+}
 
 // Quotes, "%" and "_" typed into a search box are plain characters; the two boxes apply together; suspended
 // products never show; emptying both boxes lists every product again.

@@ -22,6 +22,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
 #include "platform/report/Printers.h"
+#include "platform/services/Twips.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SessionFixture.h"
 
@@ -86,6 +87,24 @@ class PrintSelTest : public test::SessionTest {
  private:
   std::shared_ptr<report::PrinterList> previous_;
 };
+
+// The dialog's size depends on its kind alone, whatever kind it showed before, and it is never narrower than
+// its 9800 twips.
+TEST_F(PrintSelTest, EachKindOpensAtOneSizeWhateverCameBefore) {
+  const char* const kinds[][2] = {{"交易單", "出貨單"}, {"產品", ""}, {"交易單", "委入單"}, {"應收對帳單", ""}};
+  std::vector<QSize> firstSizes;
+  for (const auto& kind : kinds) {
+    open(u(kind[0]), u(kind[1]));
+    firstSizes.push_back(dlg.size());
+    EXPECT_GE(dlg.width(), platform::twipsToPx(&dlg, 9800)) << kind[0];
+    dlg.hide();
+  }
+  for (size_t i = std::size(kinds); i-- > 0;) {
+    open(u(kinds[i][0]), u(kinds[i][1]));
+    EXPECT_EQ(dlg.size(), firstSizes[i]) << kinds[i][0] << kinds[i][1];
+    dlg.hide();
+  }
+}
 
 TEST_F(PrintSelTest, EachKindShowsItsFrameAndForcesItsModes) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/frmToExcel.h"
