@@ -94,8 +94,11 @@ bool DocumentWindow::checkTypedNumberFree() {
 }
 
 bool DocumentWindow::numberOpenInEdit() const {
+  // Nu is the length of an automatic number; a document table without it keeps its number as stored.
+  const QString lengthColumn = QStringLiteral("Nu");
   return RecordWindow::numberOpenInEdit() && !currentKey().isEmpty() &&
-         NzNum(records().value(QStringLiteral("Nu"))) == 0;
+         records().columnNames().contains(lengthColumn, Qt::CaseInsensitive) &&
+         NzNum(records().value(lengthColumn)) == 0;
 }
 
 void DocumentWindow::stepDiscount(int step) {
