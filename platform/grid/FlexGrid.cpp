@@ -61,6 +61,13 @@ Qt::Alignment qtAlign(Align align, const QString& text) {
   return (text::readWholeNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// A cell's own colour in a row's colour map; invalid when it has none.
+QColor colorOf(const std::unique_ptr<std::map<int, QColor>>& colors, int col) {
+  if (!colors) return {};
+  auto it = colors->find(col);
+  return it != colors->end() ? it->second : QColor();
+}
+
 // Sets a cell's own colour in a row's colour map (made on first use); an invalid colour removes it.
 void setColorOf(std::unique_ptr<std::map<int, QColor>>& colors, int col, const QColor& color) {
   if (!color.isValid()) {
@@ -106,12 +113,10 @@ class GridModel : public QAbstractTableModel {
         if (cols[c].type == ColType::Check) return cell.checked ? Qt::Checked : Qt::Unchecked;
         return {};
       case Qt::ForegroundRole: return foreBrush(r, c);
-      case Qt::BackgroundRole:
-        if (rows[r].backColors) {
-          auto it = rows[r].backColors->find(c);
-          if (it != rows[r].backColors->end()) return QBrush(it->second);
-        }
-        return {};
+      case Qt::BackgroundRole: {
+        const QColor back = colorOf(rows[r].backColors, c);
+        return back.isValid() ? QVariant(QBrush(back)) : QVariant();
+      }
       case Qt::DecorationRole:
         if (rows[r].pictures) {
           auto it = rows[r].pictures->find(c);
@@ -189,11 +194,9 @@ class GridModel : public QAbstractTableModel {
 
   // The colour of the cell's own, else its column's; none (the view's text colour) without either.
   QVariant foreBrush(int r, int c) const {
-    if (rows[r].foreColors) {
-      auto it = rows[r].foreColors->find(c);
-      if (it != rows[r].foreColors->end()) return QBrush(it->second);
-    }
-    return cols[c].fore.isValid() ? QVariant(QBrush(cols[c].fore)) : QVariant();
+    QColor fore = colorOf(rows[r].foreColors, c);
+    if (!fore.isValid()) fore = cols[c].fore;
+    return fore.isValid() ? QVariant(QBrush(fore)) : QVariant();
   }
 
   RowRec emptyRow() const {
@@ -574,12 +577,8 @@ void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
-  const auto& colors = model_->rows[row].foreColors;
-  if (colors) {
-    auto it = colors->find(col);
-    if (it != colors->end()) return it->second;
-  }
-  return model_->cols[col].fore;
+  const QColor own = colorOf(model_->rows[row].foreColors, col);
+  return own.isValid() ? own : model_->cols[col].fore;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
@@ -590,12 +589,7 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
   checkCell(row, col);
-  const auto& colors = model_->rows[row].backColors;
-  if (colors) {
-    auto it = colors->find(col);
-    if (it != colors->end()) return it->second;
-  }
-  return {};
+  return colorOf(model_->rows[row].backColors, col);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {

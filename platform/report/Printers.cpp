@@ -93,6 +93,17 @@ bool SetPrinterAsDefault(const QString& name) {
   return true;
 }
 
+QString ChangePrinterAndTell(const QString& name, const QString& ending) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = SetPrinterAsDefault(name);
+  QApplication::restoreOverrideCursor();
+  const QString text = changed ? QString(QStringLiteral("變更 ") + name + QStringLiteral(" 為預設印表機"))
+                               : QString(name + QStringLiteral(" 無法變更為預設印表機"));
+  platform::prompter().message(text + ending, QStringLiteral("變更預設印表機"), platform::Icon::Warning,
+                               platform::Buttons::Ok);
+  return text;
+}
+
 bool sameInches(double a, double b) { return std::abs(a - b) <= 0.05 + 1e-9; }
 
 bool isHalfPagePaper(const QSizeF& inches) {

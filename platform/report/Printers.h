@@ -53,6 +53,10 @@ void setProgramPrinter(const QString& name);
 // printer at once (the system's default stays as it is). False, changing nothing, when the name is neither an
 // installed printer nor the PDF entry (a remembered printer that has since been removed).
 bool SetPrinterAsDefault(const QString& name);
+// The printer change of the print dialogs: SetPrinterAsDefault under the wait cursor, then a box titled
+// "變更預設印表機" saying whether the printer was made the default ("變更 <name> 為預設印表機" or "<name>
+// 無法變更為預設印表機", followed by `ending`). Returns that sentence without `ending`.
+QString ChangePrinterAndTell(const QString& name, const QString& ending = {});
 
 // Paper sizes are compared with a tolerance of 0.05 inch, as measured sizes are never exact.
 bool sameInches(double a, double b);

@@ -1,6 +1,5 @@
 #include "ganu/print/options/frmPrintSel.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -573,11 +572,7 @@ void frmPrintSel::modeChanged() {
 void frmPrintSel::printerPicked() { changePrinter(Combo1->currentText()); }
 
 void frmPrintSel::changePrinter(const QString& name) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool changed = report::SetPrinterAsDefault(name);
-  QApplication::restoreOverrideCursor();
-  const QString text = changed ? QString(u("變更 ") + name + u(" 為預設印表機")) : QString(name + u(" 無法變更為預設印表機"));
-  platform::prompter().message(text, u("變更預設印表機"), platform::Icon::Warning, platform::Buttons::Ok);
+  const QString text = report::ChangePrinterAndTell(name);
   setWindowTitle(u("列印選項 ( ") + text + u(" )"));
   loadMarginsOf(name, kPickedMarginDefault);
 }

@@ -1,6 +1,5 @@
 #include "ganu/print/queries/frmPrintSelQ2.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -162,12 +161,7 @@ void frmPrintSelQ2::Combo1_Click() { changePrinter(Combo1->currentText()); }
 
 // The printer becomes the program's current printer (the system's default stays as it is); nothing else changes.
 void frmPrintSelQ2::changePrinter(const QString& name) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool changed = report::SetPrinterAsDefault(name);
-  QApplication::restoreOverrideCursor();
-  platform::prompter().message(changed ? QString(QStringLiteral("變更 ") + name + QStringLiteral(" 為預設印表機。"))
-                                       : QString(name + QStringLiteral(" 無法變更為預設印表機。")),
-                               QStringLiteral("變更預設印表機"), platform::Icon::Warning, platform::Buttons::Ok);
+  report::ChangePrinterAndTell(name, QStringLiteral("。"));
 }
 
 void frmPrintSelQ2::Cmd_Ok_Click() {
