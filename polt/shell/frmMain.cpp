@@ -88,17 +88,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QPushButton* b : {Command5, Command7, Command15, Command6, Command4, Command1, Command14, Command13, Command12,
                          Command10, Command8, Command11}) {
     const QString name = b->objectName();
-    connect(b, &QPushButton::clicked, this, [this, name] { openRegistered(name); });
+    connect(b, &QPushButton::clicked, this, [name] { openRegistered(name); });
   }
   connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
   connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
   connect(Command9, &QPushButton::clicked, this, &frmMain::Command9_Click);
   connect(CmdExit, &QPushButton::clicked, this, [] { shellHooks().endProgram(); });
-}
-
-void frmMain::openRegistered(const QString& button) {
-  const auto found = shellHooks().openers.find(button);
-  if (found != shellHooks().openers.end() && found->second) found->second();
 }
 
 void frmMain::Form_Load() {
