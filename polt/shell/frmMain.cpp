@@ -99,15 +99,14 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
 void frmMain::Form_Load() {
   const StartupOutcome outcome = startUp();
   WoUser = outcome.WoUser;
-  // A file whose password does not verify is no more usable than a missing one.
+  // Without a login nothing that needs one is offered.
+  ApplyPowerLevel(0);
+  // A file whose password does not verify is no more usable than a missing one; the settings stay reachable to
+  // correct the path.
   if (!outcome.databaseFound || !session().databaseReady) {
     disableWithoutDatabase(true);
-    // Without a login nothing that needs one is offered; the settings stay reachable to correct the path.
-    ApplyPowerLevel(0);
     Command2->setEnabled(true);
-    return;
   }
-  ApplyPowerLevel(0);
 }
 
 void frmMain::disableWithoutDatabase(bool withPlanButton) {
