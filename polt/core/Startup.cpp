@@ -42,10 +42,9 @@ void reportStartupError(const std::exception& e) {
 
 }  // namespace
 
-QString readWorkerIds() {
-  auto connection = openDatabase();
+QString readWorkerIds(db::Connection& connection) {
   QString ids;
-  const db::Recordset rows = connection->query(QStringLiteral("SELECT ID FROM CUser ORDER BY rowid"));
+  const db::Recordset rows = connection.query(QStringLiteral("SELECT ID FROM CUser ORDER BY rowid"));
   for (int r = 0; r < rows.rowCount(); ++r) ids += rows.value(r, 0).toString() + QLatin1Char(',');
   return ids;
 }
@@ -69,9 +68,9 @@ StartupOutcome startUp() {
   s.gRocDateMode = 1;
   try {
     countStartAndCompact();
-    openVerified(path, s.dbPassword, s.hashCost);
+    auto connection = openVerified(path, s.dbPassword, s.hashCost);
     s.databaseReady = true;
-    outcome.WoUser = readWorkerIds();
+    outcome.WoUser = readWorkerIds(*connection);
   } catch (const std::exception& e) {
     reportStartupError(e);
   }

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace polt {
 
 // Start-up of the production program, before its panel is usable:
@@ -20,7 +24,7 @@ StartupOutcome startUp();
 // the program's database (once its password verifies); otherwise the missing-file message is shown again.
 bool recheckDatabase();
 
-// The worker-ID list of the user table: every ID in the table's order, each followed by ",".
-QString readWorkerIds();
+// The worker-ID list of the user table on `connection`: every ID in the table's order, each followed by ",".
+QString readWorkerIds(db::Connection& connection);
 
 }  // namespace polt

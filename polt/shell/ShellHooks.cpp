@@ -27,6 +27,15 @@ ShellHooks defaultShellHooks() {
 
 ShellHooks& shellHooks() { return current(); }
 
+bool hasOpener(const QString& name) {
+  const auto found = current().openers.find(name);
+  return found != current().openers.end() && found->second;
+}
+
+void openRegistered(const QString& name) {
+  if (hasOpener(name)) current().openers.at(name)();
+}
+
 ShellHooksScope::ShellHooksScope(ShellHooks hooks) : previous_(current()) { current() = std::move(hooks); }
 ShellHooksScope::~ShellHooksScope() { current() = std::move(previous_); }
 

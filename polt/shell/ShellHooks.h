@@ -23,6 +23,10 @@ struct ShellHooks {
 ShellHooks& shellHooks();
 ShellHooks defaultShellHooks();
 
+// Whether an opener is registered under `name`; openRegistered runs it, and does nothing without one.
+bool hasOpener(const QString& name);
+void openRegistered(const QString& name);
+
 class ShellHooksScope {
  public:
   explicit ShellHooksScope(ShellHooks hooks);

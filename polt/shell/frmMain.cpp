@@ -88,7 +88,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QPushButton* b : {Command5, Command7, Command15, Command6, Command4, Command1, Command14, Command13, Command12,
                          Command10, Command8, Command11}) {
     const QString name = b->objectName();
-    connect(b, &QPushButton::clicked, this, [this, name] { openRegistered(name); });
+    connect(b, &QPushButton::clicked, this, [name] { openRegistered(name); });
   }
   connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
   connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
@@ -96,23 +96,17 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(CmdExit, &QPushButton::clicked, this, [] { shellHooks().endProgram(); });
 }
 
-void frmMain::openRegistered(const QString& button) {
-  const auto found = shellHooks().openers.find(button);
-  if (found != shellHooks().openers.end() && found->second) found->second();
-}
-
 void frmMain::Form_Load() {
   const StartupOutcome outcome = startUp();
   WoUser = outcome.WoUser;
-  // A file whose password does not verify is no more usable than a missing one.
+  // Without a login nothing that needs one is offered.
+  ApplyPowerLevel(0);
+  // A file whose password does not verify is no more usable than a missing one; the settings stay reachable to
+  // correct the path.
   if (!outcome.databaseFound || !session().databaseReady) {
     disableWithoutDatabase(true);
-    // Without a login nothing that needs one is offered; the settings stay reachable to correct the path.
-    ApplyPowerLevel(0);
     Command2->setEnabled(true);
-    return;
   }
-  ApplyPowerLevel(0);
 }
 
 void frmMain::disableWithoutDatabase(bool withPlanButton) {

@@ -65,7 +65,6 @@ class frmMain : public QWidget {
  private:
   QPushButton* addButton(QWidget* frame, const QString& name, const QString& caption);
   void disableWithoutDatabase(bool withPlanButton);
-  void openRegistered(const QString& button);
 };
 
 }  // namespace polt::shell

@@ -171,16 +171,12 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // The customer import and the phrase library belong to windows of their own, registered by their folders.
-  Command8->setEnabled(shellHooks().openers.count(QStringLiteral("frmSET.Command8")) > 0);
-  Command9->setEnabled(shellHooks().openers.count(QStringLiteral("frmSET.Command9")) > 0);
   // Commands that change the database need the database the program found and verified.
   const bool ready = session().databaseReady;
+  Command8->setEnabled(ready && hasOpener(QStringLiteral("frmSET.Command8")));
+  Command9->setEnabled(ready && hasOpener(QStringLiteral("frmSET.Command9")));
   Command5->setEnabled(ready);
   Command10->setEnabled(ready);
-  if (!ready) {
-    Command8->setEnabled(false);
-    Command9->setEnabled(false);
-  }
 
   Text3->installEventFilter(this);
   Text7->installEventFilter(this);
@@ -201,8 +197,8 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   connect(Check3, &QCheckBox::toggled, this, &frmSET::autoCompactionChosen);
   connect(Command5, &QPushButton::clicked, this, [] { CompactDatabase(); });
   connect(Command10, &QPushButton::clicked, this, [] { UpgradeDatabase(); });
-  connect(Command8, &QPushButton::clicked, this, [] { shellHooks().openers[QStringLiteral("frmSET.Command8")](); });
-  connect(Command9, &QPushButton::clicked, this, [] { shellHooks().openers[QStringLiteral("frmSET.Command9")](); });
+  connect(Command8, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command8")); });
+  connect(Command9, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command9")); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (checkAndSave()) close();
   });

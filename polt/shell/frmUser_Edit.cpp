@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/services/Services.h"
@@ -86,11 +85,10 @@ frmUser_Edit::frmUser_Edit(int mode, const QString& caption, const ListRow& row,
   for (QRadioButton* o : {Option1_0, Option1_1, Option1_2}) connect(o, &QRadioButton::toggled, this, &frmUser_Edit::optionChosen);
   connect(cmdOK, &QPushButton::clicked, this, &frmUser_Edit::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmUser_Edit::reject);
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, &frmUser_Edit::Timer1_Timer);
-  Timer1->start();
-  Timer1_Timer();
+  for (QLineEdit* box : {txtField0, txtField1, txtField2, txtField3})
+    connect(box, &QLineEdit::textChanged, this, &frmUser_Edit::refreshOk);
+  for (QRadioButton* o : {Option1_0, Option1_1, Option1_2}) connect(o, &QRadioButton::toggled, this, &frmUser_Edit::refreshOk);
+  refreshOk();
 }
 
 int frmUser_Edit::chosenPower() const {
@@ -104,7 +102,7 @@ void frmUser_Edit::optionChosen() {
   for (QWidget* w : std::initializer_list<QWidget*>{lblLabels2, lblLabels3, txtField2, txtField3}) w->setEnabled(withPassword);
 }
 
-void frmUser_Edit::Timer1_Timer() {
+void frmUser_Edit::refreshOk() {
   bool ready = !txtField0->text().isEmpty() && !txtField1->text().isEmpty();
   if (chosenPower() != kOperator) ready = ready && !txtField2->text().isEmpty() && !txtField3->text().isEmpty();
   cmdOK->setEnabled(ready);

@@ -8,7 +8,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace polt::shell {
 
@@ -45,10 +44,10 @@ class frmUser_Edit : public QDialog {
   QRadioButton* Option1_2;  // 廠務
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
-  QTimer* Timer1;
 
-  // The timer's tick: OK is enabled when ID and name are filled and, unless 操作 is chosen, both password boxes.
-  void Timer1_Timer();
+  // OK is enabled when ID and name are filled and, unless 操作 is chosen, both password boxes; follows every change
+  // of the boxes and the options.
+  void refreshOk();
   void cmdOK_Click();
 
  private:

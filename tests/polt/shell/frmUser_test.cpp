@@ -28,7 +28,7 @@ class UserWindowTest : public test::PoltTest {
         if (o->text() == option) o->setChecked(true);
       e.txtField2->setText(password);
       e.txtField3->setText(password);
-      e.Timer1_Timer();
+      e.refreshOk();
       if (ok) e.cmdOK->click(); else e.cmdCancel->click();
     };
   }
@@ -120,18 +120,18 @@ TEST_F(UserWindowTest, TheEditorEnablesOkByItsBoxesAndChecksTheVerification) {
   EXPECT_FALSE(e.txtField2->isEnabled());
   EXPECT_EQ(e.txtField0->maxLength(), 2);
   e.txtField0->setText(QStringLiteral("A1"));
-  e.Timer1_Timer();
+  e.refreshOk();
   EXPECT_FALSE(e.cmdOK->isEnabled());
   e.txtField1->setText(QStringLiteral("甲"));
-  e.Timer1_Timer();
+  e.refreshOk();
   EXPECT_TRUE(e.cmdOK->isEnabled());
   e.Option1_0->setChecked(true);
-  e.Timer1_Timer();
+  e.refreshOk();
   EXPECT_TRUE(e.txtField2->isEnabled());
   EXPECT_FALSE(e.cmdOK->isEnabled());
   e.txtField2->setText(QStringLiteral("a"));
   e.txtField3->setText(QStringLiteral("b"));
-  e.Timer1_Timer();
+  e.refreshOk();
   ASSERT_TRUE(e.cmdOK->isEnabled());
   e.cmdOK->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("密碼與驗證錯誤,請重新輸入!"));
