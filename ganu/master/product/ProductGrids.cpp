@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -364,9 +365,7 @@ GridCursor ProductGrids::afterEdit(GridId id, int row, int col) {
         } else if (col == 2) {
           // A name that names no product does not rename a stored component: the line keeps the name of the
           // product its code names. A line without a known code keeps what was typed (a component to add).
-          const db::Recordset known =
-              master.query(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = ? LIMIT 1"), {g.text(row, 1)});
-          if (!known.isEmpty()) g.setText(row, 2, NzStr(known.value(0, 0)));
+          if (const QString known = GetProductName(g.text(row, 1)); !known.isEmpty()) g.setText(row, 2, known);
         }
         g.startLine(row);
         return {row, col + 1};
