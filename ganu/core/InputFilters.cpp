@@ -1,5 +1,7 @@
 #include "ganu/core/InputFilters.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -46,6 +48,16 @@ bool SerialWidthKey(int keyCode, QString& boxText) {
   if (!refused && above) return true;
   if (!above) boxText = QStringLiteral("3");
   return false;
+}
+
+bool RefuseSerialWidthKey(QLineEdit& box, const QKeyEvent& key) {
+  const QString typed = key.text();
+  const bool backspace = key.key() == Qt::Key_Backspace;
+  if (!backspace && (typed.isEmpty() || !typed.at(0).isPrint())) return false;
+  QString shown = box.text();
+  if (SerialWidthKey(backspace ? kBackspace : typed.at(0).unicode(), shown)) return false;
+  if (shown != box.text()) box.setText(shown);
+  return true;
 }
 
 QString NzStr(const QVariant& value) {

@@ -2,6 +2,9 @@
 #include <QString>
 #include <QVariant>
 
+class QKeyEvent;
+class QLineEdit;
+
 // Keystroke filters of number boxes, null-safe reads of database values, and the tax of a document amount.
 
 namespace ganu {
@@ -22,6 +25,9 @@ int KeyDecimalOnly(int keyCode, const QString& currentText);
 // dropped, and a box whose text is not above 3 shows "3". Returns whether the key goes in; `boxText` is what the
 // box shows when it does not. A box holding "3" keeps it on Backspace; a refused key leaves "5" as it was.
 bool SerialWidthKey(int keyCode, QString& boxText);
+// SerialWidthKey applied to a key pressed in `box`: true when the key is dropped (the box then shows what the rule
+// gives), false when it goes in or is no character key at all.
+bool RefuseSerialWidthKey(QLineEdit& box, const QKeyEvent& key);
 
 // A database value as text: "" for null, text as it is, numbers as the users see them (5.0 is "5").
 QString NzStr(const QVariant& value);

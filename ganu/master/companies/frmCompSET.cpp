@@ -208,11 +208,7 @@ bool frmCompSET::eventFilter(QObject* watched, QEvent* event) {
     const QString typed = key->text();
     const bool backspace = key->key() == Qt::Key_Backspace;
     if (watched == Text1[0] && (backspace || (!typed.isEmpty() && typed.at(0).isPrint()))) {
-      QString shown = Text1[0]->text();
-      if (!SerialWidthKey(backspace ? 8 : typed.at(0).unicode(), shown)) {
-        if (shown != Text1[0]->text()) Text1[0]->setText(shown);
-        return true;
-      }
+      if (RefuseSerialWidthKey(*Text1[0], *key)) return true;
     } else if (!typed.isEmpty() && typed.at(0).isPrint() && KeyDigitsOnly(typed.at(0).unicode()) == 0) {
       return true;
     }

@@ -103,18 +103,9 @@ void frmStufSET::saveSettings() {
 }
 
 bool frmStufSET::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1[0] && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const QString typed = key->text();
-    const bool backspace = key->key() == Qt::Key_Backspace;
-    if (backspace || (!typed.isEmpty() && typed.at(0).isPrint())) {
-      QString shown = Text1[0]->text();
-      if (!SerialWidthKey(backspace ? 8 : typed.at(0).unicode(), shown)) {
-        if (shown != Text1[0]->text()) Text1[0]->setText(shown);
-        return true;
-      }
-    }
-  }
+  if (watched == Text1[0] && event->type() == QEvent::KeyPress &&
+      RefuseSerialWidthKey(*Text1[0], *static_cast<QKeyEvent*>(event)))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 
