@@ -101,6 +101,13 @@ bool DocumentWindow::numberOpenInEdit() const {
          NzNum(records().value(lengthColumn)) == 0;
 }
 
+void DocumentWindow::storeNumberLength(db::Snapshot& records, bool automatic) const {
+  const Session& s = session();
+  const int length =
+      automatic ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
+  records.setValue(QStringLiteral("Nu"), length);
+}
+
 void DocumentWindow::stepDiscount(int step) {
   if (!editing() || !money_.rate) return;
   money_.rate->setText(text::numberText(text::readNumber(money_.rate->text()) + step));

@@ -186,6 +186,9 @@ class DocumentWindow : public records::RecordWindow {
   // A document stored with a typed number (Nu 0) keeps its number box open in 修改; one numbered automatically
   // keeps its number.
   bool numberOpenInEdit() const override;
+  // Writes Nu, the length tag of the number: length(gDocNoPrefix) + gDocNoDigits when the window numbers
+  // automatically (as the numbering setting stands at the save, an edit included), 0 for a typed number.
+  void storeNumberLength(db::Snapshot& records, bool automatic) const;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).

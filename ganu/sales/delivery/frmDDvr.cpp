@@ -403,9 +403,7 @@ void frmDDvr::writeDetails(SaveRun& run) { WriteDetailLines(run); }
 
 void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
-  const Session& s = session();
-  const int length = settings_.autoNumber ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
-  records.setValue(QStringLiteral("Nu"), length);
+  storeNumberLength(records, settings_.autoNumber);
   // The stored boxes say what the save really posts: no stock after the shortage dialog's OK, no voucher when it
   // was declined or vouchers are never posted.
   records.setValue(QStringLiteral("狀況"), plan_.stockPosted ? 1 : 0);

@@ -13,7 +13,6 @@
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::orders {
 
@@ -196,12 +195,7 @@ std::optional<records::RecordPostings> frmDCusOrder::planSave() {
 
 void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
-  const Session& s = session();
-  // Nu follows the numbering setting in force at the time of the save, an edit included.
-  const int length = settings_.autoNumber
-                         ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits))
-                         : 0;
-  records.setValue(QStringLiteral("Nu"), length);
+  storeNumberLength(records, settings_.autoNumber);
 }
 
 void frmDCusOrder::recordSaved() { TxtFind->setFocus(); }
