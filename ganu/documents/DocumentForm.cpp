@@ -385,6 +385,13 @@ void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns
   }
 }
 
+void DocumentWindow::layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight) {
+  std::vector<GridColumnLayout> columns = tradeGridColumns();
+  columns.insert(columns.end(), own.begin(), own.end());
+  layoutLineGrid(columns, columnWidths(), fontSize, rowHeight);
+  if (session().gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
+}
+
 void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.

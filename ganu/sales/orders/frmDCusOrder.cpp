@@ -151,13 +151,11 @@ void frmDCusOrder::wireHeader() {
 
 void frmDCusOrder::ResetLineGrid() {
   const Session& s = session();
-  std::vector<documents::GridColumnLayout> columns = tradeGridColumns();
-  columns.push_back({QStringLiteral("已交量"), grid::Align::Right});
+  std::vector<documents::GridColumnLayout> columns{{QStringLiteral("已交量"), grid::Align::Right}};
   for (const char* caption : {"預交日", "單號", "製程(令)", "備註"}) columns.push_back({QString::fromUtf8(caption)});
-  layoutLineGrid(columns, columnWidths(), settings_.fontSize, settings_.rowHeight);
+  layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(10, QStringLiteral("..."));
-  if (s.gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
 double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }
