@@ -101,6 +101,13 @@ bool DocumentWindow::numberOpenInEdit() const {
          NzNum(records().value(lengthColumn)) == 0;
 }
 
+void DocumentWindow::storeNumberLength(db::Snapshot& records, bool automatic) const {
+  const Session& s = session();
+  const int length =
+      automatic ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
+  records.setValue(QStringLiteral("Nu"), length);
+}
+
 void DocumentWindow::stepDiscount(int step) {
   if (!editing() || !money_.rate) return;
   money_.rate->setText(text::numberText(text::readNumber(money_.rate->text()) + step));
@@ -376,6 +383,13 @@ void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns
     g.setColComboList(col, QString());
     g.setColHidden(col, false);
   }
+}
+
+void DocumentWindow::layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight) {
+  std::vector<GridColumnLayout> columns = tradeGridColumns();
+  columns.insert(columns.end(), own.begin(), own.end());
+  layoutLineGrid(columns, columnWidths(), fontSize, rowHeight);
+  if (session().gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent* event) {

@@ -186,6 +186,9 @@ class DocumentWindow : public records::RecordWindow {
   // A document stored with a typed number (Nu 0) keeps its number box open in 修改; one numbered automatically
   // keeps its number.
   bool numberOpenInEdit() const override;
+  // Writes Nu, the length tag of the number: length(gDocNoPrefix) + gDocNoDigits when the window numbers
+  // automatically (as the numbering setting stands at the save, an edit included), 0 for a typed number.
+  void storeNumberLength(db::Snapshot& records, bool automatic) const;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
@@ -264,6 +267,9 @@ class DocumentWindow : public records::RecordWindow {
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
                       int rowHeight);
+  // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
+  // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
+  void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
   // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,
   // partner code with its lookup, name, maker, second date; Txt(3) to the salesperson, the salesperson to the
   // lines, the department to the number; Txt(10) to the tax options, Txt(11), Txt(12) to the payment list; the

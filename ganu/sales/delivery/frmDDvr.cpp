@@ -186,10 +186,10 @@ void frmDDvr::applyLineRules() {
 
 void frmDDvr::ResetLineGrid() {
   const Session& s = session();
-  std::vector<documents::GridColumnLayout> columns = tradeGridColumns();
+  std::vector<documents::GridColumnLayout> columns;
   for (const QString& caption : {QStringLiteral("單號"), layout_.otherCaption, QStringLiteral("備註"), QString()})
     columns.push_back({caption});
-  layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
+  layoutTradeGrid(columns, layout_.fontSize, settings_.rowHeight);
   fa->setColWidth(12, 1200);
   if (!layout_.linkTyped) fa->setColComboList(9, QStringLiteral("..."));
   if (!layout_.unitsTyped) fa->setColComboList(5, s.gUnitList);
@@ -197,7 +197,6 @@ void frmDDvr::ResetLineGrid() {
   if (layout_.otherPhrases) fa->setColComboList(10, s.gTradNoteList2);
   fa->setColHidden(10, !layout_.otherColumn);
   fa->setColHidden(12, true);
-  if (s.gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
   if (s.gStockPriceRight == 1)
     for (int col : {4, 6, 7}) fa->setColHidden(col, true);
   lineMap()->setStored(10, layout_.otherColumn);
@@ -403,9 +402,7 @@ void frmDDvr::writeDetails(SaveRun& run) { WriteDetailLines(run); }
 
 void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
-  const Session& s = session();
-  const int length = settings_.autoNumber ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
-  records.setValue(QStringLiteral("Nu"), length);
+  storeNumberLength(records, settings_.autoNumber);
   // The stored boxes say what the save really posts: no stock after the shortage dialog's OK, no voucher when it
   // was declined or vouchers are never posted.
   records.setValue(QStringLiteral("狀況"), plan_.stockPosted ? 1 : 0);

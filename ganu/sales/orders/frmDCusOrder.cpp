@@ -13,7 +13,6 @@
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::orders {
 
@@ -152,13 +151,11 @@ void frmDCusOrder::wireHeader() {
 
 void frmDCusOrder::ResetLineGrid() {
   const Session& s = session();
-  std::vector<documents::GridColumnLayout> columns = tradeGridColumns();
-  columns.push_back({QStringLiteral("已交量"), grid::Align::Right});
+  std::vector<documents::GridColumnLayout> columns{{QStringLiteral("已交量"), grid::Align::Right}};
   for (const char* caption : {"預交日", "單號", "製程(令)", "備註"}) columns.push_back({QString::fromUtf8(caption)});
-  layoutLineGrid(columns, columnWidths(), settings_.fontSize, settings_.rowHeight);
+  layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(10, QStringLiteral("..."));
-  if (s.gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
 double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }
@@ -196,12 +193,7 @@ std::optional<records::RecordPostings> frmDCusOrder::planSave() {
 
 void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
-  const Session& s = session();
-  // Nu follows the numbering setting in force at the time of the save, an edit included.
-  const int length = settings_.autoNumber
-                         ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits))
-                         : 0;
-  records.setValue(QStringLiteral("Nu"), length);
+  storeNumberLength(records, settings_.autoNumber);
 }
 
 void frmDCusOrder::recordSaved() { TxtFind->setFocus(); }

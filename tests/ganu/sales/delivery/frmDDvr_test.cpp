@@ -28,6 +28,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -91,24 +92,13 @@ class DeliveryWindowTest : public test::DocumentTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     return w;
   }
-  static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
-  static QWidget* focused() { return QApplication::focusWidget(); }
+  static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { ganu::test::pressKey(w, k, m); }
+  static QWidget* focused() { return ganu::test::focused(); }
   // Types a text key by key, Chinese characters as the input method hands them over.
-  static void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-      if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-      else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
+  static void typeText(QWidget* w, const QString& text) { ganu::test::typeText(w, text); }
   // Types into the grid's current cell and ends the edit with `end`.
   static void typeCell(frmDDvr* w, const QString& text, Qt::Key end = Qt::Key_Return) {
-    w->fa->setFocus();
-    ASSERT_TRUE(w->fa->EditCell());
-    QWidget* editor = focused();
-    ASSERT_NE(editor, nullptr);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
-    typeText(editor, text);
-    key(editor, end);
+    ganu::test::typeCell(w->fa, text, end);
   }
   QString storedLines(const QString& number) const {
     return ganu::test::rowTexts(
