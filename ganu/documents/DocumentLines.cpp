@@ -284,7 +284,7 @@ void DocumentLines::fillProduct(int row, int pick) {
   if (row >= g.Rows()) return;
   const QString code = b[pick];
   const double stock = text::readNumber(b[pick + 200]);
-  double unitPrice = text::readNumber(b[pick + 400]);
+  double unitPrice = text::readNumber(b[pick + (context_.pricesAtCost ? 500 : 400)]);
   if (rules.historyPrice) {
     const double last = GetLastUnitPrice(code, context_.documentTable, context_.partner ? context_.partner() : QString());
     if (last != 0) unitPrice = last;
@@ -306,13 +306,17 @@ void DocumentLines::recomputeLine(int row) {
   g.setTextMatrix(row, c_.amount,
                   records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, c_.price), session().gPriceFmt));
   if (session().gTNewStock != 1 && c_.stock >= 0 && c_.newStock >= 0)
-    g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
+    g.setTextMatrix(row, c_.newStock, qty(newStock(row)));
+}
+
+double DocumentLines::newStock(int row) const {
+  return grid().ValueMatrix(row, c_.stock) + context_.stockSign * grid().ValueMatrix(row, c_.quantity);
 }
 
 void DocumentLines::lineLoaded(int row) {
   grid::FlexGrid& g = grid();
   if (c_.stock >= 0 && c_.newStock >= 0)
-    g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
+    g.setTextMatrix(row, c_.newStock, qty(newStock(row)));
   g.setRowHeight(row, rules.rowHeight);
   g.setRowHeight(row + 1, rules.rowHeight);
   if (!rules.showPictures) return;
@@ -348,7 +352,7 @@ void DocumentLines::afterEdit(int row, int col) {
   } else if (col == c_.stock) {
     g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
     if (session().gTNewStock != 1 && c_.newStock >= 0)
-      g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, col) - g.ValueMatrix(row, c_.quantity)));
+      g.setTextMatrix(row, c_.newStock, qty(newStock(row)));
   } else if (col == c_.quantity) {
     g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
     recomputeLine(row);

@@ -57,6 +57,8 @@ struct LineContext {
   std::function<QString()> partner;     // the header's partner code
   std::function<QString()> sourceLink;  // the header's 批轉單號
   std::function<void()> totalsChanged;  // the lines' amounts changed: recompute the totals
+  int stockSign = -1;      // the quantities leave stock (a delivery) or, +1, come in (a receipt): the new stock
+  bool pricesAtCost = false;  // a product entered takes its cost (合計成本), not its selling price
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.
@@ -124,6 +126,8 @@ class DocumentLines : public QObject {
   // Fills `row` with a product: line number, code, name, stock, quantity 0, unit, price, amount 0, new stock.
   void fillProduct(int row, int pick);
   void recomputeLine(int row);
+  // The stock the line leaves: its stock with its quantity taken out or brought in.
+  double newStock(int row) const;
   QString qty(double v) const;
   QString price(double v) const;
   void moveRight(int row, int col);

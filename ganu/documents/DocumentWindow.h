@@ -270,6 +270,8 @@ class DocumentWindow : public records::RecordWindow {
   // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
   // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
   void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
+  // The user's stock-price right (gStockPriceRight 1) keeps the lines' quantities, prices and amounts out of sight.
+  void hideLineMoneyWithoutStockPriceRight();
   // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,
   // partner code with its lookup, name, maker, second date; Txt(3) to the salesperson, the salesperson to the
   // lines, the department to the number; Txt(10) to the tax options, Txt(11), Txt(12) to the payment list; the

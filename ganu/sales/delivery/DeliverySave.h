@@ -19,14 +19,10 @@ class SaveRun;
 
 namespace ganu::delivery {
 
-// --- Delivery marks -------------------------------------------------------------------------------------------
+// --- Delivery marks (the mark grammar of ganu/documents/LinkMarks.h) -------------------------------------------------------------------------------------------
 // A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
 // oldest first. Order lines carry "銷" (full) or "分銷" (partial) in 單號, work-order lines "出貨" or "分出貨" in
 // 單號2.
-
-// The list with one entry of the note appended; a full entry first turns every partial mark of the list full.
-QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
-                           const QString& noteNo, bool full);
 
 // A grid line that carries a link record (the hidden column), with the quantity it delivers now.
 struct LinkedLine {

@@ -197,8 +197,7 @@ void frmDDvr::ResetLineGrid() {
   if (layout_.otherPhrases) fa->setColComboList(10, s.gTradNoteList2);
   fa->setColHidden(10, !layout_.otherColumn);
   fa->setColHidden(12, true);
-  if (s.gStockPriceRight == 1)
-    for (int col : {4, 6, 7}) fa->setColHidden(col, true);
+  hideLineMoneyWithoutStockPriceRight();
   lineMap()->setStored(10, layout_.otherColumn);
 }
 

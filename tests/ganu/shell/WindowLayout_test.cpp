@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/purchase/receipts/frmDIMP_SET.h"
+#include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -266,8 +269,19 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The goods receipt: both header tabs; its settings and its requisition import.
+    receipts::frmDIMP receipt;
+    receipt.show();
+    for (int tab = 0; tab < receipt.SSTab1->count(); ++tab) {
+      receipt.SSTab1->setCurrentIndex(tab);
+      check(&receipt);
+    }
+  }
+  checkNew<receipts::frmDIMP_SET>();
+  checkNew<receipts::frmDImpFromDc>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  EXPECT_EQ(checked, 71);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
