@@ -10,6 +10,7 @@
 
 #include "ganu/core/SaveChecks.h"
 #include "ganu/documents/DocumentLines.h"
+#include "ganu/documents/LinkMarks.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -270,6 +271,21 @@ class DocumentWindow : public records::RecordWindow {
   // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
   // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
   void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
+  // --- Steps of the save shared by the documents (DocumentSteps.cpp) -------------------------------------------
+  // The voucher source of the document numbered `number`: the function name (or the name set apart), ":" and it.
+  QString voucherSource(const QString& number) const;
+  // The voucher of a save, planned into `postings`: when `ticked` and vouchers are posted (gAutoCm below 2),
+  // `fillLines` leaves the voucher line set in the exchange buffer and the voucher is planned with the total
+  // Txt(13), the department Txt(6) and the date MBox_Imp(0), its confirmation asked. A new document's proposed
+  // number is settled in either case (drawn again when another workstation stored it during the questions). True
+  // when the voucher is written.
+  bool planDocumentVoucher(records::RecordPostings& postings, bool ticked, const std::function<void()>& fillLines);
+  // The lines whose hidden record column holds a link record.
+  std::vector<LinkedLine> linkedLines() const;
+  // A line-import dialog registered as `dialogName`, run while adding or editing over the lines from the current
+  // row on (row 1 when none is current); the totals follow when its property `answer` reads 1 afterwards.
+  void runLineImport(const QString& dialogName, const char* answer,
+                     const std::vector<std::pair<const char*, QVariant>>& properties);
   // The user's stock-price right (gStockPriceRight 1) keeps the lines' quantities, prices and amounts out of sight.
   void hideLineMoneyWithoutStockPriceRight();
   // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,

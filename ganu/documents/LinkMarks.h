@@ -36,6 +36,13 @@ bool holdsMarkOf(const QString& list, const QString& mark, const QString& number
 // The list with every entry of document `from` (both forms) made an entry of document `to`.
 QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to);
 
+// A document line that carries a link record (the grid's hidden record column), with the quantity it takes now.
+struct LinkedLine {
+  int row = 0;
+  QString link;
+  double quantity = 0;
+};
+
 // A source line chosen to lose one mark of a document: its document number and line number, and the quantity the
 // removed line took.
 struct SourceLine {

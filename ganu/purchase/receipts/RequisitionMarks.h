@@ -34,11 +34,7 @@ QString requisitionLinkText(const RequisitionLink& link);
 std::optional<RequisitionLink> parseRequisitionLink(const QString& text);
 
 // A receipt line that carries a link record, with the quantity it receives now.
-struct LinkedLine {
-  int row = 0;
-  QString link;
-  double quantity = 0;
-};
+using documents::LinkedLine;
 
 // Whether the save marks requisition lines at all: the first linked line holds a requisition link.
 bool marksRequisitions(const std::vector<LinkedLine>& lines);

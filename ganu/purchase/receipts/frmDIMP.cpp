@@ -35,9 +35,6 @@ namespace {
 const QString kReceiptKind = QStringLiteral("進貨單");
 constexpr int kProductFunction = 17;  // 產品: the master the cost write-back changes
 
-// The voucher source of a receipt: "進貨單:" + its number.
-QString voucherSource(const QString& number) { return kReceiptKind + QLatin1Char(':') + number; }
-
 }  // namespace
 
 frmDIMP::Parameters frmDIMP::parametersOfReceipt() {
@@ -230,7 +227,6 @@ void frmDIMP::fillVoucherLines() const {
 
 std::optional<records::RecordPostings> frmDIMP::planSave() {
   plan_ = SavePlan();
-  const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
@@ -242,20 +238,7 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
       return std::nullopt;
   }
   if (!checkTypedNumberFree()) return std::nullopt;
-  const auto settleNumber = [this]() -> QString {
-    recordController().redrawTakenNumber();
-    return voucherSource(Txt[0]->text());
-  };
-  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
-    fillVoucherLines();
-    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
-                                                  text::readNumber(Txt[13]->text()), Txt[6]->text(),
-                                                  MBox_Imp[0]->text());
-    plan_.voucherPosted = voucher.result == 1;
-    postings.voucher = std::move(voucher);
-  } else {
-    settleNumber();
-  }
+  plan_.voucherPosted = planDocumentVoucher(postings, Chk[2]->isChecked(), [this] { fillVoucherLines(); });
   if (Chk[0]->isChecked())
     postings.stock = PostDocStockFromAnalysis(source, Sign::Plus, kReceiptKind, Ts, Txt[0]->text());
   plan_.links = linkedLines();
@@ -274,13 +257,6 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
     for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnAddDoc}) addFile(postings.files, f);
   }
   return postings;
-}
-
-std::vector<LinkedLine> frmDIMP::linkedLines() const {
-  std::vector<LinkedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    if (!fa->TextMatrix(row, 12).isEmpty()) lines.push_back({row, fa->TextMatrix(row, 12), fa->ValueMatrix(row, 4)});
-  return lines;
 }
 
 void frmDIMP::writeRecord(db::Snapshot& records, SaveRun& run) {
@@ -338,14 +314,8 @@ void frmDIMP::deleteDetails(SaveRun& run, const QString& key) {
 // --- Commands beyond the receipt's own rows --------------------------------------------------------------------
 
 void frmDIMP::importRequisitionLines() {
-  if (!editing()) return;
-  session().gPickCnt = 0;
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
-  const std::unique_ptr<QWidget> dialog = runDialogByName(
-      QStringLiteral("frmDImpFromDc"), {{"sOpenEntimp", 0},
-                                        {"sLhw", settings_.rowHeight},
-                                        {"targetWindow", QVariant::fromValue<QObject*>(this)}});
-  if (dialog && dialog->property("sOpenEntimp").toInt() == 1) RecalcTotals();
+  runLineImport(QStringLiteral("frmDImpFromDc"), "sOpenEntimp",
+                {{"sOpenEntimp", 0}, {"sLhw", settings_.rowHeight}, {"targetWindow", QVariant::fromValue<QObject*>(this)}});
 }
 
 void frmDIMP::takeSupplier(const QString& code, const QString& name) {

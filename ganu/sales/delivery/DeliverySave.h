@@ -7,6 +7,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/documents/LinkMarks.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
 // the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
@@ -25,11 +26,7 @@ namespace ganu::delivery {
 // 單號2.
 
 // A grid line that carries a link record (the hidden column), with the quantity it delivers now.
-struct LinkedLine {
-  int row = 0;
-  QString link;
-  double quantity = 0;
-};
+using documents::LinkedLine;
 
 struct MarkResult {
   int orders = 0;      // order lines marked

@@ -298,7 +298,6 @@ std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) 
 
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
-  const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
@@ -309,22 +308,9 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
     post = *answer;
   }
   if (!checkTypedNumberFree()) return std::nullopt;
-  // The questions give other workstations time to store a new note's proposed number: it is drawn again after
-  // them, before the voucher check and the components name it.
-  const auto settleNumber = [this] {
-    recordController().redrawTakenNumber();
-    return voucherSource();
-  };
-  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
+  plan_.voucherPosted = planDocumentVoucher(postings, Chk[2]->isChecked(), [this] {
     FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
-                                                  text::readNumber(Txt[13]->text()), Txt[6]->text(),
-                                                  MBox_Imp[0]->text());
-    plan_.voucherPosted = voucher.result == 1;
-    postings.voucher = std::move(voucher);
-  } else {
-    settleNumber();
-  }
+  });
   if (post) {
     postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
     plan_.stockPosted = true;
@@ -356,8 +342,6 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   return postings;
 }
 
-QString frmDDvr::voucherSource() const { return QStringLiteral("出貨單:") + Txt[0]->text(); }
-
 InvoiceContent frmDDvr::invoiceContent() const {
   InvoiceContent c;
   LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
@@ -382,13 +366,6 @@ InvoiceContent frmDDvr::invoiceContent() const {
                        fa->ValueMatrix(row, 6), fa->ValueMatrix(row, 7)});
   }
   return c;
-}
-
-std::vector<LinkedLine> frmDDvr::linkedLines() const {
-  std::vector<LinkedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    if (!fa->TextMatrix(row, 12).isEmpty()) lines.push_back({row, fa->TextMatrix(row, 12), fa->ValueMatrix(row, 4)});
-  return lines;
 }
 
 void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
@@ -419,7 +396,7 @@ void frmDDvr::WriteDetailLines(SaveRun& run) {
 }
 
 void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
-  MoveSourceVouchers(run, QStringLiteral("出貨單:") + from, QStringLiteral("出貨單:") + to, session().gCompanyNo);
+  MoveSourceVouchers(run, voucherSource(from), voucherSource(to), session().gCompanyNo);
   run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")) +
                   QStringLiteral(" SET 出貨單號 = ? WHERE 出貨單號 = ?"),
               {to, from});
@@ -465,7 +442,7 @@ records::RecordPostings frmDDvr::planDelete(const QString& key) {
 }
 
 void frmDDvr::deleteDetails(SaveRun& run, const QString& key) {
-  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + key, session().gCompanyNo);
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
   applyLinkRemoval(run, deleting_.removal);
 }
 

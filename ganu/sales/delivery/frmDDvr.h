@@ -117,8 +117,6 @@ class frmDDvr : public documents::DocumentWindow {
   // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
   std::optional<bool> askShortage(const GridLines& lines, int stockMode);
   InvoiceContent invoiceContent() const;
-  std::vector<LinkedLine> linkedLines() const;
-  QString voucherSource() const;
 
   // What the save decided before its run; its writes and the stored boxes follow it.
   struct SavePlan {
