@@ -177,8 +177,10 @@ void buildPageFooter(report::Report& r, const RequisitionPrint& print) {
   foot.Height = 2165;
   const report::FontSpec k = kai(11.25);
   for (const FooterLabel& f : footerOf(print.printout)) {
+    // A caption label reaches up to its value beside it.
     if (*f.captionName)
-      foot.addLabel(u(f.captionName), u(f.caption), f.captionLeft, f.captionTop, 1100, kLabelHeight, k, f.captionAlign);
+      foot.addLabel(u(f.captionName), u(f.caption), f.captionLeft, f.captionTop, f.valueLeft - f.captionLeft,
+                    kLabelHeight, k, f.captionAlign);
     foot.addLabel(u(f.valueName), captionOf(print, f.valueName), f.valueLeft, f.valueTop, f.valueWidth, f.valueHeight,
                   f.valueFont, f.valueAlign);
   }

@@ -39,7 +39,7 @@ const documents::ColumnWidthSetting& widthSetting() {
 }
 
 // The three columns of a header page: label and box lefts in twips.
-constexpr int kLabel[] = {120, 3570, 7020};
+constexpr int kLabel[] = {120, 3450, 6900};
 constexpr int kBox[] = {1100, 4550, 8000};
 constexpr int kRow[] = {90, 470, 850, 1230, 1610};
 
@@ -82,7 +82,7 @@ QLineEdit* frmDCmp::placeDate(QWidget* page, int i, int left, int top) {
 }
 
 QToolButton* frmDCmp::placePicker(QWidget* page, const QString& name, int left, int top) {
-  auto* button = placeChild<QToolButton>(page, name, twips(left, top, 330, 330));
+  auto* button = placeChild<QToolButton>(page, name, twips(left, top - 30, 390, 390));
   button->setText(QStringLiteral("..."));
   return button;
 }
@@ -122,7 +122,7 @@ QWidget* frmDCmp::buildBasicPage() {
   placeBox(page, 20, kBox[1] + 1050, kRow[3], 900)->setMaxLength(10);
   Chk[3] = placeChild<QCheckBox>(page, QStringLiteral("Chk3"), twips(kBox[2], kRow[3], 1500, 330), QStringLiteral("需轉對帳"));
   placeLabel(page, "備註：", kLabel[0], kRow[4]);
-  placeBox(page, 2, kBox[0], kRow[4], 10300);
+  placeBox(page, 2, kBox[0], kRow[4], 10000);
   return page;
 }
 
@@ -149,7 +149,7 @@ QWidget* frmDCmp::buildAdvancedPage() {
   Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(kBox[1], kRow[2], 2000, 330),
                                  QStringLiteral("附比、議價表"));
   placeLabel(page, "備註：", kLabel[0], kRow[3]);
-  placeBox(page, 3, kBox[0], kRow[3], 10300);
+  placeBox(page, 3, kBox[0], kRow[3], 10000);
   return page;
 }
 
@@ -168,7 +168,7 @@ QWidget* frmDCmp::buildAcceptancePage() {
   placeLabel(page, "對帳單號：", kLabel[2], kRow[1]);
   placeBox(page, 5, kBox[2], kRow[1], 1800)->setMaxLength(18);
   placeLabel(page, "備註：", kLabel[0], kRow[2]);
-  placeBox(page, 6, kBox[0], kRow[2], 10300);
+  placeBox(page, 6, kBox[0], kRow[2], 10000);
   Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(kBox[0], kRow[3], 1500, 330), QStringLiteral("整批驗收"));
   Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(kBox[1], kRow[3], 1500, 330), QStringLiteral("檢驗合格"));
   return page;
@@ -178,16 +178,10 @@ void frmDCmp::buildTotals() {
   Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 6840, 11775, 1035));
   const char* labels[] = {"合    計：", "稅    金：", "總    計："};
   for (int i = 0; i < 3; ++i) {
-    placeLabel(Frame3, labels[i], 120 + 2600 * i, 150, 900);
+    placeLabel(Frame3, labels[i], 120 + 2600 * i, 150, 850);
     placeBox(Frame3, 11 + i, 1000 + 2600 * i, 150, 1400);
   }
-  OpGroup = new QButtonGroup(this);
-  const char* taxes[] = {"免稅", "內含", "外加"};
-  for (int i = 0; i < 3; ++i) {
-    Op[size_t(i)] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op%1").arg(i), twips(8000 + 820 * i, 150, 820, 330),
-                                             QString::fromUtf8(taxes[i]));
-    OpGroup->addButton(Op[size_t(i)], i);
-  }
+  placeTaxOptions(Frame3, 8000, 150);
   setMoneyBoxes({nullptr, nullptr, nullptr, Txt[11], Txt[12], Txt[13], nullptr, nullptr, OpGroup});
 }
 
@@ -364,6 +358,11 @@ void frmDCmp::prepareWindow() {
   DocumentWindow::prepareWindow();
 }
 
+void frmDCmp::reloadSettings() {
+  settings_ = LoadRequisitionSettings();
+  setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures).unitsTyped = settings_.unitsTyped;
+}
+
 void frmDCmp::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
@@ -375,6 +374,8 @@ void frmDCmp::applyModeEditability(RecordMode m) {
   DocumentWindow::applyModeEditability(m);
   Budget->setEnabled(m != RecordMode::Browse);
 }
+
+std::optional<QString> frmDCmp::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DCmpFind")); }
 
 bool frmDCmp::validateSave() {
   if (!checkNumberFilled()) return false;
@@ -391,15 +392,6 @@ std::optional<records::RecordPostings> frmDCmp::planSave() {
 void frmDCmp::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
   storeNumberLength(records, settings_.autoNumber);
-}
-
-void frmDCmp::recordSaved() { TxtFind->setFocus(); }
-
-std::optional<QString> frmDCmp::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DCmpFind")); }
-
-void frmDCmp::reloadSettings() {
-  settings_ = LoadRequisitionSettings();
-  setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures).unitsTyped = settings_.unitsTyped;
 }
 
 }  // namespace ganu::requisitions

@@ -55,27 +55,27 @@ class frmDCmp : public documents::DocumentWindow {
   QComboBox* Budget = nullptr;
 
  protected:
-  bool validateSave() override;
-  std::optional<records::RecordPostings> planSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
-  // A requisition stays editable and deletable after a statement took it or receipts marked its lines.
-  bool checkEditable(const QString& /*key*/) override { return true; }
-
-  void prepareWindow() override;
-  void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
-  std::optional<QString> chooseRecordToFind() override;
-  void printRecord() override { PrintRequisition(); }
-  void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
-  double totalsTaxRate() const override;
-
-  void mapFields() override;
-  void wireHeader() override;
+  // The form: three stage pages, the lines and the totals, then the fields and the header's keys.
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  double totalsTaxRate() const override;
+
+  // The record steps. A requisition stays editable and deletable after a statement took it or receipts marked its
+  // lines; it moves no stock and has no partner to check.
+  void prepareWindow() override;
+  void reloadSettings() override;
+  void prepareNewRecord() override;
+  bool checkEditable(const QString& /*key*/) override { return true; }
+  void applyModeEditability(records::RecordMode mode) override;
+  bool validateSave() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  std::optional<QString> chooseRecordToFind() override;
+  void printRecord() override { PrintRequisition(); }
 
  private:
   QWidget* buildAcceptancePage();

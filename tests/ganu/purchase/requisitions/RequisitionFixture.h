@@ -27,9 +27,11 @@ struct Line {
 
 // A stored line: code, quantity, delivered quantity and receipt marks.
 struct StoredLine {
+  StoredLine(QString code, double quantity = 10, double delivered = 0, QString marks = {})
+      : code(std::move(code)), quantity(quantity), delivered(delivered), marks(std::move(marks)) {}
   QString code;
-  double quantity = 10;
-  double delivered = 0;
+  double quantity;
+  double delivered;
   QString marks;
 };
 

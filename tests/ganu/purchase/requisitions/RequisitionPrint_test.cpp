@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "ganu/records/RecordPrint.h"
+#include "platform/report/Fonts.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/PrintToPdf.h"
@@ -70,6 +71,30 @@ TEST_F(RequisitionTest, FormsOnlyHideTheFramesAndSeparatorsCanBeSwitchedOff) {
   for (const char* name : {"Shape31", "L39", "Label10"}) EXPECT_FALSE(r.pageFooter().control(QString::fromUtf8(name)).Visible) << name;
   EXPECT_TRUE(r.pageHeader().control(QStringLiteral("Label2")).Visible);
   EXPECT_TRUE(r.pageFooter().control(QStringLiteral("Line303")).Visible);
+}
+
+// Each label's text on one line within its box, and no two labels of a line over each other.
+TEST_F(RequisitionTest, ThePrintoutLabelsFitTheirBoxes) {
+  for (Printout p : {Printout::Requisition, Printout::Purchase, Printout::Acceptance}) {
+    RequisitionPrint print;
+    print.printout = p;
+    report::Report r = RequisitionReport(print, {});
+    QStringList problems;
+    for (const report::Section* section : {&r.pageHeader(), &r.pageFooter()}) {
+      std::vector<const report::Control*> labels;
+      for (const report::Control& c : section->controls())
+        if (c.Kind == report::ControlKind::Label && !c.Caption.isEmpty() && !c.Caption.startsWith(QLatin1Char('%')))
+          labels.push_back(&c);
+      for (const report::Control* c : labels) {
+        const int needs = report::textWidth(c->Caption, c->Font);
+        if (needs > c->Width) problems << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(c->Name, c->Caption).arg(needs).arg(c->Width);
+        for (const report::Control* o : labels)
+          if (o != c && o->Top == c->Top && o->Left > c->Left && o->Left < c->Left + c->Width)
+            problems << QStringLiteral("%1 over %2").arg(c->Name, o->Name);
+      }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << r.Name.toStdString() << ": " << problems.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 class RequisitionPrintTest : public RequisitionTest {

@@ -306,67 +306,38 @@ TEST_F(RequisitionTest, TheHeaderPickersWriteOnlyWhatWasChosen) {
 }
 
 TEST_F(RequisitionTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndTheRetryStoresOnce) {
-  const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnAddDoc, {"請採單", "請採單明細"}}};
+  ConnectionMember file = &Session::gConnAddDoc;
   storeRequisition(QStringLiteral("R1"), {{QStringLiteral("A"), 5, 1.4, QStringLiteral("分進貨G1")}});
-  installWriteCounters(files);
+  installWriteCounters({{file, {"請採單", "請採單明細"}}});
   const auto state = [this] {
     return rows("SELECT 編號, 總計 FROM 請採單 ORDER BY 編號") + "\n" +
            rows("SELECT 編號, 項次, 品號, 已交量, 單號 FROM 請採單明細 ORDER BY 編號, 項次");
   };
-  // The save of a new requisition of three lines: a header row and three line rows.
-  {
-    const std::string before = state();
-    frmDCmp* w = newRequisition({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnAddDoc, n);
-      prompter->clear();
-      w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_EQ(n, 5);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM 請採單明細 WHERE 編號 = '1130115001'"), "3");
-    closeWindows();
-  }
-  // The edit save of R1: its header, the old line deleted, the line written with its marks kept.
-  {
-    const std::string before = state();
-    frmDCmp* w = open();
-    w->RunToolbarKey(keys::First);
-    w->RunToolbarKey(keys::Edit);
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnAddDoc, n);
-      prompter->clear();
-      w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_GT(n, 1);
-    EXPECT_EQ(state(), before);
-    closeWindows();
-  }
-  // The delete of the new requisition: the header row and its lines.
-  {
-    const std::string before = state();
-    frmDCmp* w = open();
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnAddDoc, n);
-      prompter->clear();
-      prompter->answers.push_back(Answer::Yes);
-      w->RunToolbarKey(keys::Delete);
-      if (state() != before) break;
-      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << n;
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_GT(n, 1);
-    EXPECT_EQ(state(), "R1 0\nR1 1 A 1.4 分進貨G1");
-  }
+  // A new requisition of three lines: the header row and three line rows, each refused once.
+  frmDCmp* w = newRequisition({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
+  const auto save = [&] {
+    w->RunToolbarKey(keys::Save);
+    return browsing(w);
+  };
+  EXPECT_EQ(failEachWriteInTurn(file, save, state), 5);
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM 請採單明細 WHERE 編號 = '1130115001'"), "3");
+  closeWindows();
+  // The edit of R1 with nothing changed: its header and its line rewritten, the receipt's marks as stored.
+  const std::string added = state();
+  w = open();
+  w->RunToolbarKey(keys::First);
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_GT(failEachWriteInTurn(file, save, state), 2);
+  EXPECT_EQ(state(), added);
+  // The delete of R1: its header row and its line.
+  w->RunToolbarKey(keys::First);
+  const auto remove = [&] {
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    return state() != added;
+  };
+  EXPECT_GT(failEachWriteInTurn(file, remove, state), 1);
+  EXPECT_EQ(state(), "1130115001 63\n1130115001 1 A 0 |1130115001 2 B 0 |1130115001 3 C 0 ");
 }
 
 TEST_F(RequisitionTest, AnEmptyTableOpensWithoutDataAndNewFillsTheDefaults) {
@@ -399,7 +370,9 @@ TEST_F(RequisitionTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/requisition.png"), "PNG"));
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/requisition.png"), "PNG"));
+  }
 }
 
 }  // namespace
