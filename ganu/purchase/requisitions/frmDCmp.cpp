@@ -45,18 +45,11 @@ constexpr int kRow[] = {90, 470, 850, 1230, 1610};
 
 }  // namespace
 
-frmDCmp::Parameters frmDCmp::parametersOfRequisition() {
-  Parameters p = tradeParameters(31, kRequisition, QStringLiteral("請採購管理"), &Session::gConnAddDoc,
-                                 QStringLiteral("DCmpANum"));
-  p.heightTwips = 8145;
-  return p;
-}
-
 frmDCmp::frmDCmp(QWidget* parent) : DocumentWindow(parametersOfRequisition(), parent) {
   setObjectName(QStringLiteral("frmDCmp"));
-  useSettingsDialog<frmDCmp_SET>();
-  settings_ = LoadRequisitionSettings();
   setColumnWidths(widthSetting(), QStringLiteral("DCmpLW"));
+  settings_ = LoadRequisitionSettings();
+  useSettingsDialog<frmDCmp_SET>();
   setTextBoxes(Txt);
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
   SSTab1->addTab(buildBasicPage(), QStringLiteral(" &1.請購作業  "));
@@ -352,6 +345,14 @@ double frmDCmp::totalsTaxRate() const { return session().gTaxRateIn; }
 
 // --- Record steps -------------------------------------------------------------------------------------------------
 
+frmDCmp::Parameters frmDCmp::parametersOfRequisition() {
+  Parameters p = tradeParameters(31, kRequisition, QStringLiteral("請採購管理"), &Session::gConnAddDoc,
+                                 QStringLiteral("DCmpANum"));
+  p.heightTwips = 8145;
+  return p;
+}
+
+
 void frmDCmp::prepareWindow() {
   Budget->clear();
   Budget->addItems({QStringLiteral("預算內"), QStringLiteral("預算外"), QStringLiteral("檢附會辦單")});
@@ -378,8 +379,8 @@ void frmDCmp::applyModeEditability(RecordMode m) {
 std::optional<QString> frmDCmp::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DCmpFind")); }
 
 bool frmDCmp::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkLineCodes()) return false;
+  // No partner to check: each line names its own supplier.
+  if (!checkNumberFilled() || !checkLineCodes()) return false;
   offerMissingProducts(QStringLiteral("成本"));
   return true;
 }

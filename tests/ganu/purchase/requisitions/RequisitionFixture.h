@@ -12,6 +12,7 @@
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -19,10 +20,11 @@ namespace ganu::requisitions::reqtest {
 
 namespace keys = records::keys;
 
+// A line as the keyboard leaves it: code, quantity and unit price.
 struct Line {
   QString code;
-  double quantity = 1;
-  double price = 10;
+  double quantity;
+  double price;
 };
 
 // A stored line: code, quantity, delivered quantity and receipt marks.
@@ -38,14 +40,10 @@ struct StoredLine {
 class RequisitionTest : public ganu::test::DocumentTest {
  protected:
   RequisitionTest() {
-    session.gPrtNoLabel = QStringLiteral("產品編號");
-    session.gPrtNaLabel = QStringLiteral("品名規格");
     session.gTaxRateIn = 0.05;
     session.gTaxRateOut = 0.10;  // never the requisition's: a total taxed at 10 % shows the wrong rate was taken
     session.gDefTax = 2;
-    session.gQtyFmt = QStringLiteral("0");
-    session.gPriceFmt = QStringLiteral("0");
-    session.gAmtFmt = QStringLiteral("0");
+    for (QString* format : {&session.gQtyFmt, &session.gPriceFmt, &session.gAmtFmt}) *format = QStringLiteral("0");
     session.gCompanyName = QStringLiteral("甲製造公司");
     session.gUnitList = QStringLiteral("個|箱|");
     for (const char* code : {"A", "B", "C", "D"}) addProduct(QString::fromUtf8(code), 100);
@@ -59,19 +57,11 @@ class RequisitionTest : public ganu::test::DocumentTest {
     documents::setDocumentDialogs(previousDialogs_);
   }
 
-  void closeWindows() {
-    for (frmDCmp* w : windows_) delete w;
-    windows_.clear();
-  }
+  void closeWindows() { windows_.close(); }
 
+  // The window shown and active; the product-creation dialog of its saves answers nothing.
   frmDCmp* open() {
-    auto* w = new frmDCmp;
-    windows_.push_back(w);
-    w->addProductsDialog = [](QWidget*) {};
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
+    return windows_.open([](frmDCmp& w) { w.addProductsDialog = [](QWidget*) {}; });
   }
 
   void storeRequisition(const QString& number, const std::vector<StoredLine>& lines) {
@@ -124,7 +114,7 @@ class RequisitionTest : public ganu::test::DocumentTest {
   }
 
  private:
-  std::vector<frmDCmp*> windows_;
+  ganu::test::OpenedWindows<frmDCmp> windows_;
   documents::DocumentDialogs previousDialogs_;
 };
 

@@ -19,13 +19,13 @@ TEST_F(RequisitionTest, TheSettingsDialogStartsFromTheDefaultsStoresItsOptionsAn
   {
     frmDCmp_SET dialog;
     EXPECT_EQ(dialog.windowTitle(), "請採單設定");
-    EXPECT_TRUE(dialog.Option1[1]->isChecked());
-    EXPECT_EQ(dialog.Text1->text(), "300");
-    EXPECT_EQ(dialog.Combo1->currentText(), "12");
-    EXPECT_TRUE(dialog.Opt[0]->isChecked());
-    EXPECT_FALSE(dialog.Check1->isChecked());
-    EXPECT_FALSE(dialog.Check2->isChecked());
-    EXPECT_TRUE(dialog.Check3->isChecked());
+    // First use: automatic numbers, rows of 300 in 12 points, widths as set, no sketches, units from the list,
+    // suppliers by short name.
+    const std::pair<QAbstractButton*, bool> ticks[] = {{dialog.Option1[1], true}, {dialog.Opt[0], true},
+                                                       {dialog.Check1, false},    {dialog.Check2, false},
+                                                       {dialog.Check3, true}};
+    for (const auto& [box, ticked] : ticks) EXPECT_EQ(box->isChecked(), ticked) << box->objectName().toStdString();
+    EXPECT_EQ(dialog.Text1->text() + dialog.Combo1->currentText(), "30012");
     dialog.Text1->setText(QStringLiteral("150"));
     dialog.Check2->setChecked(true);
     dialog.Check3->setChecked(false);

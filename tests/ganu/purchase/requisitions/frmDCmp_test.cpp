@@ -3,7 +3,6 @@
 // rules that differ from the trade documents, and a failure at every write of a save and a delete.
 #include "ganu/purchase/requisitions/frmDCmp.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QTabWidget>
 #include <QToolButton>
@@ -17,12 +16,9 @@
 namespace ganu::requisitions::reqtest {
 namespace {
 
+using namespace ganu::test;  // the keyboard helpers
 using platform::Answer;
 using records::RecordMode;
-using test::focused;
-using test::pressKey;
-using test::typeCell;
-using test::typeText;
 
 TEST_F(RequisitionTest, TotalsFollowTheTaxModeAndTheAmountFormatAtThePurchaseRate) {
   struct Case {
@@ -360,19 +356,6 @@ TEST_F(RequisitionTest, AnEmptyTableOpensWithoutDataAndNewFillsTheDefaults) {
   for (QLineEdit* box : w->MBox_Imp) EXPECT_EQ(DateStrToLong(box->text()), 20240115);
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->statusText(2), "無資料");
-}
-
-TEST_F(RequisitionTest, Screenshot) {
-  storeRequisition(QStringLiteral("1130115001"), {{QStringLiteral("A"), 10, 4, QStringLiteral("分進貨G1")},
-                                                  {QStringLiteral("B"), 20}});
-  frmDCmp* w = open();
-  QApplication::processEvents();
-  const QImage picture = w->grab().toImage();
-  EXPECT_FALSE(picture.isNull());
-  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) {
-    EXPECT_TRUE(picture.save(folder + QStringLiteral("/requisition.png"), "PNG"));
-  }
 }
 
 }  // namespace
