@@ -3,12 +3,17 @@
 // rules that differ from the trade documents, and a failure at every write of a save and a delete.
 #include "ganu/purchase/requisitions/frmDCmp.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Pickers.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/dialogs/frmDate.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/KeyInput.h"
@@ -270,26 +275,42 @@ TEST_F(RequisitionTest, TheLinesFollowTheirOwnRules) {
   pickers().productPicker = previous;
 }
 
-TEST_F(RequisitionTest, TheHeaderPickersWriteOnlyWhatWasChosen) {
-  std::optional<qint32> date;
+// The date picker closed by its close box leaves the box as it is, also after an earlier pick in the same window.
+TEST_F(RequisitionTest, TheDatePickersCloseBoxWritesNothing) {
   documents::DocumentDialogs d;
-  d.pickDate = [&](QWidget*, qint32) { return date; };
+  d.pickDate = dialogs::askDate;
+  documents::setDocumentDialogs(d);
+  const auto answer = [](const std::function<void(dialogs::frmDate&)>& act) {
+    QTimer::singleShot(0, [act] {
+      auto* picker = qobject_cast<dialogs::frmDate*>(QApplication::activeModalWidget());
+      ASSERT_NE(picker, nullptr) << "the date picker did not open";
+      act(*picker);
+      if (picker->isVisible()) picker->reject();
+    });
+  };
+  frmDCmp* w = newRequisition({});
+  answer([](dialogs::frmDate& picker) {
+    picker.MaskEdBox1->selectAll();
+    picker.MaskEdBox1->del();
+    picker.MaskEdBox1->setText(LongToDateStr(20240320));
+    picker.Command1->click();
+  });
+  w->Cmd_Date[6]->click();
+  EXPECT_EQ(w->MBox_Imp[6]->text(), LongToDateStr(20240320));
+  w->MBox_Imp[6]->setText(LongToDateStr(20240401));
+  answer([](dialogs::frmDate& picker) { picker.close(); });
+  w->Cmd_Date[6]->click();
+  EXPECT_EQ(w->MBox_Imp[6]->text(), LongToDateStr(20240401));
+}
+
+TEST_F(RequisitionTest, TheStaffAndDepartmentPickersWriteOnlyWhatWasChosen) {
+  documents::DocumentDialogs d;
   d.pickStaff = [](QWidget*) {
     return std::optional<documents::CodeAndName>({QStringLiteral("林採購"), QStringLiteral("採購部")});
   };
   d.pickDepartment = [](QWidget*) { return std::optional<QString>(); };
   documents::setDocumentDialogs(d);
   frmDCmp* w = newRequisition({});
-  // A date chosen fills the box; the picker closed by its close box afterwards leaves that date, not the previous
-  // choice again.
-  w->MBox_Imp[6]->clear();
-  date = 20240320;
-  w->Cmd_Date[6]->click();
-  EXPECT_EQ(w->MBox_Imp[6]->text(), LongToDateStr(20240320));
-  w->MBox_Imp[6]->setText(LongToDateStr(20240401));
-  date.reset();
-  w->Cmd_Date[6]->click();
-  EXPECT_EQ(w->MBox_Imp[6]->text(), LongToDateStr(20240401));
   // The purchaser's button writes name and department; the approver's the name only; a cancelled department
   // picker nothing.
   w->Cmd_User[1]->click();
