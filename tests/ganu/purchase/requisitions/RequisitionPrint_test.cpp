@@ -6,6 +6,7 @@
 
 #include "ganu/records/RecordPrint.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/Output.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/PrintToPdf.h"
@@ -94,6 +95,13 @@ TEST_F(RequisitionTest, ThePrintoutLabelsFitTheirBoxes) {
       }
     }
     EXPECT_TRUE(problems.isEmpty()) << r.Name.toStdString() << ": " << problems.join(QLatin1Char('\n')).toStdString();
+    const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+      std::vector<RequisitionPrintRow> rows(9);
+      for (int i = 0; i < 9; ++i) rows[size_t(i)] = {i + 1, {QStringLiteral("Q%1").arg(i), QStringLiteral("品名%1").arg(i)}};
+      report::Report filled = RequisitionReport(print, rows);
+      report::exportPdf(filled, folder + QLatin1Char('/') + r.Name + QStringLiteral(".pdf"));
+    }
   }
 }
 
