@@ -275,6 +275,33 @@ TEST_F(RequisitionTest, TheLinesFollowTheirOwnRules) {
   pickers().productPicker = previous;
 }
 
+TEST_F(RequisitionTest, ACurrencyChosenRepricesTheLinesAndF9MakesTheSalesTaxLine) {
+  session.gConnOther->execute(QStringLiteral("INSERT INTO 匯率表 (日期, 幣別, 匯率) VALUES ('2024-01-10', 'US$', 30)"));
+  frmDCmp* w = newRequisition({{QStringLiteral("A"), 2, 3000}, {QStringLiteral("B"), 1, 0}});
+  grid::FlexGrid* fa = w->fa;
+  // NT$ (rate 1) to US$ at 30, answered Yes: a price of 3000 becomes 100, a price of 0 stays.
+  prompter->answers.push_back(Answer::Yes);
+  w->Comb[1]->setCurrentIndex(1);
+  w->Comb[1]->activated(1);  // chosen from the list
+  EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
+  EXPECT_EQ(w->Txt[20]->text(), "30");
+  EXPECT_EQ(fa->TextMatrix(1, frmDCmp::kPrice), "100");
+  EXPECT_EQ(fa->TextMatrix(1, frmDCmp::kAmount), "200");
+  EXPECT_EQ(fa->TextMatrix(2, frmDCmp::kPrice), "0");
+  EXPECT_EQ(w->Txt[13]->text(), "210");
+  // F9 on the entry row: the sales-tax line, its price next, the totals unchanged until the amount is typed.
+  fa->select(3, frmDCmp::kCode);
+  pressKey(fa, Qt::Key_F9);
+  EXPECT_EQ(fa->TextMatrix(3, frmDCmp::kCode) + fa->TextMatrix(3, frmDCmp::kName) + fa->TextMatrix(3, frmDCmp::kQuantity) +
+                fa->TextMatrix(3, frmDCmp::kUnit),
+            "SalesTax營業稅1-");
+  EXPECT_EQ(fa->Col(), frmDCmp::kPrice);
+  EXPECT_EQ(fa->Rows(), 5);
+  typeCell(fa, QStringLiteral("10"));
+  EXPECT_EQ(fa->TextMatrix(3, frmDCmp::kAmount), "10");
+  EXPECT_EQ(w->Txt[11]->text(), "210");
+}
+
 // The date picker closed by its close box leaves the box as it is, also after an earlier pick in the same window.
 TEST_F(RequisitionTest, TheDatePickersCloseBoxWritesNothing) {
   documents::DocumentDialogs d;
