@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/ProgramTitle.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -88,6 +89,28 @@ void frmDCusOrder::convertToWorkOrders() {
     platform::inform(result.message(), QStringLiteral("拋轉製令單"));
     return;
   }
+}
+
+void frmDCusOrder::HandOverToProduction() {
+  const QString orderNo = currentKey();
+  if (orderNo.isEmpty()) return;
+  // The hand-over writes the order lines' marks: it needs the order function's edit right.
+  if (rights().checkButton(QStringLiteral("mButton2")) != 1) return;
+  setBusy(true);
+  bool done = false;
+  try {
+    HandOverOrderToProduction(orderNo);
+    done = true;
+  } catch (const platform::NumberedError& e) {
+    setBusy(false);
+    platform::prompter().message(QString::number(e.number()) + e.description(), programTitle(), platform::Icon::None,
+                                 platform::Buttons::Ok);
+  }
+  if (!done) return;
+  setBusy(false);
+  lineMap()->load(orderNo);  // the lines show their marks, or their progress
+  platform::prompter().message(QStringLiteral(" 轉入加工程資料庫完畢！"), QStringLiteral("資料轉換完成"),
+                               platform::Icon::None, platform::Buttons::Ok);
 }
 
 void frmDCusOrder::analyseStock() {
