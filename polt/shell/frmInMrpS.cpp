@@ -28,14 +28,15 @@ frmInMrpS::frmInMrpS(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
   options->addWidget(Option1[0]);
   options->addWidget(Option1[1]);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Frame1);
   buttons->addStretch();
   buttons->addWidget(CmdOk);
   buttons->addWidget(CmdCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
+  layout->addWidget(Frame1);
   layout->addLayout(buttons);
-  setFixedWidth(platform::twipsToPx(this, 5205));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  Label1->setMinimumWidth(platform::twipsToPx(this, 4900));
 
   for (int i = 0; i < 2; ++i)
     connect(Option1[size_t(i)], &QRadioButton::clicked, this, [i] { savePoltSetting(key::kInMrpS, QString::number(i)); });
