@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <sys/wait.h>
 
 #include "ganu/core/ProgramTitle.h"
 #include "platform/config/DatabaseKey.h"
 #include "platform/settings/Settings.h"
+#include "ganu/core/Databases.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace ganu::orders::ordertest {
 namespace {
@@ -101,7 +104,7 @@ TEST_F(HandOverTest, AnOrderHandedOverAgainGetsJobsOnlyForLinesWithoutOne) {
   EXPECT_EQ(poltRows("SELECT SNum FROM Mark ORDER BY SNum"), "2|3|4");
 }
 
-TEST_F(HandOverTest, TwoComputersOverOneProductionDatabaseNeverShareAJobNumber) {
+TEST_F(HandOverTest, AnotherComputerNumbersOnFromTheHighestJobAfterTheQueueWasEmptied) {
   storeOrder(QStringLiteral("O2"), {{QStringLiteral("C"), 1}});
   ganu::test::Workstation& other = secondComputer();
   platform::SettingsStore(QFileInfo(other.settings->path()).absolutePath() + QStringLiteral("/Polt.ini"))
@@ -112,6 +115,61 @@ TEST_F(HandOverTest, TwoComputersOverOneProductionDatabaseNeverShareAJobNumber) 
   const HandOver second = other.run([] { return HandOverOrderToProduction(QStringLiteral("O2")); });
   EXPECT_EQ(second.jobs, (std::vector<qint32>{4}));
   EXPECT_EQ(poltRows("SELECT SNum, SOp FROM Tmp_Mark"), "4 1");
+}
+
+// Another computer's process handing over the orders `prefix` 1 to 10, pressing again while a file is busy.
+class HandOverProcessTest : public HandOverTest {
+ protected:
+  [[noreturn]] void handOverOrders(const QString& computer, const QString& prefix) {
+    ganu::test::Workstation ws(session, computer);
+    platform::SettingsStore(QFileInfo(ws.settings->path()).absolutePath() + QStringLiteral("/Polt.ini"))
+        .save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), poltPath);
+    if (!ws.open()) _exit(2);
+    _exit(ws.run([&] {
+      for (int i = 1; i <= 10; ++i) {
+        for (int attempt = 0;; ++attempt) {
+          try {
+            HandOverOrderToProduction(prefix + QString::number(i));
+            break;
+          } catch (const db::Error& e) {
+            if (e.kind() != db::ErrorKind::Busy || attempt > 100) return 3;
+          }
+        }
+      }
+      return 0;
+    }));
+  }
+};
+
+TEST_F(HandOverProcessTest, TwoComputersHandingOverAtOnceGetDistinctJobNumbersAndQueuePositions) {
+  for (const char* prefix : {"W1-", "W2-"})
+    for (int i = 1; i <= 10; ++i)
+      storeOrder(QString::fromUtf8(prefix) + QString::number(i), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
+  ResetConnections();  // a forked process must not inherit open files
+  const pid_t one = ganu::test::startChild([&] { handOverOrders(QStringLiteral("PC-ONE-B"), QStringLiteral("W1-")); });
+  const pid_t two = ganu::test::startChild([&] { handOverOrders(QStringLiteral("PC-TWO-B"), QStringLiteral("W2-")); });
+  for (pid_t child : {one, two}) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  openDatabases();
+  EXPECT_EQ(poltRows("SELECT count(*), count(DISTINCT SNum), min(SNum), max(SNum) FROM Mark"), "40 40 1 40");
+  EXPECT_EQ(poltRows("SELECT count(*), count(DISTINCT SOp), max(SOp) FROM Tmp_Mark"), "40 40 40");
+  // Each line's mark names the job made of it.
+  const QStringList lines = ganu::test::rowTexts(
+      openConnection(&Session::gConnSubTrade),
+      QStringLiteral("SELECT 編號, 項次, 品號, 製程 FROM 訂貨單明細 WHERE 編號 LIKE 'W%' ORDER BY 編號, 項次"));
+  ASSERT_EQ(lines.size(), 40);
+  auto c = polt();
+  for (const QString& line : lines) {
+    const QStringList cells = line.split(QLatin1Char('|'));
+    const std::optional<qint32> job = jobOfLink(cells[3]);
+    ASSERT_TRUE(job) << line.toStdString();
+    EXPECT_EQ(ganu::test::rowTexts(*c, QStringLiteral("SELECT OrderNum, MarkNum, PrtNum FROM Mark WHERE SNum = ?"), {*job})
+                  .join(QString()),
+              cells[0] + QLatin1Char('|') + cells[1] + QLatin1Char('|') + cells[2]);
+  }
 }
 
 TEST_F(HandOverTest, AFailureAtEveryWriteLeavesBothFilesAsBefore) {
