@@ -272,6 +272,16 @@ TEST_F(HandOverTest, HandedOverLinesShowTheirShopFloorProgress) {
   EXPECT_TRUE(browsing(w));
   EXPECT_EQ(marks(), "1 轉製令152|2 轉製令153|3 轉製令154|4 轉製令155|5 轉製令156|6 轉製令157|"
                      "7 轉製令單11301150001|8 手寫");
+  // Without the production database an order still shows, with its marks, after one error box per showing.
+  closeWindows();
+  QFile::remove(poltPath);
+  w = open();
+  prompter->clear();
+  w->RunToolbarKey(records::keys::First);
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("53 "))) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->fa->TextMatrix(1, 12), "轉製令152");
+  EXPECT_EQ(w->fa->TextMatrix(8, 12), "手寫");
 }
 
 TEST(ProductionLinks, OnlyAJobMarkNamesAJob) {
