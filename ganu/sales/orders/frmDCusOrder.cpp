@@ -24,9 +24,6 @@ using records::RecordMode;
 
 namespace {
 
-// The hidden column that keeps a line's stored mark (製程) while column 12 may show its progress instead.
-constexpr int kStoredMark = 14;
-
 // The remembered widths of grid columns 1 to 13.
 const documents::ColumnWidthSetting& widthSetting() {
   static const documents::ColumnWidthSetting setting{

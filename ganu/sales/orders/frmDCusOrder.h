@@ -70,6 +70,8 @@ class frmDCusOrder : public documents::DocumentWindow {
   void buildLines() override;
 
  private:
+  // The hidden grid column that keeps a line's stored mark (製程) while column 12 may show its progress instead.
+  static constexpr int kStoredMark = 14;
   // Column 12 of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark
   // that the hidden column keeps for saving.
   void showProductionColumn(int row);

@@ -97,17 +97,17 @@ void frmDCusOrder::HandOverToProduction() {
   // The hand-over writes the order lines' marks: it needs the order function's edit right.
   if (rights().checkButton(QStringLiteral("mButton2")) != 1) return;
   setBusy(true);
-  bool done = false;
+  std::optional<QString> failure;
   try {
     HandOverOrderToProduction(orderNo);
-    done = true;
   } catch (const platform::NumberedError& e) {
-    setBusy(false);
-    platform::prompter().message(QString::number(e.number()) + e.description(), programTitle(), platform::Icon::None,
-                                 platform::Buttons::Ok);
+    failure = QString::number(e.number()) + e.description();
   }
-  if (!done) return;
   setBusy(false);
+  if (failure) {
+    platform::prompter().message(*failure, programTitle(), platform::Icon::None, platform::Buttons::Ok);
+    return;
+  }
   lineMap()->load(orderNo);  // the lines show their marks, or their progress
   platform::prompter().message(QStringLiteral(" 轉入加工程資料庫完畢！"), QStringLiteral("資料轉換完成"),
                                platform::Icon::None, platform::Buttons::Ok);
@@ -115,7 +115,7 @@ void frmDCusOrder::HandOverToProduction() {
 
 void frmDCusOrder::analyseStock() {
   if (Comb[2]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
-  AnalyzeStockShortage(lineMap()->lineSource(8, 12), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
+  AnalyzeStockShortage(lineMap()->lineSource(8, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
 }
 
 void frmDCusOrder::PrintOrder() {
