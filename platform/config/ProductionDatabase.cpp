@@ -32,11 +32,12 @@ std::unique_ptr<db::Connection> openProductionDatabase(const QString& password) 
 }
 
 qint32 nextJobNumber(db::Connection& connection, const QString& schema) {
+  // The job columns are integer columns, so MAX compares numbers and reads each table's index.
   const QString s = db::quoteId(schema) + QLatin1Char('.');
   const QVariant highest = connection.scalar(
-      QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(CAST(SNum AS INTEGER)) AS n FROM ") + s +
-      QStringLiteral("Mark UNION ALL SELECT MAX(CAST(SNum AS INTEGER)) FROM ") + s +
-      QStringLiteral("Tmp_Mark UNION ALL SELECT MAX(CAST(SNum AS INTEGER)) FROM ") + s + QStringLiteral("Mark_son)"));
+      QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(SNum) AS n FROM ") + s +
+      QStringLiteral("Mark UNION ALL SELECT MAX(SNum) FROM ") + s + QStringLiteral("Tmp_Mark UNION ALL SELECT MAX(SNum) FROM ") +
+      s + QStringLiteral("Mark_son)"));
   const qint64 next = highest.isNull() ? 1 : highest.toLongLong() + 1;
   if (next > std::numeric_limits<qint32>::max()) throw db::Error(6, QStringLiteral("溢位"));
   return qint32(std::max<qint64>(next, 1));

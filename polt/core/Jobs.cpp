@@ -4,7 +4,7 @@ namespace polt {
 
 QString flowOfNewJob(db::Connection& connection, const QString& prtNum, const QString& picKy) {
   const QVariant earlier = connection.scalar(
-      QStringLiteral("SELECT SWork FROM Mark WHERE PrtNum = ? ORDER BY CAST(SNum AS INTEGER) DESC LIMIT 1"), {prtNum});
+      QStringLiteral("SELECT SWork FROM Mark WHERE PrtNum = ? ORDER BY SNum DESC LIMIT 1"), {prtNum});
   if (earlier.isValid() && !earlier.isNull()) return earlier.toString();
   return picKy.startsWith(QStringLiteral("舊")) ? kOldDrawingFlow : kFullFlow;
 }
