@@ -173,8 +173,8 @@ void frmDCusOrder::ResetLineGrid() {
 void frmDCusOrder::showProductionColumn(int row) {
   const QString mark = fa->TextMatrix(row, kStoredMark);
   QString shown = mark;
+  if (row == fa->FixedRows()) progress_ = std::make_unique<ProductionProgress>();  // a new showing
   if (settings_.handOver == 1 && !mark.isEmpty()) {
-    if (row == fa->FixedRows()) progress_ = std::make_unique<ProductionProgress>();
     // A production database that cannot be read is reported once per showing; the lines keep their marks.
     if (progress_) {
       try {
