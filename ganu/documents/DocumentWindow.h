@@ -216,6 +216,8 @@ class DocumentWindow : public records::RecordWindow {
   LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
   void windowClosing() override;
   void focusAfterCancel() override;
+  // After a save the quick-find box has the focus.
+  void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
@@ -256,6 +258,8 @@ class DocumentWindow : public records::RecordWindow {
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
   // frames follow the window's height.
   void buildTotalsFrame(int top);
+  // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
+  void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
   // 庫存, 數量, 單位, 單價, 小計) and the new-stock column 8, then the window's own.
   records::LineMap& setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own);

@@ -71,6 +71,8 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/requisitions/frmDCmp.h"
+#include "ganu/purchase/requisitions/frmDCmp_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -266,8 +268,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The requisition: its three stage pages.
+    requisitions::frmDCmp requisition;
+    requisition.show();
+    for (int tab = 0; tab < requisition.SSTab1->count(); ++tab) {
+      requisition.SSTab1->setCurrentIndex(tab);
+      check(&requisition);
+    }
+  }
+  checkNew<requisitions::frmDCmp_SET>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  EXPECT_EQ(checked, 71);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
