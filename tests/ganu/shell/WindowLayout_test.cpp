@@ -79,6 +79,7 @@
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/SeededData.h"
@@ -271,7 +272,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<orders::frmDCusOrder_SET>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  {
+    // The print preview over a page with the users window's printout.
+    report::Report printout = RptPassWord::build(UserPrintout{});
+    QWidget* preview = report::showPreview(printout, false);
+    ASSERT_TRUE(preview);
+    check(preview);
+    delete preview;
+  }
+  EXPECT_EQ(checked, 68);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
