@@ -297,6 +297,8 @@ class DocumentWindow : public records::RecordWindow {
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
+  // The first box of the Enter chain (from the number box) that the mode leaves open.
+  QWidget* firstBoxToFill() const override;
   // What every document starts with after New: the remembered rate and the rate box 1, the first currency of the
   // list, the default tax option, 0 in the money boxes.
   void prepareNewRecord() override;
@@ -323,8 +325,6 @@ class DocumentWindow : public records::RecordWindow {
   bool headerKey(QWidget* box, int key);
   // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
-  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
-  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -356,7 +356,6 @@ class DocumentWindow : public records::RecordWindow {
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
-  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents
