@@ -114,7 +114,6 @@ void frmDIMP::buildLines() {
   context.documentTable = kReceiptKind;
   context.partner = [this] { return Txt[1]->text(); };
   context.stockSign = 1;
-  context.pricesAtCost = true;
   setDocumentLines(lines, columns, context);
 }
 
@@ -166,6 +165,7 @@ void frmDIMP::reloadSettings() {
   settings_ = LoadReceiptSettings();
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.historyPrice = settings_.historyPrice;
+  rules.pickCost = true;  // a product entered takes its cost
   // The receipt's removed-line entries have the form of the work-order list: that list keeps them.
   rules.unlinkWorkOrders = settings_.unlinkRequisitions;
   session().gImpUnitCs = settings_.unitConversion ? 1 : 0;
