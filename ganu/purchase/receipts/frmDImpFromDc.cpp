@@ -1,6 +1,8 @@
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +103,10 @@ void frmDImpFromDc::layoutGrid() {
   const QList<int> widths = documents::readColumnWidths(widthSetting());
   for (int c = 0; c < kColumns; ++c) {
     fa->setTextMatrix(0, c, captions[c]);
-    fa->setColWidth(c, c == 0 ? 280 : widths.value(c - 1, 900));
+    // A remembered width never hides the column's caption.
+    const int captionTwips =
+        fa->pixelsToTwips(QFontMetrics(fa->horizontalHeader()->font()).horizontalAdvance(captions[c]) + 12);
+    fa->setColWidth(c, c == 0 ? 280 : std::max(widths.value(c - 1, 900), captionTwips));
     const bool number = (c >= 8 && c <= 9) || (c >= 11 && c <= 14);
     fa->setColAlignment(c, c == 0 ? grid::Align::Center : number ? grid::Align::Right : grid::Align::Left);
   }
