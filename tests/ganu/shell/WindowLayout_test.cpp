@@ -71,6 +71,8 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -266,8 +268,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
+    // The sales and defective-goods returns: both header tabs, and their settings dialogs.
+    returns::ReturnWindow window(*kind);
+    window.show();
+    for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
+      window.SSTab1->setCurrentIndex(tab);
+      check(&window);
+    }
+    checkNew<returns::ReturnSettingsDialog>(*kind);
+  }
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  EXPECT_EQ(checked, 73);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
