@@ -320,6 +320,12 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
   rememberedRate_ = newRate;
 }
 
+void DocumentWindow::enterThroughDiscount() {
+  setEnter(Txt7, txt_[8]);
+  setEnter(txt_[8], txt_[9]);
+  setEnter(txt_[9], txt_[10]);
+}
+
 void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag, const QString& title) {
   if (!editing()) return;
   if (partner_.code->text().isEmpty()) {

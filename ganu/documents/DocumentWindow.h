@@ -155,6 +155,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
+  // Enter walks from the note box to 折扣款, from there to 折扣率 and on to 折讓額.
+  void enterThroughDiscount();
   // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
   // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);

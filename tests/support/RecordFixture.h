@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <string>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -52,6 +53,8 @@ class DocumentTest : public RecordTest {
   double stock(const QString& code) const;
   // Every product's stock as "code=stock" texts in code order.
   QString allStock() const;
+  // The rows a query of `file` gives, their values joined by blanks and the rows by "|".
+  std::string rows(ConnectionMember file, const char* sql) const;
   // The delivery notes with their lines, component rows and vouchers, as text.
   QString deliveryNotes() const;
   // Leaves a voucher line set of one debit and one credit line of `amount` in the exchange buffer.

@@ -99,11 +99,6 @@ class OrderTest : public ganu::test::DocumentTest {
 
   static bool browsing(frmDCusOrder* w) { return w->mode() == records::RecordMode::Browse; }
 
-  std::string rows(ConnectionMember file, const char* sql) const {
-    return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
-        .join(QLatin1Char('|'))
-        .toStdString();
-  }
 
  private:
   std::vector<frmDCusOrder*> windows_;

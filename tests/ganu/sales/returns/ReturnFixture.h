@@ -89,11 +89,6 @@ class ReturnTest : public ganu::test::DocumentTest {
 
   static bool browsing(ReturnWindow* w) { return w->mode() == records::RecordMode::Browse; }
 
-  std::string rows(ConnectionMember file, const char* sql) const {
-    return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
-        .join(QLatin1Char('|'))
-        .toStdString();
-  }
   // Stock, defective stock and the variant's stock of every product.
   std::string stockFigures() const {
     return rows(&Session::gConnMaster, "SELECT 編號, 庫存, 不堪品量 FROM 產品 ORDER BY 編號") + " / " +
