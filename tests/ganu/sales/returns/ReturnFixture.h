@@ -11,6 +11,7 @@
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -18,12 +19,7 @@ namespace ganu::returns::returntest {
 
 namespace keys = records::keys;
 
-struct Line {
-  QString code;
-  double quantity = 1;
-  double price = 10;
-  QString name = {};  // the product's name when empty
-};
+using Line = ganu::test::TradeLine;
 
 class ReturnTest : public ganu::test::DocumentTest {
  protected:
@@ -61,17 +57,7 @@ class ReturnTest : public ganu::test::DocumentTest {
 
   // Puts lines into the grid as the keyboard leaves them, then the totals.
   static void putLines(ReturnWindow* w, const std::vector<Line>& lines) {
-    grid::FlexGrid* fa = w->fa;
-    fa->setRows(int(lines.size()) + 2);
-    int row = 0;
-    for (const Line& l : lines) {
-      ++row;
-      const QString name = l.name.isEmpty() && !l.code.isEmpty() ? l.code + QStringLiteral("名") : l.name;
-      const QStringList cells = {QString::number(row), l.code, name, QStringLiteral("100"),
-                                 text::numberText(l.quantity), QStringLiteral("個"), text::numberText(l.price),
-                                 text::numberText(l.quantity * l.price), text::numberText(100 + l.quantity)};
-      for (int col = 0; col < int(cells.size()); ++col) fa->setTextMatrix(row, col, cells[col]);
-    }
+    ganu::test::putTradeLines(*w->fa, lines, 100, true);
     w->RecalcTotals();
   }
 
