@@ -12,6 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
 
 namespace ganu::returns::returntest {
 namespace {
@@ -126,6 +127,27 @@ TEST_F(ReturnTest, EachKindShowsItsOwnTextsAndOffersTheDeliveryImportOnlyWhileEd
   session.gADStock = 0;
   d->RunToolbarKey(keys::New);
   EXPECT_FALSE(d->Chk[0]->isChecked());
+}
+
+TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 30}, {QStringLiteral("B"), 1, 45}});
+    w->Txt[16]->setText(QStringLiteral("AB12345678"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    QString asked;
+    const QString text = ganu::test::printToPdf(
+        session, tempPath(kind->windowName), 1, [w] { w->RunToolbarKey(keys::Print); },
+        [&](const records::PrintRequest& r) { asked = r.kind + "/" + r.documentKind; });
+    EXPECT_EQ(asked, "交易單/" + kind->table);
+    for (const char* expected : {"1130115001", "A名", "B名", "AB12345678", "甲公司"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Cancelled in the print options: nothing is written.
+    EXPECT_EQ(ganu::test::printToPdf(session, tempPath(kind->windowName + "-cancelled"), -1,
+                                     [w] { w->RunToolbarKey(keys::Print); }),
+              QString());
+  }
 }
 
 TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
