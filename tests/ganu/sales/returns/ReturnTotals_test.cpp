@@ -81,7 +81,7 @@ TEST_F(ReturnTest, TheRateRepricesTheLinesOnlyWhenAcceptedAndNeverFromOrToZero) 
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 匯率, 總計 FROM 銷退單"), "3 210");
 }
 
-TEST_F(ReturnTest, ANewReturnConvertsFromRateOneEvenAfterAReturnStoredWithRateZero) {
+TEST_F(ReturnTest, ARateOfZeroIsNeverConvertedFromAndANewReturnConvertsFromRateOne) {
   ReturnWindow* stored = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 50}});
   stored->Txt[20]->setText(QStringLiteral("0"));
   stored->RunToolbarKey(keys::Save);
@@ -89,6 +89,14 @@ TEST_F(ReturnTest, ANewReturnConvertsFromRateOneEvenAfterAReturnStoredWithRateZe
   closeWindows();
   ReturnWindow* w = open(ReturnKind::defective());
   ASSERT_EQ(w->Txt[20]->text(), "0");
+  // Editing the return stored at rate 0: its prices rest on no rate that could be converted from.
+  w->RunToolbarKey(keys::Edit);
+  w->Txt[20]->setText(QStringLiteral("5"));
+  w->Txt[20]->setFocus();
+  pressKey(w->Txt[20], Qt::Key_Return);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "50");
+  w->RunToolbarKey(keys::Cancel);
   w->RunToolbarKey(keys::New);
   putLines(w, {{QStringLiteral("A"), 2, 300}});
   prompter->answers.push_back(Answer::Yes);
