@@ -116,12 +116,11 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
-  if (Op4[0]) {
-    const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
-    Op4[size_t(mode)]->setChecked(true);
-  }
   for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);
   loadOwn();
+  if (!Op4[0]) return;  // a document that moves no stock has no stock-mode frame
+  const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
+  Op4[size_t(mode)]->setChecked(true);
   stockModeChosen();
 }
 

@@ -223,8 +223,6 @@ void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
 }
 
-void frmDCusOrder::recordSaved() { TxtFind->setFocus(); }
-
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }
 
 void frmDCusOrder::reloadSettings() {

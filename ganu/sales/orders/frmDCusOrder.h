@@ -50,7 +50,6 @@ class frmDCusOrder : public documents::DocumentWindow {
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
 
   // Modes and the other keys.
   void prepareNewRecord() override;

@@ -152,7 +152,7 @@ void ReturnWindow::reloadSettings() {
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
   rules.historyPrice = settings_.historyPrice;
-  rules.costPrice = kind_.costPrice;
+  rules.pickCost = kind_.costPrice;
   rules.stockComesIn = true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/GridTexts.h"
+#include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -40,19 +41,11 @@ class ReturnTest : public ganu::test::DocumentTest {
   }
   ~ReturnTest() override { closeWindows(); }
 
-  void closeWindows() {
-    for (ReturnWindow* w : windows_) delete w;
-    windows_.clear();
-  }
+  void closeWindows() { windows_.close(); }
 
+  // The window shown and active; the product-creation dialog of its saves answers nothing.
   ReturnWindow* open(const ReturnKind& kind) {
-    auto* w = new ReturnWindow(kind);
-    windows_.push_back(w);
-    w->addProductsDialog = [](QWidget*) {};
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
+    return windows_.adopt(new ReturnWindow(kind), [](ReturnWindow& w) { w.addProductsDialog = [](QWidget*) {}; });
   }
 
   // Puts lines into the grid as the keyboard leaves them, then the totals.
@@ -82,7 +75,7 @@ class ReturnTest : public ganu::test::DocumentTest {
   }
 
  private:
-  std::vector<ReturnWindow*> windows_;
+  ganu::test::OpenedWindows<ReturnWindow> windows_;
 };
 
 }  // namespace ganu::returns::returntest

@@ -78,52 +78,41 @@ TEST_F(ReturnSaveTest, EachKindPostsItsVoucherLinesWithTheTaxLineOnlyWhenThereIs
 
 TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBeforeAndTheRetryWritesOnce) {
   installWriteCounters(returnFiles());
+  const auto state = [this] { return everything(); };
   for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
     SCOPED_TRACE(kind->table.toStdString());
     for (const ganu::test::WrittenFile& file : returnFiles()) {
       SCOPED_TRACE(openConnection(file.member).path().toStdString());
-      const auto failOnly = [&](int n) {
-        for (const ganu::test::WrittenFile& f : returnFiles()) failAt(f.member, f.member == file.member ? n : 0);
+      const auto noFailures = [this] {
+        for (const ganu::test::WrittenFile& f : returnFiles()) failAt(f.member, 0);
       };
-      // A new return with stock and a voucher, saved, then edited to other quantities and saved again.
+      // A new return with stock and a voucher; then an edit to another quantity; then its delete, which takes the
+      // header, the lines, the stock and the voucher back to the state before.
+      noFailures();
       const std::string before = everything();
       closeWindows();
       ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 10}, {QStringLiteral("B"), 3, 10}});
       w->Chk[2]->setChecked(true);
-      int n = 1;
-      for (;; ++n) {
-        failOnly(n);
-        prompter->clear();
+      const auto save = [w] {
         w->RunToolbarKey(keys::Save);
-        if (browsing(w)) break;
-        ASSERT_EQ(everything(), before) << "write " << n;
-        EXPECT_EQ(prompter->last().title, "系統錯誤");
-        ASSERT_LT(n, 50);
-      }
-      EXPECT_GT(n, 1) << "the save never wrote this file";
-      failOnly(0);
-      const std::string saved = everything();
+        return browsing(w);
+      };
+      EXPECT_GT(failEachWriteInTurn(file.member, save, state), 1) << "the save never wrote this file";
+      noFailures();
       w->RunToolbarKey(keys::Edit);
       w->fa->setTextMatrix(1, 4, QStringLiteral("7"));
-      for (n = 1;; ++n) {
-        failOnly(n);
-        w->RunToolbarKey(keys::Save);
-        if (browsing(w)) break;
-        ASSERT_EQ(everything(), saved) << "edit write " << n;
-        ASSERT_LT(n, 50);
-      }
-      // The delete: the header, its lines, its stock and its voucher.
-      failOnly(0);
+      EXPECT_GT(failEachWriteInTurn(file.member, save, state), 1);
+      noFailures();
       const std::string edited = everything();
-      for (n = 1;; ++n) {
-        failOnly(n);
-        prompter->answers.push_back(Answer::Yes);
-        w->RunToolbarKey(keys::Delete);
-        if (everything() != edited) break;
-        EXPECT_EQ(prompter->last().title, "系統錯誤") << "delete write " << n;
-        ASSERT_LT(n, 50);
-      }
-      failOnly(0);
+      EXPECT_GT(failEachWriteInTurn(file.member,
+                                    [&] {
+                                      prompter->answers.push_back(Answer::Yes);
+                                      w->RunToolbarKey(keys::Delete);
+                                      return everything() != edited;
+                                    },
+                                    state),
+                1);
+      noFailures();
       EXPECT_EQ(everything(), before);
     }
   }
