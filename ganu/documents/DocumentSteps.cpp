@@ -1,9 +1,8 @@
-// Steps of a trade document's save and commands that every document takes alike: the voucher plan, the linked
+// Steps of a trade document's save and commands that every document takes alike: the voucher source, the linked
 // lines and the line-import dialogs.
 #include <QLineEdit>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "platform/grid/FlexGrid.h"
@@ -14,27 +13,6 @@ namespace ganu::documents {
 QString DocumentWindow::voucherSource(const QString& number) const {
   const QString name = voucherSourceName_.isEmpty() ? parameters().functionName : voucherSourceName_;
   return name + QLatin1Char(':') + number;
-}
-
-bool DocumentWindow::planDocumentVoucher(records::RecordPostings& postings, bool ticked,
-                                         const std::function<void()>& fillLines) {
-  const std::span<QLineEdit*> txt = txt_;
-  // The questions give other workstations time to store a new document's proposed number: it is drawn again
-  // after them, before the voucher check and the components name it.
-  const auto settleNumber = [this, txt]() -> QString {
-    recordController().redrawTakenNumber();
-    return voucherSource(txt[0]->text());
-  };
-  if (!ticked || session().gAutoCm >= 2) {
-    settleNumber();
-    return false;
-  }
-  fillLines();
-  VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"), text::readNumber(txt[13]->text()),
-                                                txt[6]->text(), MBox_Imp[0]->text());
-  const bool written = voucher.result == 1;
-  postings.voucher = std::move(voucher);
-  return written;
 }
 
 std::vector<LinkedLine> DocumentWindow::linkedLines() const {

@@ -113,7 +113,6 @@ void frmDIMP::buildLines() {
   context.pickKind = QStringLiteral("進貨");
   context.documentTable = kReceiptKind;
   context.partner = [this] { return Txt[1]->text(); };
-  context.stockSign = 1;
   setDocumentLines(lines, columns, context);
 }
 
@@ -165,7 +164,8 @@ void frmDIMP::reloadSettings() {
   settings_ = LoadReceiptSettings();
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.historyPrice = settings_.historyPrice;
-  rules.pickCost = true;  // a product entered takes its cost
+  rules.pickCost = true;       // a product entered takes its cost
+  rules.stockComesIn = true;   // the new stock is the stock plus the quantity received
   // The receipt's removed-line entries have the form of the work-order list: that list keeps them.
   rules.unlinkWorkOrders = settings_.unlinkRequisitions;
   session().gImpUnitCs = settings_.unitConversion ? 1 : 0;
@@ -207,24 +207,6 @@ bool frmDIMP::mayWriteCost() const {
   return products.checkButton(records::keys::Edit) == 1;
 }
 
-void frmDIMP::fillVoucherLines() const {
-  PickBuffer& buffer = session().gPickBuf;
-  const bool taxed = text::readNumber(Txt[12]->text()) != 0;
-  buffer[0] = taxed ? QStringLiteral("2") : QStringLiteral("1");
-  buffer[1] = QStringLiteral("進貨");
-  buffer[2] = Txt[11]->text();
-  buffer[3] = QString();
-  if (taxed) {
-    buffer[101] = QStringLiteral("進項稅額");
-    buffer[102] = Txt[12]->text();
-    buffer[103] = QString();
-  }
-  buffer[4] = QStringLiteral("1");
-  buffer[5] = QStringLiteral("應付帳款");
-  buffer[6] = Txt[13]->text();
-  buffer[7] = Txt[2]->text();
-}
-
 std::optional<records::RecordPostings> frmDIMP::planSave() {
   plan_ = SavePlan();
   records::RecordPostings postings;
@@ -238,7 +220,14 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
       return std::nullopt;
   }
   if (!checkTypedNumberFree()) return std::nullopt;
-  plan_.voucherPosted = planDocumentVoucher(postings, Chk[2]->isChecked(), [this] { fillVoucherLines(); });
+  const auto settleNumber = [this]() -> QString {
+    recordController().redrawTakenNumber();
+    return voucherSource(Txt[0]->text());
+  };
+  postings.voucher = planTradeVoucher(
+      Chk[2]->isChecked(),
+      {QStringLiteral("應付帳款"), QStringLiteral("進貨"), QStringLiteral("進項稅額"), false}, settleNumber);
+  plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (Chk[0]->isChecked())
     postings.stock = PostDocStockFromAnalysis(source, Sign::Plus, kReceiptKind, Ts, Txt[0]->text());
   plan_.links = linkedLines();

@@ -66,9 +66,6 @@ class frmDIMP : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
-  // The receipt's voucher line set in the exchange buffer: debit 進貨 with the amount before tax and, when the tax
-  // is not 0, 進項稅額 with the tax; credit 應付帳款 with the total and the supplier's name.
-  void fillVoucherLines() const;
   // The cost write-back changes the product master: it needs the product function's edit right.
   bool mayWriteCost() const;
 

@@ -28,13 +28,7 @@ const QString kNoteKind = QStringLiteral("出貨單");
 }  // namespace
 
 void frmDDvr::importOrderLines() {
-  if (!editing()) return;
-  if (Txt[1]->text().isEmpty()) {
-    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), QStringLiteral("訂單轉入"));
-    return;
-  }
-  runLineImport(QStringLiteral("frmDDvrOd"), "ALShakeDod",
-                {{"ALShakeDod", 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", Txt[1]->text()}});
+  importLines(QStringLiteral("frmDDvrOd"), "ALShakeDod", QStringLiteral("訂單轉入"));
 }
 
 void frmDDvr::importWorkOrderLines() {

@@ -150,10 +150,7 @@ void frmDCusOrder::mapFields() {
 
 void frmDCusOrder::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
-  // The note and the first two money boxes walk on to the next box.
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  enterThroughDiscount();
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
