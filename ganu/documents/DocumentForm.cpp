@@ -172,7 +172,7 @@ void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop) {
 }
 
 void DocumentWindow::placeTabs(QWidget* basic, QWidget* advanced) {
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415 + headerExtra_));
   SSTab1->addTab(basic, QStringLiteral(" &1. 基本資料  "));
   SSTab1->addTab(advanced, QStringLiteral(" &2. 進階資料  "));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(10320, 840, 1575, 285));
@@ -282,7 +282,7 @@ void DocumentWindow::placeNoteBox(QWidget* page) {
 }
 
 void DocumentWindow::placeLinesFrame(const QString& caption, int height) {
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345, 11775, height));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345 + headerExtra_, 11775, height));
   Frame2->setTitle(caption);
   Frame2->setFont(QFont(QString(), 9));
   fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 255, 11520, height - 435));
@@ -309,7 +309,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
                                              QString::fromUtf8(taxes[i]));
     OpGroup->addButton(Op[size_t(i)], i);
   }
-  label("現    收：", 8400, 150);
+  label(payableTotals_ ? "現    付：" : "現    收：", 8400, 150);
   placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
   label("折讓額：", 120, 570);
   placeBox(f, 10, 1000, 570, 1200);
@@ -317,7 +317,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   placeBox(f, 12, 4400, 570, 1400);
   label("總    計：", 5900, 570);
   placeBox(f, 13, 6800, 570, 1400);
-  label("應    收：", 8400, 570);
+  label(payableTotals_ ? "應    付：" : "應    收：", 8400, 570);
   placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
   connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
   connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });
@@ -401,8 +401,8 @@ void DocumentWindow::resizeEvent(QResizeEvent* event) {
   if (h < 6000 || !Frame2 || !Frame3) return;
   const double w = pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
-  Frame2->setGeometry(twips(120, 3345, int(w - 250), int(h - 5300)));
-  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - 400)));
+  Frame2->setGeometry(twips(120, 3345 + headerExtra_, int(w - 250), int(h - 5300 - headerExtra_)));
+  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - headerExtra_ - 400)));
 }
 
 void DocumentWindow::wireTradeHeader(const QString& partnerTable) {

@@ -146,7 +146,7 @@ void DocumentLines::copyLineAbove() {
   grid::FlexGrid& g = grid();
   const int r = g.Row();
   if (!editing() || r < 2) return;
-  for (int col : {c_.code, c_.name, c_.stock, c_.unit, c_.price, c_.newStock})
+  for (int col : {c_.code, c_.name, c_.stock, c_.spec, c_.process, c_.unit, c_.price, c_.newStock})
     if (col >= 0) g.setTextMatrix(r, col, g.TextMatrix(r - 1, col));
   g.setTextMatrix(r, c_.quantity, qty(0));
   g.setTextMatrix(r, c_.amount, price(0));
@@ -251,7 +251,7 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     return;
   }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
-  if (s.gPickCnt > 0) grid().select(row, c_.quantity);
+  if (s.gPickCnt > 0) grid().select(row, c_.afterPick >= 0 ? c_.afterPick : c_.quantity);
 }
 
 void DocumentLines::focusEntryRow() {
@@ -284,7 +284,7 @@ void DocumentLines::fillProduct(int row, int pick) {
   if (row >= g.Rows()) return;
   const QString code = b[pick];
   const double stock = text::readNumber(b[pick + 200]);
-  double unitPrice = text::readNumber(b[pick + 400]);
+  double unitPrice = text::readNumber(b[pick + context_.pickPriceSlot]);
   if (rules.historyPrice) {
     const double last = GetLastUnitPrice(code, context_.documentTable, context_.partner ? context_.partner() : QString());
     if (last != 0) unitPrice = last;
@@ -372,7 +372,7 @@ void DocumentLines::afterEdit(int row, int col) {
     moveRight(row, col);
   } else if (col == g.Cols() - 1) {
     g.select(row == g.Rows() - 1 ? row : row + 1, 1);
-  } else {
+  } else if (!context_.ownEdit || !context_.ownEdit(row, col)) {
     moveRight(row, col);
   }
   keepColumn_ = false;

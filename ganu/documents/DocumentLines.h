@@ -36,6 +36,9 @@ struct LineColumns {
   int other = 10;
   int note = 11;
   int record = 12;  // the hidden link record, the grid's last column
+  int spec = -1;     // 規格 and 加工種類 of the outsourcing grids: copied by F7
+  int process = -1;
+  int afterPick = -1;  // the column a lookup's picks leave current; -1: the quantity
 };
 
 // The options of the lines, as the window's settings load reads them.
@@ -57,6 +60,10 @@ struct LineContext {
   std::function<QString()> partner;     // the header's partner code
   std::function<QString()> sourceLink;  // the header's 批轉單號
   std::function<void()> totalsChanged;  // the lines' amounts changed: recompute the totals
+  int pickPriceSlot = 400;  // the exchange-buffer block of a pick's price: 400 售價, 500 the cost 合計成本
+  // The after-edit rule of a column the lines do not know (a process type, a delivered quantity); true when it
+  // handled the edit and placed the cursor itself, false to walk on to the next column.
+  std::function<bool(int row, int col)> ownEdit;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.

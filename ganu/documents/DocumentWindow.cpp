@@ -19,6 +19,7 @@
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -213,6 +214,21 @@ void DocumentWindow::prepareNewRecord() {
 void DocumentWindow::editStarted() {
   const Filling quiet(*this);
   if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
+}
+
+std::optional<bool> DocumentWindow::askShortage(const LineSource& lines, int messageMode, int stockMode,
+                                                const QString& kindLetter) {
+  bool shortFound = false;
+  const int answer =
+      AnalyzeStockShortage(lines, messageMode, stockMode, 1, kindLetter, controller().giveBack(), &shortFound);
+  if (answer == 2) return true;
+  if (answer == 1) return false;
+  // With the warning switched off the user asked not to be stopped by a shortage: the document posts into it.
+  if (messageMode == 0 && shortFound) return true;
+  // A failed analysis has shown its error.
+  if (shortFound && !shortageDialog())
+    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
+  return std::nullopt;
 }
 
 bool DocumentWindow::checkEditable(const QString& key) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "ganu/core/LineSource.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/records/RecordWindow.h"
@@ -167,6 +168,11 @@ class DocumentWindow : public records::RecordWindow {
   // The products the lines name but 產品 lacks (the sales-tax line aside), collected with their prices for the
   // price column `priceColumn` (售價 for a sales document) and offered for creation.
   void offerMissingProducts(const QString& priceColumn);
+  // The shortage question of a save that moves stock: AnalyzeStockShortage over `lines` with the edit's kept
+  // give-back, offering OK and "強制出貨(&D)". True to post, false to save without moving stock (the dialog's OK);
+  // nothing: stop. With the warning off (message mode 0) the save posts into a shortage; a shortage that no
+  // dialog could ask about is never taken as leave to post and stops with "產品庫存不足，無法存檔！".
+  std::optional<bool> askShortage(const LineSource& lines, int messageMode, int stockMode, const QString& kindLetter);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
   // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
@@ -256,6 +262,11 @@ class DocumentWindow : public records::RecordWindow {
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
   // frames follow the window's height.
   void buildTotalsFrame(int top);
+  // The cash and due boxes of a document the company pays ("現    付：", "應    付："); set before the form is built.
+  void setPayableTotals() { payableTotals_ = true; }
+  // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
+  // set before the form is built.
+  void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
   // 庫存, 數量, 單位, 單價, 小計) and the new-stock column 8, then the window's own.
   records::LineMap& setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own);
@@ -352,6 +363,8 @@ class DocumentWindow : public records::RecordWindow {
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
+  bool payableTotals_ = false;
+  int headerExtra_ = 0;
   bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 

@@ -282,21 +282,6 @@ QString frmDDvr::proposeNumber() {
 
 bool frmDDvr::numberTakenElsewhere(const QString& number) const { return InvoiceNamesNote(number); }
 
-std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) {
-  const int messageMode = settings_.shortageMessage ? 1 : 0;
-  bool shortFound = false;
-  const int answer = AnalyzeStockShortage(lines, messageMode, stockMode, 1, QStringLiteral("出"),
-                                          controller().giveBack(), &shortFound);
-  if (answer == 2) return true;
-  if (answer == 1) return false;
-  // With the warning switched off the user asked not to be stopped by a shortage: the note posts into it.
-  if (messageMode == 0 && shortFound) return true;
-  // A shortage with no dialog to ask is never taken as leave to post; a failed analysis has shown its error.
-  if (shortFound && !shortageDialog())
-    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
-  return std::nullopt;
-}
-
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
   const Session& s = session();
@@ -305,7 +290,8 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   const GridLines source = lineMap()->lineSource(8);
   bool post = false;
   if (Chk[0]->isChecked()) {
-    const std::optional<bool> answer = askShortage(source, Ts);
+    const std::optional<bool> answer =
+        askShortage(source, settings_.shortageMessage ? 1 : 0, Ts, QStringLiteral("出"));
     if (!answer) return std::nullopt;
     post = *answer;
   }
