@@ -39,7 +39,7 @@ int gridColumnOf(const OutsourcedKind& kind, const char* column) {
 }
 
 // The header is one page of six rows: the usual page holds five.
-constexpr int kSixthRow = 380;
+constexpr int kSixthRow = 480;
 
 }  // namespace
 
@@ -117,29 +117,33 @@ QWidget* OutsourcedWindow::buildBasicPage() {
   Command2 = command("Command2", 440, "批轉委入單");
   Command3 = command("Command3", 820, "產品分析");
   // Row 4: the source link, billing date, the note.
-  placeLabelledBox(page, "批轉單號：", 120, 3, 1100, 1230, 2200);
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2200);
   placeLabel(page, kind_.dateLabels[1], 3450, 1230);
   placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230, 900);
-  Txt7 = placeChild<QPlainTextEdit>(page, QStringLiteral("Txt7"), twips(8000, 1230, 3300, 330));
+  placeLabel(page, "單據附註：", 7100, 1230);
+  Txt7 = placeChild<QPlainTextEdit>(page, QStringLiteral("Txt7"), twips(8100, 1230, 3200, 330));
   Txt7->setTabChangesFocus(true);
   Cmd_Down = placeChild<QToolButton>(page, QStringLiteral("Cmd_Down"), twips(11330, 1230, 330, 330));
   Cmd_Down->setArrowType(Qt::UpArrow);
-  setNoteBox(Txt7, Cmd_Down, twips(8000, 1230, 3300, 330), twips(7700, 400, 3600, 1880));
+  setNoteBox(Txt7, Cmd_Down, twips(8100, 1230, 3200, 330), twips(7700, 400, 3600, 1880));
   // Row 5: currency and rate, planned date, customer reference, remark.
   placeCurrencyRow(page, 1610);
   placeLabel(page, kind_.dateLabels[2], 3450, 1610);
   placeDateBox(page, 2, 4550, 1610);
-  placeLabelledBox(page, "客戶單號：", 7100, 17, 8000, 1610, 1500);
-  placeLabelledBox(page, "備註：", 9600, 18, 10200, 1610, 1460);
+  placeLabel(page, "客戶單號：", 7100, 1610);
+  placeBox(page, 17, 8100, 1610, 1400);
+  placeLabel(page, "備註：", 9600, 1610, 650);
+  placeBox(page, 18, 10250, 1610, 1410);
   // Row 6: the source box, the expected date, payment and stock mode.
-  placeLabelledBox(page, "批轉來源：", 120, 16, 1100, 1990, 2200);
+  placeLabel(page, "批轉來源：", 120, 1990);
+  placeBox(page, 16, 1100, 1990, 2200);
   placeLabel(page, kind_.dateLabels[3], 3450, 1990);
   placeDateBox(page, 3, 4550, 1990);
   placePaymentList(page, 8000, 1990);
   Comb[0]->setGeometry(twips(8000, 1990, 1500, 330));
-  placeLabel(page, "庫存增減：", 9600, 1990, 950);
-  Comb[2] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(10500, 1990, 1160, 330));
+  placeLabel(page, "庫存增減：", 9600, 1990);
+  Comb[2] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(10600, 1990, 1060, 330));
   for (const char* mode : {"僅增減交易產品", "僅增減組成件", "交易產品與組成件同時增減"}) Comb[2]->addItem(QString::fromUtf8(mode));
   Comb[2]->setFont(QFont(QString(), 9));
   placeBox(page, 19, 6200, 1990, 800)->setVisible(false);  // the statement box: this document has no stamp
@@ -191,9 +195,12 @@ void OutsourcedWindow::mapFields() {
   fields_ = new records::FieldMap(this);
   const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
                                                {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"客戶單號", 17},
-                                               {"備註", 18},    {"匯率", 20}};
+                                               {"備註", 18}};
   for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
   fields_->add({QStringLiteral("單據附註"), Txt7});
+  // The source box and the statement box belong to no column: cleared and styled with the others only.
+  for (int i : {16, 19}) fields_->add({QString(), Txt[size_t(i)], FieldKind::Text, {}, FieldAccess::Manual});
   mapMoneyFields(*fields_);
   const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
   for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});

@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr.h"
+#include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -267,7 +270,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<orders::frmDCusOrder_SET>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  {
+    // The outsourced delivery on its one header page, and its conversion dialog over its grid.
+    outsourcing::frmDEntDvr delivery;
+    delivery.show();
+    check(&delivery);
+    outsourcing::frmDEntDvrDc conversion(*delivery.fa, false);
+    check(&conversion);
+  }
+  checkNew<outsourcing::frmDEntDvr_SET>();
+  EXPECT_EQ(checked, 70);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -221,3 +221,20 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
 
 }  // namespace
 }  // namespace ganu::outsourcing::test
+
+namespace ganu::outsourcing::test {
+namespace {
+
+TEST_F(OutsourcedTest, Screenshot) {
+  storeDelivery(QStringLiteral("1130115001"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}}, true);
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 業務員 = '李業務', 單據附註 = '月底前交回', 批轉單號 = '委R1'"));
+  frmDEntDvr* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-delivery.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
