@@ -73,6 +73,12 @@ bool DocumentWindow::checkNumberFilled() {
   return false;
 }
 
+bool DocumentWindow::checkNumberPartnerAndLines(const QString& priceColumn) {
+  if (!checkNumberFilled() || !checkPartnerOnSave() || !checkLineCodes()) return false;
+  offerMissingProducts(priceColumn);
+  return true;
+}
+
 bool DocumentWindow::checkPartnerOnSave() {
   return CheckPartnerOnSave(partner_.code->text(), partner_.name->text(), partner_.table, partnerRepair_);
 }
@@ -143,6 +149,8 @@ void DocumentWindow::windowClosing() {
 }
 
 void DocumentWindow::focusAfterCancel() { TxtFind->setFocus(); }
+
+void DocumentWindow::recordSaved() { TxtFind->setFocus(); }
 
 DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, const QString& kind, const QString& title,
                                                           ConnectionMember database, const QString& numberingKey) {
@@ -360,6 +368,17 @@ void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
   const char* amounts[] = {"折讓額", "合計", "稅金", "總計", "現款", "應款"};
   for (int i = 0; i < 6; ++i)
     fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
+}
+
+void DocumentWindow::mapTaxAndStockMode(records::FieldMap& fields) const {
+  fields.add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, records::FieldAccess::Edit, true});
+}
+
+void DocumentWindow::chainNoteAndDiscountBoxes() {
+  setEnter(Txt7, txt_[8]);
+  setEnter(txt_[8], txt_[9]);
+  setEnter(txt_[9], txt_[10]);
 }
 
 void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths,

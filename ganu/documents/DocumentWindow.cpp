@@ -121,6 +121,8 @@ void DocumentWindow::addHeaderBox(QWidget* box) {
 
 void DocumentWindow::addEditOnly(QWidget* control) { editOnly_.push_back(control); }
 
+void DocumentWindow::addBrowseOnly(QWidget* control) { browseOnly_.push_back(control); }
+
 void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* next) {
   dateBoxes_[box] = box;
   if (next) enter_[box] = Enter{next, {}};
@@ -253,6 +255,7 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
   RecordWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   for (QWidget* control : editOnly_) control->setEnabled(edit);
+  for (QWidget* control : browseOnly_) control->setEnabled(!edit);
   if (Frame2) Frame2->setEnabled(true);  // the grid stays browsable; the base made it read-only
   if (Frame3) Frame3->setEnabled(edit);
   for (QComboBox* list : Comb)

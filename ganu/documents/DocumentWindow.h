@@ -160,6 +160,8 @@ class DocumentWindow : public records::RecordWindow {
   void addHeaderBox(QWidget* box);
   // A control usable only while adding or editing (a picker button, a list).
   void addEditOnly(QWidget* control);
+  // A command usable only while browsing a stored document (a conversion, an analysis).
+  void addBrowseOnly(QWidget* control);
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
@@ -177,6 +179,9 @@ class DocumentWindow : public records::RecordWindow {
   bool pickerKeysOn() const;
   // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
   bool checkNumberFilled();
+  // The checks of a document's save in their usual order: the number filled, the partner (checkPartnerOnSave),
+  // the line codes; then the missing products offered for creation with their `priceColumn` price.
+  bool checkNumberPartnerAndLines(const QString& priceColumn);
   // The save's partner check (CheckPartnerOnSave over the partner boxes): the questions are asked now, and a
   // partner to add or rename is written inside the save's run by writeDetails, so a save that stops later adds
   // no partner.
@@ -222,6 +227,8 @@ class DocumentWindow : public records::RecordWindow {
   LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
   void windowClosing() override;
   void focusAfterCancel() override;
+  // After a save, as after a cancel, the focus waits in the quick-find box.
+  void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
@@ -274,6 +281,10 @@ class DocumentWindow : public records::RecordWindow {
   static std::vector<GridColumnLayout> tradeGridColumns();
   // The money columns 折扣款 .. 應款 of Txt(8) .. Txt(15) in the field map.
   void mapMoneyFields(records::FieldMap& fields) const;
+  // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
+  void mapTaxAndStockMode(records::FieldMap& fields) const;
+  // Enter in the note box and the first two money boxes walks on to the next box.
+  void chainNoteAndDiscountBoxes();
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
@@ -360,6 +371,7 @@ class DocumentWindow : public records::RecordWindow {
   std::map<QObject*, QLineEdit*> dateBoxes_;
   std::vector<QObject*> headerBoxes_;
   std::vector<QWidget*> editOnly_;
+  std::vector<QWidget*> browseOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;

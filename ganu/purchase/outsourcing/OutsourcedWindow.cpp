@@ -116,30 +116,29 @@ QWidget* OutsourcedWindow::buildBasicPage() {
   placePartnerRows(page);
   Command2 = command("Command2", 440, "批轉委入單");
   Command3 = command("Command3", 820, "產品分析");
-  // Row 4: the source link, billing date, the note.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, kind_.dateLabels[1], 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
+  // Rows 4 to 6: the source link, the source box, customer reference and remark; billing, planned and expected
+  // dates one under another; the note, currency, payment and stock mode.
+  struct Boxed {
+    const char* label;
+    int labelLeft, labelWidth, box, left, top, width;
+  };
+  const Boxed boxes[] = {{"批轉單號：", 120, 1000, 3, 1100, 1230, 2200},  {"客戶單號：", 7100, 1000, 17, 8100, 1610, 1400},
+                         {"備註：", 9600, 650, 18, 10250, 1610, 1410},     {"批轉來源：", 120, 1000, 16, 1100, 1990, 2200}};
+  for (const Boxed& b : boxes) {
+    placeLabel(page, b.label, b.labelLeft, b.top, b.labelWidth);
+    placeBox(page, b.box, b.left, b.top, b.width);
+  }
+  for (int i = 1; i < 4; ++i) {
+    placeLabel(page, kind_.dateLabels[size_t(i)], 3450, 850 + 380 * i);
+    placeDateBox(page, i, 4550, 850 + 380 * i);
+  }
   placeLabel(page, "單據附註：", 7100, 1230);
   Txt7 = placeChild<QPlainTextEdit>(page, QStringLiteral("Txt7"), twips(8100, 1230, 3200, 330));
   Txt7->setTabChangesFocus(true);
   Cmd_Down = placeChild<QToolButton>(page, QStringLiteral("Cmd_Down"), twips(11330, 1230, 330, 330));
   Cmd_Down->setArrowType(Qt::UpArrow);
   setNoteBox(Txt7, Cmd_Down, twips(8100, 1230, 3200, 330), twips(7700, 400, 3600, 1880));
-  // Row 5: currency and rate, planned date, customer reference, remark.
   placeCurrencyRow(page, 1610);
-  placeLabel(page, kind_.dateLabels[2], 3450, 1610);
-  placeDateBox(page, 2, 4550, 1610);
-  placeLabel(page, "客戶單號：", 7100, 1610);
-  placeBox(page, 17, 8100, 1610, 1400);
-  placeLabel(page, "備註：", 9600, 1610, 650);
-  placeBox(page, 18, 10250, 1610, 1410);
-  // Row 6: the source box, the expected date, payment and stock mode.
-  placeLabel(page, "批轉來源：", 120, 1990);
-  placeBox(page, 16, 1100, 1990, 2200);
-  placeLabel(page, kind_.dateLabels[3], 3450, 1990);
-  placeDateBox(page, 3, 4550, 1990);
   placePaymentList(page, 8000, 1990);
   Comb[0]->setGeometry(twips(8000, 1990, 1500, 330));
   placeLabel(page, "庫存增減：", 9600, 1990);
@@ -208,17 +207,15 @@ void OutsourcedWindow::mapFields() {
   fields_->add({QStringLiteral("幣別"), Comb[1]});
   // The stock box and the stock mode stay as the last document left them when a new one starts.
   fields_->add({kind_.stockColumn, Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
   setFieldMap(fields_);
 }
 
 void OutsourcedWindow::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  chainNoteAndDiscountBoxes();
   addEditOnly(Chk[0]);
+  for (QPushButton* command : {Command2, Command3}) addBrowseOnly(command);
 }
 
 // --- Grid ---------------------------------------------------------------------------------------------------------
@@ -275,20 +272,7 @@ void OutsourcedWindow::prepareNewRecord() {
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 
-void OutsourcedWindow::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  for (QPushButton* command : {Command2, Command3}) command->setEnabled(!edit);
-  Chk[0]->setEnabled(edit);
-}
-
-bool OutsourcedWindow::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("成本"));
-  return true;
-}
+bool OutsourcedWindow::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
 
 std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
   records::RecordPostings postings;
@@ -320,8 +304,6 @@ void OutsourcedWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
   storeNumberLength(records, settings_.autoNumber);
 }
-
-void OutsourcedWindow::recordSaved() { TxtFind->setFocus(); }
 
 std::optional<QString> OutsourcedWindow::chooseRecordToFind() { return chooseDocumentToFind(kind_.findKey); }
 

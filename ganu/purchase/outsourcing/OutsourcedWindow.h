@@ -71,22 +71,25 @@ class OutsourcedWindow : public documents::DocumentWindow {
  protected:
   OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent);
 
-  bool validateSave() override;
-  std::optional<records::RecordPostings> planSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
-  void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
-  std::optional<QString> chooseRecordToFind() override;
-  void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
-  double totalsTaxRate() const override;
-
+  // The form: one header page (the second page stays empty and is taken away), the lines, the fields.
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;
   void mapFields() override;
   void wireHeader() override;
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  // Outsourced documents are taxed at the purchase rate gTaxRateIn.
+  double totalsTaxRate() const override;
+
+  // A new document: the maker, the statement box's text, the stock mode of the settings.
+  void prepareNewRecord() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void reloadSettings() override;
+  // The save: the usual checks; the shortage question and the stock plan while the stock box is ticked; the row
+  // with Nu.
+  bool validateSave() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
 
  private:
   static Parameters parametersOf(const OutsourcedKind& kind);

@@ -160,8 +160,7 @@ void frmDDvr::mapFields() {
   const char* flags[] = {"狀況", "委外", "拋轉傳票"};
   for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[i], FieldKind::Flag});
   fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
   setFieldMap(fields_);
 }
 
@@ -423,7 +422,7 @@ void frmDDvr::recordSaved() {
                          QStringLiteral(" 筆資料。"),
                      QStringLiteral("託工單出貨"));
   marked_ = MarkResult();
-  TxtFind->setFocus();
+  DocumentWindow::recordSaved();
 }
 
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {

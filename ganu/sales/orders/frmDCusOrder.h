@@ -47,11 +47,9 @@ class frmDCusOrder : public documents::DocumentWindow {
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
 
   // Modes and the other keys.
   void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;
