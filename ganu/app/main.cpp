@@ -16,6 +16,7 @@
 #include "ganu/print/staging/Windows.h"
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
+#include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
+  ganu::requisitions::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::shell::registerWindows();
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordPattern.h"
@@ -36,9 +37,7 @@ struct LineColumns {
   int other = 10;
   int note = 11;
   int record = 12;  // the hidden link record, the grid's last column
-  int spec = -1;     // 規格 and 加工種類 of the outsourcing grids: copied by F7
-  int process = -1;
-  int afterPick = -1;  // the column a lookup's picks leave current; -1: the quantity
+  std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
 };
 
 // The options of the lines, as the window's settings load reads them.
@@ -50,6 +49,8 @@ struct LineRules {
   bool unlinkWorkOrders = false;  // deleting a line in an edit queues it for the work-order unlinking
   bool unlinkOrders = false;      // ... for the order unlinking
   bool showPictures = false;      // a loaded line shows its product's picture in the name cell
+  bool pickCost = false;          // a product entered takes its cost (合計成本) as the price, not its selling price
+  int columnAfterPick = -1;       // the current column after a lookup filled its products; -1: the quantity
 };
 
 // What the lines need of their window.
@@ -60,10 +61,9 @@ struct LineContext {
   std::function<QString()> partner;     // the header's partner code
   std::function<QString()> sourceLink;  // the header's 批轉單號
   std::function<void()> totalsChanged;  // the lines' amounts changed: recompute the totals
-  int pickPriceSlot = 400;  // the exchange-buffer block of a pick's price: 400 售價, 500 the cost 合計成本
-  // The after-edit rule of a column the lines do not know (a process type, a delivered quantity); true when it
-  // handled the edit and placed the cursor itself, false to walk on to the next column.
-  std::function<bool(int row, int col)> ownEdit;
+  // The window's own rule for the end of an edit of a column (before the common ones); true when it handled the
+  // column. The totals are recomputed after it either way.
+  std::function<bool(int row, int col)> ownAfterEdit;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.

@@ -108,9 +108,10 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
+  loadOwn();
+  if (!Op4[0]) return;  // a document that moves no stock has no stock-mode frame
   const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
   Op4[size_t(mode)]->setChecked(true);
-  loadOwn();
   stockModeChosen();
 }
 
@@ -121,6 +122,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
+  if (!Op4[0]) return;
   int mode = 0;
   for (int i = 0; i < 3; ++i)
     if (Op4[size_t(i)]->isChecked()) {

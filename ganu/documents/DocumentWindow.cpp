@@ -298,7 +298,7 @@ void DocumentWindow::RecalcTotals() {
   in.amountFormat = session().gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
   const Filling quiet(*this);  // the boxes written here start nothing further
-  money_.discount->setText(t.discount);
+  if (money_.discount) money_.discount->setText(t.discount);  // a document without a discount has no box for it
   money_.total->setText(t.total);
   money_.subtotal->setText(t.subtotal);
   money_.tax->setText(t.tax);

@@ -227,7 +227,7 @@ class DocumentWindow : public records::RecordWindow {
   LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
   void windowClosing() override;
   void focusAfterCancel() override;
-  // After a save, as after a cancel, the focus waits in the quick-find box.
+  // After a save the quick-find box has the focus.
   void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
@@ -274,6 +274,8 @@ class DocumentWindow : public records::RecordWindow {
   // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
   // set before the form is built.
   void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
+  // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
+  void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
   // 庫存, 數量, 單位, 單價, 小計) and the new-stock column 8, then the window's own.
   records::LineMap& setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own);

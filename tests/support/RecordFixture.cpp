@@ -166,6 +166,21 @@ void DocumentTest::failAt(ConnectionMember member, int n) {
   openConnection(member).execute(QStringLiteral("UPDATE 注入 SET n = 0, 上限 = ?"), {n});
 }
 
+int DocumentTest::failEachWriteInTurn(ConnectionMember member, const std::function<bool()>& attempt,
+                                      const std::function<std::string()>& state, const QString& failureTitle) {
+  const std::string before = state();
+  constexpr int kMostWrites = 50;
+  for (int n = 1; n <= kMostWrites; ++n) {
+    failAt(member, n);
+    prompter->clear();
+    if (attempt()) return n;
+    EXPECT_EQ(state(), before) << "write " << n;
+    EXPECT_EQ(prompter->last().title, failureTitle) << "write " << n;
+  }
+  ADD_FAILURE() << "still refused after " << kMostWrites << " writes";
+  return kMostWrites;
+}
+
 int DocumentTest::writesCounted(ConnectionMember member) const {
   return openConnection(member).scalar(QStringLiteral("SELECT n FROM 注入")).toInt();
 }

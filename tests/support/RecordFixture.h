@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -61,6 +63,12 @@ class DocumentTest : public RecordTest {
   // counts as one write of its file; the write whose count reaches the file's limit fails ("注入的寫入失敗").
   void installWriteCounters(const std::vector<WrittenFile>& files);
   void failAt(ConnectionMember member, int n);
+  // Runs `attempt` (a save or a delete; true when it went through) with the first write of `member` failing, then
+  // the second, and so on until it goes through: each refused attempt must leave `state` as it was before and show
+  // the error box titled `failureTitle`. Returns the number of the write that no longer failed (the writes the
+  // command makes + 1).
+  int failEachWriteInTurn(ConnectionMember member, const std::function<bool()>& attempt,
+                          const std::function<std::string()>& state, const QString& failureTitle = QStringLiteral("系統錯誤"));
   int writesCounted(ConnectionMember member) const;
   // Copies of the files, to start again from the same state (the connections are reopened).
   void backup(const std::vector<WrittenFile>& files);

@@ -176,16 +176,13 @@ void OutsourcedWindow::buildLines() {
   c.other = -1;
   c.note = gridColumnOf(kind_, "明細備註");
   c.record = -1;
-  c.spec = gridColumnOf(kind_, "規格");
-  c.process = gridColumnOf(kind_, "加工種類");
-  c.afterPick = c.process;
+  c.copied = {gridColumnOf(kind_, "規格"), gridColumnOf(kind_, "加工種類")};
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = kind_.table;
   context.partner = [this] { return Txt[1]->text(); };
   context.sourceLink = [] { return QString(); };  // a line deleted from a converted document asks nothing
-  context.pickPriceSlot = 500;                    // the cost 合計成本
-  context.ownEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
+  context.ownAfterEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
   setDocumentLines(lines, c, context);
   fa->onCellButtonClick = [this](int row, int col) { cellButton(row, col); };
 }
@@ -237,7 +234,7 @@ GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColum
 bool OutsourcedWindow::ownColumnEdited(int row, int col) {
   grid::FlexGrid& g = *fa;
   const documents::LineColumns& c = documentLines()->columns();
-  if (col == c.process) {
+  if (col == gridColumnOf(kind_, "加工種類")) {
     if (!settings_.processPrice) return false;
     // The routing's processing price of the chosen step becomes the unit price; the cursor stays on the step.
     const double price = processPrice(g.TextMatrix(row, c.code), g.TextMatrix(row, col).trimmed());
@@ -311,6 +308,8 @@ void OutsourcedWindow::reloadSettings() {
   settings_ = LoadOutsourcedSettings(kind_.prefix);
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
+  rules.pickCost = true;                  // a product entered comes at its cost (合計成本)
+  rules.columnAfterPick = gridColumnOf(kind_, "加工種類");
 }
 
 }  // namespace ganu::outsourcing

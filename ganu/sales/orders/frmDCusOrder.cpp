@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -46,6 +47,7 @@ frmDCusOrder::frmDCusOrder(QWidget* parent) : DocumentWindow(parametersOfOrder()
   settings_ = LoadOrderSettings();
   setColumnWidths(widthSetting(), QStringLiteral("OrdLW"));
   buildTradeForm(Txt, 6840);
+  handOverToProduction = [this](QWidget*, const QString&) { HandOverToProduction(); };
 }
 
 frmDCusOrder::~frmDCusOrder() = default;
@@ -100,10 +102,14 @@ void frmDCusOrder::buildLines() {
                                           {{9, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
                                            {10, QStringLiteral("預交日"), LineKind::Date},
                                            {11, QStringLiteral("單號")},
-                                           {12, QStringLiteral("製程")},
-                                           {13, QStringLiteral("明細備註")}});
+                                           {12, QString(), LineKind::Computed},
+                                           {13, QStringLiteral("明細備註")},
+                                           {kStoredMark, QStringLiteral("製程")}});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  lines.lineLoaded = [this](int row) {
+    documentLines()->lineLoaded(row);
+    showProductionColumn(row);
+  };
   documents::LineColumns columns;
   columns.link = 11;
   columns.other = -1;
@@ -115,6 +121,11 @@ void frmDCusOrder::buildLines() {
   context.partner = [this] { return Txt[1]->text(); };
   context.sourceLink = [this] { return Txt[17]->text(); };
   setDocumentLines(lines, columns, context);
+  // A mark typed into the shown column is the one the save stores.
+  fa->onAfterEdit = [this, afterEdit = fa->onAfterEdit](int row, int col) {
+    if (col == 12) fa->setTextMatrix(row, kStoredMark, fa->TextMatrix(row, 12));
+    if (afterEdit) afterEdit(row, col);
+  };
 }
 
 void frmDCusOrder::mapFields() {
@@ -150,10 +161,29 @@ void frmDCusOrder::wireHeader() {
 void frmDCusOrder::ResetLineGrid() {
   const Session& s = session();
   std::vector<documents::GridColumnLayout> columns{{QStringLiteral("已交量"), grid::Align::Right}};
-  for (const char* caption : {"預交日", "單號", "製程(令)", "備註"}) columns.push_back({QString::fromUtf8(caption)});
+  for (const char* caption : {"預交日", "單號", "製程(令)", "備註", ""}) columns.push_back({QString::fromUtf8(caption)});
   layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
+  fa->setColHidden(kStoredMark, true);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(10, QStringLiteral("..."));
+}
+
+void frmDCusOrder::showProductionColumn(int row) {
+  const QString mark = fa->TextMatrix(row, kStoredMark);
+  QString shown = mark;
+  if (row == fa->FixedRows()) progress_ = std::make_unique<ProductionProgress>();  // a new showing
+  if (settings_.handOver == 1 && !mark.isEmpty()) {
+    // A production database that cannot be read is reported once per showing; the lines keep their marks.
+    if (progress_) {
+      try {
+        if (const QString status = progress_->GetProductionProgress(mark); !status.isEmpty()) shown = status;
+      } catch (const platform::NumberedError& e) {
+        progress_.reset();
+        showError(e);
+      }
+    }
+  }
+  fa->setTextMatrix(row, 12, shown);
 }
 
 double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }

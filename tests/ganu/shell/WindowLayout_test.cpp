@@ -74,6 +74,8 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/requisitions/frmDCmp.h"
+#include "ganu/purchase/requisitions/frmDCmp_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -269,6 +271,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The requisition: its three stage pages.
+    requisitions::frmDCmp requisition;
+    requisition.show();
+    for (int tab = 0; tab < requisition.SSTab1->count(); ++tab) {
+      requisition.SSTab1->setCurrentIndex(tab);
+      check(&requisition);
+    }
+  }
+  checkNew<requisitions::frmDCmp_SET>();
   checkNew<documents::frmDDPsAm>();
   {
     // The outsourced delivery on its one header page, and its conversion dialog over its grid.
@@ -279,7 +291,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 70);
+  EXPECT_EQ(checked, 74);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
