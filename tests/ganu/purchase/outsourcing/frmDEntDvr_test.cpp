@@ -238,3 +238,25 @@ TEST_F(OutsourcedTest, Screenshot) {
 
 }  // namespace
 }  // namespace ganu::outsourcing::test
+
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::outsourcing::test {
+namespace {
+
+TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
+  storeDelivery(QStringLiteral("D1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}});
+  frmDEntDvr* w = open();
+  const QString text = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/delivery")), 1,
+                                              [w] { w->RunToolbarKey(keys::Print); },
+                                              [](const records::PrintRequest& r) {
+                                                EXPECT_EQ(r.kind, "交易單");
+                                                EXPECT_EQ(r.documentKind, "委出單");
+                                              });
+  for (const char* expected : {"D1", "加工廠", "A名", "B名", "200.00"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(session.gPrtEntGrid);  // the one-shot switch does not outlive the print
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
