@@ -38,6 +38,9 @@ int gridColumnOf(const OutsourcedKind& kind, const char* column) {
   return -1;
 }
 
+// Hidden: the stored row a loaded line came from, so that a save keeps what receipts wrote into it meanwhile.
+constexpr int kOrigin = 13;
+
 // The header is one page of six rows: the usual page holds five.
 constexpr int kSixthRow = 480;
 
@@ -75,7 +78,8 @@ const OutsourcedKind& OutsourcedKind::delivery() {
                {9, QStringLiteral("已交量"), QStringLiteral("已交量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number},
                {10, QStringLiteral("預交日"), QStringLiteral("預交日"), LineKind::Date, {}, Align::Right},
                {11, QStringLiteral("單號"), QStringLiteral("單號")},
-               {12, QStringLiteral("備註"), QStringLiteral("明細備註")}};
+               {12, QStringLiteral("備註"), QStringLiteral("明細備註")},
+               {kOrigin, QString(), QString(), LineKind::Computed}};
     return k;
   }();
   return kind;
@@ -162,6 +166,8 @@ void OutsourcedWindow::buildLines() {
   records::LineMap& lines = setLineMap(*fa, {&Session::gConnSubTrade, kind_.table + QStringLiteral("明細")}, columns);
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
+  lines.keepUnlessChanged(kOrigin, {gridColumnOf(kind_, "已交量"), gridColumnOf(kind_, "單號")});
   documents::LineColumns c;
   c.lineNo = gridColumnOf(kind_, "項次");
   c.code = gridColumnOf(kind_, "品號");
@@ -222,6 +228,7 @@ void OutsourcedWindow::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns;
   for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
   layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
+  fa->setColHidden(kOrigin, true);
   fa->setColComboList(gridColumnOf(kind_, "加工種類"), processTypes_);
   if (!layout_.unitsTyped) fa->setColComboList(gridColumnOf(kind_, "單位"), s.gUnitList);
   fa->setColComboList(gridColumnOf(kind_, "預交日"), QStringLiteral("..."));
@@ -241,6 +248,11 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
     g.setTextMatrix(row, c.price, grid::formatNumber(price, session().gPriceFmt));
     g.setTextMatrix(row, c.amount, records::lineAmount(g.ValueMatrix(row, c.quantity), g.ValueMatrix(row, c.price),
                                                        session().gPriceFmt));
+    return true;
+  }
+  if (col == gridColumnOf(kind_, "明細備註")) {
+    // The last column shown: the next line starts (the entry row stays where it is).
+    g.select(row == g.Rows() - 1 ? row : row + 1, c.code);
     return true;
   }
   if (col == gridColumnOf(kind_, "已交量")) {

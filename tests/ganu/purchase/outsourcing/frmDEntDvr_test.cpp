@@ -216,7 +216,8 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
   EXPECT_FALSE(w->Command2->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Chk[0]->isEnabled());
-  EXPECT_EQ(w->fa->Cols(), 13);
+  EXPECT_EQ(w->fa->Cols(), 14);  // the last one hidden
+  EXPECT_TRUE(w->fa->ColHidden(13));
 }
 
 }  // namespace
@@ -256,6 +257,30 @@ TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
   for (const char* expected : {"D1", "加工廠", "A名", "B名", "200.00"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   EXPECT_FALSE(session.gPrtEntGrid);  // the one-shot switch does not outlive the print
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
+
+namespace ganu::outsourcing::test {
+namespace {
+
+TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNoteEndsTheLine) {
+  storeDelivery(QStringLiteral("D1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}});
+  frmDEntDvr* w = open();
+  w->RunToolbarKey(keys::Edit);
+  // Another workstation's receipt takes part of the first line while this edit is open.
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 已交量 = 4, 單號 = '分委R9' WHERE 項次 = 1"));
+  w->fa->setTextMatrix(1, 5, QStringLiteral("12"));
+  w->fa->setTextMatrix(2, 9, QStringLiteral("20"));  // typed over: the user's figure
+  w->fa->select(1, 12);
+  typeCell(w->fa, QStringLiteral("急件"));
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->fa->Col(), 1);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 數量, 已交量, 單號, 明細備註 FROM 委出單明細 ORDER BY 項次"),
+            "1 12 4 分委R9 急件|2 20 20  ");
 }
 
 }  // namespace
