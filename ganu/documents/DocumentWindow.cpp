@@ -21,6 +21,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
@@ -202,7 +203,6 @@ void DocumentWindow::clearForm() {
 
 void DocumentWindow::prepareNewRecord() {
   rememberedRate_ = 1;
-  focusFirstBox_ = true;
   if (partner_.info) partner_.info->setToolTip(QString());
   if (money_.taxMode)
     if (QAbstractButton* b = money_.taxMode->button(session().gDefTax)) b->setChecked(true);
@@ -262,23 +262,17 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
     if (list) list->setEnabled(edit);
   if (documentLines_) documentLines_->modeChanged();
   if (noteBoxExpanded()) toggleNoteBox();
-  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstBox();
 }
 
-void DocumentWindow::focusFirstBox() {
+QWidget* DocumentWindow::firstBoxToFill() const {
   QWidget* box = numberBox();
   // The chain ends at the grid or loops back to the number box; a few steps always reach an open box.
   for (size_t steps = 0; box && steps <= enter_.size() + dateBoxes_.size(); ++steps) {
-    if (box->isEnabled() && !isReadOnly(box)) break;
+    if (box->isEnabled() && !isReadOnly(box)) return box;
     const auto next = enter_.find(box);
     box = next == enter_.end() ? nullptr : next->second.next;
   }
-  if (!box) return;
-  // A box on a page of a tab widget shows its page first: a hidden box takes no focus.
-  for (QWidget* page = box; page && page != this; page = page->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
-  box->setFocus();
+  return nullptr;
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -336,6 +330,38 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
   documentLines_->reprice(oldRate, newRate);
   RecalcTotals();
   rememberedRate_ = newRate;
+}
+
+void DocumentWindow::enterThroughDiscount() {
+  setEnter(Txt7, txt_[8]);
+  setEnter(txt_[8], txt_[9]);
+  setEnter(txt_[9], txt_[10]);
+}
+
+void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag, const QString& title) {
+  if (!editing()) return;
+  if (partner_.code->text().isEmpty()) {
+    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), title);
+    return;
+  }
+  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
+  const std::unique_ptr<QWidget> dialog =
+      runDialogByName(dialogName, {{doneFlag, 0},
+                                   {"targetGrid", QVariant::fromValue<QObject*>(fa)},
+                                   {"customer", partner_.code->text()}});
+  if (dialog && dialog->property(doneFlag).toInt() == 1) RecalcTotals();
+}
+
+std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                                            const std::function<QString()>& settleSource) {
+  if (!ticked || session().gAutoCm >= 2) {
+    settleSource();
+    return std::nullopt;
+  }
+  FillVoucherLines(session().gPickBuf, accounts, partner_.name->text(), money_.subtotal->text(), money_.tax->text(),
+                   money_.total->text());
+  return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
+                                 MBox_Imp[0]->text());
 }
 
 // --- Save checks of the lines --------------------------------------------------------------------------------------

@@ -5,11 +5,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "ganu/core/LineSource.h"
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/DocumentVoucher.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
@@ -153,6 +156,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
+  // Enter walks from the note box to 折扣款, from there to 折扣率 and on to 折讓額.
+  void enterThroughDiscount();
   // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
   // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
@@ -202,6 +207,17 @@ class DocumentWindow : public records::RecordWindow {
   void storeNumberLength(db::Snapshot& records, bool automatic) const;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
+  // A line import while adding or editing: without a partner code "請先輸入廠商(客戶)資料！" titled `title`;
+  // otherwise the dialog registered as `dialogName` (none registered: nothing happens) writes its chosen lines into
+  // the grid from the current row (row 1 when the caption row is current), and the totals are computed again when
+  // its property `doneFlag` says 1.
+  void importLines(const QString& dialogName, const char* doneFlag, const QString& title);
+  // The voucher of a save when `ticked` and vouchers are posted (gAutoCm below 2): the line set of `accounts`
+  // over the partner name and the money boxes, then PlanVoucherFromDocument of type "轉帳" with the total, the
+  // department Txt(6) and the first date box, its source settled by `settleSource` after the confirmation.
+  // Nothing when no voucher is posted; the source is settled all the same.
+  std::optional<VoucherPlan> planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                              const std::function<QString()>& settleSource);
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
   void stepDiscount(int step);
   // The tax rate of the totals: the sales rate gTaxRateOut unless a window states its own.
@@ -232,7 +248,7 @@ class DocumentWindow : public records::RecordWindow {
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
-  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop);
+  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying = false);
   virtual QWidget* buildBasicPage() = 0;
   virtual QWidget* buildAdvancedPage() = 0;
   virtual void buildLines() = 0;
@@ -247,6 +263,8 @@ class DocumentWindow : public records::RecordWindow {
   static QWidget* newPage(const char* name);
   // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
+  // The fourth row of the first page: "批轉單號：" Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
+  void placeLinkRow(QWidget* page);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
@@ -267,10 +285,8 @@ class DocumentWindow : public records::RecordWindow {
   void placeLinesFrame(const QString& caption, int height);
   // The totals frame Frame3 at `top` twips: 折扣款, 折扣率 with its up-down, 折讓額, 合計, 稅金, 總計, 現款, 應款
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
-  // frames follow the window's height.
-  void buildTotalsFrame(int top);
-  // The cash and due boxes of a document the company pays ("現    付：", "應    付："); set before the form is built.
-  void setPayableTotals() { payableTotals_ = true; }
+  // frames follow the window's height. A document that pays its partner labels the pair 現付 / 應付 (`paying`).
+  void buildTotalsFrame(int top, bool paying = false);
   // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
   // set before the form is built.
   void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
@@ -285,8 +301,6 @@ class DocumentWindow : public records::RecordWindow {
   void mapMoneyFields(records::FieldMap& fields) const;
   // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
   void mapTaxAndStockMode(records::FieldMap& fields) const;
-  // Enter in the note box and the first two money boxes walks on to the next box.
-  void chainNoteAndDiscountBoxes();
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
@@ -317,6 +331,8 @@ class DocumentWindow : public records::RecordWindow {
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
+  // The first box of the Enter chain (from the number box) that the mode leaves open.
+  QWidget* firstBoxToFill() const override;
   // What every document starts with after New: the remembered rate and the rate box 1, the first currency of the
   // list, the default tax option, 0 in the money boxes.
   void prepareNewRecord() override;
@@ -343,8 +359,6 @@ class DocumentWindow : public records::RecordWindow {
   bool headerKey(QWidget* box, int key);
   // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
-  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
-  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -377,7 +391,6 @@ class DocumentWindow : public records::RecordWindow {
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
-  bool payableTotals_ = false;
   int headerExtra_ = 0;
   bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };

@@ -98,9 +98,8 @@ OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent)
   processTypes_ = processTypeList();
   setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, 12},
                   kind.prefix + QStringLiteral("LW"));
-  setPayableTotals();
   setHeaderExtraHeight(kSixthRow);
-  buildTradeForm(Txt, 6720);
+  buildTradeForm(Txt, 6720, true);
   SSTab1->removeTab(1);  // one page holds the whole header
   SSTab1->setTabText(0, QStringLiteral(" &1. 基本資料 "));
 }
@@ -216,7 +215,7 @@ void OutsourcedWindow::mapFields() {
 
 void OutsourcedWindow::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
-  chainNoteAndDiscountBoxes();
+  enterThroughDiscount();
   addEditOnly(Chk[0]);
   for (QPushButton* command : {Command2, Command3}) addBrowseOnly(command);
 }

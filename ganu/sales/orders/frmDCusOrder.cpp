@@ -149,7 +149,7 @@ void frmDCusOrder::mapFields() {
 
 void frmDCusOrder::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
-  chainNoteAndDiscountBoxes();
+  enterThroughDiscount();
   for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
   addEditOnly(Chk[0]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
