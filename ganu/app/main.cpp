@@ -18,6 +18,7 @@
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/sales/returns/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
+#include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   ganu::orders::registerWindows();
   ganu::returns::registerWindows();
   ganu::requisitions::registerWindows();
+  ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::shell::registerWindows();
 

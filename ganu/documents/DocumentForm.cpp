@@ -417,6 +417,12 @@ void DocumentWindow::layoutTradeGrid(const std::vector<GridColumnLayout>& own, i
   if (session().gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
+void DocumentWindow::hideLineMoneyWithoutStockPriceRight() {
+  if (session().gStockPriceRight != 1) return;
+  const LineColumns c = documentLines_ ? documentLines_->columns() : LineColumns{};
+  for (int col : {c.quantity, c.price, c.amount}) fa->setColHidden(col, true);
+}
+
 void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.

@@ -344,12 +344,8 @@ void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag
     platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), title);
     return;
   }
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
-  const std::unique_ptr<QWidget> dialog =
-      runDialogByName(dialogName, {{doneFlag, 0},
-                                   {"targetGrid", QVariant::fromValue<QObject*>(fa)},
-                                   {"customer", partner_.code->text()}});
-  if (dialog && dialog->property(doneFlag).toInt() == 1) RecalcTotals();
+  runLineImport(dialogName, doneFlag,
+                {{doneFlag, 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", partner_.code->text()}});
 }
 
 std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,

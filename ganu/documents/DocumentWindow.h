@@ -14,6 +14,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentVoucher.h"
 #include "ganu/documents/DocumentLines.h"
+#include "ganu/documents/LinkMarks.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -308,6 +309,17 @@ class DocumentWindow : public records::RecordWindow {
   // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
   // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
   void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
+  // --- Steps of the save shared by the documents (DocumentSteps.cpp) -------------------------------------------
+  // The voucher source of the document numbered `number`: the function name (or the name set apart), ":" and it.
+  QString voucherSource(const QString& number) const;
+  // The lines whose hidden record column holds a link record.
+  std::vector<LinkedLine> linkedLines() const;
+  // A line-import dialog registered as `dialogName`, run while adding or editing over the lines from the current
+  // row on (row 1 when none is current); the totals follow when its property `answer` reads 1 afterwards.
+  void runLineImport(const QString& dialogName, const char* answer,
+                     const std::vector<std::pair<const char*, QVariant>>& properties);
+  // The user's stock-price right (gStockPriceRight 1) keeps the lines' quantities, prices and amounts out of sight.
+  void hideLineMoneyWithoutStockPriceRight();
   // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,
   // partner code with its lookup, name, maker, second date; Txt(3) to the salesperson, the salesperson to the
   // lines, the department to the number; Txt(10) to the tax options, Txt(11), Txt(12) to the payment list; the

@@ -7,6 +7,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/documents/LinkMarks.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
 // the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
@@ -19,21 +20,13 @@ class SaveRun;
 
 namespace ganu::delivery {
 
-// --- Delivery marks -------------------------------------------------------------------------------------------
+// --- Delivery marks (the mark grammar of ganu/documents/LinkMarks.h) -------------------------------------------------------------------------------------------
 // A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
 // oldest first. Order lines carry "銷" (full) or "分銷" (partial) in 單號, work-order lines "出貨" or "分出貨" in
 // 單號2.
 
-// The list with one entry of the note appended; a full entry first turns every partial mark of the list full.
-QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
-                           const QString& noteNo, bool full);
-
 // A grid line that carries a link record (the hidden column), with the quantity it delivers now.
-struct LinkedLine {
-  int row = 0;
-  QString link;
-  double quantity = 0;
-};
+using documents::LinkedLine;
 
 struct MarkResult {
   int orders = 0;      // order lines marked

@@ -192,8 +192,7 @@ void frmDDvr::ResetLineGrid() {
   if (layout_.otherPhrases) fa->setColComboList(10, s.gTradNoteList2);
   fa->setColHidden(10, !layout_.otherColumn);
   fa->setColHidden(12, true);
-  if (s.gStockPriceRight == 1)
-    for (int col : {4, 6, 7}) fa->setColHidden(col, true);
+  hideLineMoneyWithoutStockPriceRight();
   lineMap()->setStored(10, layout_.otherColumn);
 }
 
@@ -294,7 +293,7 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   // them, before the voucher check and the components name it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return voucherSource();
+    return voucherSource(Txt[0]->text());
   };
   postings.voucher = planTradeVoucher(
       Chk[2]->isChecked(),
@@ -331,8 +330,6 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   return postings;
 }
 
-QString frmDDvr::voucherSource() const { return QStringLiteral("出貨單:") + Txt[0]->text(); }
-
 InvoiceContent frmDDvr::invoiceContent() const {
   InvoiceContent c;
   LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
@@ -357,13 +354,6 @@ InvoiceContent frmDDvr::invoiceContent() const {
                        fa->ValueMatrix(row, 6), fa->ValueMatrix(row, 7)});
   }
   return c;
-}
-
-std::vector<LinkedLine> frmDDvr::linkedLines() const {
-  std::vector<LinkedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    if (!fa->TextMatrix(row, 12).isEmpty()) lines.push_back({row, fa->TextMatrix(row, 12), fa->ValueMatrix(row, 4)});
-  return lines;
 }
 
 void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
@@ -394,7 +384,7 @@ void frmDDvr::WriteDetailLines(SaveRun& run) {
 }
 
 void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
-  MoveSourceVouchers(run, QStringLiteral("出貨單:") + from, QStringLiteral("出貨單:") + to, session().gCompanyNo);
+  MoveSourceVouchers(run, voucherSource(from), voucherSource(to), session().gCompanyNo);
   run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")) +
                   QStringLiteral(" SET 出貨單號 = ? WHERE 出貨單號 = ?"),
               {to, from});
@@ -440,7 +430,7 @@ records::RecordPostings frmDDvr::planDelete(const QString& key) {
 }
 
 void frmDDvr::deleteDetails(SaveRun& run, const QString& key) {
-  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + key, session().gCompanyNo);
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
   applyLinkRemoval(run, deleting_.removal);
 }
 

@@ -115,8 +115,6 @@ class frmDDvr : public documents::DocumentWindow {
   // number and the delivery marks on its source lines follow (lines and components move with the record).
   void takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to);
   InvoiceContent invoiceContent() const;
-  std::vector<LinkedLine> linkedLines() const;
-  QString voucherSource() const;
 
   // What the save decided before its run; its writes and the stored boxes follow it.
   struct SavePlan {

@@ -32,17 +32,13 @@ void frmDDvr::importOrderLines() {
 }
 
 void frmDDvr::importWorkOrderLines() {
-  if (!editing()) return;
-  session().gPickCnt = 0;
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
   // The dialog may also take another customer: it writes the note's customer boxes through the window it is given.
-  const std::unique_ptr<QWidget> dialog = runDialogByName(
-      QStringLiteral("frmDDvrFromEw"), {{"sOpenEntimp", 0},
-                                        {"targetGrid", QVariant::fromValue<QObject*>(fa)},
-                                        {"targetWindow", QVariant::fromValue<QObject*>(this)},
-                                        {"customer", Txt[1]->text()},
-                                        {"customerName", Txt[2]->text()}});
-  if (dialog && dialog->property("sOpenEntimp").toInt() == 1) RecalcTotals();
+  runLineImport(QStringLiteral("frmDDvrFromEw"), "sOpenEntimp",
+                {{"sOpenEntimp", 0},
+                 {"targetGrid", QVariant::fromValue<QObject*>(fa)},
+                 {"targetWindow", QVariant::fromValue<QObject*>(this)},
+                 {"customer", Txt[1]->text()},
+                 {"customerName", Txt[2]->text()}});
 }
 
 void frmDDvr::analyseStock() {

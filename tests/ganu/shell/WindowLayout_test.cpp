@@ -78,6 +78,9 @@
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/purchase/receipts/frmDIMP_SET.h"
+#include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -298,6 +301,17 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<requisitions::frmDCmp_SET>();
+  {
+    // The goods receipt: both header tabs; its settings and its requisition import.
+    receipts::frmDIMP receipt;
+    receipt.show();
+    for (int tab = 0; tab < receipt.SSTab1->count(); ++tab) {
+      receipt.SSTab1->setCurrentIndex(tab);
+      check(&receipt);
+    }
+  }
+  checkNew<receipts::frmDIMP_SET>();
+  checkNew<receipts::frmDImpFromDc>();
   checkNew<documents::frmDDPsAm>();
   {
     // The print preview over a page with the users window's printout.
@@ -316,7 +330,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 81);
+  EXPECT_EQ(checked, 85);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
