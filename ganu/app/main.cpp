@@ -16,6 +16,7 @@
 #include "ganu/print/staging/Windows.h"
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
+#include "ganu/sales/quotations/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
+  ganu::quotations::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -50,10 +50,10 @@ std::optional<QList<int>> widthsOf(const QString& stored, int count) {
 
 }  // namespace
 
-QList<int> readColumnWidths(const ColumnWidthSetting& setting) {
-  if (const auto widths = widthsOf(platform::GetSetting(setting.section, setting.key, setting.defaults), setting.count))
-    return *widths;
-  return *widthsOf(setting.defaults, setting.count);
+QList<int> readColumnWidths(const ColumnWidthSetting& setting, const QString& appended) {
+  const QString stored = platform::GetSetting(setting.section, setting.key, setting.defaults) + appended;
+  if (const auto widths = widthsOf(stored, setting.count)) return *widths;
+  return *widthsOf(setting.defaults + appended, setting.count);
 }
 
 void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths) {
@@ -80,6 +80,21 @@ bool DocumentWindow::checkPartnerOnSave() {
 void DocumentWindow::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   WritePartnerRepair(run, partnerRepair_);
+}
+
+bool DocumentWindow::checkHeaderAndLines(const QString& priceColumn) {
+  if (!checkNumberFilled()) return false;
+  if (!checkPartnerOnSave()) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts(priceColumn);
+  return true;
+}
+
+std::optional<records::RecordPostings> DocumentWindow::planPartnerOnlySave() {
+  if (!checkTypedNumberFree()) return std::nullopt;
+  records::RecordPostings postings;
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
 }
 
 bool DocumentWindow::checkTypedNumberFree() {
@@ -115,10 +130,11 @@ void DocumentWindow::stepDiscount(int step) {
 
 double DocumentWindow::totalsTaxRate() const { return session().gTaxRateOut; }
 
-void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey) {
+void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey,
+                                     const QString& appended) {
   widthSetting_ = setting;
   widthModeKey_ = modeKey;
-  widths_ = readColumnWidths(setting);
+  widths_ = readColumnWidths(setting, appended);
 }
 
 int DocumentWindow::columnWidthMode() const {

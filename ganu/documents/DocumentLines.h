@@ -36,6 +36,7 @@ struct LineColumns {
   int other = 10;
   int note = 11;
   int record = 12;  // the hidden link record, the grid's last column
+  bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
 };
 
 // The options of the lines, as the window's settings load reads them.

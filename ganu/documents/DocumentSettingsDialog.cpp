@@ -108,8 +108,10 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
-  const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
-  Op4[size_t(mode)]->setChecked(true);
+  if (hasStockMode()) {
+    const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
+    Op4[size_t(mode)]->setChecked(true);
+  }
   loadOwn();
   stockModeChosen();
 }
@@ -121,6 +123,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
+  if (!hasStockMode()) return;
   int mode = 0;
   for (int i = 0; i < 3; ++i)
     if (Op4[size_t(i)]->isChecked()) {

@@ -38,8 +38,10 @@ class DocumentSettingsDialog : public QDialog {
   void save();
 
  protected:
-  // `stockKey`: the Sys key of the default stock mode.
+  // `stockKey`: the Sys key of the default stock mode; empty for a document that moves no stock (no stock frame,
+  // nothing read or written for it).
   DocumentSettingsDialog(const QString& prefix, const QString& stockKey, QWidget* parent);
+  bool hasStockMode() const { return !stockKey_.isEmpty() && Op4[0]; }
 
   // Lays out the numbering frame (Frame1) and the lines frame (Frame2) at the top; the stock-mode frame and the
   // buttons are placed by placeStockFrame and placeButtons.

@@ -176,20 +176,9 @@ void frmDCusOrder::applyModeEditability(RecordMode m) {
   Chk[0]->setEnabled(edit);
 }
 
-bool frmDCusOrder::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("成本"));
-  return true;
-}
+bool frmDCusOrder::validateSave() { return checkHeaderAndLines(QStringLiteral("成本")); }
 
-std::optional<records::RecordPostings> frmDCusOrder::planSave() {
-  if (!checkTypedNumberFree()) return std::nullopt;
-  records::RecordPostings postings;
-  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
-  return postings;
-}
+std::optional<records::RecordPostings> frmDCusOrder::planSave() { return planPartnerOnlySave(); }
 
 void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);

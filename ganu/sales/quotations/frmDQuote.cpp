@@ -1,0 +1,200 @@
+#include "ganu/sales/quotations/frmDQuote.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/sales/quotations/frmDQuote_SET.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::quotations {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::RecordMode;
+
+namespace {
+
+constexpr int kLineNote = 9;
+constexpr int kExtra = 10;
+
+// The remembered widths of grid columns 1 to 10. A list stored before the extra column existed holds nine widths:
+// the tenth is then 1200.
+const documents::ColumnWidthSetting& widthSetting() {
+  static const documents::ColumnWidthSetting setting{QStringLiteral("Trade"), QStringLiteral("QutLWs"),
+                                                     QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,"), 10};
+  return setting;
+}
+
+}  // namespace
+
+frmDQuote::Parameters frmDQuote::parametersOfQuote() {
+  Parameters p = tradeParameters(23, QStringLiteral("報價單"), QStringLiteral("報價單管理"), &Session::gConnSubTrade,
+                                 QStringLiteral("QutANum"));
+  p.heightTwips = 8100;
+  return p;
+}
+
+frmDQuote::frmDQuote(QWidget* parent) : DocumentWindow(parametersOfQuote(), parent) {
+  setObjectName(QStringLiteral("frmDQuote"));
+  useSettingsDialog<frmDQuote_SET>();
+  settings_ = LoadQuoteSettings();
+  processTypes_ = processTypeList();  // before the first grid layout, so the extra column has its list at once
+  setColumnWidths(widthSetting(), QStringLiteral("QutLW"), QStringLiteral("1200,"));
+  buildTradeForm(Txt, 6840);
+}
+
+frmDQuote::~frmDQuote() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QWidget* frmDQuote::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  const auto command = [&](const char* name, int top, const char* caption) {
+    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360), QString::fromUtf8(caption));
+  };
+  placeNumberRow(page, "報價單號：", "報價日期：");
+  placePartnerRows(page);
+  Command1 = command("Command1", 450, "批轉訂單");
+  Command2 = command("Command2", 830, "產品組成分析");
+  // Row 4: the orders made from the quotation (typed too), billing date, the note's label.
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2200);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
+  Command3 = command("Command3", 1210, "產品庫存分析");
+  placeCurrencyRow(page, 1610);
+  placeLabel(page, "預交日期：", 3450, 1610);
+  placeDateBox(page, 3, 4550, 1610);
+  Command4 = command("Command4", 1590, "產品加工計算");
+  placeNoteBox(page);
+  return page;
+}
+
+QWidget* frmDQuote::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  // Left: the customer's reference, the planned date and payment; right: validity, price terms and remarks.
+  placeLabelledBox(page, "客戶單號：", 120, 16, 1100, 90, 2000);
+  placeLabel(page, "計畫日期：", 120, 470);
+  placeDateBox(page, 2, 1100, 470);
+  placePaymentList(page, 1100, 850);
+  placeLabelledBox(page, "有效期限：", 3450, 17, 4450, 90, 2000);
+  placeLabelledBox(page, "價格條件：", 3450, 19, 4450, 470, 2000);
+  placeLabelledBox(page, "備註：", 6700, 18, 7400, 90, 4055);
+  return page;
+}
+
+void frmDQuote::buildLines() {
+  placeLinesFrame(QStringLiteral("報價單明細 (F4)"), 3495);
+  records::LineMap& lines = setTradeLines({&Session::gConnSubTrade, QStringLiteral("報價單明細")},
+                                          {{kLineNote, QStringLiteral("明細備註")}, {kExtra, QStringLiteral("其他")}});
+  lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) {
+    if (!settings_.showExtra) fa->setTextMatrix(row, kExtra, QString());
+    documentLines()->lineLoaded(row);
+  };
+  documents::LineColumns columns;
+  columns.link = -1;
+  columns.other = kExtra;
+  columns.note = kLineNote;
+  columns.record = -1;
+  columns.notePhrases = false;  // the phrase keys act in the last column only
+  documents::LineContext context;
+  context.pickKind = QStringLiteral("報價");
+  context.documentTable = QStringLiteral("報價單");
+  context.partner = [this] { return Txt[1]->text(); };
+  setDocumentLines(lines, columns, context);
+}
+
+void frmDQuote::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
+                                               {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"客戶單號", 16},
+                                               {"有效期限", 17}, {"備註", 18},    {"價格條件", 19}, {"匯率", 20}};
+  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields_);
+  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  setFieldMap(fields_);
+}
+
+void frmDQuote::wireHeader() {
+  wireTradeHeader(QStringLiteral("客戶"));
+  setEnter(Txt7, Txt[8]);
+  setEnter(Txt[8], Txt[9]);
+  setEnter(Txt[9], Txt[10]);
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (convertToOrder) convertToOrder(this, Txt[0]->text());
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { analyseComposition(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { calculateProcessingCost(); });
+}
+
+// --- Grid layout --------------------------------------------------------------------------------------------------
+
+void frmDQuote::ResetLineGrid() {
+  const Session& s = session();
+  layoutTradeGrid({{QStringLiteral("備註")}, {settings_.extraHeading()}}, settings_.fontSize, settings_.rowHeight);
+  fa->setColComboList(5, s.gUnitList);
+  fa->setColHidden(kExtra, !settings_.showExtra);
+  if (settings_.showExtra && settings_.extraKind == 0) fa->setColComboList(kExtra, processTypes_);
+}
+
+double frmDQuote::totalsTaxRate() const { return session().gTaxRateIn; }
+
+// --- Record steps -------------------------------------------------------------------------------------------------
+
+void frmDQuote::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+  Txt[17]->setText(settings_.validity);
+}
+
+void frmDQuote::applyModeEditability(RecordMode m) {
+  DocumentWindow::applyModeEditability(m);
+  const bool edit = m != RecordMode::Browse;
+  // The conversion and the stock analysis work on the stored quotation; the composition and the calculator on
+  // any line.
+  for (QPushButton* command : {Command1, Command3}) command->setEnabled(!edit);
+}
+
+bool frmDQuote::validateSave() {
+  if (!checkHeaderAndLines(QStringLiteral("售價"))) return false;
+  // The extra column stores at most twelve characters: the cells are cut before anything is written.
+  for (int row = 1; row < fa->Rows(); ++row) fa->setTextMatrix(row, kExtra, storedExtra(fa->TextMatrix(row, kExtra)));
+  return true;
+}
+
+std::optional<records::RecordPostings> frmDQuote::planSave() { return planPartnerOnlySave(); }
+
+void frmDQuote::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+}
+
+void frmDQuote::recordSaved() { TxtFind->setFocus(); }
+
+std::optional<QString> frmDQuote::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DQutFind")); }
+
+void frmDQuote::reloadSettings() {
+  settings_ = LoadQuoteSettings();
+  setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
+  lineMap()->setStored(kExtra, settings_.showExtra);
+  // With no quotation on display the empty grid takes the new layout at once; a shown one is reloaded by the
+  // settings key.
+  if (currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->reset();
+}
+
+}  // namespace ganu::quotations
