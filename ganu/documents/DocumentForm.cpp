@@ -62,6 +62,23 @@ void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& width
   platform::SaveSetting(setting.section, setting.key, text);
 }
 
+int wholeSetting(const QString& section, const char* key, const char* fallback) {
+  return text::clampToInt<int>(
+      text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
+}
+
+TradeWindowSettings readTradeWindowSettings(const QString& prefix) {
+  const QString trade = QStringLiteral("Trade");
+  const auto key = [&prefix](const char* suffix) { return (prefix + QString::fromUtf8(suffix)).toUtf8(); };
+  TradeWindowSettings s;
+  s.autoNumber = wholeSetting(trade, key("ANum").constData(), "1") != 0;
+  s.rowHeight = wholeSetting(trade, key("LHW").constData(), "300");
+  s.fontSize = wholeSetting(trade, key("LFontSize").constData(), "12");
+  s.showPictures = wholeSetting(trade, key("ShowPic").constData(), "0") == 1;
+  s.pickerKeys = wholeSetting(QStringLiteral("Sys"), "AutoKeyF3", "1") == 1;
+  return s;
+}
+
 QStringList tradeList(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
 }
@@ -80,21 +97,6 @@ bool DocumentWindow::checkPartnerOnSave() {
 void DocumentWindow::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   WritePartnerRepair(run, partnerRepair_);
-}
-
-bool DocumentWindow::checkHeaderAndLines(const QString& priceColumn) {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(priceColumn);
-  return true;
-}
-
-std::optional<records::RecordPostings> DocumentWindow::planPartnerOnlySave() {
-  if (!checkTypedNumberFree()) return std::nullopt;
-  records::RecordPostings postings;
-  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
-  return postings;
 }
 
 bool DocumentWindow::checkTypedNumberFree() {

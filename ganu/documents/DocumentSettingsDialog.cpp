@@ -1,6 +1,7 @@
 #include "ganu/documents/DocumentSettingsDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,6 +91,13 @@ QGroupBox* DocumentSettingsDialog::placeStockFrame(const char* name, QRect g) {
   return stock;
 }
 
+void DocumentSettingsDialog::placePictureFrame(QRect g, bool visible) {
+  Frame3 = frame("Frame3", "其他", g);
+  Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), inTwips(Frame3, 150, 300, 4000, 300),
+                                 QStringLiteral("顯示簡圖"));
+  Frame3->setVisible(visible);
+}
+
 void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
   CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), inTwips(this, width - 4000, top, 1200, 450), QStringLiteral("確定"));
   CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), inTwips(this, width - 2700, top, 1200, 450), QStringLiteral("套用"));
@@ -112,6 +120,7 @@ void DocumentSettingsDialog::load() {
     const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
     Op4[size_t(mode)]->setChecked(true);
   }
+  if (Check1) Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
   loadOwn();
   stockModeChosen();
 }
@@ -122,6 +131,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LHW"), Text1->text());
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  if (Check1) put("Trade", key("ShowPic"), flagText(Check1->isChecked()));
   saveOwn();
   if (!hasStockMode()) return;
   int mode = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -30,6 +31,8 @@ class DocumentSettingsDialog : public QDialog {
   QComboBox* Combo1 = nullptr;             // font size
   std::array<QRadioButton*, 2> Opt{};      // column widths
   std::array<QRadioButton*, 3> Op4{};      // default stock mode
+  QGroupBox* Frame3 = nullptr;             // "其他", with the picture option
+  QCheckBox* Check1 = nullptr;             // 顯示簡圖 (<prefix>ShowPic)
   QPushButton* CmdOK = nullptr;
   QPushButton* CmdKs = nullptr;
   QPushButton* CmdCan = nullptr;
@@ -47,6 +50,8 @@ class DocumentSettingsDialog : public QDialog {
   // buttons are placed by placeStockFrame and placeButtons.
   void placeCommonFrames();
   QGroupBox* placeStockFrame(const char* name, QRect twipGeometry);
+  // The frame "其他" (Frame3) with the picture option "顯示簡圖" at its top; hidden, the option keeps what is stored.
+  void placePictureFrame(QRect twipGeometry, bool visible);
   void placeButtons(int top, int width, int height);
   QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
   QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;

@@ -10,6 +10,7 @@
 
 #include "ganu/core/SaveChecks.h"
 #include "ganu/documents/DocumentLines.h"
+#include "ganu/documents/SettingValues.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -178,12 +179,6 @@ class DocumentWindow : public records::RecordWindow {
   bool checkPartnerOnSave();
   // The partner file joins the save's run when the partner check left a row to write.
   bool partnerRepairPending() const { return partnerRepair_.kind != PartnerRepair::Kind::None; }
-  // The checks of a document that moves no stock (orders, quotations): the number filled, the partner, the line
-  // codes, then the offer of the products the lines name but 產品 lacks, their prices as `priceColumn`.
-  bool checkHeaderAndLines(const QString& priceColumn);
-  // The plan of such a save: a typed number already taken stops it; the partner file joins the run when the
-  // partner check left a row to write.
-  std::optional<records::RecordPostings> planPartnerOnlySave();
   // The lines, then the partner row the save's partner check asked for.
   void writeDetails(SaveRun& run) override;
   // A typed number of a new document, or a number corrected in an edit, that the header table (or

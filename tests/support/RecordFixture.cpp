@@ -166,6 +166,23 @@ void DocumentTest::failAt(ConnectionMember member, int n) {
   openConnection(member).execute(QStringLiteral("UPDATE 注入 SET n = 0, 上限 = ?"), {n});
 }
 
+int DocumentTest::failEachWriteInTurn(ConnectionMember member, const std::function<void()>& attempt,
+                                      const std::function<bool()>& succeeded,
+                                      const std::function<std::string()>& state, const QString& errorTitle) {
+  const std::string before = state();
+  for (int n = 1; n < 50; ++n) {
+    failAt(member, n);
+    prompter->clear();
+    attempt();
+    if (succeeded()) return n;
+    EXPECT_EQ(state(), before) << "write " << n;
+    EXPECT_EQ(prompter->shown.empty() ? QString() : prompter->last().title, errorTitle) << "write " << n;
+    if (state() != before) return -n;  // a partial write: stop here, the expectation above names it
+  }
+  ADD_FAILURE() << "no attempt went through";
+  return 0;
+}
+
 int DocumentTest::writesCounted(ConnectionMember member) const {
   return openConnection(member).scalar(QStringLiteral("SELECT n FROM 注入")).toInt();
 }

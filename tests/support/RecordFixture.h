@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -62,6 +64,12 @@ class DocumentTest : public RecordTest {
   void installWriteCounters(const std::vector<WrittenFile>& files);
   void failAt(ConnectionMember member, int n);
   int writesCounted(ConnectionMember member) const;
+  // Fails each write of `member` in turn (the first, then the second ...) while `attempt` runs, until `succeeded`
+  // says an attempt went through. After every refused attempt `state` reads what it read before the first one and
+  // the failure was shown titled `errorTitle`. Returns the attempt that went through (the writes refused + 1).
+  int failEachWriteInTurn(ConnectionMember member, const std::function<void()>& attempt,
+                          const std::function<bool()>& succeeded, const std::function<std::string()>& state,
+                          const QString& errorTitle);
   // Copies of the files, to start again from the same state (the connections are reopened).
   void backup(const std::vector<WrittenFile>& files);
   void restore(const std::vector<WrittenFile>& files);

@@ -40,7 +40,7 @@ frmDCusOrder::Parameters frmDCusOrder::parametersOfOrder() {
   return p;
 }
 
-frmDCusOrder::frmDCusOrder(QWidget* parent) : DocumentWindow(parametersOfOrder(), parent) {
+frmDCusOrder::frmDCusOrder(QWidget* parent) : SalesDocumentWindow(parametersOfOrder(), QStringLiteral("成本"), parent) {
   setObjectName(QStringLiteral("frmDCusOrder"));
   useSettingsDialog<frmDCusOrder_SET>();
   settings_ = LoadOrderSettings();
@@ -55,27 +55,12 @@ frmDCusOrder::~frmDCusOrder() = default;
 
 QWidget* frmDCusOrder::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  const auto command = [&](const char* name, int top, const char* caption) {
-    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360), QString::fromUtf8(caption));
-  };
-  // Row 1: number, order date, maker.
-  placeNumberRow(page, "訂單編號：", "訂單日期：");
-  // Rows 2 and 3: customer, salesperson, department; the production and delivery conversions beside them.
-  placePartnerRows(page);
-  Command1 = command("Command1", 450, "轉製令單");
-  Command2 = command("Command2", 830, "批轉出貨");
-  // Row 4: the customer's order number, billing date, the note's label, the stock analysis.
-  placeLabel(page, "客戶單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
-  Command3 = command("Command3", 1210, "產品分析");
-  // Row 5: currency and rate, promised date, the note box.
-  placeCurrencyRow(page, 1610);
-  placeLabel(page, "預交日期：", 3450, 1610);
-  placeDateBox(page, 3, 4550, 1610);
-  placeNoteBox(page);
+  const std::vector<QPushButton*> commands =
+      placeSalesBasicPage(page, "訂單編號：", "訂單日期：", "客戶單號：",
+                          {{"Command1", "轉製令單"}, {"Command2", "批轉出貨"}, {"Command3", "產品分析"}});
+  Command1 = commands[0];
+  Command2 = commands[1];
+  Command3 = commands[2];
   return page;
 }
 
@@ -138,11 +123,7 @@ void frmDCusOrder::mapFields() {
 }
 
 void frmDCusOrder::wireHeader() {
-  wireTradeHeader(QStringLiteral("客戶"));
-  // The note and the first two money boxes walk on to the next box.
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  wireSalesHeader();
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
@@ -158,34 +139,20 @@ void frmDCusOrder::ResetLineGrid() {
   fa->setColComboList(10, QStringLiteral("..."));
 }
 
-double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }
-
 // --- Record steps -------------------------------------------------------------------------------------------------
 
 void frmDCusOrder::prepareNewRecord() {
   const Filling quiet(*this);
-  DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
+  SalesDocumentWindow::prepareNewRecord();
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 
 void frmDCusOrder::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
+  SalesDocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   for (QPushButton* command : {Command1, Command2, Command3}) command->setEnabled(!edit);
   Chk[0]->setEnabled(edit);
 }
-
-bool frmDCusOrder::validateSave() { return checkHeaderAndLines(QStringLiteral("成本")); }
-
-std::optional<records::RecordPostings> frmDCusOrder::planSave() { return planPartnerOnlySave(); }
-
-void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
-  DocumentWindow::writeRecord(records, run);
-  storeNumberLength(records, settings_.autoNumber);
-}
-
-void frmDCusOrder::recordSaved() { TxtFind->setFocus(); }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/orders/OrderSettings.h"
 
 class QCheckBox;
@@ -15,7 +15,7 @@ namespace ganu::orders {
 // number, the planned and promised dates and the partial-delivery box, the line grid of fourteen columns, the
 // totals with the purchase tax rate, and the order's own commands: the conversion into manufacturing orders and
 // the stock analysis. An order moves no stock and posts no voucher.
-class frmDCusOrder : public documents::DocumentWindow {
+class frmDCusOrder : public documents::SalesDocumentWindow {
   Q_OBJECT
 
  public:
@@ -36,18 +36,13 @@ class frmDCusOrder : public documents::DocumentWindow {
   // The print key: the print options, the print feed from the lines, the order's style.
   void PrintOrder();
 
-  std::array<QLineEdit*, 21> Txt{};  // Txt(19) belongs to no column
   std::array<QCheckBox*, 1> Chk{};   // 分批交
   QPushButton* Command1 = nullptr;   // 轉製令單
   QPushButton* Command2 = nullptr;   // 批轉出貨
   QPushButton* Command3 = nullptr;   // 產品分析
 
  protected:
-  // The save: its checks, the typed number's check, the row with Nu; an order moves no stock and posts nothing.
-  bool validateSave() override;
-  std::optional<records::RecordPostings> planSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
+  bool numbersAutomatically() const override { return settings_.autoNumber; }
 
   // Modes and the other keys.
   void prepareNewRecord() override;
@@ -55,9 +50,6 @@ class frmDCusOrder : public documents::DocumentWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
-  // Orders are taxed at the purchase rate gTaxRateIn.
-  double totalsTaxRate() const override;
 
   // The form: the fields and the header's own Enter steps, then the pages and the lines.
   void mapFields() override;

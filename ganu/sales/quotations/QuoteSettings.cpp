@@ -3,8 +3,8 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/SettingValues.h"
 #include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::quotations {
 
@@ -16,23 +16,17 @@ QString setting(const QString& section, const char* key, const char* fallback) {
   return platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback));
 }
 
-int whole(const QString& section, const char* key, const char* fallback) {
-  return text::clampToInt<int>(text::readNumber(setting(section, key, fallback)));
-}
 
 }  // namespace
 
 QString QuoteSettings::extraHeading() const { return extraKind == 0 ? QStringLiteral("加工類型") : extraCaption; }
 
 QuoteSettings LoadQuoteSettings() {
+  using documents::wholeSetting;
   QuoteSettings s;
-  s.autoNumber = whole(kTrade, "QutANum", "1") != 0;
-  s.rowHeight = whole(kTrade, "QutLHW", "300");
-  s.fontSize = whole(kTrade, "QutLFontSize", "12");
-  s.showPictures = whole(kTrade, "QutShowPic", "0") == 1;
-  s.pickerKeys = whole(QStringLiteral("Sys"), "AutoKeyF3", "1") == 1;
-  s.showExtra = whole(kTrade, "QutOtr1", "0") == 1;
-  s.extraKind = whole(kTrade, "QutOtr2", "0");
+  static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(QStringLiteral("Qut"));
+  s.showExtra = wholeSetting(kTrade, "QutOtr1", "0") == 1;
+  s.extraKind = wholeSetting(kTrade, "QutOtr2", "0");
   s.extraCaption = setting(kTrade, "QutOtr3", "其他");
   s.validity = setting(kTrade, "QutOtr4", "30天");
   return s;

@@ -1,16 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "ganu/documents/SettingValues.h"
+
 namespace ganu::quotations {
 
-// The quotation options as the window keeps them after LoadQuoteSettings (section Trade, keys Qut...; section Sys
-// for the picker keys). Every read supplies its default.
-struct QuoteSettings {
-  bool autoNumber = true;     // QutANum
-  int rowHeight = 300;        // QutLHW
-  int fontSize = 12;          // QutLFontSize
-  bool showPictures = false;  // QutShowPic
-  bool pickerKeys = true;     // Sys / AutoKeyF3
+// The quotation options as the window keeps them after LoadQuoteSettings: the document options under the prefix
+// Qut, the extra line column and the default validity. Every read supplies its default.
+struct QuoteSettings : documents::TradeWindowSettings {
   bool showExtra = false;     // QutOtr1: the extra line column 10 is shown and stored
   int extraKind = 0;          // QutOtr2: 0 a process type from the list, otherwise free text
   QString extraCaption;       // QutOtr3

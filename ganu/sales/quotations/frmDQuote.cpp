@@ -23,14 +23,6 @@ namespace {
 constexpr int kLineNote = 9;
 constexpr int kExtra = 10;
 
-// The remembered widths of grid columns 1 to 10. A list stored before the extra column existed holds nine widths:
-// the tenth is then 1200.
-const documents::ColumnWidthSetting& widthSetting() {
-  static const documents::ColumnWidthSetting setting{QStringLiteral("Trade"), QStringLiteral("QutLWs"),
-                                                     QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,"), 10};
-  return setting;
-}
-
 }  // namespace
 
 frmDQuote::Parameters frmDQuote::parametersOfQuote() {
@@ -40,12 +32,17 @@ frmDQuote::Parameters frmDQuote::parametersOfQuote() {
   return p;
 }
 
-frmDQuote::frmDQuote(QWidget* parent) : DocumentWindow(parametersOfQuote(), parent) {
+frmDQuote::frmDQuote(QWidget* parent) : SalesDocumentWindow(parametersOfQuote(), QStringLiteral("售價"), parent) {
   setObjectName(QStringLiteral("frmDQuote"));
-  useSettingsDialog<frmDQuote_SET>();
   settings_ = LoadQuoteSettings();
-  processTypes_ = processTypeList();  // before the first grid layout, so the extra column has its list at once
-  setColumnWidths(widthSetting(), QStringLiteral("QutLW"), QStringLiteral("1200,"));
+  useSettingsDialog<frmDQuote_SET>();
+  // The extra column's list is read before the first grid layout, so that it has its drop-down at once.
+  processTypes_ = processTypeList();
+  // The widths of grid columns 1 to 10; a list stored before the extra column existed holds nine, and the tenth
+  // is then 1200.
+  setColumnWidths({QStringLiteral("Trade"), QStringLiteral("QutLWs"),
+                   QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,"), 10},
+                  QStringLiteral("QutLW"), QStringLiteral("1200,"));
   buildTradeForm(Txt, 6840);
 }
 
@@ -55,25 +52,13 @@ frmDQuote::~frmDQuote() = default;
 
 QWidget* frmDQuote::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  const auto command = [&](const char* name, int top, const char* caption) {
-    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360), QString::fromUtf8(caption));
-  };
-  placeNumberRow(page, "報價單號：", "報價日期：");
-  placePartnerRows(page);
-  Command1 = command("Command1", 450, "批轉訂單");
-  Command2 = command("Command2", 830, "產品組成分析");
-  // Row 4: the orders made from the quotation (typed too), billing date, the note's label.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
-  Command3 = command("Command3", 1210, "產品庫存分析");
-  placeCurrencyRow(page, 1610);
-  placeLabel(page, "預交日期：", 3450, 1610);
-  placeDateBox(page, 3, 4550, 1610);
-  Command4 = command("Command4", 1590, "產品加工計算");
-  placeNoteBox(page);
+  const std::vector<QPushButton*> commands = placeSalesBasicPage(
+      page, "報價單號：", "報價日期：", "批轉單號：",
+      {{"Command1", "批轉訂單"}, {"Command2", "產品組成分析"}, {"Command3", "產品庫存分析"}, {"Command4", "產品加工計算"}});
+  Command1 = commands[0];
+  Command2 = commands[1];
+  Command3 = commands[2];
+  Command4 = commands[3];
   return page;
 }
 
@@ -129,10 +114,7 @@ void frmDQuote::mapFields() {
 }
 
 void frmDQuote::wireHeader() {
-  wireTradeHeader(QStringLiteral("客戶"));
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  wireSalesHeader();
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (convertToOrder) convertToOrder(this, Txt[0]->text());
   });
@@ -151,19 +133,16 @@ void frmDQuote::ResetLineGrid() {
   if (settings_.showExtra && settings_.extraKind == 0) fa->setColComboList(kExtra, processTypes_);
 }
 
-double frmDQuote::totalsTaxRate() const { return session().gTaxRateIn; }
-
 // --- Record steps -------------------------------------------------------------------------------------------------
 
 void frmDQuote::prepareNewRecord() {
   const Filling quiet(*this);
-  DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
+  SalesDocumentWindow::prepareNewRecord();
   Txt[17]->setText(settings_.validity);
 }
 
 void frmDQuote::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
+  SalesDocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   // The conversion and the stock analysis work on the stored quotation; the composition and the calculator on
   // any line.
@@ -171,20 +150,11 @@ void frmDQuote::applyModeEditability(RecordMode m) {
 }
 
 bool frmDQuote::validateSave() {
-  if (!checkHeaderAndLines(QStringLiteral("售價"))) return false;
+  if (!SalesDocumentWindow::validateSave()) return false;
   // The extra column stores at most twelve characters: the cells are cut before anything is written.
   for (int row = 1; row < fa->Rows(); ++row) fa->setTextMatrix(row, kExtra, storedExtra(fa->TextMatrix(row, kExtra)));
   return true;
 }
-
-std::optional<records::RecordPostings> frmDQuote::planSave() { return planPartnerOnlySave(); }
-
-void frmDQuote::writeRecord(db::Snapshot& records, SaveRun& run) {
-  DocumentWindow::writeRecord(records, run);
-  storeNumberLength(records, settings_.autoNumber);
-}
-
-void frmDQuote::recordSaved() { TxtFind->setFocus(); }
 
 std::optional<QString> frmDQuote::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DQutFind")); }
 

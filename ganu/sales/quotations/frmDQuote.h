@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/quotations/QuoteSettings.h"
 
 class QPushButton;
@@ -14,7 +14,7 @@ namespace ganu::quotations {
 // terms, the line grid of eleven columns whose last is the optional extra column 其他, the totals with the purchase
 // tax rate, and the quotation's own commands: printing on the A4 quotation, the composition and stock analyses and
 // the processing-cost calculator. A quotation moves no stock and posts no voucher.
-class frmDQuote : public documents::DocumentWindow {
+class frmDQuote : public documents::SalesDocumentWindow {
   Q_OBJECT
 
  public:
@@ -42,27 +42,21 @@ class frmDQuote : public documents::DocumentWindow {
   // The print key: the print options, then the A4 quotation or the document style the settings choose.
   void PrintQuote();
 
-  std::array<QLineEdit*, 21> Txt{};
   QPushButton* Command1 = nullptr;  // 批轉訂單
   QPushButton* Command2 = nullptr;  // 產品組成分析
   QPushButton* Command3 = nullptr;  // 產品庫存分析
   QPushButton* Command4 = nullptr;  // 產品加工計算
 
  protected:
-  // The save: its checks, the extra column cut to what it stores, the row with Nu; nothing else is written.
+  // The save's checks, then the extra column cut to what it stores.
   bool validateSave() override;
-  std::optional<records::RecordPostings> planSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  void recordSaved() override;
+  bool numbersAutomatically() const override { return settings_.autoNumber; }
 
   void prepareNewRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintQuote(); }
   void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
-  // Quotations are taxed at the purchase rate gTaxRateIn, as orders are.
-  double totalsTaxRate() const override;
 
   void mapFields() override;
   void wireHeader() override;

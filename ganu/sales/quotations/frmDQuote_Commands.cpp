@@ -22,10 +22,6 @@ namespace {
 
 const QString kQuoteKind = QStringLiteral("報價單");
 
-double settingNumber(const char* section, const char* key, const char* fallback) {
-  return text::readNumber(platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(fallback)));
-}
-
 // The line the current grid row holds, or nothing (with the message of `title`) on the caption row or a row
 // without a code.
 bool lineChosen(const grid::FlexGrid& fa, const QString& text, const QString& title) {
@@ -42,7 +38,7 @@ print::reports::TradeDocPrint frmDQuote::quotePrint() const {
   print::reports::TradeDocHeader& h = doc.header;
   h.field7 = Txt[17]->text();
   h.field8 = MBox_Imp[3]->text();
-  if (settingNumber("PrintSet", "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
+  if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
   h.paymentTerms = Comb[0]->currentText();
   if (!Txt[19]->text().isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + Txt[19]->text();
   return doc;
@@ -58,8 +54,8 @@ void frmDQuote::PrintQuote() {
   steps.defaultPage = 2;
   steps.feedMode = [&s] {
     s.gQuSmLines = 0;
-    if (settingNumber("PrintSet", "Prt71", "0") != 1) return s.gPrintMode;
-    s.gQuSmLines = text::clampToInt<qint16>(settingNumber("Settings", "QuSmLines", "14"));
+    if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71", "0") != 1) return s.gPrintMode;
+    s.gQuSmLines = text::clampToInt<qint16>(documents::wholeSetting(QStringLiteral("Settings"), "QuSmLines", "14"));
     return 4;  // the A4 quotation's feed
   };
   steps.build = [this] { return quotePrint(); };

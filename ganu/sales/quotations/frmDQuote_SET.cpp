@@ -12,13 +12,13 @@
 
 namespace ganu::quotations {
 
+// No stock mode: the quotation moves no stock.
 frmDQuote_SET::frmDQuote_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("Qut"), QString(), parent) {
-  setObjectName(QStringLiteral("frmDQuote_SET"));
   setWindowTitle(QStringLiteral("報價單設定"));
+  setObjectName(QStringLiteral("frmDQuote_SET"));
   placeCommonFrames();
-  Frame3 = frame("Frame3", "其他", QRect(120, 2040, 4300, 1100));
-  Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), inTwips(Frame3, 150, 300, 4000, 300),
-                                 QStringLiteral("顯示簡圖"));
+  // The picture option and the validity a new quotation starts with.
+  placePictureFrame(QRect(120, 2040, 4300, 1100), true);
   placeChild<QLabel>(Frame3, QString(), inTwips(Frame3, 150, 670, 1700, 300), QStringLiteral("有效期限預設："));
   Text3 = placeChild<QLineEdit>(Frame3, QStringLiteral("Text3"), inTwips(Frame3, 1850, 640, 2200, 330));
   QGroupBox* extra = frame("Frame4", "報價明細資料", QRect(4540, 2040, 4300, 1450));
@@ -37,7 +37,6 @@ frmDQuote_SET::frmDQuote_SET(QWidget* parent) : DocumentSettingsDialog(QStringLi
 }
 
 void frmDQuote_SET::loadOwn() {
-  Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
   Check2->setChecked(text::readNumber(get("Trade", key("Otr1"), "0")) == 1);
   Op[text::readNumber(get("Trade", key("Otr2"), "0")) == 0 ? 0 : 1]->setChecked(true);
   Text2->setText(get("Trade", key("Otr3"), "其他"));
@@ -45,7 +44,6 @@ void frmDQuote_SET::loadOwn() {
 }
 
 void frmDQuote_SET::saveOwn() {
-  put("Trade", key("ShowPic"), flagText(Check1->isChecked()));
   put("Trade", key("Otr1"), flagText(Check2->isChecked()));
   put("Trade", key("Otr2"), Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   put("Trade", key("Otr3"), Text2->text());

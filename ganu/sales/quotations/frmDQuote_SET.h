@@ -19,8 +19,6 @@ class frmDQuote_SET : public documents::DocumentSettingsDialog {
  public:
   explicit frmDQuote_SET(QWidget* parent = nullptr);
 
-  QGroupBox* Frame3 = nullptr;          // "其他"
-  QCheckBox* Check1 = nullptr;          // 顯示簡圖
   QLineEdit* Text3 = nullptr;           // 有效期限預設
   QCheckBox* Check2 = nullptr;          // 顯示其他資料
   std::array<QRadioButton*, 2> Op{};    // 0 加工類型, 1 自訂名稱

@@ -205,40 +205,24 @@ TEST_F(OrderTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndThe
     return rows(&Session::gConnSubTrade, "SELECT 編號, 總計 FROM 訂貨單 ORDER BY 編號") + "\n" +
            rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次");
   };
-  // The save of a new order of three lines: a header row and three line rows.
-  {
-    const std::string before = state();
-    frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnSubTrade, n);
-      prompter->clear();
-      w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_EQ(n, 5);  // the header and three lines were each refused once
-    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 = '1130115001'"), "3");
-  }
+  // The save of a new order of three lines: the header and three lines were each refused once.
+  frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
+  EXPECT_EQ(failEachWriteInTurn(
+                &Session::gConnSubTrade, [w] { w->RunToolbarKey(keys::Save); }, [w] { return browsing(w); }, state,
+                QStringLiteral("系統錯誤")),
+            5);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 = '1130115001'"), "3");
   // The delete of that order: the header row and its lines.
-  {
-    const std::string before = state();
-    frmDCusOrder* w = open();
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnSubTrade, n);
-      prompter->clear();
-      prompter->answers.push_back(Answer::Yes);
-      w->RunToolbarKey(keys::Delete);
-      if (state() != before) break;
-      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << n;
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_GT(n, 1);
-    EXPECT_EQ(state(), "O1 0\nO1 1 A");
-  }
+  const std::string saved = state();
+  EXPECT_GT(failEachWriteInTurn(
+                &Session::gConnSubTrade,
+                [&] {
+                  prompter->answers.push_back(Answer::Yes);
+                  w->RunToolbarKey(keys::Delete);
+                },
+                [&] { return state() != saved; }, state, QStringLiteral("系統錯誤")),
+            1);
+  EXPECT_EQ(state(), "O1 0\nO1 1 A");
 }
 
 TEST_F(OrderTest, AnEmptyTableOpensWithoutDataAndTheActionButtonsFollowTheMode) {

@@ -4,25 +4,14 @@
 #include <QPushButton>
 
 #include "ganu/core/ShortageAnalysis.h"
+#include "tests/support/RecordingShortageDialog.h"
 #include "ganu/sales/quotations/QuoteStock.h"
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 
 namespace ganu::quotations::quotetest {
 namespace {
 
-class RecordingShortageDialog : public ShortageDialog {
- public:
-  void setKind(const QString& k) override { kind = k; }
-  void setStockModeText(const QString& t) override { modeText = t; }
-  int showModal(int ks, int rows) override {
-    ++shown;
-    ksMode = ks;
-    rowCount = rows;
-    return 0;
-  }
-  QString kind = QStringLiteral("?"), modeText;
-  int shown = 0, ksMode = -1, rowCount = -1;
-};
+using test::RecordingShortageDialog;
 
 class QuoteStockTest : public QuoteTest {
  protected:

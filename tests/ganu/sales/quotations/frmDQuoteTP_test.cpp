@@ -185,19 +185,15 @@ TEST_F(CalculatorTest, AWriteBackNeedsTheProductRightsAndRefusesOverAnotherWorks
 
 TEST_F(CalculatorTest, AFailureAtEveryWriteOfAWriteBackLeavesTheProductAndItsRouteAsTheyWere) {
   installWriteCounters({{&Session::gConnMaster, {"產品", "產品加工流程"}}});
-  const std::string before = product("A") + "\n" + route("A");
   auto w = calculator("A", "A名", 1);
-  int n = 1;
-  for (;; ++n) {
-    failAt(&Session::gConnMaster, n);
-    prompter->clear();
-    prompter->queue(Answer::Yes);
-    w->Command1->click();
-    if (prompter->last().text == QStringLiteral("回存產品資料完成！")) break;
-    ASSERT_EQ(product("A") + "\n" + route("A"), before) << "write " << n;
-    EXPECT_EQ(prompter->last().title, "回存");
-    ASSERT_LT(n, 20);
-  }
+  const int n = failEachWriteInTurn(
+      &Session::gConnMaster,
+      [&] {
+        prompter->queue(Answer::Yes);
+        w->Command1->click();
+      },
+      [&] { return prompter->last().text == QStringLiteral("回存產品資料完成！"); },
+      [&] { return product("A") + "\n" + route("A"); }, QStringLiteral("回存"));
   EXPECT_EQ(n, 7);  // the product, three old route rows and two new ones were each refused once
   EXPECT_EQ(route("A"), "1 車床 2 30 自製|2 烤漆 1 40 委外");
 }

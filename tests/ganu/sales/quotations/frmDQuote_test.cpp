@@ -264,45 +264,30 @@ TEST_F(QuoteTest, ADeletedQuotationTakesItsLinesWithIt) {
 }
 
 TEST_F(QuoteTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndTheRetryStoresOnce) {
-  const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"報價單", "報價單明細"}}};
+  installWriteCounters({{&Session::gConnSubTrade, {"報價單", "報價單明細"}}});
   storeQuote(QStringLiteral("Q1"), {{QStringLiteral("A"), 1}});
-  installWriteCounters(files);
   const auto state = [this] {
-    return rows(&Session::gConnSubTrade, "SELECT 編號, 總計 FROM 報價單 ORDER BY 編號") + "\n" +
+    return rows(&Session::gConnSubTrade, "SELECT 編號, 總計, 有效期限 FROM 報價單 ORDER BY 編號") + "\n" +
            rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 報價單明細 ORDER BY 編號, 項次");
   };
-  {
-    const std::string before = state();
-    frmDQuote* w = newQuote({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}});
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnSubTrade, n);
-      prompter->clear();
-      w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_EQ(n, 4);  // the header and two lines were each refused once
-    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 報價單明細 WHERE 編號 = '1130115001'"), "2");
-  }
-  {
-    const std::string before = state();
-    frmDQuote* w = open();
-    int n = 1;
-    for (;; ++n) {
-      failAt(&Session::gConnSubTrade, n);
-      prompter->clear();
-      prompter->answers.push_back(Answer::Yes);
-      w->RunToolbarKey(keys::Delete);
-      if (state() != before) break;
-      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << n;
-      ASSERT_LT(n, 20);
-    }
-    EXPECT_GT(n, 1);
-    EXPECT_EQ(state(), "Q1 0\nQ1 1 A");
-  }
+  // A new quotation of two lines: its header and both lines were each refused once, then it is stored once.
+  frmDQuote* w = newQuote({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}});
+  const int saved = failEachWriteInTurn(
+      &Session::gConnSubTrade, [w] { w->RunToolbarKey(keys::Save); }, [w] { return browsing(w); }, state,
+      QStringLiteral("系統錯誤"));
+  EXPECT_EQ(saved, 4);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 報價單明細 WHERE 編號 = '1130115001'"), "2");
+  // Its delete takes the header and the lines together or not at all.
+  const std::string before = state();
+  const int deleted = failEachWriteInTurn(
+      &Session::gConnSubTrade,
+      [&] {
+        prompter->queue(Answer::Yes);
+        w->RunToolbarKey(keys::Delete);
+      },
+      [&] { return state() != before; }, state, QStringLiteral("系統錯誤"));
+  EXPECT_EQ(deleted, 4);
+  EXPECT_EQ(state(), "Q1 0 15天\nQ1 1 A");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "ganu/documents/SalesDocumentWindow.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+
+namespace ganu::documents {
+
+SalesDocumentWindow::SalesDocumentWindow(Parameters parameters, QString newProductPrice, QWidget* parent)
+    : DocumentWindow(std::move(parameters), parent), newProductPrice_(std::move(newProductPrice)) {}
+
+bool SalesDocumentWindow::validateSave() {
+  if (!checkNumberFilled()) return false;
+  if (!checkPartnerOnSave()) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts(newProductPrice_);
+  return true;
+}
+
+std::optional<records::RecordPostings> SalesDocumentWindow::planSave() {
+  if (!checkTypedNumberFree()) return std::nullopt;
+  records::RecordPostings postings;
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
+}
+
+void SalesDocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, numbersAutomatically());
+}
+
+void SalesDocumentWindow::recordSaved() { TxtFind->setFocus(); }
+
+void SalesDocumentWindow::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+}
+
+double SalesDocumentWindow::totalsTaxRate() const { return session().gTaxRateIn; }
+
+std::vector<QPushButton*> SalesDocumentWindow::placeSalesBasicPage(
+    QWidget* page, const char* numberLabel, const char* dateLabel, const char* box3Label,
+    std::initializer_list<std::pair<const char*, const char*>> commands) {
+  placeNumberRow(page, numberLabel, dateLabel);
+  placePartnerRows(page);
+  placeLabel(page, box3Label, 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2200);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
+  placeCurrencyRow(page, 1610);
+  placeLabel(page, "預交日期：", 3450, 1610);
+  placeDateBox(page, 3, 4550, 1610);
+  placeNoteBox(page);
+  std::vector<QPushButton*> buttons;
+  int top = 450;
+  for (const auto& [name, caption] : commands) {
+    buttons.push_back(placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360),
+                                              QString::fromUtf8(caption)));
+    top += 380;
+  }
+  return buttons;
+}
+
+void SalesDocumentWindow::wireSalesHeader() {
+  wireTradeHeader(QStringLiteral("客戶"));
+  setEnter(Txt7, Txt[8]);
+  setEnter(Txt[8], Txt[9]);
+  setEnter(Txt[9], Txt[10]);
+}
+
+}  // namespace ganu::documents
