@@ -7,11 +7,20 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/records/FieldMap.h"
 
 namespace ganu::documents {
 
-SalesDocumentWindow::SalesDocumentWindow(Parameters parameters, QString newProductPrice, QWidget* parent)
-    : DocumentWindow(std::move(parameters), parent), newProductPrice_(std::move(newProductPrice)) {}
+SalesDocumentWindow::Parameters SalesDocumentWindow::parametersOf(const Kind& kind) {
+  Parameters p = tradeParameters(
+      kind.functionItem, QString::fromUtf8(kind.kind), QString::fromUtf8(kind.title), &Session::gConnSubTrade,
+      QString::fromUtf8(kind.numberingKey));
+  p.heightTwips = kind.heightTwips;
+  return p;
+}
+
+SalesDocumentWindow::SalesDocumentWindow(const Kind& kind, QWidget* parent)
+    : DocumentWindow(parametersOf(kind), parent), newProductPrice_(QString::fromUtf8(kind.newProductPrice)) {}
 
 bool SalesDocumentWindow::validateSave() {
   if (!checkNumberFilled()) return false;
@@ -41,6 +50,11 @@ void SalesDocumentWindow::prepareNewRecord() {
   Txt[4]->setText(session().gUserName);
 }
 
+void SalesDocumentWindow::applyModeEditability(records::RecordMode mode) {
+  DocumentWindow::applyModeEditability(mode);
+  for (QPushButton* command : browseOnly_) command->setEnabled(mode == records::RecordMode::Browse);
+}
+
 double SalesDocumentWindow::totalsTaxRate() const { return session().gTaxRateIn; }
 
 std::vector<QPushButton*> SalesDocumentWindow::placeSalesBasicPage(
@@ -65,6 +79,30 @@ std::vector<QPushButton*> SalesDocumentWindow::placeSalesBasicPage(
     top += 380;
   }
   return buttons;
+}
+
+DocumentLines& SalesDocumentWindow::setSalesLines(records::LineMap& lines, const LineColumns& columns,
+                                                  const char* pickKind, QLineEdit* linkBox) {
+  LineContext context;
+  context.pickKind = QString::fromUtf8(pickKind);
+  context.documentTable = parameters().headerTable;
+  context.partner = [this] { return Txt[1]->text(); };
+  context.sourceLink = [linkBox] { return linkBox->text(); };
+  return setDocumentLines(lines, columns, context);
+}
+
+records::FieldMap& SalesDocumentWindow::mapSalesFields(std::initializer_list<std::pair<const char*, int>> texts) {
+  auto* fields = new records::FieldMap(this);
+  for (const auto& [column, i] : texts) fields->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields);
+  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
+  for (size_t i = 0; i < 4; ++i) fields->add({QString::fromUtf8(dates[i]), MBox_Imp[i], records::FieldKind::Date});
+  fields->add({QStringLiteral("付款方式"), Comb[0]});
+  fields->add({QStringLiteral("幣別"), Comb[1]});
+  fields->add({QStringLiteral("稅金種類"), OpGroup, records::FieldKind::Choice});
+  setFieldMap(fields);
+  return *fields;
 }
 
 void SalesDocumentWindow::wireSalesHeader() {

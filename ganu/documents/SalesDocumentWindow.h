@@ -9,6 +9,10 @@
 
 class QPushButton;
 
+namespace ganu::records {
+class FieldMap;
+}
+
 namespace ganu::documents {
 
 // A sales document that comes before the delivery and moves no stock, posts no voucher and writes no invoice (the
@@ -22,8 +26,16 @@ class SalesDocumentWindow : public DocumentWindow {
   std::array<QLineEdit*, 21> Txt{};
 
  protected:
-  // `newProductPrice`: the 產品 column the line price of a missing product is offered as (成本, 售價).
-  SalesDocumentWindow(Parameters parameters, QString newProductPrice, QWidget* parent);
+  // What a sales document window is.
+  struct Kind {
+    int functionItem = 0;
+    const char* kind = "";             // the header table, also the function name ("報價單")
+    const char* title = "";            // the mode display's caption word ("報價單管理")
+    const char* numberingKey = "";     // Trade / <key>: automatic numbering
+    int heightTwips = 0;               // the designed client height
+    const char* newProductPrice = "";  // the 產品 column a missing product's line price is offered as (成本, 售價)
+  };
+  SalesDocumentWindow(const Kind& kind, QWidget* parent);
 
   // The window's numbering setting as it stands at the save.
   virtual bool numbersAutomatically() const = 0;
@@ -33,6 +45,8 @@ class SalesDocumentWindow : public DocumentWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void recordSaved() override;
   void prepareNewRecord() override;
+  // The browse-only action buttons follow the mode.
+  void applyModeEditability(records::RecordMode mode) override;
   QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
@@ -42,11 +56,22 @@ class SalesDocumentWindow : public DocumentWindow {
   std::vector<QPushButton*> placeSalesBasicPage(QWidget* page, const char* numberLabel, const char* dateLabel,
                                                 const char* box3Label,
                                                 std::initializer_list<std::pair<const char*, const char*>> commands);
+  // The line editing of a sales document: products picked under `pickKind`, history prices from its own header
+  // table, the customer in Txt(1); deleting a line asks first while `linkBox` (批轉單號) names linked documents.
+  DocumentLines& setSalesLines(records::LineMap& lines, const LineColumns& columns, const char* pickKind,
+                               QLineEdit* linkBox);
+  // Action buttons that work on the stored document (conversions, the stock analysis): usable while browsing only.
+  void setBrowseOnlyCommands(std::vector<QPushButton*> commands) { browseOnly_ = std::move(commands); }
+  // The field map of the header: the text boxes (column, Txt index) the window names, then what every sales document
+  // has: the note, the money boxes, the four dates, payment, currency and the tax kind.
+  records::FieldMap& mapSalesFields(std::initializer_list<std::pair<const char*, int>> texts);
   // The header's wiring with the customer lookup; the note and the first two money boxes walk on to the next box.
   void wireSalesHeader();
 
  private:
+  static Parameters parametersOf(const Kind& kind);
   QString newProductPrice_;
+  std::vector<QPushButton*> browseOnly_;
 };
 
 }  // namespace ganu::documents

@@ -33,14 +33,8 @@ const documents::ColumnWidthSetting& widthSetting() {
 
 }  // namespace
 
-frmDCusOrder::Parameters frmDCusOrder::parametersOfOrder() {
-  Parameters p = tradeParameters(22, QStringLiteral("訂貨單"), QStringLiteral("訂貨管理"), &Session::gConnSubTrade,
-                                 QStringLiteral("OrdANum"));
-  p.heightTwips = 8145;
-  return p;
-}
-
-frmDCusOrder::frmDCusOrder(QWidget* parent) : SalesDocumentWindow(parametersOfOrder(), QStringLiteral("成本"), parent) {
+frmDCusOrder::frmDCusOrder(QWidget* parent)
+    : SalesDocumentWindow({22, "訂貨單", "訂貨管理", "OrdANum", 8145, "成本"}, parent) {
   setObjectName(QStringLiteral("frmDCusOrder"));
   useSettingsDialog<frmDCusOrder_SET>();
   settings_ = LoadOrderSettings();
@@ -61,6 +55,7 @@ QWidget* frmDCusOrder::buildBasicPage() {
   Command1 = commands[0];
   Command2 = commands[1];
   Command3 = commands[2];
+  setBrowseOnlyCommands(commands);
   return page;
 }
 
@@ -94,32 +89,16 @@ void frmDCusOrder::buildLines() {
   columns.other = -1;
   columns.note = 13;
   columns.record = -1;
-  documents::LineContext context;
-  context.pickKind = QStringLiteral("訂貨");
-  context.documentTable = QStringLiteral("訂貨單");
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[17]->text(); };
-  setDocumentLines(lines, columns, context);
+  setSalesLines(lines, columns, "訂貨", Txt[17]);
 }
 
 void frmDCusOrder::mapFields() {
-  fields_ = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0},  {"廠商編號", 1}, {"廠商名稱", 2}, {"製單員", 4},
-                                               {"業務員", 5}, {"部門", 6},     {"客戶單號", 3}, {"批轉來源", 16},
-                                               {"備註", 18},  {"匯率", 20}};
-  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
-  fields_->add({QStringLiteral("批轉單號"), Txt[17], FieldKind::Text, {}, FieldAccess::Locked});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  records::FieldMap& fields = mapSalesFields({{"編號", 0}, {"廠商編號", 1}, {"廠商名稱", 2}, {"製單員", 4}, {"業務員", 5},
+                                              {"部門", 6}, {"客戶單號", 3}, {"批轉來源", 16}, {"備註", 18}, {"匯率", 20}});
+  fields.add({QStringLiteral("批轉單號"), Txt[17], FieldKind::Text, {}, FieldAccess::Locked});
   // The partial-delivery box keeps the tick of the order shown before when a new order starts.
-  fields_->add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
-  setFieldMap(fields_);
+  fields.add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
 }
 
 void frmDCusOrder::wireHeader() {
@@ -149,9 +128,7 @@ void frmDCusOrder::prepareNewRecord() {
 
 void frmDCusOrder::applyModeEditability(RecordMode m) {
   SalesDocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  for (QPushButton* command : {Command1, Command2, Command3}) command->setEnabled(!edit);
-  Chk[0]->setEnabled(edit);
+  Chk[0]->setEnabled(m != RecordMode::Browse);
 }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }

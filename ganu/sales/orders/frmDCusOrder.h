@@ -25,7 +25,6 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   // Lays the grid out anew, empty.
   void ResetLineGrid();
   const OrderSettings& settings() const { return settings_; }
-  static Parameters parametersOfOrder();
   // The production-control hand-over of the order on display; none registered: nothing happens.
   std::function<void(QWidget* parent, const QString& orderNo)> handOverToProduction;
 
@@ -61,7 +60,6 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
  private:
 
   OrderSettings settings_;
-  records::FieldMap* fields_ = nullptr;
 };
 
 }  // namespace ganu::orders

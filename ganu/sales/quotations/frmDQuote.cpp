@@ -25,14 +25,8 @@ constexpr int kExtra = 10;
 
 }  // namespace
 
-frmDQuote::Parameters frmDQuote::parametersOfQuote() {
-  Parameters p = tradeParameters(23, QStringLiteral("報價單"), QStringLiteral("報價單管理"), &Session::gConnSubTrade,
-                                 QStringLiteral("QutANum"));
-  p.heightTwips = 8100;
-  return p;
-}
-
-frmDQuote::frmDQuote(QWidget* parent) : SalesDocumentWindow(parametersOfQuote(), QStringLiteral("售價"), parent) {
+frmDQuote::frmDQuote(QWidget* parent)
+    : SalesDocumentWindow({23, "報價單", "報價單管理", "QutANum", 8100, "售價"}, parent) {
   setObjectName(QStringLiteral("frmDQuote"));
   settings_ = LoadQuoteSettings();
   useSettingsDialog<frmDQuote_SET>();
@@ -59,6 +53,9 @@ QWidget* frmDQuote::buildBasicPage() {
   Command2 = commands[1];
   Command3 = commands[2];
   Command4 = commands[3];
+  // The conversion and the stock analysis work on the stored quotation; the composition and the calculator on any
+  // line, in every mode.
+  setBrowseOnlyCommands({Command1, Command3});
   return page;
 }
 
@@ -90,27 +87,13 @@ void frmDQuote::buildLines() {
   columns.note = kLineNote;
   columns.record = -1;
   columns.notePhrases = false;  // the phrase keys act in the last column only
-  documents::LineContext context;
-  context.pickKind = QStringLiteral("報價");
-  context.documentTable = QStringLiteral("報價單");
-  context.partner = [this] { return Txt[1]->text(); };
-  setDocumentLines(lines, columns, context);
+  setSalesLines(lines, columns, "報價", Txt[3]);  // the orders made from the quotation
 }
 
 void frmDQuote::mapFields() {
-  fields_ = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
-                                               {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"客戶單號", 16},
-                                               {"有效期限", 17}, {"備註", 18},    {"價格條件", 19}, {"匯率", 20}};
-  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  setFieldMap(fields_);
+  // 批轉單號 is typed here as well; 有效期限 and 價格條件 are the quotation's own.
+  mapSalesFields({{"編號", 0}, {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3}, {"製單員", 4}, {"業務員", 5},
+                  {"部門", 6}, {"客戶單號", 16}, {"有效期限", 17}, {"備註", 18}, {"價格條件", 19}, {"匯率", 20}});
 }
 
 void frmDQuote::wireHeader() {
@@ -139,14 +122,6 @@ void frmDQuote::prepareNewRecord() {
   const Filling quiet(*this);
   SalesDocumentWindow::prepareNewRecord();
   Txt[17]->setText(settings_.validity);
-}
-
-void frmDQuote::applyModeEditability(RecordMode m) {
-  SalesDocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  // The conversion and the stock analysis work on the stored quotation; the composition and the calculator on
-  // any line.
-  for (QPushButton* command : {Command1, Command3}) command->setEnabled(!edit);
 }
 
 bool frmDQuote::validateSave() {

@@ -21,10 +21,6 @@ class frmDQuote : public documents::SalesDocumentWindow {
   explicit frmDQuote(QWidget* parent = nullptr);
   ~frmDQuote() override;
 
-  // Lays the grid out anew, empty.
-  void ResetLineGrid();
-  const QuoteSettings& settings() const { return settings_; }
-  static Parameters parametersOfQuote();
   // The conversion of the quotation on display into a customer order; none registered: nothing happens.
   std::function<void(QWidget* parent, const QString& quoteNo)> convertToOrder;
   // The processing-cost calculator over one line; replaced in tests. It returns the price to take into the line,
@@ -32,6 +28,9 @@ class frmDQuote : public documents::SalesDocumentWindow {
   std::function<std::optional<double>(QWidget* parent, const QString& code, const QString& name, double quantity,
                                       bool mayTakePrice)>
       costCalculator;
+  const QuoteSettings& settings() const { return settings_; }
+  // Lays the grid out anew, empty.
+  void ResetLineGrid();
 
   // 產品加工計算: the calculator for the current line; a price taken becomes the line's price and amount.
   void calculateProcessingCost();
@@ -48,21 +47,21 @@ class frmDQuote : public documents::SalesDocumentWindow {
   QPushButton* Command4 = nullptr;  // 產品加工計算
 
  protected:
-  // The save's checks, then the extra column cut to what it stores.
-  bool validateSave() override;
-  bool numbersAutomatically() const override { return settings_.autoNumber; }
-
-  void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
-  std::optional<QString> chooseRecordToFind() override;
-  void printRecord() override { PrintQuote(); }
-  void reloadSettings() override;
-
-  void mapFields() override;
-  void wireHeader() override;
+  // The form: the header pages with the four action buttons, the lines with the extra column, the field map.
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
+
+  // The save's checks, then the extra column cut to what it stores.
+  bool validateSave() override;
+  bool numbersAutomatically() const override { return settings_.autoNumber; }
+  // A new quotation starts with the default validity.
+  void prepareNewRecord() override;
+  void reloadSettings() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void printRecord() override { PrintQuote(); }
 
  private:
   // The print header values of the quotation: validity, promised date, payment and price terms.
@@ -70,7 +69,6 @@ class frmDQuote : public documents::SalesDocumentWindow {
 
   QuoteSettings settings_;
   QString processTypes_;  // the extra column's drop-down, read once when the window opens
-  records::FieldMap* fields_ = nullptr;
 };
 
 }  // namespace ganu::quotations

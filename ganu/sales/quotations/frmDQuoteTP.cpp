@@ -216,16 +216,19 @@ void frmDQuoteTP::resizeEvent(QResizeEvent* event) {
   Cmd_Cancel->setGeometry(twipsRect(this, w - 2100, h - 505, 1900, 400));
 }
 
+void frmDQuoteTP::start(const QString& code, const QString& name, double quantity, bool mayTakePrice) {
+  sPrteNu = code;
+  sPrteNa = name;
+  sPrteQs = quantity;
+  sSetPr = mayTakePrice;
+  load();
+}
+
 std::optional<double> runProcessingCostCalculator(QWidget* parent, const QString& code, const QString& name,
                                                   double quantity, bool mayTakePrice) {
   frmDQuoteTP calculator(parent);
-  calculator.sPrteNu = code;
-  calculator.sPrteNa = name;
-  calculator.sPrteQs = quantity;
-  calculator.sSetPr = mayTakePrice;
-  calculator.load();
-  calculator.exec();
-  if (calculator.sYn != 1) return std::nullopt;
+  calculator.start(code, name, quantity, mayTakePrice);
+  if (calculator.exec() != QDialog::Accepted || calculator.sYn != 1) return std::nullopt;
   return calculator.sPrteQs;
 }
 

@@ -32,6 +32,8 @@ class frmDQuoteTP : public QDialog {
   bool sSetPr = false;   // the price may be taken into the line
   int sYn = 0;           // 1: take the new price
 
+  // Sets the members and loads.
+  void start(const QString& code, const QString& name, double quantity, bool mayTakePrice);
   // Fills the window from the members and the databases (a failure shows "number description" titled "錯誤"
   // and leaves what was filled so far).
   void load();

@@ -28,11 +28,7 @@ class CalculatorTest : public QuoteTest {
 
   std::unique_ptr<frmDQuoteTP> calculator(const char* code, const char* name, double quantity, bool setPrice = true) {
     auto w = std::make_unique<frmDQuoteTP>();
-    w->sPrteNu = QString::fromUtf8(code);
-    w->sPrteNa = QString::fromUtf8(name);
-    w->sPrteQs = quantity;
-    w->sSetPr = setPrice;
-    w->load();
+    w->start(QString::fromUtf8(code), QString::fromUtf8(name), quantity, setPrice);
     return w;
   }
   static QString column(const frmDQuoteTP& w, int col) {
