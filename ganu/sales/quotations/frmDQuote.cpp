@@ -62,12 +62,12 @@ QWidget* frmDQuote::buildBasicPage() {
 QWidget* frmDQuote::buildAdvancedPage() {
   QWidget* page = newPage("Page2");
   // Left: the customer's reference, the planned date and payment; right: validity, price terms and remarks.
-  placeLabelledBox(page, "客戶單號：", 120, 16, 1100, 90, 2000);
+  placeLabelledBox(page, "客戶單號：", 120, 16, 1250, 90, 1900);
   placeLabel(page, "計畫日期：", 120, 470);
   placeDateBox(page, 2, 1100, 470);
   placePaymentList(page, 1100, 850);
-  placeLabelledBox(page, "有效期限：", 3450, 17, 4450, 90, 2000);
-  placeLabelledBox(page, "價格條件：", 3450, 19, 4450, 470, 2000);
+  placeLabelledBox(page, "有效期限：", 3400, 17, 4550, 90, 1900);
+  placeLabelledBox(page, "價格條件：", 3400, 19, 4550, 470, 1900);
   placeLabelledBox(page, "備註：", 6700, 18, 7400, 90, 4055);
   return page;
 }

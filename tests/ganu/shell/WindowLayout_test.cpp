@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/sales/quotations/frmDQuote.h"
+#include "ganu/sales/quotations/frmDQuoteTP.h"
+#include "ganu/sales/quotations/frmDQuote_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -266,8 +269,22 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The quotation: both header tabs; the processing-cost calculator over a product of the route.
+    quotations::frmDQuote quote;
+    quote.show();
+    for (int tab = 0; tab < quote.SSTab1->count(); ++tab) {
+      quote.SSTab1->setCurrentIndex(tab);
+      check(&quote);
+    }
+    quotations::frmDQuoteTP calculator;
+    calculator.start(QStringLiteral("P1"), QStringLiteral("產品一"), 10, true);
+    calculator.show();
+    check(&calculator);
+  }
+  checkNew<quotations::frmDQuote_SET>();
   checkNew<documents::frmDDPsAm>();
-  EXPECT_EQ(checked, 67);
+  EXPECT_EQ(checked, 71);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
