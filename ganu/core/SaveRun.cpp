@@ -29,9 +29,12 @@ void addFile(std::vector<ConnectionMember>& files, ConnectionMember file) {
   if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
 }
 
-SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others) : session_(&session()) {
+SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others,
+                 const std::vector<OtherFile>& otherFiles)
+    : session_(&session()) {
   if (session_->openSaveRun) {
     join(*session_->openSaveRun, home, others);
+    if (missingFile_.isEmpty() && !otherFiles.empty()) missingFile_ = otherFiles.front().alias;
     return;
   }
   connection_ = &openConnection(home);
@@ -41,6 +44,10 @@ SaveRun::SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& oth
     const QString alias = aliasOf(member);
     files_.push_back({member, alias});
     attachments_.push_back({alias, openConnection(member).path(), isDurable(fileOf(member))});
+  }
+  for (const OtherFile& file : otherFiles) {
+    otherAliases_ << file.alias;
+    attachments_.push_back({file.alias, file.path, true});
   }
   session_->openSaveRun = this;
 }
@@ -76,6 +83,11 @@ QString SaveRun::table(ConnectionMember file, const QString& name) const {
   for (const File& f : files_)
     if (f.member == file) return db::quoteId(f.alias) + QLatin1Char('.') + db::quoteId(name);
   throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：") + name);
+}
+
+QString SaveRun::table(const OtherFile& file, const QString& name) const {
+  if (!otherAliases_.contains(file.alias)) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：") + name);
+  return db::quoteId(file.alias) + QLatin1Char('.') + db::quoteId(name);
 }
 
 bool runShowingErrors(const std::function<void()>& work) {

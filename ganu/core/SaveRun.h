@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -27,6 +28,17 @@ class SaveRun;
 template <class Work>
 auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work);
 
+// A database file that is none of the session's files but is written in the same run (the production program's
+// database, which the order hand-over writes): attached under `alias` by its path. The caller has opened and
+// checked it first; a run that joins an open run cannot name one.
+struct OtherFile {
+  QString alias;
+  QString path;
+};
+template <class Work>
+auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others,
+               const std::vector<OtherFile>& otherFiles, Work&& work);
+
 class SaveRun {
  public:
   SaveRun(const SaveRun&) = delete;
@@ -36,6 +48,8 @@ class SaveRun {
   // The name of a table of one of the run's files for SQL text: "main"."出貨單", "Ganu"."產品". A file that is
   // not part of the run raises RuntimeError 5.
   QString table(ConnectionMember file, const QString& name) const;
+  // The same for a table of one of the run's other files, named by its alias.
+  QString table(const OtherFile& file, const QString& name) const;
   bool holds(ConnectionMember file) const;
   // True when this run joined a run that was open when it was made.
   bool joined() const { return tx_->joined(); }
@@ -49,10 +63,12 @@ class SaveRun {
 
  private:
   template <class Work>
-  friend auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work);
+  friend auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others,
+                        const std::vector<OtherFile>& otherFiles, Work&& work);
   // Works out the run's files: the file of `home` and each of `others` once (the home file is never attached),
   // or, while a run of the session is open, the open run's connection, which must hold them all.
-  explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {});
+  explicit SaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others = {},
+                   const std::vector<OtherFile>& otherFiles = {});
 
   struct File {
     ConnectionMember member;
@@ -63,6 +79,7 @@ class SaveRun {
   void requireFiles() const;
   Session* session_;
   std::vector<File> files_;
+  QStringList otherAliases_;
   db::Connection* connection_ = nullptr;
   std::vector<db::SaveTransaction::Attachment> attachments_;  // none for a run that joins
   QString missingFile_;  // a file a joining run names and the open run lacks
@@ -74,13 +91,19 @@ class SaveRun {
 // outside the database layer runs through this (or the record-window base's own run). The transaction is the
 // database layer's own (db::inTransaction), which begins, joins and commits it.
 template <class Work>
-auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work) {
-  SaveRun run(home, others);
+auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others,
+               const std::vector<OtherFile>& otherFiles, Work&& work) {
+  SaveRun run(home, others, otherFiles);
   return db::inTransaction(*run.connection_, run.attachments_, [&](db::SaveTransaction& tx) {
     run.tx_ = &tx;
     run.requireFiles();
     return work(run);
   });
+}
+
+template <class Work>
+auto inSaveRun(ConnectionMember home, const std::vector<ConnectionMember>& others, Work&& work) {
+  return inSaveRun(home, others, {}, std::forward<Work>(work));
 }
 
 // The files a run needs, the home file first, each once.

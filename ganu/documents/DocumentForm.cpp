@@ -162,6 +162,8 @@ void DocumentWindow::windowClosing() {
 
 void DocumentWindow::focusAfterCancel() { TxtFind->setFocus(); }
 
+void DocumentWindow::recordSaved() { TxtFind->setFocus(); }
+
 DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, const QString& kind, const QString& title,
                                                           ConnectionMember database, const QString& numberingKey) {
   Parameters p;
@@ -320,13 +322,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   label("%", 3200, 150, 250);
   label("合    計：", 3500, 150);
   placeBox(f, 11, 4400, 150, 1400);
-  OpGroup = new QButtonGroup(this);
-  const char* taxes[] = {"免稅", "內含", "外加"};
-  for (int i = 0; i < 3; ++i) {
-    Op[size_t(i)] = placeChild<QRadioButton>(f, QStringLiteral("Op%1").arg(i), twips(5900 + 820 * i, 150, 820, 330),
-                                             QString::fromUtf8(taxes[i]));
-    OpGroup->addButton(Op[size_t(i)], i);
-  }
+  placeTaxOptions(f, 5900, 150);
   label("現    收：", 8400, 150);
   placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
   label("折讓額：", 120, 570);
@@ -340,6 +336,16 @@ void DocumentWindow::buildTotalsFrame(int top) {
   connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
   connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });
   setMoneyBoxes({txt_[8], txt_[9], txt_[10], txt_[11], txt_[12], txt_[13], txt_[14], txt_[15], OpGroup});
+}
+
+void DocumentWindow::placeTaxOptions(QWidget* frame, int left, int top) {
+  OpGroup = new QButtonGroup(this);
+  const char* taxes[] = {"免稅", "內含", "外加"};
+  for (int i = 0; i < 3; ++i) {
+    Op[size_t(i)] = placeChild<QRadioButton>(frame, QStringLiteral("Op%1").arg(i), twips(left + 820 * i, top, 820, 330),
+                                             QString::fromUtf8(taxes[i]));
+    OpGroup->addButton(Op[size_t(i)], i);
+  }
 }
 
 records::LineMap& DocumentWindow::setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own) {

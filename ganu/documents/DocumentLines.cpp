@@ -148,6 +148,7 @@ void DocumentLines::copyLineAbove() {
   if (!editing() || r < 2) return;
   for (int col : {c_.code, c_.name, c_.stock, c_.unit, c_.price, c_.newStock})
     if (col >= 0) g.setTextMatrix(r, col, g.TextMatrix(r - 1, col));
+  for (int col : c_.copied) g.setTextMatrix(r, col, g.TextMatrix(r - 1, col));
   g.setTextMatrix(r, c_.quantity, qty(0));
   g.setTextMatrix(r, c_.amount, price(0));
   if (r == g.Rows() - 1) {
@@ -251,7 +252,7 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     return;
   }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
-  if (s.gPickCnt > 0) grid().select(row, c_.quantity);
+  if (s.gPickCnt > 0) grid().select(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
 }
 
 void DocumentLines::focusEntryRow() {
@@ -284,7 +285,7 @@ void DocumentLines::fillProduct(int row, int pick) {
   if (row >= g.Rows()) return;
   const QString code = b[pick];
   const double stock = text::readNumber(b[pick + 200]);
-  double unitPrice = text::readNumber(b[pick + 400]);
+  double unitPrice = text::readNumber(b[pick + (rules.pickCost ? 500 : 400)]);
   if (rules.historyPrice) {
     const double last = GetLastUnitPrice(code, context_.documentTable, context_.partner ? context_.partner() : QString());
     if (last != 0) unitPrice = last;
@@ -338,7 +339,9 @@ bool DocumentLines::validateEdit(int col, QString& text) const {
 void DocumentLines::afterEdit(int row, int col) {
   grid::FlexGrid& g = grid();
   const bool lookup = std::exchange(lookupPending_, false);
-  if (col == c_.code || col == c_.name) {
+  if (context_.ownAfterEdit && context_.ownAfterEdit(row, col)) {
+    // the window's own rule
+  } else if (col == c_.code || col == c_.name) {
     if (col == c_.code && row == g.Rows() - 1) {
       g.setTextMatrix(row, c_.lineNo, QString::number(row));
       appendEntryRow();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordPattern.h"
@@ -37,6 +38,7 @@ struct LineColumns {
   int note = 11;
   int record = 12;  // the hidden link record, the grid's last column
   bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
+  std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
 };
 
 // The options of the lines, as the window's settings load reads them.
@@ -48,6 +50,8 @@ struct LineRules {
   bool unlinkWorkOrders = false;  // deleting a line in an edit queues it for the work-order unlinking
   bool unlinkOrders = false;      // ... for the order unlinking
   bool showPictures = false;      // a loaded line shows its product's picture in the name cell
+  bool pickCost = false;          // a product entered takes its cost (合計成本) as the price, not its selling price
+  int columnAfterPick = -1;       // the current column after a lookup filled its products; -1: the quantity
 };
 
 // What the lines need of their window.
@@ -58,6 +62,9 @@ struct LineContext {
   std::function<QString()> partner;     // the header's partner code
   std::function<QString()> sourceLink;  // the header's 批轉單號
   std::function<void()> totalsChanged;  // the lines' amounts changed: recompute the totals
+  // The window's own rule for the end of an edit of a column (before the common ones); true when it handled the
+  // column. The totals are recomputed after it either way.
+  std::function<bool(int row, int col)> ownAfterEdit;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.

@@ -116,12 +116,12 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
+  if (Check1) Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
+  loadOwn();
   if (hasStockMode()) {
     const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
     Op4[size_t(mode)]->setChecked(true);
   }
-  if (Check1) Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
-  loadOwn();
   stockModeChosen();
 }
 

@@ -199,7 +199,6 @@ void DocumentWindow::clearForm() {
 
 void DocumentWindow::prepareNewRecord() {
   rememberedRate_ = 1;
-  focusFirstBox_ = true;
   if (partner_.info) partner_.info->setToolTip(QString());
   if (money_.taxMode)
     if (QAbstractButton* b = money_.taxMode->button(session().gDefTax)) b->setChecked(true);
@@ -243,23 +242,17 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
     if (list) list->setEnabled(edit);
   if (documentLines_) documentLines_->modeChanged();
   if (noteBoxExpanded()) toggleNoteBox();
-  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstBox();
 }
 
-void DocumentWindow::focusFirstBox() {
+QWidget* DocumentWindow::firstBoxToFill() const {
   QWidget* box = numberBox();
   // The chain ends at the grid or loops back to the number box; a few steps always reach an open box.
   for (size_t steps = 0; box && steps <= enter_.size() + dateBoxes_.size(); ++steps) {
-    if (box->isEnabled() && !isReadOnly(box)) break;
+    if (box->isEnabled() && !isReadOnly(box)) return box;
     const auto next = enter_.find(box);
     box = next == enter_.end() ? nullptr : next->second.next;
   }
-  if (!box) return;
-  // A box on a page of a tab widget shows its page first: a hidden box takes no focus.
-  for (QWidget* page = box; page && page != this; page = page->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
-  box->setFocus();
+  return nullptr;
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -279,7 +272,7 @@ void DocumentWindow::RecalcTotals() {
   in.amountFormat = session().gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
   const Filling quiet(*this);  // the boxes written here start nothing further
-  money_.discount->setText(t.discount);
+  if (money_.discount) money_.discount->setText(t.discount);  // a document without a discount has no box for it
   money_.total->setText(t.total);
   money_.subtotal->setText(t.subtotal);
   money_.tax->setText(t.tax);

@@ -218,6 +218,8 @@ class DocumentWindow : public records::RecordWindow {
   LineRules& setLineRules(int rowHeight, bool pickerKeys, bool showPictures);
   void windowClosing() override;
   void focusAfterCancel() override;
+  // After a save the quick-find box has the focus.
+  void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
@@ -258,6 +260,8 @@ class DocumentWindow : public records::RecordWindow {
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
   // frames follow the window's height.
   void buildTotalsFrame(int top);
+  // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
+  void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
   // 庫存, 數量, 單位, 單價, 小計) and the new-stock column 8, then the window's own.
   records::LineMap& setTradeLines(records::LineTable table, const std::vector<records::LineColumn>& own);
@@ -305,6 +309,8 @@ class DocumentWindow : public records::RecordWindow {
   void showRecord() override;
   void clearForm() override;
   void applyModeEditability(records::RecordMode mode) override;
+  // The first box of the Enter chain (from the number box) that the mode leaves open.
+  QWidget* firstBoxToFill() const override;
   // What every document starts with after New: the remembered rate and the rate box 1, the first currency of the
   // list, the default tax option, 0 in the money boxes.
   void prepareNewRecord() override;
@@ -331,8 +337,6 @@ class DocumentWindow : public records::RecordWindow {
   bool headerKey(QWidget* box, int key);
   // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
-  // The focus to the first box of the Enter chain (from the number box) that the mode leaves open, on its page.
-  void focusFirstBox();
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   void showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
@@ -364,7 +368,6 @@ class DocumentWindow : public records::RecordWindow {
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
-  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

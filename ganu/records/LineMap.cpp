@@ -1,5 +1,7 @@
 #include "ganu/records/LineMap.h"
 
+#include <algorithm>
+
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
@@ -9,6 +11,15 @@
 namespace ganu::records {
 
 namespace {
+
+const QString kOriginAlias = QStringLiteral("__line_row");
+
+void bindValue(db::Statement& statement, int index, const QVariant& value) {
+  if (value.isNull()) statement.bindNull(index);
+  else if (value.typeId() == QMetaType::QString) statement.bind(index, value.toString());
+  else if (value.typeId() == QMetaType::Double) statement.bind(index, value.toDouble());
+  else statement.bind(index, value.toLongLong());
+}
 
 QString shownValue(const LineColumn& c, const QVariant& value) {
   if (c.kind == LineKind::Number) return formats::show(value, c.format);
@@ -34,6 +45,11 @@ void LineMap::setStored(int gridColumn, bool stored) {
     if (c.gridColumn == gridColumn) c.stored = stored;
 }
 
+void LineMap::keepUnlessChanged(int originColumn, std::vector<int> gridColumns) {
+  origin_ = originColumn;
+  kept_ = std::move(gridColumns);
+}
+
 const LineColumn* LineMap::column(const QString& databaseColumn) const {
   for (const LineColumn& c : columns_)
     if (!c.column.isEmpty() && c.column.compare(databaseColumn, Qt::CaseInsensitive) == 0) return &c;
@@ -41,6 +57,7 @@ const LineColumn* LineMap::column(const QString& databaseColumn) const {
 }
 
 void LineMap::reset() {
+  shown_.clear();
   if (layout) layout();
   grid_.setRows(grid_.FixedRows() + 1);
   for (int c = 0; c < grid_.Cols(); ++c) grid_.setTextMatrix(grid_.Rows() - 1, c, QString());
@@ -49,8 +66,10 @@ void LineMap::reset() {
 int LineMap::lineCount() const { return std::max(0, grid_.Rows() - grid_.FixedRows() - 1); }
 
 void LineMap::load(const QString& number) {
+  const QString origin = origin_ >= 0 ? QStringLiteral("rowid AS ") + kOriginAlias + QStringLiteral(", ") : QString();
   const db::Recordset lines = openConnection(table_.file)
-                                  .query(QStringLiteral("SELECT * FROM ") + db::quoteId(table_.table) +
+                                  .query(QStringLiteral("SELECT ") + origin + QStringLiteral("* FROM ") +
+                                             db::quoteId(table_.table) +
                                              QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
                                              QStringLiteral(" = ? ORDER BY ") + db::quoteId(table_.orderColumn),
                                          {number});
@@ -72,11 +91,46 @@ void LineMap::load(const QString& number) {
       const QVariant value = lines.value(i, c.column);
       grid_.setTextMatrix(row, c.gridColumn, shownValue(c, value));
     }
+    if (origin_ >= 0) {
+      const qint64 stored = lines.value(i, kOriginAlias).toLongLong();
+      grid_.setTextMatrix(row, origin_, QString::number(stored));
+      std::vector<QString>& texts = shown_[stored];
+      for (int col : kept_) texts.push_back(grid_.TextMatrix(row, col));
+    }
     if (lineLoaded) lineLoaded(row);
   }
 }
 
+std::map<qint64, std::vector<QVariant>> LineMap::storedKeptValues(SaveRun& run, const QString& number) const {
+  std::map<qint64, std::vector<QVariant>> stored;
+  if (origin_ < 0 || shown_.empty()) return stored;
+  QString names = QStringLiteral("rowid");
+  for (int col : kept_)
+    for (const LineColumn& c : columns_)
+      if (c.gridColumn == col) names += QLatin1Char(',') + db::quoteId(c.column);
+  const db::Recordset rows = run.query(QStringLiteral("SELECT ") + names + QStringLiteral(" FROM ") +
+                                           run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") +
+                                           db::quoteId(table_.keyColumn) + QStringLiteral(" = ?"),
+                                       {number});
+  for (const std::vector<QVariant>& row : rows.rows())
+    stored[row[0].toLongLong()] = std::vector<QVariant>(row.begin() + 1, row.end());
+  return stored;
+}
+
+std::optional<QVariant> LineMap::keptValue(int row, size_t k,
+                                           const std::map<qint64, std::vector<QVariant>>& stored) const {
+  bool ok = false;
+  const qint64 origin = grid_.TextMatrix(row, origin_).toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  const auto shown = shown_.find(origin);
+  const auto now = stored.find(origin);
+  if (shown == shown_.end() || now == stored.end() || k >= now->second.size()) return std::nullopt;
+  if (grid_.TextMatrix(row, kept_[k]) != shown->second[k]) return std::nullopt;  // the user changed it
+  return now->second[k];
+}
+
 void LineMap::write(SaveRun& run, const QString& number) const {
+  const std::map<qint64, std::vector<QVariant>> stored = storedKeptValues(run, number);
   const QString table = run.table(table_.file, table_.table);
   run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
                   QStringLiteral(" = ?"),
@@ -98,6 +152,13 @@ void LineMap::write(SaveRun& run, const QString& number) const {
     insert.bind(1, number);
     int index = 2;
     for (const LineColumn* c : written) {
+      const auto k = std::find(kept_.begin(), kept_.end(), c->gridColumn);
+      if (k != kept_.end() && origin_ >= 0) {
+        if (const std::optional<QVariant> v = keptValue(row, size_t(k - kept_.begin()), stored)) {
+          bindValue(insert, index++, *v);
+          continue;
+        }
+      }
       if (c->kind == LineKind::Text)
         insert.bind(index++, grid_.TextMatrix(row, c->gridColumn));
       else if (c->kind == LineKind::Date)

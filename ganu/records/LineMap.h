@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -74,6 +77,12 @@ class LineMap {
   // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
   void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
   void setStored(int gridColumn, bool stored);
+  // Columns whose stored value a save keeps unless the user changed the cell since the line was loaded: what other
+  // documents write into the lines (a goods receipt's delivered quantity and marks) and figures shown rounded (12.4
+  // shown as "12"). Each loaded line keeps the identity of its stored row in the hidden grid column
+  // `originColumn`, which moves with the line's other cells; the save reads the stored values of those rows inside
+  // its run, so a value written by another document after the line was shown survives too.
+  void keepUnlessChanged(int originColumn, std::vector<int> gridColumns);
   // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
@@ -108,10 +117,19 @@ class LineMap {
 
  private:
   bool rowIsBlank(int row) const;
+  // The kept columns' values stored now under `number` (where an edit that renumbered the document has moved its
+  // lines), by stored row.
+  std::map<qint64, std::vector<QVariant>> storedKeptValues(SaveRun& run, const QString& number) const;
+  // The kept value for `row`'s cell of kept column `k`: the stored value when the cell still shows what it showed
+  // at load, else nothing (the cell is written).
+  std::optional<QVariant> keptValue(int row, size_t k, const std::map<qint64, std::vector<QVariant>>& stored) const;
   grid::FlexGrid& grid_;
   LineTable table_;
   std::vector<LineColumn> columns_;
   int required_ = 1;
+  int origin_ = -1;
+  std::vector<int> kept_;                           // grid columns
+  std::map<qint64, std::vector<QString>> shown_;    // stored row -> the kept cells' texts as loaded
 };
 
 }  // namespace ganu::records

@@ -3,6 +3,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "platform/report/Output.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
 

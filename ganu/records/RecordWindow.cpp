@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
@@ -111,7 +112,28 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   if (!isKeyEnabled(key)) return;
   // What is still being typed in a cell belongs to the save (and is dropped by cancel with the rest).
   if (lines_ && (key == keys::Save || key == keys::Cancel)) lines_->grid().commitEditor();
-  if (controller_.runKey(key)) ShowModeState();
+  if (!controller_.runKey(key)) return;
+  ShowModeState();
+  if (key == keys::New && mode() == RecordMode::Adding) focusBox(firstBoxToFill());
+}
+
+QWidget* RecordWindow::firstBoxToFill() const {
+  if (!fields_) return nullptr;
+  for (const Field& field : fields_->fields()) {
+    auto* box = qobject_cast<QWidget*>(field.control);
+    if (box && box->isEnabled() && !fields_->isLocked(box)) return box;
+  }
+  return nullptr;
+}
+
+void RecordWindow::focusBox(QWidget* box) {
+  if (!box) return;
+  for (QWidget* page = box; page && page != this; page = page->parentWidget()) {
+    QWidget* stack = page->parentWidget();
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  }
+  box->setFocus();
 }
 
 // --- The document half -------------------------------------------------------------------------------------------

@@ -85,6 +85,9 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // Locks the fields for the mode (FieldMap::applyMode), the number box while numbers are automatic or, in 修改,
   // unless numberOpenInEdit(); the grid editable only while adding or editing.
   virtual void applyModeEditability(RecordMode mode);
+  // The box the typing starts in after New (the mode display has opened the fields by then): by default the
+  // first field of the field map open to typing. Null leaves the focus where it is.
+  virtual QWidget* firstBoxToFill() const;
   // Whether a typed number may be corrected in 修改: by default as the window's parameters say.
   virtual bool numberOpenInEdit() const { return parameters().typedNumberOpenInEdit; }
   // The typed dates and numbers of the field map (FieldMap::checkTyped).
@@ -126,6 +129,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   QRect twips(int left, int top, int width, int height) const;
   int twipsToPx(int twips) const;
   void setBusy(bool on) override;
+  // Puts the focus in `box`, bringing forward first every tab page it lies on (a hidden box takes no focus).
+  void focusBox(QWidget* box);
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

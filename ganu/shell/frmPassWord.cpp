@@ -205,7 +205,8 @@ void frmPassWord::layOutCompanyGrid() {
   fa3->setRows(int(companies.size()) + 1);
   fa3->setFixedCols(1);
   const char* const captions[] = {"", "選取", "公司編號", "公司名稱"};
-  const int widths[] = {260, 600, 1100, 1200};
+  // The name takes the rest of the grid's width (beside a scroll bar), so that a long company name shows whole.
+  const int widths[] = {260, 600, 1100, 2800};
   for (int c = 0; c < 4; ++c) {
     fa3->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
     fa3->setColWidth(c, widths[c]);

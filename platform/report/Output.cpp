@@ -1,4 +1,4 @@
-// Painting the laid-out pages on a printer, a PDF file or the preview window.
+// Painting the laid-out pages on a printer or a PDF file.
 #include "platform/report/Output.h"
 
 #include <QApplication>
@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <memory>
 
@@ -159,45 +158,16 @@ void exportPdf(const Document& doc, const QString& path) {
 void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerName; }
 QString currentPrinter() { return g_currentPrinter; }
 
-QWidget* showPreview(const Report& report, bool modal, QWidget* parent) {
-  // The preview belongs to the window that asked for it (the active one when none is named), so that it opens
-  // in front of that window and stays there.
-  if (!parent) parent = QApplication::activeWindow();
-  auto doc = std::make_shared<const Document>(report.layout());
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  if (!g_currentPrinter.isEmpty()) printer->setPrinterName(g_currentPrinter);
-  configurePrinter(*printer, *doc);
-
-  auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(!report.Title.isEmpty() ? report.Title : report.Tag);
-  // The lambda keeps the pages and the printer alive as long as the window.
-  QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [doc, printer](QPrinter* target) {
-    QPainter painter;
-    if (!painter.begin(target)) return;
-    paintAll(*doc, *target, painter);
-    painter.end();
-  });
-  if (report.WindowLeft >= 0 && report.WindowTop >= 0) {
-    const double px = dialog->logicalDpiX() / 1440.0;
-    dialog->move(qRound(report.WindowLeft * px), qRound(report.WindowTop * px));
-  }
-  if (modal) {
-    dialog->exec();
-    return nullptr;
-  }
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
-  return dialog;
+bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent) {
+  Document doc = report.layout();
+  if (!report.Tag.isEmpty()) doc.title = report.Tag;
+  return printOnCurrentPrinter(doc, showPrinterDialog, parent);
 }
 
-bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent) {
-  const Document doc = report.layout();
+bool printOnCurrentPrinter(const Document& doc, bool showPrinterDialog, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (!g_currentPrinter.isEmpty()) printer.setPrinterName(g_currentPrinter);
   configurePrinter(printer, doc);
-  if (!report.Tag.isEmpty()) printer.setDocName(report.Tag);
   if (!printer.isValid()) throw Error(Error::kOutput, QStringLiteral("找不到印表機 %1").arg(g_currentPrinter));
   if (showPrinterDialog) {
     QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());

@@ -25,13 +25,10 @@ void exportPdf(const Document& doc, const QString& path);
 void setCurrentPrinter(const QString& printerName);
 QString currentPrinter();
 
-// Shows the report in a preview window in front of `parent` (the active window when null), raised and active.
-// Modeless: returns at once, the window keeps its own copy of the pages and deletes itself when closed; the
-// window is returned. Modal: returns when the window closes (null result).
-QWidget* showPreview(const Report& report, bool modal, QWidget* parent = nullptr);
-
 // Prints every page on the current printer, after the printer dialog when `showPrinterDialog`. False when the
 // user cancels the dialog. Throws Error kOutput when the printer cannot be used.
 bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent = nullptr);
+// The same for pages already laid out (the document's title names the print job).
+bool printOnCurrentPrinter(const Document& doc, bool showPrinterDialog, QWidget* parent = nullptr);
 
 }  // namespace report

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/config/ProductionDatabase.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
@@ -24,6 +25,7 @@ QString defaultOf(const QString& name) {
   if (name == kCusNaFile) return QDir::homePath() + QStringLiteral("/~客戶簡稱.csv");
   if (name == kExcelInS) return QStringLiteral("6");
   if (name == kExcelInK) return QStringLiteral("*");
+  if (name == kInMrpS) return QStringLiteral("0");
   if (name == kWksmrg) return QStringLiteral("1");
   if (name == kDelDvrData) return QStringLiteral("0");
   return {};
@@ -35,7 +37,7 @@ QString poltSetting(const QString& name) { return platform::GetSetting(key::kSec
 
 void savePoltSetting(const QString& name, const QString& value) { platform::SaveSetting(key::kSection, name, value); }
 
-QString defaultDatabasePath() { return platform::services().userFolder + QStringLiteral("/Polt.db"); }
+QString defaultDatabasePath() { return platform::defaultProductionDatabasePath(); }
 
 QString databasePath() { return poltSetting(key::kPoltMDB); }
 

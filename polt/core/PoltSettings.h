@@ -19,6 +19,7 @@ inline const QString kAmountFile = QStringLiteral("AmountFile");
 inline const QString kCusNaFile = QStringLiteral("CusNaFile");
 inline const QString kExcelInS = QStringLiteral("ExcelInS");
 inline const QString kExcelInK = QStringLiteral("ExcelInK");
+inline const QString kInMrpS = QStringLiteral("InMrpS");
 inline const QString kWksmrg = QStringLiteral("Wksmrg");
 inline const QString kDelDvrData = QStringLiteral("DelDvrData");
 }  // namespace key

@@ -9,6 +9,7 @@
 #include "platform/services/Twips.h"
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
+#include "polt/shell/CsvCommands.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmLogIn.h"
 #include "polt/shell/frmSET.h"
@@ -85,11 +86,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Windows of other folders, registered under the button that opens them.
-  for (QPushButton* b : {Command5, Command7, Command15, Command6, Command4, Command1, Command14, Command13, Command12,
+  for (QPushButton* b : {Command5, Command7, Command15, Command6, Command4, Command14, Command13, Command12,
                          Command10, Command8, Command11}) {
     const QString name = b->objectName();
     connect(b, &QPushButton::clicked, this, [name] { openRegistered(name); });
   }
+  connect(Command1, &QPushButton::clicked, this, [] { ImportWorkOrders(); });
   connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
   connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
   connect(Command9, &QPushButton::clicked, this, &frmMain::Command9_Click);

@@ -23,6 +23,7 @@
 #include "polt/core/SchemaUpgrade.h"
 #include "polt/core/Session.h"
 #include "polt/shell/Named.h"
+#include "polt/shell/CsvCommands.h"
 #include "polt/shell/ShellHooks.h"
 
 namespace polt::shell {
@@ -170,10 +171,10 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  // The customer import and the phrase library belong to windows of their own, registered by their folders.
-  // Commands that change the database need the database the program found and verified.
+  // The phrase library belongs to a window of its own, registered by its folder. Commands that change the
+  // database need the database the program found and verified.
   const bool ready = session().databaseReady;
-  Command8->setEnabled(ready && hasOpener(QStringLiteral("frmSET.Command8")));
+  Command8->setEnabled(ready);
   Command9->setEnabled(ready && hasOpener(QStringLiteral("frmSET.Command9")));
   Command5->setEnabled(ready);
   Command10->setEnabled(ready);
@@ -197,7 +198,7 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   connect(Check3, &QCheckBox::toggled, this, &frmSET::autoCompactionChosen);
   connect(Command5, &QPushButton::clicked, this, [] { CompactDatabase(); });
   connect(Command10, &QPushButton::clicked, this, [] { UpgradeDatabase(); });
-  connect(Command8, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command8")); });
+  connect(Command8, &QPushButton::clicked, this, [] { ImportCustomers(); });
   connect(Command9, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command9")); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (checkAndSave()) close();

@@ -166,21 +166,19 @@ void DocumentTest::failAt(ConnectionMember member, int n) {
   openConnection(member).execute(QStringLiteral("UPDATE 注入 SET n = 0, 上限 = ?"), {n});
 }
 
-int DocumentTest::failEachWriteInTurn(ConnectionMember member, const std::function<void()>& attempt,
-                                      const std::function<bool()>& succeeded,
-                                      const std::function<std::string()>& state, const QString& errorTitle) {
+int DocumentTest::failEachWriteInTurn(ConnectionMember member, const std::function<bool()>& attempt,
+                                      const std::function<std::string()>& state, const QString& failureTitle) {
   const std::string before = state();
-  for (int n = 1; n < 50; ++n) {
+  constexpr int kMostWrites = 50;
+  for (int n = 1; n <= kMostWrites; ++n) {
     failAt(member, n);
     prompter->clear();
-    attempt();
-    if (succeeded()) return n;
+    if (attempt()) return n;
     EXPECT_EQ(state(), before) << "write " << n;
-    EXPECT_EQ(prompter->shown.empty() ? QString() : prompter->last().title, errorTitle) << "write " << n;
-    if (state() != before) return -n;  // a partial write: stop here, the expectation above names it
+    EXPECT_EQ(prompter->last().title, failureTitle) << "write " << n;
   }
-  ADD_FAILURE() << "no attempt went through";
-  return 0;
+  ADD_FAILURE() << "still refused after " << kMostWrites << " writes";
+  return kMostWrites;
 }
 
 int DocumentTest::writesCounted(ConnectionMember member) const {

@@ -63,13 +63,13 @@ class DocumentTest : public RecordTest {
   // counts as one write of its file; the write whose count reaches the file's limit fails ("注入的寫入失敗").
   void installWriteCounters(const std::vector<WrittenFile>& files);
   void failAt(ConnectionMember member, int n);
+  // Runs `attempt` (a save or a delete; true when it went through) with the first write of `member` failing, then
+  // the second, and so on until it goes through: each refused attempt must leave `state` as it was before and show
+  // the error box titled `failureTitle`. Returns the number of the write that no longer failed (the writes the
+  // command makes + 1).
+  int failEachWriteInTurn(ConnectionMember member, const std::function<bool()>& attempt,
+                          const std::function<std::string()>& state, const QString& failureTitle = QStringLiteral("系統錯誤"));
   int writesCounted(ConnectionMember member) const;
-  // Fails each write of `member` in turn (the first, then the second ...) while `attempt` runs, until `succeeded`
-  // says an attempt went through. After every refused attempt `state` reads what it read before the first one and
-  // the failure was shown titled `errorTitle`. Returns the attempt that went through (the writes refused + 1).
-  int failEachWriteInTurn(ConnectionMember member, const std::function<void()>& attempt,
-                          const std::function<bool()>& succeeded, const std::function<std::string()>& state,
-                          const QString& errorTitle);
   // Copies of the files, to start again from the same state (the connections are reopened).
   void backup(const std::vector<WrittenFile>& files);
   void restore(const std::vector<WrittenFile>& files);

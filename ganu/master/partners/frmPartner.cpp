@@ -1,7 +1,5 @@
 #include "ganu/master/partners/frmPartner.h"
 
-#include <utility>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -495,7 +493,6 @@ void frmPartner::applyModeEditability(RecordMode m) {
     for (QGroupBox* f : Frame) f->setEnabled(edit);
   Command5->setText(m == RecordMode::Adding ? QStringLiteral("複製") : QStringLiteral("速查"));
   Command5->setEnabled(m != RecordMode::Editing);
-  if (std::exchange(focusFirstBox_, false) && m == RecordMode::Adding) focusFirstOpenField();
 }
 
 bool frmPartner::validateSave() {
@@ -564,7 +561,6 @@ void frmPartner::writeDetails(SaveRun& run) {
 QString frmPartner::proposeNumber() { return GetNextCode(side_.table, settings_.prefix, settings_.serialWidth); }
 
 void frmPartner::prepareNewRecord() {
-  focusFirstBox_ = true;
   for (QComboBox* box : Cmb_Cus) {
     if (box->count() > 0) box->setCurrentIndex(0);
   }
@@ -671,15 +667,12 @@ void frmPartner::focusField(int i) {
   if (auto* box = qobject_cast<QLineEdit*>(w)) box->setCursorPosition(int(box->text().size()));
 }
 
-// After New the typing starts in the first field open to it: the code, or the name when codes are automatic.
-void frmPartner::focusFirstOpenField() {
+QWidget* frmPartner::firstBoxToFill() const {
   for (QWidget* w : order_) {
     const auto* box = qobject_cast<const QLineEdit*>(w);
-    if (!w->isEnabled() || (box && box->isReadOnly())) continue;
-    showTabOf(w);
-    w->setFocus();
-    return;
+    if (w->isEnabled() && !(box && box->isReadOnly())) return w;
   }
+  return nullptr;
 }
 
 void frmPartner::fieldEntered(int i) {

@@ -78,6 +78,8 @@ class frmPartner : public records::RecordWindow {
   void clearForm() override;
   void showRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
+  // The first field of the Enter order open to typing: the code, or the name when codes are automatic.
+  QWidget* firstBoxToFill() const override;
   bool validateSave() override;
   void reportDuplicateNumber(const ErrorText& error) override;
   std::optional<records::RecordPostings> planSave() override;
@@ -115,7 +117,6 @@ class frmPartner : public records::RecordWindow {
   // Brings the tab holding `w` to the front.
   void showTabOf(QWidget* w);
   void focusField(int i);
-  void focusFirstOpenField();
   int indexOf(QObject* o) const;
 
   const PartnerSide& side_;
@@ -125,7 +126,6 @@ class frmPartner : public records::RecordWindow {
   bool renamePlanned_ = false;
   bool loading_ = true;
   std::vector<QWidget*> order_;  // the Enter order of the fields
-  bool focusFirstBox_ = false;   // New has run: once the mode display has opened the fields, the first gets the focus
 };
 
 class frmCus : public frmPartner {

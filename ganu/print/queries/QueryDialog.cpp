@@ -117,7 +117,7 @@ void QueryDialog::buildControls() {
   connect(Cmd_LabPr, &QPushButton::clicked, this, &QueryDialog::Cmd_LabPr_Click);
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), tw(8300, 2380, 3200, 330));
   Check2->setText(variant_ == Variant::Document ? QStringLiteral("使用設定記憶的欄寬") : QStringLiteral("使用記憶欄寬"));
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), tw(8300, 2800, 3200, 330));
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), tw(100, 7470, 1900, 330));
   Check1->setText(QStringLiteral("不計算營業稅"));
   Check1->setVisible(variant_ == Variant::Document);
 
@@ -145,21 +145,56 @@ void QueryDialog::buildControls() {
   layoutControls();
 }
 
+namespace {
+
+// The grid's height rules (inner height less 3000, 2700 or 2900) are those of a grid whose top lies at 2350; this
+// grid starts lower, below the custom condition and the period rows, and keeps the bottom edge they give.
+constexpr int kGridTop = 3250;
+constexpr int kRuleGridTop = 2350;
+
+}  // namespace
+
 void QueryDialog::layoutControls() {
   const int w = int(pxToTwips(this, width()));
   const int h = int(pxToTwips(this, height()));
-  if (h < 4200 || w < 6000) return;  // a size the controls cannot take is skipped
-  fa->setGeometry(twipsRect(this, 100, 3250, w - 200, h - 3250 - 520));
-  const int top = h - 420;
-  int left = 100;
+  const bool period = kind_.period != PeriodStyle::None;
+  if (variant_ == Variant::Master && h < 2800) return;
+  int heightLess = 2700;  // the product variant, and the master variant without a period
+  if (variant_ == Variant::Master && period) heightLess = 3000;
+  if (variant_ == Variant::Document) heightLess = 2900;
+  const int gridHeight = h - heightLess + kRuleGridTop - kGridTop;
+  const int gridBottom = kGridTop + gridHeight;
+  // A size the grid cannot take is skipped; the rest is still placed.
+  if (gridHeight > 0 && w > 200) fa->setGeometry(twipsRect(this, 100, kGridTop, w - 200, gridHeight));
+
+  int captionTop = gridBottom + 45;
+  int valueTop = gridBottom + 45;
+  if (variant_ == Variant::Master) {
+    // Without a period the totals keep the place they were given at the opening.
+    if (!period && totalsPlaced_) return;
+    captionTop = gridBottom + 55;
+  }
+  if (variant_ == Variant::Document) {
+    Check1->setGeometry(twipsRect(this, 100, h - 300, 1900, 330));
+    valueTop = h - 300;
+    captionTop = valueTop + 30;
+  }
+  placeTotals(captionTop, valueTop);
+}
+
+// The totals in one row from the left (after the tax box in the document variant), each caption before its value.
+void QueryDialog::placeTotals(int captionTop, int valueTop) {
+  const bool document = variant_ == Variant::Document;
+  int left = document ? 2100 : 100;
   for (int i = 0; i < 4; ++i) {
     const bool captioned = !LabTotal[i]->text().isEmpty();
-    const int captionWidth = captioned ? 1300 : 0;
-    const int valueWidth = variant_ == Variant::Product ? 3400 : 1500;
-    if (captioned) LabTotal[i]->setGeometry(twipsRect(this, left, top, captionWidth, 300));
-    LabTotalValue[i]->setGeometry(twipsRect(this, left + captionWidth, top, valueWidth, 300));
-    left += captionWidth + valueWidth + 200;
+    const int captionWidth = captioned ? (document ? 900 : 1300) : 0;
+    const int valueWidth = variant_ == Variant::Product ? 3400 : (document ? 1300 : 1500);
+    if (captioned) LabTotal[i]->setGeometry(twipsRect(this, left, captionTop, captionWidth, 300));
+    LabTotalValue[i]->setGeometry(twipsRect(this, left + captionWidth, valueTop, valueWidth, 300));
+    left += captionWidth + valueWidth + (document ? 100 : 200);
   }
+  totalsPlaced_ = true;
 }
 
 bool QueryDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -248,6 +283,9 @@ void QueryDialog::load() {
     MBox_Imp[0]->setText(from);
     MBox_Imp[1]->setText(to);
   }
+  // The kind's period decides where the totals go: placed afresh for it.
+  totalsPlaced_ = false;
+  layoutControls();
 
   if (!readColumns()) return;
   FldAll = defaultColumns(kind_, context_->catalog());

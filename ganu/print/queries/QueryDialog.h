@@ -124,7 +124,9 @@ class QueryDialog : public QDialog {
 
  private:
   void buildControls();
+  // Places the grid, the totals and the document variant's tax box for the window's inner size.
   void layoutControls();
+  void placeTotals(int captionTop, int valueTop);
   void resolveKind();
   bool readColumns();
   // Fills the condition rows from the stored lists; false (after the error box) when the lists cannot be read.
@@ -141,6 +143,7 @@ class QueryDialog : public QDialog {
 
   Variant variant_;
   QueryKind kind_;
+  bool totalsPlaced_ = false;
   std::optional<QueryContext> context_;
   QStringList FldAll;
   QStringList FldShow;

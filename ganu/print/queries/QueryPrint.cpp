@@ -17,6 +17,7 @@
 #include "ganu/print/queries/frmPrtLabPr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"

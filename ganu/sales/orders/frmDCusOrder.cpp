@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -40,6 +41,7 @@ frmDCusOrder::frmDCusOrder(QWidget* parent)
   settings_ = LoadOrderSettings();
   setColumnWidths(widthSetting(), QStringLiteral("OrdLW"));
   buildTradeForm(Txt, 6840);
+  handOverToProduction = [this](QWidget*, const QString&) { HandOverToProduction(); };
 }
 
 frmDCusOrder::~frmDCusOrder() = default;
@@ -80,16 +82,25 @@ void frmDCusOrder::buildLines() {
                                           {{9, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
                                            {10, QStringLiteral("預交日"), LineKind::Date},
                                            {11, QStringLiteral("單號")},
-                                           {12, QStringLiteral("製程")},
-                                           {13, QStringLiteral("明細備註")}});
+                                           {12, QString(), LineKind::Computed},
+                                           {13, QStringLiteral("明細備註")},
+                                           {kStoredMark, QStringLiteral("製程")}});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  lines.lineLoaded = [this](int row) {
+    documentLines()->lineLoaded(row);
+    showProductionColumn(row);
+  };
   documents::LineColumns columns;
   columns.link = 11;
   columns.other = -1;
   columns.note = 13;
   columns.record = -1;
   setSalesLines(lines, columns, "訂貨", Txt[17]);
+  // A mark typed into the shown column is the one the save stores.
+  fa->onAfterEdit = [this, afterEdit = fa->onAfterEdit](int row, int col) {
+    if (col == 12) fa->setTextMatrix(row, kStoredMark, fa->TextMatrix(row, 12));
+    if (afterEdit) afterEdit(row, col);
+  };
 }
 
 void frmDCusOrder::mapFields() {
@@ -112,10 +123,29 @@ void frmDCusOrder::wireHeader() {
 void frmDCusOrder::ResetLineGrid() {
   const Session& s = session();
   std::vector<documents::GridColumnLayout> columns{{QStringLiteral("已交量"), grid::Align::Right}};
-  for (const char* caption : {"預交日", "單號", "製程(令)", "備註"}) columns.push_back({QString::fromUtf8(caption)});
+  for (const char* caption : {"預交日", "單號", "製程(令)", "備註", ""}) columns.push_back({QString::fromUtf8(caption)});
   layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
+  fa->setColHidden(kStoredMark, true);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(10, QStringLiteral("..."));
+}
+
+void frmDCusOrder::showProductionColumn(int row) {
+  const QString mark = fa->TextMatrix(row, kStoredMark);
+  QString shown = mark;
+  if (row == fa->FixedRows()) progress_ = std::make_unique<ProductionProgress>();  // a new showing
+  if (settings_.handOver == 1 && !mark.isEmpty()) {
+    // A production database that cannot be read is reported once per showing; the lines keep their marks.
+    if (progress_) {
+      try {
+        if (const QString status = progress_->GetProductionProgress(mark); !status.isEmpty()) shown = status;
+      } catch (const platform::NumberedError& e) {
+        progress_.reset();
+        showError(e);
+      }
+    }
+  }
+  fa->setTextMatrix(row, 12, shown);
 }
 
 // --- Record steps -------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/orders/OrderSettings.h"
+#include "ganu/sales/orders/ProductionHandOver.h"
 
 class QCheckBox;
 class QPushButton;
@@ -25,8 +26,10 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   // Lays the grid out anew, empty.
   void ResetLineGrid();
   const OrderSettings& settings() const { return settings_; }
-  // The production-control hand-over of the order on display; none registered: nothing happens.
+  // The production-control hand-over of the order on display: HandOverToProduction unless a test replaces it.
   std::function<void(QWidget* parent, const QString& orderNo)> handOverToProduction;
+  // Hands the stored order over to the production program's database and shows its lines' new marks.
+  void HandOverToProduction();
 
   // 轉製令單: manufacturing orders from the stored order, or the hand-over as OrdToMkg says.
   void convertToWorkOrders();
@@ -58,8 +61,14 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   void buildLines() override;
 
  private:
+  // The hidden grid column that keeps a line's stored mark (製程) while column 12 may show its progress instead.
+  static constexpr int kStoredMark = 14;
+  // Column 12 of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark
+  // that the hidden column keeps for saving.
+  void showProductionColumn(int row);
 
   OrderSettings settings_;
+  std::unique_ptr<ProductionProgress> progress_;  // of the lines' current showing
 };
 
 }  // namespace ganu::orders

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/ProgramTitle.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -90,9 +91,31 @@ void frmDCusOrder::convertToWorkOrders() {
   }
 }
 
+void frmDCusOrder::HandOverToProduction() {
+  const QString orderNo = currentKey();
+  if (orderNo.isEmpty()) return;
+  // The hand-over writes the order lines' marks: it needs the order function's edit right.
+  if (rights().checkButton(QStringLiteral("mButton2")) != 1) return;
+  setBusy(true);
+  std::optional<QString> failure;
+  try {
+    HandOverOrderToProduction(orderNo);
+  } catch (const platform::NumberedError& e) {
+    failure = QString::number(e.number()) + e.description();
+  }
+  setBusy(false);
+  if (failure) {
+    platform::prompter().message(*failure, programTitle(), platform::Icon::None, platform::Buttons::Ok);
+    return;
+  }
+  lineMap()->load(orderNo);  // the lines show their marks, or their progress
+  platform::prompter().message(QStringLiteral(" 轉入加工程資料庫完畢！"), QStringLiteral("資料轉換完成"),
+                               platform::Icon::None, platform::Buttons::Ok);
+}
+
 void frmDCusOrder::analyseStock() {
   if (Comb[2]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
-  AnalyzeStockShortage(lineMap()->lineSource(8, 12), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
+  AnalyzeStockShortage(lineMap()->lineSource(8, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
 }
 
 void frmDCusOrder::PrintOrder() {

@@ -2,7 +2,9 @@
 #include "ganu/records/RecordWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -72,6 +74,34 @@ class frmTestRec : public RecordWindow {
     }
   }
   std::optional<QString> chooseRecordToFind() override { return findAnswer; }
+};
+
+// The test window with its two boxes on two tab pages and in a field map, the number box locked while adding
+// when `numberLocked` (as automatic numbers lock it).
+class frmTabbedRec : public frmTestRec {
+ public:
+  explicit frmTabbedRec(bool numberLocked) : numberLocked_(numberLocked) {
+    tabs = new QTabWidget(this);
+    tabs->addTab(new QWidget, QStringLiteral("基本"));
+    tabs->addTab(new QWidget, QStringLiteral("其他"));
+    Txt0->setParent(tabs->widget(0));
+    Txt1->setParent(tabs->widget(1));
+    fields = new FieldMap(this);
+    fields->add({QStringLiteral("編號"), Txt0});
+    fields->add({QStringLiteral("名稱"), Txt1});
+    setFieldMap(fields);
+  }
+  QTabWidget* tabs;
+  FieldMap* fields;
+
+ protected:
+  void applyModeEditability(RecordMode mode) override {
+    frmTestRec::applyModeEditability(mode);
+    if (numberLocked_) Txt0->setReadOnly(true);
+  }
+
+ private:
+  bool numberLocked_;
 };
 
 class RecordWindowTest : public test::RecordTest {
@@ -219,6 +249,28 @@ TEST_F(RecordWindowTest, NavigationStopsAtBothEndsAndCancelledNewShowsTheLast) {
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->Txt0->text(), QStringLiteral("R005"));  // the last record, not the third shown before New
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 5/5"));
+}
+
+// After New the typing starts in the first field open to it, on its tab page; other keys leave the focus alone.
+TEST_F(RecordWindowTest, NewPutsTheFocusInTheFirstOpenFieldOnItsPage) {
+  addRecords(1);
+  for (bool numberLocked : {false, true}) {
+    frmTabbedRec w(numberLocked);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* first = numberLocked ? w.Txt1 : w.Txt0;
+    w.tabs->setCurrentIndex(numberLocked ? 0 : 1);
+    w.RunToolbarKey(keys::New);
+    EXPECT_EQ(w.tabs->currentWidget(), first->parentWidget()) << numberLocked;
+    EXPECT_EQ(QApplication::focusWidget(), first) << numberLocked;
+
+    w.RunToolbarKey(keys::Cancel);
+    w.Toolbar1->setFocus();
+    w.RunToolbarKey(keys::Edit);
+    EXPECT_EQ(QApplication::focusWidget(), w.Toolbar1) << numberLocked;
+    w.RunToolbarKey(keys::Cancel);
+  }
 }
 
 // A query dialog opened by its name shows the record it went to in the window it opens.

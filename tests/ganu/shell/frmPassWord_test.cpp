@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/ShellFixture.h"
 
@@ -415,9 +415,9 @@ TEST_F(UsersWindowTest, ThePrintKeyAsksForOptionsAndOutputsByThePrintMode) {
   EXPECT_EQ(prompter->last().text, QStringLiteral("中一刀預覽列印，以直印方式輸出印表機！"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("密碼管理 列印"));
   // The preview is found first and closed after: deleting it takes its own pop-up windows along.
-  QList<QPrintPreviewDialog*> previews;
+  QList<report::PreviewWindow*> previews;
   for (QWidget* t : QApplication::topLevelWidgets())
-    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(t)) previews << preview;
+    if (auto* preview = qobject_cast<report::PreviewWindow*>(t)) previews << preview;
   ASSERT_EQ(previews.size(), 1);
   // It opens in front of the users window, as its own window.
   EXPECT_EQ(previews[0]->parentWidget(), w);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/report/Output.h"
+#include "platform/report/PreviewWindow.h"
 
 namespace report {
 namespace {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "polt/shell/frmDate.h"
+#include "polt/shell/frmInMrpS.h"
 #include "polt/shell/frmLogIn.h"
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmSET.h"
@@ -73,6 +74,11 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   {
     frmDate picker;
     check(&picker);
+  }
+  {
+    frmInMrpS import;
+    import.MsgStr = QStringLiteral("/home/user/製令單/~tmp.csv");
+    check(&import);
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

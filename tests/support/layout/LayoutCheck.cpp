@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 namespace ganu::test {
@@ -117,6 +120,68 @@ std::optional<QString> coveredLabel(const QLabel* label) {
   return std::nullopt;
 }
 
+// The width a text needs in a cell of `view`: its advance and the item's margins on both sides.
+int cellWidthNeeded(const QTableView* view, const QFont& font, const QString& text) {
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+  return widest + 2 * margin;
+}
+
+// A grid's column captions that do not fit their columns, and, while the grid leaves room unused to the right of
+// its last column, the shown cells whose texts are cut.
+QStringList clippedGridTexts(const QTableView* view) {
+  QStringList found;
+  const QAbstractItemModel* model = view->model();
+  if (!model) return found;
+  const QHeaderView* header = view->horizontalHeader();
+  const auto describe = [&](const QString& text, int col, int needs) {
+    return QStringLiteral("%1/%2 column %3 \"%4\": needs %5, has %6")
+        .arg(view->window()->objectName(), view->objectName())
+        .arg(col)
+        .arg(text)
+        .arg(needs)
+        .arg(view->columnWidth(col));
+  };
+  int used = 0;
+  for (int c = 0; c < model->columnCount(); ++c)
+    if (!view->isColumnHidden(c)) used += view->columnWidth(c);
+  const bool roomLeft = used < view->viewport()->width();
+  const int firstRow = std::max(0, view->rowAt(0));
+  int lastRow = view->rowAt(view->viewport()->height() - 1);
+  if (lastRow < 0) lastRow = model->rowCount() - 1;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (view->isColumnHidden(c) || view->columnWidth(c) <= 0) continue;
+    if (header->isVisible()) {
+      const QString caption = model->headerData(c, Qt::Horizontal).toString();
+      const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      const int needs = QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin;
+      if (!caption.isEmpty() && needs > view->columnWidth(c)) found << describe(caption, c, needs);
+    }
+    if (!roomLeft) continue;
+    for (int r = firstRow; r <= lastRow; ++r) {
+      const QModelIndex cell = model->index(r, c);
+      const QString text = cell.data().toString();
+      if (text.isEmpty()) continue;
+      const QVariant font = cell.data(Qt::FontRole);
+      const QFont cellFont = font.isValid() ? font.value<QFont>() : view->font();
+      if (view->wordWrap()) {
+        // A wrapping grid cuts a text only when its lines need more height than the row has.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room(0, 0, view->columnWidth(c) - 2 * margin, view->rowHeight(r));
+        const QRect needs = QFontMetrics(cellFont).boundingRect(QRect(room.topLeft(), QSize(room.width(), 1 << 20)),
+                                                                Qt::TextWordWrap, text);
+        if (needs.width() > room.width() || needs.height() > room.height())
+          found << describe(text, c, needs.width()) + QStringLiteral(" (%1 high of %2)").arg(needs.height()).arg(room.height());
+        continue;
+      }
+      const int needs = cellWidthNeeded(view, cellFont, text);
+      if (needs > view->columnWidth(c)) found << describe(text, c, needs);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 // Every visible caption or label of the window whose text does not fit its control.
@@ -133,6 +198,8 @@ QStringList clippedTexts(const QWidget* window) {
       f = clippedButton(button);
     else if (const auto* box = qobject_cast<const QGroupBox*>(w))
       f = clippedTitle(box);
+    else if (const auto* view = qobject_cast<const QTableView*>(w))
+      found << clippedGridTexts(view);
     if (f) found << *f;
   }
   return found;

@@ -8,7 +8,8 @@ class QWidget;
 namespace ganu::test {
 
 // Every visible caption or label of the window whose text does not fit its control (or lies under another
-// control), one description each.
+// control), every grid column caption wider than its column, and the grid cells cut while their grid leaves room
+// unused; one description each.
 QStringList clippedTexts(const QWidget* window);
 // Empty when the window's frame lies whole on the available area of its screen; otherwise a description.
 QString outsideScreen(const QWidget* window);

@@ -11,6 +11,7 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -42,19 +43,11 @@ class OrderTest : public ganu::test::DocumentTest {
   }
   ~OrderTest() override { closeWindows(); }
 
-  void closeWindows() {
-    for (frmDCusOrder* w : windows_) delete w;
-    windows_.clear();
-  }
+  void closeWindows() { windows_.close(); }
 
+  // The window shown and active; the product-creation dialog of its saves answers nothing.
   frmDCusOrder* open() {
-    auto* w = new frmDCusOrder;
-    windows_.push_back(w);
-    w->addProductsDialog = [](QWidget*) {};
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
+    return windows_.open([](frmDCusOrder& w) { w.addProductsDialog = [](QWidget*) {}; });
   }
 
   // A stored order of C1 with lines of the given codes, quantities and line numbers.
@@ -106,7 +99,7 @@ class OrderTest : public ganu::test::DocumentTest {
   }
 
  private:
-  std::vector<frmDCusOrder*> windows_;
+  ganu::test::OpenedWindows<frmDCusOrder> windows_;
 };
 
 }  // namespace ganu::orders::ordertest

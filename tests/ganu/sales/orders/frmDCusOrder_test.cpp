@@ -198,29 +198,29 @@ TEST_F(OrderTest, AnOrderKeepsEveryLineBeyondTwoHundredAndFiftyFour) {
 }
 
 TEST_F(OrderTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndTheRetryStoresOnce) {
-  const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"訂貨單", "訂貨單明細"}}};
+  ConnectionMember file = &Session::gConnSubTrade;
   storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
-  installWriteCounters(files);
-  const auto state = [this] {
-    return rows(&Session::gConnSubTrade, "SELECT 編號, 總計 FROM 訂貨單 ORDER BY 編號") + "\n" +
-           rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次");
+  installWriteCounters({{file, {"訂貨單", "訂貨單明細"}}});
+  const auto state = [this, file] {
+    return rows(file, "SELECT 編號, 總計 FROM 訂貨單 ORDER BY 編號") + "\n" +
+           rows(file, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次");
   };
-  // The save of a new order of three lines: the header and three lines were each refused once.
+  // The save of a new order of three lines: a header row and three line rows, each refused once.
   frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}, {QStringLiteral("C"), 3, 10}});
-  EXPECT_EQ(failEachWriteInTurn(
-                &Session::gConnSubTrade, [w] { w->RunToolbarKey(keys::Save); }, [w] { return browsing(w); }, state,
-                QStringLiteral("系統錯誤")),
+  EXPECT_EQ(failEachWriteInTurn(file, [&] {
+              w->RunToolbarKey(keys::Save);
+              return browsing(w);
+            }, state),
             5);
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 = '1130115001'"), "3");
+  EXPECT_EQ(rows(file, "SELECT COUNT(*) FROM 訂貨單明細 WHERE 編號 = '1130115001'"), "3");
   // The delete of that order: the header row and its lines.
   const std::string saved = state();
-  EXPECT_GT(failEachWriteInTurn(
-                &Session::gConnSubTrade,
-                [&] {
-                  prompter->answers.push_back(Answer::Yes);
-                  w->RunToolbarKey(keys::Delete);
-                },
-                [&] { return state() != saved; }, state, QStringLiteral("系統錯誤")),
+  frmDCusOrder* shown = open();
+  EXPECT_GT(failEachWriteInTurn(file, [&] {
+              prompter->answers.push_back(Answer::Yes);
+              shown->RunToolbarKey(keys::Delete);
+              return state() != saved;
+            }, state),
             1);
   EXPECT_EQ(state(), "O1 0\nO1 1 A");
 }

@@ -187,8 +187,8 @@ TEST_F(CalculatorTest, AFailureAtEveryWriteOfAWriteBackLeavesTheProductAndItsRou
       [&] {
         prompter->queue(Answer::Yes);
         w->Command1->click();
+        return prompter->last().text == QStringLiteral("回存產品資料完成！");
       },
-      [&] { return prompter->last().text == QStringLiteral("回存產品資料完成！"); },
       [&] { return product("A") + "\n" + route("A"); }, QStringLiteral("回存"));
   EXPECT_EQ(n, 7);  // the product, three old route rows and two new ones were each refused once
   EXPECT_EQ(route("A"), "1 車床 2 30 自製|2 烤漆 1 40 委外");

@@ -272,20 +272,19 @@ TEST_F(QuoteTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndThe
   };
   // A new quotation of two lines: its header and both lines were each refused once, then it is stored once.
   frmDQuote* w = newQuote({{QStringLiteral("A"), 1, 10}, {QStringLiteral("B"), 2, 10}});
-  const int saved = failEachWriteInTurn(
-      &Session::gConnSubTrade, [w] { w->RunToolbarKey(keys::Save); }, [w] { return browsing(w); }, state,
-      QStringLiteral("系統錯誤"));
+  const int saved = failEachWriteInTurn(&Session::gConnSubTrade, [w] {
+    w->RunToolbarKey(keys::Save);
+    return browsing(w);
+  }, state);
   EXPECT_EQ(saved, 4);
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 報價單明細 WHERE 編號 = '1130115001'"), "2");
   // Its delete takes the header and the lines together or not at all.
   const std::string before = state();
-  const int deleted = failEachWriteInTurn(
-      &Session::gConnSubTrade,
-      [&] {
-        prompter->queue(Answer::Yes);
-        w->RunToolbarKey(keys::Delete);
-      },
-      [&] { return state() != before; }, state, QStringLiteral("系統錯誤"));
+  const int deleted = failEachWriteInTurn(&Session::gConnSubTrade, [&] {
+    prompter->queue(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    return state() != before;
+  }, state);
   EXPECT_EQ(deleted, 4);
   EXPECT_EQ(state(), "Q1 0 15天\nQ1 1 A");
 }

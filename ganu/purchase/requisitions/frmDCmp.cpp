@@ -1,0 +1,398 @@
+#include "ganu/purchase/requisitions/frmDCmp.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ganu/core/Lookups.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/purchase/requisitions/frmDCmp_SET.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+
+namespace ganu::requisitions {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::LineKind;
+using records::RecordMode;
+namespace formats = records::formats;
+
+namespace {
+
+const QString kRequisition = QStringLiteral("請採單");
+
+// The remembered widths of grid columns 1 to 12.
+const documents::ColumnWidthSetting& widthSetting() {
+  static const documents::ColumnWidthSetting setting{QStringLiteral("Trade"), QStringLiteral("DCmpLWs"),
+                                                     QStringLiteral("2000,2800,2000,1200,900,650,1100,1300,1000,1000,2000,1000,"),
+                                                     12};
+  return setting;
+}
+
+// The three columns of a header page: label and box lefts in twips.
+constexpr int kLabel[] = {120, 3450, 6900};
+constexpr int kBox[] = {1100, 4550, 8000};
+constexpr int kRow[] = {90, 470, 850, 1230, 1610};
+
+}  // namespace
+
+frmDCmp::frmDCmp(QWidget* parent) : DocumentWindow(parametersOfRequisition(), parent) {
+  setObjectName(QStringLiteral("frmDCmp"));
+  setColumnWidths(widthSetting(), QStringLiteral("DCmpLW"));
+  settings_ = LoadRequisitionSettings();
+  useSettingsDialog<frmDCmp_SET>();
+  setTextBoxes(Txt);
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
+  SSTab1->addTab(buildBasicPage(), QStringLiteral(" &1.請購作業  "));
+  SSTab1->addTab(buildAdvancedPage(), QStringLiteral(" &2. 採購作業  "));
+  SSTab1->addTab(buildAcceptancePage(), QStringLiteral(" &3. 驗收作業  "));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(10320, 840, 1575, 285));
+  buildLines();
+  buildTotals();
+  mapFields();
+  wireHeader();
+}
+
+frmDCmp::~frmDCmp() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QLineEdit* frmDCmp::placeDate(QWidget* page, int i, int left, int top) {
+  const auto at = size_t(i);
+  MBox_Imp[at] = placeChild<QLineEdit>(page, QStringLiteral("MBox_Imp%1").arg(i), twips(left, top, 1500, 330));
+  Cmd_Date[at] = placeChild<QToolButton>(page, QStringLiteral("Cmd_Date%1").arg(i), twips(left + 1230, top + 15, 255, 300));
+  Cmd_Date[at]->setArrowType(Qt::DownArrow);
+  return MBox_Imp[at];
+}
+
+QToolButton* frmDCmp::placePicker(QWidget* page, const QString& name, int left, int top) {
+  auto* button = placeChild<QToolButton>(page, name, twips(left, top - 30, 390, 390));
+  button->setText(QStringLiteral("..."));
+  return button;
+}
+
+QWidget* frmDCmp::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  const auto person = [&](QLineEdit*& box, const char* name, int column, int row) {
+    box = placeChild<QLineEdit>(page, QString::fromUtf8(name), twips(kBox[column], kRow[row], 1200, 330));
+  };
+  placeLabel(page, "單    號：", kLabel[0], kRow[0]);
+  placeBox(page, 0, kBox[0], kRow[0], 1500);
+  placeLabel(page, "製單日期：", kLabel[1], kRow[0]);
+  placeDate(page, 0, kBox[1], kRow[0]);
+  placeLabel(page, "製單員：", kLabel[2], kRow[0]);
+  placeBox(page, 1, kBox[2], kRow[0], 1500);
+  placeLabel(page, "請購人：", kLabel[0], kRow[1]);
+  person(Txt2[0], "Txt2_0", 0, 1);
+  Cmd_User[0] = placePicker(page, QStringLiteral("Cmd_User0"), kBox[0] + 1230, kRow[1]);
+  placeLabel(page, "部    門：", kLabel[1], kRow[1]);
+  person(Txt3[0], "Txt3_0", 1, 1);
+  Cmd_Part[0] = placePicker(page, QStringLiteral("Cmd_Part0"), kBox[1] + 1230, kRow[1]);
+  placeLabel(page, "請購日期：", kLabel[2], kRow[1]);
+  placeDate(page, 1, kBox[2], kRow[1]);
+  placeLabel(page, "預需求日：", kLabel[0], kRow[2]);
+  placeDate(page, 2, kBox[0], kRow[2]);
+  placeLabel(page, "主管核准：", kLabel[1], kRow[2]);
+  person(Txt4[0], "Txt4_0", 1, 2);
+  Cmd_User4[0] = placePicker(page, QStringLiteral("Cmd_User4_0"), kBox[1] + 1230, kRow[2]);
+  placeLabel(page, "核准日期：", kLabel[2], kRow[2]);
+  placeDate(page, 3, kBox[2], kRow[2]);
+  placeLabel(page, "預算：", kLabel[0], kRow[3]);
+  Budget = placeChild<QComboBox>(page, QStringLiteral("Comb0"), twips(kBox[0], kRow[3], 1500, 330));
+  Budget->setEditable(true);
+  placeLabel(page, "幣    別：", kLabel[1], kRow[3]);
+  Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(kBox[1], kRow[3], 1000, 330));
+  Comb[1]->setEditable(true);
+  placeBox(page, 20, kBox[1] + 1050, kRow[3], 900)->setMaxLength(10);
+  Chk[3] = placeChild<QCheckBox>(page, QStringLiteral("Chk3"), twips(kBox[2], kRow[3], 1500, 330), QStringLiteral("需轉對帳"));
+  placeLabel(page, "備註：", kLabel[0], kRow[4]);
+  placeBox(page, 2, kBox[0], kRow[4], 10000);
+  return page;
+}
+
+QWidget* frmDCmp::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  placeLabel(page, "採購人：", kLabel[0], kRow[0]);
+  Txt2[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt2_1"), twips(kBox[0], kRow[0], 1200, 330));
+  Cmd_User[1] = placePicker(page, QStringLiteral("Cmd_User1"), kBox[0] + 1230, kRow[0]);
+  placeLabel(page, "部    門：", kLabel[1], kRow[0]);
+  Txt3[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt3_1"), twips(kBox[1], kRow[0], 1200, 330));
+  Cmd_Part[1] = placePicker(page, QStringLiteral("Cmd_Part1"), kBox[1] + 1230, kRow[0]);
+  placeLabel(page, "採購日期：", kLabel[2], kRow[0]);
+  placeDate(page, 4, kBox[2], kRow[0]);
+  placeLabel(page, "預進貨日：", kLabel[0], kRow[1]);
+  placeDate(page, 6, kBox[0], kRow[1]);
+  placeLabel(page, "主管核准：", kLabel[1], kRow[1]);
+  Txt4[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt4_1"), twips(kBox[1], kRow[1], 1200, 330));
+  Cmd_User4[1] = placePicker(page, QStringLiteral("Cmd_User4_1"), kBox[1] + 1230, kRow[1]);
+  placeLabel(page, "核准日期：", kLabel[2], kRow[1]);
+  placeDate(page, 5, kBox[2], kRow[1]);
+  placeLabel(page, "付款方式：", kLabel[0], kRow[2]);
+  Comb[0] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(kBox[0], kRow[2], 1500, 330));
+  Comb[0]->setEditable(true);
+  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(kBox[1], kRow[2], 2000, 330),
+                                 QStringLiteral("附比、議價表"));
+  placeLabel(page, "備註：", kLabel[0], kRow[3]);
+  placeBox(page, 3, kBox[0], kRow[3], 10000);
+  return page;
+}
+
+QWidget* frmDCmp::buildAcceptancePage() {
+  QWidget* page = newPage("Page3");
+  placeLabel(page, "驗收人：", kLabel[0], kRow[0]);
+  Txt2[2] = placeChild<QLineEdit>(page, QStringLiteral("Txt2_2"), twips(kBox[0], kRow[0], 1200, 330));
+  Cmd_User[2] = placePicker(page, QStringLiteral("Cmd_User2"), kBox[0] + 1230, kRow[0]);
+  placeLabel(page, "部    門：", kLabel[1], kRow[0]);
+  Txt3[2] = placeChild<QLineEdit>(page, QStringLiteral("Txt3_2"), twips(kBox[1], kRow[0], 1200, 330));
+  Cmd_Part[2] = placePicker(page, QStringLiteral("Cmd_Part2"), kBox[1] + 1230, kRow[0]);
+  placeLabel(page, "驗收日期：", kLabel[2], kRow[0]);
+  placeDate(page, 7, kBox[2], kRow[0]);
+  placeLabel(page, "檢驗說明：", kLabel[0], kRow[1]);
+  placeBox(page, 4, kBox[0], kRow[1], 5450);
+  placeLabel(page, "對帳單號：", kLabel[2], kRow[1]);
+  placeBox(page, 5, kBox[2], kRow[1], 1800)->setMaxLength(18);
+  placeLabel(page, "備註：", kLabel[0], kRow[2]);
+  placeBox(page, 6, kBox[0], kRow[2], 10000);
+  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(kBox[0], kRow[3], 1500, 330), QStringLiteral("整批驗收"));
+  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(kBox[1], kRow[3], 1500, 330), QStringLiteral("檢驗合格"));
+  return page;
+}
+
+void frmDCmp::buildTotals() {
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 6840, 11775, 1035));
+  const char* labels[] = {"合    計：", "稅    金：", "總    計："};
+  for (int i = 0; i < 3; ++i) {
+    placeLabel(Frame3, labels[i], 120 + 2600 * i, 150, 850);
+    placeBox(Frame3, 11 + i, 1000 + 2600 * i, 150, 1400);
+  }
+  placeTaxOptions(Frame3, 8000, 150);
+  setMoneyBoxes({nullptr, nullptr, nullptr, Txt[11], Txt[12], Txt[13], nullptr, nullptr, OpGroup});
+}
+
+void frmDCmp::buildLines() {
+  placeLinesFrame(QStringLiteral("請採驗明細 (F4)"), 3495);
+  using records::LineColumn;
+  records::LineMap& lines = setLineMap(
+      *fa, {&Session::gConnAddDoc, QStringLiteral("請採單明細")},
+      {{kLineNo, QStringLiteral("項次"), LineKind::LineNo},
+       {kCode, QStringLiteral("品號")},
+       {kName, QStringLiteral("品名")},
+       {kSpec, QStringLiteral("規格")},
+       {kUse, QStringLiteral("用途")},
+       {kQuantity, QStringLiteral("數量"), LineKind::Number, formats::Quantity},
+       {kUnit, QStringLiteral("單位")},
+       {kPrice, QStringLiteral("單價"), LineKind::Number, formats::Price},
+       {kAmount, QStringLiteral("小計"), LineKind::Number, formats::Price},
+       {kDelivered, QStringLiteral("已交量"), LineKind::Number, formats::Quantity},
+       {kSupplier, QStringLiteral("廠商")},
+       {kNote, QStringLiteral("明細備註")},
+       {kMarks, QStringLiteral("單號")},
+       {kPrintMark, QString(), LineKind::Computed},
+       {kOrigin, QString(), LineKind::Computed}});
+  // What goods receipts write (已交量, 單號) and the figures shown rounded keep their stored values through a
+  // save unless the user changed them.
+  lines.keepUnlessChanged(kOrigin, {kQuantity, kPrice, kAmount, kDelivered, kMarks});
+  lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  documents::LineColumns columns;
+  columns.quantity = kQuantity;
+  columns.unit = kUnit;
+  columns.price = kPrice;
+  columns.amount = kAmount;
+  columns.stock = -1;
+  columns.newStock = -1;
+  columns.link = kMarks;
+  columns.other = -1;
+  columns.note = kNote;  // the phrase keys serve the line note
+  columns.record = -1;
+  columns.copied = {kSpec, kUse};
+  documents::LineContext context;
+  context.pickKind = QStringLiteral("請採");
+  context.documentTable = kRequisition;
+  // No partner: the requisition has no header supplier, so the product picker lists every product.
+  context.ownAfterEdit = [this](int row, int col) { return afterOwnEdit(row, col); };
+  documents::DocumentLines& editing = setDocumentLines(lines, columns, context);
+  editing.rules.pickCost = true;
+  editing.rules.columnAfterPick = kUse;
+  fa->onCellButtonClick = [this](int row, int col) {
+    if (col == kSupplier) pickLineSupplier(row);
+  };
+}
+
+void frmDCmp::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const std::pair<const char*, QLineEdit*> texts[] = {
+      {"編號", Txt[0]},     {"製單員", Txt[1]},   {"請購備註", Txt[2]}, {"採購備註", Txt[3]},
+      {"檢驗說明", Txt[4]}, {"驗收備註", Txt[6]}, {"請購人", Txt2[0]},  {"請購部門", Txt3[0]},
+      {"請購核准", Txt4[0]}, {"採購人", Txt2[1]},  {"採購部門", Txt3[1]}, {"採購核准", Txt4[1]},
+      {"驗收人", Txt2[2]},  {"驗收部門", Txt3[2]}, {"匯率", Txt[20]}};
+  for (const auto& [column, box] : texts) fields_->add({QString::fromUtf8(column), box});
+  // The statement stamp is written by the payable statement run; the window never lets it be typed.
+  fields_->add({QStringLiteral("對帳單號"), Txt[5], FieldKind::Text, {}, FieldAccess::Locked});
+  const char* amounts[] = {"合計", "稅金", "總計"};
+  for (int i = 0; i < 3; ++i)
+    fields_->add({QString::fromUtf8(amounts[i]), Txt[size_t(11 + i)], FieldKind::Number, formats::Amount});
+  // 預計進貨日 holds the purchase's approval date and 採核日期 the expected receipt date: the boxes cross the names.
+  const char* dates[] = {"日期", "請購日期", "預計需求日", "請核日期", "採購日期", "預計進貨日", "採核日期", "驗收日期"};
+  for (int i = 0; i < 8; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("預算"), Budget});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  const char* flags[] = {"比議價表", "整批驗收", "檢驗合格", "對帳"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[size_t(i)], FieldKind::Flag});
+  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  setFieldMap(fields_);
+}
+
+void frmDCmp::showPageOf(QWidget* control) {
+  for (int i = 0; i < SSTab1->count(); ++i)
+    if (SSTab1->widget(i)->isAncestorOf(control)) SSTab1->setCurrentIndex(i);
+}
+
+void frmDCmp::enterTo(QWidget* box, QWidget* next) {
+  setEnter(box, next, [this, next] { showPageOf(next); });
+}
+
+void frmDCmp::wireHeader() {
+  setCurrencyBoxes(Comb[1], Txt[20]);
+  // The Enter path through the three pages.
+  enterTo(Txt[1], Txt[2]);
+  enterTo(Txt[2], Txt[4]);
+  enterTo(Txt[3], Txt[5]);
+  enterTo(Txt[4], MBox_Imp[1]);
+  setEnter(Txt[5], nullptr, [this] { documentLines()->focusEntryRow(); });
+  for (QLineEdit* box : Txt)
+    if (box) addHeaderBox(box);
+  for (size_t i = 0; i < 8; ++i) addDateBox(MBox_Imp[i], Cmd_Date[i], nullptr);
+  enterTo(MBox_Imp[0], Txt[1]);
+  enterTo(MBox_Imp[1], Txt[3]);
+  setQuickFindBox(TxtFind);
+  for (size_t i = 0; i < 3; ++i) {
+    addEditOnly(Cmd_User[i]);
+    addEditOnly(Cmd_Part[i]);
+    connect(Cmd_User[i], &QToolButton::clicked, this, [this, i] { pickStaff(Txt2[i], Txt3[i]); });
+    connect(Cmd_Part[i], &QToolButton::clicked, this, [this, i] { pickDepartment(Txt3[i]); });
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    addEditOnly(Cmd_User4[i]);
+    connect(Cmd_User4[i], &QToolButton::clicked, this, [this, i] { pickStaff(Txt4[i], nullptr); });
+  }
+}
+
+// --- Grid ---------------------------------------------------------------------------------------------------------
+
+void frmDCmp::ResetLineGrid() {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  const std::vector<documents::GridColumnLayout> columns = {
+      {QString(), Align::Center},
+      {s.gPrtNoLabel},
+      {s.gPrtNaLabel},
+      {QStringLiteral("規格")},
+      {QStringLiteral("用途")},
+      {QStringLiteral("數量"), Align::Right, ColType::Number},
+      {QStringLiteral("單位")},
+      {QStringLiteral("單價"), Align::Right, ColType::Number},
+      {QStringLiteral("小計"), Align::Right, ColType::Number},
+      {QStringLiteral("已交量"), Align::Right, ColType::Number},
+      {QStringLiteral("廠商")},
+      {QStringLiteral("備註")},
+      {QStringLiteral("單號")},
+      {QString()},
+      {QString()}};
+  QList<int> widths = columnWidths();
+  widths << 200 << 0;
+  layoutLineGrid(columns, widths, settings_.fontSize, settings_.rowHeight);
+  fa->setColHidden(kPrintMark, true);
+  fa->setColHidden(kOrigin, true);
+  if (!settings_.unitsTyped) fa->setColComboList(kUnit, s.gUnitList);
+  if (settings_.supplierByShortName) fa->setColComboList(kSupplier, QStringLiteral("..."));
+}
+
+bool frmDCmp::afterOwnEdit(int row, int col) {
+  grid::FlexGrid& g = *fa;
+  if (col == kDelivered) {
+    g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
+    return true;
+  }
+  if (col == kMarks) {
+    // The last visible column: the next line's code follows (the print mark behind it is never typed).
+    if (row < g.Rows() - 1) g.select(row + 1, kCode);
+    return true;
+  }
+  return col == kUnit && documentLines()->unitList().isEmpty();
+}
+
+void frmDCmp::pickLineSupplier(int row) {
+  if (!editing() || !settings_.supplierByShortName || !documents::documentDialogs().pickPartner) return;
+  const std::optional<documents::CodeAndName> chosen =
+      documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"));
+  if (!chosen || chosen->first.isEmpty()) return;
+  fa->setTextMatrix(row, kSupplier, GetShortNameByCode(chosen->first, QStringLiteral("廠商")));
+}
+
+double frmDCmp::totalsTaxRate() const { return session().gTaxRateIn; }
+
+// --- Record steps -------------------------------------------------------------------------------------------------
+
+frmDCmp::Parameters frmDCmp::parametersOfRequisition() {
+  Parameters p = tradeParameters(31, kRequisition, QStringLiteral("請採購管理"), &Session::gConnAddDoc,
+                                 QStringLiteral("DCmpANum"));
+  p.heightTwips = 8145;
+  return p;
+}
+
+
+void frmDCmp::prepareWindow() {
+  Budget->clear();
+  Budget->addItems({QStringLiteral("預算內"), QStringLiteral("預算外"), QStringLiteral("檢附會辦單")});
+  DocumentWindow::prepareWindow();
+}
+
+void frmDCmp::reloadSettings() {
+  settings_ = LoadRequisitionSettings();
+  setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures).unitsTyped = settings_.unitsTyped;
+}
+
+void frmDCmp::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[1]->setText(session().gUserName);
+  Txt[5]->setText(QStringLiteral("未入帳"));
+}
+
+void frmDCmp::applyModeEditability(RecordMode m) {
+  DocumentWindow::applyModeEditability(m);
+  Budget->setEnabled(m != RecordMode::Browse);
+}
+
+std::optional<QString> frmDCmp::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DCmpFind")); }
+
+bool frmDCmp::validateSave() {
+  // No partner to check: each line names its own supplier.
+  if (!checkNumberFilled() || !checkLineCodes()) return false;
+  offerMissingProducts(QStringLiteral("成本"));
+  return true;
+}
+
+std::optional<records::RecordPostings> frmDCmp::planSave() {
+  if (!checkTypedNumberFree()) return std::nullopt;
+  return records::RecordPostings{};
+}
+
+void frmDCmp::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+}
+
+}  // namespace ganu::requisitions

@@ -1,0 +1,89 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/errors/NumberedError.h"
+
+// The production program's three imports of comma-separated files: work orders into new jobs (Mark), customer
+// short names into Custom, amounts into existing jobs. The files are text in code page 950 with lines ended by
+// CR LF or CR (a lone LF is taken as a line end too); fields are split at every comma, with no quoting. Each
+// import is one transaction: a file that fails at any line leaves the database as it was.
+
+namespace polt {
+
+// The lines of a file in code page 950. Throws db::Error(53, ...) for a missing file and (75, ...) for one that
+// cannot be read.
+QStringList readCp950Lines(const QString& path);
+// The fields of a line, split at every comma (a line without one is one field; an empty line one empty field).
+QStringList splitFields(const QString& line);
+
+// The skipping rules the imports share: the number of leading lines skipped whatever they hold (ExcelInS) and the
+// marker characters of lines to pass over (ExcelInK).
+struct SkipRules {
+  int headingLines = 6;
+  QString markers = QStringLiteral("*");
+};
+// Reads ExcelInS and ExcelInK. Throws db::Error(13, "型態不符合") when ExcelInS is no whole number, (6, "溢位")
+// when it lies outside -32768 to 32767.
+SkipRules readSkipRules();
+// True when `text` begins with one of `markers`.
+bool startsWithMarker(const QString& text, const QString& markers);
+
+// A failure of an import: the failure's number and description, and the text that names the line where the import
+// stopped (empty when it stopped before reading a line).
+class ImportError : public platform::NumberedError {
+ public:
+  ImportError(int number, const QString& description, QString lineText)
+      : NumberedError(number, description), lineText_(std::move(lineText)) {}
+  const QString& lineText() const { return lineText_; }
+
+ private:
+  QString lineText_;
+};
+
+// --- Work orders ---------------------------------------------------------------------------------------------------
+// One job per accepted line: after the heading lines, a line whose first field is not empty and whose first
+// character is no marker. Fields: order number, issue number, product code, product name, quantity, a fixed-
+// position text (accounting month, due date yymmdd, customer short name, drawing kind at characters 1-2, 4-9,
+// 11-12, 14-15), planned start with "/", and with amounts the amount. Job numbers go on from the highest stored
+// one. A line whose order number, issue number and product code are already those of a stored job adds nothing,
+// so importing a file again never doubles its jobs.
+struct WorkOrderImport {
+  int added = 0;
+  int alreadyStored = 0;
+  std::vector<qint32> jobNumbers;  // of the added jobs, in file order
+};
+// The text naming a work-order line in the error box.
+QString workOrderLineText(const QStringList& fields);
+WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path, bool withAmounts,
+                                 const SkipRules& rules);
+
+// --- Customer short names ------------------------------------------------------------------------------------------
+// Replaces every row of Custom by the file's lines: after the heading lines every line needs six fields (number,
+// short name, billing, telephone, fax, contact); one is stored when its first two fields are not empty and its
+// first character is no marker. Returns the number of rows stored.
+QString customerLineText(const QStringList& fields);
+int importCustomers(db::Connection& connection, const QString& path, const SkipRules& rules);
+
+// --- Amounts -------------------------------------------------------------------------------------------------------
+// Each used line (after the heading lines; with markers, a first field that is empty or begins with a marker
+// passes the line over; so does an empty field 3 or 6) sets the amount of every job with the order number of
+// field 3 and the product code of field 6 (trimmed) to the number field 11 begins with (0 without one).
+struct AmountLine {
+  QString orderNum;
+  QString prtNum;
+  double amount = 0;  // the value stored
+};
+struct AmountImport {
+  int used = 0;  // lines used, whether or not they matched a job
+  std::vector<AmountLine> lines;
+};
+QString amountLineText(const QStringList& fields);
+AmountImport importAmounts(db::Connection& connection, const QString& path, const SkipRules& rules);
+// An amount as the scheduling grid shows it after its "$": the stored value with digit grouping and its own
+// decimals, so that what is shown is what is stored ("1,500", "12.6").
+QString amountText(double amount);
+
+}  // namespace polt

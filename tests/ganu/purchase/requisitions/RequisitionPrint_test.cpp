@@ -1,0 +1,154 @@
+// The requisition printouts: the print rows of the marked lines padded to pages of nine, and each of the three
+// half-page layouts printed to PDF with every marked line and its stage's footer.
+#include "ganu/purchase/requisitions/RequisitionPrint.h"
+
+#include <QDir>
+
+#include "ganu/records/RecordPrint.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Output.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::requisitions::reqtest {
+namespace {
+
+TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAndEveryMarkIsEmptied) {
+  struct Case {
+    int lines;
+    std::vector<int> marked;  // 1-based grid rows
+    int rows;
+  };
+  const Case cases[] = {{1, {1}, 9}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9}, {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 18},
+                        {3, {1, 3}, 9}, {2, {}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.marked.size() << " marked");
+    grid::FlexGrid g;
+    g.setCols(15);
+    g.setRows(c.lines + 2);
+    for (int row = 1; row <= c.lines; ++row) {
+      g.setTextMatrix(row, 2, QStringLiteral("N%1").arg(row));
+      g.setTextMatrix(row, 9, QStringLiteral("7"));
+    }
+    for (int row : c.marked) g.setTextMatrix(row, kPrintMarkColumn, QStringLiteral("+"));
+    const std::vector<RequisitionPrintRow> rows = RequisitionPrintRows(g, false);
+    ASSERT_EQ(int(rows.size()), c.rows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].SNu, int(i) + 1);
+      if (i < c.marked.size()) {
+        EXPECT_EQ(rows[i].P[1], QStringLiteral("N%1").arg(c.marked[i]));
+        EXPECT_EQ(rows[i].P[12], "+");
+        EXPECT_EQ(rows[i].P[8], "");  // the delivered quantity only when asked for
+      } else {
+        EXPECT_EQ(rows[i].P[0], " ");
+        EXPECT_EQ(rows[i].P[1], "");
+      }
+    }
+    for (int row = 1; row <= c.lines; ++row) EXPECT_EQ(g.TextMatrix(row, kPrintMarkColumn), "");
+  }
+  grid::FlexGrid g;
+  g.setCols(15);
+  g.setRows(3);
+  g.setTextMatrix(1, 9, QStringLiteral("7"));
+  g.setTextMatrix(1, kPrintMarkColumn, QStringLiteral("+"));
+  EXPECT_EQ(RequisitionPrintRows(g, true)[0].P[8], "7");
+}
+
+TEST(RequisitionPrintouts, Prt301ChoosesTheStageAndAnyOtherValueTheAcceptance) {
+  EXPECT_EQ(printoutOf(0), Printout::Requisition);
+  EXPECT_EQ(printoutOf(1), Printout::Purchase);
+  for (int v : {2, 3, -1, 255}) EXPECT_EQ(printoutOf(v), Printout::Acceptance) << v;
+}
+
+TEST_F(RequisitionTest, FormsOnlyHideTheFramesAndSeparatorsCanBeSwitchedOff) {
+  RequisitionPrint print;
+  print.printout = Printout::Purchase;
+  print.formsOnly = true;
+  print.separators = false;
+  report::Report r = RequisitionReport(print, {});
+  for (const char* name : {"Shape21", "Shape24", "L201", "L203"}) EXPECT_FALSE(r.pageHeader().control(QString::fromUtf8(name)).Visible) << name;
+  for (const char* name : {"Shape10", "LineM1", "Line16"}) EXPECT_FALSE(r.detail().control(QString::fromUtf8(name)).Visible) << name;
+  for (const char* name : {"Shape31", "L39", "Label10"}) EXPECT_FALSE(r.pageFooter().control(QString::fromUtf8(name)).Visible) << name;
+  EXPECT_TRUE(r.pageHeader().control(QStringLiteral("Label2")).Visible);
+  EXPECT_TRUE(r.pageFooter().control(QStringLiteral("Line303")).Visible);
+}
+
+// Each label's text on one line within its box, and no two labels of a line over each other.
+TEST_F(RequisitionTest, ThePrintoutLabelsFitTheirBoxes) {
+  for (Printout p : {Printout::Requisition, Printout::Purchase, Printout::Acceptance}) {
+    RequisitionPrint print;
+    print.printout = p;
+    report::Report r = RequisitionReport(print, {});
+    QStringList problems;
+    for (const report::Section* section : {&r.pageHeader(), &r.pageFooter()}) {
+      std::vector<const report::Control*> labels;
+      for (const report::Control& c : section->controls())
+        if (c.Kind == report::ControlKind::Label && !c.Caption.isEmpty() && !c.Caption.startsWith(QLatin1Char('%')))
+          labels.push_back(&c);
+      for (const report::Control* c : labels) {
+        const int needs = report::textWidth(c->Caption, c->Font);
+        if (needs > c->Width) problems << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(c->Name, c->Caption).arg(needs).arg(c->Width);
+        for (const report::Control* o : labels)
+          if (o != c && o->Top == c->Top && o->Left > c->Left && o->Left < c->Left + c->Width)
+            problems << QStringLiteral("%1 over %2").arg(c->Name, o->Name);
+      }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << r.Name.toStdString() << ": " << problems.join(QLatin1Char('\n')).toStdString();
+    const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+      std::vector<RequisitionPrintRow> rows(9);
+      for (int i = 0; i < 9; ++i) rows[size_t(i)] = {i + 1, {QStringLiteral("Q%1").arg(i), QStringLiteral("品名%1").arg(i)}};
+      report::Report filled = RequisitionReport(print, rows);
+      report::exportPdf(filled, folder + QLatin1Char('/') + r.Name + QStringLiteral(".pdf"));
+    }
+  }
+}
+
+class RequisitionPrintTest : public RequisitionTest {
+ protected:
+  QString print(frmDCmp* w, int printout) {
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt301"), QString::number(printout));
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt304"), QStringLiteral("1"));
+    return ganu::test::printToPdf(session, tempPath(QStringLiteral("out/requisition%1").arg(printout)), 1,
+                                  [w] { w->RunToolbarKey(keys::Print); },
+                                  [](const records::PrintRequest& r) {
+                                    EXPECT_EQ(r.kind, "請採單");
+                                    EXPECT_EQ(r.defaultPage, 0);
+                                    ASSERT_NE(r.lines, nullptr);
+                                    // The options mark every line, as the dialog opens with all ticked.
+                                    for (int row = 1; row <= r.lines->Rows() - 2; ++row)
+                                      r.lines->setTextMatrix(row, kPrintMarkColumn, QStringLiteral("+"));
+                                  });
+  }
+};
+
+TEST_F(RequisitionPrintTest, EachOfTheThreePrintoutsCarriesEveryLineAndItsStagesFooter) {
+  std::vector<StoredLine> lines;
+  for (int i = 1; i <= 10; ++i) lines.push_back({QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')), double(i), 1});
+  storeRequisition(QStringLiteral("R1"), lines);
+  session.gConnAddDoc->execute(QStringLiteral(
+      "UPDATE 請採單 SET 請購人 = '張請購', 採購人 = '林採購', 驗收人 = '陳驗收', 預算 = '預算內', 付款方式 = '月結現金', "
+      "請購備註 = '生產線用', 整批驗收 = 0, 檢驗合格 = 1, 總計 = 1234"));
+  frmDCmp* w = open();
+  struct Expected {
+    int printout;
+    std::vector<const char*> texts;
+  };
+  const Expected expected[] = {
+      {0, {"甲製造公司", "請購單", "R1", "張請購", "預算內", "生產線用", "預計需求日", "作業流程"}},
+      {1, {"採購單", "林採購", "月結現金", "預計進貨日", "1234", "乙零件"}},
+      {2, {"驗收單", "陳驗收", "分批驗收", "合格", "驗收量"}},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.printout);
+    const QString text = print(w, e.printout);
+    ASSERT_FALSE(text.isEmpty());
+    for (const StoredLine& l : lines) EXPECT_TRUE(text.contains(l.code + QStringLiteral("名"))) << l.code.toStdString();
+    for (const char* t : e.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << " missing from " << text.toStdString();
+    for (int row = 1; row <= 10; ++row) EXPECT_EQ(w->fa->TextMatrix(row, kPrintMarkColumn), "");
+  }
+}
+
+}  // namespace
+}  // namespace ganu::requisitions::reqtest

@@ -1,0 +1,265 @@
+// The three CSV imports over small files in code page 950: which lines are stored, which are passed over, how the
+// values are taken apart, and that a file failing at any line leaves the database as it was.
+#include <QFile>
+
+#include "platform/config/ProductionDatabase.h"
+#include "platform/text/Cp950.h"
+#include "polt/core/CsvImports.h"
+#include "polt/core/Jobs.h"
+#include "polt/core/PoltSettings.h"
+#include "tests/polt/support/PoltFixture.h"
+
+namespace polt {
+namespace {
+
+class CsvImportTest : public test::PoltTest {
+ protected:
+  void SetUp() override { prepareDatabase(); }
+
+  // A file of `lines` in code page 950, each ended by `lineEnd`.
+  QString csv(const QStringList& lines, const QString& lineEnd = QStringLiteral("\r\n")) {
+    const QString path = tempPath(QStringLiteral("in.csv"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text::toCp950(lines.join(lineEnd) + lineEnd));
+    return path;
+  }
+  // Six heading lines, which the default rules skip whatever they hold, before `body`.
+  static QStringList withHeading(const QStringList& body) {
+    return QStringList{QStringLiteral("製令單匯出"), QStringLiteral("O0,M0,P0,名,1,03-940315-AB-新圖,94/03/20"),
+                       QString(), QStringLiteral("*"), QStringLiteral("訂單,發料,品號"), QStringLiteral(",,,")} +
+           body;
+  }
+  std::string rows(const QString& sql) {
+    auto c = open();
+    const db::Recordset r = c->query(sql);
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i) {
+      QStringList cells;
+      for (int col = 0; col < r.columnCount(); ++col) cells << NullToStrOf(r.value(i, col));
+      out << cells.join(QLatin1Char(' '));
+    }
+    return out.join(QLatin1Char('|')).toStdString();
+  }
+  static QString NullToStrOf(const QVariant& v) { return v.isNull() ? QStringLiteral("-") : v.toString(); }
+  std::string jobs() {
+    return rows(QStringLiteral("SELECT SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, ListAcc, OrderDate, CusName, "
+                               "PicKy, PlanStart, Amount, SWork FROM Mark ORDER BY SNum"));
+  }
+  WorkOrderImport importJobs(const QString& path, bool withAmounts = false) {
+    auto c = open();
+    return importWorkOrders(*c, path, withAmounts, readSkipRules());
+  }
+};
+
+TEST_F(CsvImportTest, WorkOrderLinesBecomeJobsNumberedOnFromTheHighestNumberOfJobsQueueAndRecords) {
+  // The last stored job row is 3, the highest job 7; the queue holds 8 and a deleted job's records 9.
+  auto c = open();
+  c->execute(QStringLiteral("INSERT INTO Mark (SNum, PrtNum, SWork) VALUES (7, 'P1', '10101010'), (3, 'X', '11111111')"));
+  c->execute(QStringLiteral("INSERT INTO Tmp_Mark (SNum, SOp) VALUES (8, 1)"));
+  c->execute(QStringLiteral("INSERT INTO Mark_son (SNum, WorkType) VALUES (9, 1)"));
+  const QStringList body = {
+      QStringLiteral("*O9,M9,P9,不要,1,03-940315-AB-新圖,94/03/20"),  // a marker line
+      QStringLiteral(",,,,,,,"),                                        // an empty first field
+      QString(),                                                        // an empty line
+      QStringLiteral("O1,M1, P1 , 機殼 ,5,03-940315-AB-新圖,94/03/20,800"),
+      QStringLiteral("O1,M2,P2,底座,2.5,11-940307-CD-舊圖,100/03/07"),
+      QStringLiteral("O1,M3,P2,底座,1,12-940101-EF,"),
+  };
+  const WorkOrderImport result = importJobs(csv(withHeading(body)));
+  EXPECT_EQ(result.added, 3);
+  EXPECT_EQ(result.jobNumbers, (std::vector<qint32>{10, 11, 12}));
+  // P1 copies the flow of its earlier job; P2 is new with an old drawing, and its second job copies the first's.
+  EXPECT_EQ(jobs(),
+            "3 - - X - 0 - - - - - 0 11111111|7 - - P1 - 0 - - - - - 0 10101010|"
+            "10 O1 M1 P1 機殼 5 3 940315 AB 新圖 940320 0 10101010|"
+            "11 O1 M2 P2 底座 2.5 11 940307 CD 舊圖 1000307 0 00111111|"
+            "12 O1 M3 P2 底座 1 12 940101 EF  - 0 00111111");
+}
+
+TEST_F(CsvImportTest, WorkOrderFilesWithOtherLineEndsMarkersAndAmounts) {
+  savePoltSetting(key::kExcelInS, QStringLiteral("1"));
+  savePoltSetting(key::kExcelInK, QStringLiteral("*#"));
+  const QStringList lines = {QStringLiteral("heading"), QStringLiteral("#O8,M,P,N,1,01-940101-AB-新圖,"),
+                             QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,, 1500 ")};
+  struct Case {
+    const char* lineEnd;
+    bool withAmounts;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\r", false, "1 O1 M1 P1 N 1 1 940101 AB 新圖 - 0 11111111"},
+      {"\r\n", true, "1 O1 M1 P1 N 1 1 940101 AB 新圖 - 1500 11111111"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.withAmounts);
+    open()->execute(QStringLiteral("DELETE FROM Mark"));
+    importJobs(csv(lines, QString::fromLatin1(k.lineEnd)), k.withAmounts);
+    EXPECT_EQ(jobs(), k.expected);
+  }
+}
+
+TEST_F(CsvImportTest, AWorkOrderFileImportedAgainAddsNoJobTwice) {
+  const QString path = csv(withHeading({QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,"),
+                                        QStringLiteral("O1,M2,P1,N,1,01-940101-AB-新圖,")}));
+  importJobs(path);
+  const std::string before = jobs();
+  const WorkOrderImport again = importJobs(path);
+  EXPECT_EQ(again.added, 0);
+  EXPECT_EQ(again.alreadyStored, 2);
+  EXPECT_EQ(jobs(), before);
+}
+
+TEST_F(CsvImportTest, AWorkOrderLineThatFailsStopsTheImportWithNothingStored) {
+  struct Case {
+    const char* line;
+    bool withAmounts;
+    int number;
+    const char* lineText;
+  };
+  const Case cases[] = {
+      {"O2,M2,P2,N,1,01-940101-AB-新圖", false, 9, "訂單編號：O2，發料單號：M2 錯誤，請檢查!"},
+      {"O2", false, 9, "訂單編號：O2，發料單號： 錯誤，請檢查!"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,", true, 9, "訂單編號：O2，發料單號：M2 錯誤，請檢查!"},
+      {"O2,M2,P2,N,abc,01-940101-AB-新圖,", false, 13, "訂單編號：O2，發料單號：M2 錯誤，請檢查!"},
+      {"O2,M2,P2,N,1,xx-940101-AB-新圖,", false, 13, "訂單編號：O2，發料單號：M2 錯誤，請檢查!"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,94/0x/01", false, 13, "訂單編號：O2，發料單號：M2 錯誤，請檢查!"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    const QString path = csv(withHeading({QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,,5"), QString::fromUtf8(k.line),
+                                          QStringLiteral("O3,M3,P3,N,1,01-940101-AB-新圖,,5")}));
+    try {
+      importJobs(path, k.withAmounts);
+      ADD_FAILURE() << "imported";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(e.number(), k.number);
+      EXPECT_EQ(e.lineText(), QString::fromUtf8(k.lineText));
+    }
+    EXPECT_EQ(jobs(), "");
+  }
+}
+
+TEST_F(CsvImportTest, SkipRulesThatAreNoNumberAreRefused) {
+  const std::pair<const char*, int> cases[] = {{"abc", 13}, {"1.5", 13}, {"40000", 6}};
+  for (const auto& [text, number] : cases) {
+    savePoltSetting(key::kExcelInS, QString::fromUtf8(text));
+    try {
+      readSkipRules();
+      ADD_FAILURE() << text;
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), number) << text;
+    }
+  }
+}
+
+TEST_F(CsvImportTest, CustomerShortNamesReplaceTheListAsAWhole) {
+  open()->execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa) VALUES ('OLD', '舊客戶')"));
+  const QString path = csv(withHeading({
+      QStringLiteral(" C1 , 甲公司 ,12abc, 02-1234 ,02-5678, 陳一 ,ignored"),
+      QStringLiteral("*C2,乙,1,,,"),       // a marker line
+      QStringLiteral(",丙,1,,,"),          // no number
+      QStringLiteral("C4,,1,,,"),          // no short name
+      QStringLiteral("C5,\"戊\",x1,,,"),   // a quote stays, a billing text without a number is 0
+  }));
+  auto c = open();
+  EXPECT_EQ(importCustomers(*c, path, readSkipRules()), 2);
+  const std::string stored = rows(QStringLiteral("SELECT CusNu, CusNa, Bill, Tel, Fax, Person FROM Custom ORDER BY CusNu"));
+  EXPECT_EQ(stored, "C1 甲公司 12 02-1234 02-5678 陳一|C5 \"戊\" 0   ");
+  // Once more: the same rows, no more.
+  EXPECT_EQ(importCustomers(*c, path, readSkipRules()), 2);
+  EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa, Bill, Tel, Fax, Person FROM Custom ORDER BY CusNu")), stored);
+  // Without heading lines the first line is a customer too.
+  savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+  EXPECT_EQ(importCustomers(*c, csv({QStringLiteral("C9,壬,0,,,")}), readSkipRules()), 1);
+}
+
+TEST_F(CsvImportTest, ACustomerFileThatFailsLeavesTheListAsItWas) {
+  open()->execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa) VALUES ('OLD', '舊客戶')"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "客戶編號：，客戶名稱： 錯誤，請檢查!"},                    // an empty line
+      {"C2,乙,1,,", "客戶編號：C2，客戶名稱：乙 錯誤，請檢查!"},       // five fields
+      {"*C2,乙", "客戶編號：*C2，客戶名稱：乙 錯誤，請檢查!"},         // a short marker line still needs six
+  };
+  for (const auto& [line, lineText] : cases) {
+    SCOPED_TRACE(line);
+    const QString path = csv(withHeading({QStringLiteral("C1,甲,1,,,"), QString::fromUtf8(line)}));
+    auto c = open();
+    try {
+      importCustomers(*c, path, readSkipRules());
+      ADD_FAILURE() << "imported";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(e.number(), 9);
+      EXPECT_EQ(e.lineText(), QString::fromUtf8(lineText));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT CusNu FROM Custom")), "OLD");
+  }
+}
+
+class AmountImportTest : public CsvImportTest {
+ protected:
+  void SetUp() override {
+    CsvImportTest::SetUp();
+    open()->execute(QStringLiteral(
+        "INSERT INTO Mark (SNum, OrderNum, PrtNum, Amount) VALUES (1, 'O1', 'P1', 5), (2, 'O1', 'P1', 5), "
+        "(3, 'O1', 'P2', 5), (4, 'o2', 'p3', 5), (5, ' O4', 'P4', 5)"));
+  }
+  std::string amounts() { return rows(QStringLiteral("SELECT SNum, Amount FROM Mark ORDER BY SNum")); }
+  // A line whose fields 1, 3, 6 and 11 are given.
+  static QString line(const char* kind, const char* order, const char* product, const char* amount) {
+    return QString::fromUtf8(kind) + QStringLiteral(",x,") + QString::fromUtf8(order) + QStringLiteral(",x,x,") +
+           QString::fromUtf8(product) + QStringLiteral(",x,x,x,x,") + QString::fromUtf8(amount);
+  }
+};
+
+TEST_F(AmountImportTest, EachUsedLineSetsTheAmountOfEveryJobOfItsOrderAndProduct) {
+  const QString path = csv(withHeading({
+      line("A", "O1", " P1 ", "12.6"),    // both P1 jobs; the product is trimmed
+      line("*A", "O1", "P2", "99"),       // a marker line
+      line("", "O1", "P2", "99"),         // no line kind
+      line("A", "", "P2", "99"),          // no order
+      line("A", "O1", "", "99"),          // no product
+      line("A", "O2", "P3", "1 500"),     // letter case as the database compares; blanks in the amount skipped
+      line("A", "O4", "P4", "7"),         // the order is not trimmed: no job
+      line("A", "O9", "P9", "7"),         // no job, still used
+      line("A", " O4", "P4", "abc"),      // no number: 0
+  }));
+  auto c = open();
+  const AmountImport result = importAmounts(*c, path, readSkipRules());
+  EXPECT_EQ(result.used, 5);
+  EXPECT_EQ(amounts(), "1 12.6|2 12.6|3 5|4 1500|5 0");
+  // What the grid shows is what is stored.
+  ASSERT_EQ(result.lines.size(), 5u);
+  EXPECT_EQ(amountText(result.lines[0].amount), "12.6");
+  EXPECT_EQ(amountText(result.lines[1].amount), "1,500");
+  EXPECT_EQ(amountText(result.lines[4].amount), "0");
+  // With no marker characters a line without a kind is used.
+  savePoltSetting(key::kExcelInK, QString());
+  EXPECT_EQ(importAmounts(*c, csv(withHeading({line("", "O1", "P2", "8")})), readSkipRules()).used, 1);
+  EXPECT_EQ(amounts(), "1 12.6|2 12.6|3 8|4 1500|5 0");
+  // A file that ends with its heading lines uses none.
+  EXPECT_EQ(importAmounts(*c, csv(withHeading({})), readSkipRules()).used, 0);
+}
+
+TEST_F(AmountImportTest, AnAmountFileThatFailsLeavesEveryAmountAsItWas) {
+  open()->execute(QStringLiteral(
+      "CREATE TRIGGER refuse AFTER UPDATE OF Amount ON Mark WHEN NEW.Amount = 666 "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  const QString path = csv(withHeading({line("A", "O1", "P1", "1"), line("A", "O1", "P2", "666")}));
+  auto c = open();
+  try {
+    importAmounts(*c, path, readSkipRules());
+    ADD_FAILURE() << "imported";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(e.lineText(), "訂單編號：O1，產品編號：P2 錯誤，請檢查!");
+  }
+  EXPECT_EQ(amounts(), "1 5|2 5|3 5|4 5|5 5");
+}
+
+TEST(ProcessRecordText, FormatTimeCellShowsMonthDayAndTimeOnTwoLines) {
+  EXPECT_EQ(FormatTimeCell(QDateTime(QDate(2024, 5, 6), QTime(15, 25, 40))), QStringLiteral("05/06\r15:25"));
+  EXPECT_EQ(FormatTimeCell(QDateTime(QDate(2024, 12, 31), QTime(9, 5))), QStringLiteral("12/31\r09:05"));
+}
+
+}  // namespace
+}  // namespace polt
