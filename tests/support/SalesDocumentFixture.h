@@ -4,6 +4,7 @@
 // of 10 % that a document must never take, and helpers that open windows, put lines into the grid, start a new
 // document and read rows back.
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <string>
 #include <vector>
@@ -22,6 +23,22 @@ struct SalesLine {
   QString code;
   double quantity = 1;
   double price = 10;
+};
+
+// One case of a sales document's totals: tax kind, amount format, the sum of the lines and what is typed into the
+// rate, allowance and cash boxes; then what the discount, subtotal, tax, total and receivable boxes show.
+struct SalesTotalsCase {
+  int taxMode;
+  const char* format;
+  double lineSum;
+  const char* rate;
+  const char* allowance;
+  const char* cash;
+  const char* discount;
+  const char* subtotal;
+  const char* tax;
+  const char* total;
+  const char* receivable;
 };
 
 template <class Window>
@@ -73,6 +90,24 @@ class SalesDocumentTest : public DocumentTest {
     w->Txt[2]->setText(QStringLiteral("甲公司"));
     putSalesLines(w, lines);
     return w;
+  }
+
+  // Each case over one line of the sum in a new document.
+  void expectTotals(const std::vector<SalesTotalsCase>& cases) {
+    Window* w = newSalesDocument({{QStringLiteral("A"), 1, 0}});
+    for (const SalesTotalsCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.taxMode << " " << c.format << " " << c.lineSum << " " << c.rate);
+      session.gAmtFmt = QString::fromUtf8(c.format);
+      putSalesLines(w, {{QStringLiteral("A"), 1, c.lineSum}});
+      w->Op[size_t(c.taxMode)]->click();
+      w->Txt[9]->setText(QString::fromUtf8(c.rate));
+      w->Txt[10]->setText(QString::fromUtf8(c.allowance));
+      w->Txt[14]->setText(QString::fromUtf8(c.cash));
+      const char* shown[] = {c.discount, c.subtotal, c.tax, c.total, c.receivable};
+      const int boxes[] = {8, 11, 12, 13, 15};
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(w->Txt[size_t(boxes[i])]->text(), shown[i]) << "Txt(" << boxes[i] << ")";
+      w->Txt[14]->setText(QStringLiteral("0"));
+    }
   }
 
   static bool browsing(Window* w) { return w->mode() == records::RecordMode::Browse; }
