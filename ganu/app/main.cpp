@@ -17,6 +17,7 @@
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/sales/quotations/Windows.h"
+#include "ganu/sales/returns/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
   ganu::quotations::registerWindows();
+  ganu::returns::registerWindows();
   ganu::requisitions::registerWindows();
   ganu::shell::registerWindows();
 

@@ -57,8 +57,9 @@ std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
   merged.reserve(moves.size());
   QHash<QString, size_t> index;
   for (const StockMove& m : moves) {
-    const QString key = m.variant ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
-                                  : QString(QStringLiteral("p") + foldedCode(m.code));
+    const QString key = m.variant     ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
+                        : m.defective ? QString(QStringLiteral("d") + foldedCode(m.code))
+                                      : QString(QStringLiteral("p") + foldedCode(m.code));
     const auto found = index.constFind(key);
     if (found != index.constEnd()) {
       merged[*found].quantity += m.quantity;
@@ -95,6 +96,10 @@ void StockPlan::moveVariant(const QString& code, const QString& spec, double qua
   moves_.push_back({code, spec, true, quantity});
 }
 
+void StockPlan::moveDefective(const QString& code, double quantity) {
+  moves_.push_back({code, {}, false, quantity, true});
+}
+
 void StockPlan::replaceComponents(const QString& docTable, const QString& documentNo, std::vector<ComponentRow> rows) {
   replacements_.push_back({docTable, documentNo, std::move(rows)});
 }
@@ -107,7 +112,7 @@ void StockPlan::append(const StockPlan& other) {
 double StockPlan::pendingProductStock(const QString& code) const {
   double sum = 0;
   for (const StockMove& m : moves_)
-    if (!m.variant && sameCode(m.code, code)) sum += m.quantity;
+    if (!m.variant && !m.defective && sameCode(m.code, code)) sum += m.quantity;
   return sum;
 }
 
@@ -126,8 +131,10 @@ void StockPlan::write(SaveRun& run) const {
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ?"));
     db::Statement variant = run.prepare(QStringLiteral("UPDATE ") + variants +
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ? AND 規格 = ?"));
+    db::Statement defective = run.prepare(QStringLiteral("UPDATE ") + products +
+                                          QStringLiteral(" SET 不堪品量 = IFNULL(不堪品量, 0) + ? WHERE 編號 = ?"));
     for (const StockMove& m : mergedMoves(moves_)) {
-      db::Statement& update = m.variant ? variant : product;
+      db::Statement& update = m.variant ? variant : m.defective ? defective : product;
       update.bind(1, m.quantity);
       update.bind(2, m.code);
       if (m.variant) update.bind(3, m.spec);

@@ -50,6 +50,7 @@ struct StockMove {
   QString spec;          // the variant's specification; only for a variant
   bool variant = false;
   double quantity = 0;   // added to stock; negative takes stock out
+  bool defective = false;  // moves the product's defective quantity 不堪品量 instead of its stock
 };
 
 // A component row of a document's T明細組件.
@@ -63,6 +64,8 @@ class StockPlan {
  public:
   void moveProduct(const QString& code, double quantity);
   void moveVariant(const QString& code, const QString& spec, double quantity);
+  // The defective quantity 不堪品量 of a product row (defective goods are counted apart from the stock).
+  void moveDefective(const QString& code, double quantity);
   // Replaces the document's recorded component rows by `rows` (numbered 項次 1, 2, 3 ...); none removes them.
   void replaceComponents(const QString& docTable, const QString& documentNo, std::vector<ComponentRow> rows);
   // The plan's moves and replacements followed by those of `other`.
@@ -73,7 +76,8 @@ class StockPlan {
   double pendingProductStock(const QString& code) const;
   // The files write() needs: the master-data file, and the file of each document whose components it records.
   std::vector<ConnectionMember> files() const;
-  // Writes every move (one in-place update of 庫存 each; a code or variant that does not exist changes nothing)
+  // Writes every move (one in-place update of 庫存, or 不堪品量 for a defective move, each; a code or variant that
+  // does not exist changes nothing)
   // and every replacement of component rows.
   void write(SaveRun& run) const;
 

@@ -182,11 +182,11 @@ DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, con
   return p;
 }
 
-void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop) {
+void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying) {
   setTextBoxes(txt);
   placeTabs(buildBasicPage(), buildAdvancedPage());
   buildLines();
-  buildTotalsFrame(totalsTop);
+  buildTotalsFrame(totalsTop, paying);
   mapFields();
   wireHeader();
 }
@@ -204,6 +204,14 @@ QWidget* DocumentWindow::newPage(const char* name) {
   auto* page = new QWidget;
   page->setObjectName(QString::fromUtf8(name));
   return page;
+}
+
+void DocumentWindow::placeLinkRow(QWidget* page) {
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2400);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
 }
 
 void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
@@ -308,7 +316,7 @@ void DocumentWindow::placeLinesFrame(const QString& caption, int height) {
   fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 255, 11520, height - 435));
 }
 
-void DocumentWindow::buildTotalsFrame(int top) {
+void DocumentWindow::buildTotalsFrame(int top, bool paying) {
   Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, top, 11775, 1035));
   QGroupBox* f = Frame3;
   const auto label = [&](const char* text, int left, int y, int width = 900) { placeLabel(f, text, left, y, width); };
@@ -323,7 +331,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   label("合    計：", 3500, 150);
   placeBox(f, 11, 4400, 150, 1400);
   placeTaxOptions(f, 5900, 150);
-  label("現    收：", 8400, 150);
+  label(paying ? "現    付：" : "現    收：", 8400, 150);
   placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
   label("折讓額：", 120, 570);
   placeBox(f, 10, 1000, 570, 1200);
@@ -331,7 +339,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   placeBox(f, 12, 4400, 570, 1400);
   label("總    計：", 5900, 570);
   placeBox(f, 13, 6800, 570, 1400);
-  label("應    收：", 8400, 570);
+  label(paying ? "應    付：" : "應    收：", 8400, 570);
   placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
   connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
   connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });

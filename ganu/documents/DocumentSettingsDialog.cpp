@@ -98,6 +98,13 @@ void DocumentSettingsDialog::placePictureFrame(QRect g, bool visible) {
   Frame3->setVisible(visible);
 }
 
+QCheckBox* DocumentSettingsDialog::addFlag(QWidget* f, const QString& name, int top, const char* section,
+                                           const QString& key, const char* fallback, const QString& caption) {
+  auto* box = placeChild<QCheckBox>(f, name, inTwips(f, 150, top, 4000, 300), caption);
+  flags_.push_back({box, section, key, fallback});
+  return box;
+}
+
 void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
   CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), inTwips(this, width - 4000, top, 1200, 450), QStringLiteral("確定"));
   CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), inTwips(this, width - 2700, top, 1200, 450), QStringLiteral("套用"));
@@ -116,7 +123,7 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
-  if (Check1) Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
+  for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);
   loadOwn();
   if (hasStockMode()) {
     const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
@@ -131,8 +138,8 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LHW"), Text1->text());
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  if (Check1) put("Trade", key("ShowPic"), flagText(Check1->isChecked()));
   saveOwn();
+  for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
   if (!hasStockMode()) return;
   int mode = 0;
   for (int i = 0; i < 3; ++i)

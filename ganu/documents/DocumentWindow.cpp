@@ -20,6 +20,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
@@ -310,6 +311,38 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
   documentLines_->reprice(oldRate, newRate);
   RecalcTotals();
   rememberedRate_ = newRate;
+}
+
+void DocumentWindow::enterThroughDiscount() {
+  setEnter(Txt7, txt_[8]);
+  setEnter(txt_[8], txt_[9]);
+  setEnter(txt_[9], txt_[10]);
+}
+
+void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag, const QString& title) {
+  if (!editing()) return;
+  if (partner_.code->text().isEmpty()) {
+    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), title);
+    return;
+  }
+  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
+  const std::unique_ptr<QWidget> dialog =
+      runDialogByName(dialogName, {{doneFlag, 0},
+                                   {"targetGrid", QVariant::fromValue<QObject*>(fa)},
+                                   {"customer", partner_.code->text()}});
+  if (dialog && dialog->property(doneFlag).toInt() == 1) RecalcTotals();
+}
+
+std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                                            const std::function<QString()>& settleSource) {
+  if (!ticked || session().gAutoCm >= 2) {
+    settleSource();
+    return std::nullopt;
+  }
+  FillVoucherLines(session().gPickBuf, accounts, partner_.name->text(), money_.subtotal->text(), money_.tax->text(),
+                   money_.total->text());
+  return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
+                                 MBox_Imp[0]->text());
 }
 
 // --- Save checks of the lines --------------------------------------------------------------------------------------

@@ -5,10 +5,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/DocumentVoucher.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/documents/SettingValues.h"
 #include "ganu/records/RecordWindow.h"
@@ -154,6 +157,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
+  // Enter walks from the note box to 折扣款, from there to 折扣率 and on to 折讓額.
+  void enterThroughDiscount();
   // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
   // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
@@ -193,6 +198,17 @@ class DocumentWindow : public records::RecordWindow {
   void storeNumberLength(db::Snapshot& records, bool automatic) const;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
+  // A line import while adding or editing: without a partner code "請先輸入廠商(客戶)資料！" titled `title`;
+  // otherwise the dialog registered as `dialogName` (none registered: nothing happens) writes its chosen lines into
+  // the grid from the current row (row 1 when the caption row is current), and the totals are computed again when
+  // its property `doneFlag` says 1.
+  void importLines(const QString& dialogName, const char* doneFlag, const QString& title);
+  // The voucher of a save when `ticked` and vouchers are posted (gAutoCm below 2): the line set of `accounts`
+  // over the partner name and the money boxes, then PlanVoucherFromDocument of type "轉帳" with the total, the
+  // department Txt(6) and the first date box, its source settled by `settleSource` after the confirmation.
+  // Nothing when no voucher is posted; the source is settled all the same.
+  std::optional<VoucherPlan> planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                              const std::function<QString()>& settleSource);
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
   void stepDiscount(int step);
   // The tax rate of the totals: the sales rate gTaxRateOut unless a window states its own.
@@ -223,7 +239,7 @@ class DocumentWindow : public records::RecordWindow {
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
-  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop);
+  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying = false);
   virtual QWidget* buildBasicPage() = 0;
   virtual QWidget* buildAdvancedPage() = 0;
   virtual void buildLines() = 0;
@@ -238,6 +254,8 @@ class DocumentWindow : public records::RecordWindow {
   static QWidget* newPage(const char* name);
   // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
+  // The fourth row of the first page: "批轉單號：" Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
+  void placeLinkRow(QWidget* page);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
@@ -258,8 +276,8 @@ class DocumentWindow : public records::RecordWindow {
   void placeLinesFrame(const QString& caption, int height);
   // The totals frame Frame3 at `top` twips: 折扣款, 折扣率 with its up-down, 折讓額, 合計, 稅金, 總計, 現款, 應款
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
-  // frames follow the window's height.
-  void buildTotalsFrame(int top);
+  // frames follow the window's height. A document that pays its partner labels the pair 現付 / 應付 (`paying`).
+  void buildTotalsFrame(int top, bool paying = false);
   // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
   void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,

@@ -107,9 +107,7 @@ records::FieldMap& SalesDocumentWindow::mapSalesFields(std::initializer_list<std
 
 void SalesDocumentWindow::wireSalesHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  enterThroughDiscount();
 }
 
 }  // namespace ganu::documents

@@ -15,6 +15,7 @@ class frmDCmp_SET : public documents::DocumentSettingsDialog {
  public:
   explicit frmDCmp_SET(QWidget* parent = nullptr);
 
+  QCheckBox* Check1 = nullptr;  // 顯示簡圖
   QCheckBox* Check2 = nullptr;  // 單位由使用者輸入
   QCheckBox* Check3 = nullptr;  // 廠商使用點選簡稱方式輸入
 

@@ -169,22 +169,4 @@ bool InvoiceNamesNote(const QString& noteNo) {
               .isNull();
 }
 
-void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
-                          const QString& tax, const QString& total) {
-  const bool taxed = text::readNumber(tax) != 0;
-  buffer[0] = QStringLiteral("1");
-  buffer[1] = QStringLiteral("應收帳款");
-  buffer[2] = total;
-  buffer[3] = customerName;
-  buffer[4] = taxed ? QStringLiteral("2") : QStringLiteral("1");
-  buffer[5] = QStringLiteral("銷貨收入");
-  buffer[6] = subtotal;
-  buffer[7] = QString();
-  if (taxed) {
-    buffer[105] = QStringLiteral("銷項稅額");
-    buffer[106] = tax;
-    buffer[107] = QString();
-  }
-}
-
 }  // namespace ganu::delivery

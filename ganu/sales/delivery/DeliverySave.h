@@ -109,11 +109,4 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
 // voided, so its number is not free for a later note: the invoice would then seem to belong to that note.
 bool InvoiceNamesNote(const QString& noteNo);
 
-// --- Voucher ----------------------------------------------------------------------------------------------------
-
-// The note's voucher line set in the exchange buffer: debit 應收帳款 with the total and the customer's name,
-// credit 銷貨收入 with the amount before tax and, when the tax is not 0, 銷項稅額 with the tax.
-void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
-                          const QString& tax, const QString& total);
-
 }  // namespace ganu::delivery

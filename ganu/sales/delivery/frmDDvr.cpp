@@ -83,11 +83,7 @@ QWidget* frmDDvr::buildBasicPage() {
   Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 830, 1300, 360), QStringLiteral("託工單"));
   Command4->setToolTip(QStringLiteral("匯入委入單資料"));
   // Row 4: source link, billing date, the note's label.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
+  placeLinkRow(page);
   // Row 5: currency and rate, stock analysis, order import, the note box.
   placeCurrencyRow(page, 1610);
   Command2 = placeChild<QPushButton>(page, QStringLiteral("Command2"), twips(3150, 1590, 1900, 370), QStringLiteral("產品庫存分析"));
@@ -299,7 +295,6 @@ std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) 
 
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
-  const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
@@ -316,16 +311,10 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
     recordController().redrawTakenNumber();
     return voucherSource();
   };
-  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
-    FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
-                                                  text::readNumber(Txt[13]->text()), Txt[6]->text(),
-                                                  MBox_Imp[0]->text());
-    plan_.voucherPosted = voucher.result == 1;
-    postings.voucher = std::move(voucher);
-  } else {
-    settleNumber();
-  }
+  postings.voucher = planTradeVoucher(
+      Chk[2]->isChecked(),
+      {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, settleNumber);
+  plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (post) {
     postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
     plan_.stockPosted = true;

@@ -28,16 +28,7 @@ const QString kNoteKind = QStringLiteral("出貨單");
 }  // namespace
 
 void frmDDvr::importOrderLines() {
-  if (!editing()) return;
-  if (Txt[1]->text().isEmpty()) {
-    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), QStringLiteral("訂單轉入"));
-    return;
-  }
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
-  const std::unique_ptr<QWidget> dialog = runDialogByName(
-      QStringLiteral("frmDDvrOd"),
-      {{"ALShakeDod", 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", Txt[1]->text()}});
-  if (dialog && dialog->property("ALShakeDod").toInt() == 1) RecalcTotals();
+  importLines(QStringLiteral("frmDDvrOd"), "ALShakeDod", QStringLiteral("訂單轉入"));
 }
 
 void frmDDvr::importWorkOrderLines() {

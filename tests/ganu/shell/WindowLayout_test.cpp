@@ -74,6 +74,8 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
+#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
@@ -276,6 +278,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
+    // The sales and defective-goods returns: both header tabs, and their settings dialogs.
+    returns::ReturnWindow window(*kind);
+    window.show();
+    for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
+      window.SSTab1->setCurrentIndex(tab);
+      check(&window);
+    }
+    checkNew<returns::ReturnSettingsDialog>(*kind);
+  }
   {
     // The requisition: its three stage pages.
     requisitions::frmDCmp requisition;
@@ -309,7 +321,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(preview);
     delete preview;
   }
-  EXPECT_EQ(checked, 76);
+  EXPECT_EQ(checked, 82);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -11,18 +11,42 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/OpenedWindows.h"
-#include "tests/support/SalesDocumentFixture.h"
+#include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
 namespace ganu::orders::ordertest {
 
 namespace keys = records::keys;
 
-using Line = ganu::test::SalesLine;
+using Line = ganu::test::TradeLine;
 
-class OrderTest : public ganu::test::SalesDocumentTest<frmDCusOrder> {
+class OrderTest : public ganu::test::DocumentTest {
  protected:
+  OrderTest() {
+    session.gPrtNoLabel = QStringLiteral("產品編號");
+    session.gPrtNaLabel = QStringLiteral("品名規格");
+    session.gTaxRateIn = 0.05;
+    session.gTaxRateOut = 0.10;  // never the order's: a total taxed at 10 % shows the wrong rate was taken
+    session.gDefTax = 2;
+    session.gQtyFmt = QStringLiteral("0");
+    session.gPriceFmt = QStringLiteral("0");
+    session.gAmtFmt = QStringLiteral("0");
+    for (const char* code : {"A", "B", "C", "D"}) addProduct(QString::fromUtf8(code), 100);
+    session.gConnMaster->execute(QStringLiteral(
+        "INSERT INTO 客戶 (編號, 名稱, 連絡人, 連絡電話, 公司地址, 折扣率) VALUES "
+        "('C1', '甲公司', '陳一', '02-1234', '台北市', 100)"));
+  }
+  ~OrderTest() override { closeWindows(); }
+
+  void closeWindows() { windows_.close(); }
+
+  // The window shown and active; the product-creation dialog of its saves answers nothing.
+  frmDCusOrder* open() {
+    return windows_.open([](frmDCusOrder& w) { w.addProductsDialog = [](QWidget*) {}; });
+  }
+
   // A stored order of C1 with lines of the given codes, quantities and line numbers.
   void storeOrder(const QString& number, const std::vector<std::pair<QString, double>>& lines,
                   const std::vector<int>& lineNos = {}) {
@@ -38,8 +62,26 @@ class OrderTest : public ganu::test::SalesDocumentTest<frmDCusOrder> {
            10 * lines[i].second, lineNos.empty() ? int(i) + 1 : lineNos[i]});
   }
 
-  static void putLines(frmDCusOrder* w, const std::vector<Line>& lines) { putSalesLines(w, lines); }
-  frmDCusOrder* newOrder(const std::vector<Line>& lines) { return newSalesDocument(lines); }
+  // Puts lines into the grid as the keyboard leaves them, then the totals.
+  static void putLines(frmDCusOrder* w, const std::vector<Line>& lines) {
+    ganu::test::putTradeLines(*w->fa, lines, 100, false);
+    w->RecalcTotals();
+  }
+
+  // A new order of C1 with `lines` in the grid.
+  frmDCusOrder* newOrder(const std::vector<Line>& lines) {
+    frmDCusOrder* w = open();
+    w->RunToolbarKey(keys::New);
+    w->Txt[1]->setText(QStringLiteral("C1"));
+    w->Txt[2]->setText(QStringLiteral("甲公司"));
+    putLines(w, lines);
+    return w;
+  }
+
+  static bool browsing(frmDCusOrder* w) { return w->mode() == records::RecordMode::Browse; }
+
+ private:
+  ganu::test::OpenedWindows<frmDCusOrder> windows_;
 };
 
 }  // namespace ganu::orders::ordertest
