@@ -93,8 +93,7 @@ QGroupBox* DocumentSettingsDialog::placeStockFrame(const char* name, QRect g) {
 
 void DocumentSettingsDialog::placePictureFrame(QRect g, bool visible) {
   Frame3 = frame("Frame3", "其他", g);
-  Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), inTwips(Frame3, 150, 300, 4000, 300),
-                                 QStringLiteral("顯示簡圖"));
+  Check1 = addFlag(Frame3, QStringLiteral("Check1"), 300, "Trade", key("ShowPic"), "0", QStringLiteral("顯示簡圖"));
   Frame3->setVisible(visible);
 }
 
