@@ -19,6 +19,7 @@
 #include "ganu/sales/quotations/Windows.h"
 #include "ganu/sales/returns/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
+#include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   ganu::quotations::registerWindows();
   ganu::returns::registerWindows();
   ganu::requisitions::registerWindows();
+  ganu::outsourcing::registerWindows();
   ganu::shell::registerWindows();
 
   try {

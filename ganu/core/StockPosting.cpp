@@ -235,9 +235,14 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
   StockPlan plan;
   db::Connection& db = docTableDb(table);
-  const bool outsourcedReceipt = table == QStringLiteral("委入單");
+  // What says that the stored document moved stock, and its stock mode: an outsourced delivery moves the
+  // material sent with the job (帶料) in its own mode; an outsourced receipt what its window posted (狀況), products
+  // only; every other document its 狀況 in its mode.
+  QString flags = QStringLiteral("狀況, Ts");
+  if (table == QStringLiteral("委出單")) flags = QStringLiteral("帶料, Ts");
+  else if (table == QStringLiteral("委入單")) flags = QStringLiteral("狀況, 0");
   const db::Recordset header = db.query(
-      QStringLiteral("SELECT ") + (outsourcedReceipt ? QStringLiteral("帶料, 0") : QStringLiteral("狀況, Ts")) +
+      QStringLiteral("SELECT ") + flags +
           QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {documentNo});
   if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;

@@ -111,7 +111,7 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
                         const QString& documentNo);
 
 // A stored document, read by its number: nothing when it does not exist or does not move stock (狀況; 帶料 of
-// 委入單, whose mode is 0); its stored lines (a goods receipt's product lines in base units under the same rule as
+// 委出單; 狀況 of 委入單, whose mode is 0); its stored lines (a goods receipt's product lines in base units under the same rule as
 // its posting, so that the conversions undo what the receipt moved; other quantities as stored) and, for modes 1
 // and 2, its recorded components. Errors are raised to the caller's run, which then fails whole.
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table);

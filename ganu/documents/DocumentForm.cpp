@@ -90,6 +90,12 @@ bool DocumentWindow::checkNumberFilled() {
   return false;
 }
 
+bool DocumentWindow::checkNumberPartnerAndLines(const QString& priceColumn) {
+  if (!checkNumberFilled() || !checkPartnerOnSave() || !checkLineCodes()) return false;
+  offerMissingProducts(priceColumn);
+  return true;
+}
+
 bool DocumentWindow::checkPartnerOnSave() {
   return CheckPartnerOnSave(partner_.code->text(), partner_.name->text(), partner_.table, partnerRepair_);
 }
@@ -192,7 +198,7 @@ void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bo
 }
 
 void DocumentWindow::placeTabs(QWidget* basic, QWidget* advanced) {
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415 + headerExtra_));
   SSTab1->addTab(basic, QStringLiteral(" &1. 基本資料  "));
   SSTab1->addTab(advanced, QStringLiteral(" &2. 進階資料  "));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(10320, 840, 1575, 285));
@@ -310,7 +316,7 @@ void DocumentWindow::placeNoteBox(QWidget* page) {
 }
 
 void DocumentWindow::placeLinesFrame(const QString& caption, int height) {
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345, 11775, height));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345 + headerExtra_, 11775, height));
   Frame2->setTitle(caption);
   Frame2->setFont(QFont(QString(), 9));
   fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 255, 11520, height - 435));
@@ -394,6 +400,11 @@ void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
     fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
 }
 
+void DocumentWindow::mapTaxAndStockMode(records::FieldMap& fields) const {
+  fields.add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, records::FieldAccess::Edit, true});
+}
+
 void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths,
                                     int fontSize, int rowHeight) {
   grid::FlexGrid& g = *fa;
@@ -433,8 +444,8 @@ void DocumentWindow::resizeEvent(QResizeEvent* event) {
   if (h < 6000 || !Frame2 || !Frame3) return;
   const double w = pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
-  Frame2->setGeometry(twips(120, 3345, int(w - 250), int(h - 5300)));
-  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - 400)));
+  Frame2->setGeometry(twips(120, 3345 + headerExtra_, int(w - 250), int(h - 5300 - headerExtra_)));
+  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - headerExtra_ - 400)));
 }
 
 void DocumentWindow::wireTradeHeader(const QString& partnerTable) {

@@ -19,6 +19,7 @@
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
@@ -121,6 +122,8 @@ void DocumentWindow::addHeaderBox(QWidget* box) {
 
 void DocumentWindow::addEditOnly(QWidget* control) { editOnly_.push_back(control); }
 
+void DocumentWindow::addBrowseOnly(QWidget* control) { browseOnly_.push_back(control); }
+
 void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* next) {
   dateBoxes_[box] = box;
   if (next) enter_[box] = Enter{next, {}};
@@ -215,6 +218,21 @@ void DocumentWindow::editStarted() {
   if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
 }
 
+std::optional<bool> DocumentWindow::askShortage(const LineSource& lines, int messageMode, int stockMode,
+                                                const QString& kindLetter) {
+  bool shortFound = false;
+  const int answer =
+      AnalyzeStockShortage(lines, messageMode, stockMode, 1, kindLetter, controller().giveBack(), &shortFound);
+  if (answer == 2) return true;
+  if (answer == 1) return false;
+  // With the warning switched off the user asked not to be stopped by a shortage: the document posts into it.
+  if (messageMode == 0 && shortFound) return true;
+  // A failed analysis has shown its error.
+  if (shortFound && !shortageDialog())
+    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
+  return std::nullopt;
+}
+
 bool DocumentWindow::checkEditable(const QString& key) {
   const QString number = currentKey();
   if (number.isEmpty()) return true;
@@ -237,6 +255,7 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
   RecordWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   for (QWidget* control : editOnly_) control->setEnabled(edit);
+  for (QWidget* control : browseOnly_) control->setEnabled(!edit);
   if (Frame2) Frame2->setEnabled(true);  // the grid stays browsable; the base made it read-only
   if (Frame3) Frame3->setEnabled(edit);
   for (QComboBox* list : Comb)

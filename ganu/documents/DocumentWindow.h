@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "ganu/core/LineSource.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentVoucher.h"
@@ -166,6 +167,8 @@ class DocumentWindow : public records::RecordWindow {
   void addHeaderBox(QWidget* box);
   // A control usable only while adding or editing (a picker button, a list).
   void addEditOnly(QWidget* control);
+  // A command usable only while browsing a stored document (a conversion, an analysis).
+  void addBrowseOnly(QWidget* control);
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
@@ -174,10 +177,18 @@ class DocumentWindow : public records::RecordWindow {
   // The products the lines name but 產品 lacks (the sales-tax line aside), collected with their prices for the
   // price column `priceColumn` (售價 for a sales document) and offered for creation.
   void offerMissingProducts(const QString& priceColumn);
+  // The shortage question of a save that moves stock: AnalyzeStockShortage over `lines` with the edit's kept
+  // give-back, offering OK and "強制出貨(&D)". True to post, false to save without moving stock (the dialog's OK);
+  // nothing: stop. With the warning off (message mode 0) the save posts into a shortage; a shortage that no
+  // dialog could ask about is never taken as leave to post and stops with "產品庫存不足，無法存檔！".
+  std::optional<bool> askShortage(const LineSource& lines, int messageMode, int stockMode, const QString& kindLetter);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
   // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
   bool checkNumberFilled();
+  // The checks of a document's save in their usual order: the number filled, the partner (checkPartnerOnSave),
+  // the line codes; then the missing products offered for creation with their `priceColumn` price.
+  bool checkNumberPartnerAndLines(const QString& priceColumn);
   // The save's partner check (CheckPartnerOnSave over the partner boxes): the questions are asked now, and a
   // partner to add or rename is written inside the save's run by writeDetails, so a save that stops later adds
   // no partner.
@@ -278,6 +289,9 @@ class DocumentWindow : public records::RecordWindow {
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
   // frames follow the window's height. A document that pays its partner labels the pair 現付 / 應付 (`paying`).
   void buildTotalsFrame(int top, bool paying = false);
+  // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
+  // set before the form is built.
+  void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
   // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
   void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
@@ -287,6 +301,8 @@ class DocumentWindow : public records::RecordWindow {
   static std::vector<GridColumnLayout> tradeGridColumns();
   // The money columns 折扣款 .. 應款 of Txt(8) .. Txt(15) in the field map.
   void mapMoneyFields(records::FieldMap& fields) const;
+  // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
+  void mapTaxAndStockMode(records::FieldMap& fields) const;
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
@@ -383,9 +399,12 @@ class DocumentWindow : public records::RecordWindow {
   std::map<QObject*, QLineEdit*> dateBoxes_;
   std::vector<QObject*> headerBoxes_;
   std::vector<QWidget*> editOnly_;
+  std::vector<QWidget*> browseOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
+  int headerExtra_ = 0;
+  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

@@ -22,13 +22,7 @@ SalesDocumentWindow::Parameters SalesDocumentWindow::parametersOf(const Kind& ki
 SalesDocumentWindow::SalesDocumentWindow(const Kind& kind, QWidget* parent)
     : DocumentWindow(parametersOf(kind), parent), newProductPrice_(QString::fromUtf8(kind.newProductPrice)) {}
 
-bool SalesDocumentWindow::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(newProductPrice_);
-  return true;
-}
+bool SalesDocumentWindow::validateSave() { return checkNumberPartnerAndLines(newProductPrice_); }
 
 std::optional<records::RecordPostings> SalesDocumentWindow::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
@@ -48,11 +42,6 @@ void SalesDocumentWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
   Txt[4]->setText(session().gUserName);
-}
-
-void SalesDocumentWindow::applyModeEditability(records::RecordMode mode) {
-  DocumentWindow::applyModeEditability(mode);
-  for (QPushButton* command : browseOnly_) command->setEnabled(mode == records::RecordMode::Browse);
 }
 
 double SalesDocumentWindow::totalsTaxRate() const { return session().gTaxRateIn; }

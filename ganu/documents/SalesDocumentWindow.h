@@ -7,7 +7,7 @@
 
 #include "ganu/documents/DocumentWindow.h"
 
-class QPushButton;
+#include <QPushButton>
 
 namespace ganu::records {
 class FieldMap;
@@ -45,8 +45,6 @@ class SalesDocumentWindow : public DocumentWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void recordSaved() override;
   void prepareNewRecord() override;
-  // The browse-only action buttons follow the mode.
-  void applyModeEditability(records::RecordMode mode) override;
   QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
@@ -61,7 +59,9 @@ class SalesDocumentWindow : public DocumentWindow {
   DocumentLines& setSalesLines(records::LineMap& lines, const LineColumns& columns, const char* pickKind,
                                QLineEdit* linkBox);
   // Action buttons that work on the stored document (conversions, the stock analysis): usable while browsing only.
-  void setBrowseOnlyCommands(std::vector<QPushButton*> commands) { browseOnly_ = std::move(commands); }
+  void setBrowseOnlyCommands(const std::vector<QPushButton*>& commands) {
+    for (QPushButton* command : commands) addBrowseOnly(command);
+  }
   // The field map of the header: the text boxes (column, Txt index) the window names, then what every sales document
   // has: the note, the money boxes, the four dates, payment, currency and the tax kind.
   records::FieldMap& mapSalesFields(std::initializer_list<std::pair<const char*, int>> texts);
@@ -71,7 +71,6 @@ class SalesDocumentWindow : public DocumentWindow {
  private:
   static Parameters parametersOf(const Kind& kind);
   QString newProductPrice_;
-  std::vector<QPushButton*> browseOnly_;
 };
 
 }  // namespace ganu::documents

@@ -156,8 +156,7 @@ void frmDDvr::mapFields() {
   const char* flags[] = {"狀況", "委外", "拋轉傳票"};
   for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[i], FieldKind::Flag});
   fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
   setFieldMap(fields_);
 }
 
@@ -278,21 +277,6 @@ QString frmDDvr::proposeNumber() {
 
 bool frmDDvr::numberTakenElsewhere(const QString& number) const { return InvoiceNamesNote(number); }
 
-std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) {
-  const int messageMode = settings_.shortageMessage ? 1 : 0;
-  bool shortFound = false;
-  const int answer = AnalyzeStockShortage(lines, messageMode, stockMode, 1, QStringLiteral("出"),
-                                          controller().giveBack(), &shortFound);
-  if (answer == 2) return true;
-  if (answer == 1) return false;
-  // With the warning switched off the user asked not to be stopped by a shortage: the note posts into it.
-  if (messageMode == 0 && shortFound) return true;
-  // A shortage with no dialog to ask is never taken as leave to post; a failed analysis has shown its error.
-  if (shortFound && !shortageDialog())
-    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
-  return std::nullopt;
-}
-
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
   records::RecordPostings postings;
@@ -300,7 +284,8 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   const GridLines source = lineMap()->lineSource(8);
   bool post = false;
   if (Chk[0]->isChecked()) {
-    const std::optional<bool> answer = askShortage(source, Ts);
+    const std::optional<bool> answer =
+        askShortage(source, settings_.shortageMessage ? 1 : 0, Ts, QStringLiteral("出"));
     if (!answer) return std::nullopt;
     post = *answer;
   }
@@ -426,7 +411,7 @@ void frmDDvr::recordSaved() {
                          QStringLiteral(" 筆資料。"),
                      QStringLiteral("託工單出貨"));
   marked_ = MarkResult();
-  TxtFind->setFocus();
+  DocumentWindow::recordSaved();
 }
 
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {

@@ -74,6 +74,9 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr.h"
+#include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -321,7 +324,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(preview);
     delete preview;
   }
-  EXPECT_EQ(checked, 82);
+  {
+    // The outsourced delivery on its one header page, and its conversion dialog over its grid.
+    outsourcing::frmDEntDvr delivery;
+    delivery.show();
+    check(&delivery);
+    outsourcing::frmDEntDvrDc conversion(*delivery.fa, false);
+    check(&conversion);
+  }
+  checkNew<outsourcing::frmDEntDvr_SET>();
+  EXPECT_EQ(checked, 85);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
