@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
+#include "ganu/documents/SettingValues.h"
 
 namespace ganu::orders {
 
@@ -11,23 +10,15 @@ namespace {
 
 const QString kTrade = QStringLiteral("Trade");
 const QString kSys = QStringLiteral("Sys");
-
-int whole(const QString& section, const char* key, const char* fallback) {
-  return text::clampToInt<int>(
-      text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
-}
+using documents::wholeSetting;
 
 }  // namespace
 
 OrderSettings LoadOrderSettings() {
   OrderSettings s;
-  s.autoNumber = whole(kTrade, "OrdANum", "1") != 0;
-  s.rowHeight = whole(kTrade, "OrdLHW", "300");
-  s.fontSize = whole(kTrade, "OrdLFontSize", "12");
-  s.showPictures = whole(kTrade, "OrdShowPic", "0") == 1;
-  s.pickerKeys = whole(kSys, "AutoKeyF3", "1") == 1;
-  s.handOver = whole(kTrade, "OrdToMkg", "0");
-  s.stockMode = std::clamp(whole(kSys, "TradADStOd", "0"), 0, 2);
+  static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(QStringLiteral("Ord"));
+  s.handOver = wholeSetting(kTrade, "OrdToMkg", "0");
+  s.stockMode = std::clamp(wholeSetting(kSys, "TradADStOd", "0"), 0, 2);
   return s;
 }
 
