@@ -1,5 +1,7 @@
 #include "ganu/documents/SalesDocumentWindow.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
