@@ -17,6 +17,7 @@
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
+#include "ganu/purchase/returns/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
   ganu::requisitions::registerWindows();
+  ganu::returns::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -34,8 +34,18 @@ void requireStockMode(int Ts) {
   if (Ts < 0 || Ts > 2) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
 }
 
-// Goods receipts convert their line quantities to base units when the unit option is on.
-bool convertsUnits(const QString& table) { return table == QStringLiteral("進貨單") && session().gImpUnitCs == 1; }
+// Goods receipts and purchase returns convert their line quantities to base units when the unit option is on.
+bool convertsUnits(const QString& table) {
+  return (table == QStringLiteral("進貨單") || table == QStringLiteral("進退單")) && session().gImpUnitCs == 1;
+}
+
+// The columns of a stored document's header that say whether it moves stock and in which mode. Documents without
+// a mode column (an outsourced receipt's 帶料, a purchase return) move their lines only.
+QString stockHeaderColumns(const QString& table) {
+  if (table == QStringLiteral("委入單")) return QStringLiteral("帶料, 0");
+  if (table == QStringLiteral("進退單")) return QStringLiteral("狀況, 0");
+  return QStringLiteral("狀況, Ts");
+}
 
 double inBaseUnits(const QString& code, const QString& unit, double quantity) {
   const double factor = GetUnitFactor(code, unit);
@@ -228,15 +238,13 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
   StockPlan plan;
   db::Connection& db = docTableDb(table);
-  const bool outsourcedReceipt = table == QStringLiteral("委入單");
   const db::Recordset header = db.query(
-      QStringLiteral("SELECT ") + (outsourcedReceipt ? QStringLiteral("帶料, 0") : QStringLiteral("狀況, Ts")) +
-          QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
+      QStringLiteral("SELECT ") + stockHeaderColumns(table) + QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {documentNo});
   if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;
   const int mode = text::clampToInt<int>(NzNum(header.value(0, 1)));
 
-  // Goods receipts take their stored lines in base units as their posting and their delete do; other documents
+  // Goods receipts and returns take their stored lines in base units as their posting and their delete do; other documents
   // take the stored quantities as they are.
   const bool convert = convertsUnits(table);
   const db::Recordset lines =

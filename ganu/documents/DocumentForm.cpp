@@ -66,6 +66,11 @@ QStringList tradeList(const QString& key, const QString& fallback) {
   return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
 }
 
+int wholeSetting(const char* section, const char* key, const char* fallback) {
+  return text::clampToInt<int>(text::readNumber(
+      platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(fallback))));
+}
+
 bool DocumentWindow::checkNumberFilled() {
   if (!numberBox()->text().isEmpty()) return true;
   platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));

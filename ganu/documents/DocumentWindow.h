@@ -68,6 +68,8 @@ QList<int> readColumnWidths(const ColumnWidthSetting& setting);
 void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths);
 // The items of a list setting of section Settings (PayKn, ComSet1), split at ",", empty items kept.
 QStringList tradeList(const QString& key, const QString& fallback);
+// A window option read as a whole number: the leading number of the stored text (0 when there is none).
+int wholeSetting(const char* section, const char* key, const char* fallback);
 
 // The trade-document window: the record window with what every document repeats. Its header fields follow an
 // Enter chain (new and edit mode only), F4 takes the focus to the lines, F5 appends a phrase and F6 stores the

@@ -251,7 +251,7 @@ void RecordController::saveRecord() {
   const QString newNumber = hooks_.shownNumber();
   StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
   stock.append(postings->stock);
-  if (renumbered && params_.stockSign) stock.replaceComponents(params_.headerTable, oldNumber, {});
+  if (renumbered && params_.stockSign && params_.stockComponents) stock.replaceComponents(params_.headerTable, oldNumber, {});
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, *postings), [&](SaveRun& run) {
@@ -300,7 +300,7 @@ bool RecordController::deleteRecord() {
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.
     stock = RepostStoredDocStock(number, opposite(*params_.stockSign), params_.headerTable);
-    stock.replaceComponents(params_.headerTable, number, {});
+    if (params_.stockComponents) stock.replaceComponents(params_.headerTable, number, {});
   }
   stock.append(postings.stock);
   {

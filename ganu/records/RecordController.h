@@ -57,6 +57,8 @@ struct RecordParameters {
   // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
   std::optional<Sign> stockSign;
+  // False for a document that moves its lines only and keeps no component rows (no 明細組件 table of its own).
+  bool stockComponents = true;
   // The box of a failed command, and of a failed save where the window's rules report it apart.
   FailureForm failureForm = FailureForm::Execution;
   std::optional<FailureForm> saveFailureForm;

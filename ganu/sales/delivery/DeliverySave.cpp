@@ -1,4 +1,5 @@
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/core/VoucherPosting.h"
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -171,20 +172,8 @@ bool InvoiceNamesNote(const QString& noteNo) {
 
 void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
                           const QString& tax, const QString& total) {
-  const bool taxed = text::readNumber(tax) != 0;
-  buffer[0] = QStringLiteral("1");
-  buffer[1] = QStringLiteral("應收帳款");
-  buffer[2] = total;
-  buffer[3] = customerName;
-  buffer[4] = taxed ? QStringLiteral("2") : QStringLiteral("1");
-  buffer[5] = QStringLiteral("銷貨收入");
-  buffer[6] = subtotal;
-  buffer[7] = QString();
-  if (taxed) {
-    buffer[105] = QStringLiteral("銷項稅額");
-    buffer[106] = tax;
-    buffer[107] = QString();
-  }
+  FillTradeVoucherLines(buffer, {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額")},
+                        customerName, subtotal, tax, total);
 }
 
 }  // namespace ganu::delivery

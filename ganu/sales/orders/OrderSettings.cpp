@@ -2,32 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
+#include "ganu/documents/DocumentWindow.h"
 
 namespace ganu::orders {
 
-namespace {
-
-const QString kTrade = QStringLiteral("Trade");
-const QString kSys = QStringLiteral("Sys");
-
-int whole(const QString& section, const char* key, const char* fallback) {
-  return text::clampToInt<int>(
-      text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
-}
-
-}  // namespace
+using documents::wholeSetting;
 
 OrderSettings LoadOrderSettings() {
   OrderSettings s;
-  s.autoNumber = whole(kTrade, "OrdANum", "1") != 0;
-  s.rowHeight = whole(kTrade, "OrdLHW", "300");
-  s.fontSize = whole(kTrade, "OrdLFontSize", "12");
-  s.showPictures = whole(kTrade, "OrdShowPic", "0") == 1;
-  s.pickerKeys = whole(kSys, "AutoKeyF3", "1") == 1;
-  s.handOver = whole(kTrade, "OrdToMkg", "0");
-  s.stockMode = std::clamp(whole(kSys, "TradADStOd", "0"), 0, 2);
+  s.autoNumber = wholeSetting("Trade", "OrdANum", "1") != 0;
+  s.rowHeight = wholeSetting("Trade", "OrdLHW", "300");
+  s.fontSize = wholeSetting("Trade", "OrdLFontSize", "12");
+  s.showPictures = wholeSetting("Trade", "OrdShowPic", "0") == 1;
+  s.pickerKeys = wholeSetting("Sys", "AutoKeyF3", "1") == 1;
+  s.handOver = wholeSetting("Trade", "OrdToMkg", "0");
+  s.stockMode = std::clamp(wholeSetting("Sys", "TradADStOd", "0"), 0, 2);
   return s;
 }
 

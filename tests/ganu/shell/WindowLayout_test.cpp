@@ -73,6 +73,8 @@
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
+#include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -283,6 +285,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<requisitions::frmDCmp_SET>();
+  {
+    // The purchase return: both header tabs.
+    returns::frmDIRtn purchaseReturn;
+    purchaseReturn.show();
+    for (int tab = 0; tab < purchaseReturn.SSTab1->count(); ++tab) {
+      purchaseReturn.SSTab1->setCurrentIndex(tab);
+      check(&purchaseReturn);
+    }
+  }
+  checkNew<returns::frmDIRtn_SET>();
   checkNew<documents::frmDDPsAm>();
   {
     // The print preview over a page with the users window's printout.
@@ -292,7 +304,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(preview);
     delete preview;
   }
-  EXPECT_EQ(checked, 72);
+  EXPECT_EQ(checked, 75);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
