@@ -1,11 +1,12 @@
-// The delivery note's save key over a prepared data folder (journal DELETE; synchronous FULL, OFF for the scratch
+// The document save keys over a prepared data folder (journal DELETE; synchronous FULL, OFF for the scratch
 // file, as the program opens them): a 20-line note whose lines explode into 120 component rows, with its stock,
 // its voucher and its uniform invoice, saved through the window (checks, shortage analysis, voucher plan, one run
 // writing the note, its lines, the stock, the component rows, the voucher and the invoice), against the same rows
 // written directly with sqlite3 with the same commits (the analysis rows in one commit of the scratch file, the
 // rest in one commit of the note's file with the master, accounting and statement files attached). Both sides are
 // checked after every run to have written the same rows, and every run starts from the same state (restored
-// outside the timing). Each run counts its disk syncs (counter "syncs").
+// outside the timing). Each run counts its disk syncs (counter "syncs"). The goods receipt is timed the same way:
+// the same twenty lines into stock with their component rows and its voucher, without an invoice.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,12 +14,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "bench/RawNoteSide.h"
 #include "bench/SyncCounter.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
@@ -57,6 +60,7 @@ class Folder : public test::DocumentTest {
       }
       master.execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 統一編號, 發票郵號, 發票地址) VALUES "
                                     "('C1', '甲公司', '12345678', '100', '台北市')"));
+      master.execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱, 簡稱) VALUES ('S1', '甲供應商', '甲')"));
     });
   }
   void TestBody() override {}
@@ -64,17 +68,13 @@ class Folder : public test::DocumentTest {
 };
 Folder* folder = nullptr;
 delivery::frmDDvr* window = nullptr;
+receipts::frmDIMP* receiptWindow = nullptr;
 
-const QString kNumber = QStringLiteral("1130115001");
 const QString kInvoice = QStringLiteral("AB00000001");
 
-// The note keyed in as a user leaves it before pressing Save.
-void keyNote() {
-  delivery::frmDDvr& w = *window;
-  w.RunToolbarKey(records::keys::New);
-  w.Txt[1]->setText(QStringLiteral("C1"));
-  w.Txt[2]->setText(QStringLiteral("甲公司"));
-  w.Txt[16]->setText(kInvoice);
+// The twenty lines of either document, M0 .. M19 at 100, stock mode 2, as a user leaves them before pressing Save.
+template <class Window>
+void keyLines(Window& w, int stockSign) {
   w.Chk[0]->setChecked(true);
   w.Chk[2]->setChecked(true);
   w.Comb[2]->setCurrentIndex(2);
@@ -85,25 +85,59 @@ void keyNote() {
     const QString code = QStringLiteral("M%1").arg(row - 1);
     const QString cells[] = {QString::number(row), code, code, QStringLiteral("100000"), text::numberText(quantity),
                              QStringLiteral("個"), QStringLiteral("100"), text::numberText(100 * quantity),
-                             text::numberText(100000 - quantity)};
+                             text::numberText(100000 + stockSign * quantity)};
     for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
   }
   w.RecalcTotals();
 }
 
-bool saveNote() {
-  window->RunToolbarKey(records::keys::Save);
-  return window->mode() == records::RecordMode::Browse;
+// The note keyed in as a user leaves it before pressing Save.
+void keyNote() {
+  delivery::frmDDvr& w = *window;
+  w.RunToolbarKey(records::keys::New);
+  w.Txt[1]->setText(QStringLiteral("C1"));
+  w.Txt[2]->setText(QStringLiteral("甲公司"));
+  w.Txt[16]->setText(kInvoice);
+  keyLines(w, -1);
 }
 
+void keyReceipt() {
+  receipts::frmDIMP& w = *receiptWindow;
+  w.RunToolbarKey(records::keys::New);
+  w.Txt[1]->setText(QStringLiteral("S1"));
+  w.Txt[2]->setText(QStringLiteral("甲供應商"));
+  keyLines(w, 1);
+}
+
+template <class Window>
+bool pressSave(Window* w) {
+  w->RunToolbarKey(records::keys::Save);
+  return w->mode() == records::RecordMode::Browse;
+}
+
+// One kind of document timed: its header table (its lines and component rows follow its name), whether its save
+// writes a uniform invoice, how it is keyed in and saved, and what the raw side writes for it.
+struct Document {
+  QString kind;
+  bool invoice = false;
+  std::function<void()> key;
+  std::function<bool()> save;
+  std::vector<bench::TableRows> inserts;
+  bench::StockList stock;
+  QStringList expected;
+  std::unique_ptr<bench::RawNoteWriter> raw;
+};
+Document g_note, g_receipt;
+bench::StockList g_stockBefore;
+
 // What a save leaves in every table it writes.
-QStringList writtenRows() {
+QStringList writtenRows(const Document& d) {
   Session& s = folder->current();
   QStringList all;
   all << bench::rowsOf(*s.gConnTemp, QStringLiteral("SELECT * FROM 產品分析 ORDER BY Nu"));
-  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單"));
-  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細 ORDER BY 項次"));
-  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM 出貨單明細組件 ORDER BY rowid"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM ") + d.kind);
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM ") + d.kind + QStringLiteral("明細 ORDER BY 項次"));
+  all << bench::rowsOf(*s.gConnTrade, QStringLiteral("SELECT * FROM ") + d.kind + QStringLiteral("明細組件 ORDER BY rowid"));
   all << bench::rowsOf(*s.gConnMaster, QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
   all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票"));
   all << bench::rowsOf(*s.gConnAcct, QStringLiteral("SELECT * FROM 傳票明細 ORDER BY 項次"));
@@ -112,18 +146,14 @@ QStringList writtenRows() {
   return all;
 }
 
-std::vector<bench::TableRows> g_inserts;
-bench::StockList g_stock, g_stockBefore;
-QStringList g_expected;
-
 bench::StockList stockOfProducts() { return bench::stockOfProducts(*folder->current().gConnMaster); }
 
-// No note, voucher or invoice, the stock as before; outside the timing, the same after either side.
-void restoreBeforeNote() {
+// No document, voucher or invoice, the stock as before; outside the timing, the same after either side.
+void restoreBefore(const Document& d) {
   Session& s = folder->current();
   inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt}, [&](SaveRun& run) {
-    for (const char* t : {"出貨單明細組件", "出貨單明細", "出貨單"})
-      run.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(t));
+    for (const QString& suffix : {QStringLiteral("明細組件"), QStringLiteral("明細"), QString()})
+      run.execute(QStringLiteral("DELETE FROM ") + d.kind + suffix);
     run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")));
     run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票明細")));
     run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
@@ -140,62 +170,74 @@ void restoreBeforeNote() {
 }
 
 // The raw side: its own sqlite3 handles on the same files, each file at the durability the program gives it.
-std::unique_ptr<bench::RawNoteWriter> g_raw;
-
-bool openRawSide() {
+bool openRawSide(Document& d) {
   Session& s = folder->current();
-  g_raw = std::make_unique<bench::RawNoteWriter>();
-  return g_raw->open(*s.gConnTrade, *s.gConnTemp,
-                     {{QStringLiteral("Ganu"), s.gConnMaster.get()},
-                      {QStringLiteral("GanuAc"), s.gConnAcct.get()},
-                      {QStringLiteral("GanuCk"), s.gConnStmt.get()}},
-                     g_inserts, g_stock);
+  std::vector<bench::RawNoteWriter::Attached> attached = {{QStringLiteral("Ganu"), s.gConnMaster.get()},
+                                                          {QStringLiteral("GanuAc"), s.gConnAcct.get()}};
+  if (d.invoice) attached.push_back({QStringLiteral("GanuCk"), s.gConnStmt.get()});
+  d.raw = std::make_unique<bench::RawNoteWriter>();
+  return d.raw->open(*s.gConnTrade, *s.gConnTemp, attached, d.inserts, d.stock);
 }
 
-bool saveNoteRaw() { return g_raw->write(); }
-
-bool prepare() {
+// Saves the document once through its window, keeps what it wrote for the raw side and checks that the raw side
+// writes the same rows.
+bool prepare(Document& d) {
   Session& s = folder->current();
+  d.key();
+  if (!d.save()) return false;
+  d.expected = writtenRows(d);
+  d.inserts = {bench::readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析")),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), d.kind),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), d.kind + QStringLiteral("明細")),
+               bench::readRows(*s.gConnTrade, QStringLiteral("main"), d.kind + QStringLiteral("明細組件")),
+               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票")),
+               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細"))};
+  if (d.invoice) {
+    d.inserts.push_back(bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單")));
+    d.inserts.push_back(bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單明細")));
+  }
+  d.stock = bench::changedStock(g_stockBefore, stockOfProducts());
+  restoreBefore(d);
+  if (!openRawSide(d) || !d.raw->write()) return false;
+  const bool same = writtenRows(d) == d.expected;
+  restoreBefore(d);
+  std::fprintf(stderr, "%s: 20 lines, %d component rows, %d products' stock, %d voucher lines; the raw side writes "
+                       "the same rows: %s\n",
+               d.kind.toUtf8().constData(), int(d.inserts[3].rows.size()), int(d.stock.size()),
+               int(d.inserts[5].rows.size()), same ? "yes" : "NO");
+  return d.inserts[3].rows.size() == 120 && same;
+}
+
+bool prepareAll() {
+  g_stockBefore = stockOfProducts();
   window = new delivery::frmDDvr;
   window->addProductsDialog = [](QWidget*) {};
   window->show();
-  g_stockBefore = stockOfProducts();
-  keyNote();
-  if (!saveNote()) return false;
-  g_expected = writtenRows();
-  g_inserts = {bench::readRows(*s.gConnTemp, QStringLiteral("tmp"), QStringLiteral("產品分析")),
-               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單")),
-               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細")),
-               bench::readRows(*s.gConnTrade, QStringLiteral("main"), QStringLiteral("出貨單明細組件")),
-               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票")),
-               bench::readRows(*s.gConnAcct, QStringLiteral("GanuAc"), QStringLiteral("傳票明細")),
-               bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單")),
-               bench::readRows(*s.gConnStmt, QStringLiteral("GanuCk"), QStringLiteral("發票單明細"))};
-  g_stock = bench::changedStock(g_stockBefore, stockOfProducts());
-  restoreBeforeNote();
-  if (!openRawSide() || !saveNoteRaw()) return false;
-  const bool same = writtenRows() == g_expected;
-  restoreBeforeNote();
-  std::fprintf(stderr, "note: 20 lines, %d component rows, %d products' stock, %d voucher lines, %d invoice lines; "
-                       "the raw side writes the same rows: %s\n",
-               int(g_inserts[3].rows.size()), int(g_stock.size()), int(g_inserts[5].rows.size()),
-               int(g_inserts[7].rows.size()), same ? "yes" : "NO");
-  return g_inserts[3].rows.size() == 120 && same;
+  g_note.kind = QStringLiteral("出貨單");
+  g_note.invoice = true;
+  g_note.key = keyNote;
+  g_note.save = [] { return pressSave(window); };
+  receiptWindow = new receipts::frmDIMP;
+  receiptWindow->addProductsDialog = [](QWidget*) {};
+  receiptWindow->show();
+  g_receipt.kind = QStringLiteral("進貨單");
+  g_receipt.key = keyReceipt;
+  g_receipt.save = [] { return pressSave(receiptWindow); };
+  return prepare(g_note) && prepare(g_receipt);
 }
 
-template <class Save>
-void timeNoteSave(benchmark::State& state, Save save, bool keyed) {
+void timeSave(benchmark::State& state, Document& d, bool raw) {
   long syncs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (keyed) keyNote();
+    if (!raw) d.key();
     state.ResumeTiming();
     const long before = g_syncs;
-    const bool saved = save();
+    const bool saved = raw ? d.raw->write() : d.save();
     syncs += g_syncs - before;
     state.PauseTiming();
-    const bool same = saved && writtenRows() == g_expected;
-    restoreBeforeNote();
+    const bool same = saved && writtenRows(d) == d.expected;
+    restoreBefore(d);
     state.ResumeTiming();
     if (!same) {
       state.SkipWithError(saved ? "the rows differ from the window's save" : "the save failed");
@@ -205,12 +247,19 @@ void timeNoteSave(benchmark::State& state, Save save, bool keyed) {
   state.counters["syncs"] = benchmark::Counter(double(syncs), benchmark::Counter::kAvgIterations);
 }
 
-// Wall time: the disk syncs are most of a note's time and no CPU time.
-void BM_SaveDeliveryNote20LinesWithVoucherAndInvoice(benchmark::State& state) { timeNoteSave(state, saveNote, true); }
+// Wall time: the disk syncs are most of a document's time and no CPU time.
+void BM_SaveDeliveryNote20LinesWithVoucherAndInvoice(benchmark::State& state) { timeSave(state, g_note, false); }
 BENCHMARK(BM_SaveDeliveryNote20LinesWithVoucherAndInvoice)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_SaveDeliveryNote20LinesRawSqlite(benchmark::State& state) { timeNoteSave(state, saveNoteRaw, false); }
+void BM_SaveDeliveryNote20LinesRawSqlite(benchmark::State& state) { timeSave(state, g_note, true); }
 BENCHMARK(BM_SaveDeliveryNote20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The goods receipt: the same twenty lines into stock with their components and the payable voucher.
+void BM_SaveGoodsReceipt20LinesWithVoucher(benchmark::State& state) { timeSave(state, g_receipt, false); }
+BENCHMARK(BM_SaveGoodsReceipt20LinesWithVoucher)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SaveGoodsReceipt20LinesRawSqlite(benchmark::State& state) { timeSave(state, g_receipt, true); }
+BENCHMARK(BM_SaveGoodsReceipt20LinesRawSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The part of a save's time that is the run alone: the note's file with the three others attached, one read
 // of each, nothing written.
@@ -233,13 +282,15 @@ int main(int argc, char** argv) {
   installSyncCounter();
   auto f = std::make_unique<Folder>();
   folder = f.get();
-  if (!prepare()) {
+  if (!prepareAll()) {
     std::fprintf(stderr, "bench_delivery: the set-up failed\n");
     return 1;
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  g_raw.reset();
+  g_note.raw.reset();
+  g_receipt.raw.reset();
   delete window;
+  delete receiptWindow;
   return 0;
 }

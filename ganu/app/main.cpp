@@ -16,7 +16,10 @@
 #include "ganu/print/staging/Windows.h"
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
+#include "ganu/sales/returns/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
+#include "ganu/purchase/receipts/Windows.h"
+#include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -53,8 +56,11 @@ int main(int argc, char** argv) {
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
-  ganu::requisitions::registerWindows();
   ganu::returns::registerWindows();
+  ganu::requisitions::registerWindows();
+  ganu::receipts::registerWindows();
+  ganu::outsourcing::registerWindows();
+  ganu::purchasereturns::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -76,6 +76,24 @@ QString StockModeText(int stockMode) {
   }
 }
 
+StoredStockLines::StoredStockLines(const LineSource& lines, const StockPlan* pending) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  for (int i = 0; i < lines.lineCount(); ++i) {
+    DocLine line = lines.line(i);
+    if (IsStockLine(line)) {
+      if (IsSpecLine(line.name)) {
+        line.stock = NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品規格 WHERE 編號 = ? AND 規格 = ?"),
+                                         {line.code, GetSpecFromItemName(line.name)}));
+      } else {
+        line.stock = NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {line.code}));
+        if (pending) line.stock += pending->pendingProductStock(line.code);
+      }
+      line.newStock = line.stock - line.quantity;
+    }
+    lines_.push_back(std::move(line));
+  }
+}
+
 int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode, int ksMode,
                          const QString& kindLetter, const StockPlan* pending, bool* shortFound) {
   int result = 0;
@@ -131,8 +149,7 @@ int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode
     }
     reading.reset();
     const bool receiving = kindLetter == QStringLiteral("進");
-    // The outsourcing windows show no stock on their lines: only their components are judged.
-    const bool linesTake = stockMode != 1 && kindLetter != QStringLiteral("委");
+    const bool linesTake = stockMode != 1;
     if (!receiving) chargeRunningStock(levels, explode ? limit : 1, linesTake, lineStock);
     const int written = bom::writeAnalysis(levels, explode ? limit : 1);
     double shortage = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "ganu/core/LineSource.h"
 
@@ -61,7 +62,7 @@ QString StockModeText(int stockMode);
 // it: each later use shows, in order of the dialog's list, the stock left after the earlier ones and the shortage
 // of that use, so the shortages of its rows add up to the product's whole shortage. Quantities are taken in the line's unit, as the line source gives them: the
 // outsourcing windows hand their lines over with GridColumns::outsourcing() (quantity from their quantity column,
-// no stock or new-stock column, so that only components can be short).
+// no stock or new-stock column), wrapped in StoredStockLines, which gives each line the stock stored for it.
 //
 // `messageMode`: 0 never shows the dialog, 1 shows it when something is short, 2 always. Result: 2 when nothing
 // is short or no line was taken (then 產品分析 is emptied and no dialog shown); otherwise 0 when something is short
@@ -69,6 +70,20 @@ QString StockModeText(int stockMode);
 // `ksMode` goes to the dialog. A database error, a level count outside 1 to 9 or a stock mode outside 0 to 2 is
 // shown as "number description" titled "錯誤" and gives 0.
 // `shortFound`, when given, tells a shortage apart from a failure when no dialog answered (message mode 0).
+// The lines of a window whose grid shows no stock (the outsourcing windows): each line carries the stock stored
+// now for its product (產品.庫存, plus what `pending` gives back) or its specification variant (產品規格.庫存), and the
+// stock left after its quantity, so that the analysis judges the lines against the stock they draw on. Read once,
+// when made.
+class StoredStockLines : public LineSource {
+ public:
+  explicit StoredStockLines(const LineSource& lines, const StockPlan* pending = nullptr);
+  int lineCount() const override { return int(lines_.size()); }
+  DocLine line(int index) const override { return lines_.at(size_t(index)); }
+
+ private:
+  std::vector<DocLine> lines_;
+};
+
 int AnalyzeStockShortage(const LineSource& lines, int messageMode, int stockMode, int ksMode,
                          const QString& kindLetter, const StockPlan* pending = nullptr, bool* shortFound = nullptr);
 

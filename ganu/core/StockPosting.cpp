@@ -39,14 +39,6 @@ bool convertsUnits(const QString& table) {
   return (table == QStringLiteral("進貨單") || table == QStringLiteral("進退單")) && session().gImpUnitCs == 1;
 }
 
-// The columns of a stored document's header that say whether it moves stock and in which mode. Documents without
-// a mode column (an outsourced receipt's 帶料, a purchase return) move their lines only.
-QString stockHeaderColumns(const QString& table) {
-  if (table == QStringLiteral("委入單")) return QStringLiteral("帶料, 0");
-  if (table == QStringLiteral("進退單")) return QStringLiteral("狀況, 0");
-  return QStringLiteral("狀況, Ts");
-}
-
 double inBaseUnits(const QString& code, const QString& unit, double quantity) {
   const double factor = GetUnitFactor(code, unit);
   return factor != 0 ? quantity * factor : quantity;
@@ -67,8 +59,9 @@ std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
   merged.reserve(moves.size());
   QHash<QString, size_t> index;
   for (const StockMove& m : moves) {
-    const QString key = m.variant ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
-                                  : QString(QStringLiteral("p") + foldedCode(m.code));
+    const QString key = m.variant     ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
+                        : m.defective ? QString(QStringLiteral("d") + foldedCode(m.code))
+                                      : QString(QStringLiteral("p") + foldedCode(m.code));
     const auto found = index.constFind(key);
     if (found != index.constEnd()) {
       merged[*found].quantity += m.quantity;
@@ -105,6 +98,10 @@ void StockPlan::moveVariant(const QString& code, const QString& spec, double qua
   moves_.push_back({code, spec, true, quantity});
 }
 
+void StockPlan::moveDefective(const QString& code, double quantity) {
+  moves_.push_back({code, {}, false, quantity, true});
+}
+
 void StockPlan::replaceComponents(const QString& docTable, const QString& documentNo, std::vector<ComponentRow> rows) {
   replacements_.push_back({docTable, documentNo, std::move(rows)});
 }
@@ -117,7 +114,7 @@ void StockPlan::append(const StockPlan& other) {
 double StockPlan::pendingProductStock(const QString& code) const {
   double sum = 0;
   for (const StockMove& m : moves_)
-    if (!m.variant && sameCode(m.code, code)) sum += m.quantity;
+    if (!m.variant && !m.defective && sameCode(m.code, code)) sum += m.quantity;
   return sum;
 }
 
@@ -136,8 +133,10 @@ void StockPlan::write(SaveRun& run) const {
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ?"));
     db::Statement variant = run.prepare(QStringLiteral("UPDATE ") + variants +
                                         QStringLiteral(" SET 庫存 = IFNULL(庫存, 0) + ? WHERE 編號 = ? AND 規格 = ?"));
+    db::Statement defective = run.prepare(QStringLiteral("UPDATE ") + products +
+                                          QStringLiteral(" SET 不堪品量 = IFNULL(不堪品量, 0) + ? WHERE 編號 = ?"));
     for (const StockMove& m : mergedMoves(moves_)) {
-      db::Statement& update = m.variant ? variant : product;
+      db::Statement& update = m.variant ? variant : m.defective ? defective : product;
       update.bind(1, m.quantity);
       update.bind(2, m.code);
       if (m.variant) update.bind(3, m.spec);
@@ -238,8 +237,15 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
   StockPlan plan;
   db::Connection& db = docTableDb(table);
+  // What says that the stored document moved stock, and its stock mode: an outsourced delivery moves the
+  // material sent with the job (帶料) in its own mode; an outsourced receipt what its window posted (狀況), products
+  // only, as a purchase return its lines; every other document its 狀況 in its mode.
+  QString flags = QStringLiteral("狀況, Ts");
+  if (table == QStringLiteral("委出單")) flags = QStringLiteral("帶料, Ts");
+  else if (table == QStringLiteral("委入單") || table == QStringLiteral("進退單")) flags = QStringLiteral("狀況, 0");
   const db::Recordset header = db.query(
-      QStringLiteral("SELECT ") + stockHeaderColumns(table) + QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
+      QStringLiteral("SELECT ") + flags +
+          QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {documentNo});
   if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;
   const int mode = text::clampToInt<int>(NzNum(header.value(0, 1)));

@@ -50,6 +50,7 @@ struct StockMove {
   QString spec;          // the variant's specification; only for a variant
   bool variant = false;
   double quantity = 0;   // added to stock; negative takes stock out
+  bool defective = false;  // moves the product's defective quantity 不堪品量 instead of its stock
 };
 
 // A component row of a document's T明細組件.
@@ -63,6 +64,8 @@ class StockPlan {
  public:
   void moveProduct(const QString& code, double quantity);
   void moveVariant(const QString& code, const QString& spec, double quantity);
+  // The defective quantity 不堪品量 of a product row (defective goods are counted apart from the stock).
+  void moveDefective(const QString& code, double quantity);
   // Replaces the document's recorded component rows by `rows` (numbered 項次 1, 2, 3 ...); none removes them.
   void replaceComponents(const QString& docTable, const QString& documentNo, std::vector<ComponentRow> rows);
   // The plan's moves and replacements followed by those of `other`.
@@ -73,7 +76,8 @@ class StockPlan {
   double pendingProductStock(const QString& code) const;
   // The files write() needs: the master-data file, and the file of each document whose components it records.
   std::vector<ConnectionMember> files() const;
-  // Writes every move (one in-place update of 庫存 each; a code or variant that does not exist changes nothing)
+  // Writes every move (one in-place update of 庫存, or 不堪品量 for a defective move, each; a code or variant that
+  // does not exist changes nothing)
   // and every replacement of component rows.
   void write(SaveRun& run) const;
 
@@ -107,7 +111,7 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
                         const QString& documentNo);
 
 // A stored document, read by its number: nothing when it does not exist or does not move stock (狀況; 帶料 of
-// 委入單, whose mode is 0); its stored lines (a goods receipt's product lines in base units under the same rule as
+// 委出單; 狀況 of 委入單, whose mode is 0); its stored lines (a goods receipt's product lines in base units under the same rule as
 // its posting, so that the conversions undo what the receipt moved; other quantities as stored) and, for modes 1
 // and 2, its recorded components. Errors are raised to the caller's run, which then fails whole.
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table);

@@ -254,22 +254,4 @@ bool CheckDocEditable(const QString& buttonKey, const QString& source, const QSt
   return true;
 }
 
-void FillTradeVoucherLines(PickBuffer& buffer, const TradeVoucherAccounts& accounts, const QString& partnerName,
-                           const QString& subtotal, const QString& tax, const QString& total) {
-  const bool taxed = text::readNumber(tax) != 0;
-  buffer[0] = QStringLiteral("1");
-  buffer[1] = accounts.debit;
-  buffer[2] = total;
-  buffer[3] = partnerName;
-  buffer[4] = taxed ? QStringLiteral("2") : QStringLiteral("1");
-  buffer[5] = accounts.credit;
-  buffer[6] = subtotal;
-  buffer[7] = QString();
-  if (taxed) {
-    buffer[105] = accounts.tax;
-    buffer[106] = tax;
-    buffer[107] = QString();
-  }
-}
-
 }  // namespace ganu

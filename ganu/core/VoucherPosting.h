@@ -22,7 +22,6 @@
 namespace ganu {
 
 class SaveRun;
-class PickBuffer;
 
 struct VoucherLine {
   bool debit = true;
@@ -60,17 +59,6 @@ VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource
 // The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up.
 VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText);
-
-// The voucher line set of a trade document in the exchange buffer: one debit line (`debitAccount` with the total
-// and the partner's name as summary), a credit line of `creditAccount` with the amount before tax and, when the
-// tax is not 0, a credit line of `taxAccount` with the tax.
-struct TradeVoucherAccounts {
-  QString debit;   // 應收帳款, 應付帳款
-  QString credit;  // 銷貨收入, 進貨退出
-  QString tax;     // 銷項稅額, 進項稅額
-};
-void FillTradeVoucherLines(PickBuffer& buffer, const TradeVoucherAccounts& accounts, const QString& partnerName,
-                           const QString& subtotal, const QString& tax, const QString& total);
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read

@@ -78,6 +78,12 @@ bool DocumentWindow::checkNumberFilled() {
   return false;
 }
 
+bool DocumentWindow::checkNumberPartnerAndLines(const QString& priceColumn) {
+  if (!checkNumberFilled() || !checkPartnerOnSave() || !checkLineCodes()) return false;
+  offerMissingProducts(priceColumn);
+  return true;
+}
+
 bool DocumentWindow::checkPartnerOnSave() {
   return CheckPartnerOnSave(partner_.code->text(), partner_.name->text(), partner_.table, partnerRepair_);
 }
@@ -169,17 +175,17 @@ DocumentWindow::Parameters DocumentWindow::tradeParameters(int functionItem, con
   return p;
 }
 
-void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop) {
+void DocumentWindow::buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying) {
   setTextBoxes(txt);
   placeTabs(buildBasicPage(), buildAdvancedPage());
   buildLines();
-  buildTotalsFrame(totalsTop);
+  buildTotalsFrame(totalsTop, paying);
   mapFields();
   wireHeader();
 }
 
 void DocumentWindow::placeTabs(QWidget* basic, QWidget* advanced) {
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415 + headerExtra_));
   SSTab1->addTab(basic, QStringLiteral(" &1. 基本資料  "));
   SSTab1->addTab(advanced, QStringLiteral(" &2. 進階資料  "));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(10320, 840, 1575, 285));
@@ -191,6 +197,14 @@ QWidget* DocumentWindow::newPage(const char* name) {
   auto* page = new QWidget;
   page->setObjectName(QString::fromUtf8(name));
   return page;
+}
+
+void DocumentWindow::placeLinkRow(QWidget* page) {
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2400);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
 }
 
 void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
@@ -289,13 +303,13 @@ void DocumentWindow::placeNoteBox(QWidget* page) {
 }
 
 void DocumentWindow::placeLinesFrame(const QString& caption, int height) {
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345, 11775, height));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3345 + headerExtra_, 11775, height));
   Frame2->setTitle(caption);
   Frame2->setFont(QFont(QString(), 9));
   fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 255, 11520, height - 435));
 }
 
-void DocumentWindow::buildTotalsFrame(int top) {
+void DocumentWindow::buildTotalsFrame(int top, bool paying) {
   Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, top, 11775, 1035));
   QGroupBox* f = Frame3;
   const auto label = [&](const char* text, int left, int y, int width = 900) { placeLabel(f, text, left, y, width); };
@@ -310,7 +324,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   label("合    計：", 3500, 150);
   placeBox(f, 11, 4400, 150, 1400);
   placeTaxOptions(f, 5900, 150);
-  label("現    收：", 8400, 150);
+  label(paying ? "現    付：" : "現    收：", 8400, 150);
   placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
   label("折讓額：", 120, 570);
   placeBox(f, 10, 1000, 570, 1200);
@@ -318,7 +332,7 @@ void DocumentWindow::buildTotalsFrame(int top) {
   placeBox(f, 12, 4400, 570, 1400);
   label("總    計：", 5900, 570);
   placeBox(f, 13, 6800, 570, 1400);
-  label("應    收：", 8400, 570);
+  label(paying ? "應    付：" : "應    收：", 8400, 570);
   placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
   connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
   connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });
@@ -373,6 +387,11 @@ void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
     fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
 }
 
+void DocumentWindow::mapTaxAndStockMode(records::FieldMap& fields) const {
+  fields.add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, records::FieldAccess::Edit, true});
+}
+
 void DocumentWindow::layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths,
                                     int fontSize, int rowHeight) {
   grid::FlexGrid& g = *fa;
@@ -403,6 +422,12 @@ void DocumentWindow::layoutTradeGrid(const std::vector<GridColumnLayout>& own, i
   if (session().gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
+void DocumentWindow::hideLineMoneyWithoutStockPriceRight() {
+  if (session().gStockPriceRight != 1) return;
+  const LineColumns c = documentLines_ ? documentLines_->columns() : LineColumns{};
+  for (int col : {c.quantity, c.price, c.amount}) fa->setColHidden(col, true);
+}
+
 void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.
@@ -412,8 +437,8 @@ void DocumentWindow::resizeEvent(QResizeEvent* event) {
   if (h < 6000 || !Frame2 || !Frame3) return;
   const double w = pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
-  Frame2->setGeometry(twips(120, 3345, int(w - 250), int(h - 5300)));
-  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - 400)));
+  Frame2->setGeometry(twips(120, 3345 + headerExtra_, int(w - 250), int(h - 5300 - headerExtra_)));
+  fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - headerExtra_ - 400)));
 }
 
 void DocumentWindow::wireTradeHeader(const QString& partnerTable) {

@@ -302,18 +302,24 @@ void DocumentLines::fillProduct(int row, int pick) {
   if (row == g.Rows() - 1) appendEntryRow();
 }
 
+QString DocumentLines::newStock(int row) const {
+  const grid::FlexGrid& g = grid();
+  const double quantity = g.ValueMatrix(row, c_.quantity);
+  return qty(g.ValueMatrix(row, c_.stock) + (rules.stockComesIn ? quantity : -quantity));
+}
+
 void DocumentLines::recomputeLine(int row) {
   grid::FlexGrid& g = grid();
   g.setTextMatrix(row, c_.amount,
                   records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, c_.price), session().gPriceFmt));
   if (session().gTNewStock != 1 && c_.stock >= 0 && c_.newStock >= 0)
-    g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
+    g.setTextMatrix(row, c_.newStock, newStock(row));
 }
 
 void DocumentLines::lineLoaded(int row) {
   grid::FlexGrid& g = grid();
   if (c_.stock >= 0 && c_.newStock >= 0)
-    g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, c_.stock) - g.ValueMatrix(row, c_.quantity)));
+    g.setTextMatrix(row, c_.newStock, newStock(row));
   g.setRowHeight(row, rules.rowHeight);
   g.setRowHeight(row + 1, rules.rowHeight);
   if (!rules.showPictures) return;
@@ -351,7 +357,7 @@ void DocumentLines::afterEdit(int row, int col) {
   } else if (col == c_.stock) {
     g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
     if (session().gTNewStock != 1 && c_.newStock >= 0)
-      g.setTextMatrix(row, c_.newStock, qty(g.ValueMatrix(row, col) - g.ValueMatrix(row, c_.quantity)));
+      g.setTextMatrix(row, c_.newStock, newStock(row));
   } else if (col == c_.quantity) {
     g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
     recomputeLine(row);

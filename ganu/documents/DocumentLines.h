@@ -46,6 +46,7 @@ struct LineRules {
   bool pickerKeys = true;      // Sys / AutoKeyF3: F3 and a double click open the product picker
   bool unitsTyped = false;     // units typed by hand: no per-product unit list
   bool historyPrice = false;   // a product entered takes the partner's last price of it
+  bool stockComesIn = false;   // the document brings its quantities in: the new stock is stock + quantity
   bool unlinkWorkOrders = false;  // deleting a line in an edit queues it for the work-order unlinking
   bool unlinkOrders = false;      // ... for the order unlinking
   bool showPictures = false;      // a loaded line shows its product's picture in the name cell
@@ -131,6 +132,8 @@ class DocumentLines : public QObject {
   // Fills `row` with a product: line number, code, name, stock, quantity 0, unit, price, amount 0, new stock.
   void fillProduct(int row, int pick);
   void recomputeLine(int row);
+  // The stock after this document of a line, in the quantity format.
+  QString newStock(int row) const;
   QString qty(double v) const;
   QString price(double v) const;
   void moveRight(int row, int col);

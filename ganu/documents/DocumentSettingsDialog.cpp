@@ -1,6 +1,7 @@
 #include "ganu/documents/DocumentSettingsDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,6 +91,13 @@ QGroupBox* DocumentSettingsDialog::placeStockFrame(const char* name, QRect g) {
   return stock;
 }
 
+QCheckBox* DocumentSettingsDialog::addFlag(QWidget* f, const QString& name, int top, const char* section,
+                                           const QString& key, const char* fallback, const QString& caption) {
+  auto* box = placeChild<QCheckBox>(f, name, inTwips(f, 150, top, 4000, 300), caption);
+  flags_.push_back({box, section, key, fallback});
+  return box;
+}
+
 void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
   CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), inTwips(this, width - 4000, top, 1200, 450), QStringLiteral("確定"));
   CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), inTwips(this, width - 2700, top, 1200, 450), QStringLiteral("套用"));
@@ -108,6 +116,7 @@ void DocumentSettingsDialog::load() {
   Text1->setText(get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
+  for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);
   loadOwn();
   if (!Op4[0]) return;  // a document that moves no stock has no stock-mode frame
   const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
@@ -122,6 +131,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
+  for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
   if (!Op4[0]) return;
   int mode = 0;
   for (int i = 0; i < 3; ++i)

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -16,7 +18,7 @@ namespace ganu::documents {
 // The settings dialog of a trade-document window: the options every document has, under keys of section Trade
 // named by the window's prefix ("Dvr", "Ord"): automatic numbering (<prefix>ANum), the line grid's row height of
 // 200 twips at least (<prefix>LHW) with its up-down, font size 8 to 20 (<prefix>LFontSize) and column-width mode
-// (<prefix>LW); the default stock mode in section Sys; OK saves and closes, 套用 (CmdKs) saves and stays open,
+// (<prefix>LW); the default stock mode in section Sys when the window has one; OK saves and closes, 套用 (CmdKs) saves and stays open,
 // Cancel closes without saving what was not saved yet. A window's dialog adds its own options with loadOwn and
 // saveOwn.
 class DocumentSettingsDialog : public QDialog {
@@ -51,6 +53,11 @@ class DocumentSettingsDialog : public QDialog {
   // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit.
   std::array<QToolButton*, 2> upDown(QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top);
 
+  // A check box of the window's own options at `top` twips in `frame`, stored as "0" or "1" under `section` / `key`
+  // (`fallback` when nothing is stored); shown by load and stored by save after the window's own options.
+  QCheckBox* addFlag(QWidget* frame, const QString& name, int top, const char* section, const QString& key,
+                     const char* fallback, const QString& caption);
+
   virtual void loadOwn() {}
   virtual void saveOwn() {}
   virtual void stockModeChosen() {}
@@ -61,8 +68,15 @@ class DocumentSettingsDialog : public QDialog {
   QString key(const char* suffix) const { return prefix_ + QString::fromUtf8(suffix); }
 
  private:
+  struct Flag {
+    QCheckBox* box;
+    const char* section;
+    QString key;
+    const char* fallback;
+  };
   QString prefix_;
-  QString stockKey_;
+  QString stockKey_;  // empty: the window has no default stock mode (no Op4 frame)
+  std::vector<Flag> flags_;
 };
 
 }  // namespace ganu::documents

@@ -19,7 +19,9 @@
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
@@ -120,6 +122,8 @@ void DocumentWindow::addHeaderBox(QWidget* box) {
 
 void DocumentWindow::addEditOnly(QWidget* control) { editOnly_.push_back(control); }
 
+void DocumentWindow::addBrowseOnly(QWidget* control) { browseOnly_.push_back(control); }
+
 void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* next) {
   dateBoxes_[box] = box;
   if (next) enter_[box] = Enter{next, {}};
@@ -214,6 +218,21 @@ void DocumentWindow::editStarted() {
   if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
 }
 
+std::optional<bool> DocumentWindow::askShortage(const LineSource& lines, int messageMode, int stockMode,
+                                                const QString& kindLetter) {
+  bool shortFound = false;
+  const int answer =
+      AnalyzeStockShortage(lines, messageMode, stockMode, 1, kindLetter, controller().giveBack(), &shortFound);
+  if (answer == 2) return true;
+  if (answer == 1) return false;
+  // With the warning switched off the user asked not to be stopped by a shortage: the document posts into it.
+  if (messageMode == 0 && shortFound) return true;
+  // A failed analysis has shown its error.
+  if (shortFound && !shortageDialog())
+    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
+  return std::nullopt;
+}
+
 bool DocumentWindow::checkEditable(const QString& key) {
   const QString number = currentKey();
   if (number.isEmpty()) return true;
@@ -236,6 +255,7 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
   RecordWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   for (QWidget* control : editOnly_) control->setEnabled(edit);
+  for (QWidget* control : browseOnly_) control->setEnabled(!edit);
   if (Frame2) Frame2->setEnabled(true);  // the grid stays browsable; the base made it read-only
   if (Frame3) Frame3->setEnabled(edit);
   for (QComboBox* list : Comb)
@@ -310,6 +330,34 @@ void DocumentWindow::RepriceLinesForRate(double oldRate, double newRate) {
   documentLines_->reprice(oldRate, newRate);
   RecalcTotals();
   rememberedRate_ = newRate;
+}
+
+void DocumentWindow::enterThroughDiscount() {
+  setEnter(Txt7, txt_[8]);
+  setEnter(txt_[8], txt_[9]);
+  setEnter(txt_[9], txt_[10]);
+}
+
+void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag, const QString& title) {
+  if (!editing()) return;
+  if (partner_.code->text().isEmpty()) {
+    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), title);
+    return;
+  }
+  runLineImport(dialogName, doneFlag,
+                {{doneFlag, 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", partner_.code->text()}});
+}
+
+std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                                            const std::function<QString()>& settleSource) {
+  if (!ticked || session().gAutoCm >= 2) {
+    settleSource();
+    return std::nullopt;
+  }
+  FillVoucherLines(session().gPickBuf, accounts, partner_.name->text(), money_.subtotal->text(), money_.tax->text(),
+                   money_.total->text());
+  return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
+                                 MBox_Imp[0]->text());
 }
 
 // --- Save checks of the lines --------------------------------------------------------------------------------------

@@ -5,11 +5,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "ganu/core/LineSource.h"
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/DocumentVoucher.h"
 #include "ganu/documents/DocumentLines.h"
+#include "ganu/documents/LinkMarks.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -154,6 +159,8 @@ class DocumentWindow : public records::RecordWindow {
   void setPartnerBoxes(const PartnerBoxes& boxes);
   // Enter in `box` while adding or editing moves the focus to `next` (after `action`, when given).
   void setEnter(QWidget* box, QWidget* next, std::function<void()> action = {});
+  // Enter walks from the note box to 折扣款, from there to 折扣率 and on to 折讓額.
+  void enterThroughDiscount();
   // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
   // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
@@ -161,6 +168,8 @@ class DocumentWindow : public records::RecordWindow {
   void addHeaderBox(QWidget* box);
   // A control usable only while adding or editing (a picker button, a list).
   void addEditOnly(QWidget* control);
+  // A command usable only while browsing a stored document (a conversion, an analysis).
+  void addBrowseOnly(QWidget* control);
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
@@ -169,10 +178,18 @@ class DocumentWindow : public records::RecordWindow {
   // The products the lines name but 產品 lacks (the sales-tax line aside), collected with their prices for the
   // price column `priceColumn` (售價 for a sales document) and offered for creation.
   void offerMissingProducts(const QString& priceColumn);
+  // The shortage question of a save that moves stock: AnalyzeStockShortage over `lines` with the edit's kept
+  // give-back, offering OK and "強制出貨(&D)". True to post, false to save without moving stock (the dialog's OK);
+  // nothing: stop. With the warning off (message mode 0) the save posts into a shortage; a shortage that no
+  // dialog could ask about is never taken as leave to post and stops with "產品庫存不足，無法存檔！".
+  std::optional<bool> askShortage(const LineSource& lines, int messageMode, int stockMode, const QString& kindLetter);
   // The product picker keys (F3, double click) and F3 in a date box.
   bool pickerKeysOn() const;
   // The save's first check: an empty number box stops it with "編號空白,請重新輸入!".
   bool checkNumberFilled();
+  // The checks of a document's save in their usual order: the number filled, the partner (checkPartnerOnSave),
+  // the line codes; then the missing products offered for creation with their `priceColumn` price.
+  bool checkNumberPartnerAndLines(const QString& priceColumn);
   // The save's partner check (CheckPartnerOnSave over the partner boxes): the questions are asked now, and a
   // partner to add or rename is written inside the save's run by writeDetails, so a save that stops later adds
   // no partner.
@@ -193,6 +210,17 @@ class DocumentWindow : public records::RecordWindow {
   void storeNumberLength(db::Snapshot& records, bool automatic) const;
   // A number that something besides the header table holds (none by default).
   virtual bool numberTakenElsewhere(const QString& /*number*/) const { return false; }
+  // A line import while adding or editing: without a partner code "請先輸入廠商(客戶)資料！" titled `title`;
+  // otherwise the dialog registered as `dialogName` (none registered: nothing happens) writes its chosen lines into
+  // the grid from the current row (row 1 when the caption row is current), and the totals are computed again when
+  // its property `doneFlag` says 1.
+  void importLines(const QString& dialogName, const char* doneFlag, const QString& title);
+  // The voucher of a save when `ticked` and vouchers are posted (gAutoCm below 2): the line set of `accounts`
+  // over the partner name and the money boxes, then PlanVoucherFromDocument of type "轉帳" with the total, the
+  // department Txt(6) and the first date box, its source settled by `settleSource` after the confirmation.
+  // Nothing when no voucher is posted; the source is settled all the same.
+  std::optional<VoucherPlan> planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
+                                              const std::function<QString()>& settleSource);
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
   void stepDiscount(int step);
   // The tax rate of the totals: the sales rate gTaxRateOut unless a window states its own.
@@ -223,7 +251,7 @@ class DocumentWindow : public records::RecordWindow {
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
   // twips, the field map, the header wiring. Called by the window's constructor.
-  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop);
+  void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying = false);
   virtual QWidget* buildBasicPage() = 0;
   virtual QWidget* buildAdvancedPage() = 0;
   virtual void buildLines() = 0;
@@ -238,6 +266,8 @@ class DocumentWindow : public records::RecordWindow {
   static QWidget* newPage(const char* name);
   // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
+  // The fourth row of the first page: "批轉單號：" Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
+  void placeLinkRow(QWidget* page);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
@@ -258,8 +288,11 @@ class DocumentWindow : public records::RecordWindow {
   void placeLinesFrame(const QString& caption, int height);
   // The totals frame Frame3 at `top` twips: 折扣款, 折扣率 with its up-down, 折讓額, 合計, 稅金, 總計, 現款, 應款
   // into Txt(8) .. Txt(15), and the tax options; the money boxes and the up-down are wired to the totals, and the
-  // frames follow the window's height.
-  void buildTotalsFrame(int top);
+  // frames follow the window's height. A document that pays its partner labels the pair 現付 / 應付 (`paying`).
+  void buildTotalsFrame(int top, bool paying = false);
+  // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
+  // set before the form is built.
+  void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
   // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
   void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,
@@ -269,6 +302,8 @@ class DocumentWindow : public records::RecordWindow {
   static std::vector<GridColumnLayout> tradeGridColumns();
   // The money columns 折扣款 .. 應款 of Txt(8) .. Txt(15) in the field map.
   void mapMoneyFields(records::FieldMap& fields) const;
+  // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
+  void mapTaxAndStockMode(records::FieldMap& fields) const;
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,
@@ -276,6 +311,17 @@ class DocumentWindow : public records::RecordWindow {
   // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
   // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
   void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
+  // --- Steps of the save shared by the documents (DocumentSteps.cpp) -------------------------------------------
+  // The voucher source of the document numbered `number`: the function name (or the name set apart), ":" and it.
+  QString voucherSource(const QString& number) const;
+  // The lines whose hidden record column holds a link record.
+  std::vector<LinkedLine> linkedLines() const;
+  // A line-import dialog registered as `dialogName`, run while adding or editing over the lines from the current
+  // row on (row 1 when none is current); the totals follow when its property `answer` reads 1 afterwards.
+  void runLineImport(const QString& dialogName, const char* answer,
+                     const std::vector<std::pair<const char*, QVariant>>& properties);
+  // The user's stock-price right (gStockPriceRight 1) keeps the lines' quantities, prices and amounts out of sight.
+  void hideLineMoneyWithoutStockPriceRight();
   // The header's wiring: the money, currency and partner (客戶 or 廠商) boxes, the Enter chain (number, first date,
   // partner code with its lookup, name, maker, second date; Txt(3) to the salesperson, the salesperson to the
   // lines, the department to the number; Txt(10) to the tax options, Txt(11), Txt(12) to the payment list; the
@@ -355,9 +401,12 @@ class DocumentWindow : public records::RecordWindow {
   std::map<QObject*, QLineEdit*> dateBoxes_;
   std::vector<QObject*> headerBoxes_;
   std::vector<QWidget*> editOnly_;
+  std::vector<QWidget*> browseOnly_;
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;
+  int headerExtra_ = 0;
+  bool focusFirstBox_ = false;  // New has run: once the mode display has opened the boxes, the first one gets the focus
 };
 
 }  // namespace ganu::documents

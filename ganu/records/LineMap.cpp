@@ -160,7 +160,8 @@ void LineMap::write(SaveRun& run, const QString& number) const {
         }
       }
       if (c->kind == LineKind::Text)
-        insert.bind(index++, grid_.TextMatrix(row, c->gridColumn));
+        insert.bind(index++, c->trimmed ? grid_.TextMatrix(row, c->gridColumn).trimmed()
+                                        : grid_.TextMatrix(row, c->gridColumn));
       else if (c->kind == LineKind::Date)
         insert.bind(index++, DateStrToLong(grid_.TextMatrix(row, c->gridColumn)));
       else

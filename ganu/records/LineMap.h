@@ -37,6 +37,7 @@ struct LineColumn {
   LineKind kind = LineKind::Text;
   QString format;  // Number: the format it is shown in; empty: as stored
   bool stored = true;  // false: not written (a column switched off by a setting keeps what others wrote)
+  bool trimmed = false;  // Text: stored without leading and trailing blanks
 };
 
 // Where a document's lines are stored: the table, its file, the column holding the document's number and the

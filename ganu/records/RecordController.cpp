@@ -139,7 +139,7 @@ void RecordController::startEdit() {
   try {
     // What the stored document posted, read from the database rather than from the screen: the save writes
     // it back with the new posting, cancel drops it. Nothing is written now.
-    if (params_.stockSign) giveBack_ = RepostStoredDocStock(number, opposite(*params_.stockSign), params_.headerTable);
+    if (params_.stockSign) giveBack_ = storedPosting(number, opposite(*params_.stockSign));
     hooks_.editStarted();
   } catch (...) {
     giveBack_.reset();
@@ -209,6 +209,11 @@ std::vector<ConnectionMember> RecordController::filesOf(const StockPlan& stock, 
   return files;
 }
 
+StockPlan RecordController::storedPosting(const QString& number, Sign sign) const {
+  if (params_.storedStock) return params_.storedStock(number, sign);
+  return RepostStoredDocStock(number, sign, params_.headerTable);
+}
+
 void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher) {
   stock.write(run);
   if (voucher) WriteVoucher(run, *voucher);
@@ -251,7 +256,7 @@ void RecordController::saveRecord() {
   const QString newNumber = hooks_.shownNumber();
   StockPlan stock = giveBack_ ? *giveBack_ : StockPlan();
   stock.append(postings->stock);
-  if (renumbered && params_.stockSign && params_.stockComponents) stock.replaceComponents(params_.headerTable, oldNumber, {});
+  if (renumbered && recordsComponents()) stock.replaceComponents(params_.headerTable, oldNumber, {});
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, *postings), [&](SaveRun& run) {
@@ -299,8 +304,8 @@ bool RecordController::deleteRecord() {
   StockPlan stock;
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.
-    stock = RepostStoredDocStock(number, opposite(*params_.stockSign), params_.headerTable);
-    if (params_.stockComponents) stock.replaceComponents(params_.headerTable, number, {});
+    stock = storedPosting(number, opposite(*params_.stockSign));
+    if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
   }
   stock.append(postings.stock);
   {

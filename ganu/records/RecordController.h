@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,11 @@ struct RecordParameters {
   // the give-back of the stored document (RepostStoredDocStock with the opposite sign); the save writes it with
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
   std::optional<Sign> stockSign;
-  // False for a document that moves its lines only and keeps no component rows (no 明細組件 table of its own).
-  bool stockComponents = true;
+  // How the stored record's posting is read for the give-back and the delete, for a document whose posting the
+  // stock engine does not read (another stock column, no component rows): the posting of the stored document
+  // `number` with `sign` (nothing when it moves no stock). Unset: RepostStoredDocStock over the header table, with
+  // its component rows.
+  std::function<StockPlan(const QString& number, Sign sign)> storedStock;
   // The box of a failed command, and of a failed save where the window's rules report it apart.
   FailureForm failureForm = FailureForm::Execution;
   std::optional<FailureForm> saveFailureForm;
@@ -203,6 +207,10 @@ class RecordController {
   bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
+  // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
+  StockPlan storedPosting(const QString& number, Sign sign) const;
+  // Whether the record's postings keep component rows in the header table's component table.
+  bool recordsComponents() const { return params_.stockSign && !params_.storedStock; }
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;

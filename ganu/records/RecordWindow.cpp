@@ -74,6 +74,19 @@ bool RecordWindow::goToRecord(const QString& number) {
   return true;
 }
 
+void RecordWindow::showStoredRecord(const QString& number) {
+  if (!loaded_ || mode() != RecordMode::Browse) return;
+  db::Snapshot& rows = controller_.records();
+  rows.requery();
+  if (rows.isEmpty()) {
+    clearForm();
+  } else {
+    if (!rows.find(parameters().findColumn, number)) rows.moveLast();
+    showRecord();
+  }
+  ShowModeState();
+}
+
 void RecordWindow::load() {
   try {
     prepareWindow();

@@ -53,6 +53,9 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // by its name. While adding or editing, or when no record has the number, the record on display stays. True
   // when the record is shown.
   Q_INVOKABLE bool goToRecord(const QString& number);
+  // Reads the record set again and shows the record of `number` as it is stored now (a command outside the save,
+  // such as a conversion, wrote it); the last record when it is gone. Browse mode only.
+  void showStoredRecord(const QString& number);
 
   RecordMode mode() const { return controller_.mode(); }
   QString modeText() const { return records::modeText(mode()); }

@@ -17,8 +17,9 @@ class OpenedWindows {
   OpenedWindows& operator=(const OpenedWindows&) = delete;
   ~OpenedWindows() { close(); }
 
-  Window* open(const std::function<void(Window&)>& prepare = {}) {
-    auto* w = new Window;
+  Window* open(const std::function<void(Window&)>& prepare = {}) { return adopt(new Window, prepare); }
+  // A window the test made itself (its constructor takes arguments), shown and kept as open() does.
+  Window* adopt(Window* w, const std::function<void(Window&)>& prepare = {}) {
     windows_.push_back(w);
     if (prepare) prepare(*w);
     w->show();

@@ -117,6 +117,12 @@ QString dump(db::Connection& c, const QString& sql) { return rowTexts(c, sql).jo
 
 }  // namespace
 
+std::string DocumentTest::rows(ConnectionMember file, const char* sql) const {
+  return rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
+      .join(QLatin1Char('|'))
+      .toStdString();
+}
+
 QString DocumentTest::allStock() const {
   QStringList out;
   const db::Recordset rows = session.gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));

@@ -54,6 +54,8 @@ class DocumentTest : public RecordTest {
   double stock(const QString& code) const;
   // Every product's stock as "code=stock" texts in code order.
   QString allStock() const;
+  // The rows a query of `file` gives, their values joined by blanks and the rows by "|".
+  std::string rows(ConnectionMember file, const char* sql) const;
   // The delivery notes with their lines, component rows and vouchers, as text.
   QString deliveryNotes() const;
   // Leaves a voucher line set of one debit and one credit line of `amount` in the exchange buffer.

@@ -45,6 +45,29 @@ bool Workstation::open() {
   });
 }
 
+bool Workstation::openAsDocumentClerk(const Session& like, const QString& userId) {
+  Session& s = session;
+  s.gDocNoPrefix = like.gDocNoPrefix;
+  s.gDocNoDigits = like.gDocNoDigits;
+  s.gPrtLevel = like.gPrtLevel;
+  s.gSpecMark = like.gSpecMark;
+  s.gAutoCm = like.gAutoCm;
+  s.gTaxRateIn = like.gTaxRateIn;
+  s.gTaxRateOut = like.gTaxRateOut;
+  s.gDefTax = like.gDefTax;
+  s.gQtyFmt = like.gQtyFmt;
+  s.gPriceFmt = like.gPriceFmt;
+  s.gAmtFmt = like.gAmtFmt;
+  if (!open()) return false;
+  const db::Recordset user = s.gConnCompany->query(
+      QStringLiteral("SELECT 使用者編號, 使用者名稱, 密碼 FROM 密碼表 WHERE 使用者編號 = ?"), {userId});
+  if (user.rowCount() != 1) return false;
+  s.gUserId = user.value(0, 0).toString();
+  s.gUserName = user.value(0, 1).toString();
+  s.gUserPwdHash = user.value(0, 2).toString();
+  return true;
+}
+
 void Workstation::crash() {
   run([] { ResetConnections(); });
 }

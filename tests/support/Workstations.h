@@ -27,6 +27,9 @@ class Workstation {
 
   // Opens the company's fourteen files as this computer; false after the missing-files message.
   bool open();
+  // A computer saving documents as `like` does: its numbering, tax, formats and posting settings, the files open
+  // and the user with login id `userId` signed in. False when the files or the user cannot be had.
+  bool openAsDocumentClerk(const Session& like, const QString& userId);
   // Leaves without the exit path, as a crash or a killed process does: the connections go, nothing is deleted.
   void crash();
 

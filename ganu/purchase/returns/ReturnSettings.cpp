@@ -2,7 +2,7 @@
 
 #include "ganu/documents/DocumentWindow.h"
 
-namespace ganu::returns {
+namespace ganu::purchasereturns {
 
 using documents::wholeSetting;
 
@@ -19,4 +19,4 @@ ReturnSettings LoadReturnSettings() {
   return s;
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::purchasereturns

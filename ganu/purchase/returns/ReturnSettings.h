@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace ganu::returns {
+namespace ganu::purchasereturns {
 
 // The purchase-return options as the window keeps them after LoadReturnSettings (section Trade, keys IRtn...;
 // section Sys for the picker keys and the stock box's default). Every read supplies its default.
@@ -18,4 +18,4 @@ struct ReturnSettings {
 
 ReturnSettings LoadReturnSettings();
 
-}  // namespace ganu::returns
+}  // namespace ganu::purchasereturns

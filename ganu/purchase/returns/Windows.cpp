@@ -4,11 +4,11 @@
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 
-namespace ganu::returns {
+namespace ganu::purchasereturns {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDIRtn"), [] { return new frmDIRtn; });
   registerWindow(QStringLiteral("frmDIRtn_SET"), [] { return new frmDIRtn_SET; });
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::purchasereturns

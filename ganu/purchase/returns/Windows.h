@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::returns {
+namespace ganu::purchasereturns {
 
 // Registers the purchase-return windows under their names.
 void registerWindows();
 
-}  // namespace ganu::returns
+}  // namespace ganu::purchasereturns

@@ -17,7 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::returns {
+namespace ganu::purchasereturns {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -41,7 +41,8 @@ frmDIRtn::Parameters frmDIRtn::parametersOfReturn() {
   Parameters p = tradeParameters(37, kReturn, QStringLiteral("進貨退出管理"), &Session::gConnTrade,
                                  QStringLiteral("IRtnANum"));
   p.stockSign = Sign::Minus;  // the goods leave the stock
-  p.stockComponents = false;  // a return moves its lines only
+  // A return moves its lines only and records no component rows.
+  p.storedStock = [](const QString& number, Sign sign) { return RepostStoredDocStock(number, sign, kReturn); };
   return p;
 }
 
@@ -183,22 +184,15 @@ bool frmDIRtn::validateSave() {
 std::optional<records::RecordPostings> frmDIRtn::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
   records::RecordPostings postings;
-  const Session& s = session();
   // The stock box and the voucher box are read now; the questions come before the run.
-  voucherPosted_ = false;
-  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
-    FillTradeVoucherLines(session().gPickBuf,
-                          {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額")},
-                          Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(
-        [this] {
-          recordController().redrawTakenNumber();
-          return voucherSource();
-        },
-        QStringLiteral("轉帳"), text::readNumber(Txt[13]->text()), Txt[6]->text(), MBox_Imp[0]->text());
-    voucherPosted_ = voucher.result == 1;
-    postings.voucher = std::move(voucher);
-  }
+  std::optional<VoucherPlan> voucher = planTradeVoucher(
+      Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
+      [this] {
+        recordController().redrawTakenNumber();
+        return voucherSource();
+      });
+  voucherPosted_ = voucher && voucher->result == 1;
+  postings.voucher = std::move(voucher);
   // A corrected number takes the return's voucher along.
   if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
     addFile(postings.files, &Session::gConnAcct);
@@ -255,4 +249,4 @@ void frmDIRtn::PrintReturn() {
   printTradeDocument(kReturn, [this] { return tradePrint(kReturn, QStringLiteral("廠商")); });
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::purchasereturns

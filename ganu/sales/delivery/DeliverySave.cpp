@@ -1,20 +1,15 @@
 #include "ganu/sales/delivery/DeliverySave.h"
-#include "ganu/core/VoucherPosting.h"
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/documents/LinkMarks.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::delivery {
 
 namespace {
 
-const QChar kComma = QLatin1Char(',');
-
-QStringList entriesOf(const QString& list) {
-  return list.isEmpty() ? QStringList() : list.split(kComma, Qt::SkipEmptyParts);
-}
 
 // A link record split at its line feeds, when it has at least `fields` fields.
 std::optional<QStringList> linkFields(const QString& link, int fields) {
@@ -38,8 +33,7 @@ bool markOrderLine(SaveRun& run, const LinkedLine& line, const QString& noteNo) 
                                         {orderNo, lineNo});
   if (found.isEmpty()) return false;
   const bool full = found.value(0, 2).toDouble() + line.quantity >= found.value(0, 1).toDouble();
-  const QString list = AppendDeliveryMark(NzStr(found.value(0, 0)), QStringLiteral("銷"), QStringLiteral("分銷"),
-                                          noteNo, full);
+  const QString list = documents::appendMark(NzStr(found.value(0, 0)), QStringLiteral("銷"), noteNo, full);
   run.execute(QStringLiteral("UPDATE ") + lines +
                   QStringLiteral(" SET 單號 = ?, 已交量 = IFNULL(已交量, 0) + ? WHERE 編號 = ? AND 項次 = ?"),
               {list, line.quantity, orderNo, lineNo});
@@ -60,8 +54,7 @@ bool markWorkOrderLine(SaveRun& run, const LinkedLine& line, const QString& note
       {f->at(1), f->at(2), f->at(3), f->at(4), quantity});
   if (found.isEmpty()) return false;
   const bool full = text::readNumber(f->at(6)) >= quantity * factor;
-  const QString list = AppendDeliveryMark(NzStr(found.value(0, 1)), QStringLiteral("出貨"),
-                                          QStringLiteral("分出貨"), noteNo, full);
+  const QString list = documents::appendMark(NzStr(found.value(0, 1)), QStringLiteral("出貨"), noteNo, full);
   // Lines equal in all five are told apart by their 項次: only the first one found is marked.
   run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 單號2 = ? WHERE 編號 = ? AND 項次 = ?"),
               {list, f->at(1), found.value(0, 0)});
@@ -72,16 +65,6 @@ bool isOrderLink(const QString& link) { return link.startsWith(QStringLiteral("�
 bool isWorkOrderLink(const QString& link) { return link.startsWith(QStringLiteral("託工")); }
 
 }  // namespace
-
-QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
-                           const QString& noteNo, bool full) {
-  QStringList entries = entriesOf(list);
-  if (full)
-    for (QString& e : entries)
-      if (e.startsWith(partialMark)) e = fullMark + e.mid(partialMark.size());
-  entries << (full ? fullMark : partialMark) + noteNo;
-  return entries.join(kComma);
-}
 
 int MarkOrderLines(SaveRun& run, const std::vector<LinkedLine>& lines, const QString& noteNo) {
   int marked = 0;
@@ -168,12 +151,6 @@ bool InvoiceNamesNote(const QString& noteNo) {
   return !openConnection(&Session::gConnStmt)
               .scalar(QStringLiteral("SELECT 1 FROM 發票單 WHERE 出貨單號 = ? AND IFNULL(作廢, 0) = 0 LIMIT 1"), {noteNo})
               .isNull();
-}
-
-void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
-                          const QString& tax, const QString& total) {
-  FillTradeVoucherLines(buffer, {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額")},
-                        customerName, subtotal, tax, total);
 }
 
 }  // namespace ganu::delivery

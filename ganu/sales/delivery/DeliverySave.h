@@ -7,6 +7,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/documents/LinkMarks.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
 // the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
@@ -19,21 +20,13 @@ class SaveRun;
 
 namespace ganu::delivery {
 
-// --- Delivery marks -------------------------------------------------------------------------------------------
+// --- Delivery marks (the mark grammar of ganu/documents/LinkMarks.h) -------------------------------------------------------------------------------------------
 // A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
 // oldest first. Order lines carry "銷" (full) or "分銷" (partial) in 單號, work-order lines "出貨" or "分出貨" in
 // 單號2.
 
-// The list with one entry of the note appended; a full entry first turns every partial mark of the list full.
-QString AppendDeliveryMark(const QString& list, const QString& fullMark, const QString& partialMark,
-                           const QString& noteNo, bool full);
-
 // A grid line that carries a link record (the hidden column), with the quantity it delivers now.
-struct LinkedLine {
-  int row = 0;
-  QString link;
-  double quantity = 0;
-};
+using documents::LinkedLine;
 
 struct MarkResult {
   int orders = 0;      // order lines marked
@@ -108,12 +101,5 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
 // Whether a live (not voided) invoice names `noteNo` as its 出貨單號. A deleted note's invoice stays until it is
 // voided, so its number is not free for a later note: the invoice would then seem to belong to that note.
 bool InvoiceNamesNote(const QString& noteNo);
-
-// --- Voucher ----------------------------------------------------------------------------------------------------
-
-// The note's voucher line set in the exchange buffer: debit 應收帳款 with the total and the customer's name,
-// credit 銷貨收入 with the amount before tax and, when the tax is not 0, 銷項稅額 with the tax.
-void FillNoteVoucherLines(PickBuffer& buffer, const QString& customerName, const QString& subtotal,
-                          const QString& tax, const QString& total);
 
 }  // namespace ganu::delivery

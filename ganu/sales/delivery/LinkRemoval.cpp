@@ -15,15 +15,9 @@ namespace ganu::delivery {
 
 namespace {
 
-const QString kPartial = QStringLiteral("分");
-constexpr int kMostCandidates = 99;  // slots 1 to 99 of the exchange buffer
-
-LineChooser& chooserInUse() {
-  static LineChooser chooser = [](const QString& dialogName) {
-    runDialogByName(dialogName, {{"sInKg", QStringLiteral("出貨單")}});
-  };
-  return chooser;
-}
+using documents::chooseSourceLine;
+using documents::markedCandidates;
+using documents::SourceCandidate;
 
 // The fields of a deleted-line entry, each ended by a line feed.
 QStringList fieldsOf(const QString& entry) { return entry.split(QLatin1Char('\n')); }
@@ -39,98 +33,15 @@ QString specificationOf(const QString& name) {
   return end < 0 ? name.mid(from) : name.mid(from, end - from);
 }
 
-// One candidate source line: its texts for the chooser, block by block, and the line it names.
-struct Candidate {
-  QStringList blocks;
-  SourceLine line;
-};
-
-// Keeps the candidates that really hold a mark of the note: the search by "contains" also finds the marks of a
-// note whose number merely begins with this one.
-std::vector<Candidate> candidatesOf(const db::Recordset& rows, int listColumn, int documentColumn, int lineColumn,
-                                    const QString& mark, const QString& note, double quantity) {
-  std::vector<Candidate> out;
-  for (const auto& row : rows.rows()) {
-    if (!holdsMarkOf(NzStr(row[size_t(listColumn)]), mark, note)) continue;
-    Candidate c;
-    for (size_t i = 0; i < row.size(); ++i)
-      if (int(i) != listColumn) c.blocks << NzStr(row[i]);
-    c.line = {NzStr(row[size_t(documentColumn)]), text::clampToInt<int>(text::readNumber(row[size_t(lineColumn)])), quantity};
-    out.push_back(std::move(c));
-  }
-  if (out.size() > size_t(kMostCandidates)) throw PickBuffer::outOfRange();
-  return out;
-}
-
-// Fills the line-chooser protocol for the deleted line (code, name, quantity, unit, row) and its candidates,
-// asks the chooser and returns the candidate it named (the first when the answer names none of them).
-SourceLine choose(const QString& dialogName, const QStringList& deleted, const std::vector<Candidate>& candidates) {
-  Session& s = session();
-  PickBuffer& buf = s.gPickBuf;
-  buf.at(0, 0) = deleted.value(0);
-  buf.at(0, 1) = deleted.value(1);
-  buf.at(0, 3) = deleted.value(2);
-  buf.at(0, 4) = deleted.value(3);
-  buf.at(0, 5) = deleted.value(4);
-  for (size_t r = 0; r < candidates.size(); ++r)
-    for (int b = 0; b < candidates[r].blocks.size(); ++b) buf.at(int(r) + 1, b) = candidates[r].blocks[b];
-  s.gPickCnt = qint16(candidates.size());
-  lineChooser()(dialogName);
-  const QString document = buf.at(0, 0);
-  const int lineNo = text::clampToInt<int>(text::readNumber(buf.at(0, 1)));
-  for (const Candidate& c : candidates)
-    if (c.line.document.compare(document, Qt::CaseInsensitive) == 0 && c.line.lineNo == lineNo) return c.line;
-  return candidates.front().line;
+// The chooser of a deleted line (code, name, quantity, unit, row into blocks 0, 1, 3, 4, 5 of slot 0).
+SourceLine choose(const QString& dialogName, const QStringList& deleted, const std::vector<SourceCandidate>& candidates) {
+  return chooseSourceLine(dialogName, QStringLiteral("出貨單"),
+                          {{0, deleted.value(0)}, {1, deleted.value(1)}, {3, deleted.value(2)},
+                           {4, deleted.value(3)}, {5, deleted.value(4)}},
+                          candidates);
 }
 
 }  // namespace
-
-bool isMarkOf(const QString& entry, const QString& mark, const QString& number) {
-  const QString e = entry.startsWith(kPartial + mark) ? entry.mid(kPartial.size()) : entry;
-  return e.startsWith(mark) && e.mid(mark.size()).compare(number, Qt::CaseInsensitive) == 0;
-}
-
-QString cutMark(const QString& list, const QString& mark, const QString& number) {
-  QStringList kept;
-  for (const QString& entry : list.split(QLatin1Char(',')))
-    if (!entry.isEmpty() && !isMarkOf(entry, mark, number)) kept << entry;
-  return kept.join(QLatin1Char(','));
-}
-
-QString cutOneMark(const QString& list, const QString& mark, const QString& number) {
-  QStringList kept;
-  bool cut = false;
-  for (const QString& entry : list.split(QLatin1Char(','))) {
-    if (entry.isEmpty()) continue;
-    if (!cut && isMarkOf(entry, mark, number)) {
-      cut = true;
-      continue;
-    }
-    kept << entry;
-  }
-  return kept.join(QLatin1Char(','));
-}
-
-bool holdsMarkOf(const QString& list, const QString& mark, const QString& number) {
-  for (const QString& entry : list.split(QLatin1Char(',')))
-    if (isMarkOf(entry, mark, number)) return true;
-  return false;
-}
-
-QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to) {
-  QStringList entries = list.split(QLatin1Char(','));
-  for (QString& entry : entries)
-    if (isMarkOf(entry, mark, from)) entry = entry.left(entry.size() - from.size()) + to;
-  return entries.join(QLatin1Char(','));
-}
-
-LineChooser lineChooser() { return chooserInUse(); }
-
-LineChooser setLineChooser(LineChooser chooser) {
-  LineChooser previous = std::move(chooserInUse());
-  chooserInUse() = std::move(chooser);
-  return previous;
-}
 
 std::vector<SourceLine> planWorkOrderUnmarks(const QStringList& entries, const QString& customer, const QString& note) {
   std::vector<SourceLine> out;
@@ -143,7 +54,7 @@ std::vector<SourceLine> planWorkOrderUnmarks(const QStringList& entries, const Q
                        "FROM 託工單明細 d JOIN 託工單 h ON h.編號 = d.編號 "
                        "WHERE h.廠商編號 = ? AND d.品號 = ? AND IFNULL(d.規格, '') = ? AND instr(upper(d.單號2), upper(?)) > 0"),
         {customer, f.value(0), specificationOf(f.value(1)), QString(kWorkOrderMark + note)});
-    const std::vector<Candidate> candidates = candidatesOf(rows, 9, 0, 8, kWorkOrderMark, note, 0);
+    const std::vector<SourceCandidate> candidates = markedCandidates(rows, 9, 0, 8, kWorkOrderMark, note, 0);
     if (candidates.empty()) continue;
     if (candidates.size() == 1) {
       out.push_back(candidates.front().line);
@@ -170,7 +81,7 @@ std::vector<SourceLine> planOrderUnmarks(const QStringList& entries, const QStri
                        "WHERE h.廠商編號 = ? AND d.品號 = ? AND instr(upper(d.單號), upper(?)) > 0 "
                        "AND (? = '' OR h.客戶單號 = ?)"),
         {customer, f.value(0), QString(kOrderMark + note), customerOrder, customerOrder});
-    const std::vector<Candidate> candidates = candidatesOf(rows, 8, 0, 7, kOrderMark, note, quantity);
+    const std::vector<SourceCandidate> candidates = markedCandidates(rows, 8, 0, 7, kOrderMark, note, quantity);
     if (candidates.empty()) continue;
     if (candidates.size() == 1) {
       out.push_back(candidates.front().line);

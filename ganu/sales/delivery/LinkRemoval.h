@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ganu/core/DocTables.h"
+#include "ganu/documents/LinkMarks.h"
 
 // Taking a delivery note's delivery marks off the order lines and work-order lines it delivered: for lines
 // deleted from the note during an edit, for a whole note deleted, and the reset of an order a note was made from.
@@ -36,47 +37,14 @@ namespace ganu::delivery {
 inline const QString kOrderMark = QStringLiteral("銷");
 inline const QString kWorkOrderMark = QStringLiteral("出貨");
 
-// True when `entry` is a mark of note `number`: mark + number or "分" + mark + number, the number compared without
-// regard to case, as document numbers are.
-bool isMarkOf(const QString& entry, const QString& mark, const QString& number);
-// The list without every entry of note `number` (both forms); other entries keep their order, also one whose
-// number merely begins with `number`. Empty entries are left out.
-QString cutMark(const QString& list, const QString& mark, const QString& number);
-// The list without the first entry of note `number`: one deleted delivery line takes back one delivery, so that a
-// line delivered twice by the note (imported twice, or deleted and imported again in one edit) keeps the mark
-// of the delivery that stays.
-QString cutOneMark(const QString& list, const QString& mark, const QString& number);
-// Whether the list holds an entry of note `number`.
-bool holdsMarkOf(const QString& list, const QString& mark, const QString& number);
-// The list with every entry of note `from` (both forms) made an entry of note `to`; other entries as they were.
-QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to);
-
-// A source line chosen to lose one mark of the note: its document number and line number, and the quantity the
-// deleted delivery line took (subtracted from an order line's 已交量; unused for work orders).
-struct SourceLine {
-  QString document;
-  int lineNo = 0;
-  double quantity = 0;
-  bool operator==(const SourceLine&) const = default;
-};
-
-// Asks which of several candidates the deleted line meant: the line-chooser protocol of the exchange buffer is
-// filled (slot 0 the deleted line, slots 1 to gPickCnt the candidates); the chooser shows `dialogName`
-// ("frmDvrDelEw" or "frmDDvrDelOd") and leaves the answer in slot 0 of blocks 0 and 1.
-using LineChooser = std::function<void(const QString& dialogName)>;
-// The chooser in use: by default the registered dialog of that name, run modally with sInKg "出貨單".
-LineChooser lineChooser();
-LineChooser setLineChooser(LineChooser chooser);
-class LineChooserScope {
- public:
-  explicit LineChooserScope(LineChooser c) : previous_(setLineChooser(std::move(c))) {}
-  ~LineChooserScope() { setLineChooser(std::move(previous_)); }
-  LineChooserScope(const LineChooserScope&) = delete;
-  LineChooserScope& operator=(const LineChooserScope&) = delete;
-
- private:
-  LineChooser previous_;
-};
+// The mark grammar, the source line and the line chooser are the documents' shared ones.
+using documents::cutMark;
+using documents::cutOneMark;
+using documents::holdsMarkOf;
+using documents::isMarkOf;
+using documents::LineChooserScope;
+using documents::renameMark;
+using documents::SourceLine;
 
 // The work-order lines the entries of DelEwkList name (UnmarkWorkOrderLines, before the run): per entry, the
 // lines of the customer's work orders with the entry's product and specification (the part of its name after

@@ -83,11 +83,7 @@ QWidget* frmDDvr::buildBasicPage() {
   Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 830, 1300, 360), QStringLiteral("託工單"));
   Command4->setToolTip(QStringLiteral("匯入委入單資料"));
   // Row 4: source link, billing date, the note's label.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
+  placeLinkRow(page);
   // Row 5: currency and rate, stock analysis, order import, the note box.
   placeCurrencyRow(page, 1610);
   Command2 = placeChild<QPushButton>(page, QStringLiteral("Command2"), twips(3150, 1590, 1900, 370), QStringLiteral("產品庫存分析"));
@@ -160,8 +156,7 @@ void frmDDvr::mapFields() {
   const char* flags[] = {"狀況", "委外", "拋轉傳票"};
   for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[i], FieldKind::Flag});
   fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
   setFieldMap(fields_);
 }
 
@@ -197,8 +192,7 @@ void frmDDvr::ResetLineGrid() {
   if (layout_.otherPhrases) fa->setColComboList(10, s.gTradNoteList2);
   fa->setColHidden(10, !layout_.otherColumn);
   fa->setColHidden(12, true);
-  if (s.gStockPriceRight == 1)
-    for (int col : {4, 6, 7}) fa->setColHidden(col, true);
+  hideLineMoneyWithoutStockPriceRight();
   lineMap()->setStored(10, layout_.otherColumn);
 }
 
@@ -282,30 +276,15 @@ QString frmDDvr::proposeNumber() {
 
 bool frmDDvr::numberTakenElsewhere(const QString& number) const { return InvoiceNamesNote(number); }
 
-std::optional<bool> frmDDvr::askShortage(const GridLines& lines, int stockMode) {
-  const int messageMode = settings_.shortageMessage ? 1 : 0;
-  bool shortFound = false;
-  const int answer = AnalyzeStockShortage(lines, messageMode, stockMode, 1, QStringLiteral("出"),
-                                          controller().giveBack(), &shortFound);
-  if (answer == 2) return true;
-  if (answer == 1) return false;
-  // With the warning switched off the user asked not to be stopped by a shortage: the note posts into it.
-  if (messageMode == 0 && shortFound) return true;
-  // A shortage with no dialog to ask is never taken as leave to post; a failed analysis has shown its error.
-  if (shortFound && !shortageDialog())
-    platform::inform(QStringLiteral("產品庫存不足，無法存檔！"), QStringLiteral("庫存不足"));
-  return std::nullopt;
-}
-
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
-  const Session& s = session();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
   bool post = false;
   if (Chk[0]->isChecked()) {
-    const std::optional<bool> answer = askShortage(source, Ts);
+    const std::optional<bool> answer =
+        askShortage(source, settings_.shortageMessage ? 1 : 0, Ts, QStringLiteral("出"));
     if (!answer) return std::nullopt;
     post = *answer;
   }
@@ -314,18 +293,12 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   // them, before the voucher check and the components name it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return voucherSource();
+    return voucherSource(Txt[0]->text());
   };
-  if (Chk[2]->isChecked() && s.gAutoCm < 2) {
-    FillNoteVoucherLines(session().gPickBuf, Txt[2]->text(), Txt[11]->text(), Txt[12]->text(), Txt[13]->text());
-    VoucherPlan voucher = PlanVoucherFromDocument(settleNumber, QStringLiteral("轉帳"),
-                                                  text::readNumber(Txt[13]->text()), Txt[6]->text(),
-                                                  MBox_Imp[0]->text());
-    plan_.voucherPosted = voucher.result == 1;
-    postings.voucher = std::move(voucher);
-  } else {
-    settleNumber();
-  }
+  postings.voucher = planTradeVoucher(
+      Chk[2]->isChecked(),
+      {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, settleNumber);
+  plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (post) {
     postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
     plan_.stockPosted = true;
@@ -357,8 +330,6 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   return postings;
 }
 
-QString frmDDvr::voucherSource() const { return QStringLiteral("出貨單:") + Txt[0]->text(); }
-
 InvoiceContent frmDDvr::invoiceContent() const {
   InvoiceContent c;
   LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
@@ -383,13 +354,6 @@ InvoiceContent frmDDvr::invoiceContent() const {
                        fa->ValueMatrix(row, 6), fa->ValueMatrix(row, 7)});
   }
   return c;
-}
-
-std::vector<LinkedLine> frmDDvr::linkedLines() const {
-  std::vector<LinkedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    if (!fa->TextMatrix(row, 12).isEmpty()) lines.push_back({row, fa->TextMatrix(row, 12), fa->ValueMatrix(row, 4)});
-  return lines;
 }
 
 void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
@@ -420,7 +384,7 @@ void frmDDvr::WriteDetailLines(SaveRun& run) {
 }
 
 void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
-  MoveSourceVouchers(run, QStringLiteral("出貨單:") + from, QStringLiteral("出貨單:") + to, session().gCompanyNo);
+  MoveSourceVouchers(run, voucherSource(from), voucherSource(to), session().gCompanyNo);
   run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")) +
                   QStringLiteral(" SET 出貨單號 = ? WHERE 出貨單號 = ?"),
               {to, from});
@@ -437,7 +401,7 @@ void frmDDvr::recordSaved() {
                          QStringLiteral(" 筆資料。"),
                      QStringLiteral("託工單出貨"));
   marked_ = MarkResult();
-  TxtFind->setFocus();
+  DocumentWindow::recordSaved();
 }
 
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {
@@ -466,7 +430,7 @@ records::RecordPostings frmDDvr::planDelete(const QString& key) {
 }
 
 void frmDDvr::deleteDetails(SaveRun& run, const QString& key) {
-  RemoveSourceVouchers(run, QStringLiteral("出貨單:") + key, session().gCompanyNo);
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
   applyLinkRemoval(run, deleting_.removal);
 }
 

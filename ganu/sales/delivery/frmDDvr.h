@@ -114,11 +114,7 @@ class frmDDvr : public documents::DocumentWindow {
   // Inside the save's run of a note whose number changed from `from` to `to`: its voucher, its invoice's note
   // number and the delivery marks on its source lines follow (lines and components move with the record).
   void takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to);
-  // The shortage question of a stock-moving save: true to post, false to save without stock; nothing: stop.
-  std::optional<bool> askShortage(const GridLines& lines, int stockMode);
   InvoiceContent invoiceContent() const;
-  std::vector<LinkedLine> linkedLines() const;
-  QString voucherSource() const;
 
   // What the save decided before its run; its writes and the stored boxes follow it.
   struct SavePlan {

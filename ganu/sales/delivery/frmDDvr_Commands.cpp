@@ -28,30 +28,17 @@ const QString kNoteKind = QStringLiteral("出貨單");
 }  // namespace
 
 void frmDDvr::importOrderLines() {
-  if (!editing()) return;
-  if (Txt[1]->text().isEmpty()) {
-    platform::inform(QStringLiteral("請先輸入廠商(客戶)資料！"), QStringLiteral("訂單轉入"));
-    return;
-  }
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
-  const std::unique_ptr<QWidget> dialog = runDialogByName(
-      QStringLiteral("frmDDvrOd"),
-      {{"ALShakeDod", 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", Txt[1]->text()}});
-  if (dialog && dialog->property("ALShakeDod").toInt() == 1) RecalcTotals();
+  importLines(QStringLiteral("frmDDvrOd"), "ALShakeDod", QStringLiteral("訂單轉入"));
 }
 
 void frmDDvr::importWorkOrderLines() {
-  if (!editing()) return;
-  session().gPickCnt = 0;
-  if (fa->Row() < 1 && fa->Rows() > 1) fa->setRow(1);
   // The dialog may also take another customer: it writes the note's customer boxes through the window it is given.
-  const std::unique_ptr<QWidget> dialog = runDialogByName(
-      QStringLiteral("frmDDvrFromEw"), {{"sOpenEntimp", 0},
-                                        {"targetGrid", QVariant::fromValue<QObject*>(fa)},
-                                        {"targetWindow", QVariant::fromValue<QObject*>(this)},
-                                        {"customer", Txt[1]->text()},
-                                        {"customerName", Txt[2]->text()}});
-  if (dialog && dialog->property("sOpenEntimp").toInt() == 1) RecalcTotals();
+  runLineImport(QStringLiteral("frmDDvrFromEw"), "sOpenEntimp",
+                {{"sOpenEntimp", 0},
+                 {"targetGrid", QVariant::fromValue<QObject*>(fa)},
+                 {"targetWindow", QVariant::fromValue<QObject*>(this)},
+                 {"customer", Txt[1]->text()},
+                 {"customerName", Txt[2]->text()}});
 }
 
 void frmDDvr::analyseStock() {

@@ -28,7 +28,7 @@ struct CheckKey {
   const char* caption;
 };
 
-// The check boxes with their keys, in the order the save writes them.
+// The check boxes with their keys.
 const CheckKey kChecks[] = {
     {1, "Trade", "DvrShowPic", "0", "顯示簡圖"},
     {2, "Trade", "DvrAUnit", "0", "單位由使用者輸入 (需重開表單)"},
@@ -63,8 +63,8 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent)
     const CheckKey* ck = nullptr;
     for (const CheckKey& c : kChecks)
       if (c.index == index) ck = &c;
-    Check[index] = placeChild<QCheckBox>(f, QStringLiteral("Check%1").arg(index), fr(f, 150, top, 4000, 300),
-                                         QString::fromUtf8(ck->caption));
+    Check[index] = addFlag(f, QStringLiteral("Check%1").arg(index), top, ck->section, QString::fromUtf8(ck->key),
+                           ck->fallback, QString::fromUtf8(ck->caption));
   };
   check(1, other, 300);
   check(2, other, 640);
@@ -92,8 +92,6 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent)
 }
 
 void frmDDvr_SET::loadOwn() {
-  for (const CheckKey& c : kChecks)
-    Check[c.index]->setChecked(text::readNumber(get(c.section, QString::fromUtf8(c.key), c.fallback)) == 1);
   Text2->setText(get("Trade", key("SmOtF"), "其他"));
   UDnTxt1->setText(text::numberText(text::readNumber(get("Trade", key("Mks"), "95"))));
 }
@@ -105,7 +103,6 @@ void frmDDvr_SET::stockModeChosen() {
 void frmDDvr_SET::saveOwn() {
   put("Trade", key("Mks"), text::numberText(text::readNumber(UDnTxt1->text())));
   put("Trade", key("SmOtF"), Text2->text());
-  for (const CheckKey& c : kChecks) put(c.section, QString::fromUtf8(c.key), flagText(Check[c.index]->isChecked()));
 }
 
 }  // namespace ganu::delivery

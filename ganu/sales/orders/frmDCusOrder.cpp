@@ -143,17 +143,15 @@ void frmDCusOrder::mapFields() {
   fields_->add({QStringLiteral("幣別"), Comb[1]});
   // The partial-delivery box keeps the tick of the order shown before when a new order starts.
   fields_->add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
   setFieldMap(fields_);
 }
 
 void frmDCusOrder::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
-  // The note and the first two money boxes walk on to the next box.
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  enterThroughDiscount();
+  for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
+  addEditOnly(Chk[0]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
@@ -199,20 +197,7 @@ void frmDCusOrder::prepareNewRecord() {
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 
-void frmDCusOrder::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  for (QPushButton* command : {Command1, Command2, Command3}) command->setEnabled(!edit);
-  Chk[0]->setEnabled(edit);
-}
-
-bool frmDCusOrder::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("成本"));
-  return true;
-}
+bool frmDCusOrder::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
 
 std::optional<records::RecordPostings> frmDCusOrder::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;

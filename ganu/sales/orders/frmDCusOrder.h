@@ -53,7 +53,6 @@ class frmDCusOrder : public documents::DocumentWindow {
 
   // Modes and the other keys.
   void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;

@@ -104,9 +104,9 @@ TEST_F(ShortageAnalysisTest, AProductUsedMoreThanOnceIsShortByWhatTheWholeDocume
        {delivery(QStringLiteral("P"), 1, 5), delivery(QStringLiteral("P"), 1, 5)}, 0,
        {"P 5 1 0 101 1 成品 1 個 ", "P 5 1 0 102 1 成品 1 個 ", "C 4 2 0 101201 2 零件 2  ",
         "C 2 2 0 102202 2 零件 2  ", "D 10 8 0 101201301 3 材料 4  ", "D 2 8 6 102202302 3 材料 4  "}},
-      {"outsourcing lines show no stock", 0, QStringLiteral("委"),
-       {line(QStringLiteral("P"), 3), line(QStringLiteral("P"), 3)}, 2,
-       {"P 0 3 0 101 1 成品 1  ", "P 0 3 0 102 1 成品 1  "}},
+      {"outsourcing lines are judged by the stock handed over with them", 0, QStringLiteral("委"),
+       {delivery(QStringLiteral("P"), 3, 5), delivery(QStringLiteral("P"), 3, 5)}, 0,
+       {"P 5 3 0 101 1 成品 1 個 ", "P 2 3 1 102 1 成品 1 個 "}},
       {"a receipt takes nothing", 1, QStringLiteral("進"),
        {delivery(QStringLiteral("P"), 3, 5), delivery(QStringLiteral("P"), 3, 5)}, 2,
        {"P 5 3 0 101 1 成品 1 個 ", "P 5 3 0 102 1 成品 1 個 ", "C 4 6 0 101201 2 零件 2  ",
@@ -118,6 +118,26 @@ TEST_F(ShortageAnalysisTest, AProductUsedMoreThanOnceIsShortByWhatTheWholeDocume
     EXPECT_EQ(AnalyzeStockShortage(PlainLines(c.lines), 0, c.stockMode, 1, c.kind), c.result);
     EXPECT_EQ(analysis().join(QLatin1Char('|')).toStdString(), c.rows.join(QLatin1Char('|')).toStdString());
   }
+}
+
+TEST_F(ShortageAnalysisTest, StoredStockLinesCarryTheStoredStockWithWhatAnEditGivesBack) {
+  session.gTradStSpe = 1;
+  addVariant(QStringLiteral("C"), QStringLiteral("紅"), 7);
+  StockPlan giveBack;
+  giveBack.moveProduct(QStringLiteral("p"), 2);  // codes compare without regard to case
+  const PlainLines grid({line(QStringLiteral("P"), 3), line(QStringLiteral("C"), 1, QStringLiteral("C名《紅")),
+                         line(QStringLiteral("NONE"), 1), line(QStringLiteral("SalesTax"), 1)});
+  const StoredStockLines lines(grid, &giveBack);
+  ASSERT_EQ(lines.lineCount(), 4);
+  const double expected[][2] = {{7, 4}, {7, 6}, {0, -1}, {0, 0}};  // stock, stock after the line
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines.line(i).stock, expected[i][0]) << i;
+    EXPECT_EQ(lines.line(i).newStock, expected[i][1]) << i;
+  }
+  // Judged by the stock it draws on, a product line is short without any component.
+  EXPECT_EQ(AnalyzeStockShortage(StoredStockLines(PlainLines({line(QStringLiteral("P"), 6)})), 0, 0, 1,
+                                 QStringLiteral("委")),
+            0);
 }
 
 TEST_F(ShortageAnalysisTest, OrdersCarryTheirText) {

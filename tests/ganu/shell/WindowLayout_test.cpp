@@ -71,8 +71,16 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr.h"
+#include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/purchase/receipts/frmDIMP_SET.h"
+#include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
@@ -275,6 +283,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
+    // The sales and defective-goods returns: both header tabs, and their settings dialogs.
+    returns::ReturnWindow window(*kind);
+    window.show();
+    for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
+      window.SSTab1->setCurrentIndex(tab);
+      check(&window);
+    }
+    checkNew<returns::ReturnSettingsDialog>(*kind);
+  }
   {
     // The requisition: its three stage pages.
     requisitions::frmDCmp requisition;
@@ -286,15 +304,26 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<requisitions::frmDCmp_SET>();
   {
+    // The goods receipt: both header tabs; its settings and its requisition import.
+    receipts::frmDIMP receipt;
+    receipt.show();
+    for (int tab = 0; tab < receipt.SSTab1->count(); ++tab) {
+      receipt.SSTab1->setCurrentIndex(tab);
+      check(&receipt);
+    }
+  }
+  checkNew<receipts::frmDIMP_SET>();
+  checkNew<receipts::frmDImpFromDc>();
+  {
     // The purchase return: both header tabs.
-    returns::frmDIRtn purchaseReturn;
+    purchasereturns::frmDIRtn purchaseReturn;
     purchaseReturn.show();
     for (int tab = 0; tab < purchaseReturn.SSTab1->count(); ++tab) {
       purchaseReturn.SSTab1->setCurrentIndex(tab);
       check(&purchaseReturn);
     }
   }
-  checkNew<returns::frmDIRtn_SET>();
+  checkNew<purchasereturns::frmDIRtn_SET>();
   checkNew<documents::frmDDPsAm>();
   {
     // The print preview over a page with the users window's printout.
@@ -304,7 +333,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(preview);
     delete preview;
   }
-  EXPECT_EQ(checked, 75);
+  {
+    // The outsourced delivery on its one header page, and its conversion dialog over its grid.
+    outsourcing::frmDEntDvr delivery;
+    delivery.show();
+    check(&delivery);
+    outsourcing::frmDEntDvrDc conversion(*delivery.fa, false);
+    check(&conversion);
+  }
+  checkNew<outsourcing::frmDEntDvr_SET>();
+  EXPECT_EQ(checked, 88);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -9,7 +9,7 @@
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::purchasereturns::returntest {
 namespace {
 
 TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierTotalsAndEveryLine) {
@@ -64,4 +64,4 @@ TEST_F(ReturnTest, TheSettingsDialogStoresItsOptionsAndTheWindowTakesThemAtOnce)
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::purchasereturns::returntest

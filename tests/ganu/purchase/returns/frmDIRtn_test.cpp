@@ -12,7 +12,7 @@
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::purchasereturns::returntest {
 namespace {
 
 using platform::Answer;
@@ -343,4 +343,4 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::purchasereturns::returntest

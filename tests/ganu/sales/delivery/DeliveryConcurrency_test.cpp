@@ -35,22 +35,7 @@ class DeliveryProcessTest : public DeliverySaveTest {
   // after its first stored note.
   [[noreturn]] void saveNotes(const QString& computer, int count, int signal) {
     ganu::test::Workstation ws(session, computer);
-    Session& s = ws.session;
-    s.gDocNoPrefix = session.gDocNoPrefix;
-    s.gDocNoDigits = session.gDocNoDigits;
-    s.gPrtLevel = session.gPrtLevel;
-    s.gSpecMark = session.gSpecMark;
-    s.gAutoCm = session.gAutoCm;
-    s.gTaxRateOut = session.gTaxRateOut;
-    s.gDefTax = session.gDefTax;
-    s.gQtyFmt = s.gPriceFmt = s.gAmtFmt = QStringLiteral("0");
-    if (!ws.open()) _exit(2);
-    const db::Recordset user = s.gConnCompany->query(
-        QStringLiteral("SELECT 使用者編號, 使用者名稱, 密碼 FROM 密碼表 WHERE 使用者編號 = 'wang'"));
-    if (user.rowCount() != 1) _exit(2);
-    s.gUserId = user.value(0, 0).toString();
-    s.gUserName = user.value(0, 1).toString();
-    s.gUserPwdHash = user.value(0, 2).toString();
+    if (!ws.openAsDocumentClerk(session, QStringLiteral("wang"))) _exit(2);
     ws.run([&] {
       frmDDvr w;
       w.oldInvoiceQuestion = [](QWidget*) { return 3; };

@@ -149,11 +149,6 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
 
   static bool saved(frmDDvr* w) { return w->mode() == records::RecordMode::Browse; }
 
-  std::string rows(ConnectionMember file, const char* sql) const {
-    return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
-        .join(QLatin1Char('|'))
-        .toStdString();
-  }
   std::string stock() const { return allStock().toStdString(); }
 
   // Everything a save or a delete writes, as text.

@@ -25,8 +25,7 @@ TEST(DeliveryMarks, AppendAndRemoveKeepTheListForm) {
       {"銷A", false, "銷A,分銷N9"},
   };
   for (const Case& c : appended)
-    EXPECT_EQ(AppendDeliveryMark(QString::fromUtf8(c.list), QStringLiteral("銷"), QStringLiteral("分銷"),
-                                 QStringLiteral("N9"), c.full),
+    EXPECT_EQ(documents::appendMark(QString::fromUtf8(c.list), QStringLiteral("銷"), QStringLiteral("N9"), c.full),
               QString::fromUtf8(c.expected))
         << c.list;
 

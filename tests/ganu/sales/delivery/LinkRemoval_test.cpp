@@ -96,7 +96,7 @@ TEST_F(LinkRemovalTest, ADeletedLineWithOneMatchingOrderLineLosesItsMarkAndQuant
   addOrderLine(QStringLiteral("O1"), 1, QStringLiteral("A"), QStringLiteral("分銷N0,分銷N1"), 8);
   addOrderLine(QStringLiteral("O1"), 2, QStringLiteral("B"), QStringLiteral("銷N1"), 4);
   int asked = 0;
-  LineChooserScope chooser([&](const QString&) { ++asked; });
+  LineChooserScope chooser([&](const QString&, const QString&) { ++asked; });
   unmarkOrders({orderEntry(QStringLiteral("A"), 5)}, QStringLiteral("C1"), QStringLiteral("N1"));
   EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), "分銷N0 3");
   EXPECT_EQ(orderLine(QStringLiteral("O1"), 2), "銷N1 4");
@@ -121,7 +121,7 @@ TEST_F(LinkRemovalTest, SeveralCandidatesAskTheChooserWhichGetsTheProtocol) {
   addOrderLine(QStringLiteral("O2"), 4, QStringLiteral("A"), QStringLiteral("銷N1"), 6);
   QStringList seen;
   QString chosen;
-  LineChooserScope chooser([&](const QString& dialog) {
+  LineChooserScope chooser([&](const QString& dialog, const QString&) {
     PickBuffer& buf = session.gPickBuf;
     seen << dialog << QString::number(session.gPickCnt) << buf.at(0, 0) << buf.at(0, 3) << buf.at(0, 5);
     for (int r = 1; r <= session.gPickCnt; ++r) seen << buf.at(r, 0) + QLatin1Char('/') + buf.at(r, 1) + QLatin1Char('/') + buf.at(r, 7);

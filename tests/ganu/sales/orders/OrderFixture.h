@@ -11,6 +11,7 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
@@ -19,11 +20,7 @@ namespace ganu::orders::ordertest {
 
 namespace keys = records::keys;
 
-struct Line {
-  QString code;
-  double quantity = 1;
-  double price = 10;
-};
+using Line = ganu::test::TradeLine;
 
 class OrderTest : public ganu::test::DocumentTest {
  protected:
@@ -67,16 +64,7 @@ class OrderTest : public ganu::test::DocumentTest {
 
   // Puts lines into the grid as the keyboard leaves them, then the totals.
   static void putLines(frmDCusOrder* w, const std::vector<Line>& lines) {
-    grid::FlexGrid* fa = w->fa;
-    fa->setRows(int(lines.size()) + 2);
-    for (int i = 0; i < int(lines.size()); ++i) {
-      const Line& l = lines[size_t(i)];
-      const int row = i + 1;
-      const QString cells[] = {QString::number(row), l.code, l.code + QStringLiteral("名"), QStringLiteral("100"),
-                               text::numberText(l.quantity), QStringLiteral("個"), text::numberText(l.price),
-                               text::numberText(l.quantity * l.price), text::numberText(100 - l.quantity)};
-      for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
-    }
+    ganu::test::putTradeLines(*w->fa, lines, 100, false);
     w->RecalcTotals();
   }
 
@@ -91,12 +79,6 @@ class OrderTest : public ganu::test::DocumentTest {
   }
 
   static bool browsing(frmDCusOrder* w) { return w->mode() == records::RecordMode::Browse; }
-
-  std::string rows(ConnectionMember file, const char* sql) const {
-    return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
-        .join(QLatin1Char('|'))
-        .toStdString();
-  }
 
  private:
   ganu::test::OpenedWindows<frmDCusOrder> windows_;

@@ -1,0 +1,118 @@
+#include "ganu/documents/LinkMarks.h"
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::documents {
+
+namespace {
+
+const QChar kComma = QLatin1Char(',');
+constexpr int kMostCandidates = 99;  // slots 1 to 99 of the exchange buffer
+
+LineChooser& chooserInUse() {
+  static LineChooser chooser = [](const QString& dialogName, const QString& kind) {
+    runDialogByName(dialogName, {{"sInKg", kind}});
+  };
+  return chooser;
+}
+
+}  // namespace
+
+QString appendMark(const QString& list, const QString& mark, const QString& number, bool full) {
+  const QString partial = kPartialMark + mark;
+  QStringList entries = list.isEmpty() ? QStringList() : list.split(kComma, Qt::SkipEmptyParts);
+  if (full)
+    for (QString& e : entries)
+      if (e.startsWith(partial)) e = mark + e.mid(partial.size());
+  entries << (full ? mark : partial) + number;
+  return entries.join(kComma);
+}
+
+bool isMarkOf(const QString& entry, const QString& mark, const QString& number) {
+  const QString e = entry.startsWith(kPartialMark + mark) ? entry.mid(kPartialMark.size()) : entry;
+  return e.startsWith(mark) && e.mid(mark.size()).compare(number, Qt::CaseInsensitive) == 0;
+}
+
+QString cutMark(const QString& list, const QString& mark, const QString& number) {
+  QStringList kept;
+  for (const QString& entry : list.split(kComma))
+    if (!entry.isEmpty() && !isMarkOf(entry, mark, number)) kept << entry;
+  return kept.join(kComma);
+}
+
+QString cutOneMark(const QString& list, const QString& mark, const QString& number) {
+  QStringList kept;
+  bool cut = false;
+  for (const QString& entry : list.split(kComma)) {
+    if (entry.isEmpty()) continue;
+    if (!cut && isMarkOf(entry, mark, number)) {
+      cut = true;
+      continue;
+    }
+    kept << entry;
+  }
+  return kept.join(kComma);
+}
+
+bool holdsMarkOf(const QString& list, const QString& mark, const QString& number) {
+  for (const QString& entry : list.split(kComma))
+    if (isMarkOf(entry, mark, number)) return true;
+  return false;
+}
+
+QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to) {
+  QStringList entries = list.split(kComma);
+  for (QString& entry : entries)
+    if (isMarkOf(entry, mark, from)) entry = entry.left(entry.size() - from.size()) + to;
+  return entries.join(kComma);
+}
+
+std::vector<SourceCandidate> markedCandidates(const db::Recordset& rows, int listColumn, int documentColumn,
+                                              int lineColumn, const QString& mark, const QString& number,
+                                              double quantity) {
+  std::vector<SourceCandidate> out;
+  for (const auto& row : rows.rows()) {
+    if (!holdsMarkOf(NzStr(row[size_t(listColumn)]), mark, number)) continue;
+    SourceCandidate c;
+    for (size_t i = 0; i < row.size(); ++i)
+      if (int(i) != listColumn) c.blocks << NzStr(row[i]);
+    c.line = {NzStr(row[size_t(documentColumn)]),
+              text::clampToInt<int>(text::readNumber(row[size_t(lineColumn)])), quantity};
+    out.push_back(std::move(c));
+  }
+  if (out.size() > size_t(kMostCandidates)) throw PickBuffer::outOfRange();
+  return out;
+}
+
+LineChooser lineChooser() { return chooserInUse(); }
+
+LineChooser setLineChooser(LineChooser chooser) {
+  LineChooser previous = std::move(chooserInUse());
+  chooserInUse() = std::move(chooser);
+  return previous;
+}
+
+SourceLine chooseSourceLine(const QString& dialogName, const QString& kind,
+                            const std::vector<std::pair<int, QString>>& removed,
+                            const std::vector<SourceCandidate>& candidates) {
+  if (candidates.size() == 1) return candidates.front().line;
+  Session& s = session();
+  PickBuffer& buf = s.gPickBuf;
+  for (const auto& [block, text] : removed) buf.at(0, block) = text;
+  for (size_t r = 0; r < candidates.size(); ++r)
+    for (int b = 0; b < candidates[r].blocks.size(); ++b) buf.at(int(r) + 1, b) = candidates[r].blocks[b];
+  s.gPickCnt = qint16(candidates.size());
+  lineChooser()(dialogName, kind);
+  const QString document = buf.at(0, 0);
+  const int lineNo = text::clampToInt<int>(text::readNumber(buf.at(0, 1)));
+  for (const SourceCandidate& c : candidates)
+    if (c.line.document.compare(document, Qt::CaseInsensitive) == 0 && c.line.lineNo == lineNo) return c.line;
+  return candidates.front().line;
+}
+
+}  // namespace ganu::documents

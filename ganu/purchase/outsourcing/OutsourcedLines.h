@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// What the outsourcing line grids read besides the lines themselves: the process types offered for 加工種類 and
+// the processing price of a product's routing step.
+
+namespace ganu::outsourcing {
+
+// The drop-down list of the process-type column: the 名稱 of every 加工項目 in 編號 order, each followed by "|",
+// then the blank entry " |".
+QString processTypeList();
+
+// The unit price of a product's routing step (產品加工流程 of that code and 加工流程): 價格 for 數量 units, divided
+// by 數量; 0 when the product has no such step or the step's 數量 is 0.
+double processPrice(const QString& code, const QString& process);
+
+}  // namespace ganu::outsourcing

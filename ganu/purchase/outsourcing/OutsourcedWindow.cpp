@@ -1,0 +1,326 @@
+#include "ganu/purchase/outsourcing/OutsourcedWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
+#include "ganu/records/DocumentTotals.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+
+namespace ganu::outsourcing {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::LineKind;
+using records::RecordMode;
+namespace formats = records::formats;
+
+namespace {
+
+// The grid column of a line-table column; -1 when the document has none.
+int gridColumnOf(const OutsourcedKind& kind, const char* column) {
+  for (const OutsourcedColumn& c : kind.lines)
+    if (c.column == QString::fromUtf8(column)) return c.gridColumn;
+  return -1;
+}
+
+// Hidden: the stored row a loaded line came from, so that a save keeps what receipts wrote into it meanwhile.
+constexpr int kOrigin = 13;
+
+// The header is one page of six rows: the usual page holds five.
+constexpr int kSixthRow = 480;
+
+}  // namespace
+
+const OutsourcedKind& OutsourcedKind::delivery() {
+  static const OutsourcedKind kind = [] {
+    using grid::Align;
+    using grid::ColType;
+    OutsourcedKind k;
+    k.functionItem = 29;
+    k.table = QStringLiteral("委出單");
+    k.title = QStringLiteral("委出管理");
+    k.prefix = QStringLiteral("EntDvr");
+    k.pickKind = QStringLiteral("委出");
+    k.findKey = QStringLiteral("DEntDvrFind");
+    k.kindLetter = QStringLiteral("委");
+    k.numberLabel = "委出編號：";
+    k.dateLabels = {"委出日期：", "請款日期：", "計畫日期：", "預交日期："};
+    k.linesCaption = QStringLiteral("委外出貨單明細 (F4)");
+    k.widthDefaults = QStringLiteral("2000,2800,2000,1200,900,650,1100,1300,1000,1000,2200,2000,");
+    k.stockBox = "帶料委外";
+    k.stockColumn = QStringLiteral("帶料");
+    k.stockSign = Sign::Minus;
+    const Session& s = session();
+    k.lines = {{0, QString(), QStringLiteral("項次"), LineKind::LineNo, {}, Align::Center},
+               {1, s.gPrtNoLabel, QStringLiteral("品號")},
+               {2, s.gPrtNaLabel, QStringLiteral("品名")},
+               {3, QStringLiteral("規格"), QStringLiteral("規格"), LineKind::Text, {}, Align::Left, ColType::Text, true},
+               {4, QStringLiteral("加工種類"), QStringLiteral("加工種類"), LineKind::Text, {}, Align::Left, ColType::Text, true},
+               {5, QStringLiteral("數量"), QStringLiteral("數量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number},
+               {6, QStringLiteral("單位"), QStringLiteral("單位"), LineKind::Text, {}, Align::Center},
+               {7, QStringLiteral("單價"), QStringLiteral("單價"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
+               {8, QStringLiteral("小計"), QStringLiteral("小計"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
+               {9, QStringLiteral("已交量"), QStringLiteral("已交量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number},
+               {10, QStringLiteral("預交日"), QStringLiteral("預交日"), LineKind::Date, {}, Align::Right},
+               {11, QStringLiteral("單號"), QStringLiteral("單號")},
+               {12, QStringLiteral("備註"), QStringLiteral("明細備註")},
+               {kOrigin, QString(), QString(), LineKind::Computed}};
+    return k;
+  }();
+  return kind;
+}
+
+OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind& kind) {
+  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, &Session::gConnSubTrade,
+                                 kind.prefix + QStringLiteral("ANum"));
+  p.stockSign = kind.stockSign;
+  return p;
+}
+
+OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent)
+    : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
+  settings_ = layout_ = LoadOutsourcedSettings(kind.prefix);
+  processTypes_ = processTypeList();
+  setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, 12},
+                  kind.prefix + QStringLiteral("LW"));
+  setHeaderExtraHeight(kSixthRow);
+  buildTradeForm(Txt, 6720, true);
+  SSTab1->removeTab(1);  // one page holds the whole header
+  SSTab1->setTabText(0, QStringLiteral(" &1. 基本資料 "));
+}
+
+OutsourcedWindow::~OutsourcedWindow() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QWidget* OutsourcedWindow::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  const auto command = [&](const char* name, int top, const char* caption) {
+    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1500, 360), QString::fromUtf8(caption));
+  };
+  // Rows 1 to 3: number, date, maker and the stock box; supplier, salesperson, department; the two commands.
+  placeNumberRow(page, kind_.numberLabel, kind_.dateLabels[0]);
+  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1700, 330), QString::fromUtf8(kind_.stockBox));
+  placePartnerRows(page);
+  Command2 = command("Command2", 440, "批轉委入單");
+  Command3 = command("Command3", 820, "產品分析");
+  // Rows 4 to 6: the source link, the source box, customer reference and remark; billing, planned and expected
+  // dates one under another; the note, currency, payment and stock mode.
+  struct Boxed {
+    const char* label;
+    int labelLeft, labelWidth, box, left, top, width;
+  };
+  const Boxed boxes[] = {{"批轉單號：", 120, 1000, 3, 1100, 1230, 2200},  {"客戶單號：", 7100, 1000, 17, 8100, 1610, 1400},
+                         {"備註：", 9600, 650, 18, 10250, 1610, 1410},     {"批轉來源：", 120, 1000, 16, 1100, 1990, 2200}};
+  for (const Boxed& b : boxes) {
+    placeLabel(page, b.label, b.labelLeft, b.top, b.labelWidth);
+    placeBox(page, b.box, b.left, b.top, b.width);
+  }
+  for (int i = 1; i < 4; ++i) {
+    placeLabel(page, kind_.dateLabels[size_t(i)], 3450, 850 + 380 * i);
+    placeDateBox(page, i, 4550, 850 + 380 * i);
+  }
+  placeLabel(page, "單據附註：", 7100, 1230);
+  Txt7 = placeChild<QPlainTextEdit>(page, QStringLiteral("Txt7"), twips(8100, 1230, 3200, 330));
+  Txt7->setTabChangesFocus(true);
+  Cmd_Down = placeChild<QToolButton>(page, QStringLiteral("Cmd_Down"), twips(11330, 1230, 330, 330));
+  Cmd_Down->setArrowType(Qt::UpArrow);
+  setNoteBox(Txt7, Cmd_Down, twips(8100, 1230, 3200, 330), twips(7700, 400, 3600, 1880));
+  placeCurrencyRow(page, 1610);
+  placePaymentList(page, 8000, 1990);
+  Comb[0]->setGeometry(twips(8000, 1990, 1500, 330));
+  placeLabel(page, "庫存增減：", 9600, 1990);
+  Comb[2] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(10600, 1990, 1060, 330));
+  for (const char* mode : {"僅增減交易產品", "僅增減組成件", "交易產品與組成件同時增減"}) Comb[2]->addItem(QString::fromUtf8(mode));
+  Comb[2]->setFont(QFont(QString(), 9));
+  placeBox(page, 19, 6200, 1990, 800)->setVisible(false);  // the statement box: this document has no stamp
+  return page;
+}
+
+QWidget* OutsourcedWindow::buildAdvancedPage() { return newPage("Page2"); }
+
+void OutsourcedWindow::buildLines() {
+  placeLinesFrame(kind_.linesCaption, 6720 - 3345 - kSixthRow - 60);
+  std::vector<records::LineColumn> columns;
+  for (const OutsourcedColumn& c : kind_.lines) {
+    records::LineColumn column(c.gridColumn, c.column, c.kind, c.format);
+    column.trimmed = c.trimmed;
+    columns.push_back(std::move(column));
+  }
+  records::LineMap& lines = setLineMap(*fa, {&Session::gConnSubTrade, kind_.table + QStringLiteral("明細")}, columns);
+  lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
+  lines.keepUnlessChanged(kOrigin, {gridColumnOf(kind_, "已交量"), gridColumnOf(kind_, "單號")});
+  documents::LineColumns c;
+  c.lineNo = gridColumnOf(kind_, "項次");
+  c.code = gridColumnOf(kind_, "品號");
+  c.name = gridColumnOf(kind_, "品名");
+  c.stock = -1;
+  c.quantity = gridColumnOf(kind_, "數量");
+  c.unit = gridColumnOf(kind_, "單位");
+  c.price = gridColumnOf(kind_, "單價");
+  c.amount = gridColumnOf(kind_, "小計");
+  c.newStock = -1;
+  c.link = gridColumnOf(kind_, "單號");
+  c.other = -1;
+  c.note = gridColumnOf(kind_, "明細備註");
+  c.record = -1;
+  c.copied = {gridColumnOf(kind_, "規格"), gridColumnOf(kind_, "加工種類")};
+  documents::LineContext context;
+  context.pickKind = kind_.pickKind;
+  context.documentTable = kind_.table;
+  context.partner = [this] { return Txt[1]->text(); };
+  context.sourceLink = [] { return QString(); };  // a line deleted from a converted document asks nothing
+  context.ownAfterEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
+  setDocumentLines(lines, c, context);
+  fa->onCellButtonClick = [this](int row, int col) { cellButton(row, col); };
+}
+
+void OutsourcedWindow::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
+                                               {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"客戶單號", 17},
+                                               {"備註", 18}};
+  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  fields_->add({QStringLiteral("單據附註"), Txt7});
+  // The source box and the statement box belong to no column: cleared and styled with the others only.
+  for (int i : {16, 19}) fields_->add({QString(), Txt[size_t(i)], FieldKind::Text, {}, FieldAccess::Manual});
+  mapMoneyFields(*fields_);
+  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  // The stock box and the stock mode stay as the last document left them when a new one starts.
+  fields_->add({kind_.stockColumn, Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  mapTaxAndStockMode(*fields_);
+  setFieldMap(fields_);
+}
+
+void OutsourcedWindow::wireHeader() {
+  wireTradeHeader(QStringLiteral("廠商"));
+  enterThroughDiscount();
+  addEditOnly(Chk[0]);
+  for (QPushButton* command : {Command2, Command3}) addBrowseOnly(command);
+}
+
+// --- Grid ---------------------------------------------------------------------------------------------------------
+
+void OutsourcedWindow::ResetLineGrid() {
+  const Session& s = session();
+  std::vector<documents::GridColumnLayout> columns;
+  for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
+  layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
+  fa->setColHidden(kOrigin, true);
+  fa->setColComboList(gridColumnOf(kind_, "加工種類"), processTypes_);
+  if (!layout_.unitsTyped) fa->setColComboList(gridColumnOf(kind_, "單位"), s.gUnitList);
+  fa->setColComboList(gridColumnOf(kind_, "預交日"), QStringLiteral("..."));
+  fa->setColComboList(gridColumnOf(kind_, "單號"), QStringLiteral("..."));
+  if (layout_.notePhrases) fa->setColComboList(gridColumnOf(kind_, "明細備註"), s.gTradNoteList);
+}
+
+GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColumns::outsourcing()); }
+
+bool OutsourcedWindow::ownColumnEdited(int row, int col) {
+  grid::FlexGrid& g = *fa;
+  const documents::LineColumns& c = documentLines()->columns();
+  if (col == gridColumnOf(kind_, "加工種類")) {
+    if (!settings_.processPrice) return false;
+    // The routing's processing price of the chosen step becomes the unit price; the cursor stays on the step.
+    const double price = processPrice(g.TextMatrix(row, c.code), g.TextMatrix(row, col).trimmed());
+    g.setTextMatrix(row, c.price, grid::formatNumber(price, session().gPriceFmt));
+    g.setTextMatrix(row, c.amount, records::lineAmount(g.ValueMatrix(row, c.quantity), g.ValueMatrix(row, c.price),
+                                                       session().gPriceFmt));
+    return true;
+  }
+  if (col == gridColumnOf(kind_, "明細備註")) {
+    // The last column shown: the next line starts (the entry row stays where it is).
+    g.select(row == g.Rows() - 1 ? row : row + 1, c.code);
+    return true;
+  }
+  if (col == gridColumnOf(kind_, "已交量")) {
+    // A quantity: shown in the quantity format, as the stored lines show it.
+    g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
+    return true;
+  }
+  return false;
+}
+
+void OutsourcedWindow::cellButton(int row, int col) {
+  if (col != gridColumnOf(kind_, "預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
+  const std::optional<qint32> date = documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, col)));
+  if (date) fa->setTextMatrix(row, col, LongToDateStr(*date));
+}
+
+// --- Record steps -------------------------------------------------------------------------------------------------
+
+double OutsourcedWindow::totalsTaxRate() const { return session().gTaxRateIn; }
+
+void OutsourcedWindow::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+  Txt[19]->setText(QStringLiteral("未入帳"));
+  Comb[2]->setCurrentIndex(settings_.stockMode);
+}
+
+bool OutsourcedWindow::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
+
+std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
+  records::RecordPostings postings;
+  const int Ts = Comb[2]->currentIndex();
+  // The grid shows no stock: the lines are judged against the stock stored for them, with what the edit gives back.
+  const StoredStockLines lines(stockLines(), controller().giveBack());
+  bool post = false;
+  if (Chk[0]->isChecked()) {
+    const std::optional<bool> answer = askShortage(lines, settings_.shortageMessage, Ts, kind_.kindLetter);
+    if (!answer) return std::nullopt;
+    post = *answer;
+    // OK in the shortage table: the document is stored without the material and moves nothing.
+    if (!post) Chk[0]->setChecked(false);
+  }
+  if (!checkTypedNumberFree()) return std::nullopt;
+  // The questions gave other workstations time to store a new document's proposed number.
+  recordController().redrawTakenNumber();
+  if (post) {
+    postings.stock = PostDocStockFromAnalysis(lines, kind_.stockSign, kind_.table, Ts, Txt[0]->text());
+  } else if (mode() == RecordMode::Editing) {
+    // A document that no longer moves stock keeps no component rows.
+    postings.stock.replaceComponents(kind_.table, Txt[0]->text(), {});
+  }
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
+}
+
+void OutsourcedWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+}
+
+std::optional<QString> OutsourcedWindow::chooseRecordToFind() { return chooseDocumentToFind(kind_.findKey); }
+
+void OutsourcedWindow::reloadSettings() {
+  settings_ = LoadOutsourcedSettings(kind_.prefix);
+  documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
+  rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
+  rules.pickCost = true;                  // a product entered comes at its cost (合計成本)
+  rules.columnAfterPick = gridColumnOf(kind_, "加工種類");
+}
+
+}  // namespace ganu::outsourcing

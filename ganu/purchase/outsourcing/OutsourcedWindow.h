@@ -1,0 +1,108 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/outsourcing/OutsourcedSettings.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace ganu::outsourcing {
+
+// One column of an outsourcing line grid: where it sits, its caption and how it holds its database column.
+struct OutsourcedColumn {
+  int gridColumn;
+  QString caption;
+  QString column;  // the line table's column
+  records::LineKind kind = records::LineKind::Text;
+  QString format;
+  grid::Align align = grid::Align::Left;
+  grid::ColType type = grid::ColType::Text;
+  bool trimmed = false;  // stored without leading and trailing blanks
+};
+
+// What makes one outsourced document of the component: its table and function, texts, settings keys, header
+// labels, its stock box and its line columns.
+struct OutsourcedKind {
+  int functionItem = 0;
+  QString table;             // the header table, also the function name; the lines in table + "明細"
+  QString title;             // the caption's head
+  QString prefix;            // the Trade keys of its settings
+  QString pickKind;          // the product picker's kind
+  QString findKey;           // the query dialog's remembered settings
+  QString kindLetter;        // the shortage analysis's document letter
+  const char* numberLabel;
+  std::array<const char*, 4> dateLabels;
+  QString linesCaption;
+  QString widthDefaults;     // the default column widths of grid columns 1 .. 12
+  const char* stockBox;      // the check box that makes the document move stock
+  QString stockColumn;       // its header column
+  Sign stockSign = Sign::Minus;
+  std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
+
+  // The outsourced delivery (委出單).
+  static const OutsourcedKind& delivery();
+};
+
+// The outsourced-document window: the trade-document header on one page with the supplier, the stock box and the
+// stock mode, the outsourcing line grid (規格, 加工種類 with its processing price, 已交量, 預交日, 單號), the totals
+// at the purchase tax rate with the cash and amount due the company pays, and a save that checks the stock it
+// draws on and posts it, its components recorded, when the stock box is ticked.
+class OutsourcedWindow : public documents::DocumentWindow {
+  Q_OBJECT
+
+ public:
+  ~OutsourcedWindow() override;
+
+  const OutsourcedKind& kind() const { return kind_; }
+  const OutsourcedSettings& settings() const { return settings_; }
+  // Lays the grid out anew, empty.
+  void ResetLineGrid();
+  // The lines on display as the shortage analysis and the stock posting read them.
+  GridLines stockLines() const;
+
+  std::array<QLineEdit*, 21> Txt{};  // Txt(16) and Txt(19) belong to no column
+  std::array<QCheckBox*, 1> Chk{};   // the stock box
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+
+ protected:
+  OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent);
+
+  // The form: one header page (the second page stays empty and is taken away), the lines, the fields.
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
+  QLineEdit* numberBox() const override { return Txt[0]; }
+  // Outsourced documents are taxed at the purchase rate gTaxRateIn.
+  double totalsTaxRate() const override;
+
+  // A new document: the maker, the statement box's text, the stock mode of the settings.
+  void prepareNewRecord() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void reloadSettings() override;
+  // The save: the usual checks; the shortage question and the stock plan while the stock box is ticked; the row
+  // with Nu.
+  bool validateSave() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+
+ private:
+  static Parameters parametersOf(const OutsourcedKind& kind);
+  // The after-edit rules of the process type and the delivered quantity.
+  bool ownColumnEdited(int row, int col);
+  // The date picker of a line's planned date.
+  void cellButton(int row, int col);
+
+  const OutsourcedKind& kind_;
+  OutsourcedSettings settings_;
+  OutsourcedSettings layout_;  // the settings the grid's lists were laid out with at the window's start
+  QString processTypes_;
+  records::FieldMap* fields_ = nullptr;
+};
+
+}  // namespace ganu::outsourcing

@@ -1,0 +1,138 @@
+#include "ganu/purchase/outsourcing/ReceiptConversion.h"
+
+#include <vector>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::outsourcing {
+
+namespace {
+
+const QString kLink = QStringLiteral("委");
+
+// The stored delivery line as the receipt takes it.
+struct DeliveryLine {
+  int lineNo = 0;
+  QString code, name, spec, process, unit;
+  double quantity = 0, price = 0, amount = 0;
+  qint64 due = 0;
+};
+
+QString earlierOf(const QString& link) {
+  if (!link.startsWith(kLink)) return {};
+  QString number = link;
+  return number.remove(kLink);
+}
+
+std::vector<DeliveryLine> convertedLines(SaveRun& run, const QString& deliveryNo, const ReceiptChoice& choice) {
+  const db::Recordset rows = run.query(
+      QStringLiteral("SELECT 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 預交日 FROM ") +
+          run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
+          QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
+      {deliveryNo});
+  std::vector<DeliveryLine> lines;
+  for (const auto& r : rows.rows()) {
+    DeliveryLine l{int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[6]),
+                   NzNum(r[5]),      NzNum(r[7]), NzNum(r[8]), qint64(NzNum(r[9]))};
+    if (choice.whole || choice.lineNos.count(l.lineNo)) lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+// The amounts of a receipt made of some of the delivery's lines, as the receipt window computes them.
+records::Totals partialTotals(const db::Recordset& header, const std::vector<DeliveryLine>& lines) {
+  records::TotalsInput in;
+  for (const DeliveryLine& l : lines) in.lineSum += l.amount;
+  in.discountRate = NzNum(header.value(0, QStringLiteral("折扣率")));
+  in.taxMode = int(NzNum(header.value(0, QStringLiteral("稅金種類"))));
+  in.taxRate = session().gTaxRateIn;
+  in.amountFormat = session().gAmtFmt;
+  return records::RecalcTotals(in);
+}
+
+}  // namespace
+
+QString receiptOfDelivery(const QString& deliveryNo) {
+  return earlierOf(NzStr(openConnection(&Session::gConnSubTrade)
+                             .scalar(QStringLiteral("SELECT 批轉單號 FROM 委出單 WHERE 編號 = ?"), {deliveryNo})));
+}
+
+QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earlier, const ReceiptChoice& choice) {
+  // The earlier receipt's stock and the new receipt's goods both move product stock.
+  return inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    const QString deliveries = run.table(&Session::gConnSubTrade, QStringLiteral("委出單"));
+    const QString receipts = run.table(&Session::gConnSubTrade, QStringLiteral("委入單"));
+    const QString receiptLines = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
+    const db::Recordset header =
+        run.query(QStringLiteral("SELECT * FROM ") + deliveries + QStringLiteral(" WHERE 編號 = ?"), {deliveryNo});
+    if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("委出單 ") + deliveryNo + QStringLiteral(" 已不存在"));
+    const QString stored = earlierOf(NzStr(header.value(0, QStringLiteral("批轉單號"))));
+    if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
+
+    const Session& s = session();
+    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+    QString number;
+    if (!earlier.isEmpty()) {
+      // The earlier receipt gives back what it put into stock and makes room for the new one under its number.
+      RepostStoredDocStock(earlier, Sign::Minus, QStringLiteral("委入單")).write(run);
+      run.execute(QStringLiteral("DELETE FROM ") + receiptLines + QStringLiteral(" WHERE 編號 = ?"), {earlier});
+      run.execute(QStringLiteral("DELETE FROM ") + receipts + QStringLiteral(" WHERE 編號 = ?"), {earlier});
+      number = earlier;
+    } else {
+      number = GetNextDocNo(QStringLiteral("委入單"), length);
+    }
+
+    const std::vector<DeliveryLine> lines = convertedLines(run, deliveryNo, choice);
+    const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
+    QVariant amounts[8];
+    const char* amountColumns[] = {"折扣款", "折扣率", "折讓額", "合計", "稅金", "總計", "現款", "應款"};
+    if (choice.whole) {
+      for (int i = 0; i < 8; ++i) amounts[i] = NzNum(value(amountColumns[i]));
+    } else {
+      const records::Totals t = partialTotals(header, lines);
+      const double figures[] = {text::readNumber(t.discount), NzNum(value("折扣率")), 0, text::readNumber(t.subtotal),
+                                text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.total)};
+      for (int i = 0; i < 8; ++i) amounts[i] = figures[i];
+    }
+    db::Params row = {number,          value("廠商編號"), value("廠商名稱"), QString(kLink + deliveryNo), value("製單員"),
+                      value("業務員"), value("部門"),     NzNum(value("帶料")) != 0 ? 1 : 0, value("單據附註")};
+    for (const QVariant& a : amounts) row.push_back(a);
+    for (const char* c : {"備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期", "付款方式", "幣別", "稅金種類"})
+      row.push_back(value(c));
+    row.push_back(length);
+    row.push_back(choice.takeIntoStock ? 1 : 0);
+    run.execute(QStringLiteral("INSERT INTO ") + receipts +
+                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉來源, 製單員, 業務員, 部門, 帶料, 單據附註, "
+                                   "折扣款, 折扣率, 折讓額, 合計, 稅金, 總計, 現款, 應款, 備註, 匯率, 日期, 請款日期, "
+                                   "計畫日期, 預交日期, 付款方式, 幣別, 稅金種類, Nu, 狀況, 對帳單號) VALUES "
+                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳')"),
+                row);
+
+    StockPlan stock;
+    int lineNo = 0;
+    for (const DeliveryLine& l : lines) {
+      run.execute(QStringLiteral("INSERT INTO ") + receiptLines +
+                      QStringLiteral(" (編號, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 預交日, 項次) "
+                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+                  {number, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, l.amount, qlonglong(l.due), ++lineNo});
+      if (choice.takeIntoStock) UpdateStock(stock, Sign::Plus, l.quantity, l.code, l.name);
+      if (choice.deliveredQuantities)
+        run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
+                        QStringLiteral(" SET 已交量 = 數量 WHERE 編號 = ? AND 項次 = ?"),
+                    {deliveryNo, l.lineNo});
+    }
+    stock.write(run);
+    run.execute(QStringLiteral("UPDATE ") + deliveries + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
+                {QString(kLink + number), deliveryNo});
+    return number;
+  });
+}
+
+}  // namespace ganu::outsourcing

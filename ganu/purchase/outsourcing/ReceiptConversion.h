@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <set>
+#include <stdexcept>
+
+// The conversion of a stored outsourced delivery (委出單) into an outsourced receipt (委入單): the receipt's header
+// and one line per chosen delivery line, the link texts of both ("委" + the other's number), the delivered
+// quantities and, when asked, the receipt's goods taken into stock, all in one run. Converting the delivery again
+// replaces the earlier receipt under its number, reversing what that receipt had put into stock.
+
+namespace ganu::outsourcing {
+
+// The function items of the two outsourced documents: their rights and the function numbers of their locks.
+inline constexpr int kDeliveryFunction = 29;
+inline constexpr int kReceiptFunction = 30;
+
+// What the user chose in the conversion dialog.
+struct ReceiptChoice {
+  bool whole = true;            // 整批拋轉: every product line; otherwise the lines of `lineNos`
+  std::set<int> lineNos;        // 項次 of the chosen delivery lines
+  bool takeIntoStock = true;    // 拋轉後同時入庫: the receipt is stored with 入庫 ticked and its goods enter stock
+  bool deliveredQuantities = true;  // 同時拋轉已交量: each converted delivery line's 已交量 becomes its 數量
+};
+
+// The number of the receipt a stored delivery was converted into: its 批轉單號 without every "委" when it begins
+// with "委"; "" when it was not converted (or is not stored).
+QString receiptOfDelivery(const QString& deliveryNo);
+
+// The earlier receipt changed hands since the caller read it (another workstation converted the delivery, or
+// the receipt was deleted meanwhile): nothing was written; the caller asks again.
+class ConvertedMeanwhile : public std::runtime_error {
+ public:
+  ConvertedMeanwhile() : std::runtime_error("converted meanwhile") {}
+};
+
+// Converts the stored delivery `deliveryNo`. `earlier` is the receipt the caller found (receiptOfDelivery), whose
+// edit lock it holds; inside the run the delivery must still name it, else ConvertedMeanwhile. A whole conversion
+// copies the delivery's amounts; a partial one computes the receipt's amounts from the converted lines' 小計
+// with the delivery's discount rate and tax mode at the purchase rate, without allowance and cash. The sales-tax
+// line and lines without a code are never converted. Returns the receipt's number; any failure writes nothing.
+QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earlier, const ReceiptChoice& choice);
+
+}  // namespace ganu::outsourcing

@@ -1,0 +1,131 @@
+#include "ganu/purchase/outsourcing/frmDEntDvr.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
+#include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "platform/services/Services.h"
+
+namespace ganu::outsourcing {
+
+namespace {
+
+const QString kReceiptTable = QStringLiteral("委入單");
+
+// The receipt function's add right, and its delete right when an earlier receipt is replaced.
+bool mayWriteReceipts(bool replacing) {
+  WindowRights rights(kReceiptFunction, kReceiptTable);
+  rights.open(0);
+  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
+  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
+}
+
+// A receipt that a payables statement has stamped is not replaced (its statement names it).
+bool receiptReplaceable(const QString& receipt) {
+  const QVariant stamp = openConnection(&Session::gConnSubTrade)
+                             .scalar(QStringLiteral("SELECT 對帳單號 FROM 委入單 WHERE 編號 = ?"), {receipt});
+  const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
+  return CheckDocEditable(QStringLiteral("mButton3"), kReceiptTable + QLatin1Char(':') + receipt, text);
+}
+
+// The edit locks a conversion holds while it writes: the delivery's and the earlier receipt's.
+class ConversionLocks {
+ public:
+  ~ConversionLocks() {
+    for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
+  }
+  bool take(int function, const QString& number) {
+    if (number.isEmpty()) return true;
+    if (!AcquireDocLock(function, number)) return false;
+    held_.emplace_back(function, number);
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<int, QString>> held_;
+};
+
+}  // namespace
+
+frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::delivery(), parent) {
+  setObjectName(QStringLiteral("frmDEntDvr"));
+  useSettingsDialog<frmDEntDvr_SET>();
+  conversionDialog = [this](QWidget* parent, bool reconversion) {
+    frmDEntDvrDc dialog(*fa, reconversion, parent);
+    return dialog.exec() == QDialog::Accepted ? std::optional<ReceiptChoice>(dialog.choice()) : std::nullopt;
+  };
+}
+
+void frmDEntDvr::wireHeader() {
+  OutsourcedWindow::wireHeader();
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipt(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+}
+
+void frmDEntDvr::convertToReceipt() {
+  const QString deliveryNo = currentKey();
+  if (mode() != records::RecordMode::Browse || deliveryNo.isEmpty()) return;
+  for (;;) {
+    QString earlier;
+    if (!runShowingErrors([&] { earlier = receiptOfDelivery(deliveryNo); })) return;
+    if (!earlier.isEmpty() &&
+        platform::prompter().message(QStringLiteral("本委出單已轉委外入庫單，編號：") + earlier + QStringLiteral("，") +
+                                         QStringLiteral("\r\n確定重新再轉一次嗎？"),
+                                     QStringLiteral("已轉委外入庫單"), platform::Icon::Information,
+                                     platform::Buttons::OkCancel) != platform::Answer::Ok)
+      return;
+    if (lineMap()->lineCount() == 0) {
+      platform::inform(QStringLiteral("本委出單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
+      return;
+    }
+    if (!mayWriteReceipts(!earlier.isEmpty())) return;
+    ConversionLocks locks;
+    if (!locks.take(kDeliveryFunction, deliveryNo) || !locks.take(kReceiptFunction, earlier)) return;
+    if (!earlier.isEmpty() && !receiptReplaceable(earlier)) return;
+    const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, !earlier.isEmpty()) : std::nullopt;
+    if (!choice) return;
+    QString receipt;
+    bool meanwhile = false;
+    setBusy(true);
+    const bool done = runShowingErrors([&] {
+      try {
+        receipt = ConvertDeliveryToReceipt(deliveryNo, earlier, *choice);
+      } catch (const ConvertedMeanwhile&) {
+        meanwhile = true;
+      }
+    });
+    setBusy(false);
+    // Another workstation converted the delivery since it was read: ask again over what is stored now.
+    if (meanwhile) continue;
+    if (!done) return;
+    showStoredRecord(deliveryNo);  // the link and the delivered quantities as written
+    platform::inform(QStringLiteral("拋轉委外入庫單完成，單號：") + receipt + QStringLiteral("。"),
+                     QStringLiteral("拋轉完成"));
+    return;
+  }
+}
+
+void frmDEntDvr::analyseStock() {
+  if (Comb[2]->currentIndex() < 0) return;
+  std::optional<StoredStockLines> lines;
+  if (!runShowingErrors([&] { lines.emplace(stockLines()); })) return;
+  AnalyzeStockShortage(*lines, 2, Comb[2]->currentIndex(), 0, kind().kindLetter);
+}
+
+void frmDEntDvr::PrintDelivery() {
+  session().gPrtEntGrid = true;  // the grid handed to the print feed has the outsourcing layout
+  printTradeDocument(kind().table, [this] { return tradePrint(kind().table, QStringLiteral("廠商")); });
+  session().gPrtEntGrid = false;
+}
+
+}  // namespace ganu::outsourcing

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "ganu/purchase/outsourcing/OutsourcedWindow.h"
+#include "ganu/purchase/outsourcing/ReceiptConversion.h"
+
+namespace ganu::outsourcing {
+
+// The outsourced delivery "委外出貨" over 委出單 and 委出單明細: goods or material sent to an outside processor,
+// the material issued from stock while "帶料委外" is ticked, and turned in one step into an outsourced receipt.
+class frmDEntDvr : public OutsourcedWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDEntDvr(QWidget* parent = nullptr);
+
+  // 批轉委入單: the stored delivery on display into an outsourced receipt, through the conversion dialog.
+  void convertToReceipt();
+  // 產品分析: the shortage analysis of the lines on display, shown always, the delivery untouched.
+  void analyseStock();
+  // The print key: the print options, the print feed from the lines in the outsourcing layout, the style.
+  void PrintDelivery();
+
+  // The conversion dialog over the lines on display; nothing when cancelled. `reconversion`: only the whole
+  // delivery may be converted. Replaced in tests.
+  std::function<std::optional<ReceiptChoice>(QWidget* parent, bool reconversion)> conversionDialog;
+
+ protected:
+  void printRecord() override { PrintDelivery(); }
+  void wireHeader() override;
+};
+
+}  // namespace ganu::outsourcing

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ganu::receipts {
+
+// Registers the goods-receipt window, its settings dialog and the requisition import dialog under their names.
+void registerWindows();
+
+}  // namespace ganu::receipts

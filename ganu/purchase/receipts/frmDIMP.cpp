@@ -1,0 +1,334 @@
+#include "ganu/purchase/receipts/frmDIMP.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/BomExplosion.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/purchase/receipts/frmDIMP_SET.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::receipts {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::RecordMode;
+
+namespace {
+
+const QString kReceiptKind = QStringLiteral("進貨單");
+constexpr int kProductFunction = 17;  // 產品: the master the cost write-back changes
+
+}  // namespace
+
+frmDIMP::Parameters frmDIMP::parametersOfReceipt() {
+  Parameters p = tradeParameters(36, kReceiptKind, QStringLiteral("進貨管理"), &Session::gConnTrade,
+                                 QStringLiteral("ImpANum"));
+  p.stockSign = Sign::Plus;
+  return p;
+}
+
+frmDIMP::frmDIMP(QWidget* parent) : DocumentWindow(parametersOfReceipt(), parent) {
+  setObjectName(QStringLiteral("frmDIMP"));
+  useSettingsDialog<frmDIMP_SET>();
+  settings_ = LoadReceiptSettings();
+  setColumnWidths(receiptWidthSetting(), QStringLiteral("ImpLW"));
+  Txt.fill(nullptr);
+  buildTradeForm(Txt, 6720);
+}
+
+frmDIMP::~frmDIMP() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QWidget* frmDIMP::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  // Row 1: number, receipt date, maker, the stock box.
+  placeNumberRow(page, "進貨單號：", "進貨日期：");
+  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("入庫"));
+  // Rows 2 and 3: supplier, salesperson, department; the voucher box and the acceptance box beside them.
+  placePartnerRows(page);
+  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
+  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("驗收進貨"));
+  // Row 4: source link, billing date, the note's label, the requisition import.
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2400);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
+  Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 1210, 1300, 360), QStringLiteral("驗收進貨"));
+  Command4->setToolTip(QStringLiteral("匯入請採驗單資料"));
+  // Row 5: currency and rate, stock analysis, the note box.
+  placeCurrencyRow(page, 1610);
+  Command2 = placeChild<QPushButton>(page, QStringLiteral("Command2"), twips(3150, 1590, 1900, 370), QStringLiteral("產品庫存分析"));
+  placeNoteBox(page);
+  return page;
+}
+
+QWidget* frmDIMP::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  placeLabel(page, "發票號碼：", 120, 90);
+  placeBox(page, 16, 1100, 90, 1500);
+  placeLabel(page, "支票號碼：", 120, 470);
+  placeBox(page, 17, 1100, 470, 1500);
+  placePaymentList(page, 1100, 850);
+  placeLabel(page, "發票日期：", 2750, 90);
+  placeDateBox(page, 2, 3850, 90);
+  placeLabel(page, "付款日期：", 2750, 470);
+  placeDateBox(page, 3, 3850, 470);
+  placeStockModeList(page, 3850, 850);
+  placeLabel(page, "對帳單號：", 120, 1230);
+  placeBox(page, 19, 1100, 1230, 1500);
+  placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
+  return page;
+}
+
+void frmDIMP::buildLines() {
+  placeLinesFrame(QStringLiteral("進貨單明細 (F4)"), 3375);
+  records::LineMap& lines =
+      setTradeLines({&Session::gConnTrade, QStringLiteral("進貨單明細")},
+                    {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
+  lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  documents::LineColumns columns;
+  columns.other = -1;
+  columns.note = 10;
+  documents::LineContext context;
+  context.pickKind = QStringLiteral("進貨");
+  context.documentTable = kReceiptKind;
+  context.partner = [this] { return Txt[1]->text(); };
+  setDocumentLines(lines, columns, context);
+}
+
+void frmDIMP::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
+                                               {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"發票號碼", 16},
+                                               {"支票號碼", 17}, {"備註", 18}};
+  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields_);
+  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {}, FieldAccess::Locked});
+  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  const char* flags[] = {"狀況", "委外", "拋轉傳票"};
+  for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[size_t(i)], FieldKind::Flag});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  setFieldMap(fields_);
+}
+
+void frmDIMP::wireHeader() {
+  wireTradeHeader(QStringLiteral("廠商"));
+  connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { importRequisitionLines(); });
+}
+
+void frmDIMP::ResetLineGrid() {
+  const Session& s = session();
+  layoutTradeGrid({{QStringLiteral("單號")}, {QStringLiteral("備註")}, {}, {}}, settings_.fontSize,
+                  settings_.rowHeight);
+  fa->setColWidth(11, 1600);
+  fa->setColWidth(12, 1200);
+  fa->setColComboList(5, s.gUnitList);
+  fa->setColComboList(9, QStringLiteral("..."));
+  fa->setColHidden(11, true);
+  fa->setColHidden(12, true);
+  hideLineMoneyWithoutStockPriceRight();
+}
+
+double frmDIMP::totalsTaxRate() const { return session().gTaxRateIn; }
+
+// --- Settings -----------------------------------------------------------------------------------------------------
+
+void frmDIMP::reloadSettings() {
+  settings_ = LoadReceiptSettings();
+  documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
+  rules.historyPrice = settings_.historyPrice;
+  rules.pickCost = true;       // a product entered takes its cost
+  rules.stockComesIn = true;   // the new stock is the stock plus the quantity received
+  // The receipt's removed-line entries have the form of the work-order list: that list keeps them.
+  rules.unlinkWorkOrders = settings_.unlinkRequisitions;
+  session().gImpUnitCs = settings_.unitConversion ? 1 : 0;
+}
+
+void frmDIMP::windowClosing() {
+  DocumentWindow::windowClosing();
+  session().gImpUnitCs = 0;
+}
+
+// --- Record steps -------------------------------------------------------------------------------------------------
+
+void frmDIMP::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+  Txt[19]->setText(QStringLiteral("未入帳"));
+  Chk[0]->setChecked(settings_.stockDefault);
+  Chk[2]->setChecked(session().gCTmA == 1);
+  Comb[2]->setCurrentIndex(settings_.stockMode);
+}
+
+std::optional<QString> frmDIMP::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DIMPFind")); }
+
+// --- Save: checks, questions, then one run --------------------------------------------------------------------
+
+bool frmDIMP::validateSave() {
+  if (!checkNumberFilled()) return false;
+  if (mode() == RecordMode::Editing && !checkTypedNumberFree()) return false;
+  if (!checkPartnerOnSave()) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts(QStringLiteral("成本"));
+  return true;
+}
+
+bool frmDIMP::mayWriteCost() const {
+  WindowRights products(kProductFunction, QStringLiteral("產品"));
+  products.open(0);
+  return products.checkButton(records::keys::Edit) == 1;
+}
+
+std::optional<records::RecordPostings> frmDIMP::planSave() {
+  plan_ = SavePlan();
+  records::RecordPostings postings;
+  const int Ts = Comb[2]->currentIndex();
+  const GridLines source = lineMap()->lineSource(8);
+  if (Chk[0]->isChecked()) {
+    // A receipt is never short: the analysis only explodes the lines for the posting.
+    bool shortFound = false;
+    if (AnalyzeStockShortage(source, 0, Ts, 0, QStringLiteral("進"), controller().giveBack(), &shortFound) == 0 &&
+        !shortFound)
+      return std::nullopt;
+  }
+  if (!checkTypedNumberFree()) return std::nullopt;
+  const auto settleNumber = [this]() -> QString {
+    recordController().redrawTakenNumber();
+    return voucherSource(Txt[0]->text());
+  };
+  postings.voucher = planTradeVoucher(
+      Chk[2]->isChecked(),
+      {QStringLiteral("應付帳款"), QStringLiteral("進貨"), QStringLiteral("進項稅額"), false}, settleNumber);
+  plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
+  if (Chk[0]->isChecked())
+    postings.stock = PostDocStockFromAnalysis(source, Sign::Plus, kReceiptKind, Ts, Txt[0]->text());
+  plan_.links = linkedLines();
+  if (marksRequisitions(plan_.links)) addFile(postings.files, &Session::gConnAddDoc);
+  // The lines deleted during the edit give back their marks, as the settings say at the moment of the save; every
+  // chooser is answered here, before the run holds the files.
+  if (LoadReceiptSettings().unlinkRequisitions && documentLines()->workOrderLines.count() > 0) {
+    plan_.removal = planReqUnmarks(documentLines()->workOrderLines.entries(), Txt[1]->text(), Txt[0]->text());
+    if (!plan_.removal.empty()) addFile(postings.files, &Session::gConnAddDoc);
+  }
+  plan_.costWritten = settings_.costToProduct && mayWriteCost();
+  if (plan_.costWritten || partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
+  // A corrected number takes the receipt's voucher and requisition marks along.
+  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+    plan_.renumberedFrom = lockedNumber();
+    for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnAddDoc}) addFile(postings.files, f);
+  }
+  return postings;
+}
+
+void frmDIMP::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+  // The stored voucher box says whether the receipt has a voucher: none when it was declined or never posted.
+  records.setValue(QStringLiteral("拋轉傳票"), plan_.voucherPosted ? 1 : 0);
+}
+
+void frmDIMP::writeDetails(SaveRun& run) {
+  DocumentWindow::writeDetails(run);
+  const QString number = Txt[0]->text();
+  if (!plan_.renumberedFrom.isEmpty()) {
+    MoveSourceVouchers(run, voucherSource(plan_.renumberedFrom), voucherSource(number), session().gCompanyNo);
+    RenameReceiptMarks(run, plan_.renumberedFrom, number);
+  }
+  // Deleted lines give back first: a requisition line imported again in this edit is then marked as it will stand.
+  applyReqUnmarks(run, plan_.removal);
+  marked_ = MarkReqLines(run, plan_.links, number, settings_.doneRatio);
+  if (plan_.costWritten) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 0);
+}
+
+void frmDIMP::recordSaved() {
+  // Only after the commit: a failed save keeps the link records for the retry, which then marks once.
+  for (int row : marked_)
+    if (row < fa->Rows()) fa->setTextMatrix(row, 12, QString());
+  if (!marked_.empty())
+    platform::inform(QStringLiteral("從請採單出貨 ") + QString::number(marked_.size()) + QStringLiteral(" 筆資料。"),
+                     QStringLiteral("請採單出貨"));
+  marked_.clear();
+  TxtFind->setFocus();
+}
+
+// --- Delete: the receipt with its lines, components and unreviewed voucher ---------------------------------------
+
+records::RecordPostings frmDIMP::planDelete(const QString& key) {
+  records::RecordPostings postings;
+  addFile(postings.files, &Session::gConnAcct);
+  deleting_ = RequisitionUnmarks();
+  if (LoadReceiptSettings().unlinkRequisitions) {
+    QStringList entries;
+    for (int row = 1; row <= lineMap()->lineCount(); ++row)
+      entries << documents::workOrderEntry(*fa, documentLines()->columns(), row);
+    deleting_ = planReqUnmarks(entries, Txt[1]->text(), key);
+    if (!deleting_.empty()) addFile(postings.files, &Session::gConnAddDoc);
+  }
+  return postings;
+}
+
+void frmDIMP::deleteDetails(SaveRun& run, const QString& key) {
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
+  applyReqUnmarks(run, deleting_);
+}
+
+// --- Commands beyond the receipt's own rows --------------------------------------------------------------------
+
+void frmDIMP::importRequisitionLines() {
+  runLineImport(QStringLiteral("frmDImpFromDc"), "sOpenEntimp",
+                {{"sOpenEntimp", 0}, {"sLhw", settings_.rowHeight}, {"targetWindow", QVariant::fromValue<QObject*>(this)}});
+}
+
+void frmDIMP::takeSupplier(const QString& code, const QString& name) {
+  const Filling quiet(*this);
+  Txt[1]->setText(code);
+  Txt[2]->setText(name);
+  const QString info = LoadPartnerInfo(code, QStringLiteral("廠商"));
+  Lab_Imp->setText(info);
+  Lab_Imp->setToolTip(info);
+  Txt[9]->setText(text::numberText(session().gPartnerDisc));
+}
+
+void frmDIMP::analyseStock() {
+  AnalyzeStockShortage(lineMap()->lineSource(8), 2, std::max(0, Comb[2]->currentIndex()), 0, QStringLiteral("進"),
+                       controller().giveBack());
+}
+
+void frmDIMP::PrintReceipt() {
+  printTradeDocument(kReceiptKind, [this] {
+    print::reports::TradeDocPrint doc = tradePrint(kReceiptKind, QStringLiteral("廠商"));
+    doc.header.field7 = Txt[16]->text();
+    doc.header.field8 = Txt[3]->text();
+    return doc;
+  });
+}
+
+}  // namespace ganu::receipts

@@ -1,0 +1,69 @@
+#pragma once
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "ganu/purchase/receipts/RequisitionImport.h"
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::receipts {
+
+class frmDIMP;
+
+// "驗收進貨": the open lines of accepted purchase requisitions of one supplier (or of all), to tick and take over
+// into the goods receipt that opened the dialog (property targetWindow), from its grid's current row on. A click
+// ticks or unticks a line ("●"); only the quantity to receive and the unit can be typed. OK writes the ticked lines
+// and, when the dialog's supplier differs from the receipt's, gives the receipt that supplier; sOpenEntimp then
+// reads 1.
+class frmDImpFromDc : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(int sOpenEntimp MEMBER sOpenEntimp)
+  Q_PROPERTY(int sLhw MEMBER sLhw)
+  Q_PROPERTY(QObject* targetWindow READ targetWindow WRITE setTargetWindow)
+
+ public:
+  explicit frmDImpFromDc(QWidget* parent = nullptr);
+  ~frmDImpFromDc() override;
+
+  int sOpenEntimp = 0;
+  int sLhw = 300;
+  QObject* targetWindow() const;
+  // The receipt whose grid and supplier the dialog reads and writes; its supplier is listed at once.
+  void setTargetWindow(QObject* window);
+
+  std::array<QLineEdit*, 3> Txt{};  // Txt(1) supplier code, Txt(2) its short name
+  QToolButton* Cmd_FacData = nullptr;
+  QPushButton* Command1 = nullptr;  // 列出全部客戶
+  QPushButton* Cmd_Ok = nullptr;
+  QPushButton* Cmd_Cancel = nullptr;
+  grid::FlexGrid* fa = nullptr;
+
+  // Lists the open lines of the supplier with that short name (all suppliers when empty).
+  void ListOpenReqLines(const QString& shortName);
+  // Ticks or unticks a listed row.
+  void toggleRow(int row);
+  int tickedCount() const;
+  void confirm();
+  void listAll();
+  void supplierCodeTyped();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void layoutGrid();
+  void saveWidths() const;
+  std::vector<OpenReqLine> listed_;
+  frmDIMP* receipt_ = nullptr;
+  bool widthsSaved_ = false;
+};
+
+}  // namespace ganu::receipts

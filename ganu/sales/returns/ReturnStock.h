@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+#include "ganu/core/LineSource.h"
+#include "ganu/core/StockPosting.h"
+
+namespace ganu::returns {
+
+struct ReturnKind;
+
+// The stock a return's lines move with `sign`: a sales return moves 庫存 line by line as UpdateStock does (a line
+// whose name holds the specification mark moves that variant in 產品規格); a defective-goods return moves the
+// defective quantity 不堪品量 of the line's product, whatever the name says. The tax line ("SalesTax") and a line
+// without a code move nothing. Returns record no component rows.
+StockPlan PlanReturnStock(const ReturnKind& kind, const LineSource& lines, Sign sign);
+
+// What the stored return `number` moved, with `sign`, read from its stored lines by the same rule: nothing when
+// no such return is stored or its stock box 狀況 is not ticked.
+StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign sign);
+
+}  // namespace ganu::returns

@@ -1,0 +1,264 @@
+#include "ganu/sales/returns/ReturnWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/ReturnStock.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::returns {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::RecordMode;
+
+ReturnWindow::Parameters ReturnWindow::parametersOf(const ReturnKind& kind) {
+  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, &Session::gConnTrade,
+                                 kind.settingsPrefix + QStringLiteral("ANum"));
+  p.heightTwips = kind.heightTwips;
+  // A return brings goods in; its give-back and its delete read the stored lines by the return's own rule.
+  p.stockSign = Sign::Plus;
+  p.storedStock = [&kind](const QString& number, Sign sign) { return StoredReturnStock(kind, number, sign); };
+  return p;
+}
+
+ReturnWindow::ReturnWindow(const ReturnKind& kind, QWidget* parent)
+    : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
+  setObjectName(kind.windowName);
+  setWindowTitle(kind.designCaption);
+  settingsDialog = [&kind](QWidget* owner) {
+    ReturnSettingsDialog dialog(kind, owner);
+    dialog.exec();
+  };
+  settings_ = layout_ = LoadReturnSettings(kind);
+  setColumnWidths(returnWidthSetting(kind), kind.settingsPrefix + QStringLiteral("LW"));
+  Txt.fill(nullptr);
+  buildTradeForm(Txt, 6720, kind.payingPartner);
+}
+
+ReturnWindow::~ReturnWindow() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QWidget* ReturnWindow::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  const auto box = [&](int i, const char* caption, int top) {
+    Chk[size_t(i)] = placeChild<QCheckBox>(page, QStringLiteral("Chk%1").arg(i), twips(9700, top, 1900, 330),
+                                           QString::fromUtf8(caption));
+  };
+  // Row 1: number, return date, maker, the stock box; rows 2 and 3: customer, salesperson, department with the
+  // voucher and outsourcing boxes beside them.
+  placeNumberRow(page, kind_.numberLabel, kind_.dateLabel);
+  box(0, "入庫", 90);
+  placePartnerRows(page);
+  box(2, "自動拋轉傳票", 470);
+  box(1, "委外進貨", 830);
+  // Row 4: source link, billing date, the note's label; row 5: currency and rate, the delivery import, the note.
+  placeLinkRow(page);
+  placeCurrencyRow(page, 1610);
+  Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(3150, 1590, 1900, 370),
+                                     QStringLiteral("出貨單轉入"));
+  Command1->setVisible(kind_.deliveryImport);
+  placeNoteBox(page);
+  return page;
+}
+
+QWidget* ReturnWindow::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  // Left: the invoice, cheque and statement numbers; middle: the invoice and payment dates and the payment list;
+  // right: the remark.
+  const char* numbers[] = {"發票號碼：", "支票號碼：", "對帳單號："};
+  const int boxes[] = {16, 17, 19};
+  for (int i = 0; i < 3; ++i) {
+    placeLabel(page, numbers[i], 120, 90 + 380 * i);
+    placeBox(page, boxes[i], 1100, 90 + 380 * i, 1500);
+  }
+  placeLabel(page, "發票日期：", 2750, 90);
+  placeDateBox(page, 2, 3850, 90);
+  placeLabel(page, "付款日期：", 2750, 470);
+  placeDateBox(page, 3, 3850, 470);
+  placePaymentList(page, 3850, 850);
+  placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
+  return page;
+}
+
+void ReturnWindow::buildLines() {
+  placeLinesFrame(kind_.linesCaption, 3375);
+  records::LineMap& lines = setTradeLines({&Session::gConnTrade, kind_.table + QStringLiteral("明細")},
+                                          {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
+  lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
+  documents::LineColumns columns;
+  columns.other = -1;
+  columns.note = 10;
+  columns.record = -1;
+  documents::LineContext context;
+  context.pickKind = kind_.pickKind;
+  context.documentTable = QStringLiteral("出貨單");  // the history price is the customer's last delivery price
+  context.partner = [this] { return Txt[1]->text(); };
+  context.sourceLink = [this] { return Txt[3]->text(); };
+  setDocumentLines(lines, columns, context);
+}
+
+void ReturnWindow::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
+  for (int i = 0; i < 7; ++i) fields_->add({QString::fromUtf8(texts[i]), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields_);
+  fields_->add({QStringLiteral("發票號碼"), Txt[16]});
+  fields_->add({QStringLiteral("支票號碼"), Txt[17]});
+  fields_->add({QStringLiteral("備註"), Txt[18]});
+  // The statement stamp is the statements' to set, unless the kind lets the user type it.
+  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {},
+                kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked});
+  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  fields_->add({QStringLiteral("狀況"), Chk[0], FieldKind::Flag});
+  if (kind_.outsourcedFlag) fields_->add({QStringLiteral("委外"), Chk[1], FieldKind::Flag});
+  fields_->add({QStringLiteral("拋轉傳票"), Chk[2], FieldKind::Flag});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  setFieldMap(fields_);
+}
+
+void ReturnWindow::wireHeader() {
+  wireTradeHeader(QStringLiteral("客戶"));
+  enterThroughDiscount();
+  connect(Command1, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+}
+
+void ReturnWindow::ResetLineGrid() {
+  const std::vector<documents::GridColumnLayout> own{{QStringLiteral("單號")}, {QStringLiteral("備註")}};
+  layoutTradeGrid(own, layout_.fontSize, settings_.rowHeight);
+  fa->setColComboList(9, QStringLiteral("..."));
+  if (!layout_.unitsTyped) fa->setColComboList(5, session().gUnitList);
+}
+
+void ReturnWindow::reloadSettings() {
+  settings_ = LoadReturnSettings(kind_);
+  documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
+  rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
+  rules.historyPrice = settings_.historyPrice;
+  rules.pickCost = kind_.costPrice;
+  rules.stockComesIn = true;
+}
+
+double ReturnWindow::totalsTaxRate() const {
+  return kind_.purchaseTax ? session().gTaxRateIn : session().gTaxRateOut;
+}
+
+// --- Modes --------------------------------------------------------------------------------------------------------
+
+void ReturnWindow::clearForm() {
+  DocumentWindow::clearForm();
+  Chk[1]->setChecked(false);  // also where the box is stored nowhere
+}
+
+void ReturnWindow::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+  Txt[19]->setText(QStringLiteral("未入帳"));
+  Chk[0]->setChecked(settings_.stockDefault);
+  Chk[2]->setChecked(session().gCTmA == 1);
+}
+
+void ReturnWindow::applyModeEditability(RecordMode m) {
+  DocumentWindow::applyModeEditability(m);
+  const bool edit = m != RecordMode::Browse;
+  Command1->setEnabled(edit);
+  if (!kind_.outsourcedFlag) Chk[1]->setEnabled(edit);  // not in the field map, which enables the others
+}
+
+void ReturnWindow::importDeliveryLines() {
+  importLines(QStringLiteral("frmDDRtnDv"), "ALShakeDod", QStringLiteral("出貨單轉入"));
+}
+
+std::optional<QString> ReturnWindow::chooseRecordToFind() { return chooseDocumentToFind(kind_.findKind); }
+
+// --- Save: checks, questions, then one run ------------------------------------------------------------------------
+
+bool ReturnWindow::validateSave() {
+  if (!checkNumberFilled()) return false;
+  if (!checkPartnerOnSave()) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts(QStringLiteral("售價"));
+  return true;
+}
+
+QString ReturnWindow::voucherSource(const QString& number) const { return kind_.table + QLatin1Char(':') + number; }
+
+std::optional<records::RecordPostings> ReturnWindow::planSave() {
+  if (!checkTypedNumberFree()) return std::nullopt;
+  records::RecordPostings postings;
+  // The voucher question gives other workstations time to store a new return's proposed number: it is drawn
+  // again after it, before the voucher names it.
+  const auto settleNumber = [this] {
+    recordController().redrawTakenNumber();
+    return voucherSource(Txt[0]->text());
+  };
+  postings.voucher = planTradeVoucher(Chk[2]->isChecked(), kind_.voucher, settleNumber);
+  voucherPosted_ = postings.voucher && postings.voucher->result == 1;
+  if (Chk[0]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(8), Sign::Plus);
+  if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
+  // A corrected number takes the return's voucher along (its lines move with the record).
+  renumberedFrom_.clear();
+  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+    renumberedFrom_ = lockedNumber();
+    addFile(postings.files, &Session::gConnAcct);
+  }
+  return postings;
+}
+
+void ReturnWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+  // The stored voucher box says whether the return has a voucher: not when it was declined or vouchers are off.
+  records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
+}
+
+void ReturnWindow::writeDetails(SaveRun& run) {
+  DocumentWindow::writeDetails(run);
+  if (!renumberedFrom_.isEmpty())
+    MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(Txt[0]->text()), session().gCompanyNo);
+}
+
+void ReturnWindow::recordSaved() { TxtFind->setFocus(); }
+
+// --- Delete: the return with its lines, its stock and its unreviewed voucher -----------------------------------
+
+records::RecordPostings ReturnWindow::planDelete(const QString&) {
+  records::RecordPostings postings;
+  addFile(postings.files, &Session::gConnAcct);
+  return postings;
+}
+
+void ReturnWindow::deleteDetails(SaveRun& run, const QString& key) {
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
+}
+
+// --- Print --------------------------------------------------------------------------------------------------------
+
+void ReturnWindow::PrintReturn() {
+  printTradeDocument(kind_.table, [this] {
+    print::reports::TradeDocPrint doc = tradePrint(kind_.table, QStringLiteral("客戶"));
+    doc.header.field7 = Txt[16]->text();
+    doc.header.field8 = Txt[3]->text();
+    return doc;
+  });
+}
+
+}  // namespace ganu::returns

@@ -1,0 +1,205 @@
+// The goods-receipt window: its caption and a new receipt's defaults, a whole receipt keyed in by keyboard alone,
+// the settings dialog and its keys, and the import of accepted requisition lines through its dialog.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/purchase/receipts/frmDIMP_SET.h"
+#include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "tests/ganu/purchase/receipts/ReceiptFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::receipts::testing {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+
+class ReceiptWindowTest : public ReceiptTest {
+ protected:
+  ReceiptWindowTest() {
+    session.gPrtNoLabel = QStringLiteral("產品編號");
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 合計成本 = 8, 單位 = '個'"));
+  }
+  static QString stored(const char* section, const char* key) {
+    return platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("-"));
+  }
+};
+
+TEST_F(ReceiptWindowTest, ANewReceiptStartsFromItsSettingsAndShowsItsModeInTheCaption) {
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("ADStkImp"), QStringLiteral("0"));
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("TradADStI"), QStringLiteral("1"));
+  frmDIMP* w = open();
+  EXPECT_EQ(w->windowTitle(), "進貨管理 - 無資料 [王小明]");
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->windowTitle(), "進貨管理 - 新增模式 [王小明]");
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_EQ(w->Txt[4]->text(), "王小明");
+  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_FALSE(w->Chk[0]->isChecked());
+  EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
+  EXPECT_TRUE(w->Op[2]->isChecked());
+  EXPECT_EQ(w->fa->TextMatrix(0, 3), "庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, 8), "新庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, 9), "單號");
+  EXPECT_EQ(w->fa->TextMatrix(0, 10), "備註");
+  EXPECT_TRUE(w->fa->ColHidden(11));
+  EXPECT_TRUE(w->fa->ColHidden(12));
+  EXPECT_FALSE(w->fa->ColHidden(6));
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->windowTitle(), "進貨管理 - 無資料 [王小明]");
+}
+
+TEST_F(ReceiptWindowTest, TheStockPriceRightHidesTheLinesMoney) {
+  session.gStockPriceRight = 1;
+  frmDIMP* w = open();
+  for (int col : {4, 6, 7}) EXPECT_TRUE(w->fa->ColHidden(col)) << col;
+  EXPECT_FALSE(w->fa->ColHidden(5));
+}
+
+// A new user keys a whole receipt in without the mouse: every key goes to the widget that has the focus.
+TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
+  frmDIMP* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    ganu::test::pressKey(ganu::test::focused(), k, m);
+  };
+  const auto type = [](const QString& text) {
+    for (QChar c : text) ganu::test::typeText(ganu::test::focused(), QString(c));
+  };
+  const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
+
+  press(Qt::Key_A, Qt::AltModifier);  // 新增
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(ganu::test::focused(), w->MBox_Imp[0]);
+  press(Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), w->Txt[1]);
+  type(QStringLiteral("S2"));
+  press(Qt::Key_Return);  // the supplier lookup
+  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
+  EXPECT_EQ(w->Txt[9]->text(), "90");
+  EXPECT_EQ(w->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
+  for (int i = 0; i < 5 && ganu::test::focused() != w->Txt[5]; ++i) press(Qt::Key_Return);
+  ASSERT_EQ(ganu::test::focused(), w->Txt[5]);
+  press(Qt::Key_Return);
+  ASSERT_EQ(ganu::test::focused(), w->fa);
+  EXPECT_EQ(cell(), "1,1");
+
+  const auto line = [&](int row, const char* code, const char* quantity) {
+    SCOPED_TRACE(row);
+    type(QString::fromUtf8(code));
+    press(Qt::Key_Return);
+    ASSERT_EQ(cell(), QStringLiteral("%1,4").arg(row));
+    EXPECT_EQ(w->fa->TextMatrix(row, 6), "8");  // the product's cost
+    type(QString::fromUtf8(quantity));
+    press(Qt::Key_Return);
+    for (int i = 0; i < 12 && cell() != QStringLiteral("%1,1").arg(row + 1); ++i) press(Qt::Key_Return);
+    ASSERT_EQ(cell(), QStringLiteral("%1,1").arg(row + 1));
+  };
+  line(1, "A", "10");
+  line(2, "D", "5");
+  EXPECT_EQ(w->Txt[11]->text(), "108");  // 120 less the supplier's 10% discount
+  press(Qt::Key_I, Qt::AltModifier);      // 存檔
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商編號, 折扣率, 合計, 稅金, 總計 FROM 進貨單"), "S2 90 108 5 113");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計 FROM 進貨單明細 ORDER BY 項次"),
+            "1 A 10 8 80|2 D 5 8 40");
+}
+
+TEST_F(ReceiptWindowTest, TheSettingsDialogShowsItsDefaultsAndSavesEveryKey) {
+  frmDIMP_SET d;
+  EXPECT_EQ(d.windowTitle(), "進貨單設定");
+  EXPECT_TRUE(d.Option1[1]->isChecked());
+  EXPECT_EQ(d.Text1->text(), "300");
+  EXPECT_EQ(d.Combo1->currentText(), "12");
+  EXPECT_TRUE(d.Opt[0]->isChecked());
+  EXPECT_TRUE(d.Op4[0]->isChecked());
+  for (int i : {1, 2, 3, 8, 11, 12}) EXPECT_FALSE(d.Check[size_t(i)]->isChecked()) << i;
+  EXPECT_TRUE(d.Check[9]->isChecked());
+  d.Text1->setText(QStringLiteral("150"));
+  for (int i : {2, 3, 8, 11, 12}) d.Check[size_t(i)]->setChecked(true);
+  d.Check[9]->setChecked(false);
+  d.Op4[2]->setChecked(true);
+  d.CmdKs->click();
+  EXPECT_EQ(d.Text1->text(), "200");
+  const std::pair<const char*, const char*> keysSaved[] = {
+      {"ImpANum", "1"},    {"ImpLHW", "200"},   {"ImpLFontSize", "12"}, {"ImpLW", "0"},   {"ImpShowPic", "0"},
+      {"ImpUnitCs", "1"},  {"DpImpSp", "1"},    {"ImpDelEp", "1"},      {"ImpHsPr", "1"}, {"ImpACPr", "1"}};
+  for (const auto& [key, value] : keysSaved) EXPECT_EQ(stored("Trade", key), value) << key;
+  EXPECT_EQ(stored("Sys", "TradADStI"), "2");
+  EXPECT_EQ(stored("Sys", "ADStkImp"), "0");
+  const ReceiptSettings s = LoadReceiptSettings();
+  EXPECT_TRUE(s.unitConversion && s.specInName && s.unlinkRequisitions && s.historyPrice && s.costToProduct);
+  EXPECT_FALSE(s.stockDefault);
+  EXPECT_EQ(s.stockMode, 2);
+}
+
+// 驗收進貨: the receipt's supplier's open lines listed, two ticked, OK writes them from the current row on; another
+// supplier chosen in the dialog becomes the receipt's; the save then marks the requisition lines once.
+TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
+  frmDIMP* w = newReceipt({});
+  int runs = 0;
+  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+    auto* d = new frmDImpFromDc;
+    QTimer::singleShot(0, d, [this, d, &runs] {
+      ++runs;
+      EXPECT_EQ(d->Txt[2]->text(), "甲");
+      ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
+      EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
+      EXPECT_EQ(d->fa->TextMatrix(3, 9), "6");
+      d->Cmd_Ok->click();  // nothing ticked
+      EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
+      d->toggleRow(1);
+      d->toggleRow(3);
+      d->fa->setTextMatrix(1, 9, QStringLiteral("40"));
+      d->Cmd_Ok->click();
+    });
+    return d;
+  });
+  w->Command4->click();
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(w->fa->Rows(), 4);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, 4), "40");
+  EXPECT_EQ(w->fa->TextMatrix(2, 4), "6");
+  EXPECT_EQ(w->Txt[11]->text(), "460");  // the totals follow the import
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(requisitionLines(), "Q1 1 40 分進貨1130115001|Q1 2 0 |Q1 3 10 進貨X0,進貨1130115001|Q2 1 0 ");
+  EXPECT_EQ(prompter->last().title, "請採單出貨");
+  // Saved again unchanged: nothing is marked twice.
+  w->RunToolbarKey(keys::Edit);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, "請採單出貨");
+  EXPECT_EQ(requisitionLines(), "Q1 1 40 分進貨1130115001|Q1 2 0 |Q1 3 10 進貨X0,進貨1130115001|Q2 1 0 ");
+
+  // All suppliers listed and the other supplier's line taken: the receipt takes that supplier.
+  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+    auto* d = new frmDImpFromDc;
+    QTimer::singleShot(0, d, [d] {
+      d->Txt[1]->setText(QStringLiteral("S2"));
+      d->supplierCodeTyped();
+      ASSERT_EQ(d->fa->Rows(), 2);
+      d->toggleRow(1);
+      d->Cmd_Ok->click();
+    });
+    return d;
+  });
+  frmDIMP* other = newReceipt({});
+  other->Command4->click();
+  EXPECT_EQ(other->Txt[1]->text(), "S2");
+  EXPECT_EQ(other->Txt[2]->text(), "乙供應商");
+  EXPECT_EQ(other->Txt[9]->text(), "90");
+  EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
+  EXPECT_EQ(other->fa->TextMatrix(1, 1), "D");
+  unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
+}  // namespace
+}  // namespace ganu::receipts::testing

@@ -1,0 +1,182 @@
+// What a save and a delete of a return write together: the header, the lines, the stock and the voucher of each
+// kind, all or nothing under a failure at any write; the guards before a change (the statement stamp, another
+// computer's edit lock) and the voucher following a renumbered return.
+#include "ganu/core/EditLocks.h"
+#include "platform/services/Services.h"
+#include "tests/ganu/sales/returns/ReturnFixture.h"
+
+namespace ganu::returns::returntest {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+
+const QString kNumber = QStringLiteral("1130115001");
+
+const std::vector<ganu::test::WrittenFile>& returnFiles() {
+  static const std::vector<ganu::test::WrittenFile> files = {
+      {&Session::gConnTrade, {"銷退單", "銷退單明細", "堪退單", "堪退單明細"}},
+      {&Session::gConnMaster, {"產品", "產品規格"}},
+      {&Session::gConnAcct, {"傳票", "傳票明細"}},
+  };
+  return files;
+}
+
+class ReturnSaveTest : public ReturnTest {
+ protected:
+  std::string everything() const {
+    return stockFigures() + "\n" +
+           rows(&Session::gConnTrade, "SELECT 編號, 狀況, 拋轉傳票, 總計 FROM 銷退單 UNION ALL "
+                                      "SELECT 編號, 狀況, 拋轉傳票, 總計 FROM 堪退單") +
+           "\n" +
+           rows(&Session::gConnTrade, "SELECT 編號, 項次, 品號, 數量 FROM 銷退單明細 UNION ALL "
+                                      "SELECT 編號, 項次, 品號, 數量 FROM 堪退單明細 ORDER BY 1, 2") +
+           "\n" + rows(&Session::gConnAcct, "SELECT 傳票來源, 借方合計 FROM 傳票") + "\n" +
+           rows(&Session::gConnAcct, "SELECT 科目名稱, 借貸欄, 金額 FROM 傳票明細 ORDER BY 編號, 項次");
+  }
+};
+
+TEST_F(ReturnSaveTest, EachKindPostsItsVoucherLinesWithTheTaxLineOnlyWhenThereIsTax) {
+  struct Case {
+    bool defective;
+    int taxMode;
+    const char* lines;  // 科目名稱 借貸欄 金額 of the voucher's lines
+  };
+  const Case cases[] = {
+      {false, 2, "銷貨退回 借 100|銷項稅額 借 5|應收帳款 貸 105"},
+      {false, 0, "銷貨退回 借 100|應收帳款 貸 100"},
+      {true, 2, "應付帳款 借 110|進貨退出 貸 100|進項稅額 貸 10"},
+      {true, 0, "應付帳款 借 100|進貨退出 貸 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.defective << " " << c.taxMode);
+    closeWindows();
+    session.gConnAcct->execute(QStringLiteral("DELETE FROM 傳票明細"));
+    session.gConnAcct->execute(QStringLiteral("DELETE FROM 傳票"));
+    const ReturnKind& kind = c.defective ? ReturnKind::defective() : ReturnKind::sales();
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM ") + kind.table);
+    ReturnWindow* w = newReturn(kind, {{QStringLiteral("A"), 1, 100}});
+    w->Op[size_t(c.taxMode)]->click();
+    w->Chk[2]->setChecked(true);
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 科目名稱, 借貸欄, 金額 FROM 傳票明細 ORDER BY 項次"), c.lines);
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源, 公司編號 FROM 傳票"),
+              QString(kind.table + ":" + kNumber + " A0001").toStdString());
+    EXPECT_TRUE(w->Chk[2]->isChecked());
+  }
+  // Vouchers switched off: the box is stored unticked whatever it said.
+  session.gAutoCm = 2;
+  closeWindows();
+  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 100}});
+  w->Chk[2]->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 拋轉傳票 FROM 銷退單 WHERE 編號 = '1130115002'"), "0");
+  EXPECT_FALSE(w->Chk[2]->isChecked());
+}
+
+TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBeforeAndTheRetryWritesOnce) {
+  installWriteCounters(returnFiles());
+  const auto state = [this] { return everything(); };
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    for (const ganu::test::WrittenFile& file : returnFiles()) {
+      SCOPED_TRACE(openConnection(file.member).path().toStdString());
+      const auto noFailures = [this] {
+        for (const ganu::test::WrittenFile& f : returnFiles()) failAt(f.member, 0);
+      };
+      // A new return with stock and a voucher; then an edit to another quantity; then its delete, which takes the
+      // header, the lines, the stock and the voucher back to the state before.
+      noFailures();
+      const std::string before = everything();
+      closeWindows();
+      ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 10}, {QStringLiteral("B"), 3, 10}});
+      w->Chk[2]->setChecked(true);
+      const auto save = [w] {
+        w->RunToolbarKey(keys::Save);
+        return browsing(w);
+      };
+      EXPECT_GT(failEachWriteInTurn(file.member, save, state), 1) << "the save never wrote this file";
+      noFailures();
+      w->RunToolbarKey(keys::Edit);
+      w->fa->setTextMatrix(1, 4, QStringLiteral("7"));
+      EXPECT_GT(failEachWriteInTurn(file.member, save, state), 1);
+      noFailures();
+      const std::string edited = everything();
+      EXPECT_GT(failEachWriteInTurn(file.member,
+                                    [&] {
+                                      prompter->answers.push_back(Answer::Yes);
+                                      w->RunToolbarKey(keys::Delete);
+                                      return everything() != edited;
+                                    },
+                                    state),
+                1);
+      noFailures();
+      EXPECT_EQ(everything(), before);
+    }
+  }
+}
+
+TEST_F(ReturnSaveTest, AReturnAnotherComputerEditsIsNeitherEditedNorDeletedAndItsStockMovesNoMore) {
+  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 4, 10}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  const std::string stored = everything();
+  ganu::test::Workstation& other = secondComputer();
+  ASSERT_TRUE(other.run([] { return AcquireDocLock(35, kNumber); }));
+  for (const QString& key : {keys::Edit, keys::Delete}) {
+    prompter->clear();
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(key);
+    EXPECT_TRUE(browsing(w));
+    EXPECT_EQ(everything(), stored);
+  }
+  other.run([] { ReleaseDocLock(35, kNumber); });
+  EXPECT_EQ(stockFigures(), "A 104 10|B 100 10|C 100 10 / A 紅 50");
+}
+
+TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveReturnTypesItsStamp) {
+  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
+  EXPECT_TRUE(w->Txt[19]->isReadOnly());
+  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  // A statement run on another workstation stamps the return after the window read it.
+  session.gConnTrade->execute(QStringLiteral("UPDATE 銷退單 SET 對帳單號 = 'S1130120001'"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(prompter->last().text, "銷退單:" + kNumber + " 已產生對帳單，不能修改！");
+  EXPECT_TRUE(browsing(w));
+  EXPECT_EQ(stockFigures(), "A 101 10|B 100 10|C 100 10 / A 紅 50");
+
+  ReturnWindow* d = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 10}});
+  EXPECT_FALSE(d->Txt[19]->isReadOnly());
+  d->Txt[19]->setText(QStringLiteral("手填"));
+  d->Chk[1]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
+  d->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(d));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 堪退單"), "手填");
+  d->RunToolbarKey(keys::New);
+  EXPECT_FALSE(d->Chk[1]->isChecked());
+}
+
+TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DRtnANum"), QStringLiteral("0"));
+  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
+  w->Txt[0]->setText(QStringLiteral("R1"));
+  w->Chk[2]->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  w->RunToolbarKey(keys::Edit);
+  w->Txt[0]->setText(QStringLiteral("R2"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, Nu FROM 銷退單"), "R2 0");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 品號 FROM 銷退單明細"), "R2 A");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源 FROM 傳票"), "銷退單:R2");
+  EXPECT_EQ(stockFigures(), "A 101 10|B 100 10|C 100 10 / A 紅 50");
+}
+
+}  // namespace
+}  // namespace ganu::returns::returntest

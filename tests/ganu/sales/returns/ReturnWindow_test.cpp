@@ -1,0 +1,189 @@
+// The return window of both kinds: a whole return keyed in by keyboard alone, what a product entered takes in each
+// kind, the mode display and the kind's texts, and the settings dialogs.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ganu/core/Pickers.h"
+#include "ganu/master/picker/Windows.h"
+#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/sales/returns/ReturnFixture.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::returns::returntest {
+namespace {
+
+using platform::Answer;
+using records::RecordMode;
+using test::focused;
+using test::typeText;
+
+void press(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
+// The first key opens a cell's editor; the rest go there.
+void type(const QString& text) {
+  for (QChar c : text) typeText(focused(), QString(c));
+}
+
+TEST_F(ReturnTest, AWholeSalesReturnIsKeyedInByKeyboardAlone) {
+  PickersScope pickerScope({picker::productPickerWindow(), nullptr});
+  ReturnWindow* w = open(ReturnKind::sales());
+  const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
+  press(Qt::Key_A, Qt::AltModifier);  // 新增
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_TRUE(w->Chk[0]->isChecked());  // 入庫 by default
+  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the date is the first box
+  press(Qt::Key_Return);
+  EXPECT_EQ(focused(), w->Txt[1]);
+  type(QStringLiteral("C1"));
+  press(Qt::Key_Return);  // the customer lookup
+  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
+  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3], w->Txt[5]}) {
+    EXPECT_EQ(focused(), next);
+    if (next == w->Txt[5]) break;
+    press(Qt::Key_Return);
+  }
+  press(Qt::Key_Return);
+  ASSERT_EQ(focused(), w->fa);
+  ASSERT_EQ(cell(), "1,1");
+  // Two lines through the lookup, each walked to its note and on to the next line.
+  const char* codes[] = {"B", "C"};
+  for (int row = 1; row <= 2; ++row) {
+    SCOPED_TRACE(row);
+    type(QString::fromUtf8(codes[row - 1]));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[row - 1]) + "名");
+    EXPECT_EQ(w->fa->TextMatrix(row, 6), "30");  // the selling price
+    ASSERT_EQ(cell(), QStringLiteral("%1,4").arg(row));
+    type(QString::number(row * 2));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 + row * 2));  // 新庫存
+    for (int col = 5; col <= 10; ++col) {
+      EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(row).arg(col));
+      press(Qt::Key_Return);
+    }
+    EXPECT_EQ(cell(), QStringLiteral("%1,1").arg(row + 1));
+  }
+  // F9 makes the entry line the tax line; its amount is typed as its price.
+  press(Qt::Key_F9);
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), "SalesTax");
+  EXPECT_EQ(cell(), "3,6");
+  type(QStringLiteral("9"));
+  press(Qt::Key_Return);
+  // 60 + 120 + 9 = 189, taxed on top at 5 %: 198 (198.45).
+  EXPECT_EQ(w->Txt[11]->text(), "189");
+  EXPECT_EQ(w->Txt[13]->text(), "198");
+  press(Qt::Key_I, Qt::AltModifier);  // 存檔
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計 FROM 銷退單明細 ORDER BY 項次"),
+            "1 B 2 30 60|2 C 4 30 120|3 SalesTax 1 9 9");
+  EXPECT_EQ(w->fa->TextMatrix(2, 8), "104");  // shown again: the stored stock plus the quantity returned
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 廠商編號, 狀況, 總計, 對帳單號, Nu FROM 銷退單"),
+            "1130115001 C1 1 198 未入帳 10");
+  EXPECT_EQ(stockFigures(), "A 100 10|B 102 10|C 104 10 / A 紅 50");
+}
+
+TEST_F(ReturnTest, ADefectiveReturnEntersAProductAtItsCostWithItsDefectiveStock) {
+  PickersScope pickerScope({picker::productPickerWindow(), nullptr});
+  ReturnWindow* w = open(ReturnKind::defective());
+  w->RunToolbarKey(keys::New);
+  w->fa->select(1, 1);
+  test::typeCell(w->fa, QStringLiteral("A"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), "10");  // 不堪品量, not 庫存
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "20");  // 合計成本, not 售價
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), "A名");  // no specification offered
+}
+
+TEST_F(ReturnTest, EachKindShowsItsOwnTextsAndOffersTheDeliveryImportOnlyWhileEditingASalesReturn) {
+  ReturnWindow* s = open(ReturnKind::sales());
+  EXPECT_EQ(s->statusText(2), "無資料");
+  EXPECT_TRUE(s->windowTitle().startsWith(QStringLiteral("銷貨退出管理 - 無資料")));
+  EXPECT_EQ(s->Frame2->title(), "出貨退回單明細 (F4)");
+  EXPECT_FALSE(s->Command1->isEnabled());
+  s->RunToolbarKey(keys::New);
+  EXPECT_TRUE(s->Command1->isEnabled());
+  s->Command1->click();  // no customer yet
+  EXPECT_EQ(prompter->last().text, "請先輸入廠商(客戶)資料！");
+  EXPECT_EQ(prompter->last().title, "出貨單轉入");
+  s->Txt[1]->setText(QStringLiteral("C1"));
+  prompter->clear();
+  s->Command1->click();  // the import dialog is not part of the program yet: nothing happens
+  EXPECT_TRUE(prompter->shown.empty());
+
+  ReturnWindow* d = open(ReturnKind::defective());
+  EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("不堪品退貨管理 - 無資料")));
+  EXPECT_EQ(d->Frame2->title(), "不堪品退貨單明細 (F4)");
+  EXPECT_TRUE(d->Command1->isHidden());
+  QStringList labels;
+  for (QLabel* l : d->Frame3->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("現    付：")));
+  EXPECT_TRUE(labels.contains(QStringLiteral("應    付：")));
+  // A new defective return takes the system's stock default; the sales return its own setting.
+  session.gADStock = 0;
+  d->RunToolbarKey(keys::New);
+  EXPECT_FALSE(d->Chk[0]->isChecked());
+}
+
+TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 30}, {QStringLiteral("B"), 1, 45}});
+    w->Txt[16]->setText(QStringLiteral("AB12345678"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    QString asked;
+    const QString text = ganu::test::printToPdf(
+        session, tempPath(kind->windowName), 1, [w] { w->RunToolbarKey(keys::Print); },
+        [&](const records::PrintRequest& r) { asked = r.kind + "/" + r.documentKind; });
+    EXPECT_EQ(asked, "交易單/" + kind->table);
+    for (const char* expected : {"1130115001", "A名", "B名", "AB12345678", "甲公司"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Cancelled in the print options: nothing is written.
+    EXPECT_EQ(ganu::test::printToPdf(session, tempPath(kind->windowName + "-cancelled"), -1,
+                                     [w] { w->RunToolbarKey(keys::Print); }),
+              QString());
+  }
+}
+
+TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
+  ReturnSettingsDialog sales(ReturnKind::sales());
+  EXPECT_EQ(sales.windowTitle(), "銷退單設定");
+  EXPECT_TRUE(sales.Option1[1]->isChecked());
+  EXPECT_EQ(sales.Text1->text(), "300");
+  EXPECT_EQ(sales.Combo1->currentText(), "12");
+  EXPECT_TRUE(sales.Opt[0]->isChecked());
+  EXPECT_TRUE(sales.Check9->isChecked());
+  EXPECT_FALSE(sales.Check1->isChecked() || sales.Check2->isChecked() || sales.Check11->isChecked());
+  sales.Text1->setText(QStringLiteral("150"));
+  sales.Check11->setChecked(true);
+  sales.CmdOK->click();
+  EXPECT_EQ(sales.Text1->text(), "200");
+  const auto get = [](const char* section, const char* key) {
+    return platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("-")).toStdString();
+  };
+  EXPECT_EQ(get("Trade", "DRtnLHW"), "200");
+  EXPECT_EQ(get("Trade", "DRtnHsPr"), "1");
+  EXPECT_EQ(get("Sys", "ADStkDRn"), "1");
+  EXPECT_EQ(LoadReturnSettings(ReturnKind::sales()).historyPrice, true);
+
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("BRtnShowPic"), QStringLiteral("1"));
+  ReturnSettingsDialog defective(ReturnKind::defective());
+  EXPECT_EQ(defective.windowTitle(), "不堪品退貨管理設定");
+  EXPECT_TRUE(defective.Frame5->isHidden());
+  EXPECT_EQ(defective.Check2, nullptr);
+  defective.Option1[0]->setChecked(true);
+  defective.CmdKs->click();
+  defective.CmdCan->click();
+  EXPECT_EQ(get("Trade", "BRtnANum"), "0");  // what 套用 stored stays
+  EXPECT_EQ(get("Trade", "BRtnShowPic"), "1");  // written back as it was
+  EXPECT_EQ(get("Trade", "DRtnANum"), "1");  // the sales return's keys are not touched
+  EXPECT_EQ(get("Trade", "BRtnHsPr"), "-");
+}
+
+}  // namespace
+}  // namespace ganu::returns::returntest
