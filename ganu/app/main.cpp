@@ -16,6 +16,7 @@
 #include "ganu/print/staging/Windows.h"
 #include "ganu/sales/delivery/Windows.h"
 #include "ganu/sales/orders/Windows.h"
+#include "ganu/sales/quotations/Windows.h"
 #include "ganu/sales/returns/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/purchase/receipts/Windows.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   ganu::product::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
+  ganu::quotations::registerWindows();
   ganu::returns::registerWindows();
   ganu::requisitions::registerWindows();
   ganu::receipts::registerWindows();

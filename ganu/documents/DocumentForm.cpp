@@ -50,10 +50,10 @@ std::optional<QList<int>> widthsOf(const QString& stored, int count) {
 
 }  // namespace
 
-QList<int> readColumnWidths(const ColumnWidthSetting& setting) {
-  if (const auto widths = widthsOf(platform::GetSetting(setting.section, setting.key, setting.defaults), setting.count))
-    return *widths;
-  return *widthsOf(setting.defaults, setting.count);
+QList<int> readColumnWidths(const ColumnWidthSetting& setting, const QString& appended) {
+  const QString stored = platform::GetSetting(setting.section, setting.key, setting.defaults) + appended;
+  if (const auto widths = widthsOf(stored, setting.count)) return *widths;
+  return *widthsOf(setting.defaults + appended, setting.count);
 }
 
 void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths) {
@@ -62,13 +62,25 @@ void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& width
   platform::SaveSetting(setting.section, setting.key, text);
 }
 
-QStringList tradeList(const QString& key, const QString& fallback) {
-  return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
+int wholeSetting(const QString& section, const char* key, const char* fallback) {
+  return text::clampToInt<int>(
+      text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
 }
 
-int wholeSetting(const char* section, const char* key, const char* fallback) {
-  return text::clampToInt<int>(text::readNumber(
-      platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(fallback))));
+TradeWindowSettings readTradeWindowSettings(const QString& prefix) {
+  const QString trade = QStringLiteral("Trade");
+  const auto key = [&prefix](const char* suffix) { return (prefix + QString::fromUtf8(suffix)).toUtf8(); };
+  TradeWindowSettings s;
+  s.autoNumber = wholeSetting(trade, key("ANum").constData(), "1") != 0;
+  s.rowHeight = wholeSetting(trade, key("LHW").constData(), "300");
+  s.fontSize = wholeSetting(trade, key("LFontSize").constData(), "12");
+  s.showPictures = wholeSetting(trade, key("ShowPic").constData(), "0") == 1;
+  s.pickerKeys = wholeSetting(QStringLiteral("Sys"), "AutoKeyF3", "1") == 1;
+  return s;
+}
+
+QStringList tradeList(const QString& key, const QString& fallback) {
+  return platform::GetSetting(QStringLiteral("Settings"), key, fallback).split(QLatin1Char(','));
 }
 
 bool DocumentWindow::checkNumberFilled() {
@@ -126,10 +138,11 @@ void DocumentWindow::stepDiscount(int step) {
 
 double DocumentWindow::totalsTaxRate() const { return session().gTaxRateOut; }
 
-void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey) {
+void DocumentWindow::setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey,
+                                     const QString& appended) {
   widthSetting_ = setting;
   widthModeKey_ = modeKey;
-  widths_ = readColumnWidths(setting);
+  widths_ = readColumnWidths(setting, appended);
 }
 
 int DocumentWindow::columnWidthMode() const {

@@ -223,7 +223,7 @@ bool DocumentLines::editorKey(int row, int col, int key) {
     pendingLookup_ = g.EditText();
     return false;  // the grid stores the text and ends the edit; the lookup follows its after-edit step
   }
-  if (col == c_.other || col == c_.note) {
+  if (col == c_.other || (col == c_.note && c_.notePhrases)) {
     if (key == Qt::Key_F5) {
       if (!documentDialogs().pickPhrase) return true;
       const QString phrase = documentDialogs().pickPhrase(window_);

@@ -37,6 +37,7 @@ struct LineColumns {
   int other = 10;
   int note = 11;
   int record = 12;  // the hidden link record, the grid's last column
+  bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
   std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
 };
 

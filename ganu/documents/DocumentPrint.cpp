@@ -54,23 +54,31 @@ print::reports::TradeDocPrint DocumentWindow::tradePrint(const QString& kind, co
 }
 
 void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build) {
+  PrintSteps steps;
+  steps.feedMode = [] { return session().gPrintMode; };
+  steps.build = build;
+  steps.output = [](const print::reports::TradeDocPrint& doc) { print::reports::printTradeDocument(doc); };
+  printDocument(kind, steps);
+}
+
+void DocumentWindow::printDocument(const QString& kind, const PrintSteps& steps) {
   const KeepInFront front(this);
   records::PrintRequest request;
   request.kind = QStringLiteral("交易單");
   request.documentKind = kind;
-  request.defaultPage = 0;
+  request.defaultPage = steps.defaultPage;
   if (!records::askPrintOptions(request)) return;
   const Session& s = session();
   const int hidePrices = text::clampToInt<int>(text::readNumber(s.gPickBuf[1]));
-  if (!FillPrintTempFromGrid(documentLines()->grid(), s.gPrintMode, hidePrices, kind)) return;
-  print::reports::TradeDocPrint doc = build();
+  if (!FillPrintTempFromGrid(documentLines()->grid(), steps.feedMode(), hidePrices, kind)) return;
+  print::reports::TradeDocPrint doc = steps.build();
   try {
     doc.lines = print::reports::readPrintFeed();
   } catch (const std::exception& e) {
     showError(e);
     return;
   }
-  print::reports::printTradeDocument(doc);
+  steps.output(doc);
 }
 
 }  // namespace ganu::documents

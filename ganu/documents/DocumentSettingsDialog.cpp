@@ -91,6 +91,12 @@ QGroupBox* DocumentSettingsDialog::placeStockFrame(const char* name, QRect g) {
   return stock;
 }
 
+void DocumentSettingsDialog::placePictureFrame(QRect g, bool visible) {
+  Frame3 = frame("Frame3", "其他", g);
+  Check1 = addFlag(Frame3, QStringLiteral("Check1"), 300, "Trade", key("ShowPic"), "0", QStringLiteral("顯示簡圖"));
+  Frame3->setVisible(visible);
+}
+
 QCheckBox* DocumentSettingsDialog::addFlag(QWidget* f, const QString& name, int top, const char* section,
                                            const QString& key, const char* fallback, const QString& caption) {
   auto* box = placeChild<QCheckBox>(f, name, inTwips(f, 150, top, 4000, 300), caption);
@@ -118,9 +124,10 @@ void DocumentSettingsDialog::load() {
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
   for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);
   loadOwn();
-  if (!Op4[0]) return;  // a document that moves no stock has no stock-mode frame
-  const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
-  Op4[size_t(mode)]->setChecked(true);
+  if (hasStockMode()) {
+    const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
+    Op4[size_t(mode)]->setChecked(true);
+  }
   stockModeChosen();
 }
 
@@ -132,7 +139,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
   for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
-  if (!Op4[0]) return;
+  if (!hasStockMode()) return;
   int mode = 0;
   for (int i = 0; i < 3; ++i)
     if (Op4[size_t(i)]->isChecked()) {

@@ -32,6 +32,8 @@ class DocumentSettingsDialog : public QDialog {
   QComboBox* Combo1 = nullptr;             // font size
   std::array<QRadioButton*, 2> Opt{};      // column widths
   std::array<QRadioButton*, 3> Op4{};      // default stock mode
+  QGroupBox* Frame3 = nullptr;             // "其他", with the picture option
+  QCheckBox* Check1 = nullptr;             // 顯示簡圖 (<prefix>ShowPic)
   QPushButton* CmdOK = nullptr;
   QPushButton* CmdKs = nullptr;
   QPushButton* CmdCan = nullptr;
@@ -40,13 +42,17 @@ class DocumentSettingsDialog : public QDialog {
   void save();
 
  protected:
-  // `stockKey`: the Sys key of the default stock mode.
+  // `stockKey`: the Sys key of the default stock mode; empty for a document that moves no stock (no stock frame,
+  // nothing read or written for it).
   DocumentSettingsDialog(const QString& prefix, const QString& stockKey, QWidget* parent);
+  bool hasStockMode() const { return !stockKey_.isEmpty() && Op4[0]; }
 
   // Lays out the numbering frame (Frame1) and the lines frame (Frame2) at the top; the stock-mode frame and the
   // buttons are placed by placeStockFrame and placeButtons.
   void placeCommonFrames();
   QGroupBox* placeStockFrame(const char* name, QRect twipGeometry);
+  // The frame "其他" (Frame3) with the picture option "顯示簡圖" at its top; hidden, the option keeps what is stored.
+  void placePictureFrame(QRect twipGeometry, bool visible);
   void placeButtons(int top, int width, int height);
   QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
   QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;

@@ -15,6 +15,7 @@
 #include "ganu/documents/DocumentVoucher.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/documents/LinkMarks.h"
+#include "ganu/documents/SettingValues.h"
 #include "ganu/records/RecordWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -68,13 +69,12 @@ struct ColumnWidthSetting {
   QString defaults;  // the default list, in the stored form
   int count = 0;     // how many widths the list holds (grid columns 1 .. count)
 };
-// The stored widths; a list of fewer than `count` whole numbers falls back to the default list.
-QList<int> readColumnWidths(const ColumnWidthSetting& setting);
+// The stored widths; a list of fewer than `count` whole numbers falls back to the default list. `appended` is put
+// after the stored list before it is read: the width of a column added since the list was stored.
+QList<int> readColumnWidths(const ColumnWidthSetting& setting, const QString& appended = {});
 void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths);
 // The items of a list setting of section Settings (PayKn, ComSet1), split at ",", empty items kept.
 QStringList tradeList(const QString& key, const QString& fallback);
-// A window option read as a whole number: the leading number of the stored text (0 when there is none).
-int wholeSetting(const char* section, const char* key, const char* fallback);
 
 // The trade-document window: the record window with what every document repeats. Its header fields follow an
 // Enter chain (new and edit mode only), F4 takes the focus to the lines, F5 appends a phrase and F6 stores the
@@ -234,7 +234,7 @@ class DocumentWindow : public records::RecordWindow {
 
   // The remembered column widths: the list setting, and the mode setting Trade / `modeKey` (0: stored when the
   // settings dialog closes, 1: stored whenever the window closes). The list is read at once.
-  void setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey);
+  void setColumnWidths(const ColumnWidthSetting& setting, const QString& modeKey, const QString& appended = {});
   const QList<int>& columnWidths() const { return widths_; }
   int columnWidthMode() const;
   // The settings key: the dialog, the widths as the mode says, the window's settings read again (reloadSettings),
@@ -337,6 +337,16 @@ class DocumentWindow : public records::RecordWindow {
   print::reports::TradeDocPrint tradePrint(const QString& kind, const QString& partyLabel) const;
   // The print key: the print options for `kind`, the print feed from the lines, then the document `build` gives.
   void printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build);
+  // The steps of a print key: the print options for `kind` (`defaultPage` as DfPrPage); once they are confirmed,
+  // `feedMode` gives the print-feed mode, the feed is filled from the lines, `build` gives the document (its lines
+  // read from the feed) and `output` prints it. A failing fill or feed read prints nothing.
+  struct PrintSteps {
+    int defaultPage = 0;
+    std::function<int()> feedMode;
+    std::function<print::reports::TradeDocPrint()> build;
+    std::function<void(const print::reports::TradeDocPrint&)> output;
+  };
+  void printDocument(const QString& kind, const PrintSteps& steps);
   void resizeEvent(QResizeEvent* event) override;
 
   // --- Record steps --------------------------------------------------------------------------------------------

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
-#include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SettingValues.h"
 
 namespace ganu::orders {
 
+namespace {
+
+const QString kTrade = QStringLiteral("Trade");
+const QString kSys = QStringLiteral("Sys");
 using documents::wholeSetting;
+
+}  // namespace
 
 OrderSettings LoadOrderSettings() {
   OrderSettings s;
-  s.autoNumber = wholeSetting("Trade", "OrdANum", "1") != 0;
-  s.rowHeight = wholeSetting("Trade", "OrdLHW", "300");
-  s.fontSize = wholeSetting("Trade", "OrdLFontSize", "12");
-  s.showPictures = wholeSetting("Trade", "OrdShowPic", "0") == 1;
-  s.pickerKeys = wholeSetting("Sys", "AutoKeyF3", "1") == 1;
-  s.handOver = wholeSetting("Trade", "OrdToMkg", "0");
-  s.stockMode = std::clamp(wholeSetting("Sys", "TradADStOd", "0"), 0, 2);
+  static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(QStringLiteral("Ord"));
+  s.handOver = wholeSetting(kTrade, "OrdToMkg", "0");
+  s.stockMode = std::clamp(wholeSetting(kSys, "TradADStOd", "0"), 0, 2);
   return s;
 }
 

@@ -16,10 +16,7 @@ frmDCusOrder_SET::frmDCusOrder_SET(QWidget* parent)
   setObjectName(QStringLiteral("frmDCusOrder_SET"));
   setWindowTitle(QStringLiteral("訂貨單設定"));
   placeCommonFrames();
-  Frame3 = frame("Frame3", "其他", QRect(120, 2040, 4300, 700));
-  Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), inTwips(Frame3, 150, 300, 4000, 300),
-                                 QStringLiteral("顯示簡圖"));
-  Frame3->setVisible(false);  // the picture option is kept as it is stored
+  placePictureFrame(QRect(120, 2040, 4300, 700), false);  // the picture option is kept as it is stored
   QGroupBox* handOver = frame("Frame4", "轉製令單", QRect(120, 2040, 4300, 1100));
   Op2[0] = placeChild<QRadioButton>(handOver, QStringLiteral("Op20"), inTwips(handOver, 150, 300, 4000, 300),
                                     QStringLiteral("轉至生管[管製單]管理"));
@@ -34,12 +31,10 @@ frmDCusOrder_SET::frmDCusOrder_SET(QWidget* parent)
 }
 
 void frmDCusOrder_SET::loadOwn() {
-  Check1->setChecked(text::readNumber(get("Trade", key("ShowPic"), "0")) == 1);
   Op2[get("Trade", key("ToMkg"), "0") == QStringLiteral("0") ? 0 : 1]->setChecked(true);
 }
 
 void frmDCusOrder_SET::saveOwn() {
-  put("Trade", key("ShowPic"), flagText(Check1->isChecked()));
   put("Trade", key("ToMkg"), Op2[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 

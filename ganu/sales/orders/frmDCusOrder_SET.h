@@ -17,8 +17,6 @@ class frmDCusOrder_SET : public documents::DocumentSettingsDialog {
  public:
   explicit frmDCusOrder_SET(QWidget* parent = nullptr);
 
-  QGroupBox* Frame3 = nullptr;  // "其他", hidden
-  QCheckBox* Check1 = nullptr;  // 顯示簡圖
   std::array<QRadioButton*, 2> Op2{};  // 0 manufacturing orders, 1 the production-control hand-over
 
  protected:

@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/sales/quotations/frmDQuote.h"
+#include "ganu/sales/quotations/frmDQuoteTP.h"
+#include "ganu/sales/quotations/frmDQuote_SET.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
@@ -315,6 +318,20 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
   {
+    // The quotation: both header tabs; the processing-cost calculator over a product of the route.
+    quotations::frmDQuote quote;
+    quote.show();
+    for (int tab = 0; tab < quote.SSTab1->count(); ++tab) {
+      quote.SSTab1->setCurrentIndex(tab);
+      check(&quote);
+    }
+    quotations::frmDQuoteTP calculator;
+    calculator.start(QStringLiteral("P1"), QStringLiteral("產品一"), 10, true);
+    calculator.show();
+    check(&calculator);
+  }
+  checkNew<quotations::frmDQuote_SET>();
+  {
     // The purchase return: both header tabs.
     purchasereturns::frmDIRtn purchaseReturn;
     purchaseReturn.show();
@@ -342,7 +359,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 88);
+  EXPECT_EQ(checked, 92);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

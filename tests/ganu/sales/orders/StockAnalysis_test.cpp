@@ -4,23 +4,13 @@
 #include <QPushButton>
 
 #include "ganu/core/ShortageAnalysis.h"
+#include "tests/support/RecordingShortageDialog.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
 
 namespace ganu::orders::ordertest {
 namespace {
 
-class RecordingShortageDialog : public ShortageDialog {
- public:
-  void setKind(const QString& k) override { kind = k; }
-  void setStockModeText(const QString& t) override { modeText = t; }
-  int showModal(int ks, int rows) override {
-    ksMode = ks;
-    rowCount = rows;
-    return 0;
-  }
-  QString kind, modeText;
-  int ksMode = -1, rowCount = -1;
-};
+using test::RecordingShortageDialog;
 
 TEST_F(OrderTest, TheStockAnalysisShowsTheLinesInTheOrdersStockModeAndChangesNothing) {
   session.gPrtLevel = 2;

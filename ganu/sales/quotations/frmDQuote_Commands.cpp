@@ -1,0 +1,93 @@
+// The quotation's commands beyond its own rows: printing (the A4 quotation or a document style), the composition
+// and stock analyses and the processing-cost calculator.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "ganu/core/BomExplosion.h"
+#include "ganu/core/Session.h"
+#include "ganu/print/reports/QuoteReport.h"
+#include "ganu/sales/quotations/QuoteStock.h"
+#include "ganu/sales/quotations/frmDQuote.h"
+#include "ganu/sales/quotations/frmDQuoteTP.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::quotations {
+
+namespace {
+
+const QString kQuoteKind = QStringLiteral("報價單");
+
+// The line the current grid row holds, or nothing (with the message of `title`) on the caption row or a row
+// without a code.
+bool lineChosen(const grid::FlexGrid& fa, const QString& text, const QString& title) {
+  const int row = fa.Row();
+  if (row >= 1 && !fa.TextMatrix(row, 1).isEmpty()) return true;
+  platform::inform(text, title);
+  return false;
+}
+
+}  // namespace
+
+print::reports::TradeDocPrint frmDQuote::quotePrint() const {
+  print::reports::TradeDocPrint doc = tradePrint(kQuoteKind, QStringLiteral("客戶"));
+  print::reports::TradeDocHeader& h = doc.header;
+  h.field7 = Txt[17]->text();
+  h.field8 = MBox_Imp[3]->text();
+  if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
+  h.paymentTerms = Comb[0]->currentText();
+  if (!Txt[19]->text().isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + Txt[19]->text();
+  return doc;
+}
+
+void frmDQuote::PrintQuote() {
+  Session& s = session();
+  // The A4 quotation's lines a page count only while this print runs.
+  struct LinesPerPageReset {
+    ~LinesPerPageReset() { session().gQuSmLines = 0; }
+  } reset;
+  PrintSteps steps;
+  steps.defaultPage = 2;
+  steps.feedMode = [&s] {
+    s.gQuSmLines = 0;
+    if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71", "0") != 1) return s.gPrintMode;
+    s.gQuSmLines = text::clampToInt<qint16>(documents::wholeSetting(QStringLiteral("Settings"), "QuSmLines", "14"));
+    return 4;  // the A4 quotation's feed
+  };
+  steps.build = [this] { return quotePrint(); };
+  steps.output = [&s](const print::reports::TradeDocPrint& doc) {
+    if (s.gQuSmLines != 0) print::reports::printQuotationDocument(doc);
+    else print::reports::printTradeDocument(doc);
+  };
+  printDocument(kQuoteKind, steps);
+}
+
+void frmDQuote::calculateProcessingCost() {
+  if (!lineChosen(*fa, QStringLiteral("請選擇要計算之產品項！"), QStringLiteral("產品加工計算"))) return;
+  const int row = fa->Row();
+  const auto calculator = costCalculator ? costCalculator : runProcessingCostCalculator;
+  const double quantity = fa->ValueMatrix(row, 4);
+  const std::optional<double> newPrice =
+      calculator(this, fa->TextMatrix(row, 1), fa->TextMatrix(row, 2), quantity, editing());
+  if (!newPrice) return;
+  const QString priceFormat = session().gPriceFmt;
+  fa->setTextMatrix(row, 6, grid::formatNumber(*newPrice, priceFormat));
+  fa->setTextMatrix(row, 7, grid::formatNumber(quantity * *newPrice, priceFormat));
+  RecalcTotals();
+}
+
+void frmDQuote::analyseComposition() {
+  if (!lineChosen(*fa, QStringLiteral("請選擇要分析之產品項！"), QStringLiteral("產品組成分析"))) return;
+  ExplodeBom(fa->TextMatrix(fa->Row(), 1), fa->TextMatrix(fa->Row(), 2), 1);
+}
+
+void frmDQuote::analyseStock() {
+  AnalyzeQuotationStock(lineMap()->lineSource(8));
+  TxtFind->setFocus();
+}
+
+}  // namespace ganu::quotations
