@@ -34,14 +34,8 @@ const documents::ColumnWidthSetting& widthSetting() {
 
 }  // namespace
 
-frmDCusOrder::Parameters frmDCusOrder::parametersOfOrder() {
-  Parameters p = tradeParameters(22, QStringLiteral("訂貨單"), QStringLiteral("訂貨管理"), &Session::gConnSubTrade,
-                                 QStringLiteral("OrdANum"));
-  p.heightTwips = 8145;
-  return p;
-}
-
-frmDCusOrder::frmDCusOrder(QWidget* parent) : DocumentWindow(parametersOfOrder(), parent) {
+frmDCusOrder::frmDCusOrder(QWidget* parent)
+    : SalesDocumentWindow({22, "訂貨單", "訂貨管理", "OrdANum", 8145, "成本"}, parent) {
   setObjectName(QStringLiteral("frmDCusOrder"));
   useSettingsDialog<frmDCusOrder_SET>();
   settings_ = LoadOrderSettings();
@@ -57,27 +51,13 @@ frmDCusOrder::~frmDCusOrder() = default;
 
 QWidget* frmDCusOrder::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  const auto command = [&](const char* name, int top, const char* caption) {
-    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(9700, top, 1300, 360), QString::fromUtf8(caption));
-  };
-  // Row 1: number, order date, maker.
-  placeNumberRow(page, "訂單編號：", "訂單日期：");
-  // Rows 2 and 3: customer, salesperson, department; the production and delivery conversions beside them.
-  placePartnerRows(page);
-  Command1 = command("Command1", 450, "轉製令單");
-  Command2 = command("Command2", 830, "批轉出貨");
-  // Row 4: the customer's order number, billing date, the note's label, the stock analysis.
-  placeLabel(page, "客戶單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
-  Command3 = command("Command3", 1210, "產品分析");
-  // Row 5: currency and rate, promised date, the note box.
-  placeCurrencyRow(page, 1610);
-  placeLabel(page, "預交日期：", 3450, 1610);
-  placeDateBox(page, 3, 4550, 1610);
-  placeNoteBox(page);
+  // The production and delivery conversions beside the partner rows, the stock analysis under them.
+  const std::vector<QPushButton*> commands = placeSalesBasicPage(
+      page, "訂單編號：", "訂單日期：", "客戶單號：",
+      {{"Command1", "轉製令單"}, {"Command2", "批轉出貨"}, {"Command3", "產品分析"}});
+  Command1 = commands[0];
+  Command2 = commands[1];
+  Command3 = commands[2];
   return page;
 }
 
@@ -115,12 +95,7 @@ void frmDCusOrder::buildLines() {
   columns.other = -1;
   columns.note = 13;
   columns.record = -1;
-  documents::LineContext context;
-  context.pickKind = QStringLiteral("訂貨");
-  context.documentTable = QStringLiteral("訂貨單");
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[17]->text(); };
-  setDocumentLines(lines, columns, context);
+  setSalesLines(lines, columns, "訂貨", Txt[17]);
   // A mark typed into the shown column is the one the save stores.
   fa->onAfterEdit = [this, afterEdit = fa->onAfterEdit](int row, int col) {
     if (col == 12) fa->setTextMatrix(row, kStoredMark, fa->TextMatrix(row, 12));
@@ -129,28 +104,17 @@ void frmDCusOrder::buildLines() {
 }
 
 void frmDCusOrder::mapFields() {
-  fields_ = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0},  {"廠商編號", 1}, {"廠商名稱", 2}, {"製單員", 4},
-                                               {"業務員", 5}, {"部門", 6},     {"客戶單號", 3}, {"批轉來源", 16},
-                                               {"備註", 18},  {"匯率", 20}};
-  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
+  fields_ = &mapSalesFields({{"編號", 0}, {"廠商編號", 1}, {"廠商名稱", 2}, {"製單員", 4}, {"業務員", 5}, {"部門", 6},
+                             {"客戶單號", 3}, {"批轉來源", 16}, {"備註", 18}, {"匯率", 20}});
   fields_->add({QStringLiteral("批轉單號"), Txt[17], FieldKind::Text, {}, FieldAccess::Locked});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
   // The partial-delivery box keeps the tick of the order shown before when a new order starts.
   fields_->add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  mapTaxAndStockMode(*fields_);
-  setFieldMap(fields_);
+  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
 }
 
 void frmDCusOrder::wireHeader() {
-  wireTradeHeader(QStringLiteral("客戶"));
-  enterThroughDiscount();
-  for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
+  wireSalesHeader();
+  setBrowseOnlyCommands({Command1, Command2, Command3});
   addEditOnly(Chk[0]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
@@ -186,29 +150,12 @@ void frmDCusOrder::showProductionColumn(int row) {
   fa->setTextMatrix(row, 12, shown);
 }
 
-double frmDCusOrder::totalsTaxRate() const { return session().gTaxRateIn; }
-
 // --- Record steps -------------------------------------------------------------------------------------------------
 
 void frmDCusOrder::prepareNewRecord() {
+  SalesDocumentWindow::prepareNewRecord();
   const Filling quiet(*this);
-  DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
   Comb[2]->setCurrentIndex(settings_.stockMode);
-}
-
-bool frmDCusOrder::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
-
-std::optional<records::RecordPostings> frmDCusOrder::planSave() {
-  if (!checkTypedNumberFree()) return std::nullopt;
-  records::RecordPostings postings;
-  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
-  return postings;
-}
-
-void frmDCusOrder::writeRecord(db::Snapshot& records, SaveRun& run) {
-  DocumentWindow::writeRecord(records, run);
-  storeNumberLength(records, settings_.autoNumber);
 }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/orders/OrderSettings.h"
 #include "ganu/sales/orders/ProductionHandOver.h"
 
@@ -16,7 +16,7 @@ namespace ganu::orders {
 // number, the planned and promised dates and the partial-delivery box, the line grid of fourteen columns, the
 // totals with the purchase tax rate, and the order's own commands: the conversion into manufacturing orders and
 // the stock analysis. An order moves no stock and posts no voucher.
-class frmDCusOrder : public documents::DocumentWindow {
+class frmDCusOrder : public documents::SalesDocumentWindow {
   Q_OBJECT
 
  public:
@@ -26,7 +26,6 @@ class frmDCusOrder : public documents::DocumentWindow {
   // Lays the grid out anew, empty.
   void ResetLineGrid();
   const OrderSettings& settings() const { return settings_; }
-  static Parameters parametersOfOrder();
   // The production-control hand-over of the order on display: HandOverToProduction unless a test replaces it.
   std::function<void(QWidget* parent, const QString& orderNo)> handOverToProduction;
   // Hands the stored order over to the production program's database and shows its lines' new marks.
@@ -39,26 +38,19 @@ class frmDCusOrder : public documents::DocumentWindow {
   // The print key: the print options, the print feed from the lines, the order's style.
   void PrintOrder();
 
-  std::array<QLineEdit*, 21> Txt{};  // Txt(19) belongs to no column
   std::array<QCheckBox*, 1> Chk{};   // 分批交
   QPushButton* Command1 = nullptr;   // 轉製令單
   QPushButton* Command2 = nullptr;   // 批轉出貨
   QPushButton* Command3 = nullptr;   // 產品分析
 
  protected:
-  // The save: its checks, the typed number's check, the row with Nu; an order moves no stock and posts nothing.
-  bool validateSave() override;
-  std::optional<records::RecordPostings> planSave() override;
-  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  bool numbersAutomatically() const override { return settings_.autoNumber; }
 
   // Modes and the other keys.
   void prepareNewRecord() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
-  // Orders are taxed at the purchase rate gTaxRateIn.
-  double totalsTaxRate() const override;
 
   // The form: the fields and the header's own Enter steps, then the pages and the lines.
   void mapFields() override;

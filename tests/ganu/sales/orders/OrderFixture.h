@@ -1,6 +1,6 @@
 #pragma once
-// A customer-order window over the test's files: customers, products with stock, bills of materials and routes,
-// and helpers that store an order, put lines into the grid and read back what a save or a conversion writes.
+// A customer-order window over the shared sales-document files (customer C1, products A to D), with helpers that
+// store an order, put lines into the grid and read back what a save or a conversion writes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,9 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/GridTexts.h"
-#include "tests/support/OpenedWindows.h"
-#include "tests/support/RecordFixture.h"
-#include "tests/support/RowTexts.h"
+#include "tests/support/SalesDocumentFixture.h"
 
 namespace ganu::orders::ordertest {
 
@@ -22,31 +20,8 @@ namespace keys = records::keys;
 
 using Line = ganu::test::TradeLine;
 
-class OrderTest : public ganu::test::DocumentTest {
+class OrderTest : public ganu::test::SalesDocumentTest<frmDCusOrder> {
  protected:
-  OrderTest() {
-    session.gPrtNoLabel = QStringLiteral("產品編號");
-    session.gPrtNaLabel = QStringLiteral("品名規格");
-    session.gTaxRateIn = 0.05;
-    session.gTaxRateOut = 0.10;  // never the order's: a total taxed at 10 % shows the wrong rate was taken
-    session.gDefTax = 2;
-    session.gQtyFmt = QStringLiteral("0");
-    session.gPriceFmt = QStringLiteral("0");
-    session.gAmtFmt = QStringLiteral("0");
-    for (const char* code : {"A", "B", "C", "D"}) addProduct(QString::fromUtf8(code), 100);
-    session.gConnMaster->execute(QStringLiteral(
-        "INSERT INTO 客戶 (編號, 名稱, 連絡人, 連絡電話, 公司地址, 折扣率) VALUES "
-        "('C1', '甲公司', '陳一', '02-1234', '台北市', 100)"));
-  }
-  ~OrderTest() override { closeWindows(); }
-
-  void closeWindows() { windows_.close(); }
-
-  // The window shown and active; the product-creation dialog of its saves answers nothing.
-  frmDCusOrder* open() {
-    return windows_.open([](frmDCusOrder& w) { w.addProductsDialog = [](QWidget*) {}; });
-  }
-
   // A stored order of C1 with lines of the given codes, quantities and line numbers.
   void storeOrder(const QString& number, const std::vector<std::pair<QString, double>>& lines,
                   const std::vector<int>& lineNos = {}) {
@@ -78,10 +53,6 @@ class OrderTest : public ganu::test::DocumentTest {
     return w;
   }
 
-  static bool browsing(frmDCusOrder* w) { return w->mode() == records::RecordMode::Browse; }
-
- private:
-  ganu::test::OpenedWindows<frmDCusOrder> windows_;
 };
 
 }  // namespace ganu::orders::ordertest

@@ -26,20 +26,7 @@ using test::typeCell;
 using test::typeText;
 
 TEST_F(OrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndTheCashReceived) {
-  struct Case {
-    int taxMode;
-    const char* format;
-    double lineSum;
-    const char* rate;
-    const char* allowance;
-    const char* cash;
-    const char* discount;
-    const char* subtotal;
-    const char* tax;
-    const char* total;
-    const char* receivable;
-  };
-  const Case cases[] = {
+  expectTotals({
       {1, "0", 1050, "100", "0", "0", "0", "1000", "50", "1050", "1050"},               // included
       {2, "0", 1001, "100", "0", "0", "0", "1001", "50", "1051", "1051"},               // added, whole
       {2, "0.00", 1001, "100", "0", "0", "0.00", "1001.00", "50.05", "1051.05", "1051.05"},
@@ -50,23 +37,8 @@ TEST_F(OrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndTheCashRece
       {0, "0.00", 1000, "95", "100", "0", "50.00", "850.00", "0.00", "850.00", "850.00"},
       {0, "0", 1000, "-1", "0", "0", "1010", "-10", "0", "-10", "-10"},                 // stepped below 0
       {1, "0", 1050, "100", "0", "300", "0", "1000", "50", "1050", "750"},               // cash received
-  };
+  });
   frmDCusOrder* w = newOrder({{QStringLiteral("A"), 1, 0}});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.taxMode << " " << c.format << " " << c.lineSum << " " << c.rate);
-    session.gAmtFmt = QString::fromUtf8(c.format);
-    putLines(w, {{QStringLiteral("A"), 1, c.lineSum}});
-    w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
-    w->Txt[14]->setText(QString::fromUtf8(c.cash));
-    EXPECT_EQ(w->Txt[8]->text(), c.discount);
-    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);
-    EXPECT_EQ(w->Txt[15]->text(), c.receivable);
-    w->Txt[14]->setText(QStringLiteral("0"));
-  }
   // The receivable typed gives the cash received back: 1050 receivable of 1050 leaves nothing received.
   session.gAmtFmt = QStringLiteral("0");
   putLines(w, {{QStringLiteral("A"), 1, 1050}});
