@@ -338,6 +338,9 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_TRUE(w->Command1->isEnabled());
   EXPECT_TRUE(w->Txt[19]->isReadOnly());  // the statement stamp is never typed
   EXPECT_TRUE(w->Txt[0]->isReadOnly());   // an automatic number
+  w->Command1->click();                   // the receipt import needs the supplier first
+  EXPECT_EQ(prompter->last().text, "請先輸入廠商(客戶)資料！");
+  EXPECT_EQ(prompter->last().title, "進貨單轉入");
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->statusText(2), "無資料");
 }
