@@ -21,6 +21,7 @@
 #include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
+#include "ganu/purchase/returns/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   ganu::requisitions::registerWindows();
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
+  ganu::purchasereturns::registerWindows();
   ganu::shell::registerWindows();
 
   try {

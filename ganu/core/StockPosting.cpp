@@ -34,8 +34,10 @@ void requireStockMode(int Ts) {
   if (Ts < 0 || Ts > 2) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確"));
 }
 
-// Goods receipts convert their line quantities to base units when the unit option is on.
-bool convertsUnits(const QString& table) { return table == QStringLiteral("進貨單") && session().gImpUnitCs == 1; }
+// Goods receipts and purchase returns convert their line quantities to base units when the unit option is on.
+bool convertsUnits(const QString& table) {
+  return (table == QStringLiteral("進貨單") || table == QStringLiteral("進退單")) && session().gImpUnitCs == 1;
+}
 
 double inBaseUnits(const QString& code, const QString& unit, double quantity) {
   const double factor = GetUnitFactor(code, unit);
@@ -237,10 +239,10 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
   db::Connection& db = docTableDb(table);
   // What says that the stored document moved stock, and its stock mode: an outsourced delivery moves the
   // material sent with the job (帶料) in its own mode; an outsourced receipt what its window posted (狀況), products
-  // only; every other document its 狀況 in its mode.
+  // only, as a purchase return its lines; every other document its 狀況 in its mode.
   QString flags = QStringLiteral("狀況, Ts");
   if (table == QStringLiteral("委出單")) flags = QStringLiteral("帶料, Ts");
-  else if (table == QStringLiteral("委入單")) flags = QStringLiteral("狀況, 0");
+  else if (table == QStringLiteral("委入單") || table == QStringLiteral("進退單")) flags = QStringLiteral("狀況, 0");
   const db::Recordset header = db.query(
       QStringLiteral("SELECT ") + flags +
           QStringLiteral(" FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
@@ -248,7 +250,7 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
   if (header.isEmpty() || NzNum(header.value(0, 0)) == 0) return plan;
   const int mode = text::clampToInt<int>(NzNum(header.value(0, 1)));
 
-  // Goods receipts take their stored lines in base units as their posting and their delete do; other documents
+  // Goods receipts and returns take their stored lines in base units as their posting and their delete do; other documents
   // take the stored quantities as they are.
   const bool convert = convertsUnits(table);
   const db::Recordset lines =

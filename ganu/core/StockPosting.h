@@ -98,7 +98,7 @@ void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& cod
 // The posting of a save, right after AnalyzeStockShortage ran on the same lines with the same Ts: the
 // specification lines' variants, and from 產品分析 the lines (Ts 0), the components (Ts 1) or both (Ts 2); the
 // document's component rows are replaced by the components moved. Line quantities of a goods receipt (進貨單)
-// are converted to base units by GetUnitFactor when gImpUnitCs is 1 (a factor of 0 converts nothing); recorded
+// or a purchase return (進退單) are converted to base units by GetUnitFactor when gImpUnitCs is 1 (a factor of 0 converts nothing); recorded
 // component quantities never are. An analysis whose lines are not the document's lines (another explosion ran
 // in between) raises RuntimeError 5, so that nothing is posted that the reversal could not undo.
 StockPlan PostDocStockFromAnalysis(const LineSource& lines, Sign sign, const QString& table, int Ts,

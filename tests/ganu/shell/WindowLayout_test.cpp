@@ -84,6 +84,8 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
@@ -329,6 +331,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&calculator);
   }
   checkNew<quotations::frmDQuote_SET>();
+  {
+    // The purchase return: both header tabs.
+    purchasereturns::frmDIRtn purchaseReturn;
+    purchaseReturn.show();
+    for (int tab = 0; tab < purchaseReturn.SSTab1->count(); ++tab) {
+      purchaseReturn.SSTab1->setCurrentIndex(tab);
+      check(&purchaseReturn);
+    }
+  }
+  checkNew<purchasereturns::frmDIRtn_SET>();
   checkNew<documents::frmDDPsAm>();
   {
     // The print preview over a page with the users window's printout.
@@ -347,7 +359,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 89);
+  EXPECT_EQ(checked, 92);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,14 @@
+#include "ganu/purchase/returns/Windows.h"
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtn_SET.h"
+
+namespace ganu::purchasereturns {
+
+void registerWindows() {
+  registerWindow(QStringLiteral("frmDIRtn"), [] { return new frmDIRtn; });
+  registerWindow(QStringLiteral("frmDIRtn_SET"), [] { return new frmDIRtn_SET; });
+}
+
+}  // namespace ganu::purchasereturns

@@ -1,0 +1,255 @@
+#include "ganu/purchase/returns/frmDIRtn.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/purchase/returns/frmDIRtn_SET.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::purchasereturns {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::RecordMode;
+
+namespace {
+
+const QString kReturn = QStringLiteral("進退單");
+
+// The remembered widths of grid columns 1 to 10.
+const documents::ColumnWidthSetting& widthSetting() {
+  static const documents::ColumnWidthSetting setting{QStringLiteral("Trade"), QStringLiteral("IRtnLWs"),
+                                                     QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,2200,1000,"),
+                                                     10};
+  return setting;
+}
+
+}  // namespace
+
+frmDIRtn::Parameters frmDIRtn::parametersOfReturn() {
+  Parameters p = tradeParameters(37, kReturn, QStringLiteral("進貨退出管理"), &Session::gConnTrade,
+                                 QStringLiteral("IRtnANum"));
+  p.stockSign = Sign::Minus;  // the goods leave the stock
+  // A return moves its lines only and records no component rows.
+  p.storedStock = [](const QString& number, Sign sign) { return RepostStoredDocStock(number, sign, kReturn); };
+  return p;
+}
+
+frmDIRtn::frmDIRtn(QWidget* parent) : DocumentWindow(parametersOfReturn(), parent) {
+  setObjectName(QStringLiteral("frmDIRtn"));
+  useSettingsDialog<frmDIRtn_SET>();
+  settings_ = LoadReturnSettings();
+  setColumnWidths(widthSetting(), QStringLiteral("IRtnLW"));
+  buildTradeForm(Txt, 6720);
+}
+
+frmDIRtn::~frmDIRtn() = default;
+
+// --- Layout -------------------------------------------------------------------------------------------------------
+
+QWidget* frmDIRtn::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  // Row 1: number, return date, maker, the stock box.
+  placeNumberRow(page, "進貨單號：", "進貨日期：");
+  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("入庫"));
+  // Rows 2 and 3: supplier, salesperson, department; the voucher and outsourced boxes beside them.
+  placePartnerRows(page);
+  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
+  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("委外進貨"));
+  // Row 4: link number, billing date, the note's label.
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2200);
+  placeLabel(page, "請款日期：", 3450, 1230);
+  placeDateBox(page, 1, 4550, 1230);
+  placeLabel(page, "單據附註：", 7100, 1230);
+  // Row 5: currency and rate, the receipt import, the note box.
+  placeCurrencyRow(page, 1610);
+  Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(3450, 1590, 1900, 370), QStringLiteral("進貨單轉入"));
+  placeNoteBox(page);
+  return page;
+}
+
+QWidget* frmDIRtn::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  const char* boxes[] = {"發票號碼：", "支票號碼：", "對帳單號："};
+  const int numbers[] = {16, 17, 19};
+  for (int i = 0; i < 3; ++i) {
+    placeLabel(page, boxes[i], 120, 90 + 380 * i);
+    placeBox(page, numbers[i], 1220, 90 + 380 * i, 1500);
+  }
+  placePaymentList(page, 1220, 1230);
+  placeLabel(page, "發票日期：", 2900, 90);
+  placeDateBox(page, 2, 4000, 90);
+  placeLabel(page, "付款日期：", 2900, 470);
+  placeDateBox(page, 3, 4000, 470);
+  placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
+  return page;
+}
+
+void frmDIRtn::buildLines() {
+  placeLinesFrame(QStringLiteral("進貨退出單明細 (F4)"), 3375);
+  records::LineMap& lines = setTradeLines({&Session::gConnTrade, QStringLiteral("進退單明細")},
+                                          {{kReceiptNo, QStringLiteral("單號")}, {kNote, QStringLiteral("明細備註")}});
+  lines.layout = [this] { ResetLineGrid(); };
+  documents::LineColumns columns;
+  columns.link = kReceiptNo;
+  columns.other = -1;
+  columns.note = kNote;
+  columns.record = -1;
+  documents::LineContext context;
+  context.pickKind = QStringLiteral("進退");
+  context.documentTable = QStringLiteral("進貨單");  // the history price comes from the goods receipts
+  context.partner = [this] { return Txt[1]->text(); };
+  context.sourceLink = [this] { return Txt[3]->text(); };
+  setDocumentLines(lines, columns, context);
+}
+
+void frmDIRtn::mapFields() {
+  fields_ = new records::FieldMap(this);
+  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
+  for (int i = 0; i < 7; ++i) fields_->add({QString::fromUtf8(texts[i]), Txt[size_t(i)]});
+  fields_->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields_);
+  fields_->add({QStringLiteral("發票號碼"), Txt[16]});
+  fields_->add({QStringLiteral("支票號碼"), Txt[17]});
+  fields_->add({QStringLiteral("備註"), Txt[18]});
+  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {}, FieldAccess::Locked});
+  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
+  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields_->add({QStringLiteral("付款方式"), Comb[0]});
+  const char* flags[] = {"狀況", "委外", "拋轉傳票"};
+  for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[size_t(i)], FieldKind::Flag});
+  fields_->add({QStringLiteral("幣別"), Comb[1]});
+  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  setFieldMap(fields_);
+}
+
+void frmDIRtn::wireHeader() {
+  wireTradeHeader(QStringLiteral("廠商"));
+  // The note and the first two money boxes walk on to the next box.
+  setEnter(Txt7, Txt[8]);
+  setEnter(Txt[8], Txt[9]);
+  setEnter(Txt[9], Txt[10]);
+  // 進貨單轉入: the receipt-line dialog, once registered as frmDIRtnIm, fills the lines from the current row.
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
+}
+
+void frmDIRtn::ResetLineGrid() {
+  std::vector<documents::GridColumnLayout> columns{{QStringLiteral("單號")}, {QStringLiteral("備註")}};
+  layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
+  fa->setColComboList(kReceiptNo, QStringLiteral("..."));
+  fa->setColComboList(kUnit, session().gUnitList);
+}
+
+double frmDIRtn::totalsTaxRate() const { return session().gTaxRateIn; }
+
+// --- Record steps -------------------------------------------------------------------------------------------------
+
+void frmDIRtn::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  Txt[4]->setText(session().gUserName);
+  Txt[19]->setText(QStringLiteral("未入帳"));
+  Chk[0]->setChecked(settings_.stockDefault);
+  Chk[2]->setChecked(session().gCTmA == 1);
+}
+
+void frmDIRtn::applyModeEditability(RecordMode m) {
+  DocumentWindow::applyModeEditability(m);
+  const bool edit = m != RecordMode::Browse;
+  Command1->setEnabled(edit);
+  for (QCheckBox* box : Chk) box->setEnabled(edit);
+}
+
+// --- Save: checks, questions, then one run --------------------------------------------------------------------
+
+bool frmDIRtn::validateSave() {
+  if (!checkNumberFilled()) return false;
+  if (!checkPartnerOnSave()) return false;
+  if (!checkLineCodes()) return false;
+  offerMissingProducts(QStringLiteral("成本"));
+  return true;
+}
+
+std::optional<records::RecordPostings> frmDIRtn::planSave() {
+  if (!checkTypedNumberFree()) return std::nullopt;
+  records::RecordPostings postings;
+  // The stock box and the voucher box are read now; the questions come before the run.
+  std::optional<VoucherPlan> voucher = planTradeVoucher(
+      Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
+      [this] {
+        recordController().redrawTakenNumber();
+        return voucherSource();
+      });
+  voucherPosted_ = voucher && voucher->result == 1;
+  postings.voucher = std::move(voucher);
+  // A corrected number takes the return's voucher along.
+  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+    addFile(postings.files, &Session::gConnAcct);
+  if (Chk[0]->isChecked()) {
+    useUnitOption();
+    postings.stock = PostGridStock(lineMap()->lineSource(kNewStock), Sign::Minus, kReturn, 0, Txt[0]->text());
+  }
+  if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
+  return postings;
+}
+
+void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
+  const QString stored = lockedNumber();
+  DocumentWindow::writeRecord(records, run);
+  storeNumberLength(records, settings_.autoNumber);
+  // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
+  records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
+  if (!stored.isEmpty() && stored.compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+    MoveSourceVouchers(run, kReturn + QStringLiteral(":") + stored, voucherSource(), session().gCompanyNo);
+}
+
+void frmDIRtn::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
+
+bool frmDIRtn::confirmEdit() {
+  useUnitOption();
+  return true;
+}
+
+QString frmDIRtn::voucherSource() const { return kReturn + QStringLiteral(":") + Txt[0]->text(); }
+
+// --- Delete: the return with its lines and its unreviewed voucher -------------------------------------------------
+
+records::RecordPostings frmDIRtn::planDelete(const QString&) {
+  records::RecordPostings postings;
+  addFile(postings.files, &Session::gConnAcct);
+  useUnitOption();
+  return postings;
+}
+
+void frmDIRtn::deleteDetails(SaveRun& run, const QString& key) {
+  RemoveSourceVouchers(run, kReturn + QStringLiteral(":") + key, session().gCompanyNo);
+}
+
+std::optional<QString> frmDIRtn::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DIRtnFind")); }
+
+void frmDIRtn::reloadSettings() {
+  settings_ = LoadReturnSettings();
+  documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
+  rules.historyPrice = settings_.historyPrice;
+  rules.pickCost = true;
+}
+
+void frmDIRtn::PrintReturn() {
+  printTradeDocument(kReturn, [this] { return tradePrint(kReturn, QStringLiteral("廠商")); });
+}
+
+}  // namespace ganu::purchasereturns
