@@ -148,16 +148,23 @@ QStringList writtenRows(const Document& d) {
 
 bench::StockList stockOfProducts() { return bench::stockOfProducts(*folder->current().gConnMaster); }
 
-// No document, voucher or invoice, the stock as before; outside the timing, the same after either side.
+// No document, voucher or invoice, the stock as before; outside the timing, the same after either side. The run
+// holds only the files the document's own save holds: a file attached here and not by the save would be detached
+// at the start of the timed save, which then prepares every statement of its file again - work that saving one
+// document after another never does.
 void restoreBefore(const Document& d) {
   Session& s = folder->current();
-  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster, &Session::gConnAcct, &Session::gConnStmt}, [&](SaveRun& run) {
+  std::vector<ConnectionMember> files = {&Session::gConnMaster, &Session::gConnAcct};
+  if (d.invoice) files.push_back(&Session::gConnStmt);
+  inSaveRun(&Session::gConnTrade, files, [&](SaveRun& run) {
     for (const QString& suffix : {QStringLiteral("明細組件"), QStringLiteral("明細"), QString()})
       run.execute(QStringLiteral("DELETE FROM ") + d.kind + suffix);
     run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")));
     run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票明細")));
-    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
-    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單明細")));
+    if (d.invoice) {
+      run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單")));
+      run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnStmt, QStringLiteral("發票單明細")));
+    }
     db::Statement update = run.prepare(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
                                        QStringLiteral(" SET 庫存 = ? WHERE 編號 = ?"));
     for (const auto& [code, stock] : g_stockBefore) {
