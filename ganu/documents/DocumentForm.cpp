@@ -1,6 +1,7 @@
 // The parts of a trade document's form that every document lays out alike: labels, boxes and date boxes at twip
 // positions, the totals frame, the money fields, the line grid's empty layout, the tall-window rearrangement and
 // the remembered column widths.
+#include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -212,9 +213,9 @@ QWidget* DocumentWindow::newPage(const char* name) {
   return page;
 }
 
-void DocumentWindow::placeLinkRow(QWidget* page) {
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
+void DocumentWindow::placeLinkRow(QWidget* page, const char* box3Label, int box3Width) {
+  placeLabel(page, box3Label, 120, 1230);
+  placeBox(page, 3, 1100, 1230, box3Width);
   placeLabel(page, "請款日期：", 3450, 1230);
   placeDateBox(page, 1, 4550, 1230);
   placeLabel(page, "單據附註：", 7100, 1230);
@@ -400,8 +401,33 @@ void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
     fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
 }
 
+void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks, records::FieldAccess statement,
+                                     const std::array<QCheckBox*, 3>& flags) const {
+  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
+  for (int i = 0; i < 7; ++i) fields.add({QString::fromUtf8(texts[i]), txt_[size_t(i)]});
+  fields.add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(fields);
+  fields.add({QStringLiteral("發票號碼"), txt_[16]});
+  fields.add({QStringLiteral("支票號碼"), txt_[17]});
+  fields.add({QStringLiteral("備註"), remarks});
+  fields.add({QStringLiteral("對帳單號"), txt_[19], FieldKind::Text, {}, statement});
+  fields.add({QStringLiteral("匯率"), txt_[20], FieldKind::Number});
+  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
+  for (int i = 0; i < 4; ++i) fields.add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields.add({QStringLiteral("付款方式"), Comb[0]});
+  const char* flagColumns[] = {"狀況", "委外", "拋轉傳票"};
+  for (int i = 0; i < 3; ++i)
+    if (flags[size_t(i)]) fields.add({QString::fromUtf8(flagColumns[i]), flags[size_t(i)], FieldKind::Flag});
+  fields.add({QStringLiteral("幣別"), Comb[1]});
+  fields.add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+}
+
 void DocumentWindow::mapTaxAndStockMode(records::FieldMap& fields) const {
   fields.add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  mapStockMode(fields);
+}
+
+void DocumentWindow::mapStockMode(records::FieldMap& fields) const {
   fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, records::FieldAccess::Edit, true});
 }
 

@@ -31,6 +31,8 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
+class QCheckBox;
+
 namespace ganu::documents {
 
 // The money boxes of a document's totals frame and its tax option.
@@ -266,8 +268,8 @@ class DocumentWindow : public records::RecordWindow {
   static QWidget* newPage(const char* name);
   // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
-  // The fourth row of the first page: "批轉單號：" Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
-  void placeLinkRow(QWidget* page);
+  // The fourth row of the first page: `box3Label` with Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
+  void placeLinkRow(QWidget* page, const char* box3Label = "批轉單號：", int box3Width = 2400);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);
@@ -304,6 +306,14 @@ class DocumentWindow : public records::RecordWindow {
   void mapMoneyFields(records::FieldMap& fields) const;
   // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
   void mapTaxAndStockMode(records::FieldMap& fields) const;
+  // The stock mode Ts in Comb(2), kept when the form is cleared.
+  void mapStockMode(records::FieldMap& fields) const;
+  // The header of a document that is billed, paid and stamped by statements (delivery note, returns, goods receipt):
+  // Txt(0) .. Txt(6), the note, the money boxes, 發票號碼 Txt(16), 支票號碼 Txt(17), 備註 `remarks`, 對帳單號 Txt(19)
+  // with `statement` access, 匯率 Txt(20), the four dates, payment, the flags 狀況 / 委外 / 拋轉傳票 (a null box is not
+  // mapped), currency and the tax kind.
+  void mapLedgerHeader(records::FieldMap& fields, QObject* remarks, records::FieldAccess statement,
+                       const std::array<QCheckBox*, 3>& flags) const;
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,

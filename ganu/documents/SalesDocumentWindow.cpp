@@ -53,11 +53,7 @@ std::vector<QPushButton*> SalesDocumentWindow::placeSalesBasicPage(
     std::initializer_list<std::pair<const char*, const char*>> commands) {
   placeNumberRow(page, numberLabel, dateLabel);
   placePartnerRows(page);
-  placeLabel(page, box3Label, 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
+  placeLinkRow(page, box3Label, 2200);
   placeCurrencyRow(page, 1610);
   placeLabel(page, "預交日期：", 3450, 1610);
   placeDateBox(page, 3, 4550, 1610);

@@ -67,11 +67,7 @@ QWidget* frmDIMP::buildBasicPage() {
   Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
   Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("驗收進貨"));
   // Row 4: source link, billing date, the note's label, the requisition import.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
+  placeLinkRow(page);
   Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 1210, 1300, 360), QStringLiteral("驗收進貨"));
   Command4->setToolTip(QStringLiteral("匯入請採驗單資料"));
   // Row 5: currency and rate, stock analysis, the note box.
@@ -118,22 +114,8 @@ void frmDIMP::buildLines() {
 
 void frmDIMP::mapFields() {
   fields_ = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0},     {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
-                                               {"製單員", 4},   {"業務員", 5},   {"部門", 6},     {"發票號碼", 16},
-                                               {"支票號碼", 17}, {"備註", 18}};
-  for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {}, FieldAccess::Locked});
-  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
-  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  const char* flags[] = {"狀況", "委外", "拋轉傳票"};
-  for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[size_t(i)], FieldKind::Flag});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  mapLedgerHeader(*fields_, Txt[18], FieldAccess::Locked, Chk);
+  mapStockMode(*fields_);
   setFieldMap(fields_);
 }
 

@@ -68,11 +68,7 @@ QWidget* frmDIRtn::buildBasicPage() {
   Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
   Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("委外進貨"));
   // Row 4: link number, billing date, the note's label.
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2200);
-  placeLabel(page, "請款日期：", 3450, 1230);
-  placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
+  placeLinkRow(page, "批轉單號：", 2200);
   // Row 5: currency and rate, the receipt import, the note box.
   placeCurrencyRow(page, 1610);
   Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(3450, 1590, 1900, 370), QStringLiteral("進貨單轉入"));
@@ -117,22 +113,7 @@ void frmDIRtn::buildLines() {
 
 void frmDIRtn::mapFields() {
   fields_ = new records::FieldMap(this);
-  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
-  for (int i = 0; i < 7; ++i) fields_->add({QString::fromUtf8(texts[i]), Txt[size_t(i)]});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  fields_->add({QStringLiteral("發票號碼"), Txt[16]});
-  fields_->add({QStringLiteral("支票號碼"), Txt[17]});
-  fields_->add({QStringLiteral("備註"), Txt[18]});
-  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {}, FieldAccess::Locked});
-  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
-  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  const char* flags[] = {"狀況", "委外", "拋轉傳票"};
-  for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[size_t(i)], FieldKind::Flag});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  mapLedgerHeader(*fields_, Txt[18], FieldAccess::Locked, Chk);
   setFieldMap(fields_);
 }
 

@@ -139,24 +139,10 @@ void frmDDvr::buildLines() {
 
 void frmDDvr::mapFields() {
   fields_ = new records::FieldMap(this);
-  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
-  for (int i = 0; i < 7; ++i) fields_->add({QString::fromUtf8(texts[i]), Txt[i]});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  fields_->add({QStringLiteral("發票號碼"), Txt[16]});
-  fields_->add({QStringLiteral("支票號碼"), Txt[17]});
-  fields_->add({QStringLiteral("備註"), Txt18});
-  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {}, FieldAccess::Locked});
-  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  mapLedgerHeader(*fields_, Txt18, FieldAccess::Locked, Chk);
   fields_->add({QStringLiteral("送貨地址"), Txt[21]});
   fields_->add({QStringLiteral("收貨人"), Txt[22]});
-  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[i], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  const char* flags[] = {"狀況", "委外", "拋轉傳票"};
-  for (int i = 0; i < 3; ++i) fields_->add({QString::fromUtf8(flags[i]), Chk[i], FieldKind::Flag});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
-  mapTaxAndStockMode(*fields_);
+  mapStockMode(*fields_);
   setFieldMap(fields_);
 }
 

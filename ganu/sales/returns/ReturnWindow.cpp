@@ -112,25 +112,10 @@ void ReturnWindow::buildLines() {
 
 void ReturnWindow::mapFields() {
   fields_ = new records::FieldMap(this);
-  const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
-  for (int i = 0; i < 7; ++i) fields_->add({QString::fromUtf8(texts[i]), Txt[size_t(i)]});
-  fields_->add({QStringLiteral("單據附註"), Txt7});
-  mapMoneyFields(*fields_);
-  fields_->add({QStringLiteral("發票號碼"), Txt[16]});
-  fields_->add({QStringLiteral("支票號碼"), Txt[17]});
-  fields_->add({QStringLiteral("備註"), Txt[18]});
-  // The statement stamp is the statements' to set, unless the kind lets the user type it.
-  fields_->add({QStringLiteral("對帳單號"), Txt[19], FieldKind::Text, {},
-                kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked});
-  fields_->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
-  const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
-  for (int i = 0; i < 4; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
-  fields_->add({QStringLiteral("付款方式"), Comb[0]});
-  fields_->add({QStringLiteral("狀況"), Chk[0], FieldKind::Flag});
-  if (kind_.outsourcedFlag) fields_->add({QStringLiteral("委外"), Chk[1], FieldKind::Flag});
-  fields_->add({QStringLiteral("拋轉傳票"), Chk[2], FieldKind::Flag});
-  fields_->add({QStringLiteral("幣別"), Comb[1]});
-  fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  // The statement stamp is the statements' to set, unless the kind lets the user type it; 委外 is stored by the
+  // kinds that have the box.
+  mapLedgerHeader(*fields_, Txt[18], kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked,
+                  {Chk[0], kind_.outsourcedFlag ? Chk[1] : nullptr, Chk[2]});
   setFieldMap(fields_);
 }
 
