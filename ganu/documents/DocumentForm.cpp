@@ -427,6 +427,13 @@ void DocumentWindow::mapTaxAndStockMode(records::FieldMap& fields) const {
   mapStockMode(fields);
 }
 
+void DocumentWindow::fillNewLedgerDocument(QCheckBox* stockBox, bool stockTicked, QCheckBox* voucherBox) {
+  txt_[4]->setText(session().gUserName);
+  txt_[19]->setText(QStringLiteral("未入帳"));
+  if (stockBox) stockBox->setChecked(stockTicked);
+  if (voucherBox) voucherBox->setChecked(session().gCTmA == 1);
+}
+
 void DocumentWindow::mapStockMode(records::FieldMap& fields) const {
   fields.add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, records::FieldAccess::Edit, true});
 }

@@ -306,6 +306,9 @@ class DocumentWindow : public records::RecordWindow {
   void mapMoneyFields(records::FieldMap& fields) const;
   // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
   void mapTaxAndStockMode(records::FieldMap& fields) const;
+  // A new billed document's own defaults: the maker Txt(4), "未入帳" in Txt(19), the stock box ticked as the
+  // window's setting says and the voucher box as gCTmA says (a null box is left alone). Call while filling.
+  void fillNewLedgerDocument(QCheckBox* stockBox, bool stockTicked, QCheckBox* voucherBox);
   // The stock mode Ts in Comb(2), kept when the form is cleared.
   void mapStockMode(records::FieldMap& fields) const;
   // The header of a document that is billed, paid and stamped by statements (delivery note, returns, goods receipt):

@@ -275,8 +275,7 @@ double OutsourcedWindow::totalsTaxRate() const { return session().gTaxRateIn; }
 void OutsourcedWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
-  Txt[19]->setText(QStringLiteral("未入帳"));
+  fillNewLedgerDocument(nullptr, false, nullptr);
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 

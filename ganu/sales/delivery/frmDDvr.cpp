@@ -193,10 +193,7 @@ void frmDDvr::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
   rememberedInvoice_.clear();
-  Txt[4]->setText(session().gUserName);
-  Txt[19]->setText(QStringLiteral("未入帳"));
-  Chk[0]->setChecked(settings_.stockDefault);
-  Chk[2]->setChecked(session().gCTmA == 1);
+  fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
   Comb[2]->setCurrentIndex(settings_.stockMode);
 }
 
