@@ -221,6 +221,20 @@ void DocumentWindow::placeLinkRow(QWidget* page, const char* box3Label, int box3
   placeLabel(page, "單據附註：", 7100, 1230);
 }
 
+void DocumentWindow::placeLedgerRows(QWidget* page, const char* numberLabel, const char* dateLabel,
+                                     std::array<QCheckBox*, 3>& boxes, const char* stockCaption,
+                                     const char* secondCaption) {
+  const auto box = [&](int i, const char* caption, int top, int width) {
+    boxes[size_t(i)] = placeChild<QCheckBox>(page, QStringLiteral("Chk%1").arg(i), twips(9700, top, width, 330),
+                                             QString::fromUtf8(caption));
+  };
+  placeNumberRow(page, numberLabel, dateLabel);
+  box(0, stockCaption, 90, 1500);
+  placePartnerRows(page);
+  box(2, "自動拋轉傳票", 470, 1900);
+  if (secondCaption) box(1, secondCaption, 850, 1500);
+}
+
 void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
   placeLabel(page, numberLabel, 120, 90);
   placeBox(page, 0, 1100, 90, 1500);

@@ -270,6 +270,11 @@ class DocumentWindow : public records::RecordWindow {
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
   // The fourth row of the first page: `box3Label` with Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
   void placeLinkRow(QWidget* page, const char* box3Label = "批轉單號：", int box3Width = 2400);
+  // The first three rows of a billed document's first page: the number row with the stock box Chk(0)
+  // (`stockCaption`) at its right, the partner rows with the voucher box Chk(2) "自動拋轉傳票" and, when
+  // `secondCaption` is given, Chk(1) under it.
+  void placeLedgerRows(QWidget* page, const char* numberLabel, const char* dateLabel, std::array<QCheckBox*, 3>& boxes,
+                       const char* stockCaption, const char* secondCaption = nullptr);
   // A label and a text box of a header page at twip positions; the box becomes Txt(i), named "Txt<i>".
   void placeLabel(QWidget* page, const char* text, int left, int top, int width = 1000);
   QLineEdit* placeBox(QWidget* page, int i, int left, int top, int width);

@@ -59,13 +59,9 @@ frmDIMP::~frmDIMP() = default;
 
 QWidget* frmDIMP::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  // Row 1: number, receipt date, maker, the stock box.
-  placeNumberRow(page, "進貨單號：", "進貨日期：");
-  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("入庫"));
-  // Rows 2 and 3: supplier, salesperson, department; the voucher box and the acceptance box beside them.
-  placePartnerRows(page);
-  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
-  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("驗收進貨"));
+  // Rows 1 to 3: number, date, maker, the stock box; supplier, salesperson, department, the voucher box and
+  // the acceptance box beside them.
+  placeLedgerRows(page, "進貨單號：", "進貨日期：", Chk, "入庫", "驗收進貨");
   // Row 4: source link, billing date, the note's label, the requisition import.
   placeLinkRow(page);
   Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 1210, 1300, 360), QStringLiteral("驗收進貨"));

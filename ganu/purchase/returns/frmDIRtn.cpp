@@ -60,13 +60,9 @@ frmDIRtn::~frmDIRtn() = default;
 
 QWidget* frmDIRtn::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  // Row 1: number, return date, maker, the stock box.
-  placeNumberRow(page, "進貨單號：", "進貨日期：");
-  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("入庫"));
-  // Rows 2 and 3: supplier, salesperson, department; the voucher and outsourced boxes beside them.
-  placePartnerRows(page);
-  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
-  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 850, 1500, 330), QStringLiteral("委外進貨"));
+  // Rows 1 to 3: number, date, maker, the stock box; supplier, salesperson, department, the voucher box and
+  // the outsourced box beside them.
+  placeLedgerRows(page, "進貨單號：", "進貨日期：", Chk, "入庫", "委外進貨");
   // Row 4: link number, billing date, the note's label.
   placeLinkRow(page, "批轉單號：", 2200);
   // Row 5: currency and rate, the receipt import, the note box.

@@ -74,12 +74,9 @@ void frmDDvr::build() {
 
 QWidget* frmDDvr::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  // Row 1: number, delivery date, maker, stock box.
-  placeNumberRow(page, "出貨單號：", "出貨日期：");
-  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 1500, 330), QStringLiteral("出貨"));
-  // Rows 2 and 3: customer, salesperson, department; the voucher box and the work-order import beside them.
-  placePartnerRows(page);
-  Chk[2] = placeChild<QCheckBox>(page, QStringLiteral("Chk2"), twips(9700, 470, 1900, 330), QStringLiteral("自動拋轉傳票"));
+  // Rows 1 to 3: number, delivery date, maker, stock box; customer, salesperson, department, the voucher box and
+  // the work-order import beside them.
+  placeLedgerRows(page, "出貨單號：", "出貨日期：", Chk, "出貨");
   Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 830, 1300, 360), QStringLiteral("託工單"));
   Command4->setToolTip(QStringLiteral("匯入委入單資料"));
   // Row 4: source link, billing date, the note's label.

@@ -52,17 +52,9 @@ ReturnWindow::~ReturnWindow() = default;
 
 QWidget* ReturnWindow::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  const auto box = [&](int i, const char* caption, int top) {
-    Chk[size_t(i)] = placeChild<QCheckBox>(page, QStringLiteral("Chk%1").arg(i), twips(9700, top, 1900, 330),
-                                           QString::fromUtf8(caption));
-  };
   // Row 1: number, return date, maker, the stock box; rows 2 and 3: customer, salesperson, department with the
   // voucher and outsourcing boxes beside them.
-  placeNumberRow(page, kind_.numberLabel, kind_.dateLabel);
-  box(0, "入庫", 90);
-  placePartnerRows(page);
-  box(2, "自動拋轉傳票", 470);
-  box(1, "委外進貨", 830);
+  placeLedgerRows(page, kind_.numberLabel, kind_.dateLabel, Chk, "入庫", "委外進貨");
   // Row 4: source link, billing date, the note's label; row 5: currency and rate, the delivery import, the note.
   placeLinkRow(page);
   placeCurrencyRow(page, 1610);
