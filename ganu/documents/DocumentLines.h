@@ -115,7 +115,7 @@ class DocumentLines : public QObject {
   bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   void enterCell(int row, int col);
-  // The sum of the line amounts over every row.
+  // The sum of the line amounts over every row that has a product code (the rows a save stores).
   double amountSum() const;
   // Every line's price converted from one rate to another; false when nothing was converted.
   bool reprice(double oldRate, double newRate);

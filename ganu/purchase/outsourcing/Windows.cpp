@@ -3,12 +3,16 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 
 namespace ganu::outsourcing {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDEntDvr"), [] { return new frmDEntDvr; });
   registerWindow(QStringLiteral("frmDEntDvr_SET"), [] { return new frmDEntDvr_SET; });
+  registerWindow(QStringLiteral("frmDEntImp"), [] { return new frmDEntImp; });
+  registerWindow(QStringLiteral("frmDEntImp_SET"), [] { return new frmDEntImp_SET; });
 }
 
 }  // namespace ganu::outsourcing

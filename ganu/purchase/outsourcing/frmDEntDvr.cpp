@@ -122,10 +122,6 @@ void frmDEntDvr::analyseStock() {
   AnalyzeStockShortage(*lines, 2, Comb[2]->currentIndex(), 0, kind().kindLetter);
 }
 
-void frmDEntDvr::PrintDelivery() {
-  session().gPrtEntGrid = true;  // the grid handed to the print feed has the outsourcing layout
-  printTradeDocument(kind().table, [this] { return tradePrint(kind().table, QStringLiteral("廠商")); });
-  session().gPrtEntGrid = false;
-}
+void frmDEntDvr::PrintDelivery() { printTradeStyle(); }
 
 }  // namespace ganu::outsourcing

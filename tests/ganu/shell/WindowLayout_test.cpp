@@ -77,6 +77,8 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -359,7 +361,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 92);
+  {
+    // The outsourced receipt: its stamp, second box and four commands on the one header page.
+    outsourcing::frmDEntImp receipt;
+    receipt.show();
+    check(&receipt);
+  }
+  checkNew<outsourcing::frmDEntImp_SET>();
+  EXPECT_EQ(checked, 94);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
