@@ -136,6 +136,7 @@ void DocumentLines::deleteLine() {
   if (context_.mode() == records::RecordMode::Editing) {
     if (rules.unlinkWorkOrders) workOrderLines.add(workOrderEntry(g, c_, row));
     if (rules.unlinkOrders) orderLines.add(orderEntry(g, c_, row));
+    if (context_.lineRemoving) context_.lineRemoving(row);
   }
   g.RemoveItem(row);
   lines_.renumber();

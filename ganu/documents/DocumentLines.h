@@ -66,6 +66,8 @@ struct LineContext {
   // The window's own rule for the end of an edit of a column (before the common ones); true when it handled the
   // column. The totals are recomputed after it either way.
   std::function<bool(int row, int col)> ownAfterEdit;
+  // A line of a stored document being edited is about to be deleted (the window remembers what it unlinks).
+  std::function<void(int row)> lineRemoving;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
@@ -20,6 +21,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/db/Connection.h"
 
 namespace ganu::outsourcing {
 
@@ -126,6 +128,7 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.recordColumn = 14;
     k.originColumn = 15;
     k.deliveredUnitColumn = 10;
+    k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
     k.lines = commonColumns(false);
     k.lines.push_back({10, QStringLiteral("單位"), QStringLiteral("交單位")});
     appendDateLinkAndNote(k.lines, 11);
@@ -140,6 +143,17 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
   Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, &Session::gConnSubTrade,
                                  kind.prefix + QStringLiteral("ANum"));
   p.stockSign = kind.stockSign;
+  if (kind.convertedDeleteNote) {
+    const QString table = kind.table, link = kind.linkColumn, note = QString::fromUtf8(kind.convertedDeleteNote);
+    const QString question = p.deleteQuestion;
+    p.deleteQuestionFor = [table, link, note, question](const QString& number) {
+      const QString stored = NzStr(openConnection(&Session::gConnSubTrade)
+                                       .scalar(QStringLiteral("SELECT ") + db::quoteId(link) + QStringLiteral(" FROM ") +
+                                                   db::quoteId(table) + QStringLiteral(" WHERE 編號 = ?"),
+                                               {number}));
+      return stored.startsWith(QStringLiteral("委")) ? question + QStringLiteral("\r\n") + note : question;
+    };
+  }
   // A document without stock modes posts its products only and records no components.
   if (!kind.stockModes) {
     const QString table = kind.table;
@@ -270,6 +284,7 @@ void OutsourcedWindow::buildLines() {
   context.partner = [this] { return Txt[1]->text(); };
   context.sourceLink = [] { return QString(); };  // a line deleted from a converted document asks nothing
   context.ownAfterEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
+  context.lineRemoving = [this](int row) { lineRemoving(row); };
   setDocumentLines(lines, c, context);
   fa->onCellButtonClick = [this](int row, int col) { cellButton(row, col); };
 }

@@ -55,6 +55,9 @@ struct OutsourcedKind {
   int recordColumn = -1;     // the hidden link record of an imported line (-1: none)
   int originColumn = 13;     // hidden: the stored row a loaded line came from
   int deliveredUnitColumn = -1;  // 交單位: shown only when the settings say so
+  // Added on a line of its own to the delete question of a document made in one piece from an outsourced
+  // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
+  const char* convertedDeleteNote = nullptr;
   std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
 
   // The outsourced delivery (委出單).
@@ -117,6 +120,8 @@ class OutsourcedWindow : public documents::DocumentWindow {
   // The save's plan of a document that moves its material in a stock mode: the shortage question, then the
   // posting with its components; false: the save stops.
   bool planMaterial(records::RecordPostings& postings);
+  // A line of a stored document is about to be deleted in an edit (nothing to remember by default).
+  virtual void lineRemoving(int /*row*/) {}
   // The after-edit rules of the process type and the delivered quantity.
   bool ownColumnEdited(int row, int col);
   // The date picker of a line's planned date.
