@@ -11,6 +11,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
@@ -326,6 +327,7 @@ void OutsourcedWindow::wireHeader() {
                            static_cast<QWidget*>(Command4)})
     if (control) addEditOnly(control);
   for (QPushButton* command : {Command2, Command3}) addBrowseOnly(command);
+  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
 
 // --- Grid ---------------------------------------------------------------------------------------------------------
@@ -349,6 +351,14 @@ void OutsourcedWindow::ResetLineGrid() {
 }
 
 GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColumns::outsourcing()); }
+
+void OutsourcedWindow::analyseStock() {
+  const int Ts = Comb[2] ? Comb[2]->currentIndex() : 0;
+  if (Ts < 0) return;
+  std::optional<StoredStockLines> lines;
+  if (!runShowingErrors([&] { lines.emplace(stockLines()); })) return;
+  AnalyzeStockShortage(*lines, 2, Ts, 0, kind_.kindLetter);
+}
 
 bool OutsourcedWindow::ownColumnEdited(int row, int col) {
   grid::FlexGrid& g = *fa;

@@ -82,6 +82,9 @@ class OutsourcedWindow : public documents::DocumentWindow {
   void ResetLineGrid();
   // The lines on display as the shortage analysis and the stock posting read them.
   GridLines stockLines() const;
+  // 產品分析 (Command3): the shortage analysis of the lines on display, shown always, the document untouched; in the
+  // document's stock mode, or its products alone when it has none.
+  void analyseStock();
 
   std::array<QLineEdit*, 21> Txt{};  // Txt(16) and Txt(19) belong to no column
   std::array<QCheckBox*, 2> Chk{};   // the stock box; the second box when the kind has one

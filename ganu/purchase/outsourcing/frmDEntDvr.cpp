@@ -69,7 +69,6 @@ frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::deliv
 void frmDEntDvr::wireHeader() {
   OutsourcedWindow::wireHeader();
   connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipt(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
 
 void frmDEntDvr::convertToReceipt() {
@@ -113,13 +112,6 @@ void frmDEntDvr::convertToReceipt() {
                      QStringLiteral("拋轉完成"));
     return;
   }
-}
-
-void frmDEntDvr::analyseStock() {
-  if (Comb[2]->currentIndex() < 0) return;
-  std::optional<StoredStockLines> lines;
-  if (!runShowingErrors([&] { lines.emplace(stockLines()); })) return;
-  AnalyzeStockShortage(*lines, 2, Comb[2]->currentIndex(), 0, kind().kindLetter);
 }
 
 void frmDEntDvr::PrintDelivery() { printTradeStyle(); }

@@ -1,6 +1,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -29,6 +30,18 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
   setObjectName(QStringLiteral("frmDEntImp"));
   useSettingsDialog<frmDEntImp_SET>();
   addDeletedLineList(&deleted_);
+  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+}
+
+void frmDEntImp::importWorkOrderLines() {
+  runLineImport(QStringLiteral("frmDEntIFromWk"), "sOpenEntimp",
+                {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue<QObject*>(this)}});
+}
+
+void frmDEntImp::importDeliveryLines() {
+  runLineImport(QStringLiteral("frmDEntIFromED"), "sOpenEntimp",
+                {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue<QObject*>(this)}});
 }
 
 void frmDEntImp::lineRemoving(int row) {

@@ -20,6 +20,11 @@ class frmDEntImp : public OutsourcedWindow {
   // The lines deleted during this edit (品號, 品名, 規格, 加工種類, 數量, 單位, 已交量 and the row, each followed by
   // a line feed), for the save to take their marks back; every toolbar key but save empties it.
   const records::DeletedLines& deletedLines() const { return deleted_; }
+  // 託工單 and 委出單 (Command1, Command4): the import dialogs "frmDEntIFromWk" and "frmDEntIFromED" write the lines
+  // the user marks into the grid from its current row on, each with its link record, and may set the supplier;
+  // their sOpenEntimp reads 1 when they wrote lines, and the totals follow. The source lines are marked by the save.
+  void importWorkOrderLines();
+  void importDeliveryLines();
 
  protected:
   void printRecord() override { printTradeStyle(); }

@@ -4,6 +4,10 @@
 // converted from a delivery giving back only its own quantities, and a failure at every write of such a save.
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
+#include <QDialog>
+#include <QPushButton>
+
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
@@ -246,6 +250,83 @@ TEST_F(ReceiptLinksTest, AFailureAtEveryWriteOfAMarkingSaveLeavesTheStateBeforeA
     w = linkedReceipt({{{"A", 100, 1}, workOrderLink(1, "A", "10mm", "電鍍", 95)},
                        {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
   }
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
+
+namespace ganu::outsourcing::test {
+namespace {
+
+// Stands in for an import dialog: writes one linked line into the receipt that opened it, unless it is cancelled.
+class ImportStandIn : public QDialog {
+ public:
+  ImportStandIn(QString link, bool cancel) : link_(std::move(link)), cancel_(cancel) {}
+  int exec() override {
+    ++opened;
+    auto* receipt = qobject_cast<frmDEntImp*>(property("targetWindow").value<QObject*>());
+    if (!receipt || property("sOpenEntimp").toInt() != 0 || cancel_) return Rejected;
+    grid::FlexGrid* fa = receipt->fa;
+    const int row = std::max(1, fa->Row());
+    if (row == fa->Rows() - 1) fa->setRows(fa->Rows() + 1);
+    const QString cells[] = {QString::number(row), QStringLiteral("A"), QStringLiteral("A名"), QString(),
+                             QStringLiteral("電鍍"), QStringLiteral("50"), QStringLiteral("個"), QStringLiteral("2"),
+                             QStringLiteral("100")};
+    for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
+    fa->setTextMatrix(row, 14, link_);
+    setProperty("sOpenEntimp", 1);
+    return Accepted;
+  }
+  static inline int opened = 0;
+
+ private:
+  QString link_;
+  bool cancel_;
+};
+
+TEST_F(ReceiptLinksTest, TheImportButtonsTakeLinesInThatTheSaveMarksAndTheTotalsFollow) {
+  struct Case {
+    const char* dialog;
+    bool cancel;
+    const char* total;
+    const char* deliveries;
+  };
+  const Case cases[] = {{"frmDEntIFromED", false, "105", "1 0 |2 7 分委B1,分委B2|3 50 委1130115001"},
+                        {"frmDEntIFromED", true, "0", "1 0 |2 7 分委B1,分委B2|3 0 "},
+                        {"frmDEntIFromWk", false, "105", "1 0 |2 7 分委B1,分委B2|3 0 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dialog << c.cancel);
+    const QString name = QString::fromUtf8(c.dialog);
+    const bool fromDelivery = name.endsWith(QStringLiteral("ED"));
+    const QString link = fromDelivery ? deliveryLink(3, "A", 50, 50) : workOrderLink(1, "A", "", "電鍍", 50);
+    registerWindow(name, [&] { return new ImportStandIn(link, c.cancel); });
+    ImportStandIn::opened = 0;
+    frmDEntImp* w = newReceipt({}, false);
+    (fromDelivery ? w->Command4 : w->Command1)->click();
+    EXPECT_EQ(ImportStandIn::opened, 1);
+    EXPECT_EQ(w->Txt[13]->text(), c.total);  // 100 with 5 % on top once the lines came in
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(deliveries(), c.deliveries);
+    unregisterWindow(name);
+    if (browsing(w)) {
+      prompter->answers.push_back(Answer::Yes);
+      w->RunToolbarKey(keys::Delete);
+    } else {
+      w->RunToolbarKey(keys::Cancel);
+    }
+    closeWindows();
+  }
+}
+
+TEST_F(ReceiptLinksTest, TheProductAnalysisShowsTheReceiptLinesAlways) {
+  frmDEntImp* w = newReceipt({{"A", 5, 1}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_TRUE(w->Command3->isEnabled());
+  w->Command3->click();
+  EXPECT_EQ(shortage->shown, 1);
+  EXPECT_EQ(shortage->lastRows, 1);
+  EXPECT_EQ(stock(QStringLiteral("A")), 105);  // the analysis moves nothing
 }
 
 }  // namespace
