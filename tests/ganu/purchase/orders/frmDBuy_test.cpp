@@ -12,6 +12,9 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
+#include "tests/support/RecordingShortageDialog.h"
+#include "ganu/core/ShortageAnalysis.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -183,6 +186,31 @@ TEST_F(PurchaseOrderTest, TheGridsOwnColumnsAndTheCommandsFollowTheMode) {
   EXPECT_EQ(opened, (std::vector<qint32>{0, 0}));
   EXPECT_EQ(w->fa->TextMatrix(1, frmDBuy::kDueDate), LongToDateStr(20240315));
   documents::setDocumentDialogs(before);
+}
+
+TEST_F(PurchaseOrderTest, APrintedOrderCarriesItsPaymentTermsAndDeliveryDateAndTheAnalysisOnlyItsProducts) {
+  storeOrder(QStringLiteral("P1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 5}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單 SET 付款方式 = '月結現金', 預交日期 = 20240301"));
+  setBill(QStringLiteral("A"), {{QStringLiteral("C"), 2}});
+  frmDBuy* w = open();
+  QString asked;
+  const QString text = ganu::test::printToPdf(
+      session, tempPath(QStringLiteral("purchase-order")), 1, [w] { w->RunToolbarKey(keys::Print); },
+      [&](const records::PrintRequest& r) { asked = r.kind + "/" + r.documentKind; });
+  EXPECT_EQ(asked, "交易單/採購單");
+  for (const QString& expected : {QStringLiteral("P1"), QStringLiteral("A名"), QStringLiteral("月結現金"),
+                                  QString(LongToDateStr(20240301)).remove(QLatin1Char(' '))})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+  // 產品分析: always shown, only the traded products, the order untouched.
+  const std::string before = rows(&Session::gConnSubTrade, "SELECT * FROM 採購單明細 ORDER BY 項次");
+  auto dialog = std::make_shared<ganu::test::RecordingShortageDialog>();
+  const ShortageDialogScope scope(dialog);
+  w->Command3->click();
+  EXPECT_EQ(dialog->kind, "進");
+  EXPECT_EQ(dialog->modeText, "僅增減交易產品，不增減組成件");
+  EXPECT_EQ(dialog->ksMode, 0);
+  EXPECT_EQ(rows(&Session::gConnTemp, "SELECT A1 FROM 產品分析 ORDER BY Nu"), "A|B");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT * FROM 採購單明細 ORDER BY 項次"), before);
 }
 
 TEST_F(PurchaseOrderTest, TheSettingsDialogStoresItsKeysAndKeepsTheHiddenPictureOption) {
