@@ -22,24 +22,15 @@ using records::FieldAccess;
 using records::FieldKind;
 using records::LineKind;
 
-namespace {
-
-// The remembered widths of grid columns 1 to 12.
-const documents::ColumnWidthSetting& widthSetting() {
-  static const documents::ColumnWidthSetting setting{
-      QStringLiteral("Trade"), QStringLiteral("BuyLWs"),
-      QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,1000,1800,1000,"), 12};
-  return setting;
-}
-
-}  // namespace
-
 frmDBuy::frmDBuy(QWidget* parent)
     : SalesDocumentWindow({kOrderFunction, "採購單", "採購管理", "BuyANum", 8025, "成本", "廠商"}, parent) {
   setObjectName(QStringLiteral("frmDBuy"));
   useSettingsDialog<frmDBuy_SET>();
   settings_ = documents::readTradeWindowSettings(QStringLiteral("Buy"));
-  setColumnWidths(widthSetting(), QStringLiteral("BuyLW"));
+  // The remembered widths of grid columns 1 to 12.
+  setColumnWidths({QStringLiteral("Trade"), QStringLiteral("BuyLWs"),
+                   QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,1000,1800,1000,"), 12},
+                  QStringLiteral("BuyLW"));
   buildTradeForm(Txt, 6720, true);
   conversionDialog = [](QWidget* parent, const ConversionStart& start) -> std::optional<ReceiptChoice> {
     std::optional<ReceiptChoice> choice;
