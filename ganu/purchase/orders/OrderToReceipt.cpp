@@ -61,13 +61,18 @@ std::vector<double> receiptAmounts(const db::Recordset& order, const std::vector
           text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.receivable)};
 }
 
-// Takes the earlier receipt out of the way of its replacement: its stock given back, its components, lines,
-// unreviewed voucher and header removed. A statement stamp or a reviewed voucher fails the run.
-void removeEarlierReceipt(SaveRun& run, const QString& receipt) {
+// Takes the earlier receipt of the order out of the way of its replacement: its stock given back, its components,
+// lines, unreviewed voucher and header removed. A statement stamp or a reviewed voucher fails the run. False, with
+// nothing done, when the number now belongs to a receipt that does not name this order (the order's receipt was
+// deleted and its number drawn again): that receipt is not the order's to replace.
+bool removeEarlierReceipt(SaveRun& run, const QString& receipt, const QString& orderNo) {
   const QString source = kReceipts + QLatin1Char(':') + receipt;
-  const QVariant stamp = run.scalar(QStringLiteral("SELECT 對帳單號 FROM ") + run.table(&Session::gConnTrade, kReceipts) +
-                                        QStringLiteral(" WHERE 編號 = ?"),
-                                    {receipt});
+  const db::Recordset stored = run.query(QStringLiteral("SELECT 對帳單號, 批轉單號 FROM ") +
+                                             run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
+                                         {receipt});
+  if (stored.isEmpty()) return true;
+  if (NzStr(stored.value(0, 1)).compare(kOrderMark + orderNo, Qt::CaseInsensitive) != 0) return false;
+  const QVariant stamp = stored.value(0, 0);
   if (!stamp.isNull() && NzStr(stamp) != QStringLiteral("未入帳"))
     throw RuntimeError(5, source + QStringLiteral(" 已產生對帳單，不能刪除！"));
   // Moving the vouchers onto their own source changes nothing but refuses a reviewed one.
@@ -81,6 +86,7 @@ void removeEarlierReceipt(SaveRun& run, const QString& receipt) {
               {receipt});
   run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
               {receipt});
+  return true;
 }
 
 }  // namespace
@@ -128,10 +134,7 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
         // A whole conversion done before is replaced whole, under its number.
         const bool whole = choice.whole || !start.wholeReceipt.isEmpty();
         QString number = start.wholeReceipt;
-        if (!number.isEmpty())
-          removeEarlierReceipt(run, number);
-        else
-          number = GetNextDocNo(kReceipts, length);
+        if (number.isEmpty() || !removeEarlierReceipt(run, number, orderNo)) number = GetNextDocNo(kReceipts, length);
 
         db::Params row = {number,          value("廠商編號"), value("廠商名稱"),
                           whole ? QVariant(kOrderMark + orderNo) : QVariant(), value("製單員"), value("業務員"),

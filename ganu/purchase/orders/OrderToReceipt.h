@@ -47,7 +47,8 @@ class ConvertedMeanwhile : public std::runtime_error {
 // Converts the chosen lines of the stored order `orderNo`. `start` is what the caller found (conversionsOf); the
 // caller holds the edit locks of the order and of `start.wholeReceipt`. Inside the run the order must still name
 // that receipt and every chosen line must still be free of a receipt mark, else ConvertedMeanwhile; a replaced
-// receipt that a statement has stamped or whose voucher was reviewed fails the run. The receipt takes the order's
+// receipt that a statement has stamped or whose voucher was reviewed fails the run, and a receipt under that number
+// that does not name this order is left alone (the new receipt draws a number). The receipt takes the order's
 // own amounts when it takes every product line of the order, otherwise the amounts its window computes over the
 // converted lines (the order's discount rate and tax mode at the purchase rate, no allowance, no cash). The
 // sales-tax line and lines without a code are never converted. Returns the receipt's number; a failure writes

@@ -182,6 +182,13 @@ TEST_F(ConversionTest, AReplacedReceiptTakesItsLinesComponentsAndVoucherAlongUnl
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進貨單明細"), "2");
   EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'A'"), "100");
+  // The number now held by a receipt that names no order of this one is left alone: a new receipt is drawn.
+  session.gConnTrade->execute(QStringLiteral("UPDATE 進貨單 SET 批轉單號 = NULL"));
+  const QString next = ConvertOrderToReceipt(QStringLiteral("P2"), conversionsOf(QStringLiteral("P2")), chosen({1, 2}, true, true));
+  EXPECT_NE(next, receipt);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, IFNULL(批轉單號, '-') FROM 進貨單 ORDER BY 編號"),
+            QString(receipt + QStringLiteral(" -|") + next + QStringLiteral(" 採P2")).toStdString());
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 採購單 WHERE 編號 = 'P2'"), QString(QStringLiteral("進") + next).toStdString());
 }
 
 TEST_F(ConversionTest, TheCommandAsksConvertsAndShowsWhatIsStoredWhileRefusalsWriteNothing) {
@@ -216,6 +223,7 @@ TEST_F(ConversionTest, TheCommandAsksConvertsAndShowsWhatIsStoredWhileRefusalsWr
   // Made a whole conversion by hand: a re-conversion replaces that receipt, unless something refuses it.
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單明細 SET 單號 = NULL WHERE 編號 = 'P2'"));
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單 SET 批轉單號 = '進1130115002' WHERE 編號 = 'P2'"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 進貨單 SET 批轉單號 = '採P2' WHERE 編號 = '1130115002'"));
   w->RunToolbarKey(keys::Last);
   const std::string before = state();
   const auto refused = [&](const char* text) {
