@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 
 #include "ganu/core/Dates.h"
@@ -98,8 +99,8 @@ TEST_F(ReceiptImportTest, TheDefaultPeriodListsTheSuppliersReceiptLinesNewestFir
   EXPECT_EQ(d->fa->MergedRows(1, Im::kDate), std::make_pair(1, 1));
 }
 
-// The filter is found anywhere in the number, taken literally; refresh lists what the boxes now say and drops
-// marks; an empty list ignores clicks and OK says nothing is marked.
+// The filter is found anywhere in the number, taken literally; a picked date or a typed filter lists nothing
+// by itself, refresh lists what the boxes now say and drops marks; an empty list ignores clicks and OK says nothing is marked.
 TEST_F(ReceiptImportTest, TheFilterAndThePeriodAreReadOnRefresh) {
   auto d = shown();
   d->toggleLine(1);
@@ -117,8 +118,16 @@ TEST_F(ReceiptImportTest, TheFilterAndThePeriodAreReadOnRefresh) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
-    if (c.from) d->MBox_Imp[0]->setText(LongToDateStr(c.from));
+    const int listedBefore = d->fa->Rows();
+    if (c.from) {
+      documents::DocumentDialogs dialogs;
+      dialogs.pickDate = [&c](QWidget*, qint32) { return std::optional<qint32>(c.from); };
+      documents::setDocumentDialogs(dialogs);
+      d->Cmd_Date[0]->click();
+      EXPECT_EQ(d->MBox_Imp[0]->text(), LongToDateStr(c.from));
+    }
     d->Txt->setText(QString::fromUtf8(c.filter));
+    EXPECT_EQ(d->fa->Rows(), listedBefore);  // nothing lists again before the refresh
     d->Cmd_RestView->click();
     EXPECT_EQ(test::columnTexts(*d->fa, Im::kReceipt).join(QLatin1Char(' ')), c.listed);
     EXPECT_EQ(d->markedCount(), 0);
