@@ -43,9 +43,7 @@ bool editableColumn(int col) {
 frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), parent) {
   setObjectName(QStringLiteral("frmDIRtnIm"));
   setWindowTitle(QStringLiteral("進貨單轉入作業"));
-  const auto at = [this](int l, int t, int w, int h) {
-    return QRect(twipsToPx(this, l), twipsToPx(this, t), twipsToPx(this, w), twipsToPx(this, h));
-  };
+  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   const QString mask = DateInputMask(session().gDateMask);
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1000, 300), QStringLiteral("進貨日期："));
   for (int i = 0; i < 2; ++i) {
@@ -220,7 +218,7 @@ void frmDIRtnIm::resizeEvent(QResizeEvent* event) {
   const int height = pxToTwips(this, event->size().height());
   const int width = pxToTwips(this, event->size().width());
   // A size too small for the list leaves the controls where they are.
-  if (height - 1080 <= 0 || width - 180 <= 0 || height - 505 <= 0) return;
+  if (height <= 1080 || width <= 180) return;
   fa->resize(twipsToPx(this, width - 180), twipsToPx(this, height - 1080));
   for (QPushButton* button : {Cmd_Ok, Cmd_Cancel}) button->move(button->x(), twipsToPx(this, height - 505));
 }

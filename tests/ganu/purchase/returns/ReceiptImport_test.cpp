@@ -81,7 +81,7 @@ class ReceiptImportTest : public ReturnTest {
 
 // The default period holds its 90th day back and not the 91st; the supplier's receipts only, newest first, then by
 // number and line; a receipt's number merges over its lines and its date only beside it; stock from the master,
-// empty for a product not there.
+// empty for a product not there or when per-line stock is off.
 TEST_F(ReceiptImportTest, TheDefaultPeriodListsTheSuppliersReceiptLinesNewestFirst) {
   auto d = shown();
   EXPECT_EQ(d->MBox_Imp[0]->text(), LongToDateStr(20231017));
@@ -97,6 +97,11 @@ TEST_F(ReceiptImportTest, TheDefaultPeriodListsTheSuppliersReceiptLinesNewestFir
   EXPECT_EQ(d->fa->MergedRows(3, Im::kReceipt), std::make_pair(2, 4));
   EXPECT_EQ(d->fa->MergedRows(3, Im::kDate), std::make_pair(2, 4));  // R0 shares the date, not the number
   EXPECT_EQ(d->fa->MergedRows(1, Im::kDate), std::make_pair(1, 1));
+  // Without per-line stock the column is hidden and no stock is read.
+  session.gTNewStock = 1;
+  d->Cmd_RestView->click();
+  EXPECT_TRUE(d->fa->ColHidden(Im::kStock));
+  EXPECT_EQ(test::columnTexts(*d->fa, Im::kStock).join(QString()), "");
 }
 
 // The filter is found anywhere in the number, taken literally; a picked date or a typed filter lists nothing
