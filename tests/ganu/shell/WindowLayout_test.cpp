@@ -88,6 +88,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
@@ -331,6 +332,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
+  checkNew<purchasereturns::frmDIRtnIm>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -373,7 +375,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 96);
+  EXPECT_EQ(checked, 97);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
