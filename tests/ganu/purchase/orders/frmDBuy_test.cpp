@@ -118,6 +118,13 @@ TEST_F(PurchaseOrderTest, ASaveStoresTheOwnFieldsAndKeepsWhatAReceiptWroteMeanwh
   EXPECT_EQ(w->fa->TextMatrix(1, frmDBuy::kMarks), "進R9");  // shown as stored
 }
 
+TEST_F(PurchaseOrderTest, AnOrderKeepsEveryLineBeyondTwoHundredAndFiftyFour) {
+  frmDBuy* w = newOrder(std::vector<Line>(255, Line{QStringLiteral("A"), 1, 1}));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*), MAX(項次) FROM 採購單明細"), "255 255");
+}
+
 TEST_F(PurchaseOrderTest, TheLinesGoWithADeletedOrderAndAFailureAtEveryWriteLeavesTheStateBefore) {
   ConnectionMember file = &Session::gConnSubTrade;
   storeOrder(QStringLiteral("P1"), {{QStringLiteral("A"), 1}});
