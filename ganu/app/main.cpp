@@ -6,6 +6,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
+#include "ganu/documents/Windows.h"
 #include "ganu/master/picker/Windows.h"
 #include "ganu/master/companies/Windows.h"
 #include "ganu/master/staff/Windows.h"
@@ -22,6 +23,7 @@
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/returns/Windows.h"
+#include "ganu/purchase/orders/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
   ganu::companies::registerWindows();
   ganu::partners::registerWindows();
   ganu::product::registerWindows();
+  ganu::documents::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
   ganu::quotations::registerWindows();
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::purchasereturns::registerWindows();
+  ganu::purchaseorders::registerWindows();
   ganu::shell::registerWindows();
 
   try {

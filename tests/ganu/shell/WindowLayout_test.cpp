@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/orders/frmDBuy.h"
+#include "ganu/purchase/orders/frmDBuyDcImp.h"
+#include "ganu/purchase/orders/frmDBuy_SET.h"
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
@@ -88,6 +91,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
@@ -289,6 +293,17 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The purchase order: both header tabs, its settings and its conversion dialog.
+    purchaseorders::frmDBuy order;
+    order.show();
+    for (int tab = 0; tab < order.SSTab1->count(); ++tab) {
+      order.SSTab1->setCurrentIndex(tab);
+      check(&order);
+    }
+  }
+  checkNew<purchaseorders::frmDBuy_SET>();
+  checkNew<purchaseorders::frmDBuyDcImp>(purchaseorders::ConversionStart{});
   for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
     // The sales and defective-goods returns: both header tabs, and their settings dialogs.
     returns::ReturnWindow window(*kind);
@@ -320,6 +335,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
+  checkNew<purchasereturns::frmDIRtnIm>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -370,7 +386,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<outsourcing::frmDEntImp_SET>();
   checkNew<outsourcing::frmDEntImpDelEd>();
-  EXPECT_EQ(checked, 95);
+  EXPECT_EQ(checked, 100);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
