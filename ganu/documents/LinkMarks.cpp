@@ -87,9 +87,13 @@ bool holdsMarkOf(const QString& list, const MarkForms& forms, const QString& num
 }
 
 QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to) {
+  return renameMark(list, prefixedForms(mark), from, to);
+}
+
+QString renameMark(const QString& list, const MarkForms& forms, const QString& from, const QString& to) {
   QStringList entries = list.split(kComma);
   for (QString& entry : entries)
-    if (isMarkOf(entry, mark, from)) entry = entry.left(entry.size() - from.size()) + to;
+    if (isMarkOf(entry, forms, from)) entry = entry.left(entry.size() - from.size()) + to;
   return entries.join(kComma);
 }
 

@@ -50,6 +50,7 @@ bool isMarkOf(const QString& entry, const MarkForms& forms, const QString& numbe
 QString cutMark(const QString& list, const MarkForms& forms, const QString& number);
 QString cutOneMark(const QString& list, const MarkForms& forms, const QString& number);
 bool holdsMarkOf(const QString& list, const MarkForms& forms, const QString& number);
+QString renameMark(const QString& list, const MarkForms& forms, const QString& from, const QString& to);
 
 // A document line that carries a link record (the grid's hidden record column), with the quantity it takes now.
 struct LinkedLine {

@@ -172,6 +172,25 @@ void applySourceUnmarks(SaveRun& run, const SourceUnmarks& plan) {
     unmark(run.table(&Session::gConnSubTrade, kDeliveryLines), QStringLiteral("單號"), kDeliveryMark, line, true);
 }
 
+void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to) {
+  const auto rename = [&](const QString& table, const QString& listColumn, const documents::MarkForms& forms) {
+    const db::Recordset found = run.query(QStringLiteral("SELECT rowid, ") + listColumn + QStringLiteral(" FROM ") + table +
+                                              QStringLiteral(" WHERE instr(upper(") + listColumn +
+                                              QStringLiteral("), upper(?)) > 0"),
+                                          {from});
+    for (const auto& row : found.rows()) {
+      const QString list = NzStr(row[1]);
+      const QString renamed = documents::renameMark(list, forms, from, to);
+      if (renamed == list) continue;  // another receipt's number that holds this one
+      run.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + listColumn +
+                      QStringLiteral(" = ? WHERE rowid = ?"),
+                  {renamed, row[0]});
+    }
+  };
+  rename(run.table(&Session::gConnAddDoc, kWorkOrderLines), QStringLiteral("單號1"), kWorkOrderMark);
+  rename(run.table(&Session::gConnSubTrade, kDeliveryLines), QStringLiteral("單號"), kDeliveryMark);
+}
+
 void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QString& receiptNo,
                                const std::vector<RemovedLine>& receiptLines) {
   if (!source.startsWith(kDeliveryMark.full)) return;

@@ -78,6 +78,9 @@ std::optional<SourceUnmarks> planSourceUnmarks(const std::vector<RemovedLine>& r
 // Inside the run: each planned line loses one mark of the receipt, a delivery line its quantity too; a line that no
 // longer holds a mark of the receipt is left alone.
 void applySourceUnmarks(SaveRun& run, const SourceUnmarks& plan);
+// Inside the run of a receipt whose number changed in an edit: its marks on work-order and delivery lines follow
+// the new number.
+void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to);
 
 // Inside the delete's run of a receipt made in one piece from a delivery (its 批轉來源 "委" + delivery number):
 // each of the receipt's lines takes its quantity back from the delivery's line of the same product, specification

@@ -85,12 +85,18 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
       return std::nullopt;
     removal_ = *plan;
   }
-  if (hasWorkOrderLink(links_) || !removal_.workOrderLines.empty()) postings->files.push_back(&Session::gConnAddDoc);
+  // A corrected number takes the receipt's marks along.
+  renumberedFrom_.clear();
+  if (mode() == records::RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+    renumberedFrom_ = lockedNumber();
+  if (hasWorkOrderLink(links_) || !removal_.workOrderLines.empty() || !renumberedFrom_.isEmpty())
+    postings->files.push_back(&Session::gConnAddDoc);
   return postings;
 }
 
 void frmDEntImp::writeDetails(SaveRun& run) {
   OutsourcedWindow::writeDetails(run);
+  if (!renumberedFrom_.isEmpty()) RenameReceiptLinks(run, renumberedFrom_, Txt[0]->text());
   // Removed lines give back first: a source line imported again in this edit is then marked as it will stand.
   removal_.receipt = Txt[0]->text();
   applySourceUnmarks(run, removal_);

@@ -43,6 +43,7 @@ class frmDEntImp : public OutsourcedWindow {
   records::DeletedLines deleted_;
   std::vector<documents::LinkedLine> links_;  // the imported lines the save marks
   SourceUnmarks removal_;                     // what the lines removed in the edit take back
+  QString renumberedFrom_;                    // the stored number an edit's save changes ("" when it keeps it)
   MarkedRows marked_;                         // the rows the save marked, told after the commit
   SourceUnmarks deleting_;                    // what a delete takes back
   QString deletingSource_;                    // the deleted receipt's 批轉來源

@@ -331,3 +331,26 @@ TEST_F(ReceiptLinksTest, TheProductAnalysisShowsTheReceiptLinesAlways) {
 
 }  // namespace
 }  // namespace ganu::outsourcing::test
+
+namespace ganu::outsourcing::test {
+namespace {
+
+TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntImpANum"), QStringLiteral("0"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 單號1 = '委入分R1' WHERE 項次 = 2"));
+  frmDEntImp* w = linkedReceipt({{{"A", 100, 1}, workOrderLink(1, "A", "10mm", "電鍍", 100)},
+                                 {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
+  w->Txt[0]->setText(QStringLiteral("R"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  w->RunToolbarKey(keys::Edit);
+  w->Txt[0]->setText(QStringLiteral("R2"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  // R1's mark is another receipt's: it stays.
+  EXPECT_EQ(workOrders(), "1 委入R2|2 委入分R1|3 委入分A1|4 委入A1,委入A12");
+  EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 50 委R2");
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
