@@ -1,5 +1,7 @@
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
+
 #include <vector>
 
 #include "ganu/core/DocNumbering.h"
@@ -82,6 +84,15 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     if (!earlier.isEmpty()) {
       // The earlier receipt gives back what it put into stock and makes room for the new one under its number.
       RepostStoredDocStock(earlier, Sign::Minus, QStringLiteral("委入單")).write(run);
+      // and takes back the delivered quantities it brought in, so that those of other receipts stay.
+      std::vector<RemovedLine> earlierLines;
+      const db::Recordset stored = run.query(QStringLiteral("SELECT 品號, 品名, IFNULL(規格, ''), IFNULL(加工種類, ''), "
+                                                            "數量, 單位 FROM ") + receiptLines +
+                                                 QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+                                             {earlier});
+      for (const auto& r : stored.rows())
+        earlierLines.push_back({NzStr(r[0]), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzNum(r[4]), NzStr(r[5])});
+      GiveBackConvertedDelivery(run, kLink + deliveryNo, earlier, earlierLines);
       run.execute(QStringLiteral("DELETE FROM ") + receiptLines + QStringLiteral(" WHERE 編號 = ?"), {earlier});
       run.execute(QStringLiteral("DELETE FROM ") + receipts + QStringLiteral(" WHERE 編號 = ?"), {earlier});
       number = earlier;
@@ -125,8 +136,8 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
       if (choice.takeIntoStock) UpdateStock(stock, Sign::Plus, l.quantity, l.code, l.name);
       if (choice.deliveredQuantities)
         run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
-                        QStringLiteral(" SET 已交量 = 數量 WHERE 編號 = ? AND 項次 = ?"),
-                    {deliveryNo, l.lineNo});
+                        QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE 編號 = ? AND 項次 = ?"),
+                    {l.quantity, deliveryNo, l.lineNo});
     }
     stock.write(run);
     run.execute(QStringLiteral("UPDATE ") + deliveries + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
