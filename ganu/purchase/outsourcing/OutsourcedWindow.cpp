@@ -31,13 +31,6 @@ namespace formats = records::formats;
 
 namespace {
 
-// The grid column of a line-table column; -1 when the document has none.
-int gridColumnOf(const OutsourcedKind& kind, const char* column) {
-  for (const OutsourcedColumn& c : kind.lines)
-    if (c.column == QString::fromUtf8(column)) return c.gridColumn;
-  return -1;
-}
-
 // Hidden: the stored row a loaded line came from, so that a save keeps what receipts wrote into it meanwhile.
 constexpr int kOrigin = 13;
 
@@ -80,24 +73,40 @@ const OutsourcedKind& OutsourcedKind::delivery() {
                {11, QStringLiteral("單號"), QStringLiteral("單號")},
                {12, QStringLiteral("備註"), QStringLiteral("明細備註")},
                {kOrigin, QString(), QString(), LineKind::Computed}};
+    k.keptColumns = {"已交量", "單號"};
     return k;
   }();
   return kind;
 }
 
+int OutsourcedKind::gridColumnOf(const char* column) const {
+  for (const OutsourcedColumn& c : lines)
+    if (c.column == QString::fromUtf8(column)) return c.gridColumn;
+  return -1;
+}
+
 OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind& kind) {
-  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, &Session::gConnSubTrade,
+  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, kind.database,
                                  kind.prefix + QStringLiteral("ANum"));
-  p.stockSign = kind.stockSign;
+  if (kind.stockBox) p.stockSign = kind.stockSign;  // a document without a stock box moves none
   return p;
 }
 
-OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent)
+OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, bool buildNow)
     : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
   settings_ = layout_ = LoadOutsourcedSettings(kind.prefix);
   processTypes_ = processTypeList();
-  setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, 12},
+  setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, kind.originColumn() - 1},
                   kind.prefix + QStringLiteral("LW"));
+  if (buildNow) buildForm(true);
+}
+
+void OutsourcedWindow::buildForm(bool onePage) {
+  if (!onePage) {
+    buildTradeForm(Txt, 6720, true);
+    return;
+  }
+  headerExtra_ = kSixthRow;
   setHeaderExtraHeight(kSixthRow);
   buildTradeForm(Txt, 6720, true);
   SSTab1->removeTab(1);  // one page holds the whole header
@@ -155,33 +164,35 @@ QWidget* OutsourcedWindow::buildBasicPage() {
 QWidget* OutsourcedWindow::buildAdvancedPage() { return newPage("Page2"); }
 
 void OutsourcedWindow::buildLines() {
-  placeLinesFrame(kind_.linesCaption, 6720 - 3345 - kSixthRow - 60);
+  placeLinesFrame(kind_.linesCaption, 6720 - 3345 - headerExtra_ - 60);
   std::vector<records::LineColumn> columns;
   for (const OutsourcedColumn& c : kind_.lines) {
     records::LineColumn column(c.gridColumn, c.column, c.kind, c.format);
     column.trimmed = c.trimmed;
     columns.push_back(std::move(column));
   }
-  records::LineMap& lines = setLineMap(*fa, {&Session::gConnSubTrade, kind_.table + QStringLiteral("明細")}, columns);
+  records::LineMap& lines = setLineMap(*fa, {kind_.database, kind_.table + QStringLiteral("明細")}, columns);
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
-  lines.keepUnlessChanged(kOrigin, {gridColumnOf(kind_, "已交量"), gridColumnOf(kind_, "單號")});
+  std::vector<int> kept;
+  for (const char* column : kind_.keptColumns) kept.push_back(kind_.gridColumnOf(column));
+  lines.keepUnlessChanged(kind_.originColumn(), kept);
   documents::LineColumns c;
-  c.lineNo = gridColumnOf(kind_, "項次");
-  c.code = gridColumnOf(kind_, "品號");
-  c.name = gridColumnOf(kind_, "品名");
+  c.lineNo = kind_.gridColumnOf("項次");
+  c.code = kind_.gridColumnOf("品號");
+  c.name = kind_.gridColumnOf("品名");
   c.stock = -1;
-  c.quantity = gridColumnOf(kind_, "數量");
-  c.unit = gridColumnOf(kind_, "單位");
-  c.price = gridColumnOf(kind_, "單價");
-  c.amount = gridColumnOf(kind_, "小計");
+  c.quantity = kind_.gridColumnOf("數量");
+  c.unit = kind_.gridColumnOf("單位");
+  c.price = kind_.gridColumnOf("單價");
+  c.amount = kind_.gridColumnOf("小計");
   c.newStock = -1;
-  c.link = gridColumnOf(kind_, "單號");
+  c.link = kind_.gridColumnOf("單號");
   c.other = -1;
-  c.note = gridColumnOf(kind_, "明細備註");
+  c.note = kind_.gridColumnOf("明細備註");
   c.record = -1;
-  c.copied = {gridColumnOf(kind_, "規格"), gridColumnOf(kind_, "加工種類")};
+  c.copied = {kind_.gridColumnOf("規格"), kind_.gridColumnOf("加工種類")};
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = kind_.table;
@@ -227,12 +238,12 @@ void OutsourcedWindow::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns;
   for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
   layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
-  fa->setColHidden(kOrigin, true);
-  fa->setColComboList(gridColumnOf(kind_, "加工種類"), processTypes_);
-  if (!layout_.unitsTyped) fa->setColComboList(gridColumnOf(kind_, "單位"), s.gUnitList);
-  fa->setColComboList(gridColumnOf(kind_, "預交日"), QStringLiteral("..."));
-  fa->setColComboList(gridColumnOf(kind_, "單號"), QStringLiteral("..."));
-  if (layout_.notePhrases) fa->setColComboList(gridColumnOf(kind_, "明細備註"), s.gTradNoteList);
+  fa->setColHidden(kind_.originColumn(), true);
+  fa->setColComboList(kind_.gridColumnOf("加工種類"), processTypes_);
+  if (!layout_.unitsTyped) fa->setColComboList(kind_.gridColumnOf("單位"), s.gUnitList);
+  fa->setColComboList(kind_.gridColumnOf("預交日"), QStringLiteral("..."));
+  if (kind_.gridColumnOf("單號") >= 0) fa->setColComboList(kind_.gridColumnOf("單號"), QStringLiteral("..."));
+  if (layout_.notePhrases) fa->setColComboList(kind_.gridColumnOf("明細備註"), s.gTradNoteList);
 }
 
 GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColumns::outsourcing()); }
@@ -240,7 +251,7 @@ GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColum
 bool OutsourcedWindow::ownColumnEdited(int row, int col) {
   grid::FlexGrid& g = *fa;
   const documents::LineColumns& c = documentLines()->columns();
-  if (col == gridColumnOf(kind_, "加工種類")) {
+  if (col == kind_.gridColumnOf("加工種類")) {
     if (!settings_.processPrice) return false;
     // The routing's processing price of the chosen step becomes the unit price; the cursor stays on the step.
     const double price = processPrice(g.TextMatrix(row, c.code), g.TextMatrix(row, col).trimmed());
@@ -249,12 +260,12 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
                                                        session().gPriceFmt));
     return true;
   }
-  if (col == gridColumnOf(kind_, "明細備註")) {
+  if (col == kind_.gridColumnOf("明細備註")) {
     // The last column shown: the next line starts (the entry row stays where it is).
     g.select(row == g.Rows() - 1 ? row : row + 1, c.code);
     return true;
   }
-  if (col == gridColumnOf(kind_, "已交量")) {
+  if (col == kind_.gridColumnOf("已交量")) {
     // A quantity: shown in the quantity format, as the stored lines show it.
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
     return true;
@@ -263,7 +274,7 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
 }
 
 void OutsourcedWindow::cellButton(int row, int col) {
-  if (col != gridColumnOf(kind_, "預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
+  if (col != kind_.gridColumnOf("預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
   const std::optional<qint32> date = documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, col)));
   if (date) fa->setTextMatrix(row, col, LongToDateStr(*date));
 }
@@ -283,12 +294,14 @@ bool OutsourcedWindow::validateSave() { return checkNumberPartnerAndLines(QStrin
 
 std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
   records::RecordPostings postings;
-  const int Ts = Comb[2]->currentIndex();
+  const bool movesStock = kind_.stockBox != nullptr;
+  const int Ts = movesStock ? Comb[2]->currentIndex() : 0;
   // The grid shows no stock: the lines are judged against the stock stored for them, with what the edit gives back.
-  const StoredStockLines lines(stockLines(), controller().giveBack());
+  std::optional<StoredStockLines> lines;
   bool post = false;
-  if (Chk[0]->isChecked()) {
-    const std::optional<bool> answer = askShortage(lines, settings_.shortageMessage, Ts, kind_.kindLetter);
+  if (movesStock && Chk[0]->isChecked()) {
+    lines.emplace(stockLines(), controller().giveBack());
+    const std::optional<bool> answer = askShortage(*lines, settings_.shortageMessage, Ts, kind_.kindLetter);
     if (!answer) return std::nullopt;
     post = *answer;
     // OK in the shortage table: the document is stored without the material and moves nothing.
@@ -298,8 +311,8 @@ std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
   // The questions gave other workstations time to store a new document's proposed number.
   recordController().redrawTakenNumber();
   if (post) {
-    postings.stock = PostDocStockFromAnalysis(lines, kind_.stockSign, kind_.table, Ts, Txt[0]->text());
-  } else if (mode() == RecordMode::Editing) {
+    postings.stock = PostDocStockFromAnalysis(*lines, kind_.stockSign, kind_.table, Ts, Txt[0]->text());
+  } else if (movesStock && mode() == RecordMode::Editing) {
     // A document that no longer moves stock keeps no component rows.
     postings.stock.replaceComponents(kind_.table, Txt[0]->text(), {});
   }
@@ -318,8 +331,8 @@ void OutsourcedWindow::reloadSettings() {
   settings_ = LoadOutsourcedSettings(kind_.prefix);
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
-  rules.pickCost = true;                  // a product entered comes at its cost (合計成本)
-  rules.columnAfterPick = gridColumnOf(kind_, "加工種類");
+  rules.pickCost = kind_.pickAtCost;
+  rules.columnAfterPick = kind_.gridColumnOf("加工種類");
 }
 
 }  // namespace ganu::outsourcing

@@ -77,6 +77,9 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -359,7 +362,20 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 92);
+  {
+    // The work order: both header tabs; the merge-or-new choice over its grid.
+    workorders::frmDEwk workOrder;
+    workOrder.show();
+    for (int tab = 0; tab < workOrder.SSTab1->count(); ++tab) {
+      workOrder.SSTab1->setCurrentIndex(tab);
+      check(&workOrder);
+    }
+    documents::MergeOrNewDialog choice(documents::MergeOrNewKind::receipts());
+    choice.sourceGrid = workOrder.fa;
+    check(&choice);
+  }
+  checkNew<workorders::frmDEwk_SET>();
+  EXPECT_EQ(checked, 96);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

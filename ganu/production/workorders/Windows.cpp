@@ -1,0 +1,14 @@
+#include "ganu/production/workorders/Windows.h"
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/production/workorders/frmDEwk_SET.h"
+
+namespace ganu::workorders {
+
+void registerWindows() {
+  registerWindow(QStringLiteral("frmDEwk"), [] { return new frmDEwk; });
+  registerWindow(QStringLiteral("frmDEwk_SET"), [] { return new frmDEwk_SET; });
+}
+
+}  // namespace ganu::workorders

@@ -1,0 +1,143 @@
+#include "ganu/production/workorders/frmDEwk.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/production/workorders/frmDEwk_SET.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::workorders {
+
+using records::FieldAccess;
+using records::FieldKind;
+using records::LineKind;
+
+frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, false) {
+  setObjectName(QStringLiteral("frmDEwk"));
+  options_ = LoadWorkOrderOptions();
+  buildForm(false);
+  useSettingsDialog<frmDEwk_SET>();
+}
+
+QWidget* frmDEwk::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  placeNumberRow(page, kind().numberLabel, kind().dateLabels[0]);
+  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(9700, 90, 900, 330), QStringLiteral("委外"));
+  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(10650, 90, 900, 330), QStringLiteral("帶料"));
+  placePartnerRows(page);
+  placeLinkRow(page);
+  placeLabel(page, kind().dateLabels[3], 3450, 1610);
+  placeDateBox(page, 3, 4550, 1610);
+  placeCurrencyRow(page, 1610);
+  placeNoteBox(page);
+  const auto command = [&](const char* name, int left, int width, const char* caption) {
+    return placeChild<QPushButton>(page, QString::fromUtf8(name), twips(left, 1990, width, 360), QString::fromUtf8(caption));
+  };
+  Command3 = command("Command3", 120, 1400, "產品分析");
+  Command1 = command("Command1", 1620, 1400, "轉委出");
+  Command2 = command("Command2", 3120, 1400, "轉委入");
+  Command4 = command("Command4", 4620, 2100, "工令表暨回報作業");
+  Command5 = command("Command5", 6820, 2100, "已交(回報)量統計");
+  return page;
+}
+
+QWidget* frmDEwk::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  placeLabelledBox(page, "對帳單號：", 120, 19, 1220, 90, 1500);
+  placePaymentList(page, 1220, 470);
+  placeLabelledBox(page, "客戶單號：", 120, 17, 1220, 850, 1500);
+  placeLabel(page, kind().dateLabels[2], 120, 1230);
+  placeDateBox(page, 2, 1220, 1230);
+  placeLabelledBox(page, "備註：", 3450, 18, 4200, 90, 7000);
+  return page;
+}
+
+void frmDEwk::mapFields() {
+  auto* fields = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0},   {"廠商編號", 1}, {"廠商名稱", 2}, {"批轉單號", 3},
+                                               {"製單員", 4}, {"業務員", 5},   {"部門", 6},     {"客戶單號", 17},
+                                               {"備註", 18},  {"對帳單號", 19}};
+  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
+  fields->add({QStringLiteral("匯率"), Txt[20], FieldKind::Number});
+  fields->add({QStringLiteral("單據附註"), Txt7});
+  mapMoneyFields(*fields);
+  const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};
+  for (int i = 0; i < 4; ++i) fields->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
+  fields->add({QStringLiteral("付款方式"), Comb[0]});
+  fields->add({QStringLiteral("幣別"), Comb[1]});
+  // Clearing the form leaves both boxes as they were; New sets 委外 from the setting, 帶料 keeps its tick.
+  fields->add({QStringLiteral("狀況"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields->add({QStringLiteral("帶料"), Chk[1], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
+  setFieldMap(fields);
+}
+
+void frmDEwk::wireHeader() {
+  wireTradeHeader(QStringLiteral("客戶"));
+  enterThroughDiscount();
+  for (QCheckBox* box : Chk) addEditOnly(box);
+  for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
+  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
+}
+
+void frmDEwk::ResetLineGrid() {
+  OutsourcedWindow::ResetLineGrid();
+  fa->setColHidden(kDeliveredUnit, !options_.showDeliveredUnit);
+}
+
+void frmDEwk::prepareNewRecord() {
+  const Filling quiet(*this);
+  DocumentWindow::prepareNewRecord();
+  fillNewLedgerDocument(Chk[0], options_.outsourcedByDefault, nullptr);
+}
+
+void frmDEwk::reloadSettings() {
+  OutsourcedWindow::reloadSettings();
+  options_ = LoadWorkOrderOptions();
+  // 交單位 is kept as the text typed, or as the cell's number shown with two decimals.
+  if (records::LineMap* lines = lineMap()) {
+    if (options_.deliveredUnitAsText)
+      lines->setKind(kDeliveredUnit, LineKind::Text);
+    else
+      lines->setKind(kDeliveredUnit, LineKind::Number, QStringLiteral("0.00"));
+  }
+}
+
+void frmDEwk::analyseStock() {
+  // The grid's third column holds 規格: the analysis judges the lines against the stock stored for them, in the
+  // stock mode of the product-analysis buttons (the listed products only).
+  std::optional<StoredStockLines> lines;
+  if (!runShowingErrors([&] { lines.emplace(stockLines()); })) return;
+  AnalyzeStockShortage(*lines, 2, 0, 0, kind().kindLetter);
+}
+
+void frmDEwk::openSchedule() {
+  if (isWindowRegistered(QStringLiteral("frmDEwkSc"))) loadWindow(QStringLiteral("frmDEwkSc"))->show();
+}
+
+void frmDEwk::openCompletionStatistics() {
+  if (isWindowRegistered(QStringLiteral("frmDEwkAm"))) loadWindow(QStringLiteral("frmDEwkAm"))->show();
+}
+
+void frmDEwk::PrintWorkOrder() {
+  session().gPrtEntGrid = true;  // the grid handed to the print feed has the outsourcing layout
+  printTradeDocument(kind().table, [this] { return tradePrint(kind().table, QStringLiteral("客戶")); });
+  session().gPrtEntGrid = false;
+}
+
+}  // namespace ganu::workorders
