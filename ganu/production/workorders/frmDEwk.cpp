@@ -15,7 +15,12 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/Rights.h"
+#include "ganu/production/workorders/DeliveryConversion.h"
+#include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
+#include "ganu/purchase/outsourcing/ReceiptConversion.h"
+#include "platform/services/Services.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -30,6 +35,11 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, fa
   options_ = LoadWorkOrderOptions();
   buildForm(false);
   useSettingsDialog<frmDEwk_SET>();
+  vendorPrompt = [](QWidget* parent) {
+    frmDEwkEFc prompt(parent);
+    prompt.exec();
+    return std::make_pair(prompt.sFacNu, prompt.sFacNa);
+  };
 }
 
 QWidget* frmDEwk::buildBasicPage() {
@@ -90,6 +100,7 @@ void frmDEwk::wireHeader() {
   enterThroughDiscount();
   for (QCheckBox* box : Chk) addEditOnly(box);
   for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
+  connect(Command1, &QPushButton::clicked, this, [this] { convertToDelivery(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
   connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
@@ -132,6 +143,41 @@ void frmDEwk::openSchedule() {
 
 void frmDEwk::openCompletionStatistics() {
   if (isWindowRegistered(QStringLiteral("frmDEwkAm"))) loadWindow(QStringLiteral("frmDEwkAm"))->show();
+}
+
+void frmDEwk::convertToDelivery() {
+  const QString number = currentKey();
+  if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
+  // The conversion writes documents of the outsourced deliveries: their add right.
+  WindowRights rights(outsourcing::kDeliveryFunction, QStringLiteral("委出單"));
+  rights.open(0);
+  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return;
+  for (;;) {
+    QStringList earlier;
+    if (!runShowingErrors([&] { earlier = deliveriesOfWorkOrder(number); })) return;
+    if (!earlier.isEmpty() &&
+        platform::prompter().message(QStringLiteral("本託工單已轉委外出貨單，編號：") + earlier.join(QLatin1Char(',')) +
+                                         QStringLiteral("，\r確定重新再轉一次嗎？"),
+                                     QStringLiteral("已轉委外出貨單"), platform::Icon::Information,
+                                     platform::Buttons::OkCancel) != platform::Answer::Ok)
+      return;
+    const auto [vendorNo, vendorName] = vendorPrompt ? vendorPrompt(this) : std::make_pair(QString(), QString());
+    if (vendorNo.isEmpty() && vendorName.isEmpty()) return;
+    bool meanwhile = false;
+    setBusy(true);
+    const bool done = runShowingErrors([&] {
+      try {
+        ConvertWorkOrderToDelivery(number, vendorNo, vendorName, earlier);
+      } catch (const outsourcing::ConvertedMeanwhile&) {
+        meanwhile = true;
+      }
+    });
+    setBusy(false);
+    // Another press or workstation converted the work order since it was read: ask again over what is stored now.
+    if (meanwhile) continue;
+    if (done) platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
+    return;
+  }
 }
 
 void frmDEwk::PrintWorkOrder() {

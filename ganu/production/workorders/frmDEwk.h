@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <utility>
 
 #include "ganu/production/workorders/WorkOrderSettings.h"
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
@@ -26,6 +28,12 @@ class frmDEwk : public outsourcing::OutsourcedWindow {
   void openSchedule();
   void openCompletionStatistics();
   void PrintWorkOrder();
+  // 轉委出: the stored work order on display into a new outsourced delivery for the processor the vendor prompt
+  // gives; a work order converted before asks first.
+  void convertToDelivery();
+
+  // The vendor prompt: the processor's number and name, both empty when cancelled. Replaced in tests.
+  std::function<std::pair<QString, QString>(QWidget* parent)> vendorPrompt;
 
   // Chk(0) 委外 (狀況), Chk(1) 帶料 in the base's Chk.
   QPushButton* Command1 = nullptr;  // 轉委出

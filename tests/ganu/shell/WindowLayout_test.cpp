@@ -79,6 +79,7 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
@@ -375,7 +376,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&choice);
   }
   checkNew<workorders::frmDEwk_SET>();
-  EXPECT_EQ(checked, 96);
+  checkNew<workorders::frmDEwkEFc>();
+  EXPECT_EQ(checked, 97);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
