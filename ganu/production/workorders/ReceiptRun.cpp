@@ -211,6 +211,16 @@ class Run {
 
 }  // namespace
 
+void applyMergeAnswers(ReceiptRunChoice& choice, const PickBuffer& answers) {
+  if (choice.whole) return;
+  for (size_t k = 0; k < choice.lines.size() && k < size_t(PickBuffer::kRows); ++k) {
+    ConvertedLine& l = choice.lines[k];
+    l.merge = answers.at(int(k), 0) == QStringLiteral("併單");
+    l.target = l.merge ? answers.at(int(k), 2) : QString();
+    l.proposed = answers.at(int(k), 3);
+  }
+}
+
 ReceiptHistory receiptHistoryOf(const QString& workOrderNo) {
   db::Connection& c = openConnection(&Session::gConnAddDoc);
   return historyFrom([&](const QString& sql, const QString& n) { return c.query(sql, {n}); }, QStringLiteral("託工單"),

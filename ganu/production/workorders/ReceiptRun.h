@@ -9,6 +9,10 @@
 // ("委入" + receipt) in its header or its lines, the lines' 已交量 raised by the quantities converted, and the
 // receipts' goods into stock; all in one run.
 
+namespace ganu {
+class PickBuffer;
+}
+
 namespace ganu::workorders {
 
 // One line to convert, in the order of the work order's lines.
@@ -28,6 +32,10 @@ struct ReceiptRunChoice {
   bool removeEarlier = false;  // the receipt of an earlier whole conversion is deleted first
   std::vector<ConvertedLine> lines;
 };
+
+// The merge-or-new answers of the exchange buffer (block 0 the choice, 2 the target, 3 the proposal; slot k for
+// the k-th chosen line) applied to a conversion of chosen lines; a whole conversion takes none.
+void applyMergeAnswers(ReceiptRunChoice& choice, const PickBuffer& answers);
 
 // How the work order stood when the user was asked: its header link and its lines' receipt marks (單號1).
 struct ReceiptHistory {

@@ -10,14 +10,19 @@
 #include <QWidget>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/Rights.h"
+#include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/DeliveryConversion.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
+#include "ganu/production/workorders/frmDEwkToEI.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/services/Services.h"
@@ -35,6 +40,21 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, fa
   options_ = LoadWorkOrderOptions();
   buildForm(false);
   useSettingsDialog<frmDEwk_SET>();
+  receiptDialog = [this](QWidget* parent, int history) -> std::optional<ReceiptRunChoice> {
+    frmDEwkToEI dialog(*fa, history, parent);
+    dialog.exec();
+    if (dialog.ALShake == 2) return std::nullopt;
+    ReceiptRunChoice choice = dialog.choice();
+    if (history != 1) return choice;
+    // Lines converted before: where each marked line goes, asked over the dialog's marks.
+    PickBuffer& buf = session().gPickBuf;
+    for (int slot = 0; slot < documents::MergeOrNewDialog::kMaxLines; ++slot) buf.at(slot, 0).clear();
+    const std::unique_ptr<QWidget> ask =
+        runDialogByName(QStringLiteral("frmDEwkToEIAsk"), {{"sourceGrid", QVariant::fromValue<QObject*>(dialog.fa)}});
+    if (!ask || ask->property("sYn").toInt() != 1) return std::nullopt;
+    applyMergeAnswers(choice, buf);
+    return choice;
+  };
   vendorPrompt = [](QWidget* parent) {
     frmDEwkEFc prompt(parent);
     prompt.exec();
@@ -101,6 +121,7 @@ void frmDEwk::wireHeader() {
   for (QCheckBox* box : Chk) addEditOnly(box);
   for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToDelivery(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipts(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
   connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
@@ -176,6 +197,79 @@ void frmDEwk::convertToDelivery() {
     // Another press or workstation converted the work order since it was read: ask again over what is stored now.
     if (meanwhile) continue;
     if (done) platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
+    return;
+  }
+}
+
+void frmDEwk::convertToReceipts() {
+  const QString number = currentKey();
+  if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
+  const auto ask = [](const QString& text) {
+    return platform::prompter().message(text, QStringLiteral("已轉委外入庫單"), platform::Icon::Information,
+                                        platform::Buttons::OkCancel) == platform::Answer::Ok;
+  };
+  for (;;) {
+    ReceiptHistory history;
+    if (!runShowingErrors([&] { history = receiptHistoryOf(number); })) return;
+    int converted = 2;
+    QString marks;
+    for (const auto& [lineNo, mark] : history.marks)
+      if (!mark.isEmpty() && !marks.contains(mark)) marks += mark + QLatin1Char(',');
+    if (!marks.isEmpty()) {
+      converted = 1;
+      if (!ask(QStringLiteral("本託工單單已分批轉委外入庫單，編號：") + QString(marks).remove(QStringLiteral("委入")) +
+               QStringLiteral("，\r確定重新再轉一次嗎？")))
+        return;
+    }
+    const QString earlier = earlierWholeReceipt(history);
+    if (!history.link.isEmpty()) {
+      converted = 0;
+      if (!ask(QStringLiteral("本託工單已轉委外入庫單，編號：") + earlier + QStringLiteral("，\r確定重新再轉一次嗎？"))) return;
+    }
+    if (lineMap()->lineCount() == 0) {
+      platform::inform(QStringLiteral("本託工單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
+      return;
+    }
+    if (!outsourcing::mayWriteReceipts(false)) return;
+    std::optional<ReceiptRunChoice> choice = receiptDialog ? receiptDialog(this, converted) : std::nullopt;
+    if (!choice) return;
+    if (converted == 0)
+      choice->removeEarlier = platform::prompter().message(QStringLiteral("本託工單已整批轉過，請問是否刪除原委入單？"),
+                                                           QStringLiteral("刪除原委入單"), platform::Icon::Information,
+                                                           platform::Buttons::YesNo) == platform::Answer::Yes;
+    if (choice->removeEarlier && !outsourcing::mayWriteReceipts(true)) return;
+    // The earlier receipts the run deletes or tops up: their locks, and none a statement has taken.
+    QStringList changed;
+    if (converted == 0 && !earlier.isEmpty() && (choice->removeEarlier || choice->whole)) changed << earlier;
+    if (!choice->whole)
+      for (const ConvertedLine& l : choice->lines)
+        if (l.merge && !changed.contains(l.target)) changed << l.target;
+    outsourcing::ReceiptLocks locks;
+    if (!locks.take(kWorkOrderFunction, number)) return;
+    for (const QString& receipt : changed)
+      if (!locks.take(outsourcing::kReceiptFunction, receipt) ||
+          (DocNoExists(QStringLiteral("委入單"), receipt) && !outsourcing::receiptReplaceable(receipt)))
+        return;
+    QStringList receipts;
+    bool meanwhile = false;
+    setBusy(true);
+    const bool done = runShowingErrors([&] {
+      try {
+        receipts = ConvertWorkOrderToReceipts(number, *choice, history);
+      } catch (const outsourcing::ConvertedMeanwhile&) {
+        meanwhile = true;
+      }
+    });
+    setBusy(false);
+    if (meanwhile) continue;
+    if (!done) return;
+    showStoredRecord(number);  // the link, marks and quantities as written
+    if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + receipts.join(QStringLiteral("\r\n")) +
+                                         QStringLiteral("完成！\r\n請問是否自動開啟委入單？"),
+                                     QStringLiteral("拋轉完成"), platform::Icon::Information,
+                                     platform::Buttons::YesNo) == platform::Answer::Yes &&
+        isWindowRegistered(QStringLiteral("frmDEntImp")))
+      loadWindow(QStringLiteral("frmDEntImp"))->show();
     return;
   }
 }

@@ -80,6 +80,7 @@
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
+#include "ganu/production/workorders/frmDEwkToEI.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
@@ -374,10 +375,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     documents::MergeOrNewDialog choice(documents::MergeOrNewKind::receipts());
     choice.sourceGrid = workOrder.fa;
     check(&choice);
+    workorders::frmDEwkToEI conversion(*workOrder.fa, 2);
+    check(&conversion);
   }
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
-  EXPECT_EQ(checked, 97);
+  EXPECT_EQ(checked, 98);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
