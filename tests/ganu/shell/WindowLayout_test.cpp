@@ -90,6 +90,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
@@ -322,6 +323,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
+  checkNew<purchasereturns::frmDIRtnIm>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -380,7 +382,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
-  EXPECT_EQ(checked, 98);
+  EXPECT_EQ(checked, 99);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
