@@ -4,7 +4,6 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/VoucherPosting.h"
-#include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/DocumentTotals.h"

@@ -16,6 +16,10 @@ class SaveRun;
 
 namespace ganu::outsourcing {
 
+// The function items of the two outsourced documents: their rights and the function numbers of their locks.
+inline constexpr int kDeliveryFunction = 29;
+inline constexpr int kReceiptFunction = 30;
+
 struct ReceiptLine {
   QString code, name, spec, process, unit;
   double quantity = 0, price = 0, amount = 0;
