@@ -285,3 +285,25 @@ TEST_F(WorkOrderTest, TheAnalysisJudgesTheLinesAgainstStoredStockNotTheSpecifica
 
 }  // namespace
 }  // namespace ganu::workorders::test
+
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::workorders::test {
+namespace {
+
+TEST_F(WorkOrderTest, ThePrintKeyPrintsTheWorkOrderLinesForTheCustomer) {
+  storeWorkOrder(QStringLiteral("W1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}});
+  frmDEwk* w = open();
+  const QString text = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/workorder")), 1,
+                                              [w] { w->RunToolbarKey(keys::Print); },
+                                              [](const records::PrintRequest& r) {
+                                                EXPECT_EQ(r.kind, "交易單");
+                                                EXPECT_EQ(r.documentKind, "託工單");
+                                              });
+  for (const char* expected : {"W1", "大同公司", "A名", "B名", "200.00"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(session.gPrtEntGrid);
+}
+
+}  // namespace
+}  // namespace ganu::workorders::test
