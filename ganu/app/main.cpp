@@ -23,6 +23,7 @@
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/returns/Windows.h"
+#include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::purchasereturns::registerWindows();
+  ganu::purchaseorders::registerWindows();
   ganu::workorders::registerWindows();
   ganu::shell::registerWindows();
 

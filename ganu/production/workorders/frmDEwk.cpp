@@ -10,14 +10,13 @@
 #include <QWidget>
 
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/PickBuffer.h"
-#include "ganu/core/Rights.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/DeliveryConversion.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
@@ -170,9 +169,7 @@ void frmDEwk::convertToDelivery() {
   const QString number = currentKey();
   if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
   // The conversion writes documents of the outsourced deliveries: their add right.
-  WindowRights rights(outsourcing::kDeliveryFunction, QStringLiteral("委出單"));
-  rights.open(0);
-  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return;
+  if (!documents::mayWriteTargets(outsourcing::kDeliveryFunction, QStringLiteral("委出單"), false)) return;
   for (;;) {
     QStringList earlier;
     if (!runShowingErrors([&] { earlier = deliveriesOfWorkOrder(number); })) return;
@@ -230,25 +227,25 @@ void frmDEwk::convertToReceipts() {
       platform::inform(QStringLiteral("本託工單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!outsourcing::mayWriteReceipts(false)) return;
+    if (!documents::mayWriteTargets(outsourcing::kReceiptFunction, QStringLiteral("委入單"), false)) return;
     std::optional<ReceiptRunChoice> choice = receiptDialog ? receiptDialog(this, converted) : std::nullopt;
     if (!choice) return;
     if (converted == 0)
       choice->removeEarlier = platform::prompter().message(QStringLiteral("本託工單已整批轉過，請問是否刪除原委入單？"),
                                                            QStringLiteral("刪除原委入單"), platform::Icon::Information,
                                                            platform::Buttons::YesNo) == platform::Answer::Yes;
-    if (choice->removeEarlier && !outsourcing::mayWriteReceipts(true)) return;
+    if (choice->removeEarlier && !documents::mayWriteTargets(outsourcing::kReceiptFunction, QStringLiteral("委入單"), true)) return;
     // The earlier receipts the run deletes or tops up: their locks, and none a statement has taken.
     QStringList changed;
     if (converted == 0 && !earlier.isEmpty() && (choice->removeEarlier || choice->whole)) changed << earlier;
     if (!choice->whole)
       for (const ConvertedLine& l : choice->lines)
         if (l.merge && !changed.contains(l.target)) changed << l.target;
-    outsourcing::ReceiptLocks locks;
+    documents::ConversionLocks locks;
     if (!locks.take(kWorkOrderFunction, number)) return;
     for (const QString& receipt : changed)
       if (!locks.take(outsourcing::kReceiptFunction, receipt) ||
-          (DocNoExists(QStringLiteral("委入單"), receipt) && !outsourcing::receiptReplaceable(receipt)))
+          !documents::targetReplaceable(&Session::gConnSubTrade, QStringLiteral("委入單"), receipt))
         return;
     QStringList receipts;
     bool meanwhile = false;

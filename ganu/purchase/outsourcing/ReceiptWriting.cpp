@@ -1,9 +1,6 @@
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 
-#include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Rights.h"
-#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/DocumentTotals.h"
@@ -57,31 +54,6 @@ void RewriteReceiptTotals(SaveRun& run, const QString& number) {
                   QStringLiteral(" SET 折扣款 = ?, 合計 = ?, 稅金 = ?, 總計 = ?, 應款 = ? WHERE 編號 = ?"),
               {text::readNumber(t.discount), text::readNumber(t.subtotal), text::readNumber(t.tax),
                text::readNumber(t.total), text::readNumber(t.receivable), number});
-}
-
-bool mayWriteReceipts(bool replacing) {
-  WindowRights rights(kReceiptFunction, QStringLiteral("委入單"));
-  rights.open(0);
-  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
-  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
-}
-
-bool receiptReplaceable(const QString& receipt) {
-  const QVariant stamp = openConnection(&Session::gConnSubTrade)
-                             .scalar(QStringLiteral("SELECT 對帳單號 FROM 委入單 WHERE 編號 = ?"), {receipt});
-  const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
-  return CheckDocEditable(QStringLiteral("mButton3"), QStringLiteral("委入單:") + receipt, text);
-}
-
-ReceiptLocks::~ReceiptLocks() {
-  for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
-}
-
-bool ReceiptLocks::take(int function, const QString& number) {
-  if (number.isEmpty()) return true;
-  if (!AcquireDocLock(function, number)) return false;
-  held_.emplace_back(function, number);
-  return true;
 }
 
 }  // namespace ganu::outsourcing

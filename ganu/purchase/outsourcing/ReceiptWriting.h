@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QVariant>
-#include <utility>
 #include <vector>
 
 #include "ganu/core/StockPosting.h"
@@ -39,27 +38,5 @@ void AppendReceiptLines(SaveRun& run, const QString& number, const std::vector<R
 // Inside the run: the receipt's amounts from its stored lines' 小計, its discount rate, allowance, cash and tax
 // mode at the purchase rate, as its window computes them.
 void RewriteReceiptTotals(SaveRun& run, const QString& number);
-
-// The receipt function's add right, and its delete right when an earlier receipt is replaced or deleted (with
-// the rights texts).
-bool mayWriteReceipts(bool replacing);
-// A receipt that a payables statement has stamped or whose voucher was reviewed is not replaced or changed (with
-// their texts).
-bool receiptReplaceable(const QString& receipt);
-
-// The edit locks a conversion holds while it writes: its source's and the receipts it replaces or tops up; each
-// released when the object goes.
-class ReceiptLocks {
- public:
-  ReceiptLocks() = default;
-  ReceiptLocks(const ReceiptLocks&) = delete;
-  ReceiptLocks& operator=(const ReceiptLocks&) = delete;
-  ~ReceiptLocks();
-  // False (after the lock's message) when another computer holds it; an empty number needs no lock.
-  bool take(int function, const QString& number);
-
- private:
-  std::vector<std::pair<int, QString>> held_;
-};
 
 }  // namespace ganu::outsourcing

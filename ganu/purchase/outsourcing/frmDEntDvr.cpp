@@ -12,13 +12,18 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/VoucherPosting.h"
-#include "ganu/purchase/outsourcing/ReceiptWriting.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "platform/services/Services.h"
 
 namespace ganu::outsourcing {
 
+namespace {
+
+const QString kReceiptTable = QStringLiteral("委入單");
+
+}  // namespace
 
 frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::delivery(), parent) {
   setObjectName(QStringLiteral("frmDEntDvr"));
@@ -51,10 +56,10 @@ void frmDEntDvr::convertToReceipt() {
       platform::inform(QStringLiteral("本委出單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!mayWriteReceipts(!earlier.isEmpty())) return;
-    ReceiptLocks locks;
+    if (!documents::mayWriteTargets(kReceiptFunction, kReceiptTable, !earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
     if (!locks.take(kDeliveryFunction, deliveryNo) || !locks.take(kReceiptFunction, earlier)) return;
-    if (!earlier.isEmpty() && !receiptReplaceable(earlier)) return;
+    if (!earlier.isEmpty() && !documents::targetReplaceable(&Session::gConnSubTrade, kReceiptTable, earlier)) return;
     const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, !earlier.isEmpty()) : std::nullopt;
     if (!choice) return;
     QString receipt;
