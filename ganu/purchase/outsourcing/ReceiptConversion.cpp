@@ -8,6 +8,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
@@ -69,7 +70,6 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
   return inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
     const QString deliveries = run.table(&Session::gConnSubTrade, QStringLiteral("委出單"));
     const QString receipts = run.table(&Session::gConnSubTrade, QStringLiteral("委入單"));
-    const QString receiptLines = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
     const db::Recordset header =
         run.query(QStringLiteral("SELECT * FROM ") + deliveries + QStringLiteral(" WHERE 編號 = ?"), {deliveryNo});
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("委出單 ") + deliveryNo + QStringLiteral(" 已不存在"));
@@ -81,9 +81,7 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     QString number;
     if (!earlier.isEmpty()) {
       // The earlier receipt gives back what it put into stock and makes room for the new one under its number.
-      RepostStoredDocStock(earlier, Sign::Minus, QStringLiteral("委入單")).write(run);
-      run.execute(QStringLiteral("DELETE FROM ") + receiptLines + QStringLiteral(" WHERE 編號 = ?"), {earlier});
-      run.execute(QStringLiteral("DELETE FROM ") + receipts + QStringLiteral(" WHERE 編號 = ?"), {earlier});
+      RemoveReceipt(run, earlier);
       number = earlier;
     } else {
       number = GetNextDocNo(QStringLiteral("委入單"), length);
@@ -116,18 +114,15 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
                 row);
 
     StockPlan stock;
-    int lineNo = 0;
+    std::vector<ReceiptLine> written;
     for (const DeliveryLine& l : lines) {
-      run.execute(QStringLiteral("INSERT INTO ") + receiptLines +
-                      QStringLiteral(" (編號, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 預交日, 項次) "
-                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                  {number, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, l.amount, qlonglong(l.due), ++lineNo});
-      if (choice.takeIntoStock) UpdateStock(stock, Sign::Plus, l.quantity, l.code, l.name);
+      written.push_back({l.code, l.name, l.spec, l.process, l.unit, l.quantity, l.price, l.amount, l.due});
       if (choice.deliveredQuantities)
         run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
                         QStringLiteral(" SET 已交量 = 數量 WHERE 編號 = ? AND 項次 = ?"),
                     {deliveryNo, l.lineNo});
     }
+    AppendReceiptLines(run, number, written, choice.takeIntoStock ? &stock : nullptr);
     stock.write(run);
     run.execute(QStringLiteral("UPDATE ") + deliveries + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
                 {QString(kLink + number), deliveryNo});

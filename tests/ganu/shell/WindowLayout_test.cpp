@@ -83,6 +83,11 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
+#include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/production/workorders/frmDEwkEFc.h"
+#include "ganu/production/workorders/frmDEwkToEI.h"
+#include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -386,7 +391,23 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<outsourcing::frmDEntImp_SET>();
   checkNew<outsourcing::frmDEntImpDelEd>();
-  EXPECT_EQ(checked, 100);
+  {
+    // The work order: both header tabs; the merge-or-new choice over its grid.
+    workorders::frmDEwk workOrder;
+    workOrder.show();
+    for (int tab = 0; tab < workOrder.SSTab1->count(); ++tab) {
+      workOrder.SSTab1->setCurrentIndex(tab);
+      check(&workOrder);
+    }
+    documents::MergeOrNewDialog choice(documents::MergeOrNewKind::receipts());
+    choice.sourceGrid = workOrder.fa;
+    check(&choice);
+    workorders::frmDEwkToEI conversion(*workOrder.fa, 2);
+    check(&conversion);
+  }
+  checkNew<workorders::frmDEwk_SET>();
+  checkNew<workorders::frmDEwkEFc>();
+  EXPECT_EQ(checked, 106);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
