@@ -22,14 +22,6 @@ namespace {
 
 const QString kReceiptTable = QStringLiteral("委入單");
 
-// The receipt function's add right, and its delete right when an earlier receipt is replaced.
-bool mayWriteReceipts(bool replacing) {
-  WindowRights rights(kReceiptFunction, kReceiptTable);
-  rights.open(0);
-  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
-  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
-}
-
 // A receipt that a payables statement has stamped is not replaced (its statement names it).
 bool receiptReplaceable(const QString& receipt) {
   const QVariant stamp = openConnection(&Session::gConnSubTrade)
@@ -37,23 +29,6 @@ bool receiptReplaceable(const QString& receipt) {
   const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
   return CheckDocEditable(QStringLiteral("mButton3"), kReceiptTable + QLatin1Char(':') + receipt, text);
 }
-
-// The edit locks a conversion holds while it writes: the delivery's and the earlier receipt's.
-class ConversionLocks {
- public:
-  ~ConversionLocks() {
-    for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
-  }
-  bool take(int function, const QString& number) {
-    if (number.isEmpty()) return true;
-    if (!AcquireDocLock(function, number)) return false;
-    held_.emplace_back(function, number);
-    return true;
-  }
-
- private:
-  std::vector<std::pair<int, QString>> held_;
-};
 
 }  // namespace
 
@@ -88,8 +63,8 @@ void frmDEntDvr::convertToReceipt() {
       platform::inform(QStringLiteral("本委出單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!mayWriteReceipts(!earlier.isEmpty())) return;
-    ConversionLocks locks;
+    if (!mayWriteDocumentsOf(kReceiptFunction, kReceiptTable, !earlier.isEmpty())) return;
+    HeldDocLocks locks;
     if (!locks.take(kDeliveryFunction, deliveryNo) || !locks.take(kReceiptFunction, earlier)) return;
     if (!earlier.isEmpty() && !receiptReplaceable(earlier)) return;
     const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, !earlier.isEmpty()) : std::nullopt;

@@ -84,6 +84,7 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "ganu/sales/conversions/frmDcDvr.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
@@ -317,6 +318,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
+  checkNew<conversions::frmDcDvr>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -359,7 +361,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 92);
+  EXPECT_EQ(checked, 93);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
