@@ -1,12 +1,14 @@
 #include "ganu/sales/conversions/Windows.h"
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
 
 namespace ganu::conversions {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDcDvr"), [] { return new frmDcDvr; });
+  registerWindow(QStringLiteral("frmDDvrOd"), [] { return new frmDDvrOd; });
 }
 
 }  // namespace ganu::conversions
