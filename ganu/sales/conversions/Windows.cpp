@@ -2,6 +2,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
+#include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
 
 namespace ganu::conversions {
@@ -9,6 +10,7 @@ namespace ganu::conversions {
 void registerWindows() {
   registerWindow(QStringLiteral("frmDcDvr"), [] { return new frmDcDvr; });
   registerWindow(QStringLiteral("frmDDvrOd"), [] { return new frmDDvrOd; });
+  registerWindow(QStringLiteral("frmDQuoteCD"), [] { return new frmDQuoteCD; });
 }
 
 }  // namespace ganu::conversions

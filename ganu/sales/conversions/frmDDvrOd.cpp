@@ -1,7 +1,6 @@
 #include "ganu/sales/conversions/frmDDvrOd.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QPushButton>
 
 #include "ganu/core/Dates.h"
@@ -37,7 +36,7 @@ QRect pickAt(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmDDvrOd::frmDDvrOd(QWidget* parent) : QDialog(parent) {
+frmDDvrOd::frmDDvrOd(QWidget* parent) : ConversionDialog(parent) {
   setObjectName(QStringLiteral("frmDDvrOd"));
   setWindowTitle(QStringLiteral("訂單轉入作業"));
   setModal(true);
@@ -196,21 +195,9 @@ void frmDDvrOd::takeLines() {
   accept();
 }
 
-void frmDDvrOd::saveSettings() {
-  if (saved_) return;
-  saved_ = true;
+void frmDDvrOd::storeSettings() {
   savePickWidths(*fa, importWidths());
   platform::SaveSetting(kImportTrade, QStringLiteral("DcDvrSt3"), Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void frmDDvrOd::done(int result) {
-  saveSettings();
-  QDialog::done(result);
-}
-
-void frmDDvrOd::closeEvent(QCloseEvent* event) {
-  saveSettings();
-  QDialog::closeEvent(event);
 }
 
 }  // namespace ganu::conversions

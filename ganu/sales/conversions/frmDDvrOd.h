@@ -1,7 +1,7 @@
 #pragma once
-#include <QDialog>
 #include <vector>
 
+#include "ganu/sales/conversions/ConversionDialog.h"
 #include "ganu/sales/delivery/OpenOrderImport.h"
 
 class QCheckBox;
@@ -17,7 +17,7 @@ namespace ganu::conversions {
 // delivery note's grid (property targetGrid) from its current row on, each with the order link record its save
 // marks the order line by. A click toggles a row's mark; only the quantity to deliver can be typed. OK refuses a
 // quantity beyond what the order line has open now; ALShakeDod reads 1 after lines were written.
-class frmDDvrOd : public QDialog {
+class frmDDvrOd : public ConversionDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShakeDod MEMBER ALShakeDod)
   Q_PROPERTY(QObject* targetGrid READ targetGrid WRITE setTargetGrid)
@@ -45,19 +45,16 @@ class frmDDvrOd : public QDialog {
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
-  void done(int result) override;
-  void closeEvent(QCloseEvent* event) override;
+  void storeSettings() override;
 
  private:
   void layoutGrid();
   void showCount(int count);
   void writeRow(int target, int pick);
-  void saveSettings();
 
   grid::FlexGrid* target_ = nullptr;
   QString customer_;
   std::vector<delivery::OpenOrderLine> listed_;
-  bool saved_ = false;
 };
 
 }  // namespace ganu::conversions

@@ -85,6 +85,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
+#include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
@@ -321,6 +322,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<receipts::frmDImpFromDc>();
   checkNew<conversions::frmDcDvr>();
   checkNew<conversions::frmDDvrOd>();
+  checkNew<conversions::frmDQuoteCD>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -363,7 +365,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 94);
+  EXPECT_EQ(checked, 95);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
