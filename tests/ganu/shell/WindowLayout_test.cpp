@@ -84,6 +84,7 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "ganu/sales/conversions/frmDDRtnDv.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
@@ -323,6 +324,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<conversions::frmDcDvr>();
   checkNew<conversions::frmDDvrOd>();
   checkNew<conversions::frmDQuoteCD>();
+  checkNew<conversions::frmDDRtnDv>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -365,7 +367,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 95);
+  EXPECT_EQ(checked, 96);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
