@@ -35,10 +35,9 @@ QRect returnAt(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmDDRtnDv::frmDDRtnDv(QWidget* parent) : ConversionDialog(parent) {
+frmDDRtnDv::frmDDRtnDv(QWidget* parent) : LineImportDialog(QStringLiteral("出貨單轉入"), parent) {
   setObjectName(QStringLiteral("frmDDRtnDv"));
   setWindowTitle(QStringLiteral("出貨資料轉入作業"));
-  setModal(true);
   resize(returnAt(this, 0, 0, 11800, 6400).size());
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), returnAt(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), returnAt(this, 1090, 90, 1600, 330));
@@ -75,9 +74,6 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : ConversionDialog(parent) {
 
 frmDDRtnDv::~frmDDRtnDv() = default;
 
-QObject* frmDDRtnDv::targetGrid() const { return target_; }
-void frmDDRtnDv::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::FlexGrid*>(grid); }
-
 void frmDDRtnDv::layoutGrid() {
   const Session& s = session();
   using grid::Align;
@@ -102,17 +98,12 @@ void frmDDRtnDv::layoutGrid() {
   fa->setEditable(grid::EditMode::KeyboardMouse);
 }
 
-void frmDDRtnDv::setCustomer(const QString& code) {
-  customer_ = code;
-  reload();
-}
-
 void frmDDRtnDv::reload() {
   const Session& s = session();
   layoutGrid();
   listed_.clear();
   if (!runShowingErrors([&] {
-        listed_ = returns::ListDeliveredLines(customer_, DateStrToLong(MBox_Imp[0]->text()),
+        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[0]->text()),
                                               DateStrToLong(MBox_Imp[1]->text()), Txt->text(), s.gTNewStock == 0);
       }))
     return;
@@ -139,15 +130,6 @@ void frmDDRtnDv::reload() {
   if (!listed_.empty()) paintEditable(*fa, kReturn, kReturnPrice);
 }
 
-void frmDDRtnDv::showCount(int count) {
-  setWindowTitle(QStringLiteral("出貨單轉入 (共") + QString::number(count) + QStringLiteral("項)"));
-}
-
-void frmDDRtnDv::toggleRow(int row) {
-  if (listed_.empty() || !toggleMark(*fa, row)) return;
-  showCount(markedRows(*fa));
-}
-
 void frmDDRtnDv::pickDate(int box) {
   if (!documents::documentDialogs().pickDate) return;
   const auto picked = documents::documentDialogs().pickDate(this, DateStrToLong(MBox_Imp[size_t(box)]->text()));
@@ -156,22 +138,15 @@ void frmDDRtnDv::pickDate(int box) {
 
 void frmDDRtnDv::takeLines() {
   fa->commitEditor();
-  std::vector<int> picks;
-  for (int r = 1; r < fa->Rows() && r <= int(listed_.size()); ++r)
-    if (fa->TextMatrix(r, 0) == kMark) picks.push_back(r);
-  if (picks.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
-    return;
-  }
-  if (!target_) return;
-  if (target_->Row() < 1) target_->setRow(1);
-  const int first = std::max(1, target_->Row());
+  const std::vector<int> picks = markedPicks();
+  if (picks.empty() || !target()) return;
+  const int first = firstTargetRow();
+  grid::FlexGrid& lines = *target();
   // What the return's other lines (its stored ones among them) take back already from each delivery.
   std::vector<returns::ReturnedQuantity> inReturn, taken;
-  for (int r = 1; r < target_->Rows(); ++r)
-    if ((r < first || r >= first + int(picks.size())) && !target_->TextMatrix(r, kReturnLineDelivery).isEmpty())
-      inReturn.push_back({target_->TextMatrix(r, kReturnLineDelivery), target_->TextMatrix(r, 1),
-                          target_->ValueMatrix(r, kReturnLineQuantity)});
+  for (int r = 1; r < lines.Rows(); ++r)
+    if (keptRow(r, first, int(picks.size())) && !lines.TextMatrix(r, kReturnLineDelivery).isEmpty())
+      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, 1), lines.ValueMatrix(r, kReturnLineQuantity)});
   for (int pick : picks)
     taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, 3), fa->ValueMatrix(pick, kReturn)});
   std::optional<returns::OverReturn> over;
@@ -184,9 +159,8 @@ void frmDDRtnDv::takeLines() {
                      QStringLiteral("超過出貨量"));
     return;
   }
-  const Session& s = session();
-  int row = first;
-  for (int pick : picks) {
+  writeAndClose(first, picks, [&](int row, int pick) {
+    const Session& s = session();
     const double stock = fa->ValueMatrix(pick, kDeliveredStock);
     const double quantity = fa->ValueMatrix(pick, kReturn);
     const QStringList cells = {QString::number(row),
@@ -199,12 +173,8 @@ void frmDDRtnDv::takeLines() {
                                grid::formatNumber(fa->ValueMatrix(pick, kReturnAmount), s.gPriceFmt),
                                grid::formatNumber(stock + quantity, s.gQtyFmt),
                                fa->TextMatrix(pick, kDelivery)};
-    for (int c = 0; c < cells.size(); ++c) target_->setTextMatrix(row, c, cells[c]);
-    if (target_->Rows() == row + 1) target_->setRows(row + 2);
-    ++row;
-  }
-  ALShakeDod = 1;
-  accept();
+    for (int c = 0; c < cells.size(); ++c) lines.setTextMatrix(row, c, cells[c]);
+  });
 }
 
 void frmDDRtnDv::storeSettings() { savePickWidths(*fa, returnImportWidths()); }

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "ganu/sales/conversions/ConversionDialog.h"
+#include "ganu/sales/conversions/LineImportDialog.h"
 #include "ganu/sales/returns/DeliveryImport.h"
 
 class QLineEdit;
@@ -18,47 +18,35 @@ namespace ganu::conversions {
 // notes whose number holds a text, to mark and take into the sales return's grid (property targetGrid) from its
 // current row on, each naming its delivery. A click toggles a row's mark; the quantity to return, the unit and the
 // price can be typed. OK refuses taking back more than a delivery delivered; ALShakeDod reads 1 after writing.
-class frmDDRtnDv : public ConversionDialog {
+class frmDDRtnDv : public LineImportDialog {
   Q_OBJECT
-  Q_PROPERTY(int ALShakeDod MEMBER ALShakeDod)
-  Q_PROPERTY(QObject* targetGrid READ targetGrid WRITE setTargetGrid)
   Q_PROPERTY(QString documentNo MEMBER documentNo)
-  Q_PROPERTY(QString customer READ customer WRITE setCustomer)
 
  public:
   explicit frmDDRtnDv(QWidget* parent = nullptr);
   ~frmDDRtnDv() override;
 
-  int ALShakeDod = 0;
   QString documentNo;  // the return being edited, whose stored lines are in its grid
-  QObject* targetGrid() const;
-  void setTargetGrid(QObject* grid);
-  QString customer() const { return customer_; }
-  // Lists the customer's delivery lines with the filters as they stand.
-  void setCustomer(const QString& code);
   // Cmd_RestView: lays the grid out again and lists with the filters as they now stand.
   void reload();
-  void toggleRow(int row);
   void takeLines();
 
   QLineEdit* Txt = nullptr;               // the delivery-number filter
   std::array<QLineEdit*, 2> MBox_Imp{};   // first and last date
   std::array<QPushButton*, 2> Cmd_Date{};
   QPushButton* Cmd_RestView = nullptr;
-  grid::FlexGrid* fa = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
   void storeSettings() override;
+  void listLines() override { reload(); }
+  int listedCount() const override { return int(listed_.size()); }
 
  private:
   void layoutGrid();
-  void showCount(int count);
   void pickDate(int box);
 
-  grid::FlexGrid* target_ = nullptr;
-  QString customer_;
   std::vector<returns::DeliveredLine> listed_;
 };
 

@@ -36,10 +36,9 @@ QRect pickAt(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmDDvrOd::frmDDvrOd(QWidget* parent) : ConversionDialog(parent) {
+frmDDvrOd::frmDDvrOd(QWidget* parent) : LineImportDialog(QStringLiteral("訂單拋轉出貨單"), parent) {
   setObjectName(QStringLiteral("frmDDvrOd"));
   setWindowTitle(QStringLiteral("訂單轉入作業"));
-  setModal(true);
   resize(pickAt(this, 0, 0, 11800, 6000).size());
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), pickAt(this, 90, 90, 11620, 5320));
   Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), pickAt(this, 90, 5500, 3000, 300),
@@ -63,9 +62,6 @@ frmDDvrOd::frmDDvrOd(QWidget* parent) : ConversionDialog(parent) {
 }
 
 frmDDvrOd::~frmDDvrOd() = default;
-
-QObject* frmDDvrOd::targetGrid() const { return target_; }
-void frmDDvrOd::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::FlexGrid*>(grid); }
 
 void frmDDvrOd::layoutGrid() {
   const Session& s = session();
@@ -92,12 +88,11 @@ void frmDDvrOd::layoutGrid() {
   fa->setEditable(grid::EditMode::KeyboardMouse);
 }
 
-void frmDDvrOd::setCustomer(const QString& code) {
-  customer_ = code;
+void frmDDvrOd::listLines() {
   const Session& s = session();
   layoutGrid();
   listed_.clear();
-  runShowingErrors([&] { listed_ = delivery::ListOpenOrderLines(code); });
+  runShowingErrors([&] { listed_ = delivery::ListOpenOrderLines(customer()); });
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {
     const delivery::OpenOrderLine& l = listed_[size_t(i)];
@@ -122,22 +117,13 @@ void frmDDvrOd::setCustomer(const QString& code) {
   if (!listed_.empty()) paintEditable(*fa, kPickTake, kPickTake);
 }
 
-void frmDDvrOd::showCount(int count) {
-  setWindowTitle(QStringLiteral("訂單拋轉出貨單 (共") + QString::number(count) + QStringLiteral("項)"));
-}
-
-void frmDDvrOd::toggleRow(int row) {
-  if (listed_.empty() || !toggleMark(*fa, row)) return;
-  showCount(markedRows(*fa));
-}
-
-void frmDDvrOd::writeRow(int target, int pick) {
+void frmDDvrOd::writeRow(int row, int pick) {
   const Session& s = session();
-  grid::FlexGrid& note = *target_;
+  grid::FlexGrid& note = *target();
   const delivery::OpenOrderLine& l = listed_[size_t(pick - 1)];
   const double stock = fa->ValueMatrix(pick, kPickStock);
   const double quantity = fa->ValueMatrix(pick, kPickTake);
-  const QStringList cells = {QString::number(target),
+  const QStringList cells = {QString::number(row),
                              l.code,
                              l.name,
                              grid::formatNumber(stock, s.gQtyFmt),
@@ -146,31 +132,25 @@ void frmDDvrOd::writeRow(int target, int pick) {
                              grid::formatNumber(fa->ValueMatrix(pick, kPickPrice), s.gPriceFmt),
                              grid::formatNumber(fa->ValueMatrix(pick, kPickAmount), s.gPriceFmt),
                              grid::formatNumber(stock - quantity, s.gQtyFmt)};
-  for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(target, c, cells[c]);
+  for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(row, c, cells[c]);
   if (Check3->isChecked()) {
     const QString customerOrder = fa->TextMatrix(pick, kPickCustomerOrder);
-    note.setTextMatrix(target, kLineLinks, customerOrder.isEmpty() ? QString() : QStringLiteral("訂") + customerOrder);
+    note.setTextMatrix(row, kLineLinks, customerOrder.isEmpty() ? QString() : QStringLiteral("訂") + customerOrder);
   }
-  note.setTextMatrix(target, kLineRecord, delivery::orderLinkRecord(l, fa->TextMatrix(pick, kPickOrdered), quantity));
+  note.setTextMatrix(row, kLineRecord, delivery::orderLinkRecord(l, fa->TextMatrix(pick, kPickOrdered), quantity));
 }
 
 void frmDDvrOd::takeLines() {
   fa->commitEditor();
-  std::vector<int> picks;
-  for (int r = 1; r < fa->Rows() && r <= int(listed_.size()); ++r)
-    if (fa->TextMatrix(r, 0) == kMark) picks.push_back(r);
-  if (picks.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
-    return;
-  }
-  if (!target_) return;
-  if (target_->Row() < 1) target_->setRow(1);
-  const int first = std::max(1, target_->Row());
+  const std::vector<int> picks = markedPicks();
+  if (picks.empty() || !target()) return;
+  const int first = firstTargetRow();
   // The note's unsaved linked lines that stay (the rows written now are overwritten).
   std::vector<documents::LinkedLine> inNote;
-  for (int r = 1; r < target_->Rows(); ++r)
-    if ((r < first || r >= first + int(picks.size())) && !target_->TextMatrix(r, kLineRecord).isEmpty())
-      inNote.push_back({r, target_->TextMatrix(r, kLineRecord), target_->ValueMatrix(r, kLineQuantity)});
+  const grid::FlexGrid& note = *target();
+  for (int r = 1; r < note.Rows(); ++r)
+    if (keptRow(r, first, int(picks.size())) && !note.TextMatrix(r, kLineRecord).isEmpty())
+      inNote.push_back({r, note.TextMatrix(r, kLineRecord), note.ValueMatrix(r, kLineQuantity)});
   std::vector<delivery::TakenLine> taken;
   for (int pick : picks) {
     const delivery::OpenOrderLine& l = listed_[size_t(pick - 1)];
@@ -185,14 +165,7 @@ void frmDDvrOd::takeLines() {
                      QStringLiteral("超過未交量"));
     return;
   }
-  int row = first;
-  for (int pick : picks) {
-    writeRow(row, pick);
-    if (target_->Rows() == row + 1) target_->setRows(row + 2);
-    ++row;
-  }
-  ALShakeDod = 1;
-  accept();
+  writeAndClose(first, picks, [this](int row, int pick) { writeRow(row, pick); });
 }
 
 void frmDDvrOd::storeSettings() {
