@@ -6,6 +6,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/Windows.h"
+#include "ganu/documents/Windows.h"
 #include "ganu/master/picker/Windows.h"
 #include "ganu/master/companies/Windows.h"
 #include "ganu/master/staff/Windows.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   ganu::companies::registerWindows();
   ganu::partners::registerWindows();
   ganu::product::registerWindows();
+  ganu::documents::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();
   ganu::quotations::registerWindows();

@@ -47,6 +47,7 @@ struct ColInfo {
   QString list;
   QColor fore;  // invalid: the view's text colour
   bool merge = false;
+  bool mergeFirst = false;  // no column before it bounds its runs
 };
 
 namespace {
@@ -682,6 +683,12 @@ void FlexGrid::setMergeCol(int col, bool on) {
   applyMerges();
 }
 
+void FlexGrid::setMergeFirst(int col, bool on) {
+  checkCol(col);
+  model_->cols[col].mergeFirst = on;
+  applyMerges();
+}
+
 std::vector<std::pair<int, int>> FlexGrid::mergedRuns(int col) const {
   const int first = FixedRows(), last = Rows() - 1;
   std::vector<std::pair<int, int>> runs;
@@ -689,7 +696,7 @@ std::vector<std::pair<int, int>> FlexGrid::mergedRuns(int col) const {
   // The runs of the column before bound this column's runs: its merged ranges when it merges, else its single
   // cells. The first data column (and a fixed one) is bounded by nothing.
   std::vector<bool> cutBefore(size_t(Rows()), false);
-  if (col - 1 >= FixedCols()) {
+  if (col - 1 >= FixedCols() && !model_->cols[col].mergeFirst) {
     if (model_->cols[col - 1].merge) {
       for (const auto& run : mergedRuns(col - 1)) cutBefore[size_t(run.first)] = true;
     } else {

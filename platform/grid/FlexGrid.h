@@ -99,6 +99,8 @@ class FlexGrid : public QTableView {
   // The cells keep their own texts; only the drawing joins them.
   bool MergeCol(int col) const;
   void setMergeCol(int col, bool on);
+  // A merging column that the columns before it do not bound (a list whose leading mark column never merges).
+  void setMergeFirst(int col, bool on);
   // The first and last row of the merged range that holds the cell (the cell alone when it is not merged).
   std::pair<int, int> MergedRows(int row, int col) const;
   ColType ColDataType(int col) const;

@@ -1,6 +1,5 @@
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +24,6 @@ namespace ganu::receipts {
 
 namespace {
 
-const QString kTick = QStringLiteral("●");
 constexpr int kColumns = 17;
 const documents::ColumnWidthSetting& widthSetting() {
   static const documents::ColumnWidthSetting setting{
@@ -36,10 +34,9 @@ const documents::ColumnWidthSetting& widthSetting() {
 
 }  // namespace
 
-frmDImpFromDc::frmDImpFromDc(QWidget* parent) : QDialog(parent) {
+frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDImpFromDc"));
   setWindowTitle(QStringLiteral("驗收進貨"));
-  setModal(true);
   const auto at = [this](int l, int t, int w, int h) {
     return QRect(twipsToPx(this, l), twipsToPx(this, t), twipsToPx(this, w), twipsToPx(this, h));
   };
@@ -100,7 +97,7 @@ void frmDImpFromDc::layoutGrid() {
                                 QStringLiteral("數量"), QStringLiteral("進貨(驗)量"), QStringLiteral("單位"),
                                 QStringLiteral("單價"), QStringLiteral("小計"), QStringLiteral("已交量"),
                                 QStringLiteral("未交量"), QStringLiteral("單號"), QStringLiteral("備註")};
-  const QList<int> widths = documents::readColumnWidths(widthSetting());
+  const QList<int> widths = storedWidths();
   for (int c = 0; c < kColumns; ++c) {
     fa->setTextMatrix(0, c, captions[c]);
     // A remembered width never hides the column's caption.
@@ -133,16 +130,8 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
 }
 
 void frmDImpFromDc::toggleRow(int row) {
-  if (row < 1 || row >= fa->Rows()) return;
-  fa->setTextMatrix(row, 0, fa->TextMatrix(row, 0).isEmpty() ? kTick : QString());
-  setWindowTitle(QStringLiteral("拋轉請採購單 (已選 ") + QString::number(tickedCount()) + QStringLiteral(" 個)"));
-}
-
-int frmDImpFromDc::tickedCount() const {
-  int n = 0;
-  for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->TextMatrix(r, 0) == kTick) ++n;
-  return n;
+  if (!toggleMark(row)) return;
+  setWindowTitle(QStringLiteral("拋轉請採購單 (已選 ") + QString::number(markedCount()) + QStringLiteral(" 個)"));
 }
 
 void frmDImpFromDc::listAll() {
@@ -157,14 +146,14 @@ void frmDImpFromDc::supplierCodeTyped() {
 }
 
 void frmDImpFromDc::confirm() {
-  if (tickedCount() == 0) {
+  if (markedCount() == 0) {
     platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
     return;
   }
   if (!receipt_) return;
   std::vector<OpenReqLine> chosen;
   for (int r = 1; r < fa->Rows() && r <= int(listed_.size()); ++r) {
-    if (fa->TextMatrix(r, 0) != kTick) continue;
+    if (!marked(r)) continue;
     OpenReqLine l = listed_[size_t(r - 1)];
     l.receive = fa->ValueMatrix(r, 9);
     l.unit = fa->TextMatrix(r, 10);
@@ -177,24 +166,6 @@ void frmDImpFromDc::confirm() {
     receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
   sOpenEntimp = 1;
   accept();
-}
-
-void frmDImpFromDc::saveWidths() const {
-  QList<int> widths;
-  for (int c = 1; c < kColumns; ++c) widths << fa->ColWidth(c);
-  documents::saveColumnWidths(widthSetting(), widths);
-}
-
-void frmDImpFromDc::done(int result) {
-  if (!widthsSaved_) saveWidths();
-  widthsSaved_ = true;
-  QDialog::done(result);
-}
-
-void frmDImpFromDc::closeEvent(QCloseEvent* event) {
-  if (!widthsSaved_) saveWidths();
-  widthsSaved_ = true;
-  QDialog::closeEvent(event);
 }
 
 }  // namespace ganu::receipts

@@ -1,17 +1,13 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <vector>
 
+#include "ganu/documents/LineImportDialog.h"
 #include "ganu/purchase/receipts/RequisitionImport.h"
 
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-
-namespace grid {
-class FlexGrid;
-}
 
 namespace ganu::receipts {
 
@@ -22,7 +18,7 @@ class frmDIMP;
 // ticks or unticks a line ("●"); only the quantity to receive and the unit can be typed. OK writes the ticked lines
 // and, when the dialog's supplier differs from the receipt's, gives the receipt that supplier; sOpenEntimp then
 // reads 1.
-class frmDImpFromDc : public QDialog {
+class frmDImpFromDc : public documents::LineImportDialog {
   Q_OBJECT
   Q_PROPERTY(int sOpenEntimp MEMBER sOpenEntimp)
   Q_PROPERTY(int sLhw MEMBER sLhw)
@@ -43,27 +39,19 @@ class frmDImpFromDc : public QDialog {
   QPushButton* Command1 = nullptr;  // 列出全部客戶
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
-  grid::FlexGrid* fa = nullptr;
 
   // Lists the open lines of the supplier with that short name (all suppliers when empty).
   void ListOpenReqLines(const QString& shortName);
   // Ticks or unticks a listed row.
   void toggleRow(int row);
-  int tickedCount() const;
   void confirm();
   void listAll();
   void supplierCodeTyped();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void done(int result) override;
-
  private:
   void layoutGrid();
-  void saveWidths() const;
   std::vector<OpenReqLine> listed_;
   frmDIMP* receipt_ = nullptr;
-  bool widthsSaved_ = false;
 };
 
 }  // namespace ganu::receipts

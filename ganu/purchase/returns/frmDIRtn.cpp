@@ -119,7 +119,7 @@ void frmDIRtn::wireHeader() {
   setEnter(Txt7, Txt[8]);
   setEnter(Txt[8], Txt[9]);
   setEnter(Txt[9], Txt[10]);
-  // 進貨單轉入: the receipt-line dialog, once registered as frmDIRtnIm, fills the lines from the current row.
+  // 進貨單轉入: the receipt-line dialog fills the lines from the current row.
   connect(Command1, &QPushButton::clicked, this,
           [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
 }

@@ -89,6 +89,7 @@
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
+#include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/master/product/frmPRTInSize.h"
 #include "ganu/master/product/frmPRTInSize2.h"
@@ -321,6 +322,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
+  checkNew<purchasereturns::frmDIRtnIm>();
   checkNew<conversions::frmDcDvr>();
   checkNew<conversions::frmDDvrOd>();
   checkNew<conversions::frmDQuoteCD>();
@@ -367,7 +369,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 96);
+  EXPECT_EQ(checked, 97);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,54 @@
+#include "ganu/documents/LineImportDialog.h"
+
+#include <QCloseEvent>
+
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::documents {
+
+namespace {
+const QString kMark = QStringLiteral("●");
+}
+
+LineImportDialog::LineImportDialog(ColumnWidthSetting widths, QWidget* parent)
+    : QDialog(parent), widths_(std::move(widths)) {
+  setModal(true);
+}
+
+LineImportDialog::~LineImportDialog() = default;
+
+bool LineImportDialog::toggleMark(int row) {
+  if (!fa || row < fa->FixedRows() || row >= fa->Rows()) return false;
+  fa->setTextMatrix(row, 0, marked(row) ? QString() : kMark);
+  return true;
+}
+
+bool LineImportDialog::marked(int row) const { return fa->TextMatrix(row, 0) == kMark; }
+
+int LineImportDialog::markedCount() const {
+  int n = 0;
+  for (int r = fa->FixedRows(); r < fa->Rows(); ++r) n += marked(r) ? 1 : 0;
+  return n;
+}
+
+QList<int> LineImportDialog::storedWidths() const { return readColumnWidths(widths_); }
+
+void LineImportDialog::saveWidthsOnce() {
+  if (widthsSaved_ || !fa) return;
+  widthsSaved_ = true;
+  QList<int> widths;
+  for (int c = 1; c <= widths_.count; ++c) widths << fa->ColWidth(c);
+  saveColumnWidths(widths_, widths);
+}
+
+void LineImportDialog::done(int result) {
+  saveWidthsOnce();
+  QDialog::done(result);
+}
+
+void LineImportDialog::closeEvent(QCloseEvent* event) {
+  saveWidthsOnce();
+  QDialog::closeEvent(event);
+}
+
+}  // namespace ganu::documents

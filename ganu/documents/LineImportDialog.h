@@ -1,0 +1,42 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+
+#include "ganu/documents/DocumentWindow.h"
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::documents {
+
+// A dialog that lists source lines for a document to take: a line is taken when column 0 of the list `fa` holds
+// the mark "●", which a click on the line sets or clears. The widths of list columns 1 to n are kept in a setting
+// when the dialog closes, however it closes (OK, Cancel or the close box), once.
+class LineImportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  LineImportDialog(ColumnWidthSetting widths, QWidget* parent);
+  ~LineImportDialog() override;
+
+  grid::FlexGrid* fa = nullptr;  // placed by the dialog
+
+  // Sets or clears the mark of a listed line; false, and nothing changes, outside the lines.
+  bool toggleMark(int row);
+  bool marked(int row) const;
+  int markedCount() const;
+
+ protected:
+  // The stored widths of columns 1 to n (the defaults for a list too short or not numeric).
+  QList<int> storedWidths() const;
+  void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void saveWidthsOnce();
+  ColumnWidthSetting widths_;
+  bool widthsSaved_ = false;
+};
+
+}  // namespace ganu::documents

@@ -1,0 +1,76 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::documents {
+
+// What one caller of the merge-or-new choice brings: the window name it is opened by, the setting of its column
+// widths, the link mark its line marks carry and the table its targets are documents of.
+struct MergeOrNewKind {
+  QString windowName;
+  QString widthKey;     // Trade / widthKey: widths of columns 1 to 7
+  QString mark;         // "委入" or "出貨": taken out of a line's marks to give the earlier document's number
+  QString targetTable;  // 委入單 or 出貨單: a merge target must be stored there
+
+  // The receipt conversion of a work order (frmDEwkToEIAsk).
+  static const MergeOrNewKind& receipts();
+  // The delivery-note conversion of an outsourced receipt (frmDEntImpToDvrAsk).
+  static const MergeOrNewKind& deliveries();
+};
+
+// The earlier document a line's marks name: of the comma-separated marks, the last that holds a number once the
+// mark and a partial take-over's "分" are taken out; "" for a line never converted.
+QString earlierTargetOf(const QString& marks, const QString& mark);
+
+// "轉單方式": when lines of a document are converted again, asks line by line whether each goes into an earlier
+// document ("併單") or the new one ("新單"). The caller sets `sourceGrid` to its conversion grid (column 0 holds "●"
+// on the marked lines, row 0 names the columns by their captions) and runs the dialog modally; afterwards `sYn` is
+// 1 when the answers were accepted and gPickBuf holds, for the r-th marked line in slot r - 1, the choice (block
+// 0), the product code (block 1), the target (block 2) and the number proposed (block 3). Cancel and the close box
+// leave sYn at 0 and write nothing.
+class MergeOrNewDialog : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(QObject* sourceGrid MEMBER sourceGrid)
+  Q_PROPERTY(int sYn MEMBER sYn)
+
+ public:
+  // Grid columns.
+  enum Column { kChoice = 1, kCode, kName, kSpec, kProcess, kTarget, kNote, kProposed };
+  static constexpr int kMaxLines = 20;
+
+  explicit MergeOrNewDialog(const MergeOrNewKind& kind, QWidget* parent = nullptr);
+
+  QObject* sourceGrid = nullptr;
+  int sYn = 0;
+
+  grid::FlexGrid* fa = nullptr;
+  QPushButton* Cmd_Ok = nullptr;
+  QPushButton* Cmd_Cancel = nullptr;
+
+  // Lists the marked lines of the source grid; done when the dialog first shows.
+  void load();
+  // OK: checks every row, then hands the answers back and closes; a refusal keeps the dialog open.
+  void accept() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void layoutGrid();
+  // The first row whose answer is refused, after telling the user why; 0 when every row passes.
+  int refusedRow() const;
+
+  const MergeOrNewKind& kind_;
+  QStringList proposals_;  // the numbers column 6 held when the dialog opened
+  bool loaded_ = false;
+};
+
+}  // namespace ganu::documents

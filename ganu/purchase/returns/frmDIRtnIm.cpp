@@ -1,0 +1,226 @@
+#include "ganu/purchase/returns/frmDIRtnIm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+
+namespace ganu::purchasereturns {
+
+namespace {
+
+constexpr int kListColumns = 13;
+const QColor kMarkRed(255, 0, 0);
+const QColor kEditableBlue(0, 0, 192);
+
+const documents::ColumnWidthSetting& receiptListWidths() {
+  static const documents::ColumnWidthSetting setting{
+      QStringLiteral("Trade"), QStringLiteral("DIRtnImLWs"),
+      QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600,"), 12};
+  return setting;
+}
+
+QString listCaption(int count) { return QStringLiteral("進貨單轉入 (共") + QString::number(count) + QStringLiteral("項)"); }
+
+bool editableColumn(int col) {
+  return col == frmDIRtnIm::kQuantity || col == frmDIRtnIm::kUnit || col == frmDIRtnIm::kPrice;
+}
+
+}  // namespace
+
+frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), parent) {
+  setObjectName(QStringLiteral("frmDIRtnIm"));
+  setWindowTitle(QStringLiteral("進貨單轉入作業"));
+  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const QString mask = DateInputMask(session().gDateMask);
+  placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1000, 300), QStringLiteral("進貨日期："));
+  for (int i = 0; i < 2; ++i) {
+    const int left = 1120 + 1900 * i;
+    MBox_Imp[size_t(i)] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), at(left, 120, 1300, 330));
+    MBox_Imp[size_t(i)]->setInputMask(mask);
+    Cmd_Date[size_t(i)] = placeChild<QToolButton>(this, QStringLiteral("Cmd_Date%1").arg(i), at(left + 1310, 90, 390, 390));
+    Cmd_Date[size_t(i)]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Cmd_Date[size_t(i)]->setToolTip(QStringLiteral("日期"));
+    connect(Cmd_Date[size_t(i)], &QToolButton::clicked, this, [this, i] { pickDate(i); });
+  }
+  placeChild<QLabel>(this, QStringLiteral("Label2"), at(2760, 150, 200, 300), QStringLiteral("~"));
+  placeChild<QLabel>(this, QStringLiteral("Label3"), at(5000, 150, 1000, 300), QStringLiteral("進貨單號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), at(6000, 120, 1800, 330));
+  // The four command buttons show pictures only.
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), at(7950, 60, 500, 450));
+  Cmd_RestView->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  Cmd_RestView->setToolTip(QStringLiteral("重新整理"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(90, 600, 12800, 4620));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(10400, 5195, 1200, 420));
+  Cmd_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  Cmd_Ok->setToolTip(QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420));
+  Cmd_Cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  Cmd_Cancel->setToolTip(QStringLiteral("取消"));
+  resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
+
+  // The dialog starts on the last 90 days, both ends included, with no filter.
+  const QDate today = platform::clock().today();
+  MBox_Imp[0]->setText(FormatDispDate(today.addDays(-90)));
+  MBox_Imp[1]->setText(FormatDispDate(today));
+  LayOutReceiptLineGrid();
+
+  fa->onClick = [this] { toggleLine(fa->Row()); };
+  fa->onBeforeEdit = [](int, int col) { return editableColumn(col); };
+  fa->onAfterEdit = [this](int row, int) { lineEdited(row); };
+  connect(Cmd_RestView, &QPushButton::clicked, this, [this] {
+    LayOutReceiptLineGrid();
+    LoadReceiptLines();
+  });
+  connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
+    ALShakeDod = 0;
+    reject();
+  });
+}
+
+frmDIRtnIm::~frmDIRtnIm() = default;
+
+QObject* frmDIRtnIm::targetGrid() const { return target_; }
+
+void frmDIRtnIm::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::FlexGrid*>(grid); }
+
+void frmDIRtnIm::showEvent(QShowEvent* event) {
+  // The first showing lists the default period for the supplier the caller gave.
+  if (!listed_) {
+    listed_ = true;
+    LoadReceiptLines();
+  }
+  LineImportDialog::showEvent(event);
+}
+
+void frmDIRtnIm::LayOutReceiptLineGrid() {
+  const Session& s = session();
+  fa->setRows(1);
+  fa->setCols(kListColumns);
+  fa->setFixedRows(1);
+  fa->setFixedCols(0);
+  fa->setRowHeight(0, 300);
+  const QString captions[kListColumns] = {QString(), QStringLiteral("進貨單號"), QStringLiteral("日期"), s.gPrtNoLabel,
+                                      s.gPrtNaLabel, QStringLiteral("庫存"), QStringLiteral("進貨量"),
+                                      QStringLiteral("退貨量"), QStringLiteral("單位"), QStringLiteral("單價"),
+                                      QStringLiteral("小計"), QStringLiteral("單號"), QStringLiteral("項次")};
+  using grid::Align;
+  const Align aligns[kListColumns] = {Align::Center, Align::Left, Align::Left, Align::Left,  Align::Left,
+                                  Align::Right,  Align::Right,   Align::Right,   Align::Center, Align::Right,
+                                  Align::Right,  Align::Left,    Align::Left};
+  const QList<int> widths = storedWidths();
+  for (int c = 0; c < kListColumns; ++c) {
+    fa->setTextMatrix(0, c, captions[c]);
+    fa->setColAlignment(c, aligns[c]);
+    fa->setColWidth(c, c == 0 ? 320 : widths.value(c - 1, 900));
+  }
+  for (int c : {kStock, kReceived, kQuantity, kPrice, kAmount}) fa->setColDataType(c, grid::ColType::Number);
+  fa->setColDataType(kUnit, grid::ColType::Text);
+  fa->setColHidden(kStock, s.gTNewStock == 1);
+  // Receipt numbers merge; dates merge only beside a merged receipt number.
+  fa->setMergeCol(kReceipt, true);
+  fa->setMergeFirst(kReceipt, true);
+  fa->setMergeCol(kDate, true);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+}
+
+void frmDIRtnIm::LoadReceiptLines() {
+  const Session& s = session();
+  const std::vector<ReceiptLine> lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()),
+                                                          DateStrToLong(MBox_Imp[1]->text()), Txt->text());
+  fa->setRows(int(lines.size()) + 1);
+  for (int i = 0; i < int(lines.size()); ++i) {
+    const ReceiptLine& l = lines[size_t(i)];
+    const int r = i + 1;
+    const QString received = grid::formatNumber(l.received, s.gQtyFmt);
+    const QString cells[kListColumns] = {QString(),
+                                     l.receipt,
+                                     LongToDateStr(l.date),
+                                     l.code,
+                                     l.name,
+                                     l.stock ? grid::formatNumber(*l.stock, s.gQtyFmt) : QString(),
+                                     received,
+                                     received,  // the whole received quantity is proposed for return
+                                     l.unit,
+                                     grid::formatNumber(l.price, s.gPriceFmt),
+                                     grid::formatNumber(l.amount, s.gPriceFmt),
+                                     l.link,
+                                     l.lineNo};
+    for (int c = 0; c < kListColumns; ++c) fa->setTextMatrix(r, c, cells[c]);
+    fa->setCellForeColor(r, kMark, kMarkRed);
+    for (int c : {kQuantity, kUnit, kPrice}) fa->setCellForeColor(r, c, kEditableBlue);
+  }
+  setWindowTitle(listCaption(int(lines.size())));
+}
+
+void frmDIRtnIm::toggleLine(int row) {
+  if (!toggleMark(row)) return;
+  setWindowTitle(listCaption(markedCount()));
+}
+
+void frmDIRtnIm::lineEdited(int row) {
+  const Session& s = session();
+  const double quantity = fa->ValueMatrix(row, kQuantity);
+  fa->setTextMatrix(row, kQuantity, grid::formatNumber(quantity, s.gQtyFmt));
+  fa->setTextMatrix(row, kAmount, grid::formatNumber(fa->ValueMatrix(row, kPrice) * quantity, s.gPriceFmt));
+}
+
+void frmDIRtnIm::pickDate(int index) {
+  QLineEdit* box = MBox_Imp[size_t(index)];
+  const auto& picker = documents::documentDialogs().pickDate;
+  if (!picker) return;
+  if (const auto date = picker(this, DateStrToLong(box->text()))) box->setText(LongToDateStr(*date));
+}
+
+std::vector<ReturnedLine> frmDIRtnIm::markedLines() const {
+  std::vector<ReturnedLine> lines;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    if (!marked(r)) continue;
+    lines.push_back({fa->TextMatrix(r, kCode), fa->TextMatrix(r, kName), fa->ValueMatrix(r, kStock),
+                     fa->ValueMatrix(r, kQuantity), fa->TextMatrix(r, kUnit), fa->ValueMatrix(r, kPrice),
+                     fa->ValueMatrix(r, kAmount), fa->TextMatrix(r, kReceipt)});
+  }
+  return lines;
+}
+
+void frmDIRtnIm::confirm() {
+  const std::vector<ReturnedLine> lines = markedLines();
+  if (lines.empty()) {
+    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    return;
+  }
+  if (!target_) return;
+  // Either every marked line lands in the grid, or the grid stays as it was and the dialog stays open.
+  const bool written = runShowingErrors([&] {
+    grid::FlexGrid& grid = *target_;
+    WriteReturnedLines(grid, grid.Row() < 1 ? 1 : grid.Row(), lines);
+  });
+  if (!written) return;
+  ALShakeDod = 1;
+  accept();
+}
+
+void frmDIRtnIm::resizeEvent(QResizeEvent* event) {
+  LineImportDialog::resizeEvent(event);
+  const int height = pxToTwips(this, event->size().height());
+  const int width = pxToTwips(this, event->size().width());
+  // A size too small for the list leaves the controls where they are.
+  if (height <= 1080 || width <= 180) return;
+  fa->resize(twipsToPx(this, width - 180), twipsToPx(this, height - 1080));
+  for (QPushButton* button : {Cmd_Ok, Cmd_Cancel}) button->move(button->x(), twipsToPx(this, height - 505));
+}
+
+}  // namespace ganu::purchasereturns
