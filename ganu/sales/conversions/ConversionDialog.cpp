@@ -12,12 +12,12 @@ void ConversionDialog::storeOnce() {
 
 void ConversionDialog::done(int result) {
   storeOnce();
-  QDialog::done(result);
+  documents::LineImportDialog::done(result);
 }
 
 void ConversionDialog::closeEvent(QCloseEvent* event) {
   storeOnce();
-  QDialog::closeEvent(event);
+  documents::LineImportDialog::closeEvent(event);
 }
 
 }  // namespace ganu::conversions

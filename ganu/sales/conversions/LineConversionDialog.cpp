@@ -23,15 +23,16 @@ namespace {
 
 const QString kTradeSection = QStringLiteral("Trade");
 
+// The stored list holds nine widths by default; the tenth (備註) is appended before it is read.
 documents::ColumnWidthSetting widthsOf(const char* key) {
-  return {kTradeSection, QString::fromUtf8(key), QStringLiteral("1700,3000,900,900,650,900,900,900,900,"), 10};
+  return {kTradeSection, QString::fromUtf8(key), QStringLiteral("1700,3000,900,900,650,900,900,900,900,1000,"), 10};
 }
+const QString kNinthWidthsDefault = QStringLiteral("1700,3000,900,900,650,900,900,900,900,");
 
 }  // namespace
 
 LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& freshStockToSourceCaption, QWidget* parent)
-    : ConversionDialog(parent), keys_(keys) {
-  setModal(true);
+    : ConversionDialog(widthsOf(keys.widths), parent), keys_(keys) {
   resize(twipsRect(this, 0, 0, 11400, 5900).size());
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 60, 60, 11280, 3850));
   Op1 = optionPair("Frame1_0", 60, "整批拋轉", "選擇性拋轉", "Op1");
@@ -97,7 +98,8 @@ void LineConversionDialog::layoutGrid(bool hideStock) {
                   {QStringLiteral("新庫存"), Align::Right, ColType::Number},
                   {QStringLiteral("單據")},
                   {QStringLiteral("備註")}},
-                 widthsOf(keys_.widths), QStringLiteral("1000,"));
+                 documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
+                                             QStringLiteral("1000,")));
   fa->setColHidden(kStock, hideStock);
   fa->setColHidden(kNewStock, hideStock);
 }
@@ -141,11 +143,11 @@ void LineConversionDialog::markAll() {
 std::set<int> LineConversionDialog::markedLines() const {
   std::set<int> lines;
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kMark && lineNoOfRow(row) != 0) lines.insert(lineNoOfRow(row));
+    if (marked(row) && lineNoOfRow(row) != 0) lines.insert(lineNoOfRow(row));
   return lines;
 }
 
-bool LineConversionDialog::everyRowMarked() const { return markedRows(*fa) == fa->Rows() - 1; }
+bool LineConversionDialog::everyRowMarked() const { return markedCount() == fa->Rows() - 1; }
 
 void LineConversionDialog::freshStockToggled() {
   Check2->setEnabled(Check1->isChecked());
@@ -167,7 +169,6 @@ void LineConversionDialog::showCurrentStock() {
 }
 
 void LineConversionDialog::storeSettings() {
-  savePickWidths(*fa, widthsOf(keys_.widths));
   saveTicked(keys_.freshStock, Check1->isChecked());
   saveTicked(keys_.freshStockToSource, Check2->isChecked());
 }

@@ -43,7 +43,6 @@ class LineConversionDialog : public ConversionDialog {
   // "檢視目前庫存": the stock of every listed product, and the stock after the conversion.
   void showCurrentStock();
 
-  grid::FlexGrid* fa = nullptr;
   std::array<QRadioButton*, 2> Op1{};  // 整批拋轉, 選擇性拋轉
   QCheckBox* Check1 = nullptr;         // 拋轉前先更新庫存
   QCheckBox* Check2 = nullptr;         // 拋轉前同時更新...庫存

@@ -19,10 +19,8 @@ namespace ganu::conversions {
 
 namespace {
 
-const documents::ColumnWidthSetting& returnImportWidths() {
-  static const documents::ColumnWidthSetting setting{QStringLiteral("Trade"), QStringLiteral("DDRtnDvLWs"),
-                                                     QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600"), 12};
-  return setting;
+documents::ColumnWidthSetting returnImportWidths() {
+  return {QStringLiteral("Trade"), QStringLiteral("DDRtnDvLWs"), QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600"), 12};
 }
 // Pick-grid columns.
 constexpr int kDelivery = 1, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9, kReturnAmount = 10;
@@ -35,7 +33,7 @@ QRect returnAt(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmDDRtnDv::frmDDRtnDv(QWidget* parent) : LineImportDialog(QStringLiteral("出貨單轉入"), parent) {
+frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出貨單轉入"), returnImportWidths(), parent) {
   setObjectName(QStringLiteral("frmDDRtnDv"));
   setWindowTitle(QStringLiteral("出貨資料轉入作業"));
   resize(returnAt(this, 0, 0, 11800, 6400).size());
@@ -91,7 +89,7 @@ void frmDDRtnDv::layoutGrid() {
                   {QStringLiteral("小計"), Align::Right, ColType::Number},
                   {QStringLiteral("單號")},
                   {QStringLiteral("項次")}},
-                 returnImportWidths());
+                 storedWidths());
   fa->setMergeCol(1, true);
   fa->setMergeCol(2, true);
   fa->setColHidden(kDeliveredStock, s.gTNewStock == 1);
@@ -176,7 +174,5 @@ void frmDDRtnDv::takeLines() {
     for (int c = 0; c < cells.size(); ++c) lines.setTextMatrix(row, c, cells[c]);
   });
 }
-
-void frmDDRtnDv::storeSettings() { savePickWidths(*fa, returnImportWidths()); }
 
 }  // namespace ganu::conversions

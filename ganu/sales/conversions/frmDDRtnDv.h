@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "ganu/sales/conversions/LineImportDialog.h"
+#include "ganu/sales/conversions/GridImportDialog.h"
 #include "ganu/sales/returns/DeliveryImport.h"
 
 class QLineEdit;
@@ -18,7 +18,7 @@ namespace ganu::conversions {
 // notes whose number holds a text, to mark and take into the sales return's grid (property targetGrid) from its
 // current row on, each naming its delivery. A click toggles a row's mark; the quantity to return, the unit and the
 // price can be typed. OK refuses taking back more than a delivery delivered; ALShakeDod reads 1 after writing.
-class frmDDRtnDv : public LineImportDialog {
+class frmDDRtnDv : public GridImportDialog {
   Q_OBJECT
   Q_PROPERTY(QString documentNo MEMBER documentNo)
 
@@ -39,7 +39,6 @@ class frmDDRtnDv : public LineImportDialog {
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
-  void storeSettings() override;
   void listLines() override { reload(); }
   int listedCount() const override { return int(listed_.size()); }
 

@@ -20,10 +20,8 @@ namespace ganu::conversions {
 namespace {
 
 const QString kImportTrade = QStringLiteral("Trade");
-const documents::ColumnWidthSetting& importWidths() {
-  static const documents::ColumnWidthSetting setting{
-      kImportTrade, QStringLiteral("DDvrOdLWs"), QStringLiteral("1300,1000,1600,3000,800,800,800,800,650,800,1000,1800,600"), 13};
-  return setting;
+documents::ColumnWidthSetting importWidths() {
+  return {kImportTrade, QStringLiteral("DDvrOdLWs"), QStringLiteral("1300,1000,1600,3000,800,800,800,800,650,800,1000,1800,600"), 13};
 }
 // Pick-grid columns.
 constexpr int kPickStock = 5, kPickOrdered = 6, kPickOpen = 7, kPickTake = 8, kPickPrice = 10, kPickAmount = 11, kPickCustomerOrder = 12;
@@ -36,7 +34,7 @@ QRect pickAt(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmDDvrOd::frmDDvrOd(QWidget* parent) : LineImportDialog(QStringLiteral("訂單拋轉出貨單"), parent) {
+frmDDvrOd::frmDDvrOd(QWidget* parent) : GridImportDialog(QStringLiteral("訂單拋轉出貨單"), importWidths(), parent) {
   setObjectName(QStringLiteral("frmDDvrOd"));
   setWindowTitle(QStringLiteral("訂單轉入作業"));
   resize(pickAt(this, 0, 0, 11800, 6000).size());
@@ -81,7 +79,7 @@ void frmDDvrOd::layoutGrid() {
                   {QStringLiteral("小計"), Align::Right, ColType::Number},
                   {QStringLiteral("客戶訂單號")},
                   {QStringLiteral("項次")}},
-                 importWidths());
+                 storedWidths());
   fa->setMergeCol(1, true);
   fa->setMergeCol(2, true);
   fa->setColHidden(kPickStock, s.gTNewStock == 1);
@@ -169,7 +167,6 @@ void frmDDvrOd::takeLines() {
 }
 
 void frmDDvrOd::storeSettings() {
-  savePickWidths(*fa, importWidths());
   platform::SaveSetting(kImportTrade, QStringLiteral("DcDvrSt3"), Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

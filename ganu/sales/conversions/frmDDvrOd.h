@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "ganu/sales/conversions/LineImportDialog.h"
+#include "ganu/sales/conversions/GridImportDialog.h"
 #include "ganu/sales/delivery/OpenOrderImport.h"
 
 class QCheckBox;
@@ -17,7 +17,7 @@ namespace ganu::conversions {
 // delivery note's grid (property targetGrid) from its current row on, each with the order link record its save
 // marks the order line by. A click toggles a row's mark; only the quantity to deliver can be typed. OK refuses a
 // quantity beyond what the order line has open now; ALShakeDod reads 1 after lines were written.
-class frmDDvrOd : public LineImportDialog {
+class frmDDvrOd : public GridImportDialog {
   Q_OBJECT
 
  public:

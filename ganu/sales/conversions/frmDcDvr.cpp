@@ -77,7 +77,7 @@ void frmDcDvr::quantityEdited(int row) {
 delivery::OrderDeliveryChoice frmDcDvr::choice() const {
   delivery::OrderDeliveryChoice c;
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kMark && lineNoOfRow(row) != 0) c.quantities[lineNoOfRow(row)] = fa->ValueMatrix(row, kQuantity);
+    if (marked(row) && lineNoOfRow(row) != 0) c.quantities[lineNoOfRow(row)] = fa->ValueMatrix(row, kQuantity);
   c.takeStock = Op2[0]->isChecked();
   c.customerOrderNo = Op3[0]->isChecked();
   c.freshStock = Check1->isChecked();
@@ -92,7 +92,7 @@ void frmDcDvr::convert() {
     platform::inform(QStringLiteral("未輸入客戶訂單號！"), QStringLiteral("客戶訂單號"));
     return;
   }
-  if (markedRows(*fa) == 0) {
+  if (markedCount() == 0) {
     platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
     return;
   }

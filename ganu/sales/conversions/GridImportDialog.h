@@ -15,15 +15,15 @@ namespace ganu::conversions {
 // caller's grid (property targetGrid) written from its current row on, a row appended whenever the last one is
 // written; the customer (property customer, set last) whose lines are listed; a click toggling a row's mark with
 // the count in the caption; ALShakeDod 1 after lines were written.
-class LineImportDialog : public ConversionDialog {
+class GridImportDialog : public ConversionDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShakeDod MEMBER ALShakeDod)
   Q_PROPERTY(QObject* targetGrid READ targetGrid WRITE setTargetGrid)
   Q_PROPERTY(QString customer READ customer WRITE setCustomer)
 
  public:
-  LineImportDialog(const QString& countCaption, QWidget* parent);
-  ~LineImportDialog() override;
+  GridImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths, QWidget* parent);
+  ~GridImportDialog() override;
 
   int ALShakeDod = 0;
   QObject* targetGrid() const;
@@ -34,7 +34,6 @@ class LineImportDialog : public ConversionDialog {
   // A click on a listed row: toggles its mark.
   void toggleRow(int row);
 
-  grid::FlexGrid* fa = nullptr;
 
  protected:
   virtual void listLines() = 0;
