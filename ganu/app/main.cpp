@@ -24,6 +24,7 @@
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/returns/Windows.h"
+#include "ganu/purchase/orders/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::purchasereturns::registerWindows();
+  ganu::purchaseorders::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -69,15 +69,4 @@ void ReleaseAllDocLocks() {
   });
 }
 
-HeldDocLocks::~HeldDocLocks() {
-  for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
-}
-
-bool HeldDocLocks::take(int functionNumber, const QString& recordNumber) {
-  if (recordNumber.isEmpty()) return true;
-  if (!AcquireDocLock(functionNumber, recordNumber)) return false;
-  held_.emplace_back(functionNumber, recordNumber);
-  return true;
-}
-
 }  // namespace ganu

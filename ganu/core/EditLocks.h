@@ -1,7 +1,5 @@
 #pragma once
 #include <QString>
-#include <utility>
-#include <vector>
 
 // Edit locks between computers: a row of LgFun (function number, computer name, record number) held by the
 // computer that edits the record ("A" locks a whole setup window). The pair (function number, record number) is
@@ -25,20 +23,5 @@ void ReleaseDocLock(int functionNumber, const QString& recordNumber);
 // Deletes every lock row of this computer in one transaction, at exit and re-login (and so also the rows a run
 // that ended without the exit path left behind). Errors roll back and are raised to the caller.
 void ReleaseAllDocLocks();
-
-// The edit locks one command takes one after another (a conversion's source and the documents it replaces),
-// each given up when the command ends.
-class HeldDocLocks {
- public:
-  HeldDocLocks() = default;
-  HeldDocLocks(const HeldDocLocks&) = delete;
-  HeldDocLocks& operator=(const HeldDocLocks&) = delete;
-  ~HeldDocLocks();
-  // AcquireDocLock; an empty record number needs no lock. False when another computer holds it (its message shown).
-  bool take(int functionNumber, const QString& recordNumber);
-
- private:
-  std::vector<std::pair<int, QString>> held_;
-};
 
 }  // namespace ganu

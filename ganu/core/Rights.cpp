@@ -90,11 +90,4 @@ int WindowRights::checkButton(const QString& buttonKey) const {
   return CheckButtonRight(buttons_, buttonKey, functionName_);
 }
 
-bool mayWriteDocumentsOf(int itemNumber, const QString& functionName, bool replacing) {
-  WindowRights rights(itemNumber, functionName);
-  rights.open(0);
-  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
-  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
-}
-
 }  // namespace ganu

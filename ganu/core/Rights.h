@@ -49,8 +49,4 @@ class WindowRights {
   QString buttons_;
 };
 
-// Whether the signed-in user may have a command write documents of another function (a conversion): the add
-// right of that function, and its delete right when earlier documents are replaced, with the refusal texts.
-bool mayWriteDocumentsOf(int itemNumber, const QString& functionName, bool replacing);
-
 }  // namespace ganu

@@ -238,7 +238,9 @@ void DocumentWindow::placeLedgerRows(QWidget* page, const char* numberLabel, con
 void DocumentWindow::placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel) {
   placeLabel(page, numberLabel, 120, 90);
   placeBox(page, 0, 1100, 90, 1500);
-  placeLabel(page, dateLabel, 3450, 90);
+  // A date label longer than the usual five characters takes more room to the left of its box.
+  const int dateLabelWidth = QString::fromUtf8(dateLabel).size() > 5 ? 1200 : 1000;
+  placeLabel(page, dateLabel, 4450 - dateLabelWidth, 90, dateLabelWidth);
   placeDateBox(page, 0, 4550, 90);
   placeLabel(page, "製單員：", 7100, 90, 900);
   placeBox(page, 4, 8000, 90, 1400);
@@ -275,7 +277,7 @@ QLineEdit* DocumentWindow::placeDateBox(QWidget* page, int i, int left, int top)
   return MBox_Imp[at];
 }
 
-void DocumentWindow::placePartnerRows(QWidget* page) {
+void DocumentWindow::placePartnerRows(QWidget* page, const char* personLabel) {
   const auto picker = [&](const char* name, int top, const char* tip) {
     auto* button = placeChild<QToolButton>(page, QString::fromUtf8(name), twips(9210, top, 390, 390));
     button->setText(QStringLiteral("..."));
@@ -288,7 +290,7 @@ void DocumentWindow::placePartnerRows(QWidget* page) {
   Cmd_FacData->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   Cmd_FacData->setToolTip(QStringLiteral("快速點選輸入廠商資料"));
   placeBox(page, 2, 2600, 470, 3450);
-  placeLabel(page, "業務員：", 7100, 470, 900);
+  placeLabel(page, personLabel, 7100, 470, 900);
   placeBox(page, 5, 8000, 470, 1200);
   Cmd_User = picker("Cmd_User", 440, "業務員選取");
   placeLabel(page, "廠商資料：", 120, 850);

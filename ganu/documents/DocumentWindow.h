@@ -282,9 +282,9 @@ class DocumentWindow : public records::RecordWindow {
   QLineEdit* placeLabelledBox(QWidget* page, const char* text, int labelLeft, int i, int left, int top, int width);
   // A date box MBox_Imp(i) with its picker button Cmd_Date(i) inside its right end.
   QLineEdit* placeDateBox(QWidget* page, int i, int left, int top);
-  // The partner rows of the first page: "廠商編號：" Txt(1) with its picker and Txt(2), "業務員：" Txt(5) with its
-  // picker; "廠商資料：" Lab_Imp, "部    門：" Txt(6) with its picker.
-  void placePartnerRows(QWidget* page);
+  // The partner rows of the first page: "廠商編號：" Txt(1) with its picker and Txt(2), `personLabel` Txt(5) with
+  // its picker; "廠商資料：" Lab_Imp, "部    門：" Txt(6) with its picker.
+  void placePartnerRows(QWidget* page, const char* personLabel = "業務員：");
   // "幣別：" Comb(1) and the rate Txt(20) at `top`; "付款方式：" Comb(0); "庫存增減：" Comb(2) with the three stock modes.
   void placeCurrencyRow(QWidget* page, int top);
   void placePaymentList(QWidget* page, int left, int top);

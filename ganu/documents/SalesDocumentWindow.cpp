@@ -22,7 +22,9 @@ SalesDocumentWindow::Parameters SalesDocumentWindow::parametersOf(const Kind& ki
 }
 
 SalesDocumentWindow::SalesDocumentWindow(const Kind& kind, QWidget* parent)
-    : DocumentWindow(parametersOf(kind), parent), newProductPrice_(QString::fromUtf8(kind.newProductPrice)) {}
+    : DocumentWindow(parametersOf(kind), parent),
+      newProductPrice_(QString::fromUtf8(kind.newProductPrice)),
+      partnerTable_(QString::fromUtf8(kind.partnerTable)) {}
 
 bool SalesDocumentWindow::validateSave() { return checkNumberPartnerAndLines(newProductPrice_); }
 
@@ -50,9 +52,9 @@ double SalesDocumentWindow::totalsTaxRate() const { return session().gTaxRateIn;
 
 std::vector<QPushButton*> SalesDocumentWindow::placeSalesBasicPage(
     QWidget* page, const char* numberLabel, const char* dateLabel, const char* box3Label,
-    std::initializer_list<std::pair<const char*, const char*>> commands) {
+    std::initializer_list<std::pair<const char*, const char*>> commands, const char* personLabel) {
   placeNumberRow(page, numberLabel, dateLabel);
-  placePartnerRows(page);
+  placePartnerRows(page, personLabel);
   placeLinkRow(page, box3Label, 2200);
   placeCurrencyRow(page, 1610);
   placeLabel(page, "預交日期：", 3450, 1610);
@@ -93,7 +95,7 @@ records::FieldMap& SalesDocumentWindow::mapSalesFields(std::initializer_list<std
 }
 
 void SalesDocumentWindow::wireSalesHeader() {
-  wireTradeHeader(QStringLiteral("客戶"));
+  wirePartnerHeader();
   enterThroughDiscount();
 }
 

@@ -15,8 +15,8 @@ class FieldMap;
 
 namespace ganu::documents {
 
-// A sales document that comes before the delivery and moves no stock, posts no voucher and writes no invoice (the
-// customer order, the quotation): header boxes Txt(0) .. Txt(20), the maker filled in for a new document, the
+// A trade document that comes before the delivery or the receipt and moves no stock, posts no voucher and writes no
+// invoice (the customer order, the quotation, the purchase order): header boxes Txt(0) .. Txt(20), the maker filled in for a new document, the
 // save's checks and the offer of missing products, the partner row the only other file a save writes, the number
 // length Nu by the window's numbering setting, totals taxed at the purchase rate gTaxRateIn.
 class SalesDocumentWindow : public DocumentWindow {
@@ -34,6 +34,7 @@ class SalesDocumentWindow : public DocumentWindow {
     const char* numberingKey = "";     // Trade / <key>: automatic numbering
     int heightTwips = 0;               // the designed client height
     const char* newProductPrice = "";  // the 產品 column a missing product's line price is offered as (成本, 售價)
+    const char* partnerTable = "客戶";  // the partner the header names (客戶, or 廠商 for a purchase)
   };
   SalesDocumentWindow(const Kind& kind, QWidget* parent);
 
@@ -48,12 +49,13 @@ class SalesDocumentWindow : public DocumentWindow {
   QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
-  // The first page: the number row, the partner rows, Txt(3) under `box3Label` with the billing date and the note's
-  // label, the currency row with the promised date, the note box; the window's action buttons (name, caption)
-  // stacked at the right from the partner row down.
+  // The first page: the number row, the partner rows (Txt(5) under `personLabel`), Txt(3) under `box3Label` with the
+  // billing date and the note's label, the currency row with the promised date, the note box; the window's action
+  // buttons (name, caption) stacked at the right from the partner row down.
   std::vector<QPushButton*> placeSalesBasicPage(QWidget* page, const char* numberLabel, const char* dateLabel,
                                                 const char* box3Label,
-                                                std::initializer_list<std::pair<const char*, const char*>> commands);
+                                                std::initializer_list<std::pair<const char*, const char*>> commands,
+                                                const char* personLabel = "業務員：");
   // The line editing of a sales document: products picked under `pickKind`, history prices from its own header
   // table, the customer in Txt(1); deleting a line asks first while `linkBox` (批轉單號) names linked documents.
   DocumentLines& setSalesLines(records::LineMap& lines, const LineColumns& columns, const char* pickKind,
@@ -65,12 +67,15 @@ class SalesDocumentWindow : public DocumentWindow {
   // The field map of the header: the text boxes (column, Txt index) the window names, then what every sales document
   // has: the note, the money boxes, the four dates, payment, currency and the tax kind.
   records::FieldMap& mapSalesFields(std::initializer_list<std::pair<const char*, int>> texts);
-  // The header's wiring with the customer lookup; the note and the first two money boxes walk on to the next box.
+  // The header's wiring with the partner lookup; the note and the first two money boxes walk on to the next box.
   void wireSalesHeader();
+  // The header's wiring with the partner lookup alone, the Enter chain of the billed documents.
+  void wirePartnerHeader() { wireTradeHeader(partnerTable_); }
 
  private:
   static Parameters parametersOf(const Kind& kind);
   QString newProductPrice_;
+  QString partnerTable_;
 };
 
 }  // namespace ganu::documents

@@ -12,6 +12,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "platform/services/Services.h"
@@ -21,14 +22,6 @@ namespace ganu::outsourcing {
 namespace {
 
 const QString kReceiptTable = QStringLiteral("委入單");
-
-// A receipt that a payables statement has stamped is not replaced (its statement names it).
-bool receiptReplaceable(const QString& receipt) {
-  const QVariant stamp = openConnection(&Session::gConnSubTrade)
-                             .scalar(QStringLiteral("SELECT 對帳單號 FROM 委入單 WHERE 編號 = ?"), {receipt});
-  const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
-  return CheckDocEditable(QStringLiteral("mButton3"), kReceiptTable + QLatin1Char(':') + receipt, text);
-}
 
 }  // namespace
 
@@ -63,10 +56,10 @@ void frmDEntDvr::convertToReceipt() {
       platform::inform(QStringLiteral("本委出單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!mayWriteDocumentsOf(kReceiptFunction, kReceiptTable, !earlier.isEmpty())) return;
-    HeldDocLocks locks;
+    if (!documents::mayWriteTargets(kReceiptFunction, kReceiptTable, !earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
     if (!locks.take(kDeliveryFunction, deliveryNo) || !locks.take(kReceiptFunction, earlier)) return;
-    if (!earlier.isEmpty() && !receiptReplaceable(earlier)) return;
+    if (!earlier.isEmpty() && !documents::targetReplaceable(&Session::gConnSubTrade, kReceiptTable, earlier)) return;
     const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, !earlier.isEmpty()) : std::nullopt;
     if (!choice) return;
     QString receipt;

@@ -45,16 +45,6 @@ QString NextNoteNumber() {
   return number;
 }
 
-bool NoteReplaceable(const QString& number) {
-  if (number.isEmpty()) return true;
-  const db::Recordset stored = openConnection(&Session::gConnTrade)
-                                   .query(QStringLiteral("SELECT 對帳單號 FROM 出貨單 WHERE 編號 = ?"), {number});
-  if (stored.isEmpty()) return true;
-  const QVariant stamp = stored.value(0, 0);
-  return CheckDocEditable(QStringLiteral("mButton3"), noteVoucherSource(number),
-                          stamp.isNull() ? kUnbilled : NzStr(stamp));
-}
-
 std::vector<ConnectionMember> noteFiles() { return {&Session::gConnMaster, &Session::gConnAcct}; }
 
 void RemoveStoredNote(SaveRun& run, const QString& number) {

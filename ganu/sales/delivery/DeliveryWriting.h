@@ -77,10 +77,6 @@ class NoteTaken : public RuntimeError {
   QString title_;
 };
 
-// Before the run (and its questions): whether the stored note `number` may be replaced, with the refusal's message
-// box when it may not. A note that does not exist may.
-bool NoteReplaceable(const QString& number);
-
 // The files a run of these writes besides the trade file (which holds the notes): stock and vouchers.
 std::vector<ConnectionMember> noteFiles();
 

@@ -11,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/OrderDelivery.h"
 #include "ganu/sales/orders/WorkOrders.h"
@@ -45,8 +46,8 @@ void frmDCusOrder::convertToWorkOrders() {
                                      QStringLiteral("重新拋轉製令單"), platform::Icon::Information,
                                      platform::Buttons::YesNo) != platform::Answer::Yes)
       return;
-    if (!mayWriteDocumentsOf(kWorkOrderFunction, QStringLiteral("製令單"), !earlier.isEmpty())) return;
-    HeldDocLocks locks;
+    if (!documents::mayWriteTargets(kWorkOrderFunction, QStringLiteral("製令單"), !earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
     for (const QString& n : earlier)
       if (!locks.take(kWorkOrderFunction, n)) return;
     WorkOrderRun result;
@@ -97,10 +98,10 @@ void frmDCusOrder::convertToDelivery() {
       platform::inform(QStringLiteral("本訂貨單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!mayWriteDocumentsOf(delivery::kNoteFunction, delivery::kNoteTable, !state.earlier.isEmpty())) return;
-    HeldDocLocks locks;
+    if (!documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, !state.earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
     if (!locks.take(delivery::kOrderFunction, orderNo) || !locks.take(delivery::kNoteFunction, state.earlier)) return;
-    if (!delivery::NoteReplaceable(state.earlier)) return;
+    if (!documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, state.earlier)) return;
     const std::unique_ptr<QWidget> dialog =
         runDialogByName(QStringLiteral("frmDcDvr"), {{"OldALSake", oldALSake}, {"orderNo", orderNo}});
     if (!dialog) return;

@@ -8,8 +8,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/QuoteReport.h"
 #include "ganu/sales/quotations/QuoteStock.h"
-#include "ganu/core/EditLocks.h"
-#include "ganu/core/Rights.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "ganu/sales/quotations/frmDQuote.h"
@@ -105,9 +104,9 @@ void frmDQuote::convertToOrder() {
     TxtFind->setFocus();
     return;
   }
-  if (mayWriteDocumentsOf(orders::kOrderFunction, QStringLiteral("訂貨單"), false)) {
+  if (documents::mayWriteTargets(orders::kOrderFunction, QStringLiteral("訂貨單"), false)) {
     // The quotation's mark is written with the order: no other computer may be editing it meanwhile.
-    HeldDocLocks locks;
+    documents::ConversionLocks locks;
     if (locks.take(orders::kQuoteFunction, quoteNo)) {
       const std::unique_ptr<QWidget> dialog =
           runDialogByName(QStringLiteral("frmDQuoteCD"), {{"CDType", QStringLiteral("訂貨單")}, {"quoteNo", quoteNo}});

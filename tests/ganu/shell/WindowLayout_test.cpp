@@ -71,6 +71,9 @@
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "ganu/purchase/orders/frmDBuy.h"
+#include "ganu/purchase/orders/frmDBuyDcImp.h"
+#include "ganu/purchase/orders/frmDBuy_SET.h"
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
@@ -291,6 +294,17 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
   }
   checkNew<orders::frmDCusOrder_SET>();
+  {
+    // The purchase order: both header tabs, its settings and its conversion dialog.
+    purchaseorders::frmDBuy order;
+    order.show();
+    for (int tab = 0; tab < order.SSTab1->count(); ++tab) {
+      order.SSTab1->setCurrentIndex(tab);
+      check(&order);
+    }
+  }
+  checkNew<purchaseorders::frmDBuy_SET>();
+  checkNew<purchaseorders::frmDBuyDcImp>(purchaseorders::ConversionStart{});
   for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
     // The sales and defective-goods returns: both header tabs, and their settings dialogs.
     returns::ReturnWindow window(*kind);
@@ -369,7 +383,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 97);
+  EXPECT_EQ(checked, 101);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

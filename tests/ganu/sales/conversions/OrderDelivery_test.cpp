@@ -5,6 +5,7 @@
 #include "ganu/sales/delivery/OrderDelivery.h"
 
 #include "ganu/core/SaveRun.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(OrderDeliveryTest, ANoteAStatementOrAReviewedVoucherHasTakenIsNotReplaced
     const std::string before = everything();
     // Asked before the run, and again inside it (a statement may take the note in between).
     prompter->clear();
-    EXPECT_FALSE(delivery::NoteReplaceable(QStringLiteral("1130115001")));
+    EXPECT_FALSE(documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, QStringLiteral("1130115001")));
     EXPECT_EQ(prompter->last().text, c.text);
     try {
       ConvertOrderToDelivery(QStringLiteral("O1"), QStringLiteral("1130115001"), all({{1, 5}}));

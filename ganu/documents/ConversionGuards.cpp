@@ -1,0 +1,36 @@
+#include "ganu/documents/ConversionGuards.h"
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/VoucherPosting.h"
+
+namespace ganu::documents {
+
+bool mayWriteTargets(int functionItem, const QString& functionName, bool replacing) {
+  WindowRights rights(functionItem, functionName);
+  rights.open(0);
+  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
+  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
+}
+
+bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number) {
+  const QVariant stamp = openConnection(file).scalar(
+      QStringLiteral("SELECT 對帳單號 FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number});
+  const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
+  return CheckDocEditable(QStringLiteral("mButton3"), table + QLatin1Char(':') + number, text);
+}
+
+ConversionLocks::~ConversionLocks() {
+  for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
+}
+
+bool ConversionLocks::take(int function, const QString& number) {
+  if (number.isEmpty()) return true;
+  if (!AcquireDocLock(function, number)) return false;
+  held_.emplace_back(function, number);
+  return true;
+}
+
+}  // namespace ganu::documents

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+
+// What a conversion checks and holds before it replaces documents of another function: the target function's
+// rights, whether an earlier target may still be replaced, and the edit locks it keeps while it writes.
+
+namespace ganu::documents {
+
+// The add right of the target function `functionItem` (`functionName`), and its delete right as well when earlier
+// targets are replaced; each refusal is shown with the rights texts.
+bool mayWriteTargets(int functionItem, const QString& functionName, bool replacing);
+
+// Whether the stored target `number` of `table` (in `file`) may be replaced: a reviewed voucher or a statement
+// stamp refuses it with CheckDocEditable's texts. A target that is not stored counts as unstamped.
+bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number);
+
+// The edit locks a conversion holds while it writes (the source's and the targets' it replaces), released when it
+// ends. An empty number takes no lock.
+class ConversionLocks {
+ public:
+  ConversionLocks() = default;
+  ConversionLocks(const ConversionLocks&) = delete;
+  ConversionLocks& operator=(const ConversionLocks&) = delete;
+  ~ConversionLocks();
+  bool take(int function, const QString& number);
+
+ private:
+  std::vector<std::pair<int, QString>> held_;
+};
+
+}  // namespace ganu::documents

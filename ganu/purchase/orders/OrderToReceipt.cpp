@@ -1,0 +1,195 @@
+#include "ganu/purchase/orders/OrderToReceipt.h"
+
+#include <vector>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::purchaseorders {
+
+namespace {
+
+const QString kReceiptMark = QStringLiteral("進");
+const QString kOrderMark = QStringLiteral("採");
+const QString kReceipts = QStringLiteral("進貨單");
+
+QString withoutMark(QString link) { return link.remove(kReceiptMark); }
+
+// A stored order line as the receipt takes it.
+struct OrderLine {
+  int lineNo = 0;
+  QString code, name, unit, note, marks;
+  double stock = 0, quantity = 0, price = 0, amount = 0;
+};
+
+// The order's product lines in their order.
+std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
+  const db::Recordset rows = run.query(
+      QStringLiteral("SELECT 項次, 品號, 品名, 單位, 明細備註, 單號, 庫存, 數量, 單價, 小計 FROM ") +
+          run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細")) +
+          QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
+      {orderNo});
+  std::vector<OrderLine> lines;
+  for (const auto& r : rows.rows())
+    lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
+                     NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
+  return lines;
+}
+
+// The eight amounts 折扣款 .. 應款 of the receipt: the order's own when the receipt takes all its product lines,
+// otherwise what the receipt window computes over the converted lines.
+std::vector<double> receiptAmounts(const db::Recordset& order, const std::vector<OrderLine>& converted, bool all) {
+  const auto value = [&](const char* column) { return NzNum(order.value(0, QString::fromUtf8(column))); };
+  if (all)
+    return {value("折扣款"), value("折扣率"), value("折讓額"), value("合計"),
+            value("稅金"),   value("總計"),   value("現款"),   value("應款")};
+  records::TotalsInput in;
+  for (const OrderLine& l : converted) in.lineSum += l.amount;
+  in.discountRate = value("折扣率");
+  in.taxMode = int(value("稅金種類"));
+  in.taxRate = session().gTaxRateIn;
+  in.amountFormat = session().gAmtFmt;
+  const records::Totals t = records::RecalcTotals(in);
+  return {text::readNumber(t.discount), in.discountRate, 0, text::readNumber(t.subtotal),
+          text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.receivable)};
+}
+
+// Takes the earlier receipt of the order out of the way of its replacement: its stock given back, its components,
+// lines, unreviewed voucher and header removed. A statement stamp or a reviewed voucher fails the run. False, with
+// nothing done, when the number now belongs to a receipt that does not name this order (the order's receipt was
+// deleted and its number drawn again): that receipt is not the order's to replace.
+bool removeEarlierReceipt(SaveRun& run, const QString& receipt, const QString& orderNo) {
+  const QString source = kReceipts + QLatin1Char(':') + receipt;
+  const db::Recordset stored = run.query(QStringLiteral("SELECT 對帳單號, 批轉單號 FROM ") +
+                                             run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
+                                         {receipt});
+  if (stored.isEmpty()) return true;
+  if (NzStr(stored.value(0, 1)).compare(kOrderMark + orderNo, Qt::CaseInsensitive) != 0) return false;
+  const QVariant stamp = stored.value(0, 0);
+  if (!stamp.isNull() && NzStr(stamp) != QStringLiteral("未入帳"))
+    throw RuntimeError(5, source + QStringLiteral(" 已產生對帳單，不能刪除！"));
+  // Moving the vouchers onto their own source changes nothing but refuses a reviewed one.
+  MoveSourceVouchers(run, source, source, session().gCompanyNo);
+  StockPlan back = RepostStoredDocStock(receipt, Sign::Minus, kReceipts);
+  back.replaceComponents(kReceipts, receipt, {});
+  back.write(run);
+  RemoveSourceVouchers(run, source, session().gCompanyNo);
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, QStringLiteral("進貨單明細")) +
+                  QStringLiteral(" WHERE 編號 = ?"),
+              {receipt});
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
+              {receipt});
+  return true;
+}
+
+}  // namespace
+
+ConversionStart conversionsOf(const QString& orderNo) {
+  db::Connection& orders = openConnection(&Session::gConnSubTrade);
+  ConversionStart start;
+  start.orderNo = orderNo;
+  start.wholeReceipt =
+      withoutMark(NzStr(orders.scalar(QStringLiteral("SELECT 批轉單號 FROM 採購單 WHERE 編號 = ?"), {orderNo})));
+  const db::Recordset marks = orders.query(
+      QStringLiteral("SELECT 單號 FROM 採購單明細 WHERE 編號 = ? AND IFNULL(單號, '') <> '' ORDER BY 項次, rowid"),
+      {orderNo});
+  for (const auto& r : marks.rows()) {
+    const QString receipt = withoutMark(NzStr(r[0]));
+    if (!start.lineReceipts.contains(receipt)) start.lineReceipts << receipt;
+  }
+  return start;
+}
+
+QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& start, const ReceiptChoice& choice) {
+  return inSaveRun(
+      &Session::gConnTrade, {&Session::gConnSubTrade, &Session::gConnMaster, &Session::gConnAcct}, [&](SaveRun& run) {
+        const QString orders = run.table(&Session::gConnSubTrade, QStringLiteral("採購單"));
+        const QString orderLines = run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"));
+        const db::Recordset order =
+            run.query(QStringLiteral("SELECT * FROM ") + orders + QStringLiteral(" WHERE 編號 = ?"), {orderNo});
+        if (order.isEmpty()) throw RuntimeError(3021, QStringLiteral("採購單 ") + orderNo + QStringLiteral(" 已不存在"));
+        const auto value = [&](const char* column) { return order.value(0, QString::fromUtf8(column)); };
+        if (withoutMark(NzStr(value("批轉單號"))).compare(start.wholeReceipt, Qt::CaseInsensitive) != 0)
+          throw ConvertedMeanwhile();
+
+        const std::vector<OrderLine> lines = productLines(run, orderNo);
+        std::vector<OrderLine> converted;
+        for (const OrderLine& l : lines) {
+          if (!choice.lineNos.count(l.lineNo)) continue;
+          // A line a receipt has taken is never received again.
+          if (!l.marks.isEmpty()) throw ConvertedMeanwhile();
+          converted.push_back(l);
+        }
+        if (converted.empty()) throw ConvertedMeanwhile();
+
+        const Session& s = session();
+        const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+        // A whole conversion done before is replaced whole, under its number.
+        const bool whole = choice.whole || !start.wholeReceipt.isEmpty();
+        QString number = start.wholeReceipt;
+        if (number.isEmpty() || !removeEarlierReceipt(run, number, orderNo)) number = GetNextDocNo(kReceipts, length);
+
+        db::Params row = {number,          value("廠商編號"), value("廠商名稱"),
+                          whole ? QVariant(kOrderMark + orderNo) : QVariant(), value("製單員"), value("業務員"),
+                          value("部門"),   value("單據附註")};
+        for (double a : receiptAmounts(order, converted, converted.size() == lines.size())) row.push_back(a);
+        for (const char* c : {"備註", "匯率", "日期", "請款日期", "付款方式", "幣別", "稅金種類"}) row.push_back(value(c));
+        row.push_back(choice.takeIntoStock ? 1 : 0);
+        row.push_back(length);
+        run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kReceipts) +
+                        QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, "
+                                       "折讓額, 合計, 稅金, 總計, 現款, 應款, 備註, 匯率, 日期, 請款日期, 付款方式, 幣別, "
+                                       "稅金種類, 狀況, Nu, 對帳單號, Ts, 拋轉傳票) VALUES "
+                                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳',0,0)"),
+                    row);
+
+        StockPlan stock;
+        const QString products = run.table(&Session::gConnMaster, QStringLiteral("產品"));
+        int lineNo = 0;
+        for (const OrderLine& l : converted) {
+          double lineStock = l.stock;
+          if (choice.freshStock) {
+            // The stock now, after what this run has already added of the same product.
+            const QVariant stored = run.scalar(QStringLiteral("SELECT 庫存 FROM ") + products +
+                                                   QStringLiteral(" WHERE 編號 = ?"),
+                                               {l.code});
+            lineStock = NzNum(stored) + (stored.isNull() ? 0 : stock.pendingProductStock(l.code));
+          }
+          run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, QStringLiteral("進貨單明細")) +
+                          QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) "
+                                         "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+                      {number, l.code, l.name, lineStock, l.quantity, l.unit, l.price, l.amount,
+                       whole ? QVariant() : QVariant(kOrderMark + orderNo), l.note, ++lineNo});
+          if (choice.takeIntoStock) stock.moveProduct(l.code, l.quantity);
+          QString set = QStringLiteral("已交量 = 數量");
+          db::Params params;
+          if (!whole) {
+            set += QStringLiteral(", 單號 = ?");
+            params.push_back(QString(kReceiptMark + number));
+          }
+          if (choice.freshStock && choice.freshStockToOrder) {
+            set += QStringLiteral(", 庫存 = ?");
+            params.push_back(lineStock);
+          }
+          params.push_back(orderNo);
+          params.push_back(l.lineNo);
+          run.execute(QStringLiteral("UPDATE ") + orderLines + QStringLiteral(" SET ") + set +
+                          QStringLiteral(" WHERE 編號 = ? AND 項次 = ?"),
+                      params);
+        }
+        stock.write(run);
+        if (whole)
+          run.execute(QStringLiteral("UPDATE ") + orders + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
+                      {QString(kReceiptMark + number), orderNo});
+        return number;
+      });
+}
+
+}  // namespace ganu::purchaseorders

@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "ganu/documents/SalesDocumentWindow.h"
+#include "ganu/documents/SettingValues.h"
+#include "ganu/purchase/orders/OrderToReceipt.h"
+
+class QPushButton;
+
+namespace ganu::purchaseorders {
+
+// The purchase order "採購管理" over 採購單 and 採購單明細: what the company ordered from a supplier. The header
+// names the supplier, the buyer and the expected delivery date; the lines carry what goods receipts have taken of
+// them (已交量, 單號). An order moves no stock and posts no voucher; "轉進貨單" turns the stored order, whole or in
+// part, into a goods receipt.
+class frmDBuy : public documents::SalesDocumentWindow {
+  Q_OBJECT
+
+ public:
+  // Grid columns beyond the trade document's first nine, by what they hold.
+  enum Column { kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12, kOrigin = 13 };
+
+  explicit frmDBuy(QWidget* parent = nullptr);
+  ~frmDBuy() override;
+
+  // Lays the grid out anew, empty.
+  void ResetLineGrid();
+  const documents::TradeWindowSettings& settings() const { return settings_; }
+
+  // 轉進貨單: asks about earlier conversions, gathers the choice through the conversion dialog and converts the
+  // stored order in one run; the order on display then shows what the run wrote.
+  void convertToReceipt();
+  // 產品分析: the shortage analysis of the lines on display, always shown, only the traded products.
+  void analyseStock();
+  // The print key: the print options, the print feed from the lines, the order's style.
+  void PrintOrder();
+
+  // The conversion dialog over the order's stored lines; nothing when cancelled. Replaced in tests.
+  std::function<std::optional<ReceiptChoice>(QWidget* parent, const ConversionStart& start)> conversionDialog;
+
+  QPushButton* Command2 = nullptr;  // 轉進貨單
+  QPushButton* Command3 = nullptr;  // 產品分析
+
+ protected:
+  bool numbersAutomatically() const override { return settings_.autoNumber; }
+  std::optional<QString> chooseRecordToFind() override;
+  void printRecord() override { PrintOrder(); }
+  void reloadSettings() override;
+
+  QWidget* buildBasicPage() override;
+  QWidget* buildAdvancedPage() override;
+  void buildLines() override;
+  void mapFields() override;
+  void wireHeader() override;
+
+ private:
+  // The window's own after-edit rules: the delivered quantity in the price format, the note column walking on to
+  // the next line's code.
+  bool afterOwnEdit(int row, int col);
+  // The date picker of a line's 預交日 cell.
+  void pickLineDate(int row);
+
+  documents::TradeWindowSettings settings_;
+};
+
+}  // namespace ganu::purchaseorders

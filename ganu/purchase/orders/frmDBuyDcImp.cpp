@@ -1,0 +1,124 @@
+#include "ganu/purchase/orders/frmDBuyDcImp.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::purchaseorders {
+
+namespace {
+
+const QString kTrade = QStringLiteral("Trade");
+enum Column { kCode = 1, kStock = 3, kQuantity = 4, kNewStock = 8, kTaken = 9 };
+
+documents::ConversionDialog::Frame frameOfOrder() {
+  const Session& s = session();
+  using grid::Align;
+  documents::ConversionDialog::Frame f;
+  f.name = "frmDBuyDcImp";
+  f.title = "採購轉進貨單";
+  f.countCaption = "拋轉進貨單";
+  f.columns = {{QString(), Align::Center},          {s.gPrtNoLabel},
+               {s.gPrtNaLabel},                     {QStringLiteral("庫存"), Align::Right},
+               {QStringLiteral("數量"), Align::Right}, {QStringLiteral("單位"), Align::Center},
+               {QStringLiteral("單價"), Align::Right}, {QStringLiteral("小計"), Align::Right},
+               {QStringLiteral("新庫存"), Align::Right}, {QStringLiteral("單據")},
+               {QStringLiteral("備註")}};
+  f.widths = {kTrade, QStringLiteral("DcImpLWs"), QStringLiteral("1700,3000,900,900,650,900,900,900,900,"), 10};
+  f.widthsAppended = QStringLiteral("1000,");
+  f.takenColumn = kTaken;
+  f.stockCaptions = {"拋轉後同時更新出貨庫存", "僅拋轉單據，不扣庫存"};
+  return f;
+}
+
+bool flagSetting(const char* key) {
+  return text::readNumber(platform::GetSetting(kTrade, QString::fromUtf8(key), QStringLiteral("1"))) != 0;
+}
+
+}  // namespace
+
+frmDBuyDcImp::frmDBuyDcImp(const ConversionStart& start, QWidget* parent) : ConversionDialog(frameOfOrder(), parent) {
+  if (session().gTNewStock == 1) fa->setColHidden(kStock, true), fa->setColHidden(kNewStock, true);
+  loadLines(start.orderNo);
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), at(this, 6800, 3900, 3000, 260),
+                                 QStringLiteral("拋轉前先更新庫存"));
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), at(this, 6800, 4160, 3000, 260),
+                                 QStringLiteral("拋轉前同時更新訂單庫存"));
+  Check1->setChecked(flagSetting("DcImpSt"));
+  Check2->setChecked(Check1->isChecked() && flagSetting("DcImpSt2"));
+  Check2->setEnabled(Check1->isChecked());
+  connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+    Check2->setEnabled(on);
+    if (!on) Check2->setChecked(false);
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { showStock(); });
+  // Converted whole before: whole again. Lines taken before: chosen lines only. Otherwise both, whole first.
+  if (!start.wholeReceipt.isEmpty()) {
+    Op1[1]->setEnabled(false);
+    setWholeOnly(true);
+    chooseWhole();
+  } else if (!start.lineReceipts.isEmpty()) {
+    Op1[0]->setEnabled(false);
+    Op1[1]->setChecked(true);
+  }
+  showCount(fa->Rows() - 1);
+}
+
+frmDBuyDcImp::~frmDBuyDcImp() = default;
+
+void frmDBuyDcImp::loadLines(const QString& orderNo) {
+  if (orderNo.isEmpty()) return;
+  const Session& s = session();
+  const db::Recordset lines = openConnection(&Session::gConnSubTrade).query(
+      QStringLiteral("SELECT 項次, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註 FROM 採購單明細 "
+                     "WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
+      {orderNo});
+  for (const auto& l : lines.rows()) {
+    const QString marks = NzStr(l[8]);
+    addRow({NzStr(l[1]), NzStr(l[2]), grid::formatNumber(NzNum(l[3]), s.gQtyFmt),
+            grid::formatNumber(NzNum(l[4]), s.gQtyFmt), NzStr(l[5]), grid::formatNumber(NzNum(l[6]), s.gPriceFmt),
+            grid::formatNumber(NzNum(l[7]), s.gPriceFmt), grid::formatNumber(NzNum(l[3]) + NzNum(l[4]), s.gQtyFmt),
+            marks, NzStr(l[9])},
+           marks.isEmpty());
+    lineNos_.push_back(int(NzNum(l[0])));
+  }
+}
+
+void frmDBuyDcImp::showStock() {
+  runShowingErrors([this] {
+    db::Connection& master = openConnection(&Session::gConnMaster);
+    const QString& format = session().gQtyFmt;
+    for (int row = 1; row < fa->Rows(); ++row) {
+      const double stock =
+          NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, kCode)}));
+      fa->setTextMatrix(row, kStock, grid::formatNumber(stock, format));
+      fa->setTextMatrix(row, kNewStock, grid::formatNumber(stock + fa->ValueMatrix(row, kQuantity), format));
+    }
+  });
+}
+
+ReceiptChoice frmDBuyDcImp::choice() const {
+  ReceiptChoice c;
+  c.whole = Op1[0]->isChecked();
+  for (int row : markedRows()) c.lineNos.insert(lineNos_[size_t(row - 1)]);
+  c.takeIntoStock = Op2[0]->isChecked();
+  c.freshStock = Check1->isChecked();
+  c.freshStockToOrder = Check2->isChecked();
+  return c;
+}
+
+void frmDBuyDcImp::saveOwn() {
+  platform::SaveSetting(kTrade, QStringLiteral("DcImpSt"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace ganu::purchaseorders

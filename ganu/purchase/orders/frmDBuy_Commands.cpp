@@ -1,0 +1,85 @@
+// The purchase order's commands that reach beyond its own rows: the conversion into a goods receipt, the stock
+// analysis and printing.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "ganu/documents/ConversionGuards.h"
+#include "ganu/purchase/orders/frmDBuy.h"
+#include "platform/services/Services.h"
+
+namespace ganu::purchaseorders {
+
+namespace {
+
+const QString kOrderKind = QStringLiteral("採購單");
+const QString kReceiptKind = QStringLiteral("進貨單");
+
+// The question before a conversion that converts again: OK goes on.
+bool convertAgain(const QString& what, const QString& receipts) {
+  return platform::prompter().message(what + receipts + QStringLiteral("，\r\n確定重新再轉一次嗎？"),
+                                      QStringLiteral("已轉進貨單"), platform::Icon::Information,
+                                      platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
+}  // namespace
+
+void frmDBuy::convertToReceipt() {
+  const QString orderNo = currentKey();
+  if (mode() != records::RecordMode::Browse || orderNo.isEmpty()) return;
+  for (;;) {
+    ConversionStart start;
+    if (!runShowingErrors([&] { start = conversionsOf(orderNo); })) return;
+    if (!start.lineReceipts.isEmpty() &&
+        !convertAgain(QStringLiteral("本採購單已分批轉進貨單，編號："), start.lineReceipts.join(QLatin1Char(',')) + QLatin1Char(',')))
+      return;
+    if (!start.wholeReceipt.isEmpty() && !convertAgain(QStringLiteral("本採購單已轉進貨單，編號："), start.wholeReceipt))
+      return;
+    if (lineMap()->lineCount() == 0) {
+      platform::inform(QStringLiteral("本採購單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
+      return;
+    }
+    const bool replacing = !start.wholeReceipt.isEmpty();
+    if (!documents::mayWriteTargets(kReceiptFunction, kReceiptKind, replacing)) return;
+    documents::ConversionLocks locks;
+    if (!locks.take(kOrderFunction, orderNo) || !locks.take(kReceiptFunction, start.wholeReceipt)) return;
+    if (replacing && !documents::targetReplaceable(&Session::gConnTrade, kReceiptKind, start.wholeReceipt)) return;
+    const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, start) : std::nullopt;
+    if (!choice) return;
+    bool meanwhile = false;
+    setBusy(true);
+    const bool done = runShowingErrors([&] {
+      try {
+        ConvertOrderToReceipt(orderNo, start, *choice);
+      } catch (const ConvertedMeanwhile&) {
+        meanwhile = true;
+      }
+    });
+    setBusy(false);
+    // Another workstation converted the order since it was read: ask again over what is stored now.
+    if (meanwhile) continue;
+    if (!done) return;
+    showStoredRecord(orderNo);  // the links, delivered quantities and stock as written
+    platform::inform(QStringLiteral("拋轉進貨單完成"), QStringLiteral("拋轉完成"));
+    return;
+  }
+}
+
+void frmDBuy::analyseStock() {
+  // Only the traded products: an order has no stock mode of its own.
+  AnalyzeStockShortage(lineMap()->lineSource(8), 2, 0, 0, QStringLiteral("進"));
+}
+
+void frmDBuy::PrintOrder() {
+  printTradeDocument(kOrderKind, [this] {
+    print::reports::TradeDocPrint doc = tradePrint(kOrderKind, QStringLiteral("廠商"));
+    doc.header.field7 = Comb[0]->currentText();
+    doc.header.field8 = Txt[3]->text();
+    doc.header.deliveryDate = MBox_Imp[3]->text();
+    return doc;
+  });
+}
+
+}  // namespace ganu::purchaseorders
