@@ -136,6 +136,7 @@ void DocumentLines::deleteLine() {
   if (context_.mode() == records::RecordMode::Editing) {
     if (rules.unlinkWorkOrders) workOrderLines.add(workOrderEntry(g, c_, row));
     if (rules.unlinkOrders) orderLines.add(orderEntry(g, c_, row));
+    if (context_.lineRemoving) context_.lineRemoving(row);
   }
   g.RemoveItem(row);
   lines_.renumber();
@@ -398,7 +399,10 @@ void DocumentLines::enterCell(int row, int col) {
 
 double DocumentLines::amountSum() const {
   double sum = 0;
-  for (int row = 1; row < grid().Rows(); ++row) sum += grid().ValueMatrix(row, c_.amount);
+  // A row without a product code is never stored: its amount stays out of the totals, so that the stored totals
+  // are those of the stored lines.
+  for (int row = 1; row < grid().Rows(); ++row)
+    if (!grid().TextMatrix(row, c_.code).isEmpty()) sum += grid().ValueMatrix(row, c_.amount);
   return sum;
 }
 

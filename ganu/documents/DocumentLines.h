@@ -66,6 +66,8 @@ struct LineContext {
   // The window's own rule for the end of an edit of a column (before the common ones); true when it handled the
   // column. The totals are recomputed after it either way.
   std::function<bool(int row, int col)> ownAfterEdit;
+  // A line of a stored document being edited is about to be deleted (the window remembers what it unlinks).
+  std::function<void(int row)> lineRemoving;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.
@@ -115,7 +117,7 @@ class DocumentLines : public QObject {
   bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   void enterCell(int row, int col);
-  // The sum of the line amounts over every row.
+  // The sum of the line amounts over every row that has a product code (the rows a save stores).
   double amountSum() const;
   // Every line's price converted from one rate to another; false when nothing was converted.
   bool reprice(double oldRate, double newRate);

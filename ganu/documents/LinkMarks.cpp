@@ -24,33 +24,54 @@ LineChooser& chooserInUse() {
 }  // namespace
 
 QString appendMark(const QString& list, const QString& mark, const QString& number, bool full) {
-  const QString partial = kPartialMark + mark;
-  QStringList entries = list.isEmpty() ? QStringList() : list.split(kComma, Qt::SkipEmptyParts);
-  if (full)
-    for (QString& e : entries)
-      if (e.startsWith(partial)) e = mark + e.mid(partial.size());
-  entries << (full ? mark : partial) + number;
-  return entries.join(kComma);
+  return appendMark(list, prefixedForms(mark), number, full);
 }
 
 bool isMarkOf(const QString& entry, const QString& mark, const QString& number) {
-  const QString e = entry.startsWith(kPartialMark + mark) ? entry.mid(kPartialMark.size()) : entry;
-  return e.startsWith(mark) && e.mid(mark.size()).compare(number, Qt::CaseInsensitive) == 0;
+  return isMarkOf(entry, prefixedForms(mark), number);
 }
 
 QString cutMark(const QString& list, const QString& mark, const QString& number) {
-  QStringList kept;
-  for (const QString& entry : list.split(kComma))
-    if (!entry.isEmpty() && !isMarkOf(entry, mark, number)) kept << entry;
-  return kept.join(kComma);
+  return cutMark(list, prefixedForms(mark), number);
 }
 
 QString cutOneMark(const QString& list, const QString& mark, const QString& number) {
+  return cutOneMark(list, prefixedForms(mark), number);
+}
+
+bool holdsMarkOf(const QString& list, const QString& mark, const QString& number) {
+  return holdsMarkOf(list, prefixedForms(mark), number);
+}
+
+QString appendMark(const QString& list, const MarkForms& forms, const QString& number, bool full) {
+  QStringList entries = list.isEmpty() ? QStringList() : list.split(kComma, Qt::SkipEmptyParts);
+  if (full)
+    for (QString& e : entries)
+      if (e.startsWith(forms.partial)) e = forms.full + e.mid(forms.partial.size());
+  entries << (full ? forms.full : forms.partial) + number;
+  return entries.join(kComma);
+}
+
+bool isMarkOf(const QString& entry, const MarkForms& forms, const QString& number) {
+  // The longer partial form first: "委入分A1" is a partial mark of A1, not a full mark of "分A1".
+  for (const QString& form : {forms.partial, forms.full})
+    if (entry.startsWith(form)) return entry.mid(form.size()).compare(number, Qt::CaseInsensitive) == 0;
+  return false;
+}
+
+QString cutMark(const QString& list, const MarkForms& forms, const QString& number) {
+  QStringList kept;
+  for (const QString& entry : list.split(kComma))
+    if (!entry.isEmpty() && !isMarkOf(entry, forms, number)) kept << entry;
+  return kept.join(kComma);
+}
+
+QString cutOneMark(const QString& list, const MarkForms& forms, const QString& number) {
   QStringList kept;
   bool cut = false;
   for (const QString& entry : list.split(kComma)) {
     if (entry.isEmpty()) continue;
-    if (!cut && isMarkOf(entry, mark, number)) {
+    if (!cut && isMarkOf(entry, forms, number)) {
       cut = true;
       continue;
     }
@@ -59,16 +80,20 @@ QString cutOneMark(const QString& list, const QString& mark, const QString& numb
   return kept.join(kComma);
 }
 
-bool holdsMarkOf(const QString& list, const QString& mark, const QString& number) {
+bool holdsMarkOf(const QString& list, const MarkForms& forms, const QString& number) {
   for (const QString& entry : list.split(kComma))
-    if (isMarkOf(entry, mark, number)) return true;
+    if (isMarkOf(entry, forms, number)) return true;
   return false;
 }
 
 QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to) {
+  return renameMark(list, prefixedForms(mark), from, to);
+}
+
+QString renameMark(const QString& list, const MarkForms& forms, const QString& from, const QString& to) {
   QStringList entries = list.split(kComma);
   for (QString& entry : entries)
-    if (isMarkOf(entry, mark, from)) entry = entry.left(entry.size() - from.size()) + to;
+    if (isMarkOf(entry, forms, from)) entry = entry.left(entry.size() - from.size()) + to;
   return entries.join(kComma);
 }
 
@@ -100,6 +125,12 @@ LineChooser setLineChooser(LineChooser chooser) {
 SourceLine chooseSourceLine(const QString& dialogName, const QString& kind,
                             const std::vector<std::pair<int, QString>>& removed,
                             const std::vector<SourceCandidate>& candidates) {
+  return chooseSourceLineOrDecline(dialogName, kind, removed, candidates).value_or(candidates.front().line);
+}
+
+std::optional<SourceLine> chooseSourceLineOrDecline(const QString& dialogName, const QString& kind,
+                                                    const std::vector<std::pair<int, QString>>& removed,
+                                                    const std::vector<SourceCandidate>& candidates) {
   if (candidates.size() == 1) return candidates.front().line;
   Session& s = session();
   PickBuffer& buf = s.gPickBuf;
@@ -112,7 +143,7 @@ SourceLine chooseSourceLine(const QString& dialogName, const QString& kind,
   const int lineNo = text::clampToInt<int>(text::readNumber(buf.at(0, 1)));
   for (const SourceCandidate& c : candidates)
     if (c.line.document.compare(document, Qt::CaseInsensitive) == 0 && c.line.lineNo == lineNo) return c.line;
-  return candidates.front().line;
+  return std::nullopt;
 }
 
 }  // namespace ganu::documents

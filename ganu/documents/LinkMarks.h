@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,21 @@ QString cutOneMark(const QString& list, const QString& mark, const QString& numb
 bool holdsMarkOf(const QString& list, const QString& mark, const QString& number);
 // The list with every entry of document `from` (both forms) made an entry of document `to`.
 QString renameMark(const QString& list, const QString& mark, const QString& from, const QString& to);
+
+// The two forms of a mark: the full one and the partial one. Most marks take "分" before them; a mark can also
+// take its partial form elsewhere ("委入分" on contract work-order lines).
+struct MarkForms {
+  QString full;
+  QString partial;
+};
+inline MarkForms prefixedForms(const QString& mark) { return {mark, kPartialMark + mark}; }
+// As the functions above, for marks of any two forms.
+QString appendMark(const QString& list, const MarkForms& forms, const QString& number, bool full);
+bool isMarkOf(const QString& entry, const MarkForms& forms, const QString& number);
+QString cutMark(const QString& list, const MarkForms& forms, const QString& number);
+QString cutOneMark(const QString& list, const MarkForms& forms, const QString& number);
+bool holdsMarkOf(const QString& list, const MarkForms& forms, const QString& number);
+QString renameMark(const QString& list, const MarkForms& forms, const QString& from, const QString& to);
 
 // A document line that carries a link record (the grid's hidden record column), with the quantity it takes now.
 struct LinkedLine {
@@ -90,5 +106,10 @@ class LineChooserScope {
 SourceLine chooseSourceLine(const QString& dialogName, const QString& kind,
                             const std::vector<std::pair<int, QString>>& removed,
                             const std::vector<SourceCandidate>& candidates);
+// The same for a chooser the user may decline: nothing when its answer names none of the candidates (the chooser
+// empties the answer when it is closed without a choice). A single candidate is taken without asking.
+std::optional<SourceLine> chooseSourceLineOrDecline(const QString& dialogName, const QString& kind,
+                                                    const std::vector<std::pair<int, QString>>& removed,
+                                                    const std::vector<SourceCandidate>& candidates);
 
 }  // namespace ganu::documents

@@ -296,11 +296,13 @@ bool RecordController::deleteRecord() {
   const QString number = currentKey();
   if (!AcquireDocLock(params_.functionItem, number)) return true;
   const DeleteLock lock(params_.functionItem, number);
-  if (platform::prompter().message(params_.deleteQuestion, params_.deleteTitle, platform::Icon::Question,
+  const QString question = params_.deleteQuestionFor ? params_.deleteQuestionFor(number) : params_.deleteQuestion;
+  if (platform::prompter().message(question, params_.deleteTitle, platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return true;
 
   const RecordPostings postings = hooks_.planDelete(number);
+  if (postings.declined) return true;
   StockPlan stock;
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.

@@ -71,6 +71,8 @@ struct RecordParameters {
   bool changedRowQuestion = true;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
+  // The question for the stored record `number` when it depends on the record; unset: deleteQuestion.
+  std::function<QString(const QString& number)> deleteQuestionFor;
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
   bool settingsKey = true;  // false: the settings key is never enabled
   int widthTwips = 12060;   // the design size of the client area
@@ -83,6 +85,7 @@ struct RecordPostings {
   StockPlan stock;                        // moves and component rows; the kept give-back is added by the base
   std::optional<VoucherPlan> voucher;     // written by WriteVoucher when its plan writes
   std::vector<ConnectionMember> files;    // further files the window's own writes need
+  bool declined = false;                  // a delete's plan: the user declined a question, nothing is written
 };
 
 // The window's own steps of the record pipeline. RecordWindow implements them with its widgets; tests implement

@@ -1,6 +1,7 @@
 #include "ganu/purchase/outsourcing/OutsourcedSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -29,6 +30,12 @@ OutsourcedSettings LoadOutsourcedSettings(const QString& prefix) {
   s.processPrice = whole(trade, key("LisPr"), "0") == 1;
   s.stockMode = std::clamp(whole(sys, QStringLiteral("TradADStED"), "0"), 0, 2);
   s.shortageMessage = std::clamp(whole(sys, QStringLiteral("TradADMsgED"), "1"), 0, 2);
+  s.deliveredUnitShown = whole(trade, key("SmUi2"), "0") == 1;
+  s.deliveredUnitText = whole(trade, key("SmUi3"), "0") != 0;
+  s.unlinkWorkOrders = whole(trade, key("DelEwk"), "0") == 1;
+  s.unlinkDeliveries = whole(trade, key("DelEd"), "0") == 1;
+  const double percent = text::readNumber(platform::GetSetting(trade, QStringLiteral("DvrMks"), QStringLiteral("95")));
+  s.fullShare = std::round(percent) / 100.0;  // the share rounded to two decimals: 87.4 % counts as 0.87
   return s;
 }
 

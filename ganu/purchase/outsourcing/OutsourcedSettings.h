@@ -17,6 +17,12 @@ struct OutsourcedSettings {
   bool processPrice = false;  // <prefix>LisPr: a process type chosen brings its processing price
   int stockMode = 0;          // Sys / TradADStED, 0 .. 2
   int shortageMessage = 1;    // Sys / TradADMsgED: 0 never, 1 on a shortage, 2 always
+  // The receipt's own options (no delivery key holds them).
+  bool deliveredUnitShown = false;  // <prefix>SmUi2: the 交單位 column is shown
+  bool deliveredUnitText = false;   // <prefix>SmUi3: 交單位 is kept as text, not as a number
+  bool unlinkWorkOrders = false;    // <prefix>DelEwk: deleted lines give back their work-order marks
+  bool unlinkDeliveries = false;    // <prefix>DelEd: deleted lines give back their outsourced-delivery marks
+  double fullShare = 0.95;          // Trade / DvrMks percent / 100, two decimals: a work-order line taken in full
 };
 
 OutsourcedSettings LoadOutsourcedSettings(const QString& prefix);

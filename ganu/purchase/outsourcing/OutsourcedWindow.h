@@ -37,13 +37,33 @@ struct OutsourcedKind {
   std::array<const char*, 4> dateLabels;
   QString linesCaption;
   QString widthDefaults;     // the default column widths of grid columns 1 .. 12
+  int widthCount = 12;       // how many widths the list holds (grid columns 1 .. widthCount)
   const char* stockBox;      // the check box that makes the document move stock
   QString stockColumn;       // its header column
   Sign stockSign = Sign::Minus;
+  // The document moves its material in a stock mode (Comb(2), Ts), checked for shortage first; without stock modes
+  // it posts its products only and asks nothing.
+  bool stockModes = true;
+  const char* secondBox = nullptr;  // a further flag box Chk(1) beside the stock box, stored in `secondColumn`
+  QString secondColumn;
+  QString linkColumn;        // the header column of Txt(3)
+  const char* linkLabel = "批轉單號：";  // its label
+  bool stamped = false;      // Txt(19) shows the statement stamp 對帳單號 (else it is hidden and stores nothing)
+  bool blankProcessType = true;  // the process-type list ends with the blank entry
+  std::array<const char*, 2> commands{};  // Command2 and Command3 (browse only)
+  std::array<const char*, 2> imports{};   // Command1 and Command4 (adding and editing only); null: none
+  int recordColumn = -1;     // the hidden link record of an imported line (-1: none)
+  int originColumn = 13;     // hidden: the stored row a loaded line came from
+  int deliveredUnitColumn = -1;  // 交單位: shown only when the settings say so
+  // Added on a line of its own to the delete question of a document made in one piece from an outsourced
+  // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
+  const char* convertedDeleteNote = nullptr;
   std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
 
   // The outsourced delivery (委出單).
   static const OutsourcedKind& delivery();
+  // The outsourced receipt (委入單).
+  static const OutsourcedKind& receipt();
 };
 
 // The outsourced-document window: the trade-document header on one page with the supplier, the stock box and the
@@ -62,11 +82,16 @@ class OutsourcedWindow : public documents::DocumentWindow {
   void ResetLineGrid();
   // The lines on display as the shortage analysis and the stock posting read them.
   GridLines stockLines() const;
+  // 產品分析 (Command3): the shortage analysis of the lines on display, shown always, the document untouched; in the
+  // document's stock mode, or its products alone when it has none.
+  void analyseStock();
 
   std::array<QLineEdit*, 21> Txt{};  // Txt(16) and Txt(19) belong to no column
-  std::array<QCheckBox*, 1> Chk{};   // the stock box
+  std::array<QCheckBox*, 2> Chk{};   // the stock box; the second box when the kind has one
+  QPushButton* Command1 = nullptr;   // the imports, when the kind has them
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
 
  protected:
   OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent);
@@ -85,6 +110,8 @@ class OutsourcedWindow : public documents::DocumentWindow {
   void prepareNewRecord() override;
   std::optional<QString> chooseRecordToFind() override;
   void reloadSettings() override;
+  // The print options, the print feed from the lines in the outsourcing layout, the document's trade style.
+  void printTradeStyle();
   // The save: the usual checks; the shortage question and the stock plan while the stock box is ticked; the row
   // with Nu.
   bool validateSave() override;
@@ -93,6 +120,11 @@ class OutsourcedWindow : public documents::DocumentWindow {
 
  private:
   static Parameters parametersOf(const OutsourcedKind& kind);
+  // The save's plan of a document that moves its material in a stock mode: the shortage question, then the
+  // posting with its components; false: the save stops.
+  bool planMaterial(records::RecordPostings& postings);
+  // A line of a stored document is about to be deleted in an edit (nothing to remember by default).
+  virtual void lineRemoving(int /*row*/) {}
   // The after-edit rules of the process type and the delivered quantity.
   bool ownColumnEdited(int row, int col);
   // The date picker of a line's planned date.

@@ -37,7 +37,6 @@ frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::deliv
 void frmDEntDvr::wireHeader() {
   OutsourcedWindow::wireHeader();
   connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipt(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
 
 void frmDEntDvr::convertToReceipt() {
@@ -83,17 +82,6 @@ void frmDEntDvr::convertToReceipt() {
   }
 }
 
-void frmDEntDvr::analyseStock() {
-  if (Comb[2]->currentIndex() < 0) return;
-  std::optional<StoredStockLines> lines;
-  if (!runShowingErrors([&] { lines.emplace(stockLines()); })) return;
-  AnalyzeStockShortage(*lines, 2, Comb[2]->currentIndex(), 0, kind().kindLetter);
-}
-
-void frmDEntDvr::PrintDelivery() {
-  session().gPrtEntGrid = true;  // the grid handed to the print feed has the outsourcing layout
-  printTradeDocument(kind().table, [this] { return tradePrint(kind().table, QStringLiteral("廠商")); });
-  session().gPrtEntGrid = false;
-}
+void frmDEntDvr::PrintDelivery() { printTradeStyle(); }
 
 }  // namespace ganu::outsourcing

@@ -17,8 +17,6 @@ class frmDEntDvr : public OutsourcedWindow {
 
   // 批轉委入單: the stored delivery on display into an outsourced receipt, through the conversion dialog.
   void convertToReceipt();
-  // 產品分析: the shortage analysis of the lines on display, shown always, the delivery untouched.
-  void analyseStock();
   // The print key: the print options, the print feed from the lines in the outsourcing layout, the style.
   void PrintDelivery();
 

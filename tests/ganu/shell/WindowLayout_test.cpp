@@ -80,6 +80,9 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
+#include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -383,7 +386,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&conversion);
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
-  EXPECT_EQ(checked, 101);
+  {
+    // The outsourced receipt: its stamp, second box and four commands on the one header page.
+    outsourcing::frmDEntImp receipt;
+    receipt.show();
+    check(&receipt);
+  }
+  checkNew<outsourcing::frmDEntImp_SET>();
+  checkNew<outsourcing::frmDEntImpDelEd>();
+  EXPECT_EQ(checked, 104);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -42,9 +42,11 @@ class ShortageAnswer : public ShortageDialog {
   int lastRows = 0;
 };
 
-class OutsourcedTest : public ganu::test::DocumentTest {
+// The files and the window helpers both outsourced documents share; `Window` is the document's window class.
+template <class Window>
+class OutsourcedWindowTest : public ganu::test::DocumentTest {
  protected:
-  OutsourcedTest() : shortage(std::make_shared<ShortageAnswer>()), scope(shortage) {
+  OutsourcedWindowTest() : shortage(std::make_shared<ShortageAnswer>()), scope(shortage) {
     session.gPrtNoLabel = QStringLiteral("產品編號");
     session.gPrtNaLabel = QStringLiteral("品名規格");
     session.gTaxRateIn = 0.05;
@@ -59,15 +61,15 @@ class OutsourcedTest : public ganu::test::DocumentTest {
         "('F1', '加工廠', '林二', '04-5678', '台中市', 100)"));
     session.gConnProd->execute(QStringLiteral("INSERT INTO 加工項目 (編號, 名稱) VALUES ('01', '電鍍'), ('02', '烤漆')"));
   }
-  ~OutsourcedTest() override { closeWindows(); }
+  ~OutsourcedWindowTest() override { closeWindows(); }
 
   void closeWindows() {
-    for (frmDEntDvr* w : windows_) delete w;
+    for (Window* w : windows_) delete w;
     windows_.clear();
   }
 
-  frmDEntDvr* open() {
-    auto* w = new frmDEntDvr;
+  Window* open() {
+    auto* w = new Window;
     windows_.push_back(w);
     w->addProductsDialog = [](QWidget*) {};
     w->show();
@@ -100,7 +102,7 @@ class OutsourcedTest : public ganu::test::DocumentTest {
   }
 
   // Puts lines into the grid as the keyboard leaves them, then the totals.
-  static void putLines(frmDEntDvr* w, const std::vector<Line>& lines) {
+  static void putLines(OutsourcedWindow* w, const std::vector<Line>& lines) {
     grid::FlexGrid* fa = w->fa;
     w->ResetLineGrid();
     fa->setRows(int(lines.size()) + 2);
@@ -115,19 +117,18 @@ class OutsourcedTest : public ganu::test::DocumentTest {
     w->RecalcTotals();
   }
 
-  // A new delivery of F1 with `lines` in the grid.
-  frmDEntDvr* newDelivery(const std::vector<Line>& lines, bool material = false, int Ts = 0) {
-    frmDEntDvr* w = open();
+  // A new document of F1 with the stock box as given and `lines` in the grid.
+  Window* newDocument(const std::vector<Line>& lines, bool stockBox) {
+    Window* w = open();
     w->RunToolbarKey(keys::New);
     w->Txt[1]->setText(QStringLiteral("F1"));
     w->Txt[2]->setText(QStringLiteral("加工廠"));
-    w->Chk[0]->setChecked(material);
-    w->Comb[2]->setCurrentIndex(Ts);
+    w->Chk[0]->setChecked(stockBox);
     putLines(w, lines);
     return w;
   }
 
-  static bool browsing(frmDEntDvr* w) { return w->mode() == records::RecordMode::Browse; }
+  static bool browsing(OutsourcedWindow* w) { return w->mode() == records::RecordMode::Browse; }
 
   std::string rows(ConnectionMember file, const char* sql) const {
     return ganu::test::rowTexts(openConnection(file), QString::fromUtf8(sql), {}, QLatin1Char(' '))
@@ -139,7 +140,17 @@ class OutsourcedTest : public ganu::test::DocumentTest {
   ShortageDialogScope scope;
 
  private:
-  std::vector<frmDEntDvr*> windows_;
+  std::vector<Window*> windows_;
+};
+
+class OutsourcedTest : public OutsourcedWindowTest<frmDEntDvr> {
+ protected:
+  // A new delivery of F1 with `lines` in the grid, 帶料 and the stock mode as given.
+  frmDEntDvr* newDelivery(const std::vector<Line>& lines, bool material = false, int Ts = 0) {
+    frmDEntDvr* w = newDocument(lines, material);
+    w->Comb[2]->setCurrentIndex(Ts);
+    return w;
+  }
 };
 
 }  // namespace ganu::outsourcing::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ganu/purchase/outsourcing/OutsourcedWindow.h"
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
+#include "ganu/records/LineMap.h"
+
+namespace ganu::outsourcing {
+
+// The outsourced receipt "委外進貨" over 委入單 and 委入單明細: processed goods coming back from an outside
+// processor, taken into stock while "入庫" is ticked, its statement stamp in 對帳單號. Its save marks the
+// work-order and outsourced-delivery lines its imported lines took, and lines removed in an edit take their marks
+// back as the settings say; its delete takes every mark back, or gives a delivery converted into it in one piece
+// its quantities back.
+class frmDEntImp : public OutsourcedWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDEntImp(QWidget* parent = nullptr);
+
+  // The lines deleted during this edit (品號, 品名, 規格, 加工種類, 數量, 單位, 已交量 and the row, each followed by
+  // a line feed), for the save to take their marks back; every toolbar key but save empties it.
+  const records::DeletedLines& deletedLines() const { return deleted_; }
+  // 託工單 and 委出單 (Command1, Command4): the import dialogs "frmDEntIFromWk" and "frmDEntIFromED" write the lines
+  // the user marks into the grid from its current row on, each with its link record, and may set the supplier;
+  // their sOpenEntimp reads 1 when they wrote lines, and the totals follow. The source lines are marked by the save.
+  void importWorkOrderLines();
+  void importDeliveryLines();
+
+ protected:
+  void printRecord() override { printTradeStyle(); }
+  void lineRemoving(int row) override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeDetails(SaveRun& run) override;
+  void recordSaved() override;
+  records::RecordPostings planDelete(const QString& key) override;
+  void deleteDetails(SaveRun& run, const QString& key) override;
+
+ private:
+  std::vector<RemovedLine> removedLines(const QStringList& entries) const;
+  // The lines on display, as a delete removes them.
+  std::vector<RemovedLine> shownLines() const;
+
+  records::DeletedLines deleted_;
+  std::vector<documents::LinkedLine> links_;  // the imported lines the save marks
+  SourceUnmarks removal_;                     // what the lines removed in the edit take back
+  QString renumberedFrom_;                    // the stored number an edit's save changes ("" when it keeps it)
+  MarkedRows marked_;                         // the rows the save marked, told after the commit
+  SourceUnmarks deleting_;                    // what a delete takes back
+  QString deletingSource_;                    // the deleted receipt's 批轉來源
+  std::vector<RemovedLine> deletingLines_;    // and its lines
+};
+
+}  // namespace ganu::outsourcing

@@ -1,0 +1,177 @@
+// The outsourced-receipt window: its grid and options, what a save stores (link source, statement stamp, 帶料,
+// untrimmed texts, 交單位 as a number or a text), totals stored as shown in every tax mode, the refusal of a
+// stamped receipt, and a receipt keyed in by keyboard alone.
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::outsourcing::test {
+namespace {
+
+using records::RecordMode;
+using ganu::test::focused;
+using ganu::test::pressKey;
+using ganu::test::typeCell;
+using ganu::test::typeText;
+
+void setTrade(const char* key, const char* value) {
+  platform::SaveSetting(QStringLiteral("Trade"), QString::fromUtf8(key), QString::fromUtf8(value));
+}
+
+TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
+  frmDEntImp* w = open();
+  EXPECT_EQ(w->windowTitle(), "委入管理 - 無資料 [" + session.gUserName + "]");
+  EXPECT_EQ(w->Frame2->title(), "委外入庫單明細 (F4)");
+  ASSERT_EQ(w->fa->Cols(), 16);
+  QStringList widths;
+  for (int col = 1; col <= 13; ++col) widths << QString::number(w->fa->ColWidth(col));
+  EXPECT_EQ(widths.join(','), "2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2000");
+  EXPECT_TRUE(w->fa->ColHidden(10));  // 交單位 until the settings show it
+  EXPECT_TRUE(w->fa->ColHidden(14));  // the link record
+  EXPECT_EQ(w->fa->TextMatrix(0, 10), "單位");
+  EXPECT_EQ(w->fa->ColComboList(4), "電鍍|烤漆|");  // no blank entry
+  EXPECT_EQ(w->settings().fullShare, 0.95);
+  // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_TRUE(w->Txt[19]->isReadOnly());
+  EXPECT_TRUE(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Chk[1]->isEnabled());
+  EXPECT_FALSE(w->Command2->isEnabled() || w->Command3->isEnabled());
+  EXPECT_EQ(w->Comb[2], nullptr);  // no stock mode
+  w->RunToolbarKey(keys::Cancel);
+  closeWindows();
+
+  setTrade("DvrMks", "87.4");
+  setTrade("EntImpSmUi2", "1");
+  w = open();
+  EXPECT_EQ(w->settings().fullShare, 0.87);
+  EXPECT_FALSE(w->fa->ColHidden(10));
+}
+
+TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
+  struct Case {
+    const char* textMode;  // EntImpSmUi3
+    const char* typed;     // 交單位
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"0", "2.5", "2.5", "2.50"}, {"0", "箱", "0", "0.00"}, {"1", "箱", "箱", "箱"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    setTrade("EntImpSmUi3", c.textMode);
+    frmDEntImp* w = newReceipt({{QStringLiteral("A"), 2, 10}}, false);
+    w->Txt[3]->setText(QStringLiteral("委D1"));
+    w->Chk[1]->setChecked(true);
+    w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
+    w->fa->setTextMatrix(1, 10, QString::fromUtf8(c.typed));
+    w->fa->setTextMatrix(1, 13, QStringLiteral("急件"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    EXPECT_EQ(receiptRows("SELECT 批轉來源, 對帳單號, 狀況, 帶料, Nu FROM 委入單"), "委D1 未入帳 0 1 10");
+    EXPECT_EQ(receiptRows("SELECT '[' || 規格 || ']', 交單位, 明細備註 FROM 委入單明細"),
+              "[  10mm ] " + std::string(c.stored) + " 急件");
+    w->RunToolbarKey(keys::Last);
+    EXPECT_EQ(w->fa->TextMatrix(1, 10), c.shown);
+    EXPECT_EQ(w->Txt[3]->text(), "委D1");
+    EXPECT_TRUE(w->Chk[1]->isChecked());
+    session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單"));
+    closeWindows();
+  }
+}
+
+TEST_F(OutsourcedReceiptTest, StoredTotalsAreTheTotalsShownInEveryTaxMode) {
+  struct Case {
+    int taxMode;
+    const char* stored;  // 合計 稅金 總計 應款
+  };
+  // 1000 of lines at 90 % less 50: taxed at the purchase rate, the tax counted once when it is included.
+  const Case cases[] = {{0, "850 0 850 850"}, {1, "810 40 850 850"}, {2, "850 43 893 893"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxMode);
+    frmDEntImp* w = newReceipt({{QStringLiteral("A"), 4, 150}, {QStringLiteral("B"), 4, 100}}, false);
+    w->Op[size_t(c.taxMode)]->click();
+    w->Txt[9]->setText(QStringLiteral("90"));
+    w->Txt[10]->setText(QStringLiteral("50"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    EXPECT_EQ(receiptRows("SELECT 合計, 稅金, 總計, 應款 FROM 委入單"), c.stored);
+    EXPECT_EQ(receiptRows("SELECT SUM(小計) FROM 委入單明細"), "1000");
+    session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單"));
+    closeWindows();
+  }
+}
+
+TEST_F(OutsourcedReceiptTest, AReceiptAStatementHasStampedIsNeitherEditedNorDeleted) {
+  frmDEntImp* w = newReceipt({{QStringLiteral("A"), 5, 10}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單 SET 對帳單號 = 'S2024-01'"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_TRUE(browsing(w));
+  prompter->answers.push_back(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(receiptRows("SELECT COUNT(*) FROM 委入單明細"), "1");
+  EXPECT_EQ(stock(QStringLiteral("A")), 105);
+  // Unstamped again (the statement was made anew): editable.
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單 SET 對帳單號 = '未入帳'"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+}
+
+TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 合計成本 = 7, 單位 = '個'"));
+  frmDEntImp* w = open();
+  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[0]->setFocus();
+  pressKey(w->Txt[0], Qt::Key_Return);
+  pressKey(w->MBox_Imp[0], Qt::Key_Return);
+  ASSERT_EQ(focused(), w->Txt[1]);
+  QTest::keyClicks(w->Txt[1], QStringLiteral("F1"));
+  pressKey(w->Txt[1], Qt::Key_Return);
+  EXPECT_EQ(w->Txt[2]->text(), "加工廠");
+  for (QWidget* box : {static_cast<QWidget*>(w->Txt[2]), static_cast<QWidget*>(w->Txt[4]),
+                       static_cast<QWidget*>(w->MBox_Imp[1]), static_cast<QWidget*>(w->Txt[3])})
+    pressKey(box, Qt::Key_Return);
+  ASSERT_EQ(focused(), w->Txt[5]);
+  typeText(w->Txt[5], QStringLiteral("李業務"));
+  pressKey(w->Txt[5], Qt::Key_Return);
+  ASSERT_EQ(focused(), w->fa);
+  w->fa->select(1, 1);
+  typeCell(w->fa, QStringLiteral("A"));
+  ASSERT_EQ(w->fa->Col(), 4);
+  typeCell(w->fa, QStringLiteral("電鍍"));
+  ASSERT_EQ(w->fa->Col(), 5);
+  typeCell(w->fa, QStringLiteral("20"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 8), "140.00");
+  // The note, the last column shown, ends the line: the next one starts on its code.
+  w->fa->select(1, 13);
+  typeCell(w->fa, QStringLiteral("急"));
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->fa->Col(), 1);
+  EXPECT_EQ(w->Txt[13]->text(), "147");  // 140 with 5 % on top
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(receiptRows("SELECT 項次, 品號, 加工種類, 數量, 小計, 明細備註 FROM 委入單明細"), "1 A 電鍍 20 140 急");
+  EXPECT_EQ(receiptRows("SELECT 業務員, 總計, 狀況 FROM 委入單"), "李業務 147 0");
+}
+
+TEST_F(OutsourcedReceiptTest, Screenshot) {
+  newReceipt({{QStringLiteral("A"), 5, 10}, {QStringLiteral("B"), 3, 20}});
+  frmDEntImp* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-receipt.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::outsourcing::test
