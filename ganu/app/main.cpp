@@ -19,6 +19,7 @@
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/sales/quotations/Windows.h"
 #include "ganu/sales/returns/Windows.h"
+#include "ganu/sales/conversions/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   ganu::orders::registerWindows();
   ganu::quotations::registerWindows();
   ganu::returns::registerWindows();
+  ganu::conversions::registerWindows();
   ganu::requisitions::registerWindows();
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();

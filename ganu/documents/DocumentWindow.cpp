@@ -345,7 +345,11 @@ void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag
     return;
   }
   runLineImport(dialogName, doneFlag,
-                {{doneFlag, 0}, {"targetGrid", QVariant::fromValue<QObject*>(fa)}, {"customer", partner_.code->text()}});
+                {{doneFlag, 0},
+                 {"targetGrid", QVariant::fromValue<QObject*>(fa)},
+                 // The stored number of the document being edited; "" while adding.
+                 {"documentNo", mode() == records::RecordMode::Editing ? lockedNumber() : QString()},
+                 {"customer", partner_.code->text()}});
 }
 
 std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,

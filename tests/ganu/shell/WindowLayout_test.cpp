@@ -95,6 +95,10 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "ganu/sales/conversions/frmDDRtnDv.h"
+#include "ganu/sales/conversions/frmDDvrOd.h"
+#include "ganu/sales/conversions/frmDQuoteCD.h"
+#include "ganu/sales/conversions/frmDcDvr.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
@@ -341,6 +345,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
   checkNew<purchasereturns::frmDIRtnIm>();
+  checkNew<conversions::frmDcDvr>();
+  checkNew<conversions::frmDDvrOd>();
+  checkNew<conversions::frmDQuoteCD>();
+  checkNew<conversions::frmDDRtnDv>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -407,7 +415,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
-  EXPECT_EQ(checked, 106);
+  EXPECT_EQ(checked, 110);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
