@@ -19,11 +19,13 @@
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/sales/quotations/Windows.h"
 #include "ganu/sales/returns/Windows.h"
+#include "ganu/sales/conversions/Windows.h"
 #include "ganu/purchase/requisitions/Windows.h"
 #include "ganu/purchase/receipts/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/purchase/orders/Windows.h"
+#include "ganu/production/workorders/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -62,11 +64,13 @@ int main(int argc, char** argv) {
   ganu::orders::registerWindows();
   ganu::quotations::registerWindows();
   ganu::returns::registerWindows();
+  ganu::conversions::registerWindows();
   ganu::requisitions::registerWindows();
   ganu::receipts::registerWindows();
   ganu::outsourcing::registerWindows();
   ganu::purchasereturns::registerWindows();
   ganu::purchaseorders::registerWindows();
+  ganu::workorders::registerWindows();
   ganu::shell::registerWindows();
 
   try {

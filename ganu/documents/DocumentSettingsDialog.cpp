@@ -97,6 +97,15 @@ void DocumentSettingsDialog::placePictureFrame(QRect g, bool visible) {
   Frame3->setVisible(visible);
 }
 
+void DocumentSettingsDialog::placeProcessKindFrame(QRect g) {
+  QGroupBox* type = frame("Frame3", "託工類別", g);
+  Op1 = placeChild<QRadioButton>(type, QStringLiteral("Op1"), inTwips(type, 150, 300, 1800, 300), QStringLiteral("製程加工"));
+  Op2 = placeChild<QRadioButton>(type, QStringLiteral("Op2"), inTwips(type, 2100, 300, 1800, 300), QStringLiteral("規格加工"));
+  auto* types = new QButtonGroup(this);
+  types->addButton(Op1);
+  types->addButton(Op2);
+}
+
 QCheckBox* DocumentSettingsDialog::addFlag(QWidget* f, const QString& name, int top, const char* section,
                                            const QString& key, const char* fallback, const QString& caption) {
   auto* box = placeChild<QCheckBox>(f, name, inTwips(f, 150, top, 4000, 300), caption);
@@ -123,6 +132,7 @@ void DocumentSettingsDialog::load() {
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
   for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);
+  if (Op1) (text::readNumber(get("Trade", key("Type"), "0")) != 0 ? Op2 : Op1)->setChecked(true);
   loadOwn();
   if (hasStockMode()) {
     const int mode = std::clamp(text::clampToInt<int>(text::readNumber(get("Sys", stockKey_, "0"))), 0, 2);
@@ -137,6 +147,7 @@ void DocumentSettingsDialog::save() {
   put("Trade", key("LHW"), Text1->text());
   put("Trade", key("LFontSize"), Combo1->currentText());
   put("Trade", key("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  if (Op1) put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
   for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
   if (!hasStockMode()) return;

@@ -34,6 +34,8 @@ class DocumentSettingsDialog : public QDialog {
   std::array<QRadioButton*, 3> Op4{};      // default stock mode
   QGroupBox* Frame3 = nullptr;             // "其他", with the picture option
   QCheckBox* Check1 = nullptr;             // 顯示簡圖 (<prefix>ShowPic)
+  QRadioButton* Op1 = nullptr;             // 製程加工 (<prefix>Type "0"), with placeProcessKindFrame
+  QRadioButton* Op2 = nullptr;             // 規格加工 (<prefix>Type "1")
   QPushButton* CmdOK = nullptr;
   QPushButton* CmdKs = nullptr;
   QPushButton* CmdCan = nullptr;
@@ -54,6 +56,9 @@ class DocumentSettingsDialog : public QDialog {
   // The frame "其他" (Frame3) with the picture option "顯示簡圖" at its top; hidden, the option keeps what is stored.
   void placePictureFrame(QRect twipGeometry, bool visible);
   void placeButtons(int top, int width, int height);
+  // The frame "託工類別" of the outsourcing documents: 製程加工 or 規格加工, a stored choice (<prefix>Type) that
+  // load and save keep.
+  void placeProcessKindFrame(QRect twipGeometry);
   QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
   QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;
   // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit.

@@ -50,6 +50,14 @@ void LineMap::keepUnlessChanged(int originColumn, std::vector<int> gridColumns) 
   kept_ = std::move(gridColumns);
 }
 
+void LineMap::setKind(int gridColumn, LineKind kind, const QString& format) {
+  for (LineColumn& c : columns_)
+    if (c.gridColumn == gridColumn) {
+      c.kind = kind;
+      c.format = format;
+    }
+}
+
 const LineColumn* LineMap::column(const QString& databaseColumn) const {
   for (const LineColumn& c : columns_)
     if (!c.column.isEmpty() && c.column.compare(databaseColumn, Qt::CaseInsensitive) == 0) return &c;

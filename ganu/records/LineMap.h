@@ -78,6 +78,8 @@ class LineMap {
   // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
   void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
   void setStored(int gridColumn, bool stored);
+  // A column a setting lets hold a number or a text: how it is shown and written from now on.
+  void setKind(int gridColumn, LineKind kind, const QString& format = {});
   // Columns whose stored value a save keeps unless the user changed the cell since the line was loaded: what other
   // documents write into the lines (a goods receipt's delivered quantity and marks) and figures shown rounded (12.4
   // shown as "12"). Each loaded line keeps the identity of its stored row in the hidden grid column

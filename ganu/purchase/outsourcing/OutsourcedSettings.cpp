@@ -18,7 +18,8 @@ int whole(const QString& section, const QString& key, const char* fallback) {
 
 OutsourcedSettings LoadOutsourcedSettings(const QString& prefix) {
   const QString trade = QStringLiteral("Trade"), sys = QStringLiteral("Sys");
-  const auto key = [&](const char* suffix) { return prefix + QString::fromUtf8(suffix); };
+  // A QString, not the concatenation proxy, which would outlive the suffix it refers to.
+  const auto key = [&](const char* suffix) -> QString { return prefix + QString::fromUtf8(suffix); };
   OutsourcedSettings s;
   s.autoNumber = whole(trade, key("ANum"), "1") != 0;
   s.rowHeight = whole(trade, key("LHW"), "300");

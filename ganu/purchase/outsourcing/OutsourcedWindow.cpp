@@ -34,13 +34,6 @@ namespace formats = records::formats;
 
 namespace {
 
-// The grid column of a line-table column; -1 when the document has none.
-int gridColumnOf(const OutsourcedKind& kind, const char* column) {
-  for (const OutsourcedColumn& c : kind.lines)
-    if (c.column == QString::fromUtf8(column)) return c.gridColumn;
-  return -1;
-}
-
 // The header is one page of six rows: the usual page holds five.
 constexpr int kSixthRow = 480;
 
@@ -91,6 +84,7 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.linkColumn = QStringLiteral("批轉單號");
     k.commands = {"批轉委入單", "產品分析"};
     k.originColumn = 13;
+    k.keptColumns = {"已交量", "單號"};
     k.lines = commonColumns(true);
     appendDateLinkAndNote(k.lines, 10);
     k.lines.push_back({k.originColumn, QString(), QString(), LineKind::Computed});
@@ -128,6 +122,7 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.imports = {"託工單", "委出單"};
     k.recordColumn = 14;
     k.originColumn = 15;
+    k.keptColumns = {"已交量", "單號"};
     k.deliveredUnitColumn = 10;
     k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
     k.lines = commonColumns(false);
@@ -140,10 +135,16 @@ const OutsourcedKind& OutsourcedKind::receipt() {
   return kind;
 }
 
+int OutsourcedKind::gridColumnOf(const char* column) const {
+  for (const OutsourcedColumn& c : lines)
+    if (c.column == QString::fromUtf8(column)) return c.gridColumn;
+  return -1;
+}
+
 OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind& kind) {
-  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, &Session::gConnSubTrade,
+  Parameters p = tradeParameters(kind.functionItem, kind.table, kind.title, kind.database,
                                  kind.prefix + QStringLiteral("ANum"));
-  p.stockSign = kind.stockSign;
+  if (kind.stockBox) p.stockSign = kind.stockSign;  // a document without a stock box moves none
   if (kind.convertedDeleteNote) {
     const QString table = kind.table, link = kind.linkColumn, note = QString::fromUtf8(kind.convertedDeleteNote);
     const QString question = p.deleteQuestion;
@@ -163,13 +164,22 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
   return p;
 }
 
-OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent)
+OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, bool buildNow)
     : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
   settings_ = layout_ = LoadOutsourcedSettings(kind.prefix);
   processTypes_ = processTypeList();
   if (!kind.blankProcessType) processTypes_.chop(2);  // the list without its blank entry " |"
   setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, kind.widthCount},
                   kind.prefix + QStringLiteral("LW"));
+  if (buildNow) buildForm(true);
+}
+
+void OutsourcedWindow::buildForm(bool onePage) {
+  if (!onePage) {
+    buildTradeForm(Txt, 6720, true);
+    return;
+  }
+  headerExtra_ = kSixthRow;
   setHeaderExtraHeight(kSixthRow);
   buildTradeForm(Txt, 6720, true);
   SSTab1->removeTab(1);  // one page holds the whole header
@@ -247,7 +257,7 @@ QWidget* OutsourcedWindow::buildBasicPage() {
 QWidget* OutsourcedWindow::buildAdvancedPage() { return newPage("Page2"); }
 
 void OutsourcedWindow::buildLines() {
-  placeLinesFrame(kind_.linesCaption, 6720 - 3345 - kSixthRow - 60);
+  placeLinesFrame(kind_.linesCaption, 6720 - 3345 - headerExtra_ - 60);
   std::vector<records::LineColumn> columns;
   for (const OutsourcedColumn& c : kind_.lines) {
     records::LineColumn column(c.gridColumn, c.column, c.kind, c.format);
@@ -259,26 +269,28 @@ void OutsourcedWindow::buildLines() {
     }
     columns.push_back(std::move(column));
   }
-  records::LineMap& lines = setLineMap(*fa, {&Session::gConnSubTrade, kind_.table + QStringLiteral("明細")}, columns);
+  records::LineMap& lines = setLineMap(*fa, {kind_.database, kind_.table + QStringLiteral("明細")}, columns);
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
-  lines.keepUnlessChanged(kind_.originColumn, {gridColumnOf(kind_, "已交量"), gridColumnOf(kind_, "單號")});
+  std::vector<int> kept;
+  for (const char* column : kind_.keptColumns) kept.push_back(kind_.gridColumnOf(column));
+  lines.keepUnlessChanged(kind_.originColumn, kept);
   documents::LineColumns c;
-  c.lineNo = gridColumnOf(kind_, "項次");
-  c.code = gridColumnOf(kind_, "品號");
-  c.name = gridColumnOf(kind_, "品名");
+  c.lineNo = kind_.gridColumnOf("項次");
+  c.code = kind_.gridColumnOf("品號");
+  c.name = kind_.gridColumnOf("品名");
   c.stock = -1;
-  c.quantity = gridColumnOf(kind_, "數量");
-  c.unit = gridColumnOf(kind_, "單位");
-  c.price = gridColumnOf(kind_, "單價");
-  c.amount = gridColumnOf(kind_, "小計");
+  c.quantity = kind_.gridColumnOf("數量");
+  c.unit = kind_.gridColumnOf("單位");
+  c.price = kind_.gridColumnOf("單價");
+  c.amount = kind_.gridColumnOf("小計");
   c.newStock = -1;
-  c.link = gridColumnOf(kind_, "單號");
+  c.link = kind_.gridColumnOf("單號");
   c.other = -1;
-  c.note = gridColumnOf(kind_, "明細備註");
+  c.note = kind_.gridColumnOf("明細備註");
   c.record = kind_.recordColumn;
-  c.copied = {gridColumnOf(kind_, "規格"), gridColumnOf(kind_, "加工種類")};
+  c.copied = {kind_.gridColumnOf("規格"), kind_.gridColumnOf("加工種類")};
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = kind_.table;
@@ -343,11 +355,11 @@ void OutsourcedWindow::ResetLineGrid() {
     fa->setColHidden(kind_.recordColumn, true);
   }
   if (kind_.deliveredUnitColumn >= 0) fa->setColHidden(kind_.deliveredUnitColumn, !layout_.deliveredUnitShown);
-  fa->setColComboList(gridColumnOf(kind_, "加工種類"), processTypes_);
-  if (!layout_.unitsTyped) fa->setColComboList(gridColumnOf(kind_, "單位"), s.gUnitList);
-  fa->setColComboList(gridColumnOf(kind_, "預交日"), QStringLiteral("..."));
-  fa->setColComboList(gridColumnOf(kind_, "單號"), QStringLiteral("..."));
-  if (layout_.notePhrases) fa->setColComboList(gridColumnOf(kind_, "明細備註"), s.gTradNoteList);
+  fa->setColComboList(kind_.gridColumnOf("加工種類"), processTypes_);
+  if (!layout_.unitsTyped) fa->setColComboList(kind_.gridColumnOf("單位"), s.gUnitList);
+  fa->setColComboList(kind_.gridColumnOf("預交日"), QStringLiteral("..."));
+  if (kind_.gridColumnOf("單號") >= 0) fa->setColComboList(kind_.gridColumnOf("單號"), QStringLiteral("..."));
+  if (layout_.notePhrases) fa->setColComboList(kind_.gridColumnOf("明細備註"), s.gTradNoteList);
 }
 
 GridLines OutsourcedWindow::stockLines() const { return GridLines(*fa, GridColumns::outsourcing()); }
@@ -363,7 +375,7 @@ void OutsourcedWindow::analyseStock() {
 bool OutsourcedWindow::ownColumnEdited(int row, int col) {
   grid::FlexGrid& g = *fa;
   const documents::LineColumns& c = documentLines()->columns();
-  if (col == gridColumnOf(kind_, "加工種類")) {
+  if (col == kind_.gridColumnOf("加工種類")) {
     if (!settings_.processPrice) return false;
     // The routing's processing price of the chosen step becomes the unit price; the cursor stays on the step.
     const double price = processPrice(g.TextMatrix(row, c.code), g.TextMatrix(row, col).trimmed());
@@ -372,12 +384,12 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
                                                        session().gPriceFmt));
     return true;
   }
-  if (col == gridColumnOf(kind_, "明細備註")) {
+  if (col == kind_.gridColumnOf("明細備註")) {
     // The last column shown: the next line starts (the entry row stays where it is).
     g.select(row == g.Rows() - 1 ? row : row + 1, c.code);
     return true;
   }
-  if (col == gridColumnOf(kind_, "已交量")) {
+  if (col == kind_.gridColumnOf("已交量")) {
     // A quantity: shown in the quantity format, as the stored lines show it.
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
     return true;
@@ -386,7 +398,7 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
 }
 
 void OutsourcedWindow::cellButton(int row, int col) {
-  if (col != gridColumnOf(kind_, "預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
+  if (col != kind_.gridColumnOf("預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
   const std::optional<qint32> date = documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, col)));
   if (date) fa->setTextMatrix(row, col, LongToDateStr(*date));
 }
@@ -406,7 +418,11 @@ bool OutsourcedWindow::validateSave() { return checkNumberPartnerAndLines(QStrin
 
 std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
   records::RecordPostings postings;
-  if (kind_.stockModes) {
+  if (!kind_.stockBox) {
+    // A document without a stock box moves no stock.
+    if (!checkTypedNumberFree()) return std::nullopt;
+    recordController().redrawTakenNumber();
+  } else if (kind_.stockModes) {
     if (!planMaterial(postings)) return std::nullopt;
   } else {
     // Products only, no shortage question: the lines' own quantities enter (or leave) stock.
@@ -460,8 +476,8 @@ void OutsourcedWindow::reloadSettings() {
   settings_ = LoadOutsourcedSettings(kind_.prefix);
   documents::LineRules& rules = setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
   rules.unitsTyped = layout_.unitsTyped;  // the unit column's list follows the layout until the window reopens
-  rules.pickCost = true;                  // a product entered comes at its cost (合計成本)
-  rules.columnAfterPick = gridColumnOf(kind_, "加工種類");
+  rules.pickCost = kind_.pickAtCost;
+  rules.columnAfterPick = kind_.gridColumnOf("加工種類");
 }
 
 }  // namespace ganu::outsourcing

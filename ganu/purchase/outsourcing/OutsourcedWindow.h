@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "ganu/core/Session.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/purchase/outsourcing/OutsourcedSettings.h"
 
@@ -28,6 +29,7 @@ struct OutsourcedColumn {
 struct OutsourcedKind {
   int functionItem = 0;
   QString table;             // the header table, also the function name; the lines in table + "明細"
+  ConnectionMember database = &Session::gConnSubTrade;  // the file of both tables
   QString title;             // the caption's head
   QString prefix;            // the Trade keys of its settings
   QString pickKind;          // the product picker's kind
@@ -38,7 +40,7 @@ struct OutsourcedKind {
   QString linesCaption;
   QString widthDefaults;     // the default column widths of grid columns 1 .. 12
   int widthCount = 12;       // how many widths the list holds (grid columns 1 .. widthCount)
-  const char* stockBox;      // the check box that makes the document move stock
+  const char* stockBox;      // the check box Chk(0) that makes the document move stock; null: it moves none
   QString stockColumn;       // its header column
   Sign stockSign = Sign::Minus;
   // The document moves its material in a stock mode (Comb(2), Ts), checked for shortage first; without stock modes
@@ -59,6 +61,13 @@ struct OutsourcedKind {
   // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
   const char* convertedDeleteNote = nullptr;
   std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
+  // The line columns that other documents write (delivered quantities, their links): a save keeps what is stored
+  // unless the user typed over them.
+  std::vector<const char*> keptColumns;
+  bool pickAtCost = true;    // a product entered comes at its cost (合計成本), else at its selling price
+
+  // The grid column of a line-table column; -1 when the document has none.
+  int gridColumnOf(const char* column) const;
 
   // The outsourced delivery (委出單).
   static const OutsourcedKind& delivery();
@@ -79,7 +88,7 @@ class OutsourcedWindow : public documents::DocumentWindow {
   const OutsourcedKind& kind() const { return kind_; }
   const OutsourcedSettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
-  void ResetLineGrid();
+  virtual void ResetLineGrid();
   // The lines on display as the shortage analysis and the stock posting read them.
   GridLines stockLines() const;
   // 產品分析 (Command3): the shortage analysis of the lines on display, shown always, the document untouched; in the
@@ -94,7 +103,11 @@ class OutsourcedWindow : public documents::DocumentWindow {
   QPushButton* Command4 = nullptr;
 
  protected:
-  OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent);
+  // `buildNow` false: the window that derives from this one builds the form itself (buildForm), so that its own
+  // pages and fields are the ones built.
+  OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, bool buildNow = true);
+  // The form with the header on one page (`onePage`) or on the two usual pages.
+  void buildForm(bool onePage);
 
   // The form: one header page (the second page stays empty and is taken away), the lines, the fields.
   QWidget* buildBasicPage() override;
@@ -135,6 +148,7 @@ class OutsourcedWindow : public documents::DocumentWindow {
   OutsourcedSettings settings_;
   OutsourcedSettings layout_;  // the settings the grid's lists were laid out with at the window's start
   QString processTypes_;
+  int headerExtra_ = 0;  // twips the header page is taller than the usual one
   records::FieldMap* fields_ = nullptr;
 };
 

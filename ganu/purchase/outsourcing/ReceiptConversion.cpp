@@ -1,7 +1,5 @@
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
-#include "ganu/purchase/outsourcing/ReceiptLinks.h"
-
 #include <vector>
 
 #include "ganu/core/DocNumbering.h"
@@ -10,6 +8,8 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
@@ -71,7 +71,6 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
   return inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
     const QString deliveries = run.table(&Session::gConnSubTrade, QStringLiteral("委出單"));
     const QString receipts = run.table(&Session::gConnSubTrade, QStringLiteral("委入單"));
-    const QString receiptLines = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
     const db::Recordset header =
         run.query(QStringLiteral("SELECT * FROM ") + deliveries + QStringLiteral(" WHERE 編號 = ?"), {deliveryNo});
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("委出單 ") + deliveryNo + QStringLiteral(" 已不存在"));
@@ -83,18 +82,17 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     QString number;
     if (!earlier.isEmpty()) {
       // The earlier receipt gives back what it put into stock and makes room for the new one under its number.
-      RepostStoredDocStock(earlier, Sign::Minus, QStringLiteral("委入單")).write(run);
-      // and takes back the delivered quantities it brought in, so that those of other receipts stay.
+      // It first takes back the delivered quantities it brought in, so that those of other receipts stay.
       std::vector<RemovedLine> earlierLines;
-      const db::Recordset stored = run.query(QStringLiteral("SELECT 品號, 品名, IFNULL(規格, ''), IFNULL(加工種類, ''), "
-                                                            "數量, 單位 FROM ") + receiptLines +
-                                                 QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
-                                             {earlier});
+      const db::Recordset stored = run.query(
+          QStringLiteral("SELECT 品號, 品名, IFNULL(規格, ''), IFNULL(加工種類, ''), 數量, 單位 FROM ") +
+              run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細")) +
+              QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+          {earlier});
       for (const auto& r : stored.rows())
         earlierLines.push_back({NzStr(r[0]), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzNum(r[4]), NzStr(r[5])});
       GiveBackConvertedDelivery(run, kLink + deliveryNo, earlier, earlierLines);
-      run.execute(QStringLiteral("DELETE FROM ") + receiptLines + QStringLiteral(" WHERE 編號 = ?"), {earlier});
-      run.execute(QStringLiteral("DELETE FROM ") + receipts + QStringLiteral(" WHERE 編號 = ?"), {earlier});
+      RemoveReceipt(run, earlier);
       number = earlier;
     } else {
       number = GetNextDocNo(QStringLiteral("委入單"), length);
@@ -127,18 +125,15 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
                 row);
 
     StockPlan stock;
-    int lineNo = 0;
+    std::vector<ReceiptLine> written;
     for (const DeliveryLine& l : lines) {
-      run.execute(QStringLiteral("INSERT INTO ") + receiptLines +
-                      QStringLiteral(" (編號, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 預交日, 項次) "
-                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                  {number, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, l.amount, qlonglong(l.due), ++lineNo});
-      if (choice.takeIntoStock) UpdateStock(stock, Sign::Plus, l.quantity, l.code, l.name);
+      written.push_back({l.code, l.name, l.spec, l.process, l.unit, l.quantity, l.price, l.amount, l.due});
       if (choice.deliveredQuantities)
         run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
                         QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE 編號 = ? AND 項次 = ?"),
                     {l.quantity, deliveryNo, l.lineNo});
     }
+    AppendReceiptLines(run, number, written, choice.takeIntoStock ? &stock : nullptr);
     stock.write(run);
     run.execute(QStringLiteral("UPDATE ") + deliveries + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
                 {QString(kLink + number), deliveryNo});

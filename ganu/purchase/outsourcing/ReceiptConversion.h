@@ -3,6 +3,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
+
 // The conversion of a stored outsourced delivery (委出單) into an outsourced receipt (委入單): the receipt's header
 // and one line per chosen delivery line, the link texts of both ("委" + the other's number), the delivered
 // quantities and, when asked, the receipt's goods taken into stock, all in one run. Converting the delivery again
@@ -10,10 +12,6 @@
 // the delivery's lines; the quantities other receipts brought in stay.
 
 namespace ganu::outsourcing {
-
-// The function items of the two outsourced documents: their rights and the function numbers of their locks.
-inline constexpr int kDeliveryFunction = 29;
-inline constexpr int kReceiptFunction = 30;
 
 // What the user chose in the conversion dialog.
 struct ReceiptChoice {

@@ -24,12 +24,7 @@ frmDEntDvr_SET::frmDEntDvr_SET(QWidget* parent)
   Check2 = check("Check2", 640, "單位由使用者輸入 (需重開表單)");
   Check3 = check("Check3", 980, "備註使用專用片語 (需重開表單)");
   Check5 = check("Check5", 1320, "明細輸入加工種類時，自動顯示加工單價");
-  QGroupBox* type = frame("Frame3", "託工類別", QRect(4540, 2040, 4300, 700));
-  Op1 = placeChild<QRadioButton>(type, QStringLiteral("Op1"), inTwips(type, 150, 300, 1800, 300), QStringLiteral("製程加工"));
-  Op2 = placeChild<QRadioButton>(type, QStringLiteral("Op2"), inTwips(type, 2100, 300, 1800, 300), QStringLiteral("規格加工"));
-  auto* types = new QButtonGroup(this);
-  types->addButton(Op1);
-  types->addButton(Op2);
+  placeProcessKindFrame(QRect(4540, 2040, 4300, 700));
   QGroupBox* stock = placeStockFrame("Frame11_2", QRect(4540, 2860, 4300, 1750));
   Check7 = placeChild<QCheckBox>(stock, QStringLiteral("Check7"), inTwips(stock, 150, 1340, 4000, 300),
                                  QStringLiteral("出貨時數量及其組成件不足需提出警告"));
@@ -42,7 +37,6 @@ void frmDEntDvr_SET::loadOwn() {
     return text::readNumber(get(section, k, fallback)) == 1;
   };
   Check1->setChecked(flag("Trade", key("ShowPic"), "0"));
-  (text::readNumber(get("Trade", key("Type"), "0")) != 0 ? Op2 : Op1)->setChecked(true);
   Check2->setChecked(flag("Trade", key("AUnit"), "0"));
   Check3->setChecked(flag("Trade", key("SmNt"), "0"));
   Check7->setChecked(flag("Sys", QStringLiteral("TradADMsgED"), "1"));
@@ -52,7 +46,6 @@ void frmDEntDvr_SET::loadOwn() {
 
 void frmDEntDvr_SET::saveOwn() {
   put("Trade", key("ShowPic"), flagText(Check1->isChecked()));
-  put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   put("Trade", key("AUnit"), flagText(Check2->isChecked()));
   put("Trade", key("SmNt"), flagText(Check3->isChecked()));
   put("Sys", QStringLiteral("TradADMsgED"), flagText(Check7->isChecked()));

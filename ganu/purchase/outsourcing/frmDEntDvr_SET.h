@@ -23,8 +23,6 @@ class frmDEntDvr_SET : public documents::DocumentSettingsDialog {
   QCheckBox* Check3 = nullptr;  // 備註使用專用片語
   QCheckBox* Check5 = nullptr;  // 自動顯示加工單價
   QCheckBox* Check7 = nullptr;  // the shortage warning
-  QRadioButton* Op1 = nullptr;  // 製程加工
-  QRadioButton* Op2 = nullptr;  // 規格加工
 
  protected:
   void loadOwn() override;

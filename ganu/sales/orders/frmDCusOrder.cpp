@@ -117,6 +117,7 @@ void frmDCusOrder::wireHeader() {
   setBrowseOnlyCommands({Command1, Command2, Command3});
   addEditOnly(Chk[0]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToDelivery(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
 }
 

@@ -33,6 +33,9 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
 
   // 轉製令單: manufacturing orders from the stored order, or the hand-over as OrdToMkg says.
   void convertToWorkOrders();
+  // 批轉出貨: the stored order as one delivery note through frmDcDvr, after the checks and the re-conversion
+  // question; the order is shown again as the conversion stored it.
+  void convertToDelivery();
   // 產品分析: the shortage analysis of the lines on display, shown always, the order untouched.
   void analyseStock();
   // The print key: the print options, the print feed from the lines, the order's style.

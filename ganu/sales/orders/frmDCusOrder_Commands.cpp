@@ -10,6 +10,10 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
+#include "ganu/sales/delivery/OrderDelivery.h"
 #include "ganu/sales/orders/WorkOrders.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
@@ -20,32 +24,6 @@ namespace ganu::orders {
 namespace {
 
 const QString kOrderKind = QStringLiteral("訂貨單");
-
-// The manufacturing-order function's add right, and its delete right when earlier ones are replaced.
-bool mayWriteWorkOrders(bool replacing) {
-  WindowRights rights(kWorkOrderFunction, QStringLiteral("製令單"));
-  rights.open(0);
-  if (rights.checkButton(QStringLiteral("mButton1")) != 1) return false;
-  return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
-}
-
-// The edit locks of the manufacturing orders a conversion replaces, released when it ends.
-class WorkOrderLocks {
- public:
-  ~WorkOrderLocks() {
-    for (const QString& n : held_) ReleaseDocLock(kWorkOrderFunction, n);
-  }
-  bool take(const QStringList& numbers) {
-    for (const QString& n : numbers) {
-      if (!AcquireDocLock(kWorkOrderFunction, n)) return false;
-      held_ << n;
-    }
-    return true;
-  }
-
- private:
-  QStringList held_;
-};
 
 }  // namespace
 
@@ -68,9 +46,10 @@ void frmDCusOrder::convertToWorkOrders() {
                                      QStringLiteral("重新拋轉製令單"), platform::Icon::Information,
                                      platform::Buttons::YesNo) != platform::Answer::Yes)
       return;
-    if (!mayWriteWorkOrders(!earlier.isEmpty())) return;
-    WorkOrderLocks locks;
-    if (!locks.take(earlier)) return;
+    if (!documents::mayWriteTargets(kWorkOrderFunction, QStringLiteral("製令單"), !earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
+    for (const QString& n : earlier)
+      if (!locks.take(kWorkOrderFunction, n)) return;
     WorkOrderRun result;
     bool meanwhile = false;
     setBusy(true);
@@ -87,6 +66,49 @@ void frmDCusOrder::convertToWorkOrders() {
     if (!done) return;
     lineMap()->load(orderNo);  // the lines show their new marks
     platform::inform(result.message(), QStringLiteral("拋轉製令單"));
+    return;
+  }
+}
+
+void frmDCusOrder::convertToDelivery() {
+  const QString orderNo = currentKey();
+  if (orderNo.isEmpty()) return;
+  for (;;) {
+    delivery::OrderDeliveryState state;
+    if (!runShowingErrors([&] { state = delivery::orderDeliveryState(orderNo); })) return;
+    if (!state.stored) return;
+    if (!state.lineLinks.isEmpty()) {
+      // Lines delivered one by one through the delivery note's order import: the whole order no longer converts.
+      QString list = state.lineLinks.join(QLatin1Char(',')) + QLatin1Char(',');
+      platform::inform(QStringLiteral("本訂貨單已分批轉出貨單，編號：") + list.remove(QStringLiteral("銷")) +
+                           QStringLiteral("，\r\n無法再整批拋轉，請使用出貨單訂單轉入功能！"),
+                       QStringLiteral("已轉出貨單"));
+      return;
+    }
+    int oldALSake = 2;
+    if (!state.linkBox.isEmpty()) {
+      oldALSake = 0;
+      if (platform::prompter().message(QStringLiteral("本訂貨單已轉出貨單，編號：") + state.earlier +
+                                           QStringLiteral("，\r\n確定重新再轉一次嗎？"),
+                                       QStringLiteral("已轉出貨單"), platform::Icon::Information,
+                                       platform::Buttons::OkCancel) != platform::Answer::Ok)
+        return;
+    }
+    if (state.lines == 0) {
+      platform::inform(QStringLiteral("本訂貨單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
+      return;
+    }
+    if (!documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, !state.earlier.isEmpty())) return;
+    documents::ConversionLocks locks;
+    if (!locks.take(delivery::kOrderFunction, orderNo) || !locks.take(delivery::kNoteFunction, state.earlier)) return;
+    if (!documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, state.earlier)) return;
+    const std::unique_ptr<QWidget> dialog =
+        runDialogByName(QStringLiteral("frmDcDvr"), {{"OldALSake", oldALSake}, {"orderNo", orderNo}});
+    if (!dialog) return;
+    const int answer = dialog->property("ALShake").toInt();
+    // The order changed since it was read: its questions are asked again over what is stored now.
+    if (answer == 3) continue;
+    if (answer == 0) showStoredRecord(orderNo);  // the link and the delivered quantities as stored
     return;
   }
 }

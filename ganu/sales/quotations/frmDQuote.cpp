@@ -98,9 +98,7 @@ void frmDQuote::mapFields() {
 
 void frmDQuote::wireHeader() {
   wireSalesHeader();
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    if (convertToOrder) convertToOrder(this, Txt[0]->text());
-  });
+  connect(Command1, &QPushButton::clicked, this, [this] { convertToOrder(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseComposition(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { calculateProcessingCost(); });

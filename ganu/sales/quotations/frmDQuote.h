@@ -21,8 +21,9 @@ class frmDQuote : public documents::SalesDocumentWindow {
   explicit frmDQuote(QWidget* parent = nullptr);
   ~frmDQuote() override;
 
-  // The conversion of the quotation on display into a customer order; none registered: nothing happens.
-  std::function<void(QWidget* parent, const QString& quoteNo)> convertToOrder;
+  // 批轉訂單: the stored quotation into a new customer order through frmDQuoteCD, after the question when it was
+  // converted before; the quotation is shown again with its list of orders as stored.
+  void convertToOrder();
   // The processing-cost calculator over one line; replaced in tests. It returns the price to take into the line,
   // or nothing when the user took none.
   std::function<std::optional<double>(QWidget* parent, const QString& code, const QString& name, double quantity,

@@ -8,6 +8,9 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/QuoteReport.h"
 #include "ganu/sales/quotations/QuoteStock.h"
+#include "ganu/documents/ConversionGuards.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/sales/orders/QuoteConversion.h"
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "platform/grid/FlexGrid.h"
@@ -87,6 +90,29 @@ void frmDQuote::analyseComposition() {
 
 void frmDQuote::analyseStock() {
   AnalyzeQuotationStock(lineMap()->lineSource(8));
+  TxtFind->setFocus();
+}
+
+void frmDQuote::convertToOrder() {
+  const QString quoteNo = currentKey();
+  if (quoteNo.isEmpty()) return;
+  const QString made = Txt[3]->text();
+  if (!made.isEmpty() &&
+      platform::prompter().message(QStringLiteral("本報價單已拋轉過訂單：\r\n") + QString(made).replace(QLatin1Char(';'), QStringLiteral("\r\n")),
+                                   QStringLiteral("已拋轉訂單"), platform::Icon::Information,
+                                   platform::Buttons::OkCancel) != platform::Answer::Ok) {
+    TxtFind->setFocus();
+    return;
+  }
+  if (documents::mayWriteTargets(orders::kOrderFunction, QStringLiteral("訂貨單"), false)) {
+    // The quotation's mark is written with the order: no other computer may be editing it meanwhile.
+    documents::ConversionLocks locks;
+    if (locks.take(orders::kQuoteFunction, quoteNo)) {
+      const std::unique_ptr<QWidget> dialog =
+          runDialogByName(QStringLiteral("frmDQuoteCD"), {{"CDType", QStringLiteral("訂貨單")}, {"quoteNo", quoteNo}});
+      if (dialog && dialog->property("ALShake").toInt() == 0) showStoredRecord(quoteNo);
+    }
+  }
   TxtFind->setFocus();
 }
 

@@ -85,6 +85,11 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
+#include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/production/workorders/frmDEwkEFc.h"
+#include "ganu/production/workorders/frmDEwkToEI.h"
+#include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
@@ -92,6 +97,11 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "ganu/sales/conversions/frmDDRtnDv.h"
+#include "ganu/sales/conversions/frmDDvrFromEw.h"
+#include "ganu/sales/conversions/frmDDvrOd.h"
+#include "ganu/sales/conversions/frmDQuoteCD.h"
+#include "ganu/sales/conversions/frmDcDvr.h"
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
@@ -338,6 +348,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<receipts::frmDIMP_SET>();
   checkNew<receipts::frmDImpFromDc>();
   checkNew<purchasereturns::frmDIRtnIm>();
+  checkNew<conversions::frmDcDvr>();
+  checkNew<conversions::frmDDvrOd>();
+  checkNew<conversions::frmDQuoteCD>();
+  checkNew<conversions::frmDDRtnDv>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
     quotations::frmDQuote quote;
@@ -388,9 +402,26 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<outsourcing::frmDEntImp_SET>();
   checkNew<outsourcing::frmDEntImpDelEd>();
+  {
+    // The work order: both header tabs; the merge-or-new choice over its grid.
+    workorders::frmDEwk workOrder;
+    workOrder.show();
+    for (int tab = 0; tab < workOrder.SSTab1->count(); ++tab) {
+      workOrder.SSTab1->setCurrentIndex(tab);
+      check(&workOrder);
+    }
+    documents::MergeOrNewDialog choice(documents::MergeOrNewKind::receipts());
+    choice.sourceGrid = workOrder.fa;
+    check(&choice);
+    workorders::frmDEwkToEI conversion(*workOrder.fa, 2);
+    check(&conversion);
+  }
+  checkNew<workorders::frmDEwk_SET>();
+  checkNew<workorders::frmDEwkEFc>();
+  checkNew<conversions::frmDDvrFromEw>();
   checkNew<outsourcing::frmDEntIFromWk>();
   checkNew<outsourcing::frmDEntIFromED>();
-  EXPECT_EQ(checked, 102);
+  EXPECT_EQ(checked, 113);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

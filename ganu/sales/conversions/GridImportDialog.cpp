@@ -1,0 +1,56 @@
+#include "ganu/sales/conversions/GridImportDialog.h"
+
+#include "ganu/sales/conversions/PickGrid.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+
+namespace ganu::conversions {
+
+GridImportDialog::GridImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths, QWidget* parent)
+    : ConversionDialog(std::move(widths), parent), countCaption_(countCaption) {}
+
+GridImportDialog::~GridImportDialog() = default;
+
+QObject* GridImportDialog::targetGrid() const { return target_; }
+void GridImportDialog::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::FlexGrid*>(grid); }
+
+void GridImportDialog::setCustomer(const QString& code) {
+  customer_ = code;
+  listLines();
+}
+
+void GridImportDialog::showCount(int count) {
+  setWindowTitle(countCaption_ + QStringLiteral(" (共") + QString::number(count) + QStringLiteral("項)"));
+}
+
+void GridImportDialog::toggleRow(int row) {
+  if (listedCount() == 0 || !toggleMark(row)) return;
+  showCount(markedCount());
+}
+
+std::vector<int> GridImportDialog::markedPicks() const {
+  std::vector<int> picks;
+  for (int r = 1; r < fa->Rows() && r <= listedCount(); ++r)
+    if (marked(r)) picks.push_back(r);
+  if (picks.empty()) platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+  return picks;
+}
+
+int GridImportDialog::firstTargetRow() {
+  if (target_->Row() < 1) target_->setRow(1);
+  return std::max(1, target_->Row());
+}
+
+void GridImportDialog::writeAndClose(int first, const std::vector<int>& picks, const std::function<void(int, int)>& write) {
+  int row = first;
+  for (int pick : picks) {
+    write(row, pick);
+    if (target_->Rows() == row + 1) target_->setRows(row + 2);
+    ++row;
+  }
+  ALShakeDod = 1;
+  linesWritten();
+  accept();
+}
+
+}  // namespace ganu::conversions

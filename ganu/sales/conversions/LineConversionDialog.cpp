@@ -1,0 +1,176 @@
+#include "ganu/sales/conversions/LineConversionDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/conversions/PickGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::conversions {
+
+namespace {
+
+const QString kTradeSection = QStringLiteral("Trade");
+
+// The stored list holds nine widths by default; the tenth (備註) is appended before it is read.
+documents::ColumnWidthSetting widthsOf(const char* key) {
+  return {kTradeSection, QString::fromUtf8(key), QStringLiteral("1700,3000,900,900,650,900,900,900,900,1000,"), 10};
+}
+const QString kNinthWidthsDefault = QStringLiteral("1700,3000,900,900,650,900,900,900,900,");
+
+}  // namespace
+
+LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& freshStockToSourceCaption, QWidget* parent)
+    : ConversionDialog(widthsOf(keys.widths), parent), keys_(keys) {
+  resize(twipsRect(this, 0, 0, 11400, 5900).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 60, 60, 11280, 3850));
+  Op1 = optionPair("Frame1_0", 60, "整批拋轉", "選擇性拋轉", "Op1");
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 60, 5000, 2600, 300),
+                                 QStringLiteral("拋轉前先更新庫存"));
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 60, 5280, 2700, 300),
+                                 freshStockToSourceCaption);
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 6420, 5100, 1700, 400),
+                                     QStringLiteral("檢視目前庫存"));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8300, 5100, 1400, 400),
+                                   QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 9800, 5100, 1400, 400),
+                                       QStringLiteral("取消"));
+  Check1->setChecked(tickedSetting(keys_.freshStock, "1"));
+  Check2->setChecked(tickedSetting(keys_.freshStockToSource, "1"));
+  freshStockToggled();
+  connect(Check1, &QCheckBox::clicked, this, [this] { freshStockToggled(); });
+  connect(Op1[0], &QRadioButton::clicked, this, [this] { markAll(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { showCurrentStock(); });
+}
+
+LineConversionDialog::~LineConversionDialog() = default;
+
+QRect LineConversionDialog::twipsRect(QWidget* on, int left, int top, int width, int height) const {
+  return QRect(twipsToPx(on, left), twipsToPx(on, top), twipsToPx(on, width), twipsToPx(on, height));
+}
+
+std::array<QRadioButton*, 2> LineConversionDialog::optionPair(const char* frameName, int left, const char* first,
+                                                              const char* second, const char* name) {
+  auto* frame = placeChild<QGroupBox>(this, QString::fromUtf8(frameName), twipsRect(this, left, 4000, 3100, 900));
+  auto* group = new QButtonGroup(frame);
+  std::array<QRadioButton*, 2> pair{};
+  const char* captions[] = {first, second};
+  for (int i = 0; i < 2; ++i) {
+    pair[size_t(i)] = placeChild<QRadioButton>(frame, QString::fromUtf8(name) + QStringLiteral("_%1").arg(i),
+                                               twipsRect(frame, 120, 120 + 360 * i, 2900, 330), QString::fromUtf8(captions[i]));
+    group->addButton(pair[size_t(i)], i);
+  }
+  pair[0]->setChecked(true);
+  return pair;
+}
+
+bool LineConversionDialog::tickedSetting(const char* key, const char* fallback) {
+  return text::readNumber(platform::GetSetting(kTradeSection, QString::fromUtf8(key), QString::fromUtf8(fallback))) != 0;
+}
+
+void LineConversionDialog::saveTicked(const char* key, bool ticked) {
+  platform::SaveSetting(kTradeSection, QString::fromUtf8(key), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void LineConversionDialog::layoutGrid(bool hideStock) {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  layoutPickGrid(*fa,
+                 {{s.gPrtNoLabel},
+                  {s.gPrtNaLabel},
+                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                  {QStringLiteral("數量"), Align::Right, ColType::Number},
+                  {QStringLiteral("單位"), Align::Center},
+                  {QStringLiteral("單價"), Align::Right, ColType::Number},
+                  {QStringLiteral("小計"), Align::Right, ColType::Number},
+                  {QStringLiteral("新庫存"), Align::Right, ColType::Number},
+                  {QStringLiteral("單據")},
+                  {QStringLiteral("備註")}},
+                 documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
+                                             QStringLiteral("1000,")));
+  fa->setColHidden(kStock, hideStock);
+  fa->setColHidden(kNewStock, hideStock);
+}
+
+int LineConversionDialog::listLines(const std::vector<Line>& lines) {
+  const Session& s = session();
+  lineNos_.clear();
+  for (const Line& l : lines) {
+    const int row = fa->Rows();
+    fa->setRows(row + 1);
+    lineNos_.push_back(0);
+    if (l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+    lineNos_.back() = l.lineNo;
+    const QStringList cells = {l.code,
+                               l.name,
+                               grid::formatNumber(l.stock, s.gQtyFmt),
+                               grid::formatNumber(l.quantity, s.gQtyFmt),
+                               l.unit,
+                               grid::formatNumber(l.price, s.gPriceFmt),
+                               grid::formatNumber(l.amount, s.gPriceFmt),
+                               grid::formatNumber(l.stock - l.quantity, s.gQtyFmt),
+                               l.marks,
+                               l.note};
+    for (int c = 1; c <= cells.size(); ++c) fa->setTextMatrix(row, c, cells[c - 1]);
+    if (l.marks.isEmpty()) fa->setTextMatrix(row, 0, kMark);
+  }
+  // Trailing tax or empty lines leave no row.
+  while (!lineNos_.empty() && lineNos_.back() == 0) {
+    lineNos_.pop_back();
+    fa->setRows(fa->Rows() - 1);
+  }
+  paintMarks(*fa);
+  return fa->Rows() - 1;
+}
+
+void LineConversionDialog::markAll() {
+  for (int row = 1; row < fa->Rows(); ++row)
+    if (lineNoOfRow(row) != 0) fa->setTextMatrix(row, 0, kMark);
+}
+
+std::set<int> LineConversionDialog::markedLines() const {
+  std::set<int> lines;
+  for (int row = 1; row < fa->Rows(); ++row)
+    if (marked(row) && lineNoOfRow(row) != 0) lines.insert(lineNoOfRow(row));
+  return lines;
+}
+
+bool LineConversionDialog::everyRowMarked() const { return markedCount() == fa->Rows() - 1; }
+
+void LineConversionDialog::freshStockToggled() {
+  Check2->setEnabled(Check1->isChecked());
+  if (!Check1->isChecked()) Check2->setChecked(false);
+}
+
+void LineConversionDialog::showCurrentStock() {
+  const Session& s = session();
+  fa->setColHidden(kStock, false);
+  fa->setColHidden(kNewStock, false);
+  runShowingErrors([&] {
+    for (int row = 1; row < fa->Rows(); ++row) {
+      if (lineNoOfRow(row) == 0) continue;
+      const double stock = GetProductStock(fa->TextMatrix(row, 1));
+      fa->setTextMatrix(row, kStock, grid::formatNumber(stock, s.gQtyFmt));
+      fa->setTextMatrix(row, kNewStock, grid::formatNumber(stock - fa->ValueMatrix(row, kQuantity), s.gQtyFmt));
+    }
+  });
+}
+
+void LineConversionDialog::storeSettings() {
+  saveTicked(keys_.freshStock, Check1->isChecked());
+  saveTicked(keys_.freshStockToSource, Check2->isChecked());
+}
+
+}  // namespace ganu::conversions

@@ -1,0 +1,178 @@
+#include "ganu/sales/conversions/frmDDRtnDv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/conversions/PickGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+
+namespace ganu::conversions {
+
+namespace {
+
+documents::ColumnWidthSetting returnImportWidths() {
+  return {QStringLiteral("Trade"), QStringLiteral("DDRtnDvLWs"), QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600"), 12};
+}
+// Pick-grid columns.
+constexpr int kDelivery = 1, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9, kReturnAmount = 10;
+// Columns of the return's grid.
+constexpr int kReturnLineQuantity = 4, kReturnLineDelivery = 9;
+
+QRect returnAt(QWidget* w, int left, int top, int width, int height) {
+  return QRect(twipsToPx(w, left), twipsToPx(w, top), twipsToPx(w, width), twipsToPx(w, height));
+}
+
+}  // namespace
+
+frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出貨單轉入"), returnImportWidths(), parent) {
+  setObjectName(QStringLiteral("frmDDRtnDv"));
+  setWindowTitle(QStringLiteral("出貨資料轉入作業"));
+  resize(returnAt(this, 0, 0, 11800, 6400).size());
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), returnAt(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), returnAt(this, 1090, 90, 1600, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), returnAt(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
+  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), returnAt(this, 3900, 90, 1300, 330));
+  Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), returnAt(this, 5210, 90, 330, 330), QStringLiteral("..."));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), returnAt(this, 5600, 120, 200, 300), QStringLiteral("~"));
+  MBox_Imp[1] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), returnAt(this, 5850, 90, 1300, 330));
+  Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), returnAt(this, 7160, 90, 330, 330), QStringLiteral("..."));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), returnAt(this, 7700, 60, 1400, 390),
+                                         QStringLiteral("重新查詢"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), returnAt(this, 90, 540, 11620, 5200));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), returnAt(this, 8800, 5900, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), returnAt(this, 10300, 5900, 1400, 400),
+                                       QStringLiteral("取消"));
+  const QDate today = platform::clock().today();
+  MBox_Imp[0]->setText(FormatDispDate(today.addDays(-90)));
+  MBox_Imp[1]->setText(FormatDispDate(today));
+  layoutGrid();
+  fa->onClick = [this] { toggleRow(fa->Row()); };
+  fa->onBeforeEdit = [](int, int col) { return col >= kReturn && col <= kReturnPrice; };
+  fa->onAfterEdit = [this](int row, int) {
+    const double quantity = rewriteNumber(*fa, row, kReturn, session().gQtyFmt);
+    fa->setTextMatrix(row, kReturnAmount, grid::formatNumber(fa->ValueMatrix(row, kReturnPrice) * quantity, session().gPriceFmt));
+  };
+  for (int k = 0; k < 2; ++k) connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
+  connect(Cmd_RestView, &QPushButton::clicked, this, [this] { reload(); });
+  connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
+    ALShakeDod = 0;
+    reject();
+  });
+}
+
+frmDDRtnDv::~frmDDRtnDv() = default;
+
+void frmDDRtnDv::layoutGrid() {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  layoutPickGrid(*fa,
+                 {{QStringLiteral("出貨單號")},
+                  {QStringLiteral("日期")},
+                  {s.gPrtNoLabel},
+                  {s.gPrtNaLabel},
+                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                  {QStringLiteral("退貨量"), Align::Right, ColType::Number},
+                  {QStringLiteral("單位"), Align::Center, ColType::Text},
+                  {QStringLiteral("單價"), Align::Right, ColType::Number},
+                  {QStringLiteral("小計"), Align::Right, ColType::Number},
+                  {QStringLiteral("單號")},
+                  {QStringLiteral("項次")}},
+                 storedWidths());
+  fa->setMergeCol(1, true);
+  fa->setMergeCol(2, true);
+  fa->setColHidden(kDeliveredStock, s.gTNewStock == 1);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+}
+
+void frmDDRtnDv::reload() {
+  const Session& s = session();
+  layoutGrid();
+  listed_.clear();
+  if (!runShowingErrors([&] {
+        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[0]->text()),
+                                              DateStrToLong(MBox_Imp[1]->text()), Txt->text(), s.gTNewStock == 0);
+      }))
+    return;
+  fa->setRows(int(listed_.size()) + 1);
+  for (int i = 0; i < int(listed_.size()); ++i) {
+    const returns::DeliveredLine& l = listed_[size_t(i)];
+    const QStringList cells = {QString(),
+                               l.deliveryNo,
+                               LongToDateStr(l.date),
+                               l.code,
+                               l.name,
+                               l.stock ? grid::formatNumber(*l.stock, s.gQtyFmt) : QString(),
+                               grid::formatNumber(l.quantity, s.gQtyFmt),
+                               grid::formatNumber(l.quantity, s.gQtyFmt),
+                               l.unit,
+                               grid::formatNumber(l.price, s.gPriceFmt),
+                               grid::formatNumber(l.amount, s.gPriceFmt),
+                               l.links,
+                               QString::number(l.lineNo)};
+    for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(i + 1, c, cells[c]);
+  }
+  showCount(int(listed_.size()));
+  paintMarks(*fa);
+  if (!listed_.empty()) paintEditable(*fa, kReturn, kReturnPrice);
+}
+
+void frmDDRtnDv::pickDate(int box) {
+  if (!documents::documentDialogs().pickDate) return;
+  const auto picked = documents::documentDialogs().pickDate(this, DateStrToLong(MBox_Imp[size_t(box)]->text()));
+  if (picked) MBox_Imp[size_t(box)]->setText(LongToDateStr(*picked));
+}
+
+void frmDDRtnDv::takeLines() {
+  fa->commitEditor();
+  const std::vector<int> picks = markedPicks();
+  if (picks.empty() || !target()) return;
+  const int first = firstTargetRow();
+  grid::FlexGrid& lines = *target();
+  // What the return's other lines (its stored ones among them) take back already from each delivery.
+  std::vector<returns::ReturnedQuantity> inReturn, taken;
+  for (int r = 1; r < lines.Rows(); ++r)
+    if (keptRow(r, first, int(picks.size())) && !lines.TextMatrix(r, kReturnLineDelivery).isEmpty())
+      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, 1), lines.ValueMatrix(r, kReturnLineQuantity)});
+  for (int pick : picks)
+    taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, 3), fa->ValueMatrix(pick, kReturn)});
+  std::optional<returns::OverReturn> over;
+  if (!runShowingErrors([&] { over = returns::findOverReturn(taken, inReturn, documentNo); })) return;
+  if (over) {
+    const QString& q = session().gQtyFmt;
+    platform::inform(QStringLiteral("出貨單 ") + over->deliveryNo + QStringLiteral(" ") + over->code + QStringLiteral(" 出貨量 ") +
+                         grid::formatNumber(over->delivered, q) + QStringLiteral("，已退 ") + grid::formatNumber(over->returned, q) +
+                         QStringLiteral("，退貨量不可超過出貨量！"),
+                     QStringLiteral("超過出貨量"));
+    return;
+  }
+  writeAndClose(first, picks, [&](int row, int pick) {
+    const Session& s = session();
+    const double stock = fa->ValueMatrix(pick, kDeliveredStock);
+    const double quantity = fa->ValueMatrix(pick, kReturn);
+    const QStringList cells = {QString::number(row),
+                               fa->TextMatrix(pick, 3),
+                               fa->TextMatrix(pick, 4),
+                               grid::formatNumber(stock, s.gQtyFmt),
+                               grid::formatNumber(quantity, s.gQtyFmt),
+                               fa->TextMatrix(pick, kReturnUnit),
+                               grid::formatNumber(fa->ValueMatrix(pick, kReturnPrice), s.gPriceFmt),
+                               grid::formatNumber(fa->ValueMatrix(pick, kReturnAmount), s.gPriceFmt),
+                               grid::formatNumber(stock + quantity, s.gQtyFmt),
+                               fa->TextMatrix(pick, kDelivery)};
+    for (int c = 0; c < cells.size(); ++c) lines.setTextMatrix(row, c, cells[c]);
+  });
+}
+
+}  // namespace ganu::conversions

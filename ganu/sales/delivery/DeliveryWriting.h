@@ -1,0 +1,93 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/records/DocumentTotals.h"
+
+// Writing a stored delivery note from data, for the commands that make notes from other documents: the header,
+// the lines, the totals as the delivery window computes them, the stock taken out and the voucher when asked; and
+// replacing an earlier note, whose stock comes back and whose lines, component rows and unreviewed voucher go, while
+// a note that a statement or a reviewed voucher has taken is refused. Everything writes inside the caller's run,
+// so that the note and whatever the caller marks on its source are written together or not at all.
+
+namespace ganu {
+class SaveRun;
+}
+
+namespace ganu::delivery {
+
+// The delivery note's function item: its rights and the function number of its edit locks.
+inline constexpr int kNoteFunction = 34;
+inline const QString kNoteTable = QStringLiteral("出貨單");
+
+struct NoteLine {
+  QString code, name, unit;
+  double stock = 0;     // 庫存 shown with the line
+  double quantity = 0;  // 數量 delivered
+  double price = 0;     // 單價
+  double amount = 0;    // 小計, as the window computes it (quantity x price in the unit-price format)
+  QString link;         // 單號 (empty: left Null)
+  QString note;         // 明細備註
+};
+
+struct NoteHeader {
+  QString customerCode, customerName;
+  QString sourceLink;  // 批轉單號
+  QString maker, salesperson, department, documentNote, remark;
+  QString payment, currency;
+  double discountRate = 0;  // 折扣率, the percentage charged (0 counts as 100)
+  double exchangeRate = 1;  // 匯率
+  qint32 date = 0, billingDate = 0;
+  int taxMode = 0;   // 稅金種類: 0 免稅, 1 內含, 2 外加
+  int stockMode = 0; // Ts
+};
+
+struct NoteContent {
+  NoteHeader header;
+  std::vector<NoteLine> lines;
+  bool takeStock = true;              // 狀況: the delivered quantities leave stock
+  std::optional<VoucherPlan> voucher; // planned before the run; its source is set to the note's
+};
+
+// The note's totals at the delivery window's sales tax rate, without allowance and cash.
+records::Totals NoteTotals(const NoteContent& content);
+
+// The voucher source of a stored note, as the delivery window names it.
+QString noteVoucherSource(const QString& number);
+
+// The length of an automatic note number (the prefix and the serial width).
+int automaticNumberLength();
+
+// The next automatic note number that neither a note nor a live uniform invoice names (an invoice keeps the number
+// of a deleted note). Read inside the caller's run, so that two workstations never draw the same one.
+QString NextNoteNumber();
+
+// The earlier note is taken: a statement stamped it or its voucher was reviewed. Carries the message the document
+// windows give for a refused delete; nothing was written.
+class NoteTaken : public RuntimeError {
+ public:
+  NoteTaken(const QString& message, const QString& title) : RuntimeError(5, message), title_(title) {}
+  const QString& title() const { return title_; }
+
+ private:
+  QString title_;
+};
+
+// The files a run of these writes besides the trade file (which holds the notes): stock and vouchers.
+std::vector<ConnectionMember> noteFiles();
+
+// Inside the run: removes the stored note `number` whole: its stock comes back when it moved stock, its lines,
+// component rows and unreviewed voucher go. Refuses (NoteTaken) a note that a statement or a reviewed voucher has
+// taken, as read inside the run. Nothing happens for a note that is not stored.
+void RemoveStoredNote(SaveRun& run, const QString& number);
+
+// Inside the run: writes the note under `number` (header, lines numbered 1, 2, 3 ..., stock, voucher). Lines
+// without a product code are skipped. With stock mode 1 (components) the delivered products are recorded as the
+// note's component rows, so that the note's later reversal gives back exactly what was taken out.
+void WriteNote(SaveRun& run, const QString& number, const NoteContent& content);
+
+}  // namespace ganu::delivery

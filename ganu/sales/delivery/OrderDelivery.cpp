@@ -1,0 +1,140 @@
+#include "ganu/sales/delivery/OrderDelivery.h"
+
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/records/DocumentTotals.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::delivery {
+
+namespace {
+
+const QString kNoteMark = QStringLiteral("銷");
+
+QString noteOfLink(QString link) { return link.remove(kNoteMark); }
+
+using OrderLine = StoredOrderLine;
+
+const QString kLineQuery = QStringLiteral("SELECT 項次, 品號, 品名, 單位, 明細備註, 單號, 庫存, 數量, 單價, 小計 FROM %1 "
+                                          "WHERE 編號 = ? ORDER BY 項次, rowid");
+
+std::vector<OrderLine> linesOf(const db::Recordset& rows) {
+  std::vector<OrderLine> lines;
+  for (const auto& r : rows.rows())
+    lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]), NzNum(r[6]),
+                     NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
+  return lines;
+}
+
+std::vector<OrderLine> orderLines(SaveRun& run, const QString& orderNo) {
+  return linesOf(run.query(kLineQuery.arg(run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"))), {orderNo}));
+}
+
+// The note's line of an order line: the stored amount while the quantity is the ordered one, else the delivery
+// window's quantity x price.
+NoteLine noteLine(const OrderLine& l, double quantity, double stock, const QString& link) {
+  const double amount =
+      quantity == l.quantity ? l.amount : text::readNumber(records::lineAmount(quantity, l.price, session().gPriceFmt));
+  return {l.code, l.name, l.unit, stock, quantity, l.price, amount, link, l.note};
+}
+
+}  // namespace
+
+std::vector<StoredOrderLine> storedOrderLines(const QString& orderNo) {
+  return linesOf(openConnection(&Session::gConnSubTrade).query(kLineQuery.arg(QStringLiteral("訂貨單明細")), {orderNo}));
+}
+
+OrderDeliveryState orderDeliveryState(const QString& orderNo) {
+  db::Connection& db = openConnection(&Session::gConnSubTrade);
+  OrderDeliveryState state;
+  const db::Recordset header =
+      db.query(QStringLiteral("SELECT 批轉單號, 客戶單號 FROM 訂貨單 WHERE 編號 = ?"), {orderNo});
+  if (header.isEmpty()) return state;
+  state.stored = true;
+  state.linkBox = NzStr(header.value(0, 0));
+  state.earlier = noteOfLink(state.linkBox);
+  state.customerOrderNo = NzStr(header.value(0, 1));
+  const db::Recordset lines = db.query(
+      QStringLiteral("SELECT IFNULL(單號, '') FROM 訂貨單明細 WHERE 編號 = ? ORDER BY 項次, rowid"), {orderNo});
+  state.lines = int(lines.rows().size());
+  for (const auto& r : lines.rows()) {
+    const QString link = NzStr(r[0]);
+    if (!link.isEmpty() && !state.lineLinks.contains(link)) state.lineLinks << link;
+  }
+  return state;
+}
+
+QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, const OrderDeliveryChoice& choice) {
+  std::vector<ConnectionMember> files = noteFiles();
+  files.push_back(&Session::gConnSubTrade);
+  return inSaveRun(&Session::gConnTrade, files, [&](SaveRun& run) {
+    const QString orders = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單"));
+    const db::Recordset header =
+        run.query(QStringLiteral("SELECT * FROM ") + orders + QStringLiteral(" WHERE 編號 = ?"), {orderNo});
+    if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("訂貨單 ") + orderNo + QStringLiteral(" 已不存在"));
+    const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
+    // Checked again under the run's write lock: a second press, or another workstation, converts only once.
+    if (noteOfLink(NzStr(value("批轉單號"))).compare(earlier, Qt::CaseInsensitive) != 0) throw OrderChangedMeanwhile();
+    const std::vector<OrderLine> lines = orderLines(run, orderNo);
+    for (const OrderLine& l : lines)
+      if (!l.marks.isEmpty()) throw OrderChangedMeanwhile();
+
+    const QString orderLinesTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
+    QString number = earlier;
+    if (!earlier.isEmpty()) {
+      RemoveStoredNote(run, earlier);
+      // What the order had delivered came from the earlier note alone (no line carries a mark of another).
+      run.execute(QStringLiteral("UPDATE ") + orderLinesTable + QStringLiteral(" SET 已交量 = 0 WHERE 編號 = ?"), {orderNo});
+    } else {
+      number = NextNoteNumber();
+    }
+
+    const QString reference = choice.customerOrderNo ? NzStr(value("客戶單號")) : orderNo;
+    NoteContent note;
+    NoteHeader& h = note.header;
+    h.customerCode = NzStr(value("廠商編號"));
+    h.customerName = NzStr(value("廠商名稱"));
+    h.sourceLink = (choice.customerOrderNo ? QStringLiteral("訂C") : QStringLiteral("訂S")) + reference;
+    h.maker = NzStr(value("製單員"));
+    h.salesperson = NzStr(value("業務員"));
+    h.department = NzStr(value("部門"));
+    h.documentNote = NzStr(value("單據附註"));
+    h.remark = NzStr(value("備註"));
+    h.payment = NzStr(value("付款方式"));
+    h.currency = NzStr(value("幣別"));
+    h.discountRate = NzNum(value("折扣率"));
+    h.exchangeRate = text::readNumber(NzStr(value("匯率")));
+    h.date = qint32(NzNum(value("日期")));
+    h.billingDate = qint32(NzNum(value("請款日期")));
+    h.taxMode = int(NzNum(value("稅金種類")));
+    h.stockMode = int(NzNum(value("Ts")));
+    note.takeStock = choice.takeStock;
+
+    const QString link = choice.lineLinks ? QStringLiteral("訂") + reference : QString();
+    for (const OrderLine& l : lines) {
+      const auto chosen = choice.quantities.find(l.lineNo);
+      if (chosen == choice.quantities.end() || l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+      double stock = l.stock;
+      if (choice.freshStock) {
+        stock = NzNum(run.scalar(QStringLiteral("SELECT 庫存 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                     QStringLiteral(" WHERE 編號 = ?"),
+                                 {l.code}));
+      }
+      note.lines.push_back(noteLine(l, chosen->second, stock, link));
+      const bool orderTakesStock = choice.freshStock && choice.freshStockToOrder;
+      run.execute(QStringLiteral("UPDATE ") + orderLinesTable + QStringLiteral(" SET 已交量 = ?") +
+                      (orderTakesStock ? QStringLiteral(", 庫存 = ?") : QString()) +
+                      QStringLiteral(" WHERE 編號 = ? AND 項次 = ?"),
+                  orderTakesStock ? db::Params{chosen->second, stock, orderNo, l.lineNo}
+                                  : db::Params{chosen->second, orderNo, l.lineNo});
+    }
+    WriteNote(run, number, note);
+    run.execute(QStringLiteral("UPDATE ") + orders + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
+                {QString(kNoteMark + number), orderNo});
+    return number;
+  });
+}
+
+}  // namespace ganu::delivery

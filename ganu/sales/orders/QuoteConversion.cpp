@@ -1,0 +1,99 @@
+#include "ganu/sales/orders/QuoteConversion.h"
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::orders {
+
+namespace {
+
+const QString kQuoteLines = QStringLiteral(
+    "SELECT 項次, 品號, 品名, 單位, 明細備註, 庫存, 數量, 單價, 小計 FROM %1 WHERE 編號 = ? ORDER BY 項次, rowid");
+
+std::vector<QuoteLine> linesOf(const db::Recordset& rows) {
+  std::vector<QuoteLine> lines;
+  for (const auto& r : rows.rows())
+    lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzNum(r[5]), NzNum(r[6]),
+                     NzNum(r[7]), NzNum(r[8])});
+  return lines;
+}
+
+}  // namespace
+
+std::vector<QuoteLine> storedQuoteLines(const QString& quoteNo) {
+  return linesOf(openConnection(&Session::gConnSubTrade).query(kQuoteLines.arg(QStringLiteral("報價單明細")), {quoteNo}));
+}
+
+QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choice) {
+  return inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    const QString quotes = run.table(&Session::gConnSubTrade, QStringLiteral("報價單"));
+    const db::Recordset header =
+        run.query(QStringLiteral("SELECT * FROM ") + quotes + QStringLiteral(" WHERE 編號 = ?"), {quoteNo});
+    if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("報價單 ") + quoteNo + QStringLiteral(" 已不存在"));
+    const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
+    const Session& s = session();
+    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
+    const QString number = GetNextDocNo(QStringLiteral("訂貨單"), length);
+
+    std::vector<QuoteLine> lines;
+    for (QuoteLine& l : linesOf(run.query(kQuoteLines.arg(run.table(&Session::gConnSubTrade, QStringLiteral("報價單明細"))),
+                                          {quoteNo}))) {
+      if (!choice.lineNos.count(l.lineNo) || l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+      if (choice.freshStock)
+        l.stock = NzNum(run.scalar(QStringLiteral("SELECT 庫存 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                       QStringLiteral(" WHERE 編號 = ?"),
+                                   {l.code}));
+      lines.push_back(std::move(l));
+    }
+
+    const char* amountColumns[] = {"折扣款", "折扣率", "折讓額", "合計", "稅金", "總計", "現款", "應款"};
+    double amounts[8];
+    if (choice.whole) {
+      for (int i = 0; i < 8; ++i) amounts[i] = NzNum(value(amountColumns[i]));
+    } else {
+      // As the order window computes them: the converted lines at the order's (purchase) rate.
+      records::TotalsInput in;
+      for (const QuoteLine& l : lines) in.lineSum += l.amount;
+      in.discountRate = NzNum(value("折扣率"));
+      in.taxMode = int(NzNum(value("稅金種類")));
+      in.taxRate = s.gTaxRateIn;
+      in.amountFormat = s.gAmtFmt;
+      const records::Totals t = records::RecalcTotals(in);
+      const double figures[] = {text::readNumber(t.discount), in.discountRate, 0, text::readNumber(t.subtotal),
+                                text::readNumber(t.tax), text::readNumber(t.total), 0, text::readNumber(t.total)};
+      std::copy(std::begin(figures), std::end(figures), amounts);
+    }
+    db::Params row = {number, value("廠商編號"), value("廠商名稱"), value("製單員"), value("業務員"), value("部門"),
+                      value("單據附註")};
+    for (double a : amounts) row.push_back(a);
+    row.push_back(QString(QStringLiteral("報") + quoteNo));
+    for (const char* c : {"備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期", "付款方式", "幣別", "稅金種類"})
+      row.push_back(value(c));
+    row.push_back(length);
+    run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")) +
+                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, 折讓額, 合計, "
+                                   "稅金, 總計, 現款, 應款, 批轉來源, 備註, 匯率, 日期, 請款日期, 計畫日期, 預交日期, 付款方式, "
+                                   "幣別, 稅金種類, Nu) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                row);
+    db::Statement insert = run.prepare(
+        QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細")) +
+        QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    int lineNo = 0;
+    for (const QuoteLine& l : lines) {
+      const QVariantList values = {number, l.code, l.name, l.stock, l.quantity, l.unit, l.price, l.amount, l.note, ++lineNo};
+      for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+      insert.run();
+      insert.reset();
+    }
+    run.execute(QStringLiteral("UPDATE ") + quotes +
+                    QStringLiteral(" SET 批轉單號 = IFNULL(批轉單號, '') || ? WHERE 編號 = ?"),
+                {QString(QStringLiteral("訂") + number + QLatin1Char(';')), quoteNo});
+    return number;
+  });
+}
+
+}  // namespace ganu::orders

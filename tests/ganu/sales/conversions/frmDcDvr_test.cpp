@@ -1,0 +1,177 @@
+// The order window's 批轉出貨 and its dialog frmDcDvr: the checks and the question before the dialog, the dialog's
+// lines, marks, quantities and remembered choices, and what the order shows after OK.
+#include "ganu/sales/conversions/frmDcDvr.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/sales/conversions/Windows.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/sales/conversions/ConversionFixture.h"
+
+namespace ganu::conversions::test {
+namespace {
+
+using platform::Answer;
+
+// The data rows of a grid, cells joined by "|" and rows by a line feed.
+std::string gridText(const grid::FlexGrid& fa) {
+  QStringList rows;
+  for (int r = 1; r < fa.Rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < fa.Cols(); ++c) cells << fa.TextMatrix(r, c);
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows.join(QLatin1Char('\n')).toStdString();
+}
+
+class OrderToDeliveryWindowTest : public ConversionTest {
+ protected:
+  OrderToDeliveryWindowTest() {
+    registerWindows();
+    storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 2}, {QStringLiteral("SalesTax"), 1}, {QStringLiteral("B"), 3}});
+  }
+  ~OrderToDeliveryWindowTest() override { unregisterWindow(QStringLiteral("frmDcDvr")); }
+
+  orders::frmDCusOrder* openOrder() {
+    orders::frmDCusOrder* w = open();
+    w->RunToolbarKey(records::keys::First);
+    return w;
+  }
+  // A dialog over the stored order O1, opened as the order window opens it.
+  std::unique_ptr<frmDcDvr> dialogFor(int oldALSake) {
+    auto d = std::make_unique<frmDcDvr>();
+    d->OldALSake = oldALSake;
+    d->setOrderNo(QStringLiteral("O1"));
+    return d;
+  }
+};
+
+TEST_F(OrderToDeliveryWindowTest, TheDialogListsTheOrderLinesMarkedAndRecomputesAnEditedQuantity) {
+  auto d = dialogFor(2);
+  EXPECT_EQ(d->windowTitle(), "訂單整批拋轉出貨單 (共3個)");
+  // The tax line in the middle stays an empty, unmarked row.
+  EXPECT_EQ(gridText(*d->fa),
+            "●|A|A名|100|2|個|10|20|98||註\n||||||||||\n●|B|B名|100|3|個|10|30|97||註");
+  d->fa->setTextMatrix(3, 4, QStringLiteral("x"));
+  d->fa->onAfterEdit(3, 4);
+  EXPECT_EQ(d->fa->TextMatrix(3, 4), "0");
+  EXPECT_EQ(d->fa->TextMatrix(3, 7), "0");
+  EXPECT_FALSE(d->fa->onBeforeEdit(1, 6));
+  EXPECT_TRUE(d->fa->onBeforeEdit(1, 4));
+  EXPECT_EQ(d->choice().quantities, (std::map<int, double>{{1, 2}, {3, 0}}));
+  // A re-conversion takes only the whole order.
+  EXPECT_FALSE(dialogFor(0)->Op1[1]->isEnabled());
+  EXPECT_FALSE(dialogFor(1)->Op1[0]->isEnabled());
+}
+
+TEST_F(OrderToDeliveryWindowTest, TheCheckBoxesAndTheReferenceAreRememberedAndSharedWithTheImport) {
+  {
+    auto d = dialogFor(2);
+    EXPECT_TRUE(d->Check1->isChecked());
+    EXPECT_TRUE(d->Check2->isEnabled());
+    d->Check1->click();
+    EXPECT_FALSE(d->Check2->isEnabled());
+    EXPECT_FALSE(d->Check2->isChecked());
+    d->Check3->setChecked(true);
+    d->Op3[1]->setChecked(true);
+    d->Cmd_Cancel->click();
+    EXPECT_EQ(d->ALShake, 2);
+  }
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcDvrSt3"), {}), "1");
+  auto d = dialogFor(2);
+  EXPECT_FALSE(d->Check1->isChecked());
+  EXPECT_FALSE(d->Check2->isEnabled());
+  EXPECT_TRUE(d->Check3->isChecked());
+  EXPECT_TRUE(d->Op3[1]->isChecked());
+}
+
+TEST_F(OrderToDeliveryWindowTest, OkWithoutACustomerOrderNumberStaysOpenAndWritesNothing) {
+  setOrder("客戶單號 = NULL");
+  auto d = dialogFor(2);
+  const std::string before = everything();
+  d->Cmd_Ok->click();
+  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！");
+  EXPECT_EQ(prompter->last().title, "客戶訂單號");
+  EXPECT_EQ(everything(), before);
+  EXPECT_EQ(d->result(), 0);
+}
+
+TEST_F(OrderToDeliveryWindowTest, TheOrderWindowConvertsThenAsksBeforeConvertingAgain) {
+  orders::frmDCusOrder* w = openOrder();
+  onNextDialog<frmDcDvr>([](frmDcDvr& d) { d.Cmd_Ok->click(); });
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
+  EXPECT_EQ(prompter->last().title, "拋轉完成");
+  // The order shows what the conversion stored.
+  EXPECT_EQ(w->Txt[17]->text(), "銷1130115001");
+  EXPECT_EQ(w->fa->TextMatrix(3, 9), "3");
+  EXPECT_EQ(noteLines(), "1130115001 1 A 100 2 10 20 - 註|1130115001 2 B 100 3 10 30 - 註");
+  EXPECT_TRUE(lockHolders(delivery::kOrderFunction, QStringLiteral("O1")).isEmpty());
+
+  // Cancel at the question: nothing happens.
+  const std::string first = everything();
+  prompter->clear();
+  prompter->queue(Answer::Cancel);
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text, "本訂貨單已轉出貨單，編號：1130115001，\r\n確定重新再轉一次嗎？");
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  // Another computer editing the earlier note: refused with the lock's message.
+  ASSERT_TRUE(secondComputer().run([] { return AcquireDocLock(delivery::kNoteFunction, QStringLiteral("1130115001")); }));
+  prompter->clear();
+  prompter->queue(Answer::Ok);
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().title, "重複使用");
+  EXPECT_EQ(everything(), first);
+  secondComputer().run([] { ReleaseDocLock(delivery::kNoteFunction, QStringLiteral("1130115001")); });
+  // OK at the question: the dialog opens for the whole order only and replaces the note.
+  prompter->clear();
+  prompter->queue(Answer::Ok);
+  onNextDialog<frmDcDvr>([](frmDcDvr& d) {
+    EXPECT_FALSE(d.Op1[1]->isEnabled());
+    d.fa->setTextMatrix(1, 4, QStringLiteral("1"));
+    d.fa->onAfterEdit(1, 4);
+    d.Cmd_Ok->click();
+  });
+  w->Command2->click();
+  EXPECT_EQ(noteLines(), "1130115001 1 A 100 1 10 10 - 註|1130115001 2 B 100 3 10 30 - 註");
+  EXPECT_EQ(stockText(), "A=99,B=97,C=100,D=100");
+}
+
+TEST_F(OrderToDeliveryWindowTest, LinesDeliveredOneByOneOrNoLinesStopTheConversion) {
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 單號 = '銷D1,分銷D2' WHERE 項次 = 1"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 單號 = '銷D1,分銷D2' WHERE 項次 = 3"));
+  orders::frmDCusOrder* w = openOrder();
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text,
+            "本訂貨單已分批轉出貨單，編號：D1,分D2,，\r\n無法再整批拋轉，請使用出貨單訂單轉入功能！");
+  EXPECT_EQ(prompter->last().title, "已轉出貨單");
+  closeWindows();
+  // An order without lines, converted before: the question first, then the refusal.
+  session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 訂貨單明細"));
+  setOrder("批轉單號 = '銷D9'");
+  w = openOrder();
+  prompter->clear();
+  prompter->queue(Answer::Ok);
+  w->Command2->click();
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->last().text, "本訂貨單尚未輸入明細，無法執行拋轉作業！");
+  EXPECT_EQ(prompter->last().title, "無法拋轉");
+}
+
+TEST_F(OrderToDeliveryWindowTest, TheConversionNeedsTheDeliveryNotesAddRight) {
+  setRights(QStringLiteral("P00001"), delivery::kNoteFunction, QStringLiteral("1011111"));
+  orders::frmDCusOrder* w = openOrder();
+  const std::string before = everything();
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().title, "權限不足");
+  EXPECT_EQ(everything(), before);
+}
+
+}  // namespace
+}  // namespace ganu::conversions::test
