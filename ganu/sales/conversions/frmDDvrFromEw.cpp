@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
