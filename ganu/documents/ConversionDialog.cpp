@@ -7,16 +7,11 @@
 
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
 namespace ganu::documents {
-
-namespace {
-
-const QString kMark = QStringLiteral("●");
-
-}  // namespace
 
 QRect ConversionDialog::at(QWidget* parent, int left, int top, int width, int height) {
   return QRect(twipsToPx(parent, left), twipsToPx(parent, top), twipsToPx(parent, width), twipsToPx(parent, height));
@@ -28,18 +23,9 @@ ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent) : QDialo
   resize(at(this, 0, 0, 11400, 5400).size());
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(this, 100, 100, 11200, 3700));
   fa->setEditable(grid::EditMode::None);
-  const int count = int(frame.columns.size());
-  fa->setCols(count);
-  fa->setRows(1);
-  fa->setFixedRows(1);
-  fa->setFixedCols(0);
-  fa->setRowHeight(0, 300);
-  const QList<int> widths = readColumnWidths(frame.widths, frame.widthsAppended);
-  for (int col = 0; col < count; ++col) {
-    fa->setTextMatrix(0, col, frame.columns[size_t(col)].caption);
-    fa->setColAlignment(col, frame.columns[size_t(col)].align);
-    fa->setColWidth(col, col == 0 ? 320 : col <= widths.size() ? widths[col - 1] : frame.otherWidth);
-  }
+  layoutPickGrid(*fa, std::vector<PickColumn>(frame.columns.begin() + 1, frame.columns.end()),
+                 readColumnWidths(frame.widths, frame.widthsAppended));
+  paintMarks(*fa);
   fa->onClick = [this] { toggleRow(fa->Row()); };
 
   auto* frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), at(this, 100, 3900, 3000, 900));
@@ -74,7 +60,6 @@ void ConversionDialog::addRow(const QStringList& cells, bool marked) {
   const int row = fa->Rows();
   fa->setRows(row + 1);
   fa->setTextMatrix(row, 0, marked ? kMark : QString());
-  fa->setCellForeColor(row, 0, Qt::red);
   for (int col = 1; col < fa->Cols() && col <= cells.size(); ++col) fa->setTextMatrix(row, col, cells[col - 1]);
 }
 

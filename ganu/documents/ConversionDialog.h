@@ -30,9 +30,8 @@ class ConversionDialog : public QDialog {
     const char* title = "";         // the window title before any count
     const char* countCaption = "";  // the caption before " (共" + count + "個)"
     std::vector<GridColumnLayout> columns;  // column 0 (the mark) included
-    ColumnWidthSetting widths;      // the remembered widths of columns 1 .. widths.count
+    ColumnWidthSetting widths;      // the remembered widths of columns 1 .. widths.count (900 beyond them)
     QString widthsAppended;         // put after the stored list before it is read
-    int otherWidth = 900;           // the width of a column beyond the remembered ones
     int takenColumn = 0;
     bool wholeMarksTaken = false;
     std::array<const char*, 2> stockCaptions{};

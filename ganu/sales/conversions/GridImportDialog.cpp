@@ -1,13 +1,13 @@
 #include "ganu/sales/conversions/GridImportDialog.h"
 
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
 namespace ganu::conversions {
 
 GridImportDialog::GridImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths, QWidget* parent)
-    : ConversionDialog(std::move(widths), parent), countCaption_(countCaption) {}
+    : LineImportDialog(std::move(widths), parent), countCaption_(countCaption) {}
 
 GridImportDialog::~GridImportDialog() = default;
 

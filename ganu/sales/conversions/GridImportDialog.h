@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ganu/sales/conversions/ConversionDialog.h"
+#include "ganu/documents/LineImportDialog.h"
 
 namespace grid {
 class FlexGrid;
@@ -15,7 +15,7 @@ namespace ganu::conversions {
 // caller's grid (property targetGrid) written from its current row on, a row appended whenever the last one is
 // written; the customer (property customer, set last) whose lines are listed; a click toggling a row's mark with
 // the count in the caption; ALShakeDod 1 after lines were written.
-class GridImportDialog : public ConversionDialog {
+class GridImportDialog : public documents::LineImportDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShakeDod MEMBER ALShakeDod)
   Q_PROPERTY(QObject* targetGrid READ targetGrid WRITE setTargetGrid)

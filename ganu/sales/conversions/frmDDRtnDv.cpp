@@ -11,7 +11,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
@@ -58,8 +58,7 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出�
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col >= kReturn && col <= kReturnPrice; };
   fa->onAfterEdit = [this](int row, int) {
-    const double quantity = rewriteNumber(*fa, row, kReturn, session().gQtyFmt);
-    fa->setTextMatrix(row, kReturnAmount, grid::formatNumber(fa->ValueMatrix(row, kReturnPrice) * quantity, session().gPriceFmt));
+    documents::rewriteQuantityAndAmount(*fa, row, kReturn, kReturnPrice, kReturnAmount);
   };
   for (int k = 0; k < 2; ++k) connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { reload(); });
@@ -76,7 +75,7 @@ void frmDDRtnDv::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
+  documents::layoutPickGrid(*fa,
                  {{QStringLiteral("出貨單號")},
                   {QStringLiteral("日期")},
                   {s.gPrtNoLabel},
@@ -124,8 +123,8 @@ void frmDDRtnDv::reload() {
     for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(i + 1, c, cells[c]);
   }
   showCount(int(listed_.size()));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kReturn, kReturnPrice);
+  documents::paintMarks(*fa);
+  if (!listed_.empty()) documents::paintEditable(*fa, kReturn, kReturnPrice);
 }
 
 void frmDDRtnDv::pickDate(int box) {

@@ -9,7 +9,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -49,8 +49,7 @@ frmDDvrOd::frmDDvrOd(QWidget* parent) : GridImportDialog(QStringLiteral("訂單�
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickTake; };
   fa->onAfterEdit = [this](int row, int) {
-    const double quantity = rewriteNumber(*fa, row, kPickTake, session().gQtyFmt);
-    fa->setTextMatrix(row, kPickAmount, grid::formatNumber(fa->ValueMatrix(row, kPickPrice) * quantity, session().gPriceFmt));
+    documents::rewriteQuantityAndAmount(*fa, row, kPickTake, kPickPrice, kPickAmount);
   };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
@@ -65,7 +64,7 @@ void frmDDvrOd::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
+  documents::layoutPickGrid(*fa,
                  {{QStringLiteral("訂單編號")},
                   {QStringLiteral("日期")},
                   {s.gPrtNoLabel},
@@ -111,8 +110,8 @@ void frmDDvrOd::listLines() {
     for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(i + 1, c, cells[c]);
   }
   showCount(int(listed_.size()));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kPickTake, kPickTake);
+  documents::paintMarks(*fa);
+  if (!listed_.empty()) documents::paintEditable(*fa, kPickTake, kPickTake);
 }
 
 void frmDDvrOd::writeRow(int row, int pick) {

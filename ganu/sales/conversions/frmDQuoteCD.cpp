@@ -5,7 +5,7 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
