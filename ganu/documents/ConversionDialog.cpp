@@ -9,7 +9,6 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 
 namespace ganu::documents {
 
@@ -17,7 +16,8 @@ QRect ConversionDialog::at(QWidget* parent, int left, int top, int width, int he
   return QRect(twipsToPx(parent, left), twipsToPx(parent, top), twipsToPx(parent, width), twipsToPx(parent, height));
 }
 
-ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent)
+    : LineImportDialog(frame.widths, parent), frame_(frame) {
   setObjectName(QString::fromUtf8(frame.name));
   setWindowTitle(QString::fromUtf8(frame.title));
   resize(at(this, 0, 0, 11400, 5400).size());
@@ -63,12 +63,10 @@ void ConversionDialog::addRow(const QStringList& cells, bool marked) {
   for (int col = 1; col < fa->Cols() && col <= cells.size(); ++col) fa->setTextMatrix(row, col, cells[col - 1]);
 }
 
-int ConversionDialog::markedCount() const { return int(markedRows().size()); }
-
 std::vector<int> ConversionDialog::markedRows() const {
   std::vector<int> rows;
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kMark) rows.push_back(row);
+    if (marked(row)) rows.push_back(row);
   return rows;
 }
 
@@ -88,10 +86,7 @@ void ConversionDialog::chooseWhole() {
 
 void ConversionDialog::toggleRow(int row) {
   if (wholeOnly_ || row < 1 || row >= fa->Rows()) return;
-  if (fa->TextMatrix(row, 0) == kMark)
-    fa->setTextMatrix(row, 0, QString());
-  else if (!taken(row))
-    fa->setTextMatrix(row, 0, kMark);
+  if (marked(row) || !taken(row)) toggleMark(row);
   const int count = markedCount();
   showCount(count);
   Op1[count == fa->Rows() - 1 ? 0 : 1]->setChecked(true);
@@ -99,18 +94,10 @@ void ConversionDialog::toggleRow(int row) {
 
 void ConversionDialog::accept() {
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   QDialog::accept();
-}
-
-void ConversionDialog::done(int result) {
-  QList<int> widths;
-  for (int col = 1; col <= frame_.widths.count && col < fa->Cols(); ++col) widths << fa->ColWidth(col);
-  saveColumnWidths(frame_.widths, widths);
-  saveOwn();
-  QDialog::done(result);
 }
 
 }  // namespace ganu::documents

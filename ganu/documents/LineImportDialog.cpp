@@ -4,6 +4,7 @@
 
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
 
 namespace ganu::documents {
 
@@ -26,6 +27,10 @@ int LineImportDialog::markedCount() const {
   int n = 0;
   for (int r = fa->FixedRows(); r < fa->Rows(); ++r) n += marked(r) ? 1 : 0;
   return n;
+}
+
+void LineImportDialog::informNothingChosen() {
+  platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
 }
 
 QList<int> LineImportDialog::storedWidths() const { return readColumnWidths(widths_); }

@@ -29,6 +29,8 @@ class LineImportDialog : public QDialog {
   int markedCount() const;
 
  protected:
+  // The refusal of OK while no line is chosen: "未選取要拋轉之項目！".
+  static void informNothingChosen();
   // The stored widths of columns 1 to n (the defaults for a list too short or not numeric).
   QList<int> storedWidths() const;
   void done(int result) override;

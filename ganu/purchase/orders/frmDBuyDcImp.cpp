@@ -117,7 +117,7 @@ ReceiptChoice frmDBuyDcImp::choice() const {
   return c;
 }
 
-void frmDBuyDcImp::saveOwn() {
+void frmDBuyDcImp::storeSettings() {
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -90,7 +90,7 @@ ReceiptChoice frmDEntDvrDc::choice() const {
   return c;
 }
 
-void frmDEntDvrDc::saveOwn() {
+void frmDEntDvrDc::storeSettings() {
   platform::SaveSetting(kTrade, kDelivered, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

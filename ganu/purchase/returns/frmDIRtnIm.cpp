@@ -188,7 +188,7 @@ std::vector<ReturnedLine> frmDIRtnIm::markedLines() const {
 void frmDIRtnIm::confirm() {
   const std::vector<ReturnedLine> lines = markedLines();
   if (lines.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   if (!target_) return;

@@ -2,7 +2,6 @@
 
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 
 namespace ganu::conversions {
 
@@ -32,7 +31,7 @@ std::vector<int> GridImportDialog::markedPicks() const {
   std::vector<int> picks;
   for (int r = 1; r < fa->Rows() && r <= listedCount(); ++r)
     if (marked(r)) picks.push_back(r);
-  if (picks.empty()) platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+  if (picks.empty()) informNothingChosen();
   return picks;
 }
 

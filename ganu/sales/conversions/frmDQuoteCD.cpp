@@ -44,7 +44,7 @@ void frmDQuoteCD::setQuoteNo(const QString& number) {
 void frmDQuoteCD::convert() {
   const std::set<int> lines = markedLines();
   if (lines.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   orders::QuoteOrderChoice choice;

@@ -89,7 +89,7 @@ void frmDcDvr::convert() {
     return;
   }
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   bool meanwhile = false;
