@@ -59,8 +59,6 @@ class ConversionDialog : public LineImportDialog {
   bool wholeOnly() const { return wholeOnly_; }
   // The listed rows that hold the mark.
   std::vector<int> markedRows() const;
-  // A rectangle of `parent` in twips.
-  static QRect at(QWidget* parent, int left, int top, int width, int height);
 
  private:
   Frame frame_;

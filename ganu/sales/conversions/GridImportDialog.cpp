@@ -1,5 +1,6 @@
 #include "ganu/sales/conversions/GridImportDialog.h"
 
+#include "ganu/core/Session.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -25,6 +26,27 @@ void GridImportDialog::showCount(int count) {
 void GridImportDialog::toggleRow(int row) {
   if (listedCount() == 0 || !toggleMark(row)) return;
   showCount(markedCount());
+}
+
+void GridImportDialog::wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol) {
+  fa->onClick = [this] { toggleRow(fa->Row()); };
+  fa->onBeforeEdit = [editFrom, editTo](int, int col) { return col >= editFrom && col <= editTo; };
+  fa->onAfterEdit = [this, quantityCol, priceCol, amountCol](int row, int) {
+    documents::rewriteQuantityAndAmount(*fa, row, quantityCol, priceCol, amountCol);
+  };
+}
+
+void GridImportDialog::finishLayout(int stockCol) {
+  fa->setMergeCol(1, true);
+  fa->setMergeCol(2, true);
+  fa->setColHidden(stockCol, session().gTNewStock == 1);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+}
+
+void GridImportDialog::finishListing(int count, int editFrom, int editTo) {
+  showCount(count);
+  documents::paintMarks(*fa);
+  if (count > 0) documents::paintEditable(*fa, editFrom, editTo);
 }
 
 std::vector<int> GridImportDialog::markedPicks() const {

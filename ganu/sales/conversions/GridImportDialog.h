@@ -41,6 +41,15 @@ class GridImportDialog : public documents::LineImportDialog {
   void showCount(int count);
   grid::FlexGrid* target() const { return target_; }
 
+  // The list's clicks and edits: a click toggles a row's mark; columns `editFrom` to `editTo` may be typed in, and
+  // after an edit the quantity is rewritten with its amount (price × quantity).
+  void wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol);
+  // After the columns are laid out: the document number and date merge, the stock column hides when no stock is
+  // shown, and the list takes typing.
+  void finishLayout(int stockCol);
+  // After the lines are listed: the count in the caption, the marks red, the cells the user may type blue.
+  void finishListing(int count, int editFrom, int editTo);
+
   // The marked rows, top to bottom; none: the refusal shown.
   std::vector<int> markedPicks() const;
   // The caller's row the writing starts at (row 1 when its header row is current).

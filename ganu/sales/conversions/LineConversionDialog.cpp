@@ -56,10 +56,6 @@ LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& fres
 
 LineConversionDialog::~LineConversionDialog() = default;
 
-QRect LineConversionDialog::twipsRect(QWidget* on, int left, int top, int width, int height) const {
-  return QRect(twipsToPx(on, left), twipsToPx(on, top), twipsToPx(on, width), twipsToPx(on, height));
-}
-
 std::array<QRadioButton*, 2> LineConversionDialog::optionPair(const char* frameName, int left, const char* first,
                                                               const char* second, const char* name) {
   auto* frame = placeChild<QGroupBox>(this, QString::fromUtf8(frameName), twipsRect(this, left, 4000, 3100, 900));

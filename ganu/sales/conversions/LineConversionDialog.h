@@ -53,7 +53,6 @@ class LineConversionDialog : public documents::LineImportDialog {
  protected:
   static constexpr int kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
 
-  QRect twipsRect(QWidget* on, int left, int top, int width, int height) const;
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,
                                           const char* name);
