@@ -433,9 +433,16 @@ void DocumentWindow::pickPartner() {
   if (!editing() || !partner_.code || !documentDialogs().pickPartner) return;
   const std::optional<CodeAndName> chosen = documentDialogs().pickPartner(this, partner_.table);
   if (!chosen || chosen->first.isEmpty()) return;
-  partner_.code->setText(chosen->first);
-  if (partner_.name) partner_.name->setText(chosen->second);
-  showPartnerInfo(chosen->first);
+  takePartner(chosen->first, chosen->second);
+}
+
+QString DocumentWindow::partnerCode() const { return partner_.code ? partner_.code->text() : QString(); }
+
+void DocumentWindow::takePartner(const QString& code, const QString& name) {
+  if (!partner_.code) return;
+  partner_.code->setText(code);
+  if (partner_.name) partner_.name->setText(name);
+  showPartnerInfo(code);
   if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
 }
 

@@ -142,6 +142,11 @@ class DocumentWindow : public records::RecordWindow {
   // The pickers of the header; each changes nothing in browse mode or when closed without a choice.
   void pickDate(QLineEdit* dateBox);
   void pickPartner();
+  // Another partner for the document: its code and name, with the partner's information label and discount rate
+  // looked up (no code: an empty label and the rate 100).
+  void takePartner(const QString& code, const QString& name);
+  // The partner code the document carries now.
+  QString partnerCode() const;
   void pickStaff(QLineEdit* name, QLineEdit* department);
   void pickDepartment(QLineEdit* department);
   void pickInvoiceNumber(QLineEdit* invoice);

@@ -70,6 +70,7 @@ void GridImportDialog::writeAndClose(int first, const std::vector<int>& picks, c
     ++row;
   }
   ALShakeDod = 1;
+  linesWritten();
   accept();
 }
 

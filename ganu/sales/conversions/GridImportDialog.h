@@ -58,6 +58,8 @@ class GridImportDialog : public documents::LineImportDialog {
   static bool keptRow(int row, int first, int count) { return row < first || row >= first + count; }
   // Writes each pick with `write(targetRow, pick)` from `first` on, then closes with ALShakeDod 1.
   void writeAndClose(int first, const std::vector<int>& picks, const std::function<void(int, int)>& write);
+  // After the lines were written, before the dialog closes: the dialog's own answers to its caller.
+  virtual void linesWritten() {}
 
  private:
   QString countCaption_;

@@ -96,6 +96,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/sales/conversions/frmDDRtnDv.h"
+#include "ganu/sales/conversions/frmDDvrFromEw.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
@@ -415,7 +416,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
-  EXPECT_EQ(checked, 110);
+  checkNew<conversions::frmDDvrFromEw>();
+  EXPECT_EQ(checked, 111);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
