@@ -14,7 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -91,7 +91,7 @@ void frmDDvrFromEw::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
+  documents::layoutPickGrid(*fa,
                  {{QStringLiteral("託工客戶名稱")},
                   {QStringLiteral("託工單號")},
                   {QStringLiteral("日期")},
@@ -126,8 +126,8 @@ void frmDDvrFromEw::listLines() {
     for (int i = 0; i < int(listed_.size()); ++i) fillRow(i + 1, listed_[size_t(i)]);
   });
   setWindowTitle(QStringLiteral("拋轉託工單 (共") + QString::number(listed_.size()) + QStringLiteral("個)"));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kEwPickShip, kEwPickUnit);
+  documents::paintMarks(*fa);
+  if (!listed_.empty()) documents::paintEditable(*fa, kEwPickShip, kEwPickUnit);
   ChkMc->setChecked(delivery::remembersCustomer(remembered_, customer()));
 }
 
