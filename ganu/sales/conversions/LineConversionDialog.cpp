@@ -84,18 +84,18 @@ void LineConversionDialog::layoutGrid(bool hideStock) {
   using grid::Align;
   using grid::ColType;
   documents::layoutPickGrid(*fa,
-                 {{s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("數量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("新庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("單據")},
-                  {QStringLiteral("備註")}},
-                 documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
-                                             QStringLiteral("1000,")));
+                            {{s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("數量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("新庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("單據")},
+                             {QStringLiteral("備註")}},
+                            documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
+                                                        QStringLiteral("1000,")));
   fa->setColHidden(kStock, hideStock);
   fa->setColHidden(kNewStock, hideStock);
 }

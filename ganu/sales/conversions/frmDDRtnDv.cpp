@@ -68,19 +68,19 @@ void frmDDRtnDv::layoutGrid() {
   using grid::Align;
   using grid::ColType;
   documents::layoutPickGrid(*fa,
-                 {{QStringLiteral("出貨單號")},
-                  {QStringLiteral("日期")},
-                  {s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("退貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center, ColType::Text},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("單號")},
-                  {QStringLiteral("項次")}},
-                 storedWidths());
+                            {{QStringLiteral("出貨單號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("退貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center, ColType::Text},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("單號")},
+                             {QStringLiteral("項次")}},
+                            storedWidths());
   finishLayout(kDeliveredStock);
 }
 

@@ -57,20 +57,20 @@ void frmDDvrOd::layoutGrid() {
   using grid::Align;
   using grid::ColType;
   documents::layoutPickGrid(*fa,
-                 {{QStringLiteral("訂單編號")},
-                  {QStringLiteral("日期")},
-                  {s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("訂單量"), Align::Right, ColType::Number},
-                  {QStringLiteral("未交量"), Align::Right, ColType::Number},
-                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center, ColType::Text},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("客戶訂單號")},
-                  {QStringLiteral("項次")}},
-                 storedWidths());
+                            {{QStringLiteral("訂單編號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("訂單量"), Align::Right, ColType::Number},
+                             {QStringLiteral("未交量"), Align::Right, ColType::Number},
+                             {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center, ColType::Text},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("客戶訂單號")},
+                             {QStringLiteral("項次")}},
+                            storedWidths());
   finishLayout(kPickStock);
 }
 
