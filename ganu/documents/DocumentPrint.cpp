@@ -53,8 +53,11 @@ print::reports::TradeDocPrint DocumentWindow::tradePrint(const QString& kind, co
   return doc;
 }
 
-void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build) {
+void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build,
+                                        grid::FlexGrid* markedLines, std::function<bool()> printedInstead) {
   PrintSteps steps;
+  steps.markedLines = markedLines;
+  steps.printedInstead = std::move(printedInstead);
   steps.feedMode = [] { return session().gPrintMode; };
   steps.build = build;
   steps.output = [](const print::reports::TradeDocPrint& doc) { print::reports::printTradeDocument(doc); };
@@ -67,7 +70,9 @@ void DocumentWindow::printDocument(const QString& kind, const PrintSteps& steps)
   request.kind = QStringLiteral("交易單");
   request.documentKind = kind;
   request.defaultPage = steps.defaultPage;
+  request.lines = steps.markedLines;
   if (!records::askPrintOptions(request)) return;
+  if (steps.printedInstead && steps.printedInstead()) return;
   const Session& s = session();
   const int hidePrices = text::clampToInt<int>(text::readNumber(s.gPickBuf[1]));
   if (!FillPrintTempFromGrid(documentLines()->grid(), steps.feedMode(), hidePrices, kind)) return;

@@ -359,7 +359,9 @@ class DocumentWindow : public records::RecordWindow {
   // price format, salesperson, maker, discount text, partner name).
   print::reports::TradeDocPrint tradePrint(const QString& kind, const QString& partyLabel) const;
   // The print key: the print options for `kind`, the print feed from the lines, then the document `build` gives.
-  void printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build);
+  // `markedLines` and `printedInstead` as in PrintSteps.
+  void printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build,
+                          grid::FlexGrid* markedLines = nullptr, std::function<bool()> printedInstead = {});
   // The steps of a print key: the print options for `kind` (`defaultPage` as DfPrPage); once they are confirmed,
   // `feedMode` gives the print-feed mode, the feed is filled from the lines, `build` gives the document (its lines
   // read from the feed) and `output` prints it. A failing fill or feed read prints nothing.
@@ -368,6 +370,10 @@ class DocumentWindow : public records::RecordWindow {
     std::function<int()> feedMode;
     std::function<print::reports::TradeDocPrint()> build;
     std::function<void(const print::reports::TradeDocPrint&)> output;
+    // The grid whose lines the print options mark for printing (null: none).
+    grid::FlexGrid* markedLines = nullptr;
+    // Once the options are confirmed: true when it printed the document its own way, and the steps stop.
+    std::function<bool()> printedInstead;
   };
   void printDocument(const QString& kind, const PrintSteps& steps);
   void resizeEvent(QResizeEvent* event) override;

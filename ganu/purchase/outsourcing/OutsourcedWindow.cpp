@@ -463,9 +463,10 @@ void OutsourcedWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
 }
 
-void OutsourcedWindow::printTradeStyle() {
+void OutsourcedWindow::printTradeStyle(grid::FlexGrid* markedLines, std::function<bool()> printedInstead) {
   session().gPrtEntGrid = true;  // the grid handed to the print feed has the outsourcing layout
-  printTradeDocument(kind_.table, [this] { return tradePrint(kind_.table, QStringLiteral("廠商")); });
+  printTradeDocument(kind_.table, [this] { return tradePrint(kind_.table, QStringLiteral("廠商")); }, markedLines,
+                     std::move(printedInstead));
   session().gPrtEntGrid = false;
 }
 

@@ -124,7 +124,8 @@ class OutsourcedWindow : public documents::DocumentWindow {
   std::optional<QString> chooseRecordToFind() override;
   void reloadSettings() override;
   // The print options, the print feed from the lines in the outsourcing layout, the document's trade style.
-  void printTradeStyle();
+  // The print key in the trade-document styles; `markedLines` and `printedInstead` as the document print takes them.
+  void printTradeStyle(grid::FlexGrid* markedLines = nullptr, std::function<bool()> printedInstead = {});
   // The save: the usual checks; the shortage question and the stock plan while the stock box is ticked; the row
   // with Nu.
   bool validateSave() override;

@@ -8,6 +8,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
@@ -81,6 +82,16 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     QString number;
     if (!earlier.isEmpty()) {
       // The earlier receipt gives back what it put into stock and makes room for the new one under its number.
+      // It first takes back the delivered quantities it brought in, so that those of other receipts stay.
+      std::vector<RemovedLine> earlierLines;
+      const db::Recordset stored = run.query(
+          QStringLiteral("SELECT 品號, 品名, IFNULL(規格, ''), IFNULL(加工種類, ''), 數量, 單位 FROM ") +
+              run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細")) +
+              QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+          {earlier});
+      for (const auto& r : stored.rows())
+        earlierLines.push_back({NzStr(r[0]), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzNum(r[4]), NzStr(r[5])});
+      GiveBackConvertedDelivery(run, kLink + deliveryNo, earlier, earlierLines);
       RemoveReceipt(run, earlier);
       number = earlier;
     } else {
@@ -119,8 +130,8 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
       written.push_back({l.code, l.name, l.spec, l.process, l.unit, l.quantity, l.price, l.amount, l.due});
       if (choice.deliveredQuantities)
         run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
-                        QStringLiteral(" SET 已交量 = 數量 WHERE 編號 = ? AND 項次 = ?"),
-                    {deliveryNo, l.lineNo});
+                        QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE 編號 = ? AND 項次 = ?"),
+                    {l.quantity, deliveryNo, l.lineNo});
     }
     AppendReceiptLines(run, number, written, choice.takeIntoStock ? &stock : nullptr);
     stock.write(run);

@@ -8,7 +8,8 @@
 // The conversion of a stored outsourced delivery (委出單) into an outsourced receipt (委入單): the receipt's header
 // and one line per chosen delivery line, the link texts of both ("委" + the other's number), the delivered
 // quantities and, when asked, the receipt's goods taken into stock, all in one run. Converting the delivery again
-// replaces the earlier receipt under its number, reversing what that receipt had put into stock.
+// replaces the earlier receipt under its number, reversing what that receipt had put into stock and brought in to
+// the delivery's lines; the quantities other receipts brought in stay.
 
 namespace ganu::outsourcing {
 
@@ -17,7 +18,7 @@ struct ReceiptChoice {
   bool whole = true;            // 整批拋轉: every product line; otherwise the lines of `lineNos`
   std::set<int> lineNos;        // 項次 of the chosen delivery lines
   bool takeIntoStock = true;    // 拋轉後同時入庫: the receipt is stored with 入庫 ticked and its goods enter stock
-  bool deliveredQuantities = true;  // 同時拋轉已交量: each converted delivery line's 已交量 becomes its 數量
+  bool deliveredQuantities = true;  // 同時拋轉已交量: each converted delivery line's 已交量 grows by what it brings in
 };
 
 // The number of the receipt a stored delivery was converted into: its 批轉單號 without every "委" when it begins

@@ -22,7 +22,8 @@ namespace ganu::outsourcing {
 
 // Work-order lines: "委入" + receipt number, "委入分" + number for a part. Delivery lines: "委" and "分委".
 inline const documents::MarkForms kWorkOrderMark{QStringLiteral("委入"), QStringLiteral("委入分")};
-inline const documents::MarkForms kDeliveryMark = documents::prefixedForms(QStringLiteral("委"));
+// Spelled out: built from kPartialMark it could be made before that is, wherever the two start in another order.
+inline const documents::MarkForms kDeliveryMark{QStringLiteral("委"), QStringLiteral("分委")};
 
 // The link record of an imported line: its kind ("託工" or "委出"), the source document and line number, the
 // product, specification and process, the source line's quantity and the quantity received in total with this

@@ -3,6 +3,8 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntIFromED.h"
+#include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
@@ -15,6 +17,8 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDEntImp"), [] { return new frmDEntImp; });
   registerWindow(QStringLiteral("frmDEntImp_SET"), [] { return new frmDEntImp_SET; });
   registerWindow(QStringLiteral("frmDEntImpDelEd"), [] { return new frmDEntImpDelEd; });
+  registerWindow(QStringLiteral("frmDEntIFromWk"), [] { return new frmDEntIFromWk; });
+  registerWindow(QStringLiteral("frmDEntIFromED"), [] { return new frmDEntIFromED; });
 }
 
 }  // namespace ganu::outsourcing

@@ -2,11 +2,15 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/purchase/outsourcing/FlowCards.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/settings/Settings.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
@@ -42,6 +46,27 @@ void frmDEntImp::importWorkOrderLines() {
 void frmDEntImp::importDeliveryLines() {
   runLineImport(QStringLiteral("frmDEntIFromED"), "sOpenEntimp",
                 {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue<QObject*>(this)}});
+}
+
+void frmDEntImp::printRecord() {
+  printTradeStyle(fa, [this] {
+    if (std::lround(text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t7"),
+                                                          QStringLiteral("0")))) == 0)
+      return false;
+    PrintFlowCard();
+    return true;
+  });
+}
+
+void frmDEntImp::PrintFlowCard() {
+  const report::Table cards = FlowCardRows(*fa, Txt[0]->text());
+  for (int row = 1; row <= fa->Rows() - 2; ++row) fa->setTextMatrix(row, kind().recordColumn, QString());
+  const int height = int(std::lround(text::readNumber(
+      platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t8"), QStringLiteral("5000")))));
+  report::Report cardReport = flowCardReport(session().gCompanyName, height);
+  cardReport.setDataSource(cards);
+  // Whatever print mode the options chose, the cards come in a preview to print from.
+  report::showPreview(cardReport, true, this);
 }
 
 void frmDEntImp::lineRemoving(int row) {

@@ -25,9 +25,13 @@ class frmDEntImp : public OutsourcedWindow {
   // their sOpenEntimp reads 1 when they wrote lines, and the totals follow. The source lines are marked by the save.
   void importWorkOrderLines();
   void importDeliveryLines();
+  // The flow cards of the lines marked in column 14 (the mark emptied afterwards), shown in a modal preview.
+  void PrintFlowCard();
 
  protected:
-  void printRecord() override { printTradeStyle(); }
+  // The print key: the print options mark the lines for flow cards; with flow cards chosen (PrintSet Prt71t7 not
+  // 0) they are printed instead of the trade document.
+  void printRecord() override;
   void lineRemoving(int row) override;
   std::optional<records::RecordPostings> planSave() override;
   void writeDetails(SaveRun& run) override;

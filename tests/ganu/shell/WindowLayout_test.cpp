@@ -80,6 +80,8 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/purchase/outsourcing/frmDEntIFromED.h"
+#include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
@@ -417,7 +419,9 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
   checkNew<conversions::frmDDvrFromEw>();
-  EXPECT_EQ(checked, 111);
+  checkNew<outsourcing::frmDEntIFromWk>();
+  checkNew<outsourcing::frmDEntIFromED>();
+  EXPECT_EQ(checked, 113);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -205,10 +205,11 @@ TEST_F(ReceiptLinksTest, ADeletedReceiptTakesItsMarksBackOrGivesAConvertedDelive
   EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 0 ");
   closeWindows();
 
-  // D1 converted whole (its lines 已交量 = 數量); then another receipt's 7 on line 2 must survive the delete.
+  // D1 converted whole (its lines' 已交量 grow by their 數量, over the fixture's 7 on line 2); then another
+  // receipt's 7 on line 2: both must survive the delete.
   const QString receipt = ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), ReceiptChoice{});
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 已交量 = 已交量 + 7 WHERE 項次 = 2"));
-  ASSERT_EQ(deliveries(), "1 100 |2 107 分委B1,分委B2|3 50 ");
+  ASSERT_EQ(deliveries(), "1 100 |2 114 分委B1,分委B2|3 50 ");
   w = open();
   w->RunToolbarKey(keys::Last);
   ASSERT_EQ(w->Txt[0]->text(), receipt);
@@ -216,7 +217,7 @@ TEST_F(ReceiptLinksTest, ADeletedReceiptTakesItsMarksBackOrGivesAConvertedDelive
   prompter->answers.push_back(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(prompter->last().text, "確定要刪除委入單嗎?\r\n(同時還原委出單整批拋轉之已交量)");
-  EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 0 ");
+  EXPECT_EQ(deliveries(), "1 0 |2 14 分委B1,分委B2|3 0 ");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT IFNULL(批轉單號, '') FROM 委出單 WHERE 編號 = 'D1'"), "");
   EXPECT_EQ(workOrders(), "1 |2 |3 委入分A1|4 委入A1,委入A12");
 }

@@ -73,6 +73,23 @@ TEST_F(ReceiptConversionTest, WholePartialAndRepeatedConversionsWriteOneReceiptE
   EXPECT_EQ(state(), before);
 }
 
+// A delivery line another receipt brought 3 in to: each conversion adds its own quantity, a repeated one takes the
+// earlier receipt's back first, and a partial one leaves the lines it does not take as they were.
+TEST_F(ReceiptConversionTest, DeliveredQuantitiesStayTheSumOfWhatReceiptsBringIn) {
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 已交量 = 3, 單號 = '分委R9' WHERE 項次 = 1"));
+  const auto delivered = [this] { return rows(&Session::gConnSubTrade, "SELECT 項次, 已交量 FROM 委出單明細 ORDER BY 項次"); };
+  ReceiptChoice whole;
+  const QString number = ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), whole);
+  EXPECT_EQ(delivered(), "1 13|2 5|3 0");
+  ConvertDeliveryToReceipt(QStringLiteral("D1"), number, whole);
+  EXPECT_EQ(delivered(), "1 13|2 5|3 0");
+  ReceiptChoice second;
+  second.whole = false;
+  second.lineNos = {2};
+  ConvertDeliveryToReceipt(QStringLiteral("D1"), number, second);
+  EXPECT_EQ(delivered(), "1 3|2 5|3 0");
+}
+
 TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusalsWriteNothing) {
   std::vector<bool> reconversions;
   frmDEntDvr* w = open();
