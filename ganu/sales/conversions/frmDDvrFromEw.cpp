@@ -14,7 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -91,26 +91,26 @@ void frmDDvrFromEw::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
-                 {{QStringLiteral("託工客戶名稱")},
-                  {QStringLiteral("託工單號")},
-                  {QStringLiteral("日期")},
-                  {s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("規格")},
-                  {QStringLiteral("加工種類")},
-                  {QStringLiteral("數量"), Align::Right, ColType::Number},
-                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位")},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("已交量"), Align::Right, ColType::Number},
-                  {QStringLiteral("未交量"), Align::Right},
-                  {QStringLiteral("預交日"), Align::Right},
-                  {QStringLiteral("單號")},
-                  {QStringLiteral("已出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("備註")}},
-                 storedWidths());
+  documents::layoutPickGrid(*fa,
+                            {{QStringLiteral("託工客戶名稱")},
+                             {QStringLiteral("託工單號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("規格")},
+                             {QStringLiteral("加工種類")},
+                             {QStringLiteral("數量"), Align::Right, ColType::Number},
+                             {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位")},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("已交量"), Align::Right, ColType::Number},
+                             {QStringLiteral("未交量"), Align::Right},
+                             {QStringLiteral("預交日"), Align::Right},
+                             {QStringLiteral("單號")},
+                             {QStringLiteral("已出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("備註")}},
+                            storedWidths());
   for (int c = 1; c <= 3; ++c) fa->setMergeCol(c, true);
   fa->setEditable(grid::EditMode::KeyboardMouse);
 }
@@ -126,8 +126,8 @@ void frmDDvrFromEw::listLines() {
     for (int i = 0; i < int(listed_.size()); ++i) fillRow(i + 1, listed_[size_t(i)]);
   });
   setWindowTitle(QStringLiteral("拋轉託工單 (共") + QString::number(listed_.size()) + QStringLiteral("個)"));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kEwPickShip, kEwPickUnit);
+  documents::paintMarks(*fa);
+  if (!listed_.empty()) documents::paintEditable(*fa, kEwPickShip, kEwPickUnit);
   ChkMc->setChecked(delivery::remembersCustomer(remembered_, customer()));
 }
 
