@@ -7,51 +7,33 @@
 
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 
 namespace ganu::documents {
 
-namespace {
-
-const QString kMark = QStringLiteral("●");
-
-}  // namespace
-
-QRect ConversionDialog::at(QWidget* parent, int left, int top, int width, int height) {
-  return QRect(twipsToPx(parent, left), twipsToPx(parent, top), twipsToPx(parent, width), twipsToPx(parent, height));
-}
-
-ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent)
+    : LineImportDialog(frame.widths, parent), frame_(frame) {
   setObjectName(QString::fromUtf8(frame.name));
   setWindowTitle(QString::fromUtf8(frame.title));
-  resize(at(this, 0, 0, 11400, 5400).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(this, 100, 100, 11200, 3700));
+  resize(twipsRect(this, 0, 0, 11400, 5400).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 100, 11200, 3700));
   fa->setEditable(grid::EditMode::None);
-  const int count = int(frame.columns.size());
-  fa->setCols(count);
-  fa->setRows(1);
-  fa->setFixedRows(1);
-  fa->setFixedCols(0);
-  fa->setRowHeight(0, 300);
-  const QList<int> widths = readColumnWidths(frame.widths, frame.widthsAppended);
-  for (int col = 0; col < count; ++col) {
-    fa->setTextMatrix(0, col, frame.columns[size_t(col)].caption);
-    fa->setColAlignment(col, frame.columns[size_t(col)].align);
-    fa->setColWidth(col, col == 0 ? 320 : col <= widths.size() ? widths[col - 1] : frame.otherWidth);
-  }
+  layoutPickGrid(*fa, std::vector<PickColumn>(frame.columns.begin() + 1, frame.columns.end()),
+                 readColumnWidths(frame.widths, frame.widthsAppended));
+  paintMarks(*fa);
   fa->onClick = [this] { toggleRow(fa->Row()); };
 
-  auto* frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), at(this, 100, 3900, 3000, 900));
-  auto* frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_1"), at(this, 3200, 3900, 3400, 900));
+  auto* frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), twipsRect(this, 100, 3900, 3000, 900));
+  auto* frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_1"), twipsRect(this, 3200, 3900, 3400, 900));
   const char* wholeOrChosen[] = {"整批拋轉", "選擇性拋轉"};
   auto* group1 = new QButtonGroup(this);
   auto* group2 = new QButtonGroup(this);
   for (size_t i = 0; i < 2; ++i) {
     const int top = 120 + 360 * int(i);
-    Op1[i] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i), at(frame1, 150, top, 2700, 330),
+    Op1[i] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i), twipsRect(frame1, 150, top, 2700, 330),
                                       QString::fromUtf8(wholeOrChosen[i]));
-    Op2[i] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i), at(frame2, 150, top, 3100, 330),
+    Op2[i] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i), twipsRect(frame2, 150, top, 3100, 330),
                                       QString::fromUtf8(frame.stockCaptions[i]));
     group1->addButton(Op1[i], int(i));
     group2->addButton(Op2[i], int(i));
@@ -59,10 +41,10 @@ ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent) : QDialo
   Op1[0]->setChecked(true);
   Op2[0]->setChecked(true);
   connect(Op1[0], &QRadioButton::clicked, this, [this] { chooseWhole(); });
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), at(this, 6800, 4450, 1800, 400),
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 6800, 4450, 1800, 400),
                                      QStringLiteral("檢視目前庫存"));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(this, 8800, 4450, 1200, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(this, 10100, 4450, 1200, 400),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 4450, 1200, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10100, 4450, 1200, 400),
                                        QStringLiteral("取消"));
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { accept(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -74,16 +56,13 @@ void ConversionDialog::addRow(const QStringList& cells, bool marked) {
   const int row = fa->Rows();
   fa->setRows(row + 1);
   fa->setTextMatrix(row, 0, marked ? kMark : QString());
-  fa->setCellForeColor(row, 0, Qt::red);
   for (int col = 1; col < fa->Cols() && col <= cells.size(); ++col) fa->setTextMatrix(row, col, cells[col - 1]);
 }
-
-int ConversionDialog::markedCount() const { return int(markedRows().size()); }
 
 std::vector<int> ConversionDialog::markedRows() const {
   std::vector<int> rows;
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kMark) rows.push_back(row);
+    if (marked(row)) rows.push_back(row);
   return rows;
 }
 
@@ -103,10 +82,7 @@ void ConversionDialog::chooseWhole() {
 
 void ConversionDialog::toggleRow(int row) {
   if (wholeOnly_ || row < 1 || row >= fa->Rows()) return;
-  if (fa->TextMatrix(row, 0) == kMark)
-    fa->setTextMatrix(row, 0, QString());
-  else if (!taken(row))
-    fa->setTextMatrix(row, 0, kMark);
+  if (marked(row) || !taken(row)) toggleMark(row);
   const int count = markedCount();
   showCount(count);
   Op1[count == fa->Rows() - 1 ? 0 : 1]->setChecked(true);
@@ -114,18 +90,10 @@ void ConversionDialog::toggleRow(int row) {
 
 void ConversionDialog::accept() {
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   QDialog::accept();
-}
-
-void ConversionDialog::done(int result) {
-  QList<int> widths;
-  for (int col = 1; col <= frame_.widths.count && col < fa->Cols(); ++col) widths << fa->ColWidth(col);
-  saveColumnWidths(frame_.widths, widths);
-  saveOwn();
-  QDialog::done(result);
 }
 
 }  // namespace ganu::documents

@@ -2,13 +2,11 @@
 
 #include <QCloseEvent>
 
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
 
 namespace ganu::documents {
-
-namespace {
-const QString kMark = QStringLiteral("●");
-}
 
 LineImportDialog::LineImportDialog(ColumnWidthSetting widths, QWidget* parent)
     : QDialog(parent), widths_(std::move(widths)) {
@@ -31,23 +29,29 @@ int LineImportDialog::markedCount() const {
   return n;
 }
 
+void LineImportDialog::informNothingChosen() {
+  platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+}
+
 QList<int> LineImportDialog::storedWidths() const { return readColumnWidths(widths_); }
 
-void LineImportDialog::saveWidthsOnce() {
-  if (widthsSaved_ || !fa) return;
-  widthsSaved_ = true;
+void LineImportDialog::storeOnce() {
+  if (stored_) return;
+  stored_ = true;
+  storeSettings();
+  if (!fa) return;
   QList<int> widths;
   for (int c = 1; c <= widths_.count; ++c) widths << fa->ColWidth(c);
   saveColumnWidths(widths_, widths);
 }
 
 void LineImportDialog::done(int result) {
-  saveWidthsOnce();
+  storeOnce();
   QDialog::done(result);
 }
 
 void LineImportDialog::closeEvent(QCloseEvent* event) {
-  saveWidthsOnce();
+  storeOnce();
   QDialog::closeEvent(event);
 }
 

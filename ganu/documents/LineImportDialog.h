@@ -11,8 +11,9 @@ class FlexGrid;
 namespace ganu::documents {
 
 // A dialog that lists source lines for a document to take: a line is taken when column 0 of the list `fa` holds
-// the mark "●", which a click on the line sets or clears. The widths of list columns 1 to n are kept in a setting
-// when the dialog closes, however it closes (OK, Cancel or the close box), once.
+// the mark "●", which a click on the line sets or clears. The widths of list columns 1 to n, and the dialog's own
+// remembered settings (storeSettings), are kept when the dialog closes, however it closes (OK, Cancel or the close
+// box), once.
 class LineImportDialog : public QDialog {
   Q_OBJECT
 
@@ -28,15 +29,19 @@ class LineImportDialog : public QDialog {
   int markedCount() const;
 
  protected:
+  // The refusal of OK while no line is chosen: "未選取要拋轉之項目！".
+  static void informNothingChosen();
   // The stored widths of columns 1 to n (the defaults for a list too short or not numeric).
   QList<int> storedWidths() const;
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
+  // The dialog's own remembered settings (check boxes, options), stored beside the widths when it closes.
+  virtual void storeSettings() {}
 
  private:
-  void saveWidthsOnce();
+  void storeOnce();
   ColumnWidthSetting widths_;
-  bool widthsSaved_ = false;
+  bool stored_ = false;
 };
 
 }  // namespace ganu::documents

@@ -7,7 +7,9 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
@@ -49,9 +51,9 @@ bool flagSetting(const char* key) {
 frmDBuyDcImp::frmDBuyDcImp(const ConversionStart& start, QWidget* parent) : ConversionDialog(frameOfOrder(), parent) {
   if (session().gTNewStock == 1) fa->setColHidden(kStock, true), fa->setColHidden(kNewStock, true);
   loadLines(start.orderNo);
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), at(this, 6800, 3900, 3000, 260),
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 6800, 3900, 3000, 260),
                                  QStringLiteral("拋轉前先更新庫存"));
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), at(this, 6800, 4160, 3000, 260),
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 6800, 4160, 3000, 260),
                                  QStringLiteral("拋轉前同時更新訂單庫存"));
   Check1->setChecked(flagSetting("DcImpSt"));
   Check2->setChecked(Check1->isChecked() && flagSetting("DcImpSt2"));
@@ -77,17 +79,17 @@ frmDBuyDcImp::~frmDBuyDcImp() = default;
 
 void frmDBuyDcImp::loadLines(const QString& orderNo) {
   if (orderNo.isEmpty()) return;
-  const Session& s = session();
   const db::Recordset lines = openConnection(&Session::gConnSubTrade).query(
       QStringLiteral("SELECT 項次, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註 FROM 採購單明細 "
                      "WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
       {orderNo});
   for (const auto& l : lines.rows()) {
     const QString marks = NzStr(l[8]);
-    addRow({NzStr(l[1]), NzStr(l[2]), grid::formatNumber(NzNum(l[3]), s.gQtyFmt),
-            grid::formatNumber(NzNum(l[4]), s.gQtyFmt), NzStr(l[5]), grid::formatNumber(NzNum(l[6]), s.gPriceFmt),
-            grid::formatNumber(NzNum(l[7]), s.gPriceFmt), grid::formatNumber(NzNum(l[3]) + NzNum(l[4]), s.gQtyFmt),
-            marks, NzStr(l[9])},
+    // A receipt adds to the stock: the new stock is the stock plus the quantity.
+    const double stock = NzNum(l[3]), quantity = NzNum(l[4]);
+    addRow(documents::tradeLineCells({NzStr(l[1]), NzStr(l[2]), NzStr(l[5]), stock, quantity, NzNum(l[6]), NzNum(l[7]),
+                                      stock + quantity}) +
+               QStringList{marks, NzStr(l[9])},
            marks.isEmpty());
     lineNos_.push_back(int(NzNum(l[0])));
   }
@@ -116,7 +118,7 @@ ReceiptChoice frmDBuyDcImp::choice() const {
   return c;
 }
 
-void frmDBuyDcImp::saveOwn() {
+void frmDBuyDcImp::storeSettings() {
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -29,7 +29,7 @@ class frmDBuyDcImp : public documents::ConversionDialog {
   QCheckBox* Check2 = nullptr;  // 拋轉前同時更新訂單庫存
 
  protected:
-  void saveOwn() override;
+  void storeSettings() override;
 
  private:
   // The stored order's product lines, each marked unless a receipt took it.

@@ -14,16 +14,14 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 
 namespace ganu::outsourcing {
 
 namespace {
 
-const QColor kMarkRed(255, 0, 0);
-const QColor kEditableBlue(0, 0, 192);
 
 QString listedCaption(int n) { return QStringLiteral("拋轉委外入庫單 (共") + QString::number(n) + QStringLiteral("個)"); }
 QString markedCaption(int n) { return QStringLiteral("匯入託工單 (共") + QString::number(n) + QStringLiteral("項)"); }
@@ -117,7 +115,7 @@ void ReceiptImportDialog::layoutList() {
     fa->setColAlignment(c, c == 0 ? grid::Align::Center : numberColumn(c) ? grid::Align::Right : grid::Align::Left);
     fa->setColDataType(c, numberColumn(c) && c != kOpen && c != kDue ? grid::ColType::Number : grid::ColType::Text);
   }
-  fa->setColForeColor(0, kMarkRed);
+  documents::paintMarks(*fa);
   fa->setEditable(grid::EditMode::KeyboardMouse);
 }
 
@@ -126,8 +124,8 @@ void ReceiptImportDialog::showRows(const std::vector<QStringList>& rows) {
   for (int i = 0; i < int(rows.size()); ++i) {
     const int r = i + 1;
     for (int c = 0; c < rows[size_t(i)].size(); ++c) fa->setTextMatrix(r, c + 1, rows[size_t(i)][c]);
-    for (int c : {kReceive, kUnit}) fa->setCellForeColor(r, c, kEditableBlue);
   }
+  documents::paintEditable(*fa, kReceive, kUnit);
   // One party name over its lines; one number and one date over the lines of a document.
   fa->setMergeCol(kParty, true);
   fa->setMergeFirst(kParty, true);
@@ -157,7 +155,7 @@ void ReceiptImportDialog::pickProcessor() {
 
 void ReceiptImportDialog::confirm() {
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   if (!receipt_) return;

@@ -7,6 +7,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -56,7 +57,7 @@ frmDEntDvrDc::frmDEntDvrDc(const grid::FlexGrid& lines, bool reconversion, QWidg
     addRow(cells, true);
     lineNos_.push_back(text::clampToInt<int>(text::readNumber(lines.TextMatrix(row, 0))));
   }
-  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), at(this, 6800, 3950, 3000, 330),
+  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 6800, 3950, 3000, 330),
                                  QStringLiteral("同時拋轉已交量"));
   Check3->setChecked(text::readNumber(platform::GetSetting(kTrade, kDelivered, QStringLiteral("1"))) != 0);
   connect(Command2, &QPushButton::clicked, this, [this] { showStock(); });
@@ -90,7 +91,7 @@ ReceiptChoice frmDEntDvrDc::choice() const {
   return c;
 }
 
-void frmDEntDvrDc::saveOwn() {
+void frmDEntDvrDc::storeSettings() {
   platform::SaveSetting(kTrade, kDelivered, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

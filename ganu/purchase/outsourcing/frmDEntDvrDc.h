@@ -33,7 +33,7 @@ class frmDEntDvrDc : public documents::ConversionDialog {
   QCheckBox* Check3 = nullptr;  // 同時拋轉已交量
 
  protected:
-  void saveOwn() override;
+  void storeSettings() override;
 
  private:
   std::vector<int> lineNos_;  // the delivery's 項次 of each listed row

@@ -14,9 +14,9 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -123,9 +123,9 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
                                text::numberText(l.delivered), text::numberText(l.ordered - l.delivered), l.marks,
                                l.note};
     for (int c = 0; c < kColumns; ++c) fa->setTextMatrix(r, c, cells[c]);
-    fa->setCellForeColor(r, 0, QColor(255, 0, 0));
-    fa->setCellForeColor(r, 9, QColor(0, 0, 0xC0));
   }
+  documents::paintMarks(*fa);
+  documents::paintEditable(*fa, 9, 9);
   setWindowTitle(QStringLiteral("拋轉請採購單 (共") + QString::number(listed_.size()) + QStringLiteral("個)"));
 }
 
@@ -147,7 +147,7 @@ void frmDImpFromDc::supplierCodeTyped() {
 
 void frmDImpFromDc::confirm() {
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   if (!receipt_) return;

@@ -2,6 +2,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
@@ -43,7 +44,6 @@ std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, 
 }
 
 int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLine>& lines) {
-  const Session& s = session();
   const int first = std::max(1, row);
   const int end = first + int(lines.size());
   // Writing the grid's last row adds one blank row after it: the rows needed, before any cell changes.
@@ -58,17 +58,11 @@ int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLin
   }
   int j = first;
   for (const ReturnedLine& l : lines) {
-    const QString cells[] = {QString::number(j),
-                             l.code,
-                             l.name,
-                             grid::formatNumber(l.stock, s.gQtyFmt),
-                             grid::formatNumber(l.quantity, s.gQtyFmt),
-                             l.unit,
-                             grid::formatNumber(l.price, s.gPriceFmt),
-                             grid::formatNumber(l.amount, s.gPriceFmt),
-                             grid::formatNumber(l.stock - l.quantity, s.gQtyFmt),
-                             l.receipt};
-    for (int c = 0; c < 10; ++c) g.setTextMatrix(j, c, cells[c]);
+    const QStringList cells =
+        QStringList{QString::number(j)} +
+        documents::tradeLineCells({l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock - l.quantity}) +
+        QStringList{l.receipt};
+    for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(j, c, cells[c]);
     ++j;
   }
   return j;

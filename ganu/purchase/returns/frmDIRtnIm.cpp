@@ -13,6 +13,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -22,8 +23,6 @@ namespace ganu::purchasereturns {
 namespace {
 
 constexpr int kListColumns = 13;
-const QColor kMarkRed(255, 0, 0);
-const QColor kEditableBlue(0, 0, 192);
 
 const documents::ColumnWidthSetting& receiptListWidths() {
   static const documents::ColumnWidthSetting setting{
@@ -108,27 +107,22 @@ void frmDIRtnIm::showEvent(QShowEvent* event) {
 
 void frmDIRtnIm::LayOutReceiptLineGrid() {
   const Session& s = session();
-  fa->setRows(1);
-  fa->setCols(kListColumns);
-  fa->setFixedRows(1);
-  fa->setFixedCols(0);
-  fa->setRowHeight(0, 300);
-  const QString captions[kListColumns] = {QString(), QStringLiteral("進貨單號"), QStringLiteral("日期"), s.gPrtNoLabel,
-                                      s.gPrtNaLabel, QStringLiteral("庫存"), QStringLiteral("進貨量"),
-                                      QStringLiteral("退貨量"), QStringLiteral("單位"), QStringLiteral("單價"),
-                                      QStringLiteral("小計"), QStringLiteral("單號"), QStringLiteral("項次")};
   using grid::Align;
-  const Align aligns[kListColumns] = {Align::Center, Align::Left, Align::Left, Align::Left,  Align::Left,
-                                  Align::Right,  Align::Right,   Align::Right,   Align::Center, Align::Right,
-                                  Align::Right,  Align::Left,    Align::Left};
-  const QList<int> widths = storedWidths();
-  for (int c = 0; c < kListColumns; ++c) {
-    fa->setTextMatrix(0, c, captions[c]);
-    fa->setColAlignment(c, aligns[c]);
-    fa->setColWidth(c, c == 0 ? 320 : widths.value(c - 1, 900));
-  }
-  for (int c : {kStock, kReceived, kQuantity, kPrice, kAmount}) fa->setColDataType(c, grid::ColType::Number);
-  fa->setColDataType(kUnit, grid::ColType::Text);
+  using grid::ColType;
+  documents::layoutPickGrid(*fa,
+                            {{QStringLiteral("進貨單號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("進貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("退貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("單號")},
+                             {QStringLiteral("項次")}},
+                            storedWidths());
   fa->setColHidden(kStock, s.gTNewStock == 1);
   // Receipt numbers merge; dates merge only beside a merged receipt number.
   fa->setMergeCol(kReceipt, true);
@@ -160,9 +154,9 @@ void frmDIRtnIm::LoadReceiptLines() {
                                      l.link,
                                      l.lineNo};
     for (int c = 0; c < kListColumns; ++c) fa->setTextMatrix(r, c, cells[c]);
-    fa->setCellForeColor(r, kMark, kMarkRed);
-    for (int c : {kQuantity, kUnit, kPrice}) fa->setCellForeColor(r, c, kEditableBlue);
   }
+  documents::paintMarks(*fa);
+  documents::paintEditable(*fa, kQuantity, kPrice);
   setWindowTitle(listCaption(int(lines.size())));
 }
 
@@ -171,12 +165,7 @@ void frmDIRtnIm::toggleLine(int row) {
   setWindowTitle(listCaption(markedCount()));
 }
 
-void frmDIRtnIm::lineEdited(int row) {
-  const Session& s = session();
-  const double quantity = fa->ValueMatrix(row, kQuantity);
-  fa->setTextMatrix(row, kQuantity, grid::formatNumber(quantity, s.gQtyFmt));
-  fa->setTextMatrix(row, kAmount, grid::formatNumber(fa->ValueMatrix(row, kPrice) * quantity, s.gPriceFmt));
-}
+void frmDIRtnIm::lineEdited(int row) { documents::rewriteQuantityAndAmount(*fa, row, kQuantity, kPrice, kAmount); }
 
 void frmDIRtnIm::pickDate(int index) {
   QLineEdit* box = MBox_Imp[size_t(index)];
@@ -199,7 +188,7 @@ std::vector<ReturnedLine> frmDIRtnIm::markedLines() const {
 void frmDIRtnIm::confirm() {
   const std::vector<ReturnedLine> lines = markedLines();
   if (lines.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   if (!target_) return;

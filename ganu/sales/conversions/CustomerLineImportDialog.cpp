@@ -20,9 +20,9 @@ namespace ganu::conversions {
 
 namespace {
 
-const QString kTrade = QStringLiteral("Trade");
+const QString kCustomerImportTrade = QStringLiteral("Trade");
 // Columns of the note's grid.
-constexpr int kLineRemark = 11, kLineRecord = 12;
+constexpr int kNoteLineRemark = 11, kNoteLineRecord = 12;
 
 }  // namespace
 
@@ -46,8 +46,8 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10400, 6495, 1400, 400),
                                        QStringLiteral("取消"));
 
-  remembered_ = platform::GetSetting(kTrade, keys_.customers, QString());
-  ChkA->setChecked(text::readNumber(platform::GetSetting(kTrade, keys_.process, QStringLiteral("0"))) != 0);
+  remembered_ = platform::GetSetting(kCustomerImportTrade, keys_.customers, QString());
+  ChkA->setChecked(text::readNumber(platform::GetSetting(kCustomerImportTrade, keys_.process, QStringLiteral("0"))) != 0);
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
   // The typed number is looked up as it stands after the key, and the list follows it.
@@ -71,16 +71,16 @@ CustomerLineImportDialog::~CustomerLineImportDialog() = default;
 QString CustomerLineImportDialog::customerName() const { return Txt[2]->text(); }
 void CustomerLineImportDialog::setCustomerName(const QString& name) { Txt[2]->setText(name); }
 
-void CustomerLineImportDialog::layoutCustomerGrid(const std::vector<PickColumn>& columns) {
-  layoutPickGrid(*fa, columns, storedWidths());
+void CustomerLineImportDialog::layoutCustomerGrid(const std::vector<documents::PickColumn>& columns) {
+  documents::layoutPickGrid(*fa, columns, storedWidths());
   for (int c = 1; c <= 3; ++c) fa->setMergeCol(c, true);
   fa->setEditable(grid::EditMode::KeyboardMouse);
 }
 
 void CustomerLineImportDialog::showListed(const QString& captionLead, int count) {
   setWindowTitle(captionLead + QString::number(count) + QStringLiteral("個)"));
-  paintMarks(*fa);
-  if (count > 0) paintEditable(*fa, kPickShip, kPickUnit);
+  documents::paintMarks(*fa);
+  if (count > 0) documents::paintEditable(*fa, kPickShip, kPickUnit);
   ChkMc->setChecked(delivery::remembersCustomer(remembered_, customer()));
 }
 
@@ -94,8 +94,8 @@ void CustomerLineImportDialog::writeNoteRow(int row, const QStringList& cells, c
                                             const QString& link) {
   grid::FlexGrid& note = *target();
   for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(row, c, cells[c]);
-  note.setTextMatrix(row, kLineRemark, remark);
-  note.setTextMatrix(row, kLineRecord, link);
+  note.setTextMatrix(row, kNoteLineRemark, remark);
+  note.setTextMatrix(row, kNoteLineRecord, link);
 }
 
 void CustomerLineImportDialog::takeLines() {
@@ -132,9 +132,9 @@ void CustomerLineImportDialog::listAllCustomers() {
 }
 
 void CustomerLineImportDialog::storeSettings() {
-  platform::SaveSetting(kTrade, keys_.process, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::SaveSetting(kCustomerImportTrade, keys_.process, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
-  platform::SaveSetting(kTrade, keys_.customers, remembered_);
+  platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
 }
 
 void CustomerLineImportDialog::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ganu/sales/conversions/GridImportDialog.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/sales/delivery/ImportedLineTexts.h"
 
 class QCheckBox;
@@ -64,7 +64,7 @@ class CustomerLineImportDialog : public GridImportDialog {
                        kPickPrice = 11, kPickAmount = 12;
 
   // The empty pick grid with the columns 1 on.
-  void layoutCustomerGrid(const std::vector<PickColumn>& columns);
+  void layoutCustomerGrid(const std::vector<documents::PickColumn>& columns);
   // After a load of `count` lines: the caption, the marks and typed columns painted, the remark check as remembered.
   void showListed(const QString& captionLead, int count);
   // The item name and remark for the picked row, by the two checks, from its remark in column `remarkColumn`.

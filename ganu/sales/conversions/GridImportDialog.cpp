@@ -1,13 +1,13 @@
 #include "ganu/sales/conversions/GridImportDialog.h"
 
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/core/Session.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/services/Services.h"
 
 namespace ganu::conversions {
 
 GridImportDialog::GridImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths, QWidget* parent)
-    : ConversionDialog(std::move(widths), parent), countCaption_(countCaption) {}
+    : LineImportDialog(std::move(widths), parent), countCaption_(countCaption) {}
 
 GridImportDialog::~GridImportDialog() = default;
 
@@ -28,11 +28,32 @@ void GridImportDialog::toggleRow(int row) {
   showCount(markedCount());
 }
 
+void GridImportDialog::wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol) {
+  fa->onClick = [this] { toggleRow(fa->Row()); };
+  fa->onBeforeEdit = [editFrom, editTo](int, int col) { return col >= editFrom && col <= editTo; };
+  fa->onAfterEdit = [this, quantityCol, priceCol, amountCol](int row, int) {
+    documents::rewriteQuantityAndAmount(*fa, row, quantityCol, priceCol, amountCol);
+  };
+}
+
+void GridImportDialog::finishLayout(int stockCol) {
+  fa->setMergeCol(1, true);
+  fa->setMergeCol(2, true);
+  fa->setColHidden(stockCol, session().gTNewStock == 1);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+}
+
+void GridImportDialog::finishListing(int count, int editFrom, int editTo) {
+  showCount(count);
+  documents::paintMarks(*fa);
+  if (count > 0) documents::paintEditable(*fa, editFrom, editTo);
+}
+
 std::vector<int> GridImportDialog::markedPicks() const {
   std::vector<int> picks;
   for (int r = 1; r < fa->Rows() && r <= listedCount(); ++r)
     if (marked(r)) picks.push_back(r);
-  if (picks.empty()) platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+  if (picks.empty()) informNothingChosen();
   return picks;
 }
 

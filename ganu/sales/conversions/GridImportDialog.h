@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ganu/sales/conversions/ConversionDialog.h"
+#include "ganu/documents/LineImportDialog.h"
 
 namespace grid {
 class FlexGrid;
@@ -15,7 +15,7 @@ namespace ganu::conversions {
 // caller's grid (property targetGrid) written from its current row on, a row appended whenever the last one is
 // written; the customer (property customer, set last) whose lines are listed; a click toggling a row's mark with
 // the count in the caption; ALShakeDod 1 after lines were written.
-class GridImportDialog : public ConversionDialog {
+class GridImportDialog : public documents::LineImportDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShakeDod MEMBER ALShakeDod)
   Q_PROPERTY(QObject* targetGrid READ targetGrid WRITE setTargetGrid)
@@ -40,6 +40,15 @@ class GridImportDialog : public ConversionDialog {
   virtual int listedCount() const = 0;
   void showCount(int count);
   grid::FlexGrid* target() const { return target_; }
+
+  // The list's clicks and edits: a click toggles a row's mark; columns `editFrom` to `editTo` may be typed in, and
+  // after an edit the quantity is rewritten with its amount (price × quantity).
+  void wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol);
+  // After the columns are laid out: the document number and date merge, the stock column hides when no stock is
+  // shown, and the list takes typing.
+  void finishLayout(int stockCol);
+  // After the lines are listed: the count in the caption, the marks red, the cells the user may type blue.
+  void finishListing(int count, int editFrom, int editTo);
 
   // The marked rows, top to bottom; none: the refusal shown.
   std::vector<int> markedPicks() const;

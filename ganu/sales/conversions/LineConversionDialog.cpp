@@ -12,7 +12,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -32,7 +32,7 @@ const QString kNinthWidthsDefault = QStringLiteral("1700,3000,900,900,650,900,90
 }  // namespace
 
 LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& freshStockToSourceCaption, QWidget* parent)
-    : ConversionDialog(widthsOf(keys.widths), parent), keys_(keys) {
+    : LineImportDialog(widthsOf(keys.widths), parent), keys_(keys) {
   resize(twipsRect(this, 0, 0, 11400, 5900).size());
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 60, 60, 11280, 3850));
   Op1 = optionPair("Frame1_0", 60, "整批拋轉", "選擇性拋轉", "Op1");
@@ -55,10 +55,6 @@ LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& fres
 }
 
 LineConversionDialog::~LineConversionDialog() = default;
-
-QRect LineConversionDialog::twipsRect(QWidget* on, int left, int top, int width, int height) const {
-  return QRect(twipsToPx(on, left), twipsToPx(on, top), twipsToPx(on, width), twipsToPx(on, height));
-}
 
 std::array<QRadioButton*, 2> LineConversionDialog::optionPair(const char* frameName, int left, const char* first,
                                                               const char* second, const char* name) {
@@ -87,25 +83,24 @@ void LineConversionDialog::layoutGrid(bool hideStock) {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
-                 {{s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("數量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("新庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("單據")},
-                  {QStringLiteral("備註")}},
-                 documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
-                                             QStringLiteral("1000,")));
+  documents::layoutPickGrid(*fa,
+                            {{s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("數量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("新庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("單據")},
+                             {QStringLiteral("備註")}},
+                            documents::readColumnWidths({kTradeSection, QString::fromUtf8(keys_.widths), kNinthWidthsDefault, 10},
+                                                        QStringLiteral("1000,")));
   fa->setColHidden(kStock, hideStock);
   fa->setColHidden(kNewStock, hideStock);
 }
 
 int LineConversionDialog::listLines(const std::vector<Line>& lines) {
-  const Session& s = session();
   lineNos_.clear();
   for (const Line& l : lines) {
     const int row = fa->Rows();
@@ -113,31 +108,24 @@ int LineConversionDialog::listLines(const std::vector<Line>& lines) {
     lineNos_.push_back(0);
     if (l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
     lineNos_.back() = l.lineNo;
-    const QStringList cells = {l.code,
-                               l.name,
-                               grid::formatNumber(l.stock, s.gQtyFmt),
-                               grid::formatNumber(l.quantity, s.gQtyFmt),
-                               l.unit,
-                               grid::formatNumber(l.price, s.gPriceFmt),
-                               grid::formatNumber(l.amount, s.gPriceFmt),
-                               grid::formatNumber(l.stock - l.quantity, s.gQtyFmt),
-                               l.marks,
-                               l.note};
+    const QStringList cells = documents::tradeLineCells({l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount,
+                                                         l.stock - l.quantity}) +
+                              QStringList{l.marks, l.note};
     for (int c = 1; c <= cells.size(); ++c) fa->setTextMatrix(row, c, cells[c - 1]);
-    if (l.marks.isEmpty()) fa->setTextMatrix(row, 0, kMark);
+    if (l.marks.isEmpty()) fa->setTextMatrix(row, 0, documents::kMark);
   }
   // Trailing tax or empty lines leave no row.
   while (!lineNos_.empty() && lineNos_.back() == 0) {
     lineNos_.pop_back();
     fa->setRows(fa->Rows() - 1);
   }
-  paintMarks(*fa);
+  documents::paintMarks(*fa);
   return fa->Rows() - 1;
 }
 
 void LineConversionDialog::markAll() {
   for (int row = 1; row < fa->Rows(); ++row)
-    if (lineNoOfRow(row) != 0) fa->setTextMatrix(row, 0, kMark);
+    if (lineNoOfRow(row) != 0) fa->setTextMatrix(row, 0, documents::kMark);
 }
 
 std::set<int> LineConversionDialog::markedLines() const {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "ganu/sales/conversions/ConversionDialog.h"
+#include "ganu/documents/LineImportDialog.h"
 
 class QCheckBox;
 class QPushButton;
@@ -20,7 +20,7 @@ namespace ganu::conversions {
 // source's lines in a grid of ten columns, each row mirroring the source line of its place (a tax line stays an
 // empty row) and marked "●" while no delivery took it; "整批拋轉" marking every line; the fresh-stock boxes, of which
 // the second needs the first; "檢視目前庫存"; and the remembered widths and boxes.
-class LineConversionDialog : public ConversionDialog {
+class LineConversionDialog : public documents::LineImportDialog {
   Q_OBJECT
 
  public:
@@ -53,7 +53,6 @@ class LineConversionDialog : public ConversionDialog {
  protected:
   static constexpr int kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
 
-  QRect twipsRect(QWidget* on, int left, int top, int width, int height) const;
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,
                                           const char* name);

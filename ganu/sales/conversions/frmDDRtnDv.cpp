@@ -11,7 +11,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
@@ -27,40 +27,31 @@ constexpr int kDelivery = 1, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, 
 // Columns of the return's grid.
 constexpr int kReturnLineQuantity = 4, kReturnLineDelivery = 9;
 
-QRect returnAt(QWidget* w, int left, int top, int width, int height) {
-  return QRect(twipsToPx(w, left), twipsToPx(w, top), twipsToPx(w, width), twipsToPx(w, height));
-}
-
 }  // namespace
 
 frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出貨單轉入"), returnImportWidths(), parent) {
   setObjectName(QStringLiteral("frmDDRtnDv"));
   setWindowTitle(QStringLiteral("出貨資料轉入作業"));
-  resize(returnAt(this, 0, 0, 11800, 6400).size());
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), returnAt(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
-  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), returnAt(this, 1090, 90, 1600, 330));
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), returnAt(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
-  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), returnAt(this, 3900, 90, 1300, 330));
-  Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), returnAt(this, 5210, 90, 330, 330), QStringLiteral("..."));
-  placeChild<QLabel>(this, QStringLiteral("Label1"), returnAt(this, 5600, 120, 200, 300), QStringLiteral("~"));
-  MBox_Imp[1] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), returnAt(this, 5850, 90, 1300, 330));
-  Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), returnAt(this, 7160, 90, 330, 330), QStringLiteral("..."));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), returnAt(this, 7700, 60, 1400, 390),
+  resize(twipsRect(this, 0, 0, 11800, 6400).size());
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 1090, 90, 1600, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
+  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
+  Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), twipsRect(this, 5210, 90, 330, 330), QStringLiteral("..."));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 5600, 120, 200, 300), QStringLiteral("~"));
+  MBox_Imp[1] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
+  Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), twipsRect(this, 7160, 90, 330, 330), QStringLiteral("..."));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 7700, 60, 1400, 390),
                                          QStringLiteral("重新查詢"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), returnAt(this, 90, 540, 11620, 5200));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), returnAt(this, 8800, 5900, 1400, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), returnAt(this, 10300, 5900, 1400, 400),
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 540, 11620, 5200));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 5900, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5900, 1400, 400),
                                        QStringLiteral("取消"));
   const QDate today = platform::clock().today();
   MBox_Imp[0]->setText(FormatDispDate(today.addDays(-90)));
   MBox_Imp[1]->setText(FormatDispDate(today));
   layoutGrid();
-  fa->onClick = [this] { toggleRow(fa->Row()); };
-  fa->onBeforeEdit = [](int, int col) { return col >= kReturn && col <= kReturnPrice; };
-  fa->onAfterEdit = [this](int row, int) {
-    const double quantity = rewriteNumber(*fa, row, kReturn, session().gQtyFmt);
-    fa->setTextMatrix(row, kReturnAmount, grid::formatNumber(fa->ValueMatrix(row, kReturnPrice) * quantity, session().gPriceFmt));
-  };
+  wireList(kReturn, kReturnPrice, kReturn, kReturnPrice, kReturnAmount);
   for (int k = 0; k < 2; ++k) connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { reload(); });
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
@@ -76,24 +67,21 @@ void frmDDRtnDv::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
-                 {{QStringLiteral("出貨單號")},
-                  {QStringLiteral("日期")},
-                  {s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("退貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center, ColType::Text},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("單號")},
-                  {QStringLiteral("項次")}},
-                 storedWidths());
-  fa->setMergeCol(1, true);
-  fa->setMergeCol(2, true);
-  fa->setColHidden(kDeliveredStock, s.gTNewStock == 1);
-  fa->setEditable(grid::EditMode::KeyboardMouse);
+  documents::layoutPickGrid(*fa,
+                            {{QStringLiteral("出貨單號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("退貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center, ColType::Text},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("單號")},
+                             {QStringLiteral("項次")}},
+                            storedWidths());
+  finishLayout(kDeliveredStock);
 }
 
 void frmDDRtnDv::reload() {
@@ -123,9 +111,7 @@ void frmDDRtnDv::reload() {
                                QString::number(l.lineNo)};
     for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(i + 1, c, cells[c]);
   }
-  showCount(int(listed_.size()));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kReturn, kReturnPrice);
+  finishListing(int(listed_.size()), kReturn, kReturnPrice);
 }
 
 void frmDDRtnDv::pickDate(int box) {
@@ -158,19 +144,15 @@ void frmDDRtnDv::takeLines() {
     return;
   }
   writeAndClose(first, picks, [&](int row, int pick) {
-    const Session& s = session();
     const double stock = fa->ValueMatrix(pick, kDeliveredStock);
     const double quantity = fa->ValueMatrix(pick, kReturn);
-    const QStringList cells = {QString::number(row),
-                               fa->TextMatrix(pick, 3),
-                               fa->TextMatrix(pick, 4),
-                               grid::formatNumber(stock, s.gQtyFmt),
-                               grid::formatNumber(quantity, s.gQtyFmt),
-                               fa->TextMatrix(pick, kReturnUnit),
-                               grid::formatNumber(fa->ValueMatrix(pick, kReturnPrice), s.gPriceFmt),
-                               grid::formatNumber(fa->ValueMatrix(pick, kReturnAmount), s.gPriceFmt),
-                               grid::formatNumber(stock + quantity, s.gQtyFmt),
-                               fa->TextMatrix(pick, kDelivery)};
+    // A return brings the goods back: the new stock is the stock plus the quantity.
+    const QStringList cells =
+        QStringList{QString::number(row)} +
+        documents::tradeLineCells({fa->TextMatrix(pick, 3), fa->TextMatrix(pick, 4), fa->TextMatrix(pick, kReturnUnit),
+                                   stock, quantity, fa->ValueMatrix(pick, kReturnPrice),
+                                   fa->ValueMatrix(pick, kReturnAmount), stock + quantity}) +
+        QStringList{fa->TextMatrix(pick, kDelivery)};
     for (int c = 0; c < cells.size(); ++c) lines.setTextMatrix(row, c, cells[c]);
   });
 }

@@ -9,7 +9,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -28,30 +28,21 @@ constexpr int kPickStock = 5, kPickOrdered = 6, kPickOpen = 7, kPickTake = 8, kP
 // Columns of the note's grid.
 constexpr int kLineQuantity = 4, kLineLinks = 9, kLineRecord = 12;
 
-QRect pickAt(QWidget* w, int left, int top, int width, int height) {
-  return QRect(twipsToPx(w, left), twipsToPx(w, top), twipsToPx(w, width), twipsToPx(w, height));
-}
-
 }  // namespace
 
 frmDDvrOd::frmDDvrOd(QWidget* parent) : GridImportDialog(QStringLiteral("訂單拋轉出貨單"), importWidths(), parent) {
   setObjectName(QStringLiteral("frmDDvrOd"));
   setWindowTitle(QStringLiteral("訂單轉入作業"));
-  resize(pickAt(this, 0, 0, 11800, 6000).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), pickAt(this, 90, 90, 11620, 5320));
-  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), pickAt(this, 90, 5500, 3000, 300),
+  resize(twipsRect(this, 0, 0, 11800, 6000).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 90, 11620, 5320));
+  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 90, 5500, 3000, 300),
                                  QStringLiteral("出貨單明細紀錄訂單號"));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), pickAt(this, 8800, 5500, 1400, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), pickAt(this, 10300, 5500, 1400, 400),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 5500, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5500, 1400, 400),
                                        QStringLiteral("取消"));
   Check3->setChecked(text::readNumber(platform::GetSetting(kImportTrade, QStringLiteral("DcDvrSt3"), QStringLiteral("0"))) != 0);
   layoutGrid();
-  fa->onClick = [this] { toggleRow(fa->Row()); };
-  fa->onBeforeEdit = [](int, int col) { return col == kPickTake; };
-  fa->onAfterEdit = [this](int row, int) {
-    const double quantity = rewriteNumber(*fa, row, kPickTake, session().gQtyFmt);
-    fa->setTextMatrix(row, kPickAmount, grid::formatNumber(fa->ValueMatrix(row, kPickPrice) * quantity, session().gPriceFmt));
-  };
+  wireList(kPickTake, kPickTake, kPickTake, kPickPrice, kPickAmount);
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
     ALShakeDod = 0;
@@ -65,25 +56,22 @@ void frmDDvrOd::layoutGrid() {
   const Session& s = session();
   using grid::Align;
   using grid::ColType;
-  layoutPickGrid(*fa,
-                 {{QStringLiteral("訂單編號")},
-                  {QStringLiteral("日期")},
-                  {s.gPrtNoLabel},
-                  {s.gPrtNaLabel},
-                  {QStringLiteral("庫存"), Align::Right, ColType::Number},
-                  {QStringLiteral("訂單量"), Align::Right, ColType::Number},
-                  {QStringLiteral("未交量"), Align::Right, ColType::Number},
-                  {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                  {QStringLiteral("單位"), Align::Center, ColType::Text},
-                  {QStringLiteral("單價"), Align::Right, ColType::Number},
-                  {QStringLiteral("小計"), Align::Right, ColType::Number},
-                  {QStringLiteral("客戶訂單號")},
-                  {QStringLiteral("項次")}},
-                 storedWidths());
-  fa->setMergeCol(1, true);
-  fa->setMergeCol(2, true);
-  fa->setColHidden(kPickStock, s.gTNewStock == 1);
-  fa->setEditable(grid::EditMode::KeyboardMouse);
+  documents::layoutPickGrid(*fa,
+                            {{QStringLiteral("訂單編號")},
+                             {QStringLiteral("日期")},
+                             {s.gPrtNoLabel},
+                             {s.gPrtNaLabel},
+                             {QStringLiteral("庫存"), Align::Right, ColType::Number},
+                             {QStringLiteral("訂單量"), Align::Right, ColType::Number},
+                             {QStringLiteral("未交量"), Align::Right, ColType::Number},
+                             {QStringLiteral("出貨量"), Align::Right, ColType::Number},
+                             {QStringLiteral("單位"), Align::Center, ColType::Text},
+                             {QStringLiteral("單價"), Align::Right, ColType::Number},
+                             {QStringLiteral("小計"), Align::Right, ColType::Number},
+                             {QStringLiteral("客戶訂單號")},
+                             {QStringLiteral("項次")}},
+                            storedWidths());
+  finishLayout(kPickStock);
 }
 
 void frmDDvrOd::listLines() {
@@ -110,26 +98,18 @@ void frmDDvrOd::listLines() {
                                QString::number(l.lineNo)};
     for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(i + 1, c, cells[c]);
   }
-  showCount(int(listed_.size()));
-  paintMarks(*fa);
-  if (!listed_.empty()) paintEditable(*fa, kPickTake, kPickTake);
+  finishListing(int(listed_.size()), kPickTake, kPickTake);
 }
 
 void frmDDvrOd::writeRow(int row, int pick) {
-  const Session& s = session();
   grid::FlexGrid& note = *target();
   const delivery::OpenOrderLine& l = listed_[size_t(pick - 1)];
   const double stock = fa->ValueMatrix(pick, kPickStock);
   const double quantity = fa->ValueMatrix(pick, kPickTake);
-  const QStringList cells = {QString::number(row),
-                             l.code,
-                             l.name,
-                             grid::formatNumber(stock, s.gQtyFmt),
-                             grid::formatNumber(quantity, s.gQtyFmt),
-                             l.unit,
-                             grid::formatNumber(fa->ValueMatrix(pick, kPickPrice), s.gPriceFmt),
-                             grid::formatNumber(fa->ValueMatrix(pick, kPickAmount), s.gPriceFmt),
-                             grid::formatNumber(stock - quantity, s.gQtyFmt)};
+  const QStringList cells =
+      QStringList{QString::number(row)} +
+      documents::tradeLineCells({l.code, l.name, l.unit, stock, quantity, fa->ValueMatrix(pick, kPickPrice),
+                                 fa->ValueMatrix(pick, kPickAmount), stock - quantity});
   for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(row, c, cells[c]);
   if (Check3->isChecked()) {
     const QString customerOrder = fa->TextMatrix(pick, kPickCustomerOrder);

@@ -5,7 +5,7 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -44,7 +44,7 @@ void frmDQuoteCD::setQuoteNo(const QString& number) {
 void frmDQuoteCD::convert() {
   const std::set<int> lines = markedLines();
   if (lines.empty()) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   orders::QuoteOrderChoice choice;

@@ -12,7 +12,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -57,7 +57,7 @@ void frmDcDvr::setOrderNo(const QString& number) {
   });
   const int rows = listLines(lines);
   setWindowTitle(QStringLiteral("訂單整批拋轉出貨單 (共") + QString::number(rows) + QStringLiteral("個)"));
-  if (rows > 0) paintEditable(*fa, kQuantity, kQuantity);
+  if (rows > 0) documents::paintEditable(*fa, kQuantity, kQuantity);
   if (OldALSake == 0) {
     Op1[1]->setEnabled(false);
     Op1[0]->setChecked(true);
@@ -68,11 +68,7 @@ void frmDcDvr::setOrderNo(const QString& number) {
   }
 }
 
-void frmDcDvr::quantityEdited(int row) {
-  const Session& s = session();
-  const double quantity = rewriteNumber(*fa, row, kQuantity, s.gQtyFmt);
-  fa->setTextMatrix(row, kAmount, grid::formatNumber(fa->ValueMatrix(row, kPrice) * quantity, s.gPriceFmt));
-}
+void frmDcDvr::quantityEdited(int row) { documents::rewriteQuantityAndAmount(*fa, row, kQuantity, kPrice, kAmount); }
 
 delivery::OrderDeliveryChoice frmDcDvr::choice() const {
   delivery::OrderDeliveryChoice c;
@@ -93,7 +89,7 @@ void frmDcDvr::convert() {
     return;
   }
   if (markedCount() == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   bool meanwhile = false;

@@ -10,15 +10,15 @@ namespace ganu::delivery {
 
 namespace {
 
-const QString kReceiptMark = QStringLiteral("委入");
+const QString kReceiptCustomerMark = QStringLiteral("委入");
 // A delivered quantity counts as reaching the ratio when it falls short only by the rounding of the product.
-constexpr double kRatioSlack = 1e-9;
+constexpr double kReceiptRatioSlack = 1e-9;
 
 }  // namespace
 
 QString FindReceiptCustomer(const QString& code, const QString& spec, const QString& process, const QString& receiptNo) {
   db::Connection& workOrders = openConnection(&Session::gConnAddDoc);
-  const QString mark = kReceiptMark + receiptNo;
+  const QString mark = kReceiptCustomerMark + receiptNo;
   QString name = NzStr(workOrders.scalar(
       QStringLiteral("SELECT 廠商名稱 FROM 託工單 WHERE 批轉單號 = ? ORDER BY rowid LIMIT 1"), {mark}));
   if (name.isEmpty())
@@ -36,7 +36,7 @@ std::vector<ReceiptLine> ListOpenReceiptLines(const QString& customerName, doubl
       QStringLiteral("SELECT h.編號, h.日期, d.品號, d.品名, d.規格, d.加工種類, d.數量, d.已交量, d.單位, d.單價, d.小計, "
                      "d.預交日, d.單號, d.明細備註 FROM 委入單明細 d JOIN 委入單 h ON h.編號 = d.編號 "
                      "WHERE IFNULL(d.單號, '') = '' AND IFNULL(d.已交量, 0) >= IFNULL(d.數量, 0) * ? - ?"),
-      {completionRatio, kRatioSlack});
+      {completionRatio, kReceiptRatioSlack});
   std::vector<ReceiptLine> lines;
   for (const auto& r : rows.rows()) {
     ReceiptLine l{QString(), NzStr(r[0]), qint32(NzNum(r[1])), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),

@@ -356,5 +356,30 @@ TEST_F(ConversionTest, TheDialogMarksTheFreeLinesAndRefusesAnEmptyChoice) {
   EXPECT_EQ(again.choice().lineNos, (std::set<int>{1, 2}));
 }
 
+// The ten column widths the user leaves come back at the next opening, and the close box stores them and the stock
+// options once, as OK and Cancel do; a stored list of nine (as the default holds) gives 備註 1000.
+TEST_F(ConversionTest, TheDialogKeepsItsWidthsAndOptionsHoweverItCloses) {
+  {
+    frmDBuyDcImp dialog(conversionsOf(QStringLiteral("P1")));
+    dialog.fa->setColWidth(2, 2500);
+    dialog.fa->setColWidth(10, 3000);
+    dialog.Check1->setChecked(false);
+    dialog.show();
+    dialog.close();
+  }
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcImpLWs"), QString()),
+            "1700,2500,900,900,650,900,900,900,900,3000,");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcImpSt"), QString()), "0");
+  {
+    frmDBuyDcImp again(conversionsOf(QStringLiteral("P1")));
+    EXPECT_EQ(again.fa->ColWidth(2), 2500);
+    EXPECT_EQ(again.fa->ColWidth(10), 3000);
+    EXPECT_FALSE(again.Check1->isChecked());
+  }
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DcImpLWs"),
+                        QStringLiteral("1700,2500,900,900,650,900,900,900,900,"));
+  EXPECT_EQ(frmDBuyDcImp(conversionsOf(QStringLiteral("P1"))).fa->ColWidth(10), 1000);
+}
+
 }  // namespace
 }  // namespace ganu::purchaseorders::test

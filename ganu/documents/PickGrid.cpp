@@ -1,10 +1,11 @@
-#include "ganu/sales/conversions/PickGrid.h"
+#include "ganu/documents/PickGrid.h"
 
 #include <QColor>
 
+#include "ganu/core/Session.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::conversions {
+namespace ganu::documents {
 
 void layoutPickGrid(grid::FlexGrid& fa, const std::vector<PickColumn>& columns, const QList<int>& widths) {
   fa.Clear();
@@ -39,4 +40,22 @@ double rewriteNumber(grid::FlexGrid& fa, int row, int col, const QString& format
   return value;
 }
 
-}  // namespace ganu::conversions
+void rewriteQuantityAndAmount(grid::FlexGrid& fa, int row, int quantityCol, int priceCol, int amountCol) {
+  const Session& s = session();
+  const double quantity = rewriteNumber(fa, row, quantityCol, s.gQtyFmt);
+  fa.setTextMatrix(row, amountCol, grid::formatNumber(fa.ValueMatrix(row, priceCol) * quantity, s.gPriceFmt));
+}
+
+QStringList tradeLineCells(const TradeLineCells& l) {
+  const Session& s = session();
+  return {l.code,
+          l.name,
+          grid::formatNumber(l.stock, s.gQtyFmt),
+          grid::formatNumber(l.quantity, s.gQtyFmt),
+          l.unit,
+          grid::formatNumber(l.price, s.gPriceFmt),
+          grid::formatNumber(l.amount, s.gPriceFmt),
+          grid::formatNumber(l.newStock, s.gQtyFmt)};
+}
+
+}  // namespace ganu::documents
