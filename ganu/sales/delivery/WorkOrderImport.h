@@ -2,10 +2,11 @@
 #include <QString>
 #include <vector>
 
+#include "ganu/sales/delivery/ImportedLineTexts.h"
+
 // The contract work-order lines a delivery note imports: the lines with a completed quantity not yet delivered in
-// full, what the stored delivery notes named in a line's marks carry of it already, the link record a taken line
-// carries in the note's hidden column (the note's save marks the work-order line by it), and the remembered list
-// of customers whose notes take the line remark as the item name.
+// full, what the stored delivery notes named in a line's marks carry of it already, and the link record a taken line
+// carries in the note's hidden column (the note's save marks the work-order line by it).
 
 namespace ganu::delivery {
 
@@ -37,19 +38,5 @@ double proposedShipment(double completed, double shipped);
 // The link record: "託工", the work-order number, code, specification, process, the line's quantity and what is
 // shipped in total once the note is saved, joined by line feeds, the numbers as plain decimals.
 QString workOrderLinkRecord(const WorkOrderLine& line, double shippedInTotal);
-
-// The item name and remark a taken line gets: name and specification (with the process when `withProcess`), and
-// the remark; with `remarkAsName` the remark takes the name's place and the name moves into the remark.
-struct ItemTexts {
-  QString name, remark;
-};
-ItemTexts importedItemTexts(const QString& name, const QString& spec, const QString& process, const QString& remark,
-                            bool withProcess, bool remarkAsName);
-
-// The remembered customers: codes each followed by "、". A code counts only as a whole entry, so that one
-// customer's choice never applies to another whose code contains it, and an empty code is never remembered.
-bool remembersCustomer(const QString& list, const QString& code);
-// The list with `code` added (once) or taken out (every entry of it); an empty code leaves it as it is.
-QString rememberCustomer(const QString& list, const QString& code, bool remembered);
 
 }  // namespace ganu::delivery

@@ -75,9 +75,10 @@ void frmDDvr::build() {
 QWidget* frmDDvr::buildBasicPage() {
   QWidget* page = newPage("Page1");
   // Rows 1 to 3: number, delivery date, maker, stock box; customer, salesperson, department, the voucher box and
-  // the work-order import beside them.
+  // the outsourced-receipt and work-order imports beside them.
   placeLedgerRows(page, "出貨單號：", "出貨日期：", Chk, "出貨");
-  Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(9700, 830, 1300, 360), QStringLiteral("託工單"));
+  Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(9700, 830, 1000, 360), QStringLiteral("委入單"));
+  Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(10750, 830, 1000, 360), QStringLiteral("託工單"));
   Command4->setToolTip(QStringLiteral("匯入委入單資料"));
   // Row 4: source link, billing date, the note's label.
   placeLinkRow(page);
@@ -149,6 +150,7 @@ void frmDDvr::wireHeader() {
   connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(Txt[16]); });
   connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { importReceiptLines(); });
   connect(Command4, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
 }
 
@@ -202,6 +204,7 @@ void frmDDvr::applyModeEditability(RecordMode m) {
   } else {
     Command1->setEnabled(false);
   }
+  Command3->setEnabled(edit);
   Command4->setEnabled(edit);
 }
 

@@ -57,6 +57,8 @@ class frmDDvr : public documents::DocumentWindow {
   void importOrderLines();
   // 託工單: work-order lines through frmDDvrFromEw, from the current row on.
   void importWorkOrderLines();
+  // 委入單: outsourced-receipt lines through frmDDvrFromEI, from the current row on.
+  void importReceiptLines();
   // 產品庫存分析: the shortage analysis of the lines on display, shown always, the note untouched.
   void analyseStock();
   // The print key: the print options, the print feed from the lines, the note's style.
@@ -70,6 +72,7 @@ class frmDDvr : public documents::DocumentWindow {
   QToolButton* Cmd_AcPyn = nullptr;
   QPushButton* Command1 = nullptr;  // 訂單轉入(&M)
   QPushButton* Command2 = nullptr;  // 產品庫存分析
+  QPushButton* Command3 = nullptr;  // 委入單
   QPushButton* Command4 = nullptr;  // 託工單
 
  protected:
@@ -101,6 +104,8 @@ class frmDDvr : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
+  // Runs one of the customer-line imports (work orders, outsourced receipts) over the note being edited.
+  void importCustomerLines(const QString& dialogName);
   // The delivery note's own header columns and its own writes of the save's run.
   void WriteHeaderRecord(db::Snapshot& records, SaveRun& run);
   void WriteDetailLines(SaveRun& run);

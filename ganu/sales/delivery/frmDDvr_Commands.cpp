@@ -1,4 +1,4 @@
-// The delivery note's commands that reach beyond its own rows: the line imports from orders and work orders, the
+// The delivery note's commands that reach beyond its own rows: the line imports from orders, work orders and outsourced receipts, the
 // stock analysis and printing.
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,15 +31,20 @@ void frmDDvr::importOrderLines() {
   importLines(QStringLiteral("frmDDvrOd"), "ALShakeDod", QStringLiteral("訂單轉入"));
 }
 
-void frmDDvr::importWorkOrderLines() {
+void frmDDvr::importCustomerLines(const QString& dialogName) {
   // The dialog may also take another customer: it writes the note's customer boxes through the window it is given.
-  runLineImport(QStringLiteral("frmDDvrFromEw"), "sOpenEntimp",
+  // The name comes before the number: setting the number lists the lines, and the receipt list filters by name.
+  runLineImport(dialogName, "sOpenEntimp",
                 {{"sOpenEntimp", 0},
                  {"targetGrid", QVariant::fromValue<QObject*>(fa)},
                  {"targetWindow", QVariant::fromValue<QObject*>(this)},
-                 {"customer", Txt[1]->text()},
-                 {"customerName", Txt[2]->text()}});
+                 {"customerName", Txt[2]->text()},
+                 {"customer", Txt[1]->text()}});
 }
+
+void frmDDvr::importWorkOrderLines() { importCustomerLines(QStringLiteral("frmDDvrFromEw")); }
+
+void frmDDvr::importReceiptLines() { importCustomerLines(QStringLiteral("frmDDvrFromEI")); }
 
 void frmDDvr::analyseStock() {
   const GridLines source = lineMap()->lineSource(8);

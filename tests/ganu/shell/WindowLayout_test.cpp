@@ -98,6 +98,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "ganu/sales/conversions/frmDDRtnDv.h"
+#include "ganu/sales/conversions/frmDDvrFromEI.h"
 #include "ganu/sales/conversions/frmDDvrFromEw.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
@@ -419,9 +420,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<workorders::frmDEwk_SET>();
   checkNew<workorders::frmDEwkEFc>();
   checkNew<conversions::frmDDvrFromEw>();
+  checkNew<conversions::frmDDvrFromEI>();
   checkNew<outsourcing::frmDEntIFromWk>();
   checkNew<outsourcing::frmDEntIFromED>();
-  EXPECT_EQ(checked, 113);
+  EXPECT_EQ(checked, 114);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

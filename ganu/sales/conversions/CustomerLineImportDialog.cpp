@@ -1,0 +1,148 @@
+#include "ganu/sales/conversions/CustomerLineImportDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "ganu/core/Lookups.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/documents/DocumentWindow.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::conversions {
+
+namespace {
+
+const QString kCustomerImportTrade = QStringLiteral("Trade");
+// Columns of the note's grid.
+constexpr int kNoteLineRemark = 11, kNoteLineRecord = 12;
+
+}  // namespace
+
+CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths,
+                                                   Keys keys, QWidget* parent)
+    : GridImportDialog(countCaption, std::move(widths), parent), keys_(std::move(keys)) {
+  resize(twipsRect(this, 0, 0, 12000, 7000).size());
+  LabPRT1 = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨客戶："));
+  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1100, 90, 1300, 330));
+  Txt[2] = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 2450, 90, 2600, 330));
+  Txt[2]->setReadOnly(true);
+  Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), twipsRect(this, 5100, 90, 400, 330), QStringLiteral("..."));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 5600, 90, 1600, 330),
+                                     QStringLiteral("列出全部客戶"));
+  ChkA = placeChild<QCheckBox>(this, QStringLiteral("ChkA"), twipsRect(this, 7400, 60, 4400, 300),
+                               QStringLiteral("出貨品項名稱包含加工種類"));
+  ChkMc = placeChild<QCheckBox>(this, QStringLiteral("ChkMc"), twipsRect(this, 7400, 380, 4400, 300),
+                                QStringLiteral("本出貨單之備註工令提為品號"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 750, 11800, 5600));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 6495, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10400, 6495, 1400, 400),
+                                       QStringLiteral("取消"));
+
+  remembered_ = platform::GetSetting(kCustomerImportTrade, keys_.customers, QString());
+  ChkA->setChecked(text::readNumber(platform::GetSetting(kCustomerImportTrade, keys_.process, QStringLiteral("0"))) != 0);
+  fa->onClick = [this] { toggleRow(fa->Row()); };
+  fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
+  // The typed number is looked up as it stands after the key, and the list follows it.
+  connect(Txt[1], &QLineEdit::textEdited, this, [this](const QString& code) {
+    LoadPartnerInfo(code, QStringLiteral("客戶"));
+    Txt[2]->setText(session().gPartnerName);
+    setCustomer(code);
+  });
+  connect(Cmd_FacData, &QPushButton::clicked, this, [this] { chooseCustomer(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { listAllCustomers(); });
+  connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
+    sOpenEntimp = 0;
+    ALShake = 2;
+    reject();
+  });
+}
+
+CustomerLineImportDialog::~CustomerLineImportDialog() = default;
+
+QString CustomerLineImportDialog::customerName() const { return Txt[2]->text(); }
+void CustomerLineImportDialog::setCustomerName(const QString& name) { Txt[2]->setText(name); }
+
+void CustomerLineImportDialog::layoutCustomerGrid(const std::vector<documents::PickColumn>& columns) {
+  documents::layoutPickGrid(*fa, columns, storedWidths());
+  for (int c = 1; c <= 3; ++c) fa->setMergeCol(c, true);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+}
+
+void CustomerLineImportDialog::showListed(const QString& captionLead, int count) {
+  setWindowTitle(captionLead + QString::number(count) + QStringLiteral("個)"));
+  documents::paintMarks(*fa);
+  if (count > 0) documents::paintEditable(*fa, kPickShip, kPickUnit);
+  ChkMc->setChecked(delivery::remembersCustomer(remembered_, customer()));
+}
+
+delivery::ItemTexts CustomerLineImportDialog::itemTexts(int pick, int remarkColumn) const {
+  return delivery::importedItemTexts(fa->TextMatrix(pick, kPickName), fa->TextMatrix(pick, kPickSpec),
+                                     fa->TextMatrix(pick, kPickProcess), fa->TextMatrix(pick, remarkColumn),
+                                     ChkA->isChecked(), ChkMc->isChecked());
+}
+
+void CustomerLineImportDialog::writeNoteRow(int row, const QStringList& cells, const QString& remark,
+                                            const QString& link) {
+  grid::FlexGrid& note = *target();
+  for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(row, c, cells[c]);
+  note.setTextMatrix(row, kNoteLineRemark, remark);
+  note.setTextMatrix(row, kNoteLineRecord, link);
+}
+
+void CustomerLineImportDialog::takeLines() {
+  fa->commitEditor();
+  const std::vector<int> picks = markedPicks();
+  if (picks.empty() || !target()) return;
+  const int first = firstTargetRow();
+  takeOverCustomer();
+  writeAndClose(first, picks, [this](int row, int pick) { writeRow(row, pick); });
+}
+
+void CustomerLineImportDialog::takeOverCustomer() {
+  auto* note = qobject_cast<documents::DocumentWindow*>(targetWindow_);
+  if (!note || note->partnerCode() == Txt[1]->text()) return;
+  note->takePartner(Txt[1]->text(), Txt[2]->text());
+}
+
+void CustomerLineImportDialog::linesWritten() {
+  ALShake = 1;
+  sOpenEntimp = 1;
+}
+
+void CustomerLineImportDialog::chooseCustomer() {
+  if (!documents::documentDialogs().pickPartner) return;
+  const std::optional<documents::CodeAndName> chosen = documents::documentDialogs().pickPartner(this, QStringLiteral("客戶"));
+  if (!chosen || chosen->first.isEmpty()) return;
+  Txt[2]->setText(chosen->second);
+  setCustomer(chosen->first);
+}
+
+void CustomerLineImportDialog::listAllCustomers() {
+  Txt[2]->clear();
+  setCustomer(QString());
+}
+
+void CustomerLineImportDialog::storeSettings() {
+  platform::SaveSetting(kCustomerImportTrade, keys_.process, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
+  platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
+}
+
+void CustomerLineImportDialog::resizeEvent(QResizeEvent* event) {
+  GridImportDialog::resizeEvent(event);
+  const int height = event->size().height(), width = event->size().width();
+  if (height < twipsToPx(this, 3000)) return;
+  fa->resize(width - twipsToPx(this, 200), height - twipsToPx(this, 1400));
+  for (QPushButton* b : {Cmd_Ok, Cmd_Cancel}) b->move(b->x(), height - twipsToPx(this, 505));
+}
+
+}  // namespace ganu::conversions

@@ -1,0 +1,103 @@
+#include "ganu/sales/conversions/frmDDvrFromEI.h"
+
+#include <QLineEdit>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/sales/delivery/DeliverySettings.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::conversions {
+
+namespace {
+
+documents::ColumnWidthSetting eiPickWidths() {
+  return {QStringLiteral("Trade"), QStringLiteral("DcDvrFromEiLWs"),
+          QStringLiteral("1800,1000,700,1000,1800,1500,1000,700,700,900,900,900,900,900,900,900,900,"), 17};
+}
+// Pick-grid columns of this list alone.
+constexpr int kEiPickReceipt = 2, kEiPickRemark = 17;
+
+}  // namespace
+
+frmDDvrFromEI::frmDDvrFromEI(QWidget* parent)
+    : CustomerLineImportDialog(QStringLiteral("匯入委外入庫單"), eiPickWidths(),
+                               {QStringLiteral("DcEiToChCus"), QStringLiteral("DcEiToDvrA")}, parent),
+      completionRatio_(delivery::LoadNoteSettings().deliveredFactor) {
+  setObjectName(QStringLiteral("frmDDvrFromEI"));
+  setWindowTitle(QStringLiteral("出貨匯入委入單"));
+  layoutGrid();
+}
+
+frmDDvrFromEI::~frmDDvrFromEI() = default;
+
+void frmDDvrFromEI::layoutGrid() {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  layoutCustomerGrid({{QStringLiteral("託工客戶名稱")},
+                      {QStringLiteral("委入單號")},
+                      {QStringLiteral("日期")},
+                      {s.gPrtNoLabel},
+                      {s.gPrtNaLabel},
+                      {QStringLiteral("規格")},
+                      {QStringLiteral("加工種類")},
+                      {QStringLiteral("數量"), Align::Right, ColType::Number},
+                      {QStringLiteral("拋轉量"), Align::Right, ColType::Number},
+                      {QStringLiteral("單位")},
+                      {QStringLiteral("單價"), Align::Right, ColType::Number},
+                      {QStringLiteral("小計"), Align::Right, ColType::Number},
+                      {QStringLiteral("已交量"), Align::Right, ColType::Number},
+                      {QStringLiteral("未交量"), Align::Right},
+                      {QStringLiteral("預交日"), Align::Right},
+                      {QStringLiteral("單號")},
+                      {QStringLiteral("備註")}});
+}
+
+void frmDDvrFromEI::listLines() {
+  Txt[1]->setText(customer());
+  // Every load starts afresh: no marks, no typed quantities. A failed load leaves the grid as it was.
+  runShowingErrors([&] {
+    const std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(Txt[2]->text(), completionRatio_);
+    layoutGrid();
+    fa->setRows(int(lines.size()) + 1);
+    for (int i = 0; i < int(lines.size()); ++i) fillRow(i + 1, lines[size_t(i)]);
+    listedCount_ = int(lines.size());
+  });
+  showListed(QStringLiteral("拋轉委外入庫單 (共"), listedCount_);
+}
+
+void frmDDvrFromEI::fillRow(int row, const delivery::ReceiptLine& l) {
+  const QStringList cells = {QString(),
+                             l.customerName,
+                             l.receiptNo,
+                             LongToDateStr(l.date),
+                             l.code,
+                             l.name,
+                             l.spec,
+                             l.process,
+                             text::numberText(l.quantity),
+                             text::numberText(l.delivered),
+                             l.unit,
+                             text::numberText(l.price),
+                             text::numberText(l.amount),
+                             text::numberText(l.delivered),
+                             text::numberText(l.quantity - l.delivered),
+                             LongToDateStr(l.dueDate),
+                             l.link,
+                             l.remark};
+  for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(row, c, cells[c]);
+}
+
+void frmDDvrFromEI::writeRow(int row, int pick) {
+  const delivery::ItemTexts texts = itemTexts(pick, kEiPickRemark);
+  writeNoteRow(row,
+               {QString::number(row), fa->TextMatrix(pick, kPickCode), texts.name, QStringLiteral("0"),
+                fa->TextMatrix(pick, kPickShip), fa->TextMatrix(pick, kPickUnit), fa->TextMatrix(pick, kPickPrice),
+                fa->TextMatrix(pick, kPickAmount), QStringLiteral("0")},
+               texts.remark, fa->TextMatrix(pick, kEiPickReceipt));
+}
+
+}  // namespace ganu::conversions

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "ganu/sales/conversions/CustomerLineImportDialog.h"
+#include "ganu/sales/delivery/ReceiptImport.h"
+
+namespace ganu::conversions {
+
+// "出貨匯入委入單": the outsourced-receipt lines without a link whose delivered quantity reached the completion
+// ratio, listed for the work-order customer named in Txt(2) (every customer's when it is empty), to mark and take
+// into the delivery note's grid. A taken line carries the bare receipt number in the hidden column and its stored
+// subtotal, whatever quantity is typed. The list is sorted in memory: the workstation's print feed stays as it is.
+class frmDDvrFromEI : public CustomerLineImportDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmDDvrFromEI(QWidget* parent = nullptr);
+  ~frmDDvrFromEI() override;
+
+ protected:
+  void listLines() override;
+  int listedCount() const override { return listedCount_; }
+  void writeRow(int row, int pick) override;
+
+ private:
+  void layoutGrid();
+  void fillRow(int row, const delivery::ReceiptLine& line);
+
+  double completionRatio_ = 0.95;
+  int listedCount_ = 0;
+};
+
+}  // namespace ganu::conversions

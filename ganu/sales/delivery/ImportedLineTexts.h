@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// What the delivery note's line imports (work-order lines, outsourced-receipt lines) share: the item name and
+// remark a taken line gets, and the remembered list of customers whose notes take the line remark as the item name.
+
+namespace ganu::delivery {
+
+// The item name and remark a taken line gets: name and specification (with the process when `withProcess`), and
+// the remark; with `remarkAsName` the remark takes the name's place and the name moves into the remark.
+struct ItemTexts {
+  QString name, remark;
+};
+ItemTexts importedItemTexts(const QString& name, const QString& spec, const QString& process, const QString& remark,
+                            bool withProcess, bool remarkAsName);
+
+// The remembered customers: codes each followed by "、". A code counts only as a whole entry, so that one
+// customer's choice never applies to another whose code contains it, and an empty code is never remembered.
+bool remembersCustomer(const QString& list, const QString& code);
+// The list with `code` added (once) or taken out (every entry of it); an empty code leaves it as it is.
+QString rememberCustomer(const QString& list, const QString& code, bool remembered);
+
+}  // namespace ganu::delivery

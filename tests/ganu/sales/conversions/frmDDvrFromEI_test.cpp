@@ -1,0 +1,205 @@
+// The import of outsourced-receipt lines into the delivery note being edited: which lines are offered and under
+// which work-order customer, the rows it writes, the customer it hands over, the remembered customers, and that it
+// writes no table of its own (the workstation's print feed included).
+#include "ganu/sales/conversions/frmDDvrFromEI.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/sales/conversions/Windows.h"
+#include "ganu/sales/delivery/ReceiptImport.h"
+#include "ganu/sales/delivery/frmDDvr.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+#include "tests/ganu/sales/conversions/ConversionFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::conversions::test {
+namespace {
+
+class ReceiptImportTest : public ConversionTest {
+ protected:
+  ReceiptImportTest() {
+    registerWindows();
+    session.gConnMaster->execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 折扣率) VALUES ('C2', '乙公司', 90)"));
+    // R1 comes from W1 (甲公司) by conversion; R2's line is marked on a line of W2 (乙公司); R3 has no work order.
+    session.gConnAddDoc->execute(QStringLiteral(
+        "INSERT INTO 託工單 (編號, 廠商編號, 廠商名稱, 批轉單號) VALUES ('W1', 'C1', '甲公司', '委入R1'), "
+        "('W2', 'C2', '乙公司', ''), ('W3', 'C9', '甲公司分部', '委入R10')"));
+    session.gConnAddDoc->execute(QStringLiteral(
+        "INSERT INTO 託工單明細 (編號, 項次, 品號, 規格, 加工種類, 單號1) VALUES ('W2', 1, 'A', 'S', '車', '委入R2')"));
+    storeReceipt("R1", {{"A", 100, 95, ""},      // delivered at the ratio exactly: offered
+                        {"B", 100, 94.99, ""},   // just below: not offered
+                        {"C", 10, 10, "出貨N1"}}); // linked: never offered
+    storeReceipt("R2", {{"A", 10, 10, ""}});
+    storeReceipt("R3", {{"D", 5, 5, ""}});
+    note.setCols(13);
+    note.setRows(2);
+  }
+  ~ReceiptImportTest() override { unregisterWindow(QStringLiteral("frmDDvrFromEI")); }
+
+  struct Line {
+    const char* code;
+    double quantity, delivered;
+    const char* link;
+  };
+  void storeReceipt(const char* number, const std::vector<Line>& lines) {
+    session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 委入單 (編號, 日期) VALUES (?, 20240110)"),
+                                   {QString::fromUtf8(number)});
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& l = lines[i];
+      const QString code = QString::fromUtf8(l.code);
+      session.gConnSubTrade->execute(
+          QStringLiteral("INSERT INTO 委入單明細 (編號, 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 已交量, "
+                         "單號, 明細備註) VALUES (?, ?, ?, ?, 'S', '車', ?, '個', 2, ?, ?, ?, ?)"),
+          {QString::fromUtf8(number), int(i) + 1, code, QString(code + QStringLiteral("名")), l.quantity,
+           2 * l.quantity, l.delivered, QString::fromUtf8(l.link), QString(QStringLiteral("工令") + code)});
+    }
+  }
+
+  std::unique_ptr<frmDDvrFromEI> dialog(const QString& code = QStringLiteral("C1"),
+                                        const QString& name = QStringLiteral("甲公司")) {
+    auto d = std::make_unique<frmDDvrFromEI>();
+    d->setTargetGrid(&note);
+    d->setCustomerName(name);
+    d->setCustomer(code);
+    return d;
+  }
+  // The listed rows as "customer/receipt/code", top to bottom.
+  static QString listed(const frmDDvrFromEI& d) {
+    QStringList rows;
+    for (int r = 1; r < d.fa->Rows(); ++r)
+      rows << d.fa->TextMatrix(r, 1) + QLatin1Char('/') + d.fa->TextMatrix(r, 2) + QLatin1Char('/') +
+                  d.fa->TextMatrix(r, 4);
+    return rows.join(QLatin1Char(','));
+  }
+  std::string receipts() const {
+    return rows(&Session::gConnSubTrade,
+                "SELECT 編號, 項次, 已交量, IFNULL(單號, '') FROM 委入單明細 ORDER BY 編號, 項次");
+  }
+
+  grid::FlexGrid note;
+};
+
+TEST_F(ReceiptImportTest, LinesAtTheRatioAreOfferedUnderTheWholeCustomerNameSortedByIt) {
+  struct Case {
+    const char* name;
+    const char* listed;
+  } cases[] = {{"", "不詳/R3/D,乙公司/R2/A,甲公司/R1/A"},
+               {"甲公司", "甲公司/R1/A"},
+               {"甲", ""},                        // a name is matched whole, never as a part
+               {"甲公司' OR '1'='1", ""}};        // a typed name is a value, never part of the query
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = dialog(QString(), QString::fromUtf8(c.name));
+    EXPECT_EQ(listed(*d), QString::fromUtf8(c.listed));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("拋轉委外入庫單 (共%1個)").arg(d->fa->Rows() - 1));
+  }
+  // A receipt numbered as another's prefix is not that receipt's.
+  EXPECT_EQ(delivery::FindReceiptCustomer("Z", "S", "車", "R1"), "甲公司");
+  EXPECT_EQ(delivery::FindReceiptCustomer("Z", "S", "車", "R"), "不詳");
+}
+
+TEST_F(ReceiptImportTest, ThePrintFeedAndTheReceiptsStayAsTheyAre) {
+  session.gConnTemp->execute(QStringLiteral("INSERT INTO 暫存表 (SNum, P01) VALUES (1, '列印中')"));
+  const std::string before = receipts();
+  auto d = dialog(QString(), QString());
+  d->toggleRow(1);
+  d->Cmd_Ok->click();
+  ASSERT_EQ(d->sOpenEntimp, 1);
+  EXPECT_EQ(rows(&Session::gConnTemp, "SELECT SNum, P01 FROM 暫存表"), "1 列印中");
+  EXPECT_EQ(receipts(), before);
+}
+
+TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuantityAndTheStoredSubtotal) {
+  auto d = dialog(QString(), QString());
+  d->Cmd_Ok->click();
+  EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
+  EXPECT_EQ(prompter->last().title, "未選取");
+  EXPECT_EQ(d->sOpenEntimp, 0);
+  for (int r = 1; r <= 3; ++r) d->toggleRow(r);
+  EXPECT_EQ(d->windowTitle(), "匯入委外入庫單 (共3項)");
+  EXPECT_FALSE(d->fa->onBeforeEdit(1, 12));
+  EXPECT_TRUE(d->fa->onBeforeEdit(1, 9));
+  d->fa->setTextMatrix(3, 9, QStringLiteral("60"));  // R1/A: 95 delivered, 60 taken
+  // Header and rows 1 to 4, row 4 current (its column 9 kept): rows 4 to 6 written, row 7 left empty.
+  note.setRows(5);
+  note.setRow(4);
+  note.setTextMatrix(4, 9, QStringLiteral("留"));
+  d->Cmd_Ok->click();
+  EXPECT_EQ(d->sOpenEntimp, 1);
+  EXPECT_EQ(d->ALShake, 1);
+  EXPECT_EQ(note.Rows(), 8);
+  QStringList cells;
+  for (int c = 0; c < 13; ++c) cells << note.TextMatrix(6, c);
+  EXPECT_EQ(cells.join(QLatin1Char('|')), "6|A|A名《S|0|60|個|2|200|0|||工令A|R1");
+  EXPECT_EQ(note.TextMatrix(4, 9), "留");
+  EXPECT_EQ(note.TextMatrix(4, 12), "R3");
+  EXPECT_EQ(note.TextMatrix(5, 4), "10");
+  EXPECT_TRUE(note.TextMatrix(7, 1).isEmpty());
+}
+
+TEST_F(ReceiptImportTest, TheListFollowsEachKeyOfTheCustomerNumber) {
+  auto d = dialog(QString(), QString());
+  d->show();
+  d->Txt[1]->setFocus();
+  ganu::test::typeText(d->Txt[1], QStringLiteral("C"));  // no such customer: every line
+  EXPECT_EQ(d->Txt[2]->text(), "");
+  EXPECT_EQ(d->fa->Rows(), 4);
+  ganu::test::typeText(d->Txt[1], QStringLiteral("2"));
+  EXPECT_EQ(d->Txt[2]->text(), "乙公司");
+  EXPECT_EQ(listed(*d), "乙公司/R2/A");
+  ganu::test::pressKey(d->Txt[1], Qt::Key_Backspace);
+  EXPECT_EQ(d->fa->Rows(), 4);
+}
+
+TEST_F(ReceiptImportTest, TheRemarkCheckIsRememberedForTheWholeCustomerNumber) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DcEiToChCus"), QStringLiteral("C12、"));
+  {
+    auto d = dialog();
+    EXPECT_FALSE(d->ChkMc->isChecked());
+    d->ChkMc->setChecked(true);
+    d->ChkA->setChecked(true);
+    d->close();
+  }
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEiToChCus"), {}), "C12、C1、");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEiToDvrA"), {}), "1");
+  auto d = dialog();
+  EXPECT_TRUE(d->ChkMc->isChecked());
+  EXPECT_TRUE(d->ChkA->isChecked());
+  d->toggleRow(1);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(note.TextMatrix(1, 2), "工令A《S《車");
+  EXPECT_EQ(note.TextMatrix(1, 11), "A名《S《車");
+}
+
+TEST_F(ReceiptImportTest, TheNoteTakesTheLinesAndTheDialogsCustomer) {
+  auto* w = new delivery::frmDDvr;
+  w->addProductsDialog = [](QWidget*) {};
+  w->show();
+  w->RunToolbarKey(records::keys::New);
+  w->Txt[1]->setText(QStringLiteral("C1"));
+  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  onNextDialog<frmDDvrFromEI>([](frmDDvrFromEI& d) {
+    EXPECT_EQ(listed(d), "甲公司/R1/A");  // opened for the note's customer
+    d.Command1->click();
+    d.toggleRow(1);
+    d.Cmd_Ok->click();
+  });
+  w->Command3->click();
+  // After 列出全部客戶 the note has no customer, and no discount.
+  EXPECT_EQ(w->Txt[1]->text(), "");
+  EXPECT_EQ(w->Txt[2]->text(), "");
+  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(w->Lab_Imp->text(), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, 12), "R3");
+  EXPECT_EQ(text::readNumber(w->Txt[11]->text()), 10);  // 合計 follows the line taken: R3's stored subtotal
+  w->RunToolbarKey(records::keys::Cancel);
+  w->close();
+}
+
+}  // namespace
+}  // namespace ganu::conversions::test
