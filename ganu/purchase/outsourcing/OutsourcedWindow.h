@@ -38,7 +38,7 @@ struct OutsourcedKind {
   const char* numberLabel;
   std::array<const char*, 4> dateLabels;
   QString linesCaption;
-  QString widthDefaults;     // the default column widths of grid columns 1 .. 12
+  QString widthDefaults;     // the default column widths of grid columns 1 .. widthCount
   int widthCount = 12;       // how many widths the list holds (grid columns 1 .. widthCount)
   const char* stockBox;      // the check box Chk(0) that makes the document move stock; null: it moves none
   QString stockColumn;       // its header column
