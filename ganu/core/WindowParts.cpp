@@ -1,5 +1,7 @@
 #include "ganu/core/WindowParts.h"
 
+#include <QPushButton>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -52,6 +54,14 @@ void stepNumberBox(QLineEdit* box, int step, double low, double high) {
   const double value = text::readNumber(box->text());
   if (step > 0 && value < high) box->setText(text::numberText(value + 1));
   if (step < 0 && value > low) box->setText(text::numberText(value - 1));
+}
+
+QPushButton* placePictureButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                QStyle::StandardPixmap picture, const QString& tip) {
+  auto* button = placeChild<QPushButton>(parent, name, geometry);
+  button->setIcon(parent->style()->standardIcon(picture));
+  button->setToolTip(tip);
+  return button;
 }
 
 }  // namespace ganu

@@ -1,11 +1,13 @@
 #pragma once
 #include <QRect>
+#include <QStyle>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <utility>
 
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace ganu {
@@ -19,6 +21,10 @@ W* placeChild(QWidget* parent, const QString& name, const QRect& geometry, Args&
   w->setGeometry(geometry);
   return w;
 }
+
+// A command button that shows one of the style's pictures instead of a caption, its command named in its tip.
+QPushButton* placePictureButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                QStyle::StandardPixmap picture, const QString& tip);
 
 // Esc (without modifiers) that no control of the window took closes the window as its close box does: its own
 // close handling runs and may still ask or refuse. Installed once on a top-level window.

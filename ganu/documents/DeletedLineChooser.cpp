@@ -36,9 +36,8 @@ DeletedLineChooser::DeletedLineChooser(QWidget* parent, int innerHeight, int top
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 120, top, 10815, 495));
   Label1->setWordWrap(true);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, top + 540, kChooserInnerWidth - 200, innerHeight - 1200));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 4920, innerHeight - 505, 1695, 420));
-  Cmd_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Cmd_Ok->setToolTip(QStringLiteral("確定"));
+  Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 4920, innerHeight - 505, 1695, 420),
+                              QStyle::SP_DialogOkButton, QStringLiteral("確定"));
   Cmd_Ok->setAutoDefault(false);
   connect(Cmd_Ok, &QPushButton::clicked, this, &DeletedLineChooser::confirm);
   if (declinable) {

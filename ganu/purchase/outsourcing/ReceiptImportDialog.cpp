@@ -61,12 +61,10 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
   Txt[2] = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), at(3100, 120, 2800, 330));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(90, 600, 12800, 4620));
   // The two command buttons show pictures only.
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(10400, 5195, 1200, 420));
-  Cmd_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Cmd_Ok->setToolTip(QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420));
-  Cmd_Cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  Cmd_Cancel->setToolTip(QStringLiteral("取消"));
+  Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), at(10400, 5195, 1200, 420), QStyle::SP_DialogOkButton,
+                              QStringLiteral("確定"));
+  Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420),
+                                  QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
   resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
 
   fa->onClick = [this] { toggleLine(fa->Row()); };

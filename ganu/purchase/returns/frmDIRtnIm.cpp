@@ -58,16 +58,13 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
   placeChild<QLabel>(this, QStringLiteral("Label3"), at(5000, 150, 1000, 300), QStringLiteral("進貨單號："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), at(6000, 120, 1800, 330));
   // The four command buttons show pictures only.
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), at(7950, 60, 500, 450));
-  Cmd_RestView->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-  Cmd_RestView->setToolTip(QStringLiteral("重新整理"));
+  Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), at(7950, 60, 500, 450),
+                                    QStyle::SP_BrowserReload, QStringLiteral("重新整理"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(90, 600, 12800, 4620));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(10400, 5195, 1200, 420));
-  Cmd_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Cmd_Ok->setToolTip(QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420));
-  Cmd_Cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  Cmd_Cancel->setToolTip(QStringLiteral("取消"));
+  Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), at(10400, 5195, 1200, 420), QStyle::SP_DialogOkButton,
+                              QStringLiteral("確定"));
+  Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420),
+                                  QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
   resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
 
   // The dialog starts on the last 90 days, both ends included, with no filter.
