@@ -71,7 +71,28 @@ CustomerLineImportDialog::~CustomerLineImportDialog() = default;
 QString CustomerLineImportDialog::customerName() const { return Txt[2]->text(); }
 void CustomerLineImportDialog::setCustomerName(const QString& name) { Txt[2]->setText(name); }
 
-void CustomerLineImportDialog::layoutCustomerGrid(const std::vector<documents::PickColumn>& columns) {
+void CustomerLineImportDialog::layoutCustomerGrid(const QString& documentCaption, const QString& shipCaption,
+                                                  const std::vector<documents::PickColumn>& tail) {
+  const Session& s = session();
+  using grid::Align;
+  using grid::ColType;
+  std::vector<documents::PickColumn> columns = {{QStringLiteral("託工客戶名稱")},
+                                                {documentCaption},
+                                                {QStringLiteral("日期")},
+                                                {s.gPrtNoLabel},
+                                                {s.gPrtNaLabel},
+                                                {QStringLiteral("規格")},
+                                                {QStringLiteral("加工種類")},
+                                                {QStringLiteral("數量"), Align::Right, ColType::Number},
+                                                {shipCaption, Align::Right, ColType::Number},
+                                                {QStringLiteral("單位")},
+                                                {QStringLiteral("單價"), Align::Right, ColType::Number},
+                                                {QStringLiteral("小計"), Align::Right, ColType::Number},
+                                                {QStringLiteral("已交量"), Align::Right, ColType::Number},
+                                                {QStringLiteral("未交量"), Align::Right},
+                                                {QStringLiteral("預交日"), Align::Right},
+                                                {QStringLiteral("單號")}};
+  columns.insert(columns.end(), tail.begin(), tail.end());
   documents::layoutPickGrid(*fa, columns, storedWidths());
   for (int c = 1; c <= 3; ++c) fa->setMergeCol(c, true);
   fa->setEditable(grid::EditMode::KeyboardMouse);

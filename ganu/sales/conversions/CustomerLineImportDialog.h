@@ -63,8 +63,11 @@ class CustomerLineImportDialog : public GridImportDialog {
   static constexpr int kPickCode = 4, kPickName = 5, kPickSpec = 6, kPickProcess = 7, kPickShip = 9, kPickUnit = 10,
                        kPickPrice = 11, kPickAmount = 12;
 
-  // The empty pick grid with the columns 1 on.
-  void layoutCustomerGrid(const std::vector<documents::PickColumn>& columns);
+  // The empty pick grid: the columns both lists share (customer, the source document's number captioned
+  // `documentCaption`, date, product, quantities with the one to take captioned `shipCaption`, price, amount,
+  // delivered, open, due date, marks), then the list's own `tail`.
+  void layoutCustomerGrid(const QString& documentCaption, const QString& shipCaption,
+                          const std::vector<documents::PickColumn>& tail);
   // After a load of `count` lines: the caption, the marks and typed columns painted, the remark check as remembered.
   void showListed(const QString& captionLead, int count);
   // The item name and remark for the picked row, by the two checks, from its remark in column `remarkColumn`.

@@ -34,26 +34,7 @@ frmDDvrFromEI::frmDDvrFromEI(QWidget* parent)
 frmDDvrFromEI::~frmDDvrFromEI() = default;
 
 void frmDDvrFromEI::layoutGrid() {
-  const Session& s = session();
-  using grid::Align;
-  using grid::ColType;
-  layoutCustomerGrid({{QStringLiteral("託工客戶名稱")},
-                      {QStringLiteral("委入單號")},
-                      {QStringLiteral("日期")},
-                      {s.gPrtNoLabel},
-                      {s.gPrtNaLabel},
-                      {QStringLiteral("規格")},
-                      {QStringLiteral("加工種類")},
-                      {QStringLiteral("數量"), Align::Right, ColType::Number},
-                      {QStringLiteral("拋轉量"), Align::Right, ColType::Number},
-                      {QStringLiteral("單位")},
-                      {QStringLiteral("單價"), Align::Right, ColType::Number},
-                      {QStringLiteral("小計"), Align::Right, ColType::Number},
-                      {QStringLiteral("已交量"), Align::Right, ColType::Number},
-                      {QStringLiteral("未交量"), Align::Right},
-                      {QStringLiteral("預交日"), Align::Right},
-                      {QStringLiteral("單號")},
-                      {QStringLiteral("備註")}});
+  layoutCustomerGrid(QStringLiteral("委入單號"), QStringLiteral("拋轉量"), {{QStringLiteral("備註")}});
 }
 
 void frmDDvrFromEI::listLines() {

@@ -36,27 +36,8 @@ frmDDvrFromEw::frmDDvrFromEw(QWidget* parent)
 frmDDvrFromEw::~frmDDvrFromEw() = default;
 
 void frmDDvrFromEw::layoutGrid() {
-  const Session& s = session();
-  using grid::Align;
-  using grid::ColType;
-  layoutCustomerGrid({{QStringLiteral("託工客戶名稱")},
-                      {QStringLiteral("託工單號")},
-                      {QStringLiteral("日期")},
-                      {s.gPrtNoLabel},
-                      {s.gPrtNaLabel},
-                      {QStringLiteral("規格")},
-                      {QStringLiteral("加工種類")},
-                      {QStringLiteral("數量"), Align::Right, ColType::Number},
-                      {QStringLiteral("出貨量"), Align::Right, ColType::Number},
-                      {QStringLiteral("單位")},
-                      {QStringLiteral("單價"), Align::Right, ColType::Number},
-                      {QStringLiteral("小計"), Align::Right, ColType::Number},
-                      {QStringLiteral("已交量"), Align::Right, ColType::Number},
-                      {QStringLiteral("未交量"), Align::Right},
-                      {QStringLiteral("預交日"), Align::Right},
-                      {QStringLiteral("單號")},
-                      {QStringLiteral("已出貨量"), Align::Right, ColType::Number},
-                      {QStringLiteral("備註")}});
+  layoutCustomerGrid(QStringLiteral("託工單號"), QStringLiteral("出貨量"),
+                     {{QStringLiteral("已出貨量"), grid::Align::Right, grid::ColType::Number}, {QStringLiteral("備註")}});
 }
 
 void frmDDvrFromEw::listLines() {
