@@ -80,32 +80,40 @@ QToolButton* frmDCmp::placePicker(QWidget* page, const QString& name, int left, 
   return button;
 }
 
+void frmDCmp::placeStageRow(QWidget* page, int stage, const char* personLabel, const char* dateLabel, int dateIndex,
+                            int row) {
+  const QString n = QString::number(stage);
+  placeLabel(page, personLabel, kLabel[0], kRow[row]);
+  Txt2[size_t(stage)] = placeChild<QLineEdit>(page, QStringLiteral("Txt2_") + n, twips(kBox[0], kRow[row], 1200, 330));
+  Cmd_User[size_t(stage)] = placePicker(page, QStringLiteral("Cmd_User") + n, kBox[0] + 1230, kRow[row]);
+  placeLabel(page, "部    門：", kLabel[1], kRow[row]);
+  Txt3[size_t(stage)] = placeChild<QLineEdit>(page, QStringLiteral("Txt3_") + n, twips(kBox[1], kRow[row], 1200, 330));
+  Cmd_Part[size_t(stage)] = placePicker(page, QStringLiteral("Cmd_Part") + n, kBox[1] + 1230, kRow[row]);
+  placeLabel(page, dateLabel, kLabel[2], kRow[row]);
+  placeDate(page, dateIndex, kBox[2], kRow[row]);
+}
+
+void frmDCmp::placeApproval(QWidget* page, int stage, int dateIndex, int row) {
+  const QString n = QString::number(stage);
+  placeLabel(page, "主管核准：", kLabel[1], kRow[row]);
+  Txt4[size_t(stage)] = placeChild<QLineEdit>(page, QStringLiteral("Txt4_") + n, twips(kBox[1], kRow[row], 1200, 330));
+  Cmd_User4[size_t(stage)] = placePicker(page, QStringLiteral("Cmd_User4_") + n, kBox[1] + 1230, kRow[row]);
+  placeLabel(page, "核准日期：", kLabel[2], kRow[row]);
+  placeDate(page, dateIndex, kBox[2], kRow[row]);
+}
+
 QWidget* frmDCmp::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  const auto person = [&](QLineEdit*& box, const char* name, int column, int row) {
-    box = placeChild<QLineEdit>(page, QString::fromUtf8(name), twips(kBox[column], kRow[row], 1200, 330));
-  };
   placeLabel(page, "單    號：", kLabel[0], kRow[0]);
   placeBox(page, 0, kBox[0], kRow[0], 1500);
   placeLabel(page, "製單日期：", kLabel[1], kRow[0]);
   placeDate(page, 0, kBox[1], kRow[0]);
   placeLabel(page, "製單員：", kLabel[2], kRow[0]);
   placeBox(page, 1, kBox[2], kRow[0], 1500);
-  placeLabel(page, "請購人：", kLabel[0], kRow[1]);
-  person(Txt2[0], "Txt2_0", 0, 1);
-  Cmd_User[0] = placePicker(page, QStringLiteral("Cmd_User0"), kBox[0] + 1230, kRow[1]);
-  placeLabel(page, "部    門：", kLabel[1], kRow[1]);
-  person(Txt3[0], "Txt3_0", 1, 1);
-  Cmd_Part[0] = placePicker(page, QStringLiteral("Cmd_Part0"), kBox[1] + 1230, kRow[1]);
-  placeLabel(page, "請購日期：", kLabel[2], kRow[1]);
-  placeDate(page, 1, kBox[2], kRow[1]);
+  placeStageRow(page, 0, "請購人：", "請購日期：", 1, 1);
   placeLabel(page, "預需求日：", kLabel[0], kRow[2]);
   placeDate(page, 2, kBox[0], kRow[2]);
-  placeLabel(page, "主管核准：", kLabel[1], kRow[2]);
-  person(Txt4[0], "Txt4_0", 1, 2);
-  Cmd_User4[0] = placePicker(page, QStringLiteral("Cmd_User4_0"), kBox[1] + 1230, kRow[2]);
-  placeLabel(page, "核准日期：", kLabel[2], kRow[2]);
-  placeDate(page, 3, kBox[2], kRow[2]);
+  placeApproval(page, 0, 3, 2);
   placeLabel(page, "預算：", kLabel[0], kRow[3]);
   Budget = placeChild<QComboBox>(page, QStringLiteral("Comb0"), twips(kBox[0], kRow[3], 1500, 330));
   Budget->setEditable(true);
@@ -121,21 +129,10 @@ QWidget* frmDCmp::buildBasicPage() {
 
 QWidget* frmDCmp::buildAdvancedPage() {
   QWidget* page = newPage("Page2");
-  placeLabel(page, "採購人：", kLabel[0], kRow[0]);
-  Txt2[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt2_1"), twips(kBox[0], kRow[0], 1200, 330));
-  Cmd_User[1] = placePicker(page, QStringLiteral("Cmd_User1"), kBox[0] + 1230, kRow[0]);
-  placeLabel(page, "部    門：", kLabel[1], kRow[0]);
-  Txt3[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt3_1"), twips(kBox[1], kRow[0], 1200, 330));
-  Cmd_Part[1] = placePicker(page, QStringLiteral("Cmd_Part1"), kBox[1] + 1230, kRow[0]);
-  placeLabel(page, "採購日期：", kLabel[2], kRow[0]);
-  placeDate(page, 4, kBox[2], kRow[0]);
+  placeStageRow(page, 1, "採購人：", "採購日期：", 4, 0);
   placeLabel(page, "預進貨日：", kLabel[0], kRow[1]);
   placeDate(page, 6, kBox[0], kRow[1]);
-  placeLabel(page, "主管核准：", kLabel[1], kRow[1]);
-  Txt4[1] = placeChild<QLineEdit>(page, QStringLiteral("Txt4_1"), twips(kBox[1], kRow[1], 1200, 330));
-  Cmd_User4[1] = placePicker(page, QStringLiteral("Cmd_User4_1"), kBox[1] + 1230, kRow[1]);
-  placeLabel(page, "核准日期：", kLabel[2], kRow[1]);
-  placeDate(page, 5, kBox[2], kRow[1]);
+  placeApproval(page, 1, 5, 1);
   placeLabel(page, "付款方式：", kLabel[0], kRow[2]);
   Comb[0] = placeChild<QComboBox>(page, QStringLiteral("Comb2"), twips(kBox[0], kRow[2], 1500, 330));
   Comb[0]->setEditable(true);
@@ -148,14 +145,7 @@ QWidget* frmDCmp::buildAdvancedPage() {
 
 QWidget* frmDCmp::buildAcceptancePage() {
   QWidget* page = newPage("Page3");
-  placeLabel(page, "驗收人：", kLabel[0], kRow[0]);
-  Txt2[2] = placeChild<QLineEdit>(page, QStringLiteral("Txt2_2"), twips(kBox[0], kRow[0], 1200, 330));
-  Cmd_User[2] = placePicker(page, QStringLiteral("Cmd_User2"), kBox[0] + 1230, kRow[0]);
-  placeLabel(page, "部    門：", kLabel[1], kRow[0]);
-  Txt3[2] = placeChild<QLineEdit>(page, QStringLiteral("Txt3_2"), twips(kBox[1], kRow[0], 1200, 330));
-  Cmd_Part[2] = placePicker(page, QStringLiteral("Cmd_Part2"), kBox[1] + 1230, kRow[0]);
-  placeLabel(page, "驗收日期：", kLabel[2], kRow[0]);
-  placeDate(page, 7, kBox[2], kRow[0]);
+  placeStageRow(page, 2, "驗收人：", "驗收日期：", 7, 0);
   placeLabel(page, "檢驗說明：", kLabel[0], kRow[1]);
   placeBox(page, 4, kBox[0], kRow[1], 5450);
   placeLabel(page, "對帳單號：", kLabel[2], kRow[1]);

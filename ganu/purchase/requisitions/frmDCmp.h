@@ -82,6 +82,10 @@ class frmDCmp : public documents::DocumentWindow {
   void buildTotals();
   QLineEdit* placeDate(QWidget* page, int i, int left, int top);
   QToolButton* placePicker(QWidget* page, const QString& name, int left, int top);
+  // A stage's row: its person (Txt2) and department (Txt3) with their pickers, and its date box `dateIndex`.
+  void placeStageRow(QWidget* page, int stage, const char* personLabel, const char* dateLabel, int dateIndex, int row);
+  // A stage's approval: the approving manager (Txt4) with the picker, and the approval date box `dateIndex`.
+  void placeApproval(QWidget* page, int stage, int dateIndex, int row);
   // Enter in `box` moves to `next`, bringing the page that holds it to the front.
   void enterTo(QWidget* box, QWidget* next);
   void showPageOf(QWidget* control);

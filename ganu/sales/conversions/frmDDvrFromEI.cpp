@@ -4,7 +4,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Session.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
