@@ -50,8 +50,6 @@ const outsourcing::OutsourcedKind& workOrderKind() {
     // What receipts, delivery notes and the schedule write into a line stays unless the user typed over it.
     k.keptColumns = {"已交量", "交單位", "預交日", "單號1", "單號2", "製別"};
     k.pickAtCost = false;  // a product entered comes at its selling price
-    k.originColumn = kStoredRow;
-    k.widthCount = kStoredRow - 1;
     return k;
   }();
   return kind;

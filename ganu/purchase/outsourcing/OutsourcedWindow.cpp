@@ -77,17 +77,15 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.dateLabels = {"委出日期：", "請款日期：", "計畫日期：", "預交日期："};
     k.linesCaption = QStringLiteral("委外出貨單明細 (F4)");
     k.widthDefaults = QStringLiteral("2000,2800,2000,1200,900,650,1100,1300,1000,1000,2200,2000,");
-    k.widthCount = 12;
     k.stockBox = "帶料委外";
     k.stockColumn = QStringLiteral("帶料");
     k.stockSign = Sign::Minus;
     k.linkColumn = QStringLiteral("批轉單號");
     k.commands = {"批轉委入單", "產品分析"};
-    k.originColumn = 13;
     k.keptColumns = {"已交量", "單號"};
     k.lines = commonColumns(true);
     appendDateLinkAndNote(k.lines, 10);
-    k.lines.push_back({k.originColumn, QString(), QString(), LineKind::Computed});
+    k.lines.push_back({13, QString(), QString(), LineKind::Computed});
     return k;
   }();
   return kind;
@@ -107,7 +105,6 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.dateLabels = {"委入日期：", "請款日期：", "計畫日期：", "預交日期："};
     k.linesCaption = QStringLiteral("委外入庫單明細 (F4)");
     k.widthDefaults = QStringLiteral("2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2000,");
-    k.widthCount = 13;
     k.stockBox = "入庫";
     k.stockColumn = QStringLiteral("狀況");
     k.stockSign = Sign::Plus;
@@ -121,7 +118,6 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.commands = {"轉出貨", "產品分析"};
     k.imports = {"託工單", "委出單"};
     k.recordColumn = 14;
-    k.originColumn = 15;
     k.keptColumns = {"已交量", "單號"};
     k.deliveredUnitColumn = 10;
     k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
@@ -129,7 +125,7 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.lines.push_back({10, QStringLiteral("單位"), QStringLiteral("交單位")});
     appendDateLinkAndNote(k.lines, 11);
     k.lines.push_back({k.recordColumn, QString(), QString(), LineKind::Computed});
-    k.lines.push_back({k.originColumn, QString(), QString(), LineKind::Computed});
+    k.lines.push_back({15, QString(), QString(), LineKind::Computed});
     return k;
   }();
   return kind;
@@ -169,7 +165,7 @@ OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, 
   settings_ = layout_ = LoadOutsourcedSettings(kind.prefix);
   processTypes_ = processTypeList();
   if (!kind.blankProcessType) processTypes_.chop(2);  // the list without its blank entry " |"
-  setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, kind.widthCount},
+  setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, kind.widthCount()},
                   kind.prefix + QStringLiteral("LW"));
   if (buildNow) buildForm(true);
 }
@@ -275,7 +271,7 @@ void OutsourcedWindow::buildLines() {
   // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
   std::vector<int> kept;
   for (const char* column : kind_.keptColumns) kept.push_back(kind_.gridColumnOf(column));
-  lines.keepUnlessChanged(kind_.originColumn, kept);
+  lines.keepUnlessChanged(kind_.originColumn(), kept);
   documents::LineColumns c;
   c.lineNo = kind_.gridColumnOf("項次");
   c.code = kind_.gridColumnOf("品號");
@@ -349,7 +345,7 @@ void OutsourcedWindow::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns;
   for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
   layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
-  fa->setColHidden(kind_.originColumn, true);
+  fa->setColHidden(kind_.originColumn(), true);
   if (kind_.recordColumn >= 0) {
     fa->setColWidth(kind_.recordColumn, 300);
     fa->setColHidden(kind_.recordColumn, true);

@@ -38,8 +38,7 @@ struct OutsourcedKind {
   const char* numberLabel;
   std::array<const char*, 4> dateLabels;
   QString linesCaption;
-  QString widthDefaults;     // the default column widths of grid columns 1 .. widthCount
-  int widthCount = 12;       // how many widths the list holds (grid columns 1 .. widthCount)
+  QString widthDefaults;     // the default column widths of grid columns 1 .. n, each followed by a comma
   const char* stockBox;      // the check box Chk(0) that makes the document move stock; null: it moves none
   QString stockColumn;       // its header column
   Sign stockSign = Sign::Minus;
@@ -55,12 +54,11 @@ struct OutsourcedKind {
   std::array<const char*, 2> commands{};  // Command2 and Command3 (browse only)
   std::array<const char*, 2> imports{};   // Command1 and Command4 (adding and editing only); null: none
   int recordColumn = -1;     // the hidden link record of an imported line (-1: none)
-  int originColumn = 13;     // hidden: the stored row a loaded line came from
   int deliveredUnitColumn = -1;  // 交單位: shown only when the settings say so
   // Added on a line of its own to the delete question of a document made in one piece from an outsourced
   // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
   const char* convertedDeleteNote = nullptr;
-  std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
+  std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n; the last, hidden, keeps a loaded line's stored row
   // The line columns that other documents write (delivered quantities, their links): a save keeps what is stored
   // unless the user typed over them.
   std::vector<const char*> keptColumns;
@@ -68,6 +66,10 @@ struct OutsourcedKind {
 
   // The grid column of a line-table column; -1 when the document has none.
   int gridColumnOf(const char* column) const;
+  // How many grid columns, from 1, have remembered widths.
+  int widthCount() const { return int(widthDefaults.count(QLatin1Char(','))); }
+  // The hidden column of the stored row a loaded line came from.
+  int originColumn() const { return lines.back().gridColumn; }
 
   // The outsourced delivery (委出單).
   static const OutsourcedKind& delivery();
