@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
@@ -97,11 +98,9 @@ void frmDBuyDcImp::loadLines(const QString& orderNo) {
 
 void frmDBuyDcImp::showStock() {
   runShowingErrors([this] {
-    db::Connection& master = openConnection(&Session::gConnMaster);
     const QString& format = session().gQtyFmt;
     for (int row = 1; row < fa->Rows(); ++row) {
-      const double stock =
-          NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, kCode)}));
+      const double stock = GetProductStock(fa->TextMatrix(row, kCode));
       fa->setTextMatrix(row, kStock, grid::formatNumber(stock, format));
       fa->setTextMatrix(row, kNewStock, grid::formatNumber(stock + fa->ValueMatrix(row, kQuantity), format));
     }

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
@@ -72,11 +73,9 @@ frmDEntDvrDc::~frmDEntDvrDc() = default;
 
 void frmDEntDvrDc::showStock() {
   runShowingErrors([this] {
-    db::Connection& master = openConnection(&Session::gConnMaster);
     for (int row = 1; row < fa->Rows(); ++row) {
-      const QVariant stock =
-          master.scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, 1)});
-      fa->setTextMatrix(row, kStockColumn, grid::formatNumber(NzNum(stock), session().gQtyFmt));
+      const double stock = GetProductStock(fa->TextMatrix(row, 1));
+      fa->setTextMatrix(row, kStockColumn, grid::formatNumber(stock, session().gQtyFmt));
     }
     fa->setColHidden(kStockColumn, false);
   });

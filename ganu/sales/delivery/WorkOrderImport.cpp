@@ -48,12 +48,14 @@ std::vector<WorkOrderLine> ListOpenWorkOrderLines(const QString& customer) {
 double SumShippedQty(const QString& marks, const QString& itemName) {
   const QStringList notes = markedNotes(marks);
   if (notes.isEmpty()) return 0;
-  db::Connection& trade = openConnection(&Session::gConnTrade);
-  double shipped = 0;
-  for (const QString& note : notes)
-    shipped += NzNum(trade.scalar(QStringLiteral("SELECT SUM(數量) FROM 出貨單明細 WHERE 編號 = ? AND 品名 = ? COLLATE BINARY"),
-                                  {note, itemName}));
-  return shipped;
+  // One statement over every note the marks name (each once).
+  db::Params params{itemName};
+  for (const QString& note : notes) params.push_back(note);
+  const QString placeholders = QStringList(notes.size(), QStringLiteral("?")).join(QLatin1Char(','));
+  return NzNum(openConnection(&Session::gConnTrade)
+                   .scalar(QStringLiteral("SELECT SUM(數量) FROM 出貨單明細 WHERE 品名 = ? COLLATE BINARY AND 編號 IN (") +
+                               placeholders + QStringLiteral(")"),
+                           params));
 }
 
 double proposedShipment(double completed, double shipped) { return std::max(0.0, completed - shipped); }
