@@ -15,11 +15,11 @@ bool mayWriteTargets(int functionItem, const QString& functionName, bool replaci
   return !replacing || rights.checkButton(QStringLiteral("mButton3")) == 1;
 }
 
-bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number) {
+bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number, bool deleting) {
   const QVariant stamp = openConnection(file).scalar(
       QStringLiteral("SELECT 對帳單號 FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number});
   const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
-  return CheckDocEditable(QStringLiteral("mButton3"), table + QLatin1Char(':') + number, text);
+  return CheckDocEditable(deleting ? QStringLiteral("mButton3") : QStringLiteral("mButton2"), table + QLatin1Char(':') + number, text);
 }
 
 ConversionLocks::~ConversionLocks() {

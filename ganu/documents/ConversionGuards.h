@@ -14,9 +14,10 @@ namespace ganu::documents {
 // targets are replaced; each refusal is shown with the rights texts.
 bool mayWriteTargets(int functionItem, const QString& functionName, bool replacing);
 
-// Whether the stored target `number` of `table` (in `file`) may be replaced: a reviewed voucher or a statement
-// stamp refuses it with CheckDocEditable's texts. A target that is not stored counts as unstamped.
-bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number);
+// Whether the stored target `number` of `table` (in `file`) may be replaced (or, with `deleting` off, changed): a
+// reviewed voucher or a statement stamp refuses it with CheckDocEditable's texts for a delete (or an edit). A target
+// that is not stored counts as unstamped.
+bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number, bool deleting = true);
 
 // The edit locks a conversion holds while it writes (the source's and the targets' it replaces), released when it
 // ends. An empty number takes no lock.

@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "platform/grid/FlexGrid.h"
@@ -55,6 +57,23 @@ QString earlierTargetOf(const QString& marks, const QString& mark) {
     if (!number.trimmed().isEmpty()) return number.trimmed();
   }
   return {};
+}
+
+MergeAnswer mergeAnswerOf(const PickBuffer& answers, int k) {
+  if (k < 0 || k >= PickBuffer::kRows) return {};
+  MergeAnswer a;
+  a.merge = answers.at(k, 0) == kMerge;
+  a.target = a.merge ? answers.at(k, 2) : QString();
+  a.proposed = answers.at(k, 3);
+  return a;
+}
+
+bool askMergeOrNew(const MergeOrNewKind& kind, QObject* sourceGrid) {
+  PickBuffer& buf = session().gPickBuf;
+  for (int slot = 0; slot < MergeOrNewDialog::kMaxLines; ++slot) buf.at(slot, 0).clear();
+  const std::unique_ptr<QWidget> ask =
+      runDialogByName(kind.windowName, {{"sourceGrid", QVariant::fromValue<QObject*>(sourceGrid)}});
+  return ask && ask->property("sYn").toInt() == 1;
 }
 
 MergeOrNewDialog::MergeOrNewDialog(const MergeOrNewKind& kind, QWidget* parent) : QDialog(parent), kind_(kind) {

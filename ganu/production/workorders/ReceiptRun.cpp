@@ -4,9 +4,9 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
@@ -212,13 +212,7 @@ class Run {
 }  // namespace
 
 void applyMergeAnswers(ReceiptRunChoice& choice, const PickBuffer& answers) {
-  if (choice.whole) return;
-  for (size_t k = 0; k < choice.lines.size() && k < size_t(PickBuffer::kRows); ++k) {
-    ConvertedLine& l = choice.lines[k];
-    l.merge = answers.at(int(k), 0) == QStringLiteral("併單");
-    l.target = l.merge ? answers.at(int(k), 2) : QString();
-    l.proposed = answers.at(int(k), 3);
-  }
+  if (!choice.whole) documents::applyMergeAnswers(choice.lines, answers);
 }
 
 ReceiptHistory receiptHistoryOf(const QString& workOrderNo) {

@@ -15,7 +15,6 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/DeliveryConversion.h"
@@ -46,12 +45,8 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, fa
     ReceiptRunChoice choice = dialog.choice();
     if (history != 1) return choice;
     // Lines converted before: where each marked line goes, asked over the dialog's marks.
-    PickBuffer& buf = session().gPickBuf;
-    for (int slot = 0; slot < documents::MergeOrNewDialog::kMaxLines; ++slot) buf.at(slot, 0).clear();
-    const std::unique_ptr<QWidget> ask =
-        runDialogByName(QStringLiteral("frmDEwkToEIAsk"), {{"sourceGrid", QVariant::fromValue<QObject*>(dialog.fa)}});
-    if (!ask || ask->property("sYn").toInt() != 1) return std::nullopt;
-    applyMergeAnswers(choice, buf);
+    if (!documents::askMergeOrNew(documents::MergeOrNewKind::receipts(), dialog.fa)) return std::nullopt;
+    applyMergeAnswers(choice, session().gPickBuf);
     return choice;
   };
   vendorPrompt = [](QWidget* parent) {

@@ -213,4 +213,13 @@ void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QStrin
               {delivery, QString(kDeliveryMark.full + receiptNo)});
 }
 
+QString deliveryMadeInto(const QString& source, const QString& receiptNo) {
+  if (source.startsWith(kDeliveryMark.full)) return source;
+  if (source.isEmpty()) return {};
+  const QVariant delivery = openConnection(&Session::gConnSubTrade)
+                                .scalar(QStringLiteral("SELECT 編號 FROM 委出單 WHERE 批轉單號 = ? ORDER BY 編號 LIMIT 1"),
+                                        {QString(kDeliveryMark.full + receiptNo)});
+  return delivery.isNull() ? QString() : kDeliveryMark.full + NzStr(delivery);
+}
+
 }  // namespace ganu::outsourcing

@@ -90,4 +90,9 @@ void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to);
 void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QString& receiptNo,
                                const std::vector<RemovedLine>& lines);
 
+// The link of the delivery a stored receipt was made from in one piece ("委" + delivery number), read before its
+// delete: its 批轉來源 when that names a delivery; else, when a conversion into delivery notes has since written
+// "出貨" + note there, the delivery whose 批轉單號 still names this receipt; "" for a receipt made otherwise.
+QString deliveryMadeInto(const QString& source, const QString& receiptNo);
+
 }  // namespace ganu::outsourcing

@@ -6,8 +6,14 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
+#include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/FlowCards.h"
+#include "ganu/purchase/outsourcing/ReceiptConversion.h"
+#include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
@@ -36,6 +42,100 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
   addDeletedLineList(&deleted_);
   connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
   connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
+  noteDialog = [this](QWidget* parent, int oldALSake, const QString& earlier) -> std::optional<NoteRunChoice> {
+    frmDEntImpToDvr dialog(*fa, currentKey(), oldALSake, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.ALShake == 2) return std::nullopt;
+    NoteRunChoice choice = dialog.choice();
+    if (oldALSake == 0 && !earlier.isEmpty())
+      choice.removeEarlier = platform::prompter().message(QStringLiteral("本委入單已整批轉過，請問是否刪除原出貨單？"),
+                                                          QStringLiteral("刪除原出貨單"), platform::Icon::Information,
+                                                          platform::Buttons::YesNo) == platform::Answer::Yes;
+    if (oldALSake != 1) return choice;
+    // Lines converted before: where each marked line goes, asked over the dialog's marks.
+    if (!documents::askMergeOrNew(documents::MergeOrNewKind::deliveries(), dialog.fa)) return std::nullopt;
+    applyMergeAnswers(choice, session().gPickBuf);
+    return choice;
+  };
+}
+
+void frmDEntImp::convertToDeliveryNotes() {
+  const QString number = currentKey();
+  if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
+  const auto askAgain = [](const QString& text) {
+    return platform::prompter().message(text, QStringLiteral("已轉出貨單"), platform::Icon::Information,
+                                        platform::Buttons::OkCancel) == platform::Answer::Ok;
+  };
+  for (;;) {
+    // The receipt stays as read while the user chooses: its lock first, then the lines and marks as stored.
+    documents::ConversionLocks locks;
+    if (!locks.take(kReceiptFunction, number)) return;
+    NoteHistory history;
+    if (!runShowingErrors([&] { history = noteHistoryOf(number); })) return;
+    showStoredRecord(number);
+    int oldALSake = 2;
+    QStringList marks;
+    for (const auto& line : history.lines)
+      if (!line.second.isEmpty() && !marks.contains(line.second)) marks << line.second;
+    if (!marks.isEmpty()) {
+      oldALSake = 1;
+      if (!askAgain(QStringLiteral("本委外入庫單已分批轉出貨單，編號：") + QString(marks.join(QLatin1Char(',')) + QLatin1Char(',')).remove(kNoteMark) +
+                    QStringLiteral("，\r確定重新再轉一次嗎？")))
+        return;
+    }
+    if (!history.source.isEmpty()) {
+      oldALSake = 0;
+      if (!askAgain(QStringLiteral("本委外入庫單已轉出貨單，編號：") + QString(history.source).remove(kNoteMark) +
+                    QStringLiteral("，\r確定重新再轉一次嗎？")))
+        return;
+    }
+    if (lineMap()->lineCount() == 0) {
+      platform::inform(QStringLiteral("本委外入庫單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
+      return;
+    }
+    if (!documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, false)) return;
+    const QString earlier = earlierWholeNote(history.source);
+    const std::optional<NoteRunChoice> choice = noteDialog ? noteDialog(this, oldALSake, earlier) : std::nullopt;
+    if (!choice) return;
+    if (choice->removeEarlier && !documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, true)) return;
+    // The earlier notes the run deletes or changes: their locks, and none that a statement or a reviewed voucher took.
+    std::vector<std::pair<QString, bool>> changed;  // note, deleted
+    if (!earlier.isEmpty() && (choice->removeEarlier || choice->whole)) changed.emplace_back(earlier, choice->removeEarlier);
+    if (!choice->whole)
+      for (const NoteLineChoice& l : choice->lines)
+        if (l.merge && std::none_of(changed.begin(), changed.end(), [&](const auto& c) { return c.first == l.target; }))
+          changed.emplace_back(l.target, false);
+    for (const auto& [note, deleted] : changed)
+      if (!locks.take(delivery::kNoteFunction, note) ||
+          !documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, note, deleted))
+        return;
+    QStringList notes;
+    bool meanwhile = false;
+    std::optional<delivery::NoteTaken> taken;
+    setBusy(true);
+    const bool done = runShowingErrors([&] {
+      try {
+        notes = ConvertReceiptToDeliveryNotes(number, *choice, history);
+      } catch (const ConvertedMeanwhile&) {
+        meanwhile = true;
+      } catch (const delivery::NoteTaken& e) {
+        taken.emplace(e);
+      }
+    });
+    setBusy(false);
+    if (taken) platform::inform(taken->description(), taken->title());
+    if (meanwhile) continue;
+    if (!done || taken) return;
+    showStoredRecord(number);  // the link and marks as written
+    QString list;
+    for (const QString& note : notes) list += note + QStringLiteral("\r\n");
+    if (platform::prompter().message(QStringLiteral("拋轉出貨單，單號：") + list + QStringLiteral("完成！\r\n請問是否自動開啟出貨單？"),
+                                     QStringLiteral("拋轉完成"), platform::Icon::Information,
+                                     platform::Buttons::YesNo) == platform::Answer::Yes &&
+        isWindowRegistered(QStringLiteral("frmDDvr")))
+      loadWindow(QStringLiteral("frmDDvr"))->show();
+    return;
+  }
 }
 
 void frmDEntImp::importWorkOrderLines() {
@@ -149,8 +249,11 @@ void frmDEntImp::recordSaved() {
 records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   records::RecordPostings postings;
   deleting_ = SourceUnmarks();
-  deletingSource_ = Txt[3]->text();
   deletingLines_ = shownLines();
+  if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(Txt[3]->text(), key); })) {
+    postings.declined = true;
+    return postings;
+  }
   // A receipt made in one piece from a delivery gives that delivery back its quantities; any other receipt takes
   // its marks back from every line, as the settings say.
   if (!deletingSource_.isEmpty()) return postings;

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <optional>
 
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
+#include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 #include "ganu/records/LineMap.h"
 
 namespace ganu::outsourcing {
@@ -27,6 +30,15 @@ class frmDEntImp : public OutsourcedWindow {
   void importDeliveryLines();
   // The flow cards of the lines marked in column 14 (the mark emptied afterwards), shown in a modal preview.
   void PrintFlowCard();
+  // 轉出貨 (Command2): the stored receipt on display into customer delivery notes, through the conversion dialog,
+  // under the receipt's edit lock and those of the earlier notes it deletes or changes; the receipt then shows its
+  // marks as stored, and the delivery-note window opens when the user asks for it.
+  void convertToDeliveryNotes();
+
+  // The conversion dialog over the lines on display, with the merge-or-new answers or the question on the earlier
+  // note; nothing when cancelled. `oldALSake`: 2 never converted, 1 lines converted before, 0 converted whole
+  // before; `earlier`: the note of that whole conversion. Replaced in tests.
+  std::function<std::optional<NoteRunChoice>(QWidget* parent, int oldALSake, const QString& earlier)> noteDialog;
 
  protected:
   // The print key: the print options mark the lines for flow cards; with flow cards chosen (PrintSet Prt71t7 not
@@ -50,7 +62,7 @@ class frmDEntImp : public OutsourcedWindow {
   QString renumberedFrom_;                    // the stored number an edit's save changes ("" when it keeps it)
   MarkedRows marked_;                         // the rows the save marked, told after the commit
   SourceUnmarks deleting_;                    // what a delete takes back
-  QString deletingSource_;                    // the deleted receipt's 批轉來源
+  QString deletingSource_;                    // the delivery it was made from in one piece ("委" + number), or ""
   std::vector<RemovedLine> deletingLines_;    // and its lines
 };
 

@@ -14,11 +14,56 @@ namespace {
 
 const QString kUnbilled = QStringLiteral("未入帳");
 
-QString refusal(const QString& number, const char* what) {
-  return noteVoucherSource(number) + QString::fromUtf8(what);
+const QString kNoteLines = QStringLiteral("出貨單明細");
+
+// Read again under the run's write lock: a statement or a review since the check before the run still refuses.
+// `action` names what the run would do to the note ("刪除", "修改").
+void requireUntaken(SaveRun& run, const QString& number, const QVariant& stamp, const QString& action) {
+  if (!stamp.isNull() && NzStr(stamp) != kUnbilled)
+    throw NoteTaken(noteVoucherSource(number) + QStringLiteral(" 已產生對帳單，不能") + action + QStringLiteral("！"),
+                    QStringLiteral("對帳單已存在"));
+  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                      QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND IFNULL(覆核, '') <> '' LIMIT 1"),
+                  {noteVoucherSource(number), session().gCompanyNo})
+           .isNull())
+    throw NoteTaken(noteVoucherSource(number) + QStringLiteral(" 已產生會計傳票且已覆核，不能") + action + QStringLiteral("！"),
+                    QStringLiteral("傳票已存在"));
+}
+
+// A delivered quantity leaves stock as the delivery window takes it out: the variant of a specification line,
+// else the product (a sales-tax line moves nothing).
+void takeOut(StockPlan& plan, const QString& code, const QString& name, double quantity) {
+  if (code.isEmpty() || code == QStringLiteral("SalesTax")) return;
+  if (IsSpecLine(name))
+    plan.moveVariant(code, GetSpecFromItemName(name), -quantity);
+  else
+    plan.moveProduct(code, -quantity);
+}
+
+// Whether the note's stock mode records a line's product as a component row, so that the reversal gives it back.
+bool recordsAsComponent(int stockMode, const QString& code, const QString& name) {
+  return stockMode == 1 && code != QStringLiteral("SalesTax") && !IsSpecLine(name);
 }
 
 }  // namespace
+
+NoteHeader headerTakenFrom(const db::Recordset& source) {
+  const auto value = [&](const char* column) { return source.value(0, QString::fromUtf8(column)); };
+  NoteHeader h;
+  h.maker = NzStr(value("製單員"));
+  h.salesperson = NzStr(value("業務員"));
+  h.department = NzStr(value("部門"));
+  h.documentNote = NzStr(value("單據附註"));
+  h.remark = NzStr(value("備註"));
+  h.payment = NzStr(value("付款方式"));
+  h.currency = NzStr(value("幣別"));
+  h.discountRate = NzNum(value("折扣率"));
+  h.exchangeRate = text::readNumber(NzStr(value("匯率")));
+  h.date = qint32(NzNum(value("日期")));
+  h.billingDate = qint32(NzNum(value("請款日期")));
+  h.taxMode = text::clampToInt<int>(NzNum(value("稅金種類")));
+  return h;
+}
 
 records::Totals NoteTotals(const NoteContent& content) {
   records::TotalsInput in;
@@ -52,19 +97,12 @@ void RemoveStoredNote(SaveRun& run, const QString& number) {
   const db::Recordset stored =
       run.query(QStringLiteral("SELECT 對帳單號 FROM ") + notes + QStringLiteral(" WHERE 編號 = ?"), {number});
   if (stored.isEmpty()) return;
-  // Read again under the run's write lock: a statement or a review since the check before the run still refuses.
-  const QVariant stamp = stored.value(0, 0);
-  if (!stamp.isNull() && NzStr(stamp) != kUnbilled) throw NoteTaken(refusal(number, " 已產生對帳單，不能刪除！"), QStringLiteral("對帳單已存在"));
-  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
-                      QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND IFNULL(覆核, '') <> '' LIMIT 1"),
-                  {noteVoucherSource(number), session().gCompanyNo})
-           .isNull())
-    throw NoteTaken(refusal(number, " 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
+  requireUntaken(run, number, stored.value(0, 0), QStringLiteral("刪除"));
 
   StockPlan giveBack = RepostStoredDocStock(number, Sign::Plus, kNoteTable);
   giveBack.replaceComponents(kNoteTable, number, {});
   giveBack.write(run);
-  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, QStringLiteral("出貨單明細")) +
+  run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, kNoteLines) +
                   QStringLiteral(" WHERE 編號 = ?"),
               {number});
   run.execute(QStringLiteral("DELETE FROM ") + notes + QStringLiteral(" WHERE 編號 = ?"), {number});
@@ -92,7 +130,7 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
        voucherWritten ? 1 : 0, h.currency, h.taxMode, automaticNumberLength(), h.stockMode});
 
   db::Statement insert = run.prepare(
-      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, QStringLiteral("出貨單明細")) +
+      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kNoteLines) +
       QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
   StockPlan stock;
   std::vector<ComponentRow> recorded;
@@ -106,13 +144,80 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
     insert.run();
     insert.reset();
     if (!content.takeStock) continue;
-    UpdateStock(stock, Sign::Minus, l.quantity, l.code, l.name);
+    takeOut(stock, l.code, l.name, l.quantity);
     // A stored note of stock mode 1 gives back its recorded components, not its lines.
-    if (h.stockMode == 1 && l.code != QStringLiteral("SalesTax") && !IsSpecLine(l.name))
-      recorded.push_back({QString::number(lineNo), l.code, l.quantity});
+    if (recordsAsComponent(h.stockMode, l.code, l.name)) recorded.push_back({QString::number(lineNo), l.code, l.quantity});
   }
   if (!recorded.empty()) stock.replaceComponents(kNoteTable, number, std::move(recorded));
   stock.write(run);
+}
+
+void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, bool topUp) {
+  const db::Recordset header = run.query(QStringLiteral("SELECT 對帳單號, 狀況, Ts FROM ") +
+                                             run.table(&Session::gConnTrade, kNoteTable) + QStringLiteral(" WHERE 編號 = ?"),
+                                         {number});
+  if (header.isEmpty()) throw RuntimeError(3021, kNoteTable + QLatin1Char(' ') + number + QStringLiteral(" 已不存在"));
+  requireUntaken(run, number, header.value(0, 0), QStringLiteral("修改"));
+  const QString lines = run.table(&Session::gConnTrade, kNoteLines);
+  QVariant lineNo;
+  if (topUp) {
+    const db::Recordset first = run.query(
+        QStringLiteral("SELECT rowid, 項次, 數量, 單價 FROM ") + lines +
+            QStringLiteral(" WHERE 編號 = ? AND 品號 = ? COLLATE NOCASE AND IFNULL(品名, '') = ? ORDER BY 項次, rowid LIMIT 1"),
+        {number, line.code, line.name});
+    if (!first.isEmpty()) {
+      const double quantity = NzNum(first.value(0, 2)) + line.quantity;
+      run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 數量 = ?, 小計 = ? WHERE rowid = ?"),
+                  {quantity, text::readNumber(records::lineAmount(quantity, NzNum(first.value(0, 3)), session().gPriceFmt)),
+                   first.value(0, 0)});
+      lineNo = first.value(0, 1);
+    }
+  }
+  if (lineNo.isNull()) {
+    lineNo = NzNum(run.scalar(QStringLiteral("SELECT IFNULL(MAX(項次), 0) + 1 FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"),
+                              {number}));
+    run.execute(QStringLiteral("INSERT INTO ") + lines +
+                    QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+                {number, line.code, line.name, line.stock, line.quantity, line.unit, line.price, line.amount,
+                 line.link.isEmpty() ? QVariant() : QVariant(line.link), line.note, lineNo});
+  }
+  if (NzNum(header.value(0, 1)) == 0) return;
+  StockPlan stock;
+  takeOut(stock, line.code, line.name, line.quantity);
+  if (recordsAsComponent(text::clampToInt<int>(NzNum(header.value(0, 2))), line.code, line.name)) {
+    std::vector<ComponentRow> rows;
+    const db::Recordset recorded = run.query(
+        QStringLiteral("SELECT 階層, 品號, 數量 FROM ") + run.table(&Session::gConnTrade, kNoteTable + QStringLiteral("明細組件")) +
+            QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+        {number});
+    for (const auto& r : recorded.rows()) rows.push_back({NzStr(r[0]), NzStr(r[1]), NzNum(r[2])});
+    rows.push_back({QString::number(NzNum(lineNo)), line.code, line.quantity});
+    stock.replaceComponents(kNoteTable, number, std::move(rows));
+  }
+  stock.write(run);
+}
+
+void RewriteNoteTotals(SaveRun& run, const QString& number) {
+  const QString notes = run.table(&Session::gConnTrade, kNoteTable);
+  const db::Recordset header =
+      run.query(QStringLiteral("SELECT 折扣率, 稅金種類, 折讓額, 現款 FROM ") + notes + QStringLiteral(" WHERE 編號 = ?"), {number});
+  if (header.isEmpty()) return;
+  records::TotalsInput in;
+  // The window sums the amounts of the lines that hold a product code, the sales-tax line among them.
+  in.lineSum = NzNum(run.scalar(QStringLiteral("SELECT TOTAL(小計) FROM ") + run.table(&Session::gConnTrade, kNoteLines) +
+                                    QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> ''"),
+                                {number}));
+  in.discountRate = NzNum(header.value(0, 0));
+  in.taxMode = text::clampToInt<int>(NzNum(header.value(0, 1)));
+  in.allowance = NzNum(header.value(0, 2));
+  in.cash = NzNum(header.value(0, 3));
+  in.taxRate = session().gTaxRateOut;
+  in.amountFormat = session().gAmtFmt;
+  const records::Totals t = records::RecalcTotals(in);
+  run.execute(QStringLiteral("UPDATE ") + notes +
+                  QStringLiteral(" SET 折扣款 = ?, 合計 = ?, 稅金 = ?, 總計 = ?, 應款 = ? WHERE 編號 = ?"),
+              {text::readNumber(t.discount), text::readNumber(t.subtotal), text::readNumber(t.tax),
+               text::readNumber(t.total), text::readNumber(t.receivable), number});
 }
 
 }  // namespace ganu::delivery

@@ -53,6 +53,11 @@ struct NoteContent {
   std::optional<VoucherPlan> voucher; // planned before the run; its source is set to the note's
 };
 
+// What a note takes over from the stored header of the document it is made from, whose columns share the note's
+// names: the maker, salesperson, department, texts, payment, currency, discount and exchange rates, dates and tax
+// mode. The customer, the link and the stock mode are the caller's.
+NoteHeader headerTakenFrom(const db::Recordset& source);
+
 // The note's totals at the delivery window's sales tax rate, without allowance and cash.
 records::Totals NoteTotals(const NoteContent& content);
 
@@ -86,8 +91,20 @@ std::vector<ConnectionMember> noteFiles();
 void RemoveStoredNote(SaveRun& run, const QString& number);
 
 // Inside the run: writes the note under `number` (header, lines numbered 1, 2, 3 ..., stock, voucher). Lines
-// without a product code are skipped. With stock mode 1 (components) the delivered products are recorded as the
-// note's component rows, so that the note's later reversal gives back exactly what was taken out.
+// without a product code are skipped. Each line leaves stock as the delivery window takes it out (a variant for a
+// specification line, else the product); with stock mode 1 (components) the delivered products are recorded as
+// the note's component rows, so that the note's later reversal gives back exactly what was taken out.
 void WriteNote(SaveRun& run, const QString& number, const NoteContent& content);
+
+// Inside the run, on a stored note: `line` added after its last line, or, with `topUp`, its quantity added once to
+// the note's first line of the same code and name (whose amount follows; appended when there is none). A note
+// that moves stock (狀況) takes the added quantity out as its window would, so that its later reversal gives back
+// what it holds. Refuses (NoteTaken) a note that a statement or a reviewed voucher has taken; a note that is not
+// stored raises RuntimeError 3021. The note's totals are left to RewriteNoteTotals.
+void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, bool topUp);
+
+// Inside the run: the stored note's amounts computed from its stored lines as its window computes them (its
+// discount rate, tax mode, allowance and cash, the sales tax rate).
+void RewriteNoteTotals(SaveRun& run, const QString& number);
 
 }  // namespace ganu::delivery

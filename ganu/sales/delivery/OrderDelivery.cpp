@@ -94,21 +94,10 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
     const QString reference = choice.customerOrderNo ? NzStr(value("客戶單號")) : orderNo;
     NoteContent note;
     NoteHeader& h = note.header;
+    h = headerTakenFrom(header);
     h.customerCode = NzStr(value("廠商編號"));
     h.customerName = NzStr(value("廠商名稱"));
     h.sourceLink = (choice.customerOrderNo ? QStringLiteral("訂C") : QStringLiteral("訂S")) + reference;
-    h.maker = NzStr(value("製單員"));
-    h.salesperson = NzStr(value("業務員"));
-    h.department = NzStr(value("部門"));
-    h.documentNote = NzStr(value("單據附註"));
-    h.remark = NzStr(value("備註"));
-    h.payment = NzStr(value("付款方式"));
-    h.currency = NzStr(value("幣別"));
-    h.discountRate = NzNum(value("折扣率"));
-    h.exchangeRate = text::readNumber(NzStr(value("匯率")));
-    h.date = qint32(NzNum(value("日期")));
-    h.billingDate = qint32(NzNum(value("請款日期")));
-    h.taxMode = int(NzNum(value("稅金種類")));
     h.stockMode = int(NzNum(value("Ts")));
     note.takeStock = choice.takeStock;
 

@@ -84,6 +84,7 @@
 #include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
+#include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/workorders/frmDEwk.h"
@@ -396,10 +397,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<outsourcing::frmDEntDvr_SET>();
   {
-    // The outsourced receipt: its stamp, second box and four commands on the one header page.
+    // The outsourced receipt: its stamp, second box and four commands on the one header page; its conversion into
+    // delivery notes.
     outsourcing::frmDEntImp receipt;
     receipt.show();
     check(&receipt);
+    outsourcing::frmDEntImpToDvr conversion(*receipt.fa, QString(), 2);
+    check(&conversion);
   }
   checkNew<outsourcing::frmDEntImp_SET>();
   checkNew<outsourcing::frmDEntImpDelEd>();
@@ -423,7 +427,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<conversions::frmDDvrFromEI>();
   checkNew<outsourcing::frmDEntIFromWk>();
   checkNew<outsourcing::frmDEntIFromED>();
-  EXPECT_EQ(checked, 114);
+  EXPECT_EQ(checked, 115);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
