@@ -197,6 +197,9 @@ TEST_F(ReceiptLinksTest, ADeletedReceiptTakesItsMarksBackOrGivesAConvertedDelive
                                  {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(workOrders(), "1 委入1130115001|2 |3 委入分A1|4 委入A1,委入A12");
+  // Converted whole into a delivery note since: the link names the note, and the marks still go with the receipt.
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單 SET 批轉來源 = '出貨N1'"));
+  w->showStoredRecord(kNo);
   prompter->clear();
   prompter->answers.push_back(Answer::Yes);
   w->RunToolbarKey(keys::Delete);

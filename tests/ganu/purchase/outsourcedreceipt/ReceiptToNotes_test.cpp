@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
@@ -414,6 +415,30 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   EXPECT_EQ(next->Combo1->count(), 0);
   EXPECT_TRUE(next->Txt[1]->text().isEmpty());
   EXPECT_TRUE(next->ChkA->isChecked());
+}
+
+// The merge-or-new choice reads the conversion grid by its captions: each marked line with the note it went into.
+TEST_F(ReceiptToNotesDialogTest, TheMergeOrNewChoiceProposesTheNoteEachMarkedLineWentInto) {
+  convert("R2", choose(false, {line(1, 8)}));
+  auto dialog = dialogOn("R2", 1);
+  dialog->clickRow(3);  // C is left as it stands
+  documents::MergeOrNewDialog ask(documents::MergeOrNewKind::deliveries());
+  ask.sourceGrid = dialog->fa;
+  ask.load();
+  ASSERT_EQ(ask.fa->Rows(), 3);
+  EXPECT_EQ(ask.fa->TextMatrix(1, documents::MergeOrNewDialog::kChoice), "併單");
+  EXPECT_EQ(ask.fa->TextMatrix(1, documents::MergeOrNewDialog::kTarget), "1130115001");
+  EXPECT_EQ(ask.fa->TextMatrix(2, documents::MergeOrNewDialog::kChoice), "新單");
+  EXPECT_EQ(ask.fa->TextMatrix(2, documents::MergeOrNewDialog::kCode), "B");
+  ask.accept();
+  EXPECT_EQ(ask.sYn, 1);
+  NoteRunChoice c = dialog->choice();
+  applyMergeAnswers(c, session.gPickBuf);
+  ASSERT_EQ(c.lines.size(), 2u);
+  EXPECT_TRUE(c.lines[0].merge);
+  EXPECT_EQ(c.lines[0].target, "1130115001");
+  EXPECT_EQ(c.lines[0].proposed, "1130115001");
+  EXPECT_FALSE(c.lines[1].merge);
 }
 
 }  // namespace
