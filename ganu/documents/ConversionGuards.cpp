@@ -19,7 +19,8 @@ bool targetReplaceable(ConnectionMember file, const QString& table, const QStrin
   const QVariant stamp = openConnection(file).scalar(
       QStringLiteral("SELECT 對帳單號 FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number});
   const QString text = stamp.isNull() ? QStringLiteral("未入帳") : NzStr(stamp);
-  return CheckDocEditable(deleting ? QStringLiteral("mButton3") : QStringLiteral("mButton2"), table + QLatin1Char(':') + number, text);
+  const QString button = deleting ? QStringLiteral("mButton3") : QStringLiteral("mButton2");
+  return CheckDocEditable(button, table + QLatin1Char(':') + number, text);
 }
 
 ConversionLocks::~ConversionLocks() {

@@ -52,17 +52,17 @@ void applyMergeAnswers(std::vector<Line>& lines, const PickBuffer& answers) {
   }
 }
 
+// Runs the merge-or-new choice of `kind` over the conversion grid `sourceGrid`, opened by its window name; the
+// choices of the first lines are emptied before, so that no answer of an earlier run is read. False when it was
+// cancelled or closed; then the conversion stops before it writes anything.
+bool askMergeOrNew(const MergeOrNewKind& kind, QObject* sourceGrid);
+
 // "轉單方式": when lines of a document are converted again, asks line by line whether each goes into an earlier
 // document ("併單") or the new one ("新單"). The caller sets `sourceGrid` to its conversion grid (column 0 holds "●"
 // on the marked lines, row 0 names the columns by their captions) and runs the dialog modally; afterwards `sYn` is
 // 1 when the answers were accepted and gPickBuf holds, for the r-th marked line in slot r - 1, the choice (block
 // 0), the product code (block 1), the target (block 2) and the number proposed (block 3). Cancel and the close box
 // leave sYn at 0 and write nothing.
-// Runs the merge-or-new choice of `kind` over the conversion grid `sourceGrid`, opened by its window name; the
-// choices of the first lines are emptied before, so that no answer of an earlier run is read. False when it was
-// cancelled or closed; then the conversion stops before it writes anything.
-bool askMergeOrNew(const MergeOrNewKind& kind, QObject* sourceGrid);
-
 class MergeOrNewDialog : public QDialog {
   Q_OBJECT
   Q_PROPERTY(QObject* sourceGrid MEMBER sourceGrid)
