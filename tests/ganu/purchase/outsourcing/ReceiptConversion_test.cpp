@@ -164,17 +164,11 @@ TEST_F(ReceiptConversionTest, AFailureAtEveryWriteOfAConversionLeavesTheStateBef
   w->conversionDialog = [](QWidget*, bool) { return std::optional<ReceiptChoice>(ReceiptChoice{}); };
   const std::string before = state();
   for (ConnectionMember file : {&Session::gConnSubTrade, &Session::gConnMaster}) {
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      prompter->clear();
+    const int n = failEachWriteInTurn(file, [&] {
       prompter->answers.push_back(Answer::Ok);
       w->convertToReceipt();
-      if (prompter->last().title == QStringLiteral("拋轉完成")) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "錯誤");
-      ASSERT_LT(n, 30);
-    }
+      return prompter->last().title == QStringLiteral("拋轉完成");
+    }, [this] { return state(); }, QStringLiteral("錯誤"));
     EXPECT_GT(n, 1);
     EXPECT_EQ(state(), before);  // converted again as before: the stock went out and in once
     failAt(file, 0);
