@@ -192,6 +192,33 @@ TEST_F(ReceiptToNotesTest, ANoteAStatementOrAReviewedVoucherTookIsNeitherDeleted
   EXPECT_EQ(state(), converted);
 }
 
+TEST_F(ReceiptToNotesTest, TheNotesARunDeletesOrChangesAreNamedOnceEach) {
+  using Changed = std::vector<std::pair<QString, bool>>;
+  NoteRunChoice removing = choose(true, {line(1, 1)});
+  removing.removeEarlier = true;
+  // Chosen lines never touch the earlier whole note unless they are merged into it.
+  NoteRunChoice chosenOnly = choose(false, {line(1, 1), line(2, 1, "N2"), line(3, 1, "N2")});
+  NoteRunChoice chosenRemoving = chosenOnly;
+  chosenRemoving.removeEarlier = true;
+  const struct {
+    const char* name;
+    NoteRunChoice choice;
+    const char* earlier;
+    Changed changed;
+  } cases[] = {
+      {"whole, no earlier note", choose(true, {line(1, 1)}), "", {}},
+      {"whole, added to the earlier note", choose(true, {line(1, 1)}), "N1", {{"N1", false}}},
+      {"whole, the earlier note deleted", removing, "N1", {{"N1", true}}},
+      {"chosen lines, merged twice into one note", chosenOnly, "N1", {{"N2", false}}},
+      {"chosen lines after the earlier note is deleted", chosenRemoving, "N1", {{"N1", true}, {"N2", false}}},
+      {"a line merged into a note of chosen lines", choose(false, {line(1, 1, "N1")}), "", {{"N1", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(notesChangedBy(c.choice, QString::fromUtf8(c.earlier)), c.changed);
+  }
+}
+
 TEST_F(ReceiptToNotesTest, AConversionMadeMeanwhileWritesNothing) {
   const NoteHistory seen = noteHistoryOf(QStringLiteral("R2"));
   convert("R2", choose(false, {line(2, 6)}));
