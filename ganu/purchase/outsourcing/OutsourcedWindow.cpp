@@ -18,6 +18,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/purchase/outsourcing/OutsourcedLines.h"
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/records/FieldMap.h"
@@ -150,7 +151,7 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
                                        .scalar(QStringLiteral("SELECT ") + db::quoteId(link) + QStringLiteral(" FROM ") +
                                                    db::quoteId(table) + QStringLiteral(" WHERE 編號 = ?"),
                                                {number}));
-      return stored.startsWith(QStringLiteral("委")) ? question + QStringLiteral("\r\n") + note : question;
+      return stored.startsWith(kDeliveryMark.full) ? question + QStringLiteral("\r\n") + note : question;
     };
   }
   // A document without stock modes posts its products only and records no components.
