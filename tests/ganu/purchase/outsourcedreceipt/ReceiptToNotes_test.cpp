@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QApplication>
 
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
@@ -388,6 +390,23 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_EQ(c.lines[0].quantity, 2.5);
   EXPECT_EQ(c.lines[1].quantity, 0);
   EXPECT_FALSE(c.whole);
+}
+
+TEST_F(ReceiptToNotesDialogTest, TabGoesFromTheCustomerThroughTheLinesToOkAndCancel) {
+  auto dialog = dialogOn("R1", 2);
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  // The grid keeps Tab for its cells: the walk below it starts again from the process check.
+  const std::pair<QWidget*, std::vector<QWidget*>> walks[] = {
+      {dialog->Combo1, {dialog->Txt[1], dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
+      {dialog->ChkA, {dialog->Op2[0], dialog->Cmd_Ok, dialog->Cmd_Cancel}}};
+  for (const auto& [start, expected] : walks) {
+    start->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(ReceiptToNotesDialogTest, EarlierConversionsDecideWhatIsOffered) {
