@@ -4,12 +4,12 @@
 // command's questions; and the dialog's lines, marks, customers and remembered settings.
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QApplication>
 
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"

@@ -3,8 +3,11 @@
 // or delivery locked elsewhere, a missing right), the conversion dialog's marks, and a failure at every write.
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
@@ -207,6 +210,19 @@ TEST_F(ReceiptConversionTest, TheDialogMarksTheChosenLinesAndRefusesAnEmptyChoic
   EXPECT_FALSE(again.Op1[1]->isEnabled());
   again.toggleRow(1);
   EXPECT_TRUE(again.choice().whole);
+}
+
+TEST_F(ReceiptConversionTest, TabReachesTheDeliveredCheckBetweenTheStockOptionsAndTheStockButton) {
+  frmDEntDvr* w = open();
+  frmDEntDvrDc dialog(*w->fa, false);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.Op2[1]->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> expected = {dialog.Check3, dialog.Command2, dialog.Cmd_Ok, dialog.Cmd_Cancel};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
 }
 
 }  // namespace
