@@ -18,6 +18,8 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/purchase/outsourcing/OutsourcedLines.h"
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -66,7 +68,7 @@ void appendDateLinkAndNote(std::vector<OutsourcedColumn>& lines, int first) {
 const OutsourcedKind& OutsourcedKind::delivery() {
   static const OutsourcedKind kind = [] {
     OutsourcedKind k;
-    k.functionItem = 29;
+    k.functionItem = kDeliveryFunction;
     k.table = QStringLiteral("委出單");
     k.title = QStringLiteral("委出管理");
     k.prefix = QStringLiteral("EntDvr");
@@ -94,7 +96,7 @@ const OutsourcedKind& OutsourcedKind::delivery() {
 const OutsourcedKind& OutsourcedKind::receipt() {
   static const OutsourcedKind kind = [] {
     OutsourcedKind k;
-    k.functionItem = 30;
+    k.functionItem = kReceiptFunction;
     k.table = QStringLiteral("委入單");
     k.title = QStringLiteral("委入管理");
     k.prefix = QStringLiteral("EntImp");
@@ -149,7 +151,7 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
                                        .scalar(QStringLiteral("SELECT ") + db::quoteId(link) + QStringLiteral(" FROM ") +
                                                    db::quoteId(table) + QStringLiteral(" WHERE 編號 = ?"),
                                                {number}));
-      return stored.startsWith(QStringLiteral("委")) ? question + QStringLiteral("\r\n") + note : question;
+      return stored.startsWith(kDeliveryMark.full) ? question + QStringLiteral("\r\n") + note : question;
     };
   }
   // A document without stock modes posts its products only and records no components.

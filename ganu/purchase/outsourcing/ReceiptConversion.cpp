@@ -17,8 +17,6 @@ namespace ganu::outsourcing {
 
 namespace {
 
-const QString kLink = QStringLiteral("委");
-
 // The stored delivery line as the receipt takes it.
 struct DeliveryLine {
   int lineNo = 0;
@@ -28,9 +26,9 @@ struct DeliveryLine {
 };
 
 QString earlierOf(const QString& link) {
-  if (!link.startsWith(kLink)) return {};
+  if (!link.startsWith(kDeliveryMark.full)) return {};
   QString number = link;
-  return number.remove(kLink);
+  return number.remove(kDeliveryMark.full);
 }
 
 std::vector<DeliveryLine> convertedLines(SaveRun& run, const QString& deliveryNo, const ReceiptChoice& choice) {
@@ -91,7 +89,7 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
           {earlier});
       for (const auto& r : stored.rows())
         earlierLines.push_back({NzStr(r[0]), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzNum(r[4]), NzStr(r[5])});
-      GiveBackConvertedDelivery(run, kLink + deliveryNo, earlier, earlierLines);
+      GiveBackConvertedDelivery(run, kDeliveryMark.full + deliveryNo, earlier, earlierLines);
       RemoveReceipt(run, earlier);
       number = earlier;
     } else {
@@ -110,8 +108,9 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
                                 text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.total)};
       for (int i = 0; i < 8; ++i) amounts[i] = figures[i];
     }
-    db::Params row = {number,          value("廠商編號"), value("廠商名稱"), QString(kLink + deliveryNo), value("製單員"),
-                      value("業務員"), value("部門"),     NzNum(value("帶料")) != 0 ? 1 : 0, value("單據附註")};
+    db::Params row = {number,          value("廠商編號"), value("廠商名稱"), QString(kDeliveryMark.full + deliveryNo),
+                      value("製單員"), value("業務員"),   value("部門"),     NzNum(value("帶料")) != 0 ? 1 : 0,
+                      value("單據附註")};
     for (const QVariant& a : amounts) row.push_back(a);
     for (const char* c : {"備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期", "付款方式", "幣別", "稅金種類"})
       row.push_back(value(c));
@@ -136,7 +135,7 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     AppendReceiptLines(run, number, written, choice.takeIntoStock ? &stock : nullptr);
     stock.write(run);
     run.execute(QStringLiteral("UPDATE ") + deliveries + QStringLiteral(" SET 批轉單號 = ? WHERE 編號 = ?"),
-                {QString(kLink + number), deliveryNo});
+                {QString(kDeliveryMark.full + number), deliveryNo});
     return number;
   });
 }

@@ -1,5 +1,7 @@
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 
+#include <algorithm>
+
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -187,6 +189,16 @@ NoteHistory noteHistoryOf(const QString& receiptNo) {
 
 QString earlierWholeNote(const QString& source) {
   return source.startsWith(kNoteMark) ? source.mid(kNoteMark.size()).trimmed() : QString();
+}
+
+std::vector<std::pair<QString, bool>> notesChangedBy(const NoteRunChoice& choice, const QString& earlier) {
+  std::vector<std::pair<QString, bool>> changed;
+  if (!earlier.isEmpty() && (choice.removeEarlier || choice.whole)) changed.emplace_back(earlier, choice.removeEarlier);
+  if (choice.whole) return changed;
+  for (const NoteLineChoice& l : choice.lines)
+    if (l.merge && std::none_of(changed.begin(), changed.end(), [&](const auto& c) { return c.first == l.target; }))
+      changed.emplace_back(l.target, false);
+  return changed;
 }
 
 QStringList suggestedCustomers(const QString& receiptNo) {

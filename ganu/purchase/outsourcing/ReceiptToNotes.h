@@ -53,6 +53,11 @@ NoteHistory noteHistoryOf(const QString& receiptNo);
 // one piece from an outsourced delivery says "委" + that delivery).
 QString earlierWholeNote(const QString& source);
 
+// The stored notes a run of `choice` deletes or changes, each once, with whether it deletes it: the note of an
+// earlier whole conversion (`earlier`) when the run deletes it or adds the whole receipt to it, then the notes
+// chosen lines are merged into. Their locks and statement stamps are checked before the run.
+std::vector<std::pair<QString, bool>> notesChangedBy(const NoteRunChoice& choice, const QString& earlier);
+
 // The customers the receipt's contract work orders suggest, by name: those converted into it whole, then those with
 // a line it took, each name once.
 QStringList suggestedCustomers(const QString& receiptNo);

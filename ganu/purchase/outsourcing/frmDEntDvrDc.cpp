@@ -61,6 +61,9 @@ frmDEntDvrDc::frmDEntDvrDc(const grid::FlexGrid& lines, bool reconversion, QWidg
   Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 6800, 3950, 3000, 330),
                                  QStringLiteral("同時拋轉已交量"));
   Check3->setChecked(text::readNumber(platform::GetSetting(kTrade, kDelivered, QStringLiteral("1"))) != 0);
+  // Tab reaches the check where it sits: after the stock options, before the stock button.
+  setTabOrder(Op2[1], Check3);
+  setTabOrder(Check3, Command2);
   connect(Command2, &QPushButton::clicked, this, [this] { showStock(); });
   if (reconversion) {
     Op1[1]->setEnabled(false);

@@ -99,13 +99,7 @@ void frmDEntImp::convertToDeliveryNotes() {
     if (!choice) return;
     if (choice->removeEarlier && !documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, true)) return;
     // The earlier notes the run deletes or changes: their locks, and none that a statement or a reviewed voucher took.
-    std::vector<std::pair<QString, bool>> changed;  // note, deleted
-    if (!earlier.isEmpty() && (choice->removeEarlier || choice->whole)) changed.emplace_back(earlier, choice->removeEarlier);
-    if (!choice->whole)
-      for (const NoteLineChoice& l : choice->lines)
-        if (l.merge && std::none_of(changed.begin(), changed.end(), [&](const auto& c) { return c.first == l.target; }))
-          changed.emplace_back(l.target, false);
-    for (const auto& [note, deleted] : changed)
+    for (const auto& [note, deleted] : notesChangedBy(*choice, earlier))
       if (!locks.take(delivery::kNoteFunction, note) ||
           !documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, note, deleted))
         return;

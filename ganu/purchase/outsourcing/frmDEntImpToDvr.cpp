@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <cmath>
+#include <iterator>
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
@@ -121,6 +122,10 @@ void frmDEntImpToDvr::layoutControls() {
   Command2->hide();  // no stock view here
   Cmd_Ok->setGeometry(r(9300, 4795, 900, 450));
   Cmd_Cancel->setGeometry(r(10300, 4795, 900, 450));
+  // Tab goes as the controls sit, top to bottom: the frame's controls were made before the customer's.
+  QWidget* const order[] = {Op1[0], Op1[1], Combo1, Txt[1], Cmd_FacData, ChkMc, fa,
+                            ChkA,   Op2[0], Op2[1], Cmd_Ok, Cmd_Cancel};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frmDEntImpToDvr::listLines(const grid::FlexGrid& lines) {

@@ -10,20 +10,6 @@
 
 namespace ganu::outsourcing {
 
-namespace {
-
-// Two option buttons side by side in `frame` at `top`, one group.
-std::array<QRadioButton*, 2> optionPair(QDialog* dialog, QGroupBox* frame, QRect first, QRect second,
-                                        const char* names[2], const char* captions[2]) {
-  std::array<QRadioButton*, 2> pair{placeChild<QRadioButton>(frame, QString::fromUtf8(names[0]), first, QString::fromUtf8(captions[0])),
-                                    placeChild<QRadioButton>(frame, QString::fromUtf8(names[1]), second, QString::fromUtf8(captions[1]))};
-  auto* group = new QButtonGroup(dialog);
-  for (QRadioButton* b : pair) group->addButton(b);
-  return pair;
-}
-
-}  // namespace
-
 frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("EntImp"), QString(), parent) {
   setObjectName(QStringLiteral("frmDEntImp_SET"));
   setWindowTitle(QStringLiteral("委外進貨設定"));
@@ -38,17 +24,13 @@ frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QString
   Check4 = addFlag(Frame3, QStringLiteral("Check4"), 1260, "Trade", key("SmUi2"), "0", QStringLiteral("使用已交量單位(交單位)"));
   Check5 = addFlag(Frame3, QStringLiteral("Check5"), 1580, "Trade", key("LisPr"), "0",
                    QStringLiteral("明細輸入加工種類時，自動顯示加工單價"));
-  const char* unitNames[] = {"Op3_0", "Op3_1"};
-  const char* unitCaptions[] = {"使用數值計算", "使用文字存入"};
-  Op3 = optionPair(this, Frame3, inTwips(Frame3, 150, 1960, 1900, 300), inTwips(Frame3, 2100, 1960, 1900, 300), unitNames,
-                   unitCaptions);
-  QGroupBox* type = frame("Frame3", "託工類別", QRect(4540, 2040, 4300, 700));
-  const char* typeNames[] = {"Op1", "Op2"};
-  const char* typeCaptions[] = {"製程加工", "規格加工"};
-  const auto types = optionPair(this, type, inTwips(type, 150, 300, 1800, 300), inTwips(type, 2100, 300, 1800, 300),
-                                typeNames, typeCaptions);
-  Op1 = types[0];
-  Op2 = types[1];
+  Op3[0] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op3_0"), inTwips(Frame3, 150, 1960, 1900, 300),
+                                    QStringLiteral("使用數值計算"));
+  Op3[1] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op3_1"), inTwips(Frame3, 2100, 1960, 1900, 300),
+                                    QStringLiteral("使用文字存入"));
+  auto* units = new QButtonGroup(this);
+  for (QRadioButton* b : Op3) units->addButton(b);
+  placeProcessKindFrame(QRect(4540, 2040, 4300, 700));
   QGroupBox* deleting = frame("Frame4", "刪除附加功能", QRect(4540, 2860, 4300, 1000));
   Check8 = addFlag(deleting, QStringLiteral("Check8"), 300, "Trade", key("DelEwk"), "0",
                    QStringLiteral("同時刪除託工單之委入紀錄"));
@@ -59,12 +41,10 @@ frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QString
 }
 
 void frmDEntImp_SET::loadOwn() {
-  (text::readNumber(get("Trade", key("Type"), "0")) != 0 ? Op2 : Op1)->setChecked(true);
   Op3[text::readNumber(get("Trade", key("SmUi3"), "0")) == 1 ? 1 : 0]->setChecked(true);
 }
 
 void frmDEntImp_SET::saveOwn() {
-  put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   put("Trade", key("SmUi3"), Op3[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 

@@ -102,32 +102,21 @@ TEST_F(OutsourcedReceiptStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesThe
   };
   frmDEntImp* w = fresh();
   for (ConnectionMember file : {&Session::gConnSubTrade, &Session::gConnMaster}) {
-    const std::string before = state();
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      prompter->clear();
+    const int n = failEachWriteInTurn(file, [&] {
       w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
+      return browsing(w);
+    }, state);
     failAt(file, 0);
     EXPECT_GT(n, 1);
     // The row without a code is neither stored nor counted: 129 with 5 % on top.
     EXPECT_EQ(state(), "1130115001 1 135\n1 A 5|2 A 3|3 B 4|4 SalesTax 9\nA=108 B=100 B#藍=54");
     // The delete, failing at each of its writes in turn.
     const std::string saved = state();
-    for (int m = 1;; ++m) {
-      failAt(file, m);
-      prompter->clear();
+    failEachWriteInTurn(file, [&] {
       prompter->answers.push_back(Answer::Yes);
       w->RunToolbarKey(keys::Delete);
-      if (state() != saved) break;
-      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << m;
-      ASSERT_LT(m, 20);
-    }
+      return state() != saved;
+    }, state);
     failAt(file, 0);
     EXPECT_EQ(state(), "\n\nA=100 B=100 B#藍=50");
     w = fresh();

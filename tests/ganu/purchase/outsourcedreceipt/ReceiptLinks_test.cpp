@@ -234,17 +234,10 @@ TEST_F(ReceiptLinksTest, AFailureAtEveryWriteOfAMarkingSaveLeavesTheStateBeforeA
   frmDEntImp* w = linkedReceipt({{{"A", 100, 1}, workOrderLink(1, "A", "10mm", "電鍍", 95)},
                                  {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
   for (ConnectionMember file : {&Session::gConnAddDoc, &Session::gConnSubTrade}) {
-    const std::string before = state();
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      prompter->clear();
+    failEachWriteInTurn(file, [&] {
       w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
+      return browsing(w);
+    }, state);
     failAt(file, 0);
     EXPECT_EQ(state(), "2\n1 委入1130115001|2 |3 委入分A1|4 委入A1,委入A12\n1 0 |2 7 分委B1,分委B2|3 50 委1130115001");
     prompter->answers.push_back(Answer::Yes);

@@ -4,10 +4,12 @@
 // command's questions; and the dialog's lines, marks, customers and remembered settings.
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
@@ -192,6 +194,33 @@ TEST_F(ReceiptToNotesTest, ANoteAStatementOrAReviewedVoucherTookIsNeitherDeleted
   EXPECT_EQ(state(), converted);
 }
 
+TEST_F(ReceiptToNotesTest, TheNotesARunDeletesOrChangesAreNamedOnceEach) {
+  using Changed = std::vector<std::pair<QString, bool>>;
+  NoteRunChoice removing = choose(true, {line(1, 1)});
+  removing.removeEarlier = true;
+  // Chosen lines never touch the earlier whole note unless they are merged into it.
+  NoteRunChoice chosenOnly = choose(false, {line(1, 1), line(2, 1, "N2"), line(3, 1, "N2")});
+  NoteRunChoice chosenRemoving = chosenOnly;
+  chosenRemoving.removeEarlier = true;
+  const struct {
+    const char* name;
+    NoteRunChoice choice;
+    const char* earlier;
+    Changed changed;
+  } cases[] = {
+      {"whole, no earlier note", choose(true, {line(1, 1)}), "", {}},
+      {"whole, added to the earlier note", choose(true, {line(1, 1)}), "N1", {{"N1", false}}},
+      {"whole, the earlier note deleted", removing, "N1", {{"N1", true}}},
+      {"chosen lines, merged twice into one note", chosenOnly, "N1", {{"N2", false}}},
+      {"chosen lines after the earlier note is deleted", chosenRemoving, "N1", {{"N1", true}, {"N2", false}}},
+      {"a line merged into a note of chosen lines", choose(false, {line(1, 1, "N1")}), "", {{"N1", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(notesChangedBy(c.choice, QString::fromUtf8(c.earlier)), c.changed);
+  }
+}
+
 TEST_F(ReceiptToNotesTest, AConversionMadeMeanwhileWritesNothing) {
   const NoteHistory seen = noteHistoryOf(QStringLiteral("R2"));
   convert("R2", choose(false, {line(2, 6)}));
@@ -361,6 +390,23 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_EQ(c.lines[0].quantity, 2.5);
   EXPECT_EQ(c.lines[1].quantity, 0);
   EXPECT_FALSE(c.whole);
+}
+
+TEST_F(ReceiptToNotesDialogTest, TabGoesFromTheCustomerThroughTheLinesToOkAndCancel) {
+  auto dialog = dialogOn("R1", 2);
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  // The grid keeps Tab for its cells: the walk below it starts again from the process check.
+  const std::pair<QWidget*, std::vector<QWidget*>> walks[] = {
+      {dialog->Combo1, {dialog->Txt[1], dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
+      {dialog->ChkA, {dialog->Op2[0], dialog->Cmd_Ok, dialog->Cmd_Cancel}}};
+  for (const auto& [start, expected] : walks) {
+    start->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(ReceiptToNotesDialogTest, EarlierConversionsDecideWhatIsOffered) {

@@ -139,19 +139,15 @@ TEST_F(OutsourcedStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBe
   };
   // The save: a header, two lines and a component row; the stock of A, B and C.
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 10, 10}, {QStringLiteral("B"), 5, 10}}, true, 2);
+  const auto otherFile = [](ConnectionMember file) {
+    return file == &Session::gConnMaster ? &Session::gConnSubTrade : &Session::gConnMaster;
+  };
   for (ConnectionMember file : {&Session::gConnSubTrade, &Session::gConnMaster}) {
-    const std::string before = state();
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      failAt(file == &Session::gConnMaster ? &Session::gConnSubTrade : &Session::gConnMaster, 0);
-      prompter->clear();
+    failAt(otherFile(file), 0);
+    const int n = failEachWriteInTurn(file, [&] {
       w->RunToolbarKey(keys::Save);
-      if (browsing(w)) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "系統錯誤");
-      ASSERT_LT(n, 20);
-    }
+      return browsing(w);
+    }, state);
     EXPECT_GT(n, 1);
     EXPECT_EQ(state(), "1130115001 1 158\n1 A 10|2 B 5\nC 20\nA=90 C=80 B=95");
     if (file == &Session::gConnSubTrade) {
@@ -167,18 +163,13 @@ TEST_F(OutsourcedStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBe
   }
   // The delete: the header with its lines and component rows, the stock given back.
   for (ConnectionMember file : {&Session::gConnSubTrade, &Session::gConnMaster}) {
+    failAt(otherFile(file), 0);
     const std::string before = state();
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      failAt(file == &Session::gConnMaster ? &Session::gConnSubTrade : &Session::gConnMaster, 0);
-      prompter->clear();
+    const int n = failEachWriteInTurn(file, [&] {
       prompter->answers.push_back(Answer::Yes);
       w->RunToolbarKey(keys::Delete);
-      if (state() != before) break;
-      EXPECT_EQ(prompter->last().title, "系統錯誤") << "write " << n;
-      ASSERT_LT(n, 20);
-    }
+      return state() != before;
+    }, state);
     EXPECT_GT(n, 1);
     EXPECT_EQ(state(), "\n\n\nA=100 C=100 B=100");
     if (file == &Session::gConnSubTrade) {

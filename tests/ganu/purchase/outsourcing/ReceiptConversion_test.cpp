@@ -3,8 +3,11 @@
 // or delivery locked elsewhere, a missing right), the conversion dialog's marks, and a failure at every write.
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
@@ -164,17 +167,11 @@ TEST_F(ReceiptConversionTest, AFailureAtEveryWriteOfAConversionLeavesTheStateBef
   w->conversionDialog = [](QWidget*, bool) { return std::optional<ReceiptChoice>(ReceiptChoice{}); };
   const std::string before = state();
   for (ConnectionMember file : {&Session::gConnSubTrade, &Session::gConnMaster}) {
-    int n = 1;
-    for (;; ++n) {
-      failAt(file, n);
-      prompter->clear();
+    const int n = failEachWriteInTurn(file, [&] {
       prompter->answers.push_back(Answer::Ok);
       w->convertToReceipt();
-      if (prompter->last().title == QStringLiteral("拋轉完成")) break;
-      ASSERT_EQ(state(), before) << "write " << n;
-      EXPECT_EQ(prompter->last().title, "錯誤");
-      ASSERT_LT(n, 30);
-    }
+      return prompter->last().title == QStringLiteral("拋轉完成");
+    }, [this] { return state(); }, QStringLiteral("錯誤"));
     EXPECT_GT(n, 1);
     EXPECT_EQ(state(), before);  // converted again as before: the stock went out and in once
     failAt(file, 0);
@@ -213,6 +210,19 @@ TEST_F(ReceiptConversionTest, TheDialogMarksTheChosenLinesAndRefusesAnEmptyChoic
   EXPECT_FALSE(again.Op1[1]->isEnabled());
   again.toggleRow(1);
   EXPECT_TRUE(again.choice().whole);
+}
+
+TEST_F(ReceiptConversionTest, TabReachesTheDeliveredCheckBetweenTheStockOptionsAndTheStockButton) {
+  frmDEntDvr* w = open();
+  frmDEntDvrDc dialog(*w->fa, false);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.Op2[1]->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> expected = {dialog.Check3, dialog.Command2, dialog.Cmd_Ok, dialog.Cmd_Cancel};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
 }
 
 }  // namespace
