@@ -56,8 +56,6 @@ class LineConversionDialog : public documents::LineImportDialog {
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,
                                           const char* name);
-  static bool tickedSetting(const char* key, const char* fallback);
-  static void saveTicked(const char* key, bool ticked);
 
   // Lays the grid out afresh, its stock columns hidden when `hideStock`.
   void layoutGrid(bool hideStock);
