@@ -51,6 +51,10 @@ LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& fres
   connect(Check1, &QCheckBox::clicked, this, [this] { freshStockToggled(); });
   connect(Op1[0], &QRadioButton::clicked, this, [this] { markAll(); });
   connect(Command2, &QPushButton::clicked, this, [this] { showCurrentStock(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
+    ALShake = 2;
+    reject();
+  });
 }
 
 LineConversionDialog::~LineConversionDialog() = default;

@@ -35,10 +35,6 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   fa->onBeforeEdit = [](int, int col) { return col == kQuantity; };
   fa->onAfterEdit = [this](int row, int) { quantityEdited(row); };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
-  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
-    ALShake = 2;
-    reject();
-  });
 }
 
 frmDcDvr::~frmDcDvr() = default;
