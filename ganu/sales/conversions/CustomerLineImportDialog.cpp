@@ -12,6 +12,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/sales/conversions/TickedSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -47,7 +48,7 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
                                        QStringLiteral("取消"));
 
   remembered_ = platform::GetSetting(kCustomerImportTrade, keys_.customers, QString());
-  ChkA->setChecked(text::readNumber(platform::GetSetting(kCustomerImportTrade, keys_.process, QStringLiteral("0"))) != 0);
+  ChkA->setChecked(tickedSetting(keys_.process, "0"));
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
   // The typed number is looked up as it stands after the key, and the list follows it.
@@ -153,7 +154,7 @@ void CustomerLineImportDialog::listAllCustomers() {
 }
 
 void CustomerLineImportDialog::storeSettings() {
-  platform::SaveSetting(kCustomerImportTrade, keys_.process, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  saveTicked(keys_.process, ChkA->isChecked());
   remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
   platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
 }

@@ -13,9 +13,8 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
+#include "ganu/sales/conversions/TickedSettings.h"
 #include "platform/grid/NumberFormat.h"
-#include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::conversions {
 
@@ -46,12 +45,16 @@ LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& fres
                                    QStringLiteral("確定"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 9800, 5100, 1400, 400),
                                        QStringLiteral("取消"));
-  Check1->setChecked(tickedSetting(keys_.freshStock, "1"));
-  Check2->setChecked(tickedSetting(keys_.freshStockToSource, "1"));
+  Check1->setChecked(tickedSetting(QString::fromUtf8(keys_.freshStock), "1"));
+  Check2->setChecked(tickedSetting(QString::fromUtf8(keys_.freshStockToSource), "1"));
   freshStockToggled();
   connect(Check1, &QCheckBox::clicked, this, [this] { freshStockToggled(); });
   connect(Op1[0], &QRadioButton::clicked, this, [this] { markAll(); });
   connect(Command2, &QPushButton::clicked, this, [this] { showCurrentStock(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
+    ALShake = 2;
+    reject();
+  });
 }
 
 LineConversionDialog::~LineConversionDialog() = default;
@@ -69,14 +72,6 @@ std::array<QRadioButton*, 2> LineConversionDialog::optionPair(const char* frameN
   }
   pair[0]->setChecked(true);
   return pair;
-}
-
-bool LineConversionDialog::tickedSetting(const char* key, const char* fallback) {
-  return text::readNumber(platform::GetSetting(kTradeSection, QString::fromUtf8(key), QString::fromUtf8(fallback))) != 0;
-}
-
-void LineConversionDialog::saveTicked(const char* key, bool ticked) {
-  platform::SaveSetting(kTradeSection, QString::fromUtf8(key), ticked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void LineConversionDialog::layoutGrid(bool hideStock) {
@@ -157,8 +152,8 @@ void LineConversionDialog::showCurrentStock() {
 }
 
 void LineConversionDialog::storeSettings() {
-  saveTicked(keys_.freshStock, Check1->isChecked());
-  saveTicked(keys_.freshStockToSource, Check2->isChecked());
+  saveTicked(QString::fromUtf8(keys_.freshStock), Check1->isChecked());
+  saveTicked(QString::fromUtf8(keys_.freshStockToSource), Check2->isChecked());
 }
 
 }  // namespace ganu::conversions

@@ -19,9 +19,10 @@ namespace ganu::conversions {
 // What the two whole-document conversions share (an order into a delivery note, a quotation into an order): the
 // source's lines in a grid of ten columns, each row mirroring the source line of its place (a tax line stays an
 // empty row) and marked "●" while no delivery took it; "整批拋轉" marking every line; the fresh-stock boxes, of which
-// the second needs the first; "檢視目前庫存"; and the remembered widths and boxes.
+// the second needs the first; "檢視目前庫存"; Cancel, which leaves ALShake 2; and the remembered widths and boxes.
 class LineConversionDialog : public documents::LineImportDialog {
   Q_OBJECT
+  Q_PROPERTY(int ALShake MEMBER ALShake)
 
  public:
   // Settings keys of section Trade: the widths, the two stock boxes.
@@ -43,6 +44,8 @@ class LineConversionDialog : public documents::LineImportDialog {
   // "檢視目前庫存": the stock of every listed product, and the stock after the conversion.
   void showCurrentStock();
 
+  int ALShake = 0;  // the caller's answer: 2 after Cancel; the dialogs say what else
+
   std::array<QRadioButton*, 2> Op1{};  // 整批拋轉, 選擇性拋轉
   QCheckBox* Check1 = nullptr;         // 拋轉前先更新庫存
   QCheckBox* Check2 = nullptr;         // 拋轉前同時更新...庫存
@@ -56,8 +59,6 @@ class LineConversionDialog : public documents::LineImportDialog {
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,
                                           const char* name);
-  static bool tickedSetting(const char* key, const char* fallback);
-  static void saveTicked(const char* key, bool ticked);
 
   // Lays the grid out afresh, its stock columns hidden when `hideStock`.
   void layoutGrid(bool hideStock);

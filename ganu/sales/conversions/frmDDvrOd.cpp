@@ -10,10 +10,9 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
+#include "ganu/sales/conversions/TickedSettings.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
-#include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::conversions {
 
@@ -40,7 +39,7 @@ frmDDvrOd::frmDDvrOd(QWidget* parent) : GridImportDialog(QStringLiteral("訂單�
   Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 5500, 1400, 400), QStringLiteral("確定"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5500, 1400, 400),
                                        QStringLiteral("取消"));
-  Check3->setChecked(text::readNumber(platform::GetSetting(kImportTrade, QStringLiteral("DcDvrSt3"), QStringLiteral("0"))) != 0);
+  Check3->setChecked(tickedSetting(QStringLiteral("DcDvrSt3"), "0"));
   layoutGrid();
   wireList(kPickTake, kPickTake, kPickTake, kPickPrice, kPickAmount);
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { takeLines(); });
@@ -147,7 +146,7 @@ void frmDDvrOd::takeLines() {
 }
 
 void frmDDvrOd::storeSettings() {
-  platform::SaveSetting(kImportTrade, QStringLiteral("DcDvrSt3"), Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  saveTicked(QStringLiteral("DcDvrSt3"), Check3->isChecked());
 }
 
 }  // namespace ganu::conversions

@@ -16,14 +16,11 @@ frmDQuoteCD::frmDQuoteCD(QWidget* parent)
     : LineConversionDialog({"DQuoteCDLWs", "DQuoteCDSt", "DQuoteCDSt2"}, QStringLiteral("拋轉前同時更新報價單庫存"), parent) {
   setObjectName(QStringLiteral("frmDQuoteCD"));
   setWindowTitle(QStringLiteral("報價單轉單"));
+  ALShake = 2;
   layoutGrid(false);
   fa->setColHidden(kLinks, true);
   fa->setEditable(grid::EditMode::None);
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
-  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
-    ALShake = 2;
-    reject();
-  });
 }
 
 frmDQuoteCD::~frmDQuoteCD() = default;

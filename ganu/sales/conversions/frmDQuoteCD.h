@@ -9,7 +9,6 @@ namespace ganu::conversions {
 class frmDQuoteCD : public LineConversionDialog {
   Q_OBJECT
   Q_PROPERTY(QString CDType MEMBER CDType)
-  Q_PROPERTY(int ALShake MEMBER ALShake)
   Q_PROPERTY(QString quoteNo READ quoteNo WRITE setQuoteNo)
 
  public:
@@ -17,7 +16,6 @@ class frmDQuoteCD : public LineConversionDialog {
   ~frmDQuoteCD() override;
 
   QString CDType;
-  int ALShake = 2;
   QString quoteNo() const { return quoteNo_; }
   void setQuoteNo(const QString& number);
   // OK: converts and closes, or says why not and stays open.

@@ -13,11 +13,10 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
+#include "ganu/sales/conversions/TickedSettings.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
-#include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::conversions {
 
@@ -29,17 +28,13 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   Op3 = optionPair("Frame1_2", 6420, "客戶訂單號", "系統訂單號", "Op3");
   Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 2760, 5000, 2800, 300),
                                  QStringLiteral("出貨單明細紀錄訂單號"));
-  Check3->setChecked(tickedSetting("DcDvrSt3", "0"));
-  Op3[tickedSetting("DcDvrSt9", "0") ? 1 : 0]->setChecked(true);
+  Check3->setChecked(tickedSetting(QStringLiteral("DcDvrSt3"), "0"));
+  Op3[tickedSetting(QStringLiteral("DcDvrSt9"), "0") ? 1 : 0]->setChecked(true);
   layoutGrid(session().gTNewStock == 1);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [](int, int col) { return col == kQuantity; };
   fa->onAfterEdit = [this](int row, int) { quantityEdited(row); };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
-  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
-    ALShake = 2;
-    reject();
-  });
 }
 
 frmDcDvr::~frmDcDvr() = default;
@@ -123,8 +118,8 @@ void frmDcDvr::convert() {
 
 void frmDcDvr::storeSettings() {
   LineConversionDialog::storeSettings();
-  saveTicked("DcDvrSt3", Check3->isChecked());
-  saveTicked("DcDvrSt9", !Op3[0]->isChecked());
+  saveTicked(QStringLiteral("DcDvrSt3"), Check3->isChecked());
+  saveTicked(QStringLiteral("DcDvrSt9"), !Op3[0]->isChecked());
 }
 
 }  // namespace ganu::conversions

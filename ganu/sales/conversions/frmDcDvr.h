@@ -14,7 +14,6 @@ namespace ganu::conversions {
 class frmDcDvr : public LineConversionDialog {
   Q_OBJECT
   Q_PROPERTY(int OldALSake MEMBER OldALSake)
-  Q_PROPERTY(int ALShake MEMBER ALShake)
   Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo)
 
  public:
@@ -22,7 +21,6 @@ class frmDcDvr : public LineConversionDialog {
   ~frmDcDvr() override;
 
   int OldALSake = 2;
-  int ALShake = 0;
   QString orderNo() const { return orderNo_; }
   // Lists the stored order's lines and opens the choices OldALSake allows.
   void setOrderNo(const QString& number);

@@ -16,6 +16,16 @@ const QString kUnbilled = QStringLiteral("未入帳");
 
 const QString kNoteLines = QStringLiteral("出貨單明細");
 
+// A note line as stored: the columns of lineInsert in their order, an empty link left Null.
+QString lineInsert(SaveRun& run) {
+  return QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kNoteLines) +
+         QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+}
+db::Params lineValues(const QString& number, const NoteLine& l, const QVariant& lineNo) {
+  return {number, l.code,  l.name, l.stock, l.quantity, l.unit, l.price, l.amount,
+          l.link.isEmpty() ? QVariant() : QVariant(l.link), l.note, lineNo};
+}
+
 // Read again under the run's write lock: a statement or a review since the check before the run still refuses.
 // `action` names what the run would do to the note ("刪除", "修改").
 void requireUntaken(SaveRun& run, const QString& number, const QVariant& stamp, const QString& action) {
@@ -129,18 +139,14 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
        kUnbilled, h.exchangeRate, h.date, h.billingDate, h.payment, content.takeStock ? 1 : 0,
        voucherWritten ? 1 : 0, h.currency, h.taxMode, automaticNumberLength(), h.stockMode});
 
-  db::Statement insert = run.prepare(
-      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kNoteLines) +
-      QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+  db::Statement insert = run.prepare(lineInsert(run));
   StockPlan stock;
   std::vector<ComponentRow> recorded;
   int lineNo = 0;
   for (const NoteLine& l : content.lines) {
     if (l.code.isEmpty()) continue;
-    const QVariantList values = {number,   l.code,  l.name,   l.stock,
-                                 l.quantity, l.unit, l.price, l.amount,
-                                 l.link.isEmpty() ? QVariant() : QVariant(l.link), l.note, ++lineNo};
-    for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+    const db::Params values = lineValues(number, l, ++lineNo);
+    for (size_t i = 0; i < values.size(); ++i) insert.bind(int(i) + 1, values[i]);
     insert.run();
     insert.reset();
     if (!content.takeStock) continue;
@@ -176,10 +182,7 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
   if (lineNo.isNull()) {
     lineNo = NzNum(run.scalar(QStringLiteral("SELECT IFNULL(MAX(項次), 0) + 1 FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"),
                               {number}));
-    run.execute(QStringLiteral("INSERT INTO ") + lines +
-                    QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                {number, line.code, line.name, line.stock, line.quantity, line.unit, line.price, line.amount,
-                 line.link.isEmpty() ? QVariant() : QVariant(line.link), line.note, lineNo});
+    run.execute(lineInsert(run), lineValues(number, line, lineNo));
   }
   if (NzNum(header.value(0, 1)) == 0) return;
   StockPlan stock;

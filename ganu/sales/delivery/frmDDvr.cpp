@@ -17,7 +17,6 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/DocNumbering.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -31,6 +30,7 @@
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/frmDDvrAcPyAsk.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "platform/grid/FlexGrid.h"
@@ -250,12 +250,7 @@ bool frmDDvr::checkInvoiceNumber() {
   return true;
 }
 
-QString frmDDvr::proposeNumber() {
-  QString number = DocumentWindow::proposeNumber();
-  const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(session().gDocNoDigits)));
-  while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
-  return number;
-}
+QString frmDDvr::proposeNumber() { return NextNoteNumber(); }
 
 bool frmDDvr::numberTakenElsewhere(const QString& number) const { return InvoiceNamesNote(number); }
 

@@ -3,18 +3,12 @@
 #include "ganu/core/Session.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::returns {
 
 namespace {
 
 const QString kTrade = QStringLiteral("Trade");
-const QString kSys = QStringLiteral("Sys");
-
-double number(const QString& section, const QString& key, const char* fallback) {
-  return text::readNumber(platform::GetSetting(section, key, QString::fromUtf8(fallback)));
-}
 
 }  // namespace
 
@@ -73,20 +67,17 @@ const ReturnKind& ReturnKind::defective() {
 }
 
 ReturnSettings LoadReturnSettings(const ReturnKind& kind) {
-  const auto key = [&](const char* suffix) { return kind.settingsPrefix + QString::fromUtf8(suffix); };
-  const auto whole = [&](const char* suffix, const char* fallback) {
-    return text::clampToInt<int>(number(kTrade, key(suffix), fallback));
-  };
+  using documents::wholeSetting;
+  const auto key = [&](const char* suffix) { return (kind.settingsPrefix + QString::fromUtf8(suffix)).toUtf8(); };
   ReturnSettings s;
-  s.autoNumber = platform::GetSetting(kTrade, key("ANum"), QStringLiteral("1")) != QStringLiteral("0");
-  s.rowHeight = whole("LHW", "300");
-  s.fontSize = whole("LFontSize", "12");
-  s.showPictures = number(kTrade, key("ShowPic"), "0") == 1;
-  s.pickerKeys = number(kSys, QStringLiteral("AutoKeyF3"), "1") == 1;
+  static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(kind.settingsPrefix);
+  // Only "0" turns automatic numbering off: any other stored text keeps it on.
+  s.autoNumber = platform::GetSetting(kTrade, kind.settingsPrefix + QStringLiteral("ANum"), QStringLiteral("1")) !=
+                 QStringLiteral("0");
   if (kind.ownLineOptions) {
-    s.unitsTyped = number(kTrade, key("AUnit"), "0") == 1;
-    s.historyPrice = number(kTrade, key("HsPr"), "0") == 1;
-    s.stockDefault = number(kSys, QStringLiteral("ADStkDRn"), "1") == 1;
+    s.unitsTyped = wholeSetting(kTrade, key("AUnit").constData(), "0") == 1;
+    s.historyPrice = wholeSetting(kTrade, key("HsPr").constData(), "0") == 1;
+    s.stockDefault = wholeSetting(QStringLiteral("Sys"), "ADStkDRn", "1") == 1;
   } else {
     s.stockDefault = session().gADStock == 1;
   }

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "ganu/documents/DocumentVoucher.h"
+#include "ganu/documents/SettingValues.h"
 
 namespace ganu::documents {
 struct ColumnWidthSetting;
@@ -40,17 +41,13 @@ struct ReturnKind {
   static const ReturnKind& defective();
 };
 
-// The options of a return window as LoadReturnSettings reads them (section Trade, keys of the kind's prefix;
-// section Sys for the picker keys and the sales return's default stock box). Every read supplies its default.
-struct ReturnSettings {
-  bool autoNumber = true;     // <prefix>ANum
-  int rowHeight = 300;        // <prefix>LHW
-  int fontSize = 12;          // <prefix>LFontSize
-  bool showPictures = false;  // <prefix>ShowPic
-  bool pickerKeys = true;     // Sys / AutoKeyF3
+// The options of a return window as LoadReturnSettings reads them: those of every document window (section Trade,
+// keys of the kind's prefix; section Sys for the picker keys), the line options and the stock box's default (Sys /
+// ADStkDRn for a sales return; gADStock for a defective-goods return). Every read supplies its default.
+struct ReturnSettings : documents::TradeWindowSettings {
   bool unitsTyped = false;    // DRtnAUnit (sales return only)
   bool historyPrice = false;  // DRtnHsPr (sales return only)
-  bool stockDefault = true;   // Sys / ADStkDRn for a sales return; gADStock for a defective-goods return
+  bool stockDefault = true;   // the 入庫 box of a new return
 };
 
 ReturnSettings LoadReturnSettings(const ReturnKind& kind);

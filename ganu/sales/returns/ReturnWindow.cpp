@@ -173,8 +173,6 @@ bool ReturnWindow::validateSave() {
   return true;
 }
 
-QString ReturnWindow::voucherSource(const QString& number) const { return kind_.table + QLatin1Char(':') + number; }
-
 std::optional<records::RecordPostings> ReturnWindow::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
   records::RecordPostings postings;
@@ -209,8 +207,6 @@ void ReturnWindow::writeDetails(SaveRun& run) {
   if (!renumberedFrom_.isEmpty())
     MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(Txt[0]->text()), session().gCompanyNo);
 }
-
-void ReturnWindow::recordSaved() { TxtFind->setFocus(); }
 
 // --- Delete: the return with its lines, its stock and its unreviewed voucher -----------------------------------
 

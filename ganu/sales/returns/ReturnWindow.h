@@ -47,7 +47,6 @@ class ReturnWindow : public documents::DocumentWindow {
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
-  void recordSaved() override;
   records::RecordPostings planDelete(const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
 
@@ -67,8 +66,6 @@ class ReturnWindow : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
-  QString voucherSource(const QString& number) const;
-
   const ReturnKind& kind_;
   ReturnSettings settings_;
   ReturnSettings layout_;       // the settings the grid was laid out with at the window's start
