@@ -1,5 +1,7 @@
 #include "ganu/production/workorders/frmDEwkToEI.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -99,13 +101,13 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   }
   const int source[] = {kCode, kName, kSpec, kProcess, kQuantity, -1, kUnit, kPrice, kAmount, kDelivered, kDue,
                         kReceiptMarks, kNote};
-  lineNos_.push_back(0);
-  for (int row = 1; row < lines.Rows() - 1; ++row) {
-    fa->setRows(row + 1);
-    lineNos_.push_back(0);
+  // Row i for the work order's line i: every row but the window's empty entry row.
+  fa->setRows(std::max(1, lines.Rows() - 1));
+  lineNos_.assign(size_t(fa->Rows()), 0);
+  for (int row = 1; row < fa->Rows(); ++row) {
     const QString code = lines.TextMatrix(row, kCode);
     if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
-    lineNos_.back() = text::clampToInt<int>(lines.ValueMatrix(row, kLineNo));
+    lineNos_[size_t(row)] = text::clampToInt<int>(lines.ValueMatrix(row, kLineNo));
     for (int col = 1; col < 14; ++col)
       if (source[col - 1] >= 0) fa->setTextMatrix(row, col, lines.TextMatrix(row, source[col - 1]));
     fa->setTextMatrix(row, kQuantityColumn,
@@ -121,7 +123,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   fa->onClick = [this] {
     if (fa->Col() != kQuantityColumn && fa->Col() != kUnitColumn) toggleRow(fa->Row());
   };
-  setWindowTitle(QStringLiteral("拋轉委外入庫單 (共") + QString::number(fa->Rows() - 1) + QStringLiteral("項)"));
+  showCount(fa->Rows() - 1);
   if (history == 0) {
     Op1[0]->setChecked(true);
     LabMsg->setText(QStringLiteral("本託工單已整批拋轉過委入單。"));
