@@ -17,6 +17,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/production/workorders/WorkOrderSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -26,7 +27,6 @@ namespace ganu::workorders {
 
 namespace {
 
-const QString kChosen = QStringLiteral("●");
 constexpr int kQuantityColumn = 6, kUnitColumn = 7, kMarksColumn = 12;
 
 documents::ColumnWidthSetting widthSetting() {
@@ -36,9 +36,9 @@ documents::ColumnWidthSetting widthSetting() {
 
 }  // namespace
 
-frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* parent) : QDialog(parent) {
+frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* parent)
+    : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDEwkToEI"));
-  setModal(true);
   resize(twipsRect(this, 0, 0, 11400, 6000).size());
   const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), r(120, 150, 1000, 300), QStringLiteral("委入廠商："));
@@ -92,7 +92,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
                               QStringLiteral("數量"), QStringLiteral("拋轉量"), QStringLiteral("單位"), QStringLiteral("單價"),
                               QStringLiteral("小計"), QStringLiteral("已交量"), QStringLiteral("預交日"), QStringLiteral("單號"),
                               QStringLiteral("備註")};
-  const QList<int> widths = documents::readColumnWidths(widthSetting());
+  const QList<int> widths = storedWidths();
   for (int col = 0; col < 14; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
     const bool number = col == 5 || col == 6 || (col >= 8 && col <= 11);
@@ -135,12 +135,6 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   }
 }
 
-int frmDEwkToEI::markedCount() const {
-  int count = 0;
-  for (int row = 1; row < fa->Rows(); ++row) count += fa->TextMatrix(row, 0) == kChosen ? 1 : 0;
-  return count;
-}
-
 int frmDEwkToEI::offeredCount() const {
   return int(std::count_if(lineNos_.begin(), lineNos_.end(), [](int n) { return n != 0; }));
 }
@@ -151,13 +145,13 @@ void frmDEwkToEI::showCount(int count) {
 
 void frmDEwkToEI::markAll() {
   for (int row = 1; row < fa->Rows(); ++row)
-    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, kChosen);
+    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, documents::kMark);
   showCount(markedCount());
 }
 
 void frmDEwkToEI::toggleRow(int row) {
   if (row < 1 || row >= fa->Rows() || lineNos_[size_t(row)] == 0) return;
-  fa->setTextMatrix(row, 0, fa->TextMatrix(row, 0) == kChosen ? QString() : kChosen);
+  toggleMark(row);
   const int count = markedCount();
   Op1[count == offeredCount() ? 0 : 1]->setChecked(true);
   showCount(count);
@@ -182,7 +176,7 @@ ReceiptRunChoice frmDEwkToEI::choice() const {
   c.whole = ALShake == 0;
   c.intoStock = Op2[0]->isChecked();
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kChosen)
+    if (marked(row))
       c.lines.push_back({lineNos_[size_t(row)], fa->ValueMatrix(row, kQuantityColumn), fa->TextMatrix(row, kUnitColumn)});
   return c;
 }
@@ -195,7 +189,7 @@ void frmDEwkToEI::accept() {
   }
   const int count = markedCount();
   if (count == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   ALShake = count == offeredCount() ? 0 : 1;
@@ -205,13 +199,6 @@ void frmDEwkToEI::accept() {
 void frmDEwkToEI::reject() {
   ALShake = 2;
   QDialog::reject();
-}
-
-void frmDEwkToEI::done(int result) {
-  QList<int> widths;
-  for (int col = 1; col <= 13; ++col) widths << fa->ColWidth(col);
-  documents::saveColumnWidths(widthSetting(), widths);
-  QDialog::done(result);
 }
 
 }  // namespace ganu::workorders

@@ -12,6 +12,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/documents/Windows.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
 namespace ganu::workorders::test {
@@ -61,6 +62,23 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(c.lines[0].lineNo, 1);
   EXPECT_EQ(c.lines[0].quantity, 5);
   EXPECT_EQ(c.lines[1].quantity, 5);
+}
+
+TEST_F(ReceiptCommandTest, TheDialogRemembersItsColumnWidthsHoweverItCloses) {
+  frmDEwk* w = open();
+  const auto widthsAfter = [&](int width, const std::function<void(frmDEwkToEI&)>& close) {
+    frmDEwkToEI d(*w->fa, 2);
+    d.show();
+    d.fa->setColWidth(2, width);
+    close(d);
+    return platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEwkLWs"), QString());
+  };
+  EXPECT_EQ(widthsAfter(2500, [](frmDEwkToEI& d) { d.Cmd_Cancel->click(); }),
+            "1400,2500,1500,1000,700,700,900,900,900,900,900,900,900,");
+  EXPECT_EQ(widthsAfter(2600, [](frmDEwkToEI& d) { d.close(); }),
+            "1400,2600,1500,1000,700,700,900,900,900,900,900,900,900,");
+  frmDEwkToEI again(*w->fa, 2);
+  EXPECT_EQ(again.fa->ColWidth(2), 2600);
 }
 
 TEST_F(ReceiptCommandTest, TheCommandConvertsAsTheDialogChoseAndAsksAgainOnTheNextRun) {
