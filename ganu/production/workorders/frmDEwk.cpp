@@ -33,6 +33,16 @@ using records::FieldAccess;
 using records::FieldKind;
 using records::LineKind;
 
+namespace {
+
+// The question before a work order converted before is converted again: `what` names the earlier documents.
+bool askConvertAgain(const QString& what, const QString& title) {
+  return platform::prompter().message(what + QStringLiteral("，\r確定重新再轉一次嗎？"), title, platform::Icon::Information,
+                                      platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
+}  // namespace
+
 frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, false) {
   setObjectName(QStringLiteral("frmDEwk"));
   options_ = LoadWorkOrderOptions();
@@ -168,11 +178,8 @@ void frmDEwk::convertToDelivery() {
   for (;;) {
     QStringList earlier;
     if (!runShowingErrors([&] { earlier = deliveriesOfWorkOrder(number); })) return;
-    if (!earlier.isEmpty() &&
-        platform::prompter().message(QStringLiteral("本託工單已轉委外出貨單，編號：") + earlier.join(QLatin1Char(',')) +
-                                         QStringLiteral("，\r確定重新再轉一次嗎？"),
-                                     QStringLiteral("已轉委外出貨單"), platform::Icon::Information,
-                                     platform::Buttons::OkCancel) != platform::Answer::Ok)
+    if (!earlier.isEmpty() && !askConvertAgain(QStringLiteral("本託工單已轉委外出貨單，編號：") + earlier.join(QLatin1Char(',')),
+                                               QStringLiteral("已轉委外出貨單")))
       return;
     const auto [vendorNo, vendorName] = vendorPrompt ? vendorPrompt(this) : std::make_pair(QString(), QString());
     if (vendorNo.isEmpty() && vendorName.isEmpty()) return;
@@ -196,10 +203,7 @@ void frmDEwk::convertToDelivery() {
 void frmDEwk::convertToReceipts() {
   const QString number = currentKey();
   if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
-  const auto ask = [](const QString& text) {
-    return platform::prompter().message(text, QStringLiteral("已轉委外入庫單"), platform::Icon::Information,
-                                        platform::Buttons::OkCancel) == platform::Answer::Ok;
-  };
+  const auto ask = [](const QString& what) { return askConvertAgain(what, QStringLiteral("已轉委外入庫單")); };
   for (;;) {
     ReceiptHistory history;
     if (!runShowingErrors([&] { history = receiptHistoryOf(number); })) return;
@@ -209,14 +213,12 @@ void frmDEwk::convertToReceipts() {
       if (!mark.isEmpty() && !marks.contains(mark)) marks += mark + QLatin1Char(',');
     if (!marks.isEmpty()) {
       converted = 1;
-      if (!ask(QStringLiteral("本託工單單已分批轉委外入庫單，編號：") + QString(marks).remove(QStringLiteral("委入")) +
-               QStringLiteral("，\r確定重新再轉一次嗎？")))
-        return;
+      if (!ask(QStringLiteral("本託工單單已分批轉委外入庫單，編號：") + QString(marks).remove(QStringLiteral("委入")))) return;
     }
     const QString earlier = earlierWholeReceipt(history);
     if (!history.link.isEmpty()) {
       converted = 0;
-      if (!ask(QStringLiteral("本託工單已轉委外入庫單，編號：") + earlier + QStringLiteral("，\r確定重新再轉一次嗎？"))) return;
+      if (!ask(QStringLiteral("本託工單已轉委外入庫單，編號：") + earlier)) return;
     }
     if (lineMap()->lineCount() == 0) {
       platform::inform(QStringLiteral("本託工單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));

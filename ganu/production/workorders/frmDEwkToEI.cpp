@@ -1,5 +1,7 @@
 #include "ganu/production/workorders/frmDEwkToEI.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/production/workorders/WorkOrderSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -24,7 +27,6 @@ namespace ganu::workorders {
 
 namespace {
 
-const QString kChosen = QStringLiteral("●");
 constexpr int kQuantityColumn = 6, kUnitColumn = 7, kMarksColumn = 12;
 
 documents::ColumnWidthSetting widthSetting() {
@@ -34,9 +36,9 @@ documents::ColumnWidthSetting widthSetting() {
 
 }  // namespace
 
-frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* parent) : QDialog(parent) {
+frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* parent)
+    : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDEwkToEI"));
-  setModal(true);
   resize(twipsRect(this, 0, 0, 11400, 6000).size());
   const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), r(120, 150, 1000, 300), QStringLiteral("委入廠商："));
@@ -90,7 +92,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
                               QStringLiteral("數量"), QStringLiteral("拋轉量"), QStringLiteral("單位"), QStringLiteral("單價"),
                               QStringLiteral("小計"), QStringLiteral("已交量"), QStringLiteral("預交日"), QStringLiteral("單號"),
                               QStringLiteral("備註")};
-  const QList<int> widths = documents::readColumnWidths(widthSetting());
+  const QList<int> widths = storedWidths();
   for (int col = 0; col < 14; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
     const bool number = col == 5 || col == 6 || (col >= 8 && col <= 11);
@@ -99,13 +101,13 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   }
   const int source[] = {kCode, kName, kSpec, kProcess, kQuantity, -1, kUnit, kPrice, kAmount, kDelivered, kDue,
                         kReceiptMarks, kNote};
-  lineNos_.push_back(0);
-  for (int row = 1; row < lines.Rows() - 1; ++row) {
-    fa->setRows(row + 1);
-    lineNos_.push_back(0);
+  // Row i for the work order's line i: every row but the window's empty entry row.
+  fa->setRows(std::max(1, lines.Rows() - 1));
+  lineNos_.assign(size_t(fa->Rows()), 0);
+  for (int row = 1; row < fa->Rows(); ++row) {
     const QString code = lines.TextMatrix(row, kCode);
     if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
-    lineNos_.back() = text::clampToInt<int>(lines.ValueMatrix(row, kLineNo));
+    lineNos_[size_t(row)] = text::clampToInt<int>(lines.ValueMatrix(row, kLineNo));
     for (int col = 1; col < 14; ++col)
       if (source[col - 1] >= 0) fa->setTextMatrix(row, col, lines.TextMatrix(row, source[col - 1]));
     fa->setTextMatrix(row, kQuantityColumn,
@@ -121,7 +123,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   fa->onClick = [this] {
     if (fa->Col() != kQuantityColumn && fa->Col() != kUnitColumn) toggleRow(fa->Row());
   };
-  setWindowTitle(QStringLiteral("拋轉委外入庫單 (共") + QString::number(fa->Rows() - 1) + QStringLiteral("項)"));
+  showCount(fa->Rows() - 1);
   if (history == 0) {
     Op1[0]->setChecked(true);
     LabMsg->setText(QStringLiteral("本託工單已整批拋轉過委入單。"));
@@ -131,12 +133,6 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   } else {
     LabMsg->setText(QStringLiteral("新託工單拋轉委入單。"));
   }
-}
-
-int frmDEwkToEI::markedCount() const {
-  int count = 0;
-  for (int row = 1; row < fa->Rows(); ++row) count += fa->TextMatrix(row, 0) == kChosen ? 1 : 0;
-  return count;
 }
 
 int frmDEwkToEI::offeredCount() const {
@@ -149,13 +145,13 @@ void frmDEwkToEI::showCount(int count) {
 
 void frmDEwkToEI::markAll() {
   for (int row = 1; row < fa->Rows(); ++row)
-    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, kChosen);
+    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, documents::kMark);
   showCount(markedCount());
 }
 
 void frmDEwkToEI::toggleRow(int row) {
   if (row < 1 || row >= fa->Rows() || lineNos_[size_t(row)] == 0) return;
-  fa->setTextMatrix(row, 0, fa->TextMatrix(row, 0) == kChosen ? QString() : kChosen);
+  toggleMark(row);
   const int count = markedCount();
   Op1[count == offeredCount() ? 0 : 1]->setChecked(true);
   showCount(count);
@@ -180,7 +176,7 @@ ReceiptRunChoice frmDEwkToEI::choice() const {
   c.whole = ALShake == 0;
   c.intoStock = Op2[0]->isChecked();
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kChosen)
+    if (marked(row))
       c.lines.push_back({lineNos_[size_t(row)], fa->ValueMatrix(row, kQuantityColumn), fa->TextMatrix(row, kUnitColumn)});
   return c;
 }
@@ -193,7 +189,7 @@ void frmDEwkToEI::accept() {
   }
   const int count = markedCount();
   if (count == 0) {
-    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    informNothingChosen();
     return;
   }
   ALShake = count == offeredCount() ? 0 : 1;
@@ -203,13 +199,6 @@ void frmDEwkToEI::accept() {
 void frmDEwkToEI::reject() {
   ALShake = 2;
   QDialog::reject();
-}
-
-void frmDEwkToEI::done(int result) {
-  QList<int> widths;
-  for (int col = 1; col <= 13; ++col) widths << fa->ColWidth(col);
-  documents::saveColumnWidths(widthSetting(), widths);
-  QDialog::done(result);
 }
 
 }  // namespace ganu::workorders

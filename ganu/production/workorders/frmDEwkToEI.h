@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <vector>
 
+#include "ganu/documents/LineImportDialog.h"
 #include "ganu/production/workorders/ReceiptRun.h"
 
 class QLabel;
@@ -11,18 +11,14 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace grid {
-class FlexGrid;
-}
-
 namespace ganu::workorders {
 
 // "託工單轉委入單": the work order's lines (row i for line i; the tax line and lines without a code stay empty
 // rows), each marked "●" for conversion with the quantity to convert (拋轉量, at first the open quantity) and its
 // unit; the processor, the whole work order or chosen lines, and whether a new receipt takes its goods into
 // stock. It gathers the choice; the work-order window converts. ALShake: 0 whole, 1 chosen lines, 2 cancelled.
-// The column widths are remembered (Trade / DcEwkLWs).
-class frmDEwkToEI : public QDialog {
+// The column widths are remembered (Trade / DcEwkLWs) when it closes, however it closes.
+class frmDEwkToEI : public documents::LineImportDialog {
   Q_OBJECT
 
  public:
@@ -43,16 +39,13 @@ class frmDEwkToEI : public QDialog {
   std::array<QRadioButton*, 2> Op1{};  // 整批拋轉, 選擇性拋轉
   std::array<QRadioButton*, 2> Op2{};  // 拋轉後同時更新出貨庫存, 僅拋轉單據，不扣庫存
   QLabel* LabMsg = nullptr;
-  grid::FlexGrid* fa = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
-  void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int markedCount() const;
   int offeredCount() const;
   void markAll();
   void showCount(int count);

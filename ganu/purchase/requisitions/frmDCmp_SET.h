@@ -15,13 +15,9 @@ class frmDCmp_SET : public documents::DocumentSettingsDialog {
  public:
   explicit frmDCmp_SET(QWidget* parent = nullptr);
 
-  QCheckBox* Check1 = nullptr;  // 顯示簡圖
+  // Check1 顯示簡圖 is the base's.
   QCheckBox* Check2 = nullptr;  // 單位由使用者輸入
   QCheckBox* Check3 = nullptr;  // 廠商使用點選簡稱方式輸入
-
- protected:
-  void loadOwn() override;
-  void saveOwn() override;
 };
 
 }  // namespace ganu::requisitions

@@ -12,6 +12,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/documents/Windows.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
 namespace ganu::workorders::test {
@@ -61,6 +62,23 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(c.lines[0].lineNo, 1);
   EXPECT_EQ(c.lines[0].quantity, 5);
   EXPECT_EQ(c.lines[1].quantity, 5);
+}
+
+TEST_F(ReceiptCommandTest, TheDialogRemembersItsColumnWidthsHoweverItCloses) {
+  frmDEwk* w = open();
+  const auto widthsAfter = [&](int width, const std::function<void(frmDEwkToEI&)>& close) {
+    frmDEwkToEI d(*w->fa, 2);
+    d.show();
+    d.fa->setColWidth(2, width);
+    close(d);
+    return platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEwkLWs"), QString());
+  };
+  EXPECT_EQ(widthsAfter(2500, [](frmDEwkToEI& d) { d.Cmd_Cancel->click(); }),
+            "1400,2500,1500,1000,700,700,900,900,900,900,900,900,900,");
+  EXPECT_EQ(widthsAfter(2600, [](frmDEwkToEI& d) { d.close(); }),
+            "1400,2600,1500,1000,700,700,900,900,900,900,900,900,900,");
+  frmDEwkToEI again(*w->fa, 2);
+  EXPECT_EQ(again.fa->ColWidth(2), 2600);
 }
 
 TEST_F(ReceiptCommandTest, TheCommandConvertsAsTheDialogChoseAndAsksAgainOnTheNextRun) {
@@ -119,7 +137,12 @@ TEST_F(ReceiptCommandTest, ARepeatedLineByLineConversionGoesWhereTheMergeChoiceS
   });
   prompter->queue(Answer::Ok);  // convert again
   prompter->queue(Answer::No);  // do not open the receipt window
+  prompter->clear();
   w->Command2->click();
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->shown.front().text, "本託工單單已分批轉委外入庫單，編號：R7,，\r確定重新再轉一次嗎？");
+  EXPECT_EQ(prompter->shown.front().title, "已轉委外入庫單");
+  EXPECT_EQ(prompter->shown.front().buttons, platform::Buttons::OkCancel);
   EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：R7完成！\r\n請問是否自動開啟委入單？");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 數量, 小計 FROM 委入單明細"), "R7 6 60");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 合計, 稅金, 總計 FROM 委入單"), "60 3 63");

@@ -52,5 +52,18 @@ TEST_F(RequisitionTest, TheSettingsDialogStartsFromTheDefaultsStoresItsOptionsAn
   EXPECT_EQ(w->fa->ColComboList(frmDCmp::kUnit), "");
 }
 
+TEST_F(RequisitionTest, TheOtherOptionsAreStoredUnderTheirKeysAndShownAgain) {
+  {
+    frmDCmp_SET dialog;
+    for (QCheckBox* box : {dialog.Check1, dialog.Check2, dialog.Check3}) box->setChecked(!box->isChecked());
+    dialog.CmdKs->click();
+  }
+  EXPECT_EQ(trade("DCmpShowPic") + trade("DCmpAUnit") + trade("DCmpFacNa"), "110");
+  frmDCmp_SET again;
+  EXPECT_TRUE(again.Check1->isChecked());
+  EXPECT_TRUE(again.Check2->isChecked());
+  EXPECT_FALSE(again.Check3->isChecked());
+}
+
 }  // namespace
 }  // namespace ganu::requisitions::reqtest
