@@ -119,7 +119,8 @@ void frmDIRtn::wireHeader() {
   setEnter(Txt7, Txt[8]);
   setEnter(Txt[8], Txt[9]);
   setEnter(Txt[9], Txt[10]);
-  // 進貨單轉入: the receipt-line dialog fills the lines from the current row.
+  // 進貨單轉入: the receipt-line dialog fills the lines from the current row, while adding or editing.
+  addEditOnly(Command1);
   connect(Command1, &QPushButton::clicked, this,
           [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
 }
@@ -139,13 +140,6 @@ void frmDIRtn::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
   fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
-}
-
-void frmDIRtn::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  Command1->setEnabled(edit);
-  for (QCheckBox* box : Chk) box->setEnabled(edit);
 }
 
 // --- Save: checks, questions, then one run --------------------------------------------------------------------

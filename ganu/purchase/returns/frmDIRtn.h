@@ -47,7 +47,6 @@ class frmDIRtn : public documents::DocumentWindow {
   // Before the edit's give-back is read: the unit option of this window counts it.
   bool confirmEdit() override;
   void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintReturn(); }
   void reloadSettings() override;

@@ -333,9 +333,11 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
   EXPECT_EQ(w->statusText(2), "無資料");
   EXPECT_FALSE(w->Command1->isEnabled());
+  for (QCheckBox* box : w->Chk) EXPECT_FALSE(box->isEnabled());
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   EXPECT_TRUE(w->Command1->isEnabled());
+  for (QCheckBox* box : w->Chk) EXPECT_TRUE(box->isEnabled());
   EXPECT_TRUE(w->Txt[19]->isReadOnly());  // the statement stamp is never typed
   EXPECT_TRUE(w->Txt[0]->isReadOnly());   // an automatic number
   w->Command1->click();                   // the receipt import needs the supplier first
