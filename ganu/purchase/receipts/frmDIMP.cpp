@@ -251,7 +251,7 @@ void frmDIMP::recordSaved() {
     platform::inform(QStringLiteral("從請採單出貨 ") + QString::number(marked_.size()) + QStringLiteral(" 筆資料。"),
                      QStringLiteral("請採單出貨"));
   marked_.clear();
-  TxtFind->setFocus();
+  DocumentWindow::recordSaved();
 }
 
 // --- Delete: the receipt with its lines, components and unreviewed voucher ---------------------------------------
