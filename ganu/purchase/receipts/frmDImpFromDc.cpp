@@ -37,9 +37,7 @@ const documents::ColumnWidthSetting& widthSetting() {
 frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDImpFromDc"));
   setWindowTitle(QStringLiteral("驗收進貨"));
-  const auto at = [this](int l, int t, int w, int h) {
-    return QRect(twipsToPx(this, l), twipsToPx(this, t), twipsToPx(this, w), twipsToPx(this, h));
-  };
+  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), at(120, 150, 1000, 300), QStringLiteral("進貨廠商："));
   Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(1120, 120, 1500, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), at(2630, 90, 390, 390));
