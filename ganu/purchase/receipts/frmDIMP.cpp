@@ -146,7 +146,14 @@ void frmDIMP::reloadSettings() {
   rules.stockComesIn = true;   // the new stock is the stock plus the quantity received
   // The receipt's removed-line entries have the form of the work-order list: that list keeps them.
   rules.unlinkWorkOrders = settings_.unlinkRequisitions;
-  session().gImpUnitCs = settings_.unitConversion ? 1 : 0;
+  useUnitOption();
+}
+
+void frmDIMP::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
+
+bool frmDIMP::confirmEdit() {
+  useUnitOption();
+  return true;
 }
 
 void frmDIMP::windowClosing() {
@@ -184,6 +191,7 @@ bool frmDIMP::mayWriteCost() const {
 
 std::optional<records::RecordPostings> frmDIMP::planSave() {
   plan_ = SavePlan();
+  useUnitOption();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
@@ -259,6 +267,7 @@ void frmDIMP::recordSaved() {
 records::RecordPostings frmDIMP::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
+  useUnitOption();
   deleting_ = RequisitionUnmarks();
   if (LoadReceiptSettings().unlinkRequisitions) {
     QStringList entries;
