@@ -9,6 +9,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -110,7 +111,10 @@ void frmDImpFromDc::layoutGrid() {
 
 void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   layoutGrid();
-  listed_ = receipts::ListOpenReqLines(shortName);
+  // A list that cannot be read shows its error and lists nothing.
+  std::vector<OpenReqLine> lines;
+  runShowingErrors([&] { lines = receipts::ListOpenReqLines(shortName); });
+  listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {
     const OpenReqLine& l = listed_[size_t(i)];
