@@ -45,15 +45,19 @@ std::vector<OpenReqLine> ListOpenReqLines(const QString& supplier) {
 int WriteReqLinesToReceipt(grid::FlexGrid& g, int row, const std::vector<OpenReqLine>& lines, bool specInName,
                            int rowHeight) {
   const Session& s = session();
+  // Every stock is read before a cell changes: a failing read leaves the grid as it was.
+  std::vector<double> stocks;
+  for (const OpenReqLine& l : lines) stocks.push_back(GetProductStock(l.code));
   int j = std::max(1, row);
-  for (const OpenReqLine& l : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const OpenReqLine& l = lines[i];
     while (j >= g.Rows() - 1) {
       g.setRows(g.Rows() + 1);
       g.setRowHeight(g.Rows() - 1, rowHeight);
     }
     QString name = l.name;
     if (!l.specification.isEmpty()) name += (specInName ? s.gSpecMark : QStringLiteral(" ")) + l.specification;
-    const double stock = GetProductStock(l.code);
+    const double stock = stocks[i];
     g.setTextMatrix(j, 0, QString::number(j));
     g.setTextMatrix(j, 1, l.code);
     g.setTextMatrix(j, 2, name);

@@ -161,11 +161,15 @@ void frmDImpFromDc::confirm() {
     l.unit = fa->TextMatrix(r, 10);
     chosen.push_back(std::move(l));
   }
-  grid::FlexGrid& target = *receipt_->fa;
-  if (target.Row() < 1) target.setRow(1);
-  WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
-  if (Txt[1]->text().compare(receipt_->Txt[1]->text(), Qt::CaseInsensitive) != 0)
-    receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
+  // A failing read shows its error; the dialog stays open.
+  const bool written = runShowingErrors([&] {
+    grid::FlexGrid& target = *receipt_->fa;
+    if (target.Row() < 1) target.setRow(1);
+    WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
+    if (Txt[1]->text().compare(receipt_->Txt[1]->text(), Qt::CaseInsensitive) != 0)
+      receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
+  });
+  if (!written) return;
   sOpenEntimp = 1;
   accept();
 }
