@@ -21,6 +21,10 @@ class frmDIMP : public documents::DocumentWindow {
   Q_OBJECT
 
  public:
+  // Grid columns beyond the trade document's first nine, by what they hold: the marks, the note, a hidden column
+  // the layout keeps, and the hidden link record of an imported line.
+  enum Column { kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
+
   explicit frmDIMP(QWidget* parent = nullptr);
   ~frmDIMP() override;
 
