@@ -22,25 +22,24 @@ const QString kReceipts = QStringLiteral("進貨單");
 
 QString withoutMark(QString link) { return link.remove(kReceiptMark); }
 
-// A stored order line as the receipt takes it.
-struct OrderLine {
-  int lineNo = 0;
-  QString code, name, unit, note, marks;
-  double stock = 0, quantity = 0, price = 0, amount = 0;
-};
+// The SELECT of an order's product lines in their order, over the line table named `table`.
+QString productLinesSql(const QString& table) {
+  return QStringLiteral("SELECT 項次, 品號, 品名, 單位, 明細備註, 單號, 庫存, 數量, 單價, 小計 FROM ") + table +
+         QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid");
+}
 
-// The order's product lines in their order.
-std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
-  const db::Recordset rows = run.query(
-      QStringLiteral("SELECT 項次, 品號, 品名, 單位, 明細備註, 單號, 庫存, 數量, 單價, 小計 FROM ") +
-          run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細")) +
-          QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
-      {orderNo});
+std::vector<OrderLine> toOrderLines(const db::Recordset& rows) {
   std::vector<OrderLine> lines;
   for (const auto& r : rows.rows())
     lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
                      NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
   return lines;
+}
+
+// The order's product lines as the run reads them.
+std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
+  return toOrderLines(
+      run.query(productLinesSql(run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"))), {orderNo}));
 }
 
 // The eight amounts 折扣款 .. 應款 of the receipt: the order's own when the receipt takes all its product lines,
@@ -90,6 +89,11 @@ bool removeEarlierReceipt(SaveRun& run, const QString& receipt, const QString& o
 }
 
 }  // namespace
+
+std::vector<OrderLine> OrderProductLines(const QString& orderNo) {
+  return toOrderLines(
+      openConnection(&Session::gConnSubTrade).query(productLinesSql(QStringLiteral("採購單明細")), {orderNo}));
+}
 
 ConversionStart conversionsOf(const QString& orderNo) {
   db::Connection& orders = openConnection(&Session::gConnSubTrade);

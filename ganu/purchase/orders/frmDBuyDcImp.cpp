@@ -80,19 +80,13 @@ frmDBuyDcImp::~frmDBuyDcImp() = default;
 
 void frmDBuyDcImp::loadLines(const QString& orderNo) {
   if (orderNo.isEmpty()) return;
-  const db::Recordset lines = openConnection(&Session::gConnSubTrade).query(
-      QStringLiteral("SELECT 項次, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註 FROM 採購單明細 "
-                     "WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid"),
-      {orderNo});
-  for (const auto& l : lines.rows()) {
-    const QString marks = NzStr(l[8]);
+  for (const OrderLine& l : OrderProductLines(orderNo)) {
     // A receipt adds to the stock: the new stock is the stock plus the quantity.
-    const double stock = NzNum(l[3]), quantity = NzNum(l[4]);
-    addRow(documents::tradeLineCells({NzStr(l[1]), NzStr(l[2]), NzStr(l[5]), stock, quantity, NzNum(l[6]), NzNum(l[7]),
-                                      stock + quantity}) +
-               QStringList{marks, NzStr(l[9])},
-           marks.isEmpty());
-    lineNos_.push_back(int(NzNum(l[0])));
+    addRow(documents::tradeLineCells(
+               {l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock + l.quantity}) +
+               QStringList{l.marks, l.note},
+           l.marks.isEmpty());
+    lineNos_.push_back(l.lineNo);
   }
 }
 

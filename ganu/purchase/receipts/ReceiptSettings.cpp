@@ -13,27 +13,24 @@ namespace {
 const QString kTrade = QStringLiteral("Trade");
 const QString kSys = QStringLiteral("Sys");
 
-double number(const QString& section, const char* key, const char* fallback) {
-  return text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback)));
-}
-
 }  // namespace
 
 ReceiptSettings LoadReceiptSettings() {
+  using documents::wholeSetting;
   ReceiptSettings s;
-  s.autoNumber = number(kTrade, "ImpANum", "1") != 0;
-  s.rowHeight = std::max(200, text::clampToInt<int>(number(kTrade, "ImpLHW", "300")));
-  s.fontSize = text::clampToInt<int>(number(kTrade, "ImpLFontSize", "12"));
-  s.showPictures = number(kTrade, "ImpShowPic", "0") == 1;
-  s.doneRatio = text::roundHalfAway(number(kTrade, "DvrMks", "95") / 100, 2);
-  s.unitConversion = number(kTrade, "ImpUnitCs", "0") == 1;
-  s.unlinkRequisitions = number(kTrade, "ImpDelEp", "0") == 1;
-  s.historyPrice = number(kTrade, "ImpHsPr", "0") == 1;
-  s.costToProduct = number(kTrade, "ImpACPr", "0") == 1;
-  s.specInName = number(kTrade, "DpImpSp", "0") == 1;
-  s.stockMode = std::clamp(text::clampToInt<int>(number(kSys, "TradADStI", "0")), 0, 2);
-  s.stockDefault = number(kSys, "ADStkImp", "1") == 1;
-  s.pickerKeys = number(kSys, "AutoKeyF3", "1") == 1;
+  static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(QStringLiteral("Imp"));
+  s.rowHeight = std::max(200, s.rowHeight);
+  // The completion share keeps its fraction: "95" is 0.95.
+  s.doneRatio = text::roundHalfAway(text::readNumber(platform::GetSetting(kTrade, QStringLiteral("DvrMks"),
+                                                                          QStringLiteral("95"))) / 100,
+                                    2);
+  s.unitConversion = wholeSetting(kTrade, "ImpUnitCs", "0") == 1;
+  s.unlinkRequisitions = wholeSetting(kTrade, "ImpDelEp", "0") == 1;
+  s.historyPrice = wholeSetting(kTrade, "ImpHsPr", "0") == 1;
+  s.costToProduct = wholeSetting(kTrade, "ImpACPr", "0") == 1;
+  s.specInName = wholeSetting(kTrade, "DpImpSp", "0") == 1;
+  s.stockMode = std::clamp(wholeSetting(kSys, "TradADStI", "0"), 0, 2);
+  s.stockDefault = wholeSetting(kSys, "ADStkImp", "1") == 1;
   return s;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 #include <QString>
 
+#include "ganu/documents/SettingValues.h"
+
 namespace ganu::documents {
 struct ColumnWidthSetting;
 }
 
 namespace ganu::receipts {
 
-// The goods-receipt options as the window keeps them after LoadReceiptSettings (section Trade, keys Imp...; section
-// Sys for the stock options and the picker keys). Every read supplies its default.
-struct ReceiptSettings {
-  bool autoNumber = true;          // ImpANum
-  int rowHeight = 300;             // ImpLHW
-  int fontSize = 12;               // ImpLFontSize
-  bool showPictures = false;       // ImpShowPic
+// The goods-receipt options as the window keeps them after LoadReceiptSettings: those of every document window
+// (section Trade, keys Imp...; a row height below 200 counts as 200), the receipt's own and the stock options of
+// section Sys. Every read supplies its default.
+struct ReceiptSettings : documents::TradeWindowSettings {
   double doneRatio = 0.95;         // DvrMks / 100, rounded to two decimals: a requisition line taken in full
   bool unitConversion = false;     // ImpUnitCs: receipt quantities converted by the unit factor when stock is posted
   bool unlinkRequisitions = false; // ImpDelEp: removed receipt lines take their requisition marks back
@@ -22,7 +21,6 @@ struct ReceiptSettings {
   bool specInName = false;         // DpImpSp: an imported line's name carries its specification after gSpecMark
   int stockMode = 0;               // Sys / TradADStI
   bool stockDefault = true;        // Sys / ADStkImp
-  bool pickerKeys = true;          // Sys / AutoKeyF3
 };
 
 ReceiptSettings LoadReceiptSettings();

@@ -4,6 +4,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/DocumentLines.h"
 #include "ganu/purchase/receipts/RequisitionMarks.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -45,26 +46,32 @@ std::vector<OpenReqLine> ListOpenReqLines(const QString& supplier) {
 int WriteReqLinesToReceipt(grid::FlexGrid& g, int row, const std::vector<OpenReqLine>& lines, bool specInName,
                            int rowHeight) {
   const Session& s = session();
+  const documents::LineColumns c;  // the receipt grid's columns, the link record last
+  // Every stock is read before a cell changes: a failing read leaves the grid as it was.
+  std::vector<double> stocks;
+  for (const OpenReqLine& l : lines) stocks.push_back(GetProductStock(l.code));
   int j = std::max(1, row);
-  for (const OpenReqLine& l : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const OpenReqLine& l = lines[i];
     while (j >= g.Rows() - 1) {
       g.setRows(g.Rows() + 1);
       g.setRowHeight(g.Rows() - 1, rowHeight);
     }
     QString name = l.name;
     if (!l.specification.isEmpty()) name += (specInName ? s.gSpecMark : QStringLiteral(" ")) + l.specification;
-    const double stock = GetProductStock(l.code);
-    g.setTextMatrix(j, 0, QString::number(j));
-    g.setTextMatrix(j, 1, l.code);
-    g.setTextMatrix(j, 2, name);
-    g.setTextMatrix(j, 3, text::numberText(stock));
-    g.setTextMatrix(j, 4, grid::formatNumber(l.receive, s.gQtyFmt));
-    g.setTextMatrix(j, 5, l.unit);
-    g.setTextMatrix(j, 6, grid::formatNumber(l.price, s.gPriceFmt));
-    g.setTextMatrix(j, 7, grid::formatNumber(l.receive * l.price, s.gPriceFmt));
-    if (s.gTNewStock == 0) g.setTextMatrix(j, 8, grid::formatNumber(l.receive + stock, s.gQtyFmt));
-    g.setTextMatrix(j, 12, requisitionLinkText({l.requisition, l.code, l.specification, l.use, l.ordered,
-                                                l.delivered + l.receive}));
+    const double stock = stocks[i];
+    g.setTextMatrix(j, c.lineNo, QString::number(j));
+    g.setTextMatrix(j, c.code, l.code);
+    g.setTextMatrix(j, c.name, name);
+    g.setTextMatrix(j, c.stock, text::numberText(stock));
+    g.setTextMatrix(j, c.quantity, grid::formatNumber(l.receive, s.gQtyFmt));
+    g.setTextMatrix(j, c.unit, l.unit);
+    g.setTextMatrix(j, c.price, grid::formatNumber(l.price, s.gPriceFmt));
+    g.setTextMatrix(j, c.amount, grid::formatNumber(l.receive * l.price, s.gPriceFmt));
+    if (s.gTNewStock == 0) g.setTextMatrix(j, c.newStock, grid::formatNumber(l.receive + stock, s.gQtyFmt));
+    g.setTextMatrix(j, c.record,
+                    requisitionLinkText({l.requisition, l.code, l.specification, l.use, l.ordered,
+                                         l.delivered + l.receive}));
     ++j;
   }
   return j;

@@ -30,7 +30,8 @@ std::vector<OpenReqLine> ListOpenReqLines(const QString& supplier);
 // Writes the chosen lines into the receipt grid from row `row` on (row 1 when the current row is the caption):
 // columns 0 to 8 and the link record in column 12 of each row, over what a row held, keeping one blank entry row
 // last; the name carries the specification after gSpecMark (`specInName`) or one blank. Rows appended get
-// `rowHeight`. Returns the row after the last one written.
+// `rowHeight`. The products' stock is read first: a failing read throws before anything is written. Returns the
+// row after the last one written.
 int WriteReqLinesToReceipt(grid::FlexGrid& receipt, int row, const std::vector<OpenReqLine>& lines, bool specInName,
                            int rowHeight);
 

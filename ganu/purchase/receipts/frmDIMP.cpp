@@ -95,12 +95,12 @@ void frmDIMP::buildLines() {
   placeLinesFrame(QStringLiteral("進貨單明細 (F4)"), 3375);
   records::LineMap& lines =
       setTradeLines({&Session::gConnTrade, QStringLiteral("進貨單明細")},
-                    {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
+                    {{kMarks, QStringLiteral("單號")}, {kNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.other = -1;
-  columns.note = 10;
+  columns.note = kNote;
   documents::LineContext context;
   context.pickKind = QStringLiteral("進貨");
   context.documentTable = kReceiptKind;
@@ -125,12 +125,12 @@ void frmDIMP::ResetLineGrid() {
   const Session& s = session();
   layoutTradeGrid({{QStringLiteral("單號")}, {QStringLiteral("備註")}, {}, {}}, settings_.fontSize,
                   settings_.rowHeight);
-  fa->setColWidth(11, 1600);
-  fa->setColWidth(12, 1200);
+  fa->setColWidth(kSpare, 1600);
+  fa->setColWidth(kRecord, 1200);
   fa->setColComboList(5, s.gUnitList);
-  fa->setColComboList(9, QStringLiteral("..."));
-  fa->setColHidden(11, true);
-  fa->setColHidden(12, true);
+  fa->setColComboList(kMarks, QStringLiteral("..."));
+  fa->setColHidden(kSpare, true);
+  fa->setColHidden(kRecord, true);
   hideLineMoneyWithoutStockPriceRight();
 }
 
@@ -146,7 +146,14 @@ void frmDIMP::reloadSettings() {
   rules.stockComesIn = true;   // the new stock is the stock plus the quantity received
   // The receipt's removed-line entries have the form of the work-order list: that list keeps them.
   rules.unlinkWorkOrders = settings_.unlinkRequisitions;
-  session().gImpUnitCs = settings_.unitConversion ? 1 : 0;
+  useUnitOption();
+}
+
+void frmDIMP::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
+
+bool frmDIMP::confirmEdit() {
+  useUnitOption();
+  return true;
 }
 
 void frmDIMP::windowClosing() {
@@ -184,6 +191,7 @@ bool frmDIMP::mayWriteCost() const {
 
 std::optional<records::RecordPostings> frmDIMP::planSave() {
   plan_ = SavePlan();
+  useUnitOption();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
   const GridLines source = lineMap()->lineSource(8);
@@ -246,12 +254,12 @@ void frmDIMP::writeDetails(SaveRun& run) {
 void frmDIMP::recordSaved() {
   // Only after the commit: a failed save keeps the link records for the retry, which then marks once.
   for (int row : marked_)
-    if (row < fa->Rows()) fa->setTextMatrix(row, 12, QString());
+    if (row < fa->Rows()) fa->setTextMatrix(row, kRecord, QString());
   if (!marked_.empty())
     platform::inform(QStringLiteral("從請採單出貨 ") + QString::number(marked_.size()) + QStringLiteral(" 筆資料。"),
                      QStringLiteral("請採單出貨"));
   marked_.clear();
-  TxtFind->setFocus();
+  DocumentWindow::recordSaved();
 }
 
 // --- Delete: the receipt with its lines, components and unreviewed voucher ---------------------------------------
@@ -259,6 +267,7 @@ void frmDIMP::recordSaved() {
 records::RecordPostings frmDIMP::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
+  useUnitOption();
   deleting_ = RequisitionUnmarks();
   if (LoadReceiptSettings().unlinkRequisitions) {
     QStringList entries;

@@ -21,6 +21,10 @@ class frmDIMP : public documents::DocumentWindow {
   Q_OBJECT
 
  public:
+  // Grid columns beyond the trade document's first nine, by what they hold: the marks, the note, a hidden column
+  // the layout keeps, and the hidden link record of an imported line.
+  enum Column { kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
+
   explicit frmDIMP(QWidget* parent = nullptr);
   ~frmDIMP() override;
 
@@ -50,6 +54,8 @@ class frmDIMP : public documents::DocumentWindow {
   void recordSaved() override;
   records::RecordPostings planDelete(const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
+  // Before the edit's give-back is read: the unit option of this window counts it.
+  bool confirmEdit() override;
   void prepareNewRecord() override;
   std::optional<QString> chooseRecordToFind() override;
   void reloadSettings() override;
@@ -66,6 +72,9 @@ class frmDIMP : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
+  // The stock engine counts this window's units as its own unit option says, at every posting and give-back, so
+  // that another receipt window closing meanwhile (which switches the session's option off) changes nothing here.
+  void useUnitOption() const;
   // The cost write-back changes the product master: it needs the product function's edit right.
   bool mayWriteCost() const;
 

@@ -9,6 +9,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -37,9 +38,7 @@ const documents::ColumnWidthSetting& widthSetting() {
 frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDImpFromDc"));
   setWindowTitle(QStringLiteral("驗收進貨"));
-  const auto at = [this](int l, int t, int w, int h) {
-    return QRect(twipsToPx(this, l), twipsToPx(this, t), twipsToPx(this, w), twipsToPx(this, h));
-  };
+  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), at(120, 150, 1000, 300), QStringLiteral("進貨廠商："));
   Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(1120, 120, 1500, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), at(2630, 90, 390, 390));
@@ -112,7 +111,10 @@ void frmDImpFromDc::layoutGrid() {
 
 void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   layoutGrid();
-  listed_ = receipts::ListOpenReqLines(shortName);
+  // A list that cannot be read shows its error and lists nothing.
+  std::vector<OpenReqLine> lines;
+  runShowingErrors([&] { lines = receipts::ListOpenReqLines(shortName); });
+  listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {
     const OpenReqLine& l = listed_[size_t(i)];
@@ -159,11 +161,15 @@ void frmDImpFromDc::confirm() {
     l.unit = fa->TextMatrix(r, 10);
     chosen.push_back(std::move(l));
   }
-  grid::FlexGrid& target = *receipt_->fa;
-  if (target.Row() < 1) target.setRow(1);
-  WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
-  if (Txt[1]->text().compare(receipt_->Txt[1]->text(), Qt::CaseInsensitive) != 0)
-    receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
+  // A failing read shows its error; the dialog stays open.
+  const bool written = runShowingErrors([&] {
+    grid::FlexGrid& target = *receipt_->fa;
+    if (target.Row() < 1) target.setRow(1);
+    WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
+    if (Txt[1]->text().compare(receipt_->Txt[1]->text(), Qt::CaseInsensitive) != 0)
+      receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
+  });
+  if (!written) return;
   sOpenEntimp = 1;
   accept();
 }

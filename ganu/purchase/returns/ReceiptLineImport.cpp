@@ -1,5 +1,7 @@
 #include "ganu/purchase/returns/ReceiptLineImport.h"
 
+#include <map>
+
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/PickGrid.h"
@@ -21,6 +23,14 @@ std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, 
                      "ORDER BY h.日期 DESC, h.編號, d.項次"),
       {from, to, supplier, filter, filter});
   std::vector<ReceiptLine> out;
+  // Each product's stock is read once, however many listed lines carry it.
+  std::map<QString, std::optional<double>> stocks;
+  const auto stockOf = [&](const QString& code) -> std::optional<double> {
+    const auto known = stocks.find(code);
+    if (known != stocks.end()) return known->second;
+    const QVariant stock = s.gConnMaster->scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {code});
+    return stocks[code] = stock.isValid() ? std::optional<double>(NzNum(stock)) : std::nullopt;
+  };
   for (const auto& r : rows.rows()) {
     ReceiptLine l;
     l.receipt = NzStr(r[0]);
@@ -33,11 +43,7 @@ std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, 
     l.amount = text::readNumber(r[7]);
     l.link = NzStr(r[8]);
     l.lineNo = NzStr(r[9]);
-    if (s.gTNewStock == 0) {
-      const QVariant stock =
-          s.gConnMaster->scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {l.code});
-      if (stock.isValid()) l.stock = NzNum(stock);
-    }
+    if (s.gTNewStock == 0) l.stock = stockOf(l.code);
     out.push_back(std::move(l));
   }
   return out;

@@ -94,6 +94,7 @@ void frmDIRtn::buildLines() {
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, QStringLiteral("進退單明細")},
                                           {{kReceiptNo, QStringLiteral("單號")}, {kNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
+  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.link = kReceiptNo;
   columns.other = -1;
@@ -119,7 +120,8 @@ void frmDIRtn::wireHeader() {
   setEnter(Txt7, Txt[8]);
   setEnter(Txt[8], Txt[9]);
   setEnter(Txt[9], Txt[10]);
-  // 進貨單轉入: the receipt-line dialog fills the lines from the current row.
+  // 進貨單轉入: the receipt-line dialog fills the lines from the current row, while adding or editing.
+  addEditOnly(Command1);
   connect(Command1, &QPushButton::clicked, this,
           [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
 }
@@ -141,22 +143,9 @@ void frmDIRtn::prepareNewRecord() {
   fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
 }
 
-void frmDIRtn::applyModeEditability(RecordMode m) {
-  DocumentWindow::applyModeEditability(m);
-  const bool edit = m != RecordMode::Browse;
-  Command1->setEnabled(edit);
-  for (QCheckBox* box : Chk) box->setEnabled(edit);
-}
-
 // --- Save: checks, questions, then one run --------------------------------------------------------------------
 
-bool frmDIRtn::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("成本"));
-  return true;
-}
+bool frmDIRtn::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
 
 std::optional<records::RecordPostings> frmDIRtn::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
@@ -166,7 +155,7 @@ std::optional<records::RecordPostings> frmDIRtn::planSave() {
       Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
       [this] {
         recordController().redrawTakenNumber();
-        return voucherSource();
+        return voucherSource(Txt[0]->text());
       });
   voucherPosted_ = voucher && voucher->result == 1;
   postings.voucher = std::move(voucher);
@@ -188,7 +177,7 @@ void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
   // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
   records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
   if (!stored.isEmpty() && stored.compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
-    MoveSourceVouchers(run, kReturn + QStringLiteral(":") + stored, voucherSource(), session().gCompanyNo);
+    MoveSourceVouchers(run, voucherSource(stored), voucherSource(Txt[0]->text()), session().gCompanyNo);
 }
 
 void frmDIRtn::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
@@ -197,8 +186,6 @@ bool frmDIRtn::confirmEdit() {
   useUnitOption();
   return true;
 }
-
-QString frmDIRtn::voucherSource() const { return kReturn + QStringLiteral(":") + Txt[0]->text(); }
 
 // --- Delete: the return with its lines and its unreviewed voucher -------------------------------------------------
 
@@ -210,7 +197,7 @@ records::RecordPostings frmDIRtn::planDelete(const QString&) {
 }
 
 void frmDIRtn::deleteDetails(SaveRun& run, const QString& key) {
-  RemoveSourceVouchers(run, kReturn + QStringLiteral(":") + key, session().gCompanyNo);
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
 }
 
 std::optional<QString> frmDIRtn::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DIRtnFind")); }

@@ -47,7 +47,6 @@ class frmDIRtn : public documents::DocumentWindow {
   // Before the edit's give-back is read: the unit option of this window counts it.
   bool confirmEdit() override;
   void prepareNewRecord() override;
-  void applyModeEditability(records::RecordMode mode) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintReturn(); }
   void reloadSettings() override;
@@ -62,7 +61,6 @@ class frmDIRtn : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
-  QString voucherSource() const;
   // The stock engine counts this window's units as its own unit option says, at every posting and give-back.
   void useUnitOption() const;
 

@@ -130,8 +130,12 @@ void frmDIRtnIm::LayOutReceiptLineGrid() {
 
 void frmDIRtnIm::LoadReceiptLines() {
   const Session& s = session();
-  const std::vector<ReceiptLine> lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()),
-                                                          DateStrToLong(MBox_Imp[1]->text()), Txt->text());
+  // A list that cannot be read shows its error and lists nothing.
+  std::vector<ReceiptLine> lines;
+  runShowingErrors([&] {
+    lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
+                             Txt->text());
+  });
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];

@@ -234,5 +234,33 @@ TEST_F(ReceiptTest, UnitsAreConvertedIntoStockOnlyWithTheConversionSetting) {
   EXPECT_EQ(session.gImpUnitCs, 0);
 }
 
+// Another receipt window closing while this one stays open leaves this window's unit conversion on: its save, the
+// give-back of its edit and its delete still count boxes in base units.
+TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一, 數量一) VALUES ('D', '箱', 12)"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QStringLiteral("1"));
+  const auto closeAnother = [this] { open()->close(); };
+  frmDIMP* w = newReceipt({{"D", 2, 10, {}}}, 0);
+  w->fa->setTextMatrix(1, 5, QStringLiteral("箱"));
+  closeAnother();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1024");
+
+  closeAnother();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  closeAnother();
+  w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1036");
+
+  closeAnother();
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1000");
+}
+
 }  // namespace
 }  // namespace ganu::receipts::testing

@@ -201,5 +201,59 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
+// Requisition lines that cannot be read (a file without its line table) show the error, list nothing and leave the
+// receipt's lines as they were; choosing another supplier asks again.
+TEST_F(ReceiptWindowTest, AnUnreadableRequisitionListShowsTheErrorAndLeavesTheReceipt) {
+  frmDIMP* w = newReceipt({{"A", 2, 10, {}}});
+  session.gConnAddDoc->execute(QStringLiteral("DROP TABLE 請採單明細"));
+  int runs = 0;
+  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+    auto* d = new frmDImpFromDc;
+    QTimer::singleShot(0, d, [this, d, &runs] {
+      ++runs;
+      EXPECT_EQ(prompter->last().title, "錯誤");
+      EXPECT_EQ(d->fa->Rows(), 1);
+      prompter->clear();
+      d->listAll();
+      EXPECT_EQ(prompter->last().title, "錯誤");
+      d->Cmd_Cancel->click();
+    });
+    return d;
+  });
+  w->Command4->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, 4), "2");
+  unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
+// The products' stock that cannot be read when OK writes the ticked lines: the error is shown, the dialog stays
+// open and the receipt's lines stay as they were.
+TEST_F(ReceiptWindowTest, AnUnreadableStockAtOKShowsTheErrorAndWritesNoLine) {
+  frmDIMP* w = newReceipt({{"B", 2, 10, {}}});
+  int flag = -1;
+  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+    auto* d = new frmDImpFromDc;
+    QTimer::singleShot(0, d, [this, d, &flag] {
+      ASSERT_EQ(d->fa->Rows(), 4);
+      d->toggleRow(1);
+      d->toggleRow(2);
+      session.gConnMaster->execute(QStringLiteral("DROP TABLE 產品"));
+      d->Cmd_Ok->click();
+      EXPECT_TRUE(d->isVisible());
+      flag = d->sOpenEntimp;
+      EXPECT_EQ(prompter->last().title, "錯誤");
+      d->Cmd_Cancel->click();
+    });
+    return d;
+  });
+  w->Command4->click();
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(w->fa->Rows(), 3);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "B");
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "");
+  unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
 }  // namespace
 }  // namespace ganu::receipts::testing

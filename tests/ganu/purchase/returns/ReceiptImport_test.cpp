@@ -246,6 +246,20 @@ TEST_F(ReceiptImportTest, AnImportPastTheRowLimitLeavesTheGridAsItWas) {
   EXPECT_EQ(w->fa->TextMatrix(kMaxReturnRows - 2, frmDIRtn::kCode), "C");
 }
 
+// Receipt lines that cannot be read (a file without its line table) show the error and list nothing; refresh asks
+// again; the return is left as it was.
+TEST_F(ReceiptImportTest, AnUnreadableReceiptListShowsTheErrorAndListsNothing) {
+  session.gConnTrade->execute(QStringLiteral("DROP TABLE 進貨單明細"));
+  const auto d = shown();
+  EXPECT_EQ(prompter->last().title, "錯誤");
+  EXPECT_EQ(d->fa->Rows(), 1);
+  EXPECT_EQ(d->windowTitle(), "進貨單轉入 (共0項)");
+  prompter->clear();
+  d->Cmd_RestView->click();
+  EXPECT_EQ(prompter->last().title, "錯誤");
+  EXPECT_EQ(d->fa->Rows(), 1);
+}
+
 // The widths the user leaves come back at the next opening, column by column, however the dialog closed; a stored
 // list too short or not numeric gives the defaults.
 TEST_F(ReceiptImportTest, ColumnWidthsAreKeptBetweenOpenings) {

@@ -269,6 +269,18 @@ TEST_F(ReturnTest, TheLinesMoveWithARenumberedReturnAndAnEditOfARemovedReturnMov
   EXPECT_TRUE(lockHolders(37, QStringLiteral("R9")).isEmpty());
 }
 
+// A stored return shows each line's stock after the return in the new-stock column, and its rows at the height the
+// settings give, as the lines a user keys in.
+TEST_F(ReturnTest, AStoredReturnShowsTheStockAfterEachLineAtTheSettingsRowHeight) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("IRtnLHW"), QStringLiteral("450"));
+  storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}});
+  frmDIRtn* w = open();
+  ASSERT_EQ(w->Txt[0]->text(), "R1");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIRtn::kNewStock), "90");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIRtn::kNewStock), "96");
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(w->fa->RowHeight(row), 450) << row;
+}
+
 TEST_F(ReturnTest, AStatementStampSetDuringAnEditIsNeverOverwritten) {
   storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 5}});
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 95 WHERE 編號 = 'A'"));
@@ -333,9 +345,11 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
   EXPECT_EQ(w->statusText(2), "無資料");
   EXPECT_FALSE(w->Command1->isEnabled());
+  for (QCheckBox* box : w->Chk) EXPECT_FALSE(box->isEnabled());
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   EXPECT_TRUE(w->Command1->isEnabled());
+  for (QCheckBox* box : w->Chk) EXPECT_TRUE(box->isEnabled());
   EXPECT_TRUE(w->Txt[19]->isReadOnly());  // the statement stamp is never typed
   EXPECT_TRUE(w->Txt[0]->isReadOnly());   // an automatic number
   w->Command1->click();                   // the receipt import needs the supplier first
