@@ -166,7 +166,7 @@ std::optional<records::RecordPostings> frmDIRtn::planSave() {
       Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
       [this] {
         recordController().redrawTakenNumber();
-        return voucherSource();
+        return voucherSource(Txt[0]->text());
       });
   voucherPosted_ = voucher && voucher->result == 1;
   postings.voucher = std::move(voucher);
@@ -188,7 +188,7 @@ void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
   // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
   records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
   if (!stored.isEmpty() && stored.compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
-    MoveSourceVouchers(run, kReturn + QStringLiteral(":") + stored, voucherSource(), session().gCompanyNo);
+    MoveSourceVouchers(run, voucherSource(stored), voucherSource(Txt[0]->text()), session().gCompanyNo);
 }
 
 void frmDIRtn::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
@@ -197,8 +197,6 @@ bool frmDIRtn::confirmEdit() {
   useUnitOption();
   return true;
 }
-
-QString frmDIRtn::voucherSource() const { return kReturn + QStringLiteral(":") + Txt[0]->text(); }
 
 // --- Delete: the return with its lines and its unreviewed voucher -------------------------------------------------
 
@@ -210,7 +208,7 @@ records::RecordPostings frmDIRtn::planDelete(const QString&) {
 }
 
 void frmDIRtn::deleteDetails(SaveRun& run, const QString& key) {
-  RemoveSourceVouchers(run, kReturn + QStringLiteral(":") + key, session().gCompanyNo);
+  RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
 }
 
 std::optional<QString> frmDIRtn::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DIRtnFind")); }

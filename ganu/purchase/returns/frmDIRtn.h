@@ -62,7 +62,6 @@ class frmDIRtn : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
-  QString voucherSource() const;
   // The stock engine counts this window's units as its own unit option says, at every posting and give-back.
   void useUnitOption() const;
 

@@ -173,8 +173,6 @@ bool ReturnWindow::validateSave() {
   return true;
 }
 
-QString ReturnWindow::voucherSource(const QString& number) const { return kind_.table + QLatin1Char(':') + number; }
-
 std::optional<records::RecordPostings> ReturnWindow::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
   records::RecordPostings postings;

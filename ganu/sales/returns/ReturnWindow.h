@@ -67,8 +67,6 @@ class ReturnWindow : public documents::DocumentWindow {
   void wireHeader() override;
 
  private:
-  QString voucherSource(const QString& number) const;
-
   const ReturnKind& kind_;
   ReturnSettings settings_;
   ReturnSettings layout_;       // the settings the grid was laid out with at the window's start
