@@ -150,13 +150,7 @@ void frmDIRtn::applyModeEditability(RecordMode m) {
 
 // --- Save: checks, questions, then one run --------------------------------------------------------------------
 
-bool frmDIRtn::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("成本"));
-  return true;
-}
+bool frmDIRtn::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("成本")); }
 
 std::optional<records::RecordPostings> frmDIRtn::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;

@@ -165,13 +165,7 @@ std::optional<QString> ReturnWindow::chooseRecordToFind() { return chooseDocumen
 
 // --- Save: checks, questions, then one run ------------------------------------------------------------------------
 
-bool ReturnWindow::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("售價"));
-  return true;
-}
+bool ReturnWindow::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("售價")); }
 
 std::optional<records::RecordPostings> ReturnWindow::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
