@@ -29,6 +29,7 @@ ReturnWindow::Parameters ReturnWindow::parametersOf(const ReturnKind& kind) {
   // A return brings goods in; its give-back and its delete read the stored lines by the return's own rule.
   p.stockSign = Sign::Plus;
   p.storedStock = [&kind](const QString& number, Sign sign) { return StoredReturnStock(kind, number, sign); };
+  p.componentRows = false;
   return p;
 }
 
