@@ -15,6 +15,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/PickGrid.h"
 #include "ganu/production/workorders/WorkOrderSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -24,7 +25,6 @@ namespace ganu::workorders {
 
 namespace {
 
-const QString kChosen = QStringLiteral("●");
 constexpr int kQuantityColumn = 6, kUnitColumn = 7, kMarksColumn = 12;
 
 documents::ColumnWidthSetting widthSetting() {
@@ -135,7 +135,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
 
 int frmDEwkToEI::markedCount() const {
   int count = 0;
-  for (int row = 1; row < fa->Rows(); ++row) count += fa->TextMatrix(row, 0) == kChosen ? 1 : 0;
+  for (int row = 1; row < fa->Rows(); ++row) count += fa->TextMatrix(row, 0) == documents::kMark ? 1 : 0;
   return count;
 }
 
@@ -149,13 +149,13 @@ void frmDEwkToEI::showCount(int count) {
 
 void frmDEwkToEI::markAll() {
   for (int row = 1; row < fa->Rows(); ++row)
-    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, kChosen);
+    if (lineNos_[size_t(row)] != 0) fa->setTextMatrix(row, 0, documents::kMark);
   showCount(markedCount());
 }
 
 void frmDEwkToEI::toggleRow(int row) {
   if (row < 1 || row >= fa->Rows() || lineNos_[size_t(row)] == 0) return;
-  fa->setTextMatrix(row, 0, fa->TextMatrix(row, 0) == kChosen ? QString() : kChosen);
+  fa->setTextMatrix(row, 0, fa->TextMatrix(row, 0) == documents::kMark ? QString() : documents::kMark);
   const int count = markedCount();
   Op1[count == offeredCount() ? 0 : 1]->setChecked(true);
   showCount(count);
@@ -180,7 +180,7 @@ ReceiptRunChoice frmDEwkToEI::choice() const {
   c.whole = ALShake == 0;
   c.intoStock = Op2[0]->isChecked();
   for (int row = 1; row < fa->Rows(); ++row)
-    if (fa->TextMatrix(row, 0) == kChosen)
+    if (fa->TextMatrix(row, 0) == documents::kMark)
       c.lines.push_back({lineNos_[size_t(row)], fa->ValueMatrix(row, kQuantityColumn), fa->TextMatrix(row, kUnitColumn)});
   return c;
 }
