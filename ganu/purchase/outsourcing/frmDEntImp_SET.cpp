@@ -42,13 +42,7 @@ frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QString
   const char* unitCaptions[] = {"使用數值計算", "使用文字存入"};
   Op3 = optionPair(this, Frame3, inTwips(Frame3, 150, 1960, 1900, 300), inTwips(Frame3, 2100, 1960, 1900, 300), unitNames,
                    unitCaptions);
-  QGroupBox* type = frame("Frame3", "託工類別", QRect(4540, 2040, 4300, 700));
-  const char* typeNames[] = {"Op1", "Op2"};
-  const char* typeCaptions[] = {"製程加工", "規格加工"};
-  const auto types = optionPair(this, type, inTwips(type, 150, 300, 1800, 300), inTwips(type, 2100, 300, 1800, 300),
-                                typeNames, typeCaptions);
-  Op1 = types[0];
-  Op2 = types[1];
+  placeProcessKindFrame(QRect(4540, 2040, 4300, 700));
   QGroupBox* deleting = frame("Frame4", "刪除附加功能", QRect(4540, 2860, 4300, 1000));
   Check8 = addFlag(deleting, QStringLiteral("Check8"), 300, "Trade", key("DelEwk"), "0",
                    QStringLiteral("同時刪除託工單之委入紀錄"));
@@ -59,12 +53,10 @@ frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QString
 }
 
 void frmDEntImp_SET::loadOwn() {
-  (text::readNumber(get("Trade", key("Type"), "0")) != 0 ? Op2 : Op1)->setChecked(true);
   Op3[text::readNumber(get("Trade", key("SmUi3"), "0")) == 1 ? 1 : 0]->setChecked(true);
 }
 
 void frmDEntImp_SET::saveOwn() {
-  put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   put("Trade", key("SmUi3"), Op3[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 

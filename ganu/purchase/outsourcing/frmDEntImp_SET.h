@@ -24,8 +24,6 @@ class frmDEntImp_SET : public documents::DocumentSettingsDialog {
   QCheckBox* Check5 = nullptr;  // 自動顯示加工單價
   QCheckBox* Check8 = nullptr;  // 同時刪除託工單之委入紀錄
   QCheckBox* Check9 = nullptr;  // 同時刪除委外出貨單之委入紀錄
-  QRadioButton* Op1 = nullptr;  // 製程加工
-  QRadioButton* Op2 = nullptr;  // 規格加工
   std::array<QRadioButton*, 2> Op3{};  // 使用數值計算, 使用文字存入
 
  protected:
