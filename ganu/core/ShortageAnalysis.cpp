@@ -8,6 +8,7 @@
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -85,7 +86,7 @@ StoredStockLines::StoredStockLines(const LineSource& lines, const StockPlan* pen
         line.stock = NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品規格 WHERE 編號 = ? AND 規格 = ?"),
                                          {line.code, GetSpecFromItemName(line.name)}));
       } else {
-        line.stock = NzNum(master.scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"), {line.code}));
+        line.stock = GetProductStock(line.code);
         if (pending) line.stock += pending->pendingProductStock(line.code);
       }
       line.newStock = line.stock - line.quantity;

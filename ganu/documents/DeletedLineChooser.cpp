@@ -79,7 +79,8 @@ void DeletedLineChooser::resizeEvent(QResizeEvent* event) {
   const double h = pxToTwips(this, height());
   if (w <= 200 || h <= 1200) return;  // too small: the layout stays as it is
   fa->resize(twipsToPx(this, w - 200), twipsToPx(this, h - 1200));
-  Cmd_Ok->move(Cmd_Ok->x(), twipsToPx(this, h - 505));
+  for (QPushButton* button : {Cmd_Ok, Cmd_Cancel})
+    if (button) button->move(button->x(), twipsToPx(this, h - 505));
 }
 
 void DeletedLineChooser::load() {

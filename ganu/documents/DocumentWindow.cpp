@@ -247,8 +247,7 @@ bool DocumentWindow::checkEditable(const QString& key) {
                                                   {number});
     stamp = NzStr(stored.isEmpty() ? records().value(stampColumn) : stored.value(0, stampColumn));
   }
-  const QString source = voucherSourceName_.isEmpty() ? parameters().functionName : voucherSourceName_;
-  return CheckDocEditable(key, source + QLatin1Char(':') + number, stamp);
+  return CheckDocEditable(key, voucherSource(number), stamp);
 }
 
 void DocumentWindow::applyModeEditability(RecordMode m) {

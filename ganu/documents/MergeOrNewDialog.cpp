@@ -9,6 +9,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -16,7 +17,6 @@ namespace ganu::documents {
 
 namespace {
 
-const QString kMarked = QStringLiteral("●");
 const QString kMerge = QStringLiteral("併單");
 const QString kNew = QStringLiteral("新單");
 constexpr int kColumns = 9;
@@ -134,7 +134,7 @@ void MergeOrNewDialog::load() {
   const int marks = columnCaptioned(*source, QStringLiteral("單號"));
   const int note = columnCaptioned(*source, QStringLiteral("備註"));
   for (int row = 1; row < source->Rows(); ++row) {
-    if (source->TextMatrix(row, 0) != kMarked) continue;
+    if (source->TextMatrix(row, 0) != kMark) continue;
     const int r = fa->Rows();
     fa->setRows(r + 1);
     const QString earlier = earlierTargetOf(cellOf(*source, row, marks), kind_.mark);

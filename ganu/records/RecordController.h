@@ -59,10 +59,12 @@ struct RecordParameters {
   // the new posting, the delete writes it and removes the recorded component rows; cancel and close drop it.
   std::optional<Sign> stockSign;
   // How the stored record's posting is read for the give-back and the delete, for a document whose posting the
-  // stock engine does not read (another stock column, no component rows): the posting of the stored document
-  // `number` with `sign` (nothing when it moves no stock). Unset: RepostStoredDocStock over the header table, with
-  // its component rows.
+  // stock engine does not read (another stock column): the posting of the stored document `number` with `sign`
+  // (nothing when it moves no stock). Unset: RepostStoredDocStock over the header table.
   std::function<StockPlan(const QString& number, Sign sign)> storedStock;
+  // Whether a stock-moving document keeps component rows (<header table>明細組件): its delete and a corrected
+  // number remove the stored ones. A document that posts its lines only has no component table.
+  bool componentRows = true;
   // The box of a failed command, and of a failed save where the window's rules report it apart.
   FailureForm failureForm = FailureForm::Execution;
   std::optional<FailureForm> saveFailureForm;
@@ -213,7 +215,7 @@ class RecordController {
   // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
   StockPlan storedPosting(const QString& number, Sign sign) const;
   // Whether the record's postings keep component rows in the header table's component table.
-  bool recordsComponents() const { return params_.stockSign && !params_.storedStock; }
+  bool recordsComponents() const { return params_.stockSign && params_.componentRows; }
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;

@@ -155,10 +155,7 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
     };
   }
   // A document without stock modes posts its products only and records no components.
-  if (!kind.stockModes) {
-    const QString table = kind.table;
-    p.storedStock = [table](const QString& number, Sign sign) { return RepostStoredDocStock(number, sign, table); };
-  }
+  if (!kind.stockModes) p.componentRows = false;
   return p;
 }
 

@@ -42,7 +42,7 @@ frmDIRtn::Parameters frmDIRtn::parametersOfReturn() {
                                  QStringLiteral("IRtnANum"));
   p.stockSign = Sign::Minus;  // the goods leave the stock
   // A return moves its lines only and records no component rows.
-  p.storedStock = [](const QString& number, Sign sign) { return RepostStoredDocStock(number, sign, kReturn); };
+  p.componentRows = false;
   return p;
 }
 

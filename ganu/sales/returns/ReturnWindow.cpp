@@ -29,6 +29,7 @@ ReturnWindow::Parameters ReturnWindow::parametersOf(const ReturnKind& kind) {
   // A return brings goods in; its give-back and its delete read the stored lines by the return's own rule.
   p.stockSign = Sign::Plus;
   p.storedStock = [&kind](const QString& number, Sign sign) { return StoredReturnStock(kind, number, sign); };
+  p.componentRows = false;
   return p;
 }
 
@@ -165,13 +166,7 @@ std::optional<QString> ReturnWindow::chooseRecordToFind() { return chooseDocumen
 
 // --- Save: checks, questions, then one run ------------------------------------------------------------------------
 
-bool ReturnWindow::validateSave() {
-  if (!checkNumberFilled()) return false;
-  if (!checkPartnerOnSave()) return false;
-  if (!checkLineCodes()) return false;
-  offerMissingProducts(QStringLiteral("售價"));
-  return true;
-}
+bool ReturnWindow::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("售價")); }
 
 std::optional<records::RecordPostings> ReturnWindow::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
