@@ -1,7 +1,9 @@
 #include "ganu/documents/LineImportDialog.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 
+#include "ganu/core/Twips.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -48,6 +50,22 @@ void LineImportDialog::storeOnce() {
 void LineImportDialog::done(int result) {
   storeOnce();
   QDialog::done(result);
+}
+
+void LineImportDialog::followWindowSize(SizeRule rule, std::vector<std::pair<QWidget*, int>> foot) {
+  sizeRule_ = rule;
+  foot_ = std::move(foot);
+}
+
+void LineImportDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!sizeRule_ || !fa) return;
+  const SizeRule& r = *sizeRule_;
+  const int height = pxToTwips(this, event->size().height());
+  const int width = pxToTwips(this, event->size().width());
+  if (height < r.minHeight || width < r.minWidth) return;
+  fa->resize(twipsToPx(this, width - r.widthMargin), twipsToPx(this, height - r.heightMargin));
+  for (const auto& [widget, offset] : foot_) widget->move(widget->x(), twipsToPx(this, height - r.footRise - offset));
 }
 
 void LineImportDialog::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <QList>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ganu/documents/DocumentWindow.h"
 
@@ -38,10 +41,21 @@ class LineImportDialog : public QDialog {
   // The dialog's own remembered settings (check boxes, options), stored beside the widths when it closes.
   virtual void storeSettings() {}
 
+  // How the list follows the window's size: it keeps `widthMargin` and `heightMargin` twips free beside and below
+  // it, and each foot control keeps its place `footRise` twips (plus its own offset) above the bottom. A window
+  // smaller than `minHeight` by `minWidth` twips leaves everything where it is.
+  struct SizeRule {
+    int widthMargin = 200, heightMargin = 1400, minHeight = 3000, minWidth = 0, footRise = 505;
+  };
+  void followWindowSize(SizeRule rule, std::vector<std::pair<QWidget*, int>> foot);
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void storeOnce();
   ColumnWidthSetting widths_;
   bool stored_ = false;
+  std::optional<SizeRule> sizeRule_;
+  std::vector<std::pair<QWidget*, int>> foot_;
 };
 
 }  // namespace ganu::documents

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -65,6 +64,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
                               QStringLiteral("確定"));
   Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420),
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
+  followWindowSize({}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
   resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
@@ -169,16 +169,6 @@ void ReceiptImportDialog::confirm() {
   }
   sOpenEntimp = 1;
   accept();
-}
-
-void ReceiptImportDialog::resizeEvent(QResizeEvent* event) {
-  LineImportDialog::resizeEvent(event);
-  const int height = pxToTwips(this, event->size().height());
-  const int width = pxToTwips(this, event->size().width());
-  // A size too small for the list leaves the controls where they are.
-  if (height < 3000) return;
-  fa->resize(twipsToPx(this, width - 200), twipsToPx(this, height - 1400));
-  for (QPushButton* button : {Cmd_Ok, Cmd_Cancel}) button->move(button->x(), twipsToPx(this, height - 505));
 }
 
 }  // namespace ganu::outsourcing

@@ -60,7 +60,6 @@ class ReceiptImportDialog : public documents::LineImportDialog {
   virtual std::vector<QStringList> listRows(const QString& processor) = 0;
   // The receipt row a marked list row becomes.
   virtual ReceiptRow receiptRow(int row) const = 0;
-  void resizeEvent(QResizeEvent* event) override;
 
   const frmDEntImp* receipt() const { return receipt_; }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <cmath>
 #include <iterator>
 
@@ -122,6 +121,8 @@ void frmDEntImpToDvr::layoutControls() {
   Command2->hide();  // no stock view here
   Cmd_Ok->setGeometry(r(9300, 4795, 900, 450));
   Cmd_Cancel->setGeometry(r(10300, 4795, 900, 450));
+  // The foot follows the window's bottom: the buttons and the process check, the stock frame a little higher.
+  followWindowSize({}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}, {ChkA, 0}, {stock, 120}});
   // Tab goes as the controls sit, top to bottom: the frame's controls were made before the customer's.
   QWidget* const order[] = {Op1[0], Op1[1], Combo1, Txt[1], Cmd_FacData, ChkMc, fa,
                             ChkA,   Op2[0], Op2[1], Cmd_Ok, Cmd_Cancel};
@@ -224,16 +225,6 @@ void frmDEntImpToDvr::storeSettings() {
   platform::SaveSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
   platform::SaveSetting(kTrade, kCustomersKey, remembered_);
-}
-
-void frmDEntImpToDvr::resizeEvent(QResizeEvent* event) {
-  ConversionDialog::resizeEvent(event);
-  const int height = event->size().height(), width = event->size().width();
-  if (height < twipsToPx(this, 3000)) return;
-  fa->resize(width - twipsToPx(this, 200), height - twipsToPx(this, 1400));
-  const int foot = height - twipsToPx(this, 505);
-  for (QWidget* w : std::initializer_list<QWidget*>{Cmd_Ok, Cmd_Cancel, ChkA}) w->move(w->x(), foot);
-  if (auto* stock = findChild<QGroupBox*>(QStringLiteral("Frame1_1"))) stock->move(stock->x(), foot - twipsToPx(this, 120));
 }
 
 }  // namespace ganu::outsourcing

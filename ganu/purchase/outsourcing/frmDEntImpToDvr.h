@@ -54,7 +54,6 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
 
  protected:
   void storeSettings() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void layoutControls();

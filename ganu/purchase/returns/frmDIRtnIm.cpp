@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -65,6 +64,8 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
                               QStringLiteral("確定"));
   Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420),
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
+  // The list keeps 180 twips beside it and 1080 below it.
+  followWindowSize({180, 1080, 1081, 181}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
   resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
 
   // The dialog starts on the last 90 days, both ends included, with no filter.
@@ -201,16 +202,6 @@ void frmDIRtnIm::confirm() {
   if (!written) return;
   ALShakeDod = 1;
   accept();
-}
-
-void frmDIRtnIm::resizeEvent(QResizeEvent* event) {
-  LineImportDialog::resizeEvent(event);
-  const int height = pxToTwips(this, event->size().height());
-  const int width = pxToTwips(this, event->size().width());
-  // A size too small for the list leaves the controls where they are.
-  if (height <= 1080 || width <= 180) return;
-  fa->resize(twipsToPx(this, width - 180), twipsToPx(this, height - 1080));
-  for (QPushButton* button : {Cmd_Ok, Cmd_Cancel}) button->move(button->x(), twipsToPx(this, height - 505));
 }
 
 }  // namespace ganu::purchasereturns

@@ -50,7 +50,6 @@ class frmDIRtnIm : public documents::LineImportDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void lineEdited(int row);

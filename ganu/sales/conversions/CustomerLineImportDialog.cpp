@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
@@ -46,6 +45,7 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 6495, 1400, 400), QStringLiteral("確定"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10400, 6495, 1400, 400),
                                        QStringLiteral("取消"));
+  followWindowSize({}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
 
   remembered_ = platform::GetSetting(kCustomerImportTrade, keys_.customers, QString());
   ChkA->setChecked(tickedSetting(keys_.process, "0"));
@@ -157,14 +157,6 @@ void CustomerLineImportDialog::storeSettings() {
   saveTicked(keys_.process, ChkA->isChecked());
   remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
   platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
-}
-
-void CustomerLineImportDialog::resizeEvent(QResizeEvent* event) {
-  GridImportDialog::resizeEvent(event);
-  const int height = event->size().height(), width = event->size().width();
-  if (height < twipsToPx(this, 3000)) return;
-  fa->resize(width - twipsToPx(this, 200), height - twipsToPx(this, 1400));
-  for (QPushButton* b : {Cmd_Ok, Cmd_Cancel}) b->move(b->x(), height - twipsToPx(this, 505));
 }
 
 }  // namespace ganu::conversions

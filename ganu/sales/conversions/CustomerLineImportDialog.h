@@ -79,7 +79,6 @@ class CustomerLineImportDialog : public GridImportDialog {
 
   void storeSettings() override;
   void linesWritten() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The dialog's customer into the note when it differs from the note's.
