@@ -86,6 +86,9 @@ DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineCol
   if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };
   pickKind_ = context.pickKind;
   documentLines_ = new DocumentLines(lines, columns, std::move(context), this);
+  // Every stored line shown gets the line's own display (stock after it, row height, picture) unless the window
+  // adds to it with a step of its own.
+  if (!lines.lineLoaded) lines.lineLoaded = [this](int row) { documentLines_->lineLoaded(row); };
   addDeletedLineList(&documentLines_->workOrderLines);
   addDeletedLineList(&documentLines_->orderLines);
   return *documentLines_;

@@ -160,6 +160,7 @@ class DocumentWindow : public records::RecordWindow {
   DocumentWindow(Parameters parameters, QWidget* parent = nullptr);
 
   // --- Set-up by the window ------------------------------------------------------------------------------------
+  // The line editing of `lines`; a stored line shown takes the lines' own display unless `lines` has its own step.
   DocumentLines& setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context);
   void setMoneyBoxes(const MoneyBoxes& boxes);
   void setCurrencyBoxes(QComboBox* currency, QLineEdit* rate);

@@ -79,7 +79,6 @@ void frmDBuy::buildLines() {
   // through a save unless the user changed them.
   lines.keepUnlessChanged(kOrigin, {3, 4, 6, 7, kDelivered, kMarks});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.link = kMarks;
   columns.other = -1;

@@ -266,7 +266,6 @@ void OutsourcedWindow::buildLines() {
   }
   records::LineMap& lines = setLineMap(*fa, {kind_.database, kind_.table + QStringLiteral("明細")}, columns);
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
   std::vector<int> kept;
   for (const char* column : kind_.keptColumns) kept.push_back(kind_.gridColumnOf(column));

@@ -97,7 +97,6 @@ void frmDIMP::buildLines() {
       setTradeLines({&Session::gConnTrade, QStringLiteral("進貨單明細")},
                     {{kMarks, QStringLiteral("單號")}, {kNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.other = -1;
   columns.note = kNote;

@@ -192,7 +192,6 @@ void frmDCmp::buildLines() {
   // save unless the user changed them.
   lines.keepUnlessChanged(kOrigin, {kQuantity, kPrice, kAmount, kDelivered, kMarks});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.quantity = kQuantity;
   columns.unit = kUnit;

@@ -94,7 +94,6 @@ void frmDIRtn::buildLines() {
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, QStringLiteral("進退單明細")},
                                           {{kReceiptNo, QStringLiteral("單號")}, {kNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.link = kReceiptNo;
   columns.other = -1;

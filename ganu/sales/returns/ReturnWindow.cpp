@@ -90,7 +90,6 @@ void ReturnWindow::buildLines() {
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, kind_.table + QStringLiteral("明細")},
                                           {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
-  lines.lineLoaded = [this](int row) { documentLines()->lineLoaded(row); };
   documents::LineColumns columns;
   columns.other = -1;
   columns.note = 10;
