@@ -102,6 +102,11 @@ QString FollowingDocNo(const QString& number, int width) {
   return number.left(number.size() - serialWidth) + padded(serialValue(lastChars(number, serialWidth)) + 1, width);
 }
 
+int AutomaticDocNoLength() {
+  const Session& s = session();
+  return int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
+}
+
 QString GetNextDocNo(const QString& table, int nu) {
   const Session& s = session();
   const int digits = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));

@@ -17,6 +17,8 @@ namespace ganu {
 // whose length tag `Nu` equals `nu` (the caller passes length(gDocNoPrefix) + gDocNoDigits). Database errors are
 // raised to the caller.
 QString GetNextDocNo(const QString& table, int nu);
+// The length tag of an automatic trade-document number: length(gDocNoPrefix) + gDocNoDigits (rounded).
+int AutomaticDocNoLength();
 // The same under a fixed prefix and width of the caller's; the length tag is length(prefix) + width.
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width);
 // The number after `number` in its series: its last `width` characters are the serial, raised by one.

@@ -29,13 +29,16 @@ ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent)
   const char* wholeOrChosen[] = {"整批拋轉", "選擇性拋轉"};
   auto* group1 = new QButtonGroup(this);
   auto* group2 = new QButtonGroup(this);
+  // Each frame's options are made together, so that Tab walks one frame before the other.
   for (size_t i = 0; i < 2; ++i) {
-    const int top = 120 + 360 * int(i);
-    Op1[i] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i), twipsRect(frame1, 150, top, 2700, 330),
-                                      QString::fromUtf8(wholeOrChosen[i]));
-    Op2[i] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i), twipsRect(frame2, 150, top, 3100, 330),
-                                      QString::fromUtf8(frame.stockCaptions[i]));
+    Op1[i] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i),
+                                      twipsRect(frame1, 150, 120 + 360 * int(i), 2700, 330), QString::fromUtf8(wholeOrChosen[i]));
     group1->addButton(Op1[i], int(i));
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    Op2[i] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i),
+                                      twipsRect(frame2, 150, 120 + 360 * int(i), 3100, 330),
+                                      QString::fromUtf8(frame.stockCaptions[i]));
     group2->addButton(Op2[i], int(i));
   }
   Op1[0]->setChecked(true);

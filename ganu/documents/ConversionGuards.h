@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,13 @@ bool mayWriteTargets(int functionItem, const QString& functionName, bool replaci
 // reviewed voucher or a statement stamp refuses it with CheckDocEditable's texts for a delete (or an edit). A target
 // that is not stored counts as unstamped.
 bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number, bool deleting = true);
+
+// The source of a conversion is no longer as the caller read it when it asked the user (another press or another
+// workstation converted it, or a line was taken meanwhile): nothing was written; the caller reads it and asks again.
+class ConvertedMeanwhile : public std::runtime_error {
+ public:
+  ConvertedMeanwhile() : std::runtime_error("converted meanwhile") {}
+};
 
 // The edit locks a conversion holds while it writes (the source's and the targets' it replaces), released when it
 // ends. An empty number takes no lock.

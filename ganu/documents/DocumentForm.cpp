@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
@@ -126,10 +127,7 @@ bool DocumentWindow::numberOpenInEdit() const {
 }
 
 void DocumentWindow::storeNumberLength(db::Snapshot& records, bool automatic) const {
-  const Session& s = session();
-  const int length =
-      automatic ? int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits)) : 0;
-  records.setValue(QStringLiteral("Nu"), length);
+  records.setValue(QStringLiteral("Nu"), automatic ? AutomaticDocNoLength() : 0);
 }
 
 void DocumentWindow::stepDiscount(int step) {

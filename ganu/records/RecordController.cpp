@@ -447,11 +447,8 @@ bool RecordController::numbersAutomatic() const {
 QString RecordController::standardNumber() const {
   const RecordNumbering& n = params_.numbering;
   switch (n.kind) {
-    case RecordNumbering::Kind::Document: {
-      const Session& s = session();
-      const int digits = int(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-      return GetNextDocNo(params_.headerTable, int(s.gDocNoPrefix.size()) + digits);
-    }
+    case RecordNumbering::Kind::Document:
+      return GetNextDocNo(params_.headerTable, AutomaticDocNoLength());
     case RecordNumbering::Kind::MasterCode:
       return GetNextCode(params_.headerTable, n.prefix, n.width);
     case RecordNumbering::Kind::CompanyCode:

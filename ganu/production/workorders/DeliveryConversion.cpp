@@ -46,8 +46,7 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
     const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
 
-    const Session& s = session();
-    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+    const int length = AutomaticDocNoLength();
     const QString number = GetNextDocNo(kDeliveries, length);
     const bool material = NzNum(value("帶料")) != 0;
     db::Params row = {number, vendorNo, vendorName, link};

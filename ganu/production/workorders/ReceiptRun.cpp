@@ -123,8 +123,7 @@ class Run {
 
   // The new receipt of the run, with the work order's header; a whole conversion keeps its allowance and cash.
   QString newReceipt(bool whole) {
-    const Session& s = session();
-    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+    const int length = AutomaticDocNoLength();
     const QString n = GetNextDocNo(QStringLiteral("委入單"), length);
     db::Params row = {n, choice_.vendorNo, choice_.vendorName};
     for (const char* c : {"製單員", "業務員", "部門", "單據附註", "備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期",

@@ -163,8 +163,7 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
         }
         if (converted.empty()) throw ConvertedMeanwhile();
 
-        const Session& s = session();
-        const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+        const int length = AutomaticDocNoLength();
         // A whole conversion done before is replaced whole, under its number.
         const bool whole = choice.whole || !start.wholeReceipt.isEmpty();
         QString number = start.wholeReceipt;

@@ -2,8 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <set>
-#include <stdexcept>
 #include <vector>
+
+#include "ganu/documents/ConversionGuards.h"
 
 // The conversion of a stored purchase order (採購單) into a goods receipt (進貨單): the receipt's header and one
 // line per chosen order line, the links of both, the order lines' delivered quantities and, when asked, the goods
@@ -48,12 +49,9 @@ struct ReceiptChoice {
   bool freshStockToOrder = true;   // 拋轉前同時更新訂單庫存: that stock goes into the order line's 庫存 too
 };
 
-// The order changed since the caller read its conversions (another workstation converted it, or a chosen line
-// was taken meanwhile): nothing was written; the caller asks again.
-class ConvertedMeanwhile : public std::runtime_error {
- public:
-  ConvertedMeanwhile() : std::runtime_error("converted meanwhile") {}
-};
+// Raised when the order changed since the caller read its conversions (another workstation converted it, or a
+// chosen line was taken meanwhile).
+using documents::ConvertedMeanwhile;
 
 // Converts the chosen lines of the stored order `orderNo`. `start` is what the caller found (conversionsOf); the
 // caller holds the edit locks of the order and of `start.wholeReceipt`. Inside the run the order must still name

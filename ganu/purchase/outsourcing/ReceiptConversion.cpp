@@ -75,8 +75,7 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     const QString stored = earlierOf(NzStr(header.value(0, QStringLiteral("批轉單號"))));
     if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
 
-    const Session& s = session();
-    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::readNumber(s.gDocNoDigits));
+    const int length = AutomaticDocNoLength();
     QString number;
     if (!earlier.isEmpty()) {
       // The earlier receipt gives back what it put into stock and makes room for the new one under its number.

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 #include <set>
-#include <stdexcept>
 
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 
 // The conversion of a stored outsourced delivery (委出單) into an outsourced receipt (委入單): the receipt's header
@@ -25,12 +25,9 @@ struct ReceiptChoice {
 // with "委"; "" when it was not converted (or is not stored).
 QString receiptOfDelivery(const QString& deliveryNo);
 
-// The earlier receipt changed hands since the caller read it (another workstation converted the delivery, or
-// the receipt was deleted meanwhile): nothing was written; the caller asks again.
-class ConvertedMeanwhile : public std::runtime_error {
- public:
-  ConvertedMeanwhile() : std::runtime_error("converted meanwhile") {}
-};
+// Raised when the earlier receipt changed hands since the caller read it (another workstation converted the
+// delivery, or the receipt was deleted meanwhile).
+using documents::ConvertedMeanwhile;
 
 // Converts the stored delivery `deliveryNo`. `earlier` is the receipt the caller found (receiptOfDelivery), whose
 // edit lock it holds; inside the run the delivery must still name it, else ConvertedMeanwhile. A whole conversion

@@ -93,7 +93,7 @@ void frmDcDvr::convert() {
   const bool done = runShowingErrors([&] {
     try {
       delivery::ConvertOrderToDelivery(orderNo_, earlier_, choice());
-    } catch (const delivery::OrderChangedMeanwhile&) {
+    } catch (const delivery::ConvertedMeanwhile&) {
       meanwhile = true;
     } catch (const delivery::NoteTaken& e) {
       taken.emplace(e);

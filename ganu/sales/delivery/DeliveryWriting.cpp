@@ -87,15 +87,10 @@ records::Totals NoteTotals(const NoteContent& content) {
 
 QString noteVoucherSource(const QString& number) { return kNoteTable + QLatin1Char(':') + number; }
 
-int automaticNumberLength() {
-  const Session& s = session();
-  return int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-}
-
 QString NextNoteNumber() {
   const Session& s = session();
   const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-  QString number = GetNextDocNo(kNoteTable, automaticNumberLength());
+  QString number = GetNextDocNo(kNoteTable, AutomaticDocNoLength());
   while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
   return number;
 }
@@ -137,7 +132,7 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
        text::readNumber(totals.discount), h.discountRate, text::readNumber(totals.subtotal),
        text::readNumber(totals.tax), text::readNumber(totals.total), text::readNumber(totals.receivable), h.remark,
        kUnbilled, h.exchangeRate, h.date, h.billingDate, h.payment, content.takeStock ? 1 : 0,
-       voucherWritten ? 1 : 0, h.currency, h.taxMode, automaticNumberLength(), h.stockMode});
+       voucherWritten ? 1 : 0, h.currency, h.taxMode, AutomaticDocNoLength(), h.stockMode});
 
   db::Statement insert = run.prepare(lineInsert(run));
   StockPlan stock;

@@ -64,8 +64,6 @@ records::Totals NoteTotals(const NoteContent& content);
 // The voucher source of a stored note, as the delivery window names it.
 QString noteVoucherSource(const QString& number);
 
-// The length of an automatic note number (the prefix and the serial width).
-int automaticNumberLength();
 
 // The next automatic note number that neither a note nor a live uniform invoice names (an invoice keeps the number
 // of a deleted note). Read inside the caller's run, so that two workstations never draw the same one.

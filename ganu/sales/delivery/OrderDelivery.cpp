@@ -76,10 +76,10 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("訂貨單 ") + orderNo + QStringLiteral(" 已不存在"));
     const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
     // Checked again under the run's write lock: a second press, or another workstation, converts only once.
-    if (noteOfLink(NzStr(value("批轉單號"))).compare(earlier, Qt::CaseInsensitive) != 0) throw OrderChangedMeanwhile();
+    if (noteOfLink(NzStr(value("批轉單號"))).compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
     const std::vector<OrderLine> lines = orderLines(run, orderNo);
     for (const OrderLine& l : lines)
-      if (!l.marks.isEmpty()) throw OrderChangedMeanwhile();
+      if (!l.marks.isEmpty()) throw ConvertedMeanwhile();
 
     const QString orderLinesTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
     QString number = earlier;

@@ -2,8 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <stdexcept>
 #include <vector>
+
+#include "ganu/documents/ConversionGuards.h"
 
 // The conversion of a stored customer order (訂貨單) into one delivery note: the note's header from the order's,
 // one line per chosen order line with the quantity the user chose, the delivered quantities taken out of stock
@@ -45,16 +46,13 @@ struct StoredOrderLine {
 // The stored lines of an order, by 項次.
 std::vector<StoredOrderLine> storedOrderLines(const QString& orderNo);
 
-// The order changed since the caller read its state (another workstation converted it, or delivered a line from
-// the delivery note): nothing was written; the caller asks again.
-class OrderChangedMeanwhile : public std::runtime_error {
- public:
-  OrderChangedMeanwhile() : std::runtime_error("order changed meanwhile") {}
-};
+// Raised when the order changed since the caller read its state (another workstation converted it, or delivered a
+// line from the delivery note).
+using documents::ConvertedMeanwhile;
 
 // Converts the stored order `orderNo`. `earlier` is the note the caller found (orderDeliveryState), whose edit lock
 // it holds; inside the run the order must still name it and no line may carry a delivery mark, else
-// OrderChangedMeanwhile. The earlier note, when stored, is removed whole (refused when a statement or a reviewed
+// ConvertedMeanwhile. The earlier note, when stored, is removed whole (refused when a statement or a reviewed
 // voucher has taken it), and the new note takes its number; otherwise a new automatic number. Returns the note's
 // number; any failure writes nothing.
 QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, const OrderDeliveryChoice& choice);

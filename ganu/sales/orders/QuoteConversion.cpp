@@ -36,7 +36,7 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("報價單 ") + quoteNo + QStringLiteral(" 已不存在"));
     const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
     const Session& s = session();
-    const int length = int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
+    const int length = AutomaticDocNoLength();
     const QString number = GetNextDocNo(QStringLiteral("訂貨單"), length);
 
     std::vector<QuoteLine> lines;

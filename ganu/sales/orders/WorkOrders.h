@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
+
+#include "ganu/documents/ConversionGuards.h"
 
 // The conversion of a stored customer order into manufacturing orders (製令單 and 製令單明細 of the production
 // file): one manufacturing order per order line, numbered with the day's date and a serial, whose lines are the
@@ -20,11 +21,8 @@ struct WorkOrderRun {
   QString message() const;
 };
 
-// Another workstation converted the order after its earlier manufacturing orders were counted: nothing written.
-class ConvertedMeanwhile : public std::runtime_error {
- public:
-  ConvertedMeanwhile() : std::runtime_error("converted meanwhile") {}
-};
+// Raised when another workstation converted the order after its earlier manufacturing orders were counted.
+using documents::ConvertedMeanwhile;
 
 // The link text of an order line made into a manufacturing order: "轉製令單" + its number.
 QString workOrderLink(const QString& number);

@@ -416,6 +416,16 @@ TEST_F(ConversionTest, TheDialogMarksTheFreeLinesAndRefusesAnEmptyChoice) {
 
 // The ten column widths the user leaves come back at the next opening, and the close box stores them and the stock
 // options once, as OK and Cancel do; a stored list of nine (as the default holds) gives 備註 1000.
+// The focus walks the whole-or-chosen options before the stock options, each frame in turn.
+TEST_F(ConversionTest, TheDialogsOptionsAreWalkedOneFrameAfterTheOther) {
+  frmDBuyDcImp dialog(conversionsOf(QStringLiteral("P1")));
+  const QList<QWidget*> options = {dialog.Op1[0], dialog.Op1[1], dialog.Op2[0], dialog.Op2[1]};
+  QList<QWidget*> walked;
+  for (QWidget* w = dialog.Op1[0]; walked.size() < options.size(); w = w->nextInFocusChain())
+    if (options.contains(w)) walked << w;
+  EXPECT_EQ(walked, options);
+}
+
 TEST_F(ConversionTest, TheDialogKeepsItsWidthsAndOptionsHoweverItCloses) {
   {
     frmDBuyDcImp dialog(conversionsOf(QStringLiteral("P1")));

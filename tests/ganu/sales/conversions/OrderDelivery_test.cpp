@@ -150,12 +150,12 @@ TEST_F(OrderDeliveryTest, ASecondPressOrAnotherWorkstationsConversionMakesOneNot
   ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all());
   const std::string after = everything();
   // Both read the order as never converted; the second finds it converted inside its run.
-  EXPECT_THROW(ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all()), delivery::OrderChangedMeanwhile);
+  EXPECT_THROW(ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all()), delivery::ConvertedMeanwhile);
   EXPECT_EQ(everything(), after);
   // A line delivered one by one from a delivery note meanwhile stops a whole conversion too.
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 單號 = '分銷X' WHERE 項次 = 2"));
   EXPECT_THROW(ConvertOrderToDelivery(QStringLiteral("O1"), QStringLiteral("1130115001"), all()),
-               delivery::OrderChangedMeanwhile);
+               delivery::ConvertedMeanwhile);
 }
 
 TEST_F(OrderDeliveryTest, AFailureAtEveryWriteLeavesTheStateBeforeAndTheRetryConvertsOnce) {
