@@ -9,6 +9,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
@@ -58,6 +59,34 @@ std::vector<double> receiptAmounts(const db::Recordset& order, const std::vector
   const records::Totals t = records::RecalcTotals(in);
   return {text::readNumber(t.discount), in.discountRate, 0, text::readNumber(t.subtotal),
           text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.receivable)};
+}
+
+// The receipt's unit option (ImpUnitCs) in the session for the length of one conversion, read from the receipt's
+// own settings as the receipt window reads them before each posting, not left over from whichever window set it
+// last: the conversion's posting, its give-back of an earlier receipt and the receipt window's later edit or
+// delete then all count a line's unit alike. The session's option is restored afterwards.
+class ReceiptUnitOption {
+ public:
+  ReceiptUnitOption() : saved_(session().gImpUnitCs) {
+    session().gImpUnitCs = receipts::LoadReceiptSettings().unitConversion ? 1 : 0;
+  }
+  ~ReceiptUnitOption() { session().gImpUnitCs = saved_; }
+  ReceiptUnitOption(const ReceiptUnitOption&) = delete;
+  ReceiptUnitOption& operator=(const ReceiptUnitOption&) = delete;
+
+ private:
+  double saved_;
+};
+
+// What a received line adds to stock, as the receipt window posts a line of a receipt in stock mode 0: a
+// specification line its variant, a product line its product in base units under the unit option.
+StockPlan receivedStock(const OrderLine& l) {
+  DocLine line;
+  line.code = l.code;
+  line.name = l.name;
+  line.quantity = l.quantity;
+  line.unit = l.unit;
+  return PostGridStock(PlainLines({line}), Sign::Plus, kReceipts, 0, QString());
 }
 
 // Takes the earlier receipt of the order out of the way of its replacement: its stock given back, its components,
@@ -112,6 +141,7 @@ ConversionStart conversionsOf(const QString& orderNo) {
 }
 
 QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& start, const ReceiptChoice& choice) {
+  const ReceiptUnitOption unitOption;
   return inSaveRun(
       &Session::gConnTrade, {&Session::gConnSubTrade, &Session::gConnMaster, &Session::gConnAcct}, [&](SaveRun& run) {
         const QString orders = run.table(&Session::gConnSubTrade, QStringLiteral("採購單"));
@@ -170,7 +200,7 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
                                          "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
                       {number, l.code, l.name, lineStock, l.quantity, l.unit, l.price, l.amount,
                        whole ? QVariant() : QVariant(kOrderMark + orderNo), l.note, ++lineNo});
-          if (choice.takeIntoStock) stock.moveProduct(l.code, l.quantity);
+          if (choice.takeIntoStock) stock.append(receivedStock(l));
           QString set = QStringLiteral("已交量 = 數量");
           db::Params params;
           if (!whole) {

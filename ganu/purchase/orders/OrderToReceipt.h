@@ -60,8 +60,10 @@ using documents::ConvertedMeanwhile;
 // that does not name this order is left alone (the new receipt draws a number). The receipt takes the order's
 // own amounts when it takes every product line of the order, otherwise the amounts its window computes over the
 // converted lines (the order's discount rate and tax mode at the purchase rate, no allowance, no cash). The
-// sales-tax line and lines without a code are never converted. Returns the receipt's number; a failure writes
-// nothing.
+// sales-tax line and lines without a code are never converted. Taken into stock, the lines move stock as the
+// receipt window posts a receipt in stock mode 0 (specification lines their variants, product lines in base units
+// when the receipt setting ImpUnitCs is on), and a replaced receipt gives back under the same setting, so that any
+// later give-back returns what was received. Returns the receipt's number; a failure writes nothing.
 QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& start, const ReceiptChoice& choice);
 
 }  // namespace ganu::purchaseorders

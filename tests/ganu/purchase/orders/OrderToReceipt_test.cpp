@@ -1,14 +1,16 @@
 // The conversion of a stored purchase order into goods receipts: whole, partial and repeated conversions with
-// what they write, move and mark, the amounts of a receipt of some lines, the earlier receipt a re-conversion
-// replaces or must leave alone, the command's questions and refusals, the dialog's marks, and a failure at every
-// write of a conversion.
+// what they write, move and mark, the stock a converted receipt moves and gives back in boxes and variants, the
+// amounts of a receipt of some lines, the earlier receipt a re-conversion replaces or must leave alone, the
+// command's questions and refusals, the dialog's marks, and a failure at every write of a conversion.
 #include "ganu/purchase/orders/OrderToReceipt.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
@@ -189,6 +191,62 @@ TEST_F(ConversionTest, AReplacedReceiptTakesItsLinesComponentsAndVoucherAlongUnl
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, IFNULL(批轉單號, '-') FROM 進貨單 ORDER BY 編號"),
             QString(receipt + QStringLiteral(" -|") + next + QStringLiteral(" 採P2")).toStdString());
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 採購單 WHERE 編號 = 'P2'"), QString(QStringLiteral("進") + next).toStdString());
+}
+
+// A line in boxes of 12 and a specification line: the conversion moves them as the receipt window's posting does
+// under the receipt's own unit setting, whatever unit option another window left in the session, so that a
+// re-conversion and the receipt window's delete give back exactly what was received.
+TEST_F(ConversionTest, AConvertedReceiptMovesStockAsItsWindowDoesSoEveryGiveBackReturnsIt) {
+  session.gTradStSpe = 1;
+  session.gSpecMark = QStringLiteral("#");
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一, 數量一) VALUES ('D', '箱', 12)"));
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('B', '紅', 50, 1)"));
+  storeOrder(QStringLiteral("P3"), {{QStringLiteral("D"), 2}, {QStringLiteral("B"), 3}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單明細 SET 單位 = '箱' WHERE 編號 = 'P3' AND 項次 = 1"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單明細 SET 品名 = 'B名#紅' WHERE 編號 = 'P3' AND 項次 = 2"));
+  const auto stock = [this] {
+    return rows(&Session::gConnMaster, "SELECT 編號 || '=' || CAST(庫存 AS INTEGER) FROM 產品 WHERE 編號 IN ('B', 'D') ORDER BY 編號") + "|" +
+           rows(&Session::gConnMaster, "SELECT 編號 || 規格 || '=' || CAST(庫存 AS INTEGER) FROM 產品規格");
+  };
+  const std::string before = "B=100|D=100|B紅=50";
+  ASSERT_EQ(stock(), before);
+
+  const struct {
+    const char* setting;  // Trade / ImpUnitCs
+    double leftOver;      // the unit option another window left in the session
+    const char* received;
+  } cases[] = {
+      {"1", 0, "B=100|D=124|B紅=53"},
+      {"1", 1, "B=100|D=124|B紅=53"},
+      {"0", 1, "B=100|D=102|B紅=53"},
+      {"0", 0, "B=100|D=102|B紅=53"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.setting) + " left " + std::to_string(c.leftOver));
+    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QString::fromUtf8(c.setting));
+    session.gImpUnitCs = c.leftOver;
+    ConvertOrderToReceipt(QStringLiteral("P3"), conversionsOf(QStringLiteral("P3")), chosen({1, 2}, true, true));
+    EXPECT_EQ(stock(), c.received);
+    EXPECT_EQ(session.gImpUnitCs, c.leftOver);  // the session is left as the conversion found it
+
+    // Re-converted under the other leftover: the earlier receipt's goods go out in the units they came in.
+    session.gImpUnitCs = 1 - c.leftOver;
+    ConvertOrderToReceipt(QStringLiteral("P3"), conversionsOf(QStringLiteral("P3")), chosen({1, 2}, true, false));
+    EXPECT_EQ(stock(), before);
+    ConvertOrderToReceipt(QStringLiteral("P3"), conversionsOf(QStringLiteral("P3")), chosen({1, 2}, true, true));
+    EXPECT_EQ(stock(), c.received);
+
+    // Deleted in the receipt window, which shows the last stored receipt: the stock is back where it was.
+    receipts::frmDIMP receiptWindow;
+    receiptWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
+    ASSERT_EQ(receiptWindow.Txt[0]->text(), conversionsOf(QStringLiteral("P3")).wholeReceipt);
+    prompter->queue(Answer::Yes);
+    receiptWindow.RunToolbarKey(keys::Delete);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進貨單"), "0");
+    EXPECT_EQ(stock(), before);
+    receiptWindow.close();
+  }
 }
 
 TEST_F(ConversionTest, TheCommandAsksConvertsAndShowsWhatIsStoredWhileRefusalsWriteNothing) {
