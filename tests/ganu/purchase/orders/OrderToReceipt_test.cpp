@@ -414,8 +414,6 @@ TEST_F(ConversionTest, TheDialogMarksTheFreeLinesAndRefusesAnEmptyChoice) {
   EXPECT_EQ(again.choice().lineNos, (std::set<int>{1, 2}));
 }
 
-// The ten column widths the user leaves come back at the next opening, and the close box stores them and the stock
-// options once, as OK and Cancel do; a stored list of nine (as the default holds) gives 備註 1000.
 // The focus walks the whole-or-chosen options before the stock options, each frame in turn.
 TEST_F(ConversionTest, TheDialogsOptionsAreWalkedOneFrameAfterTheOther) {
   frmDBuyDcImp dialog(conversionsOf(QStringLiteral("P1")));
@@ -426,6 +424,8 @@ TEST_F(ConversionTest, TheDialogsOptionsAreWalkedOneFrameAfterTheOther) {
   EXPECT_EQ(walked, options);
 }
 
+// The ten column widths the user leaves come back at the next opening, and the close box stores them and the stock
+// options once, as OK and Cancel do; a stored list of nine (as the default holds) gives 備註 1000.
 TEST_F(ConversionTest, TheDialogKeepsItsWidthsAndOptionsHoweverItCloses) {
   {
     frmDBuyDcImp dialog(conversionsOf(QStringLiteral("P1")));
