@@ -171,6 +171,14 @@ void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& cod
     plan.moveProduct(code, signedQuantity(sign, quantity));
 }
 
+void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
+  if (code.isEmpty() || code == kSalesTax) return;
+  if (IsSpecLine(name))
+    plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
+  else
+    plan.moveProduct(code, signedQuantity(sign, quantity));
+}
+
 StockPlan PostDocStockFromAnalysis(const LineSource& lines, Sign sign, const QString& table, int Ts,
                                    const QString& documentNo) {
   requireStockMode(Ts);

@@ -95,6 +95,11 @@ class StockPlan {
 // (whatever gTradStSpe says); otherwise the product. Callers convert units before.
 void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name);
 
+// Moves one line as a document's posting and its reversal (PostGridStock, RepostStoredDocStock) move it, without
+// unit conversion: a specification line (IsSpecLine) its variant, any other line its product; nothing for
+// "SalesTax" or an empty code. For conversions that write lines of a document another window later reverses.
+void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name);
+
 // The posting of a save, right after AnalyzeStockShortage ran on the same lines with the same Ts: the
 // specification lines' variants, and from 產品分析 the lines (Ts 0), the components (Ts 1) or both (Ts 2); the
 // document's component rows are replaced by the components moved. Line quantities of a goods receipt (進貨單)

@@ -40,16 +40,6 @@ void requireUntaken(SaveRun& run, const QString& number, const QVariant& stamp, 
                     QStringLiteral("傳票已存在"));
 }
 
-// A delivered quantity leaves stock as the delivery window takes it out: the variant of a specification line,
-// else the product (a sales-tax line moves nothing).
-void takeOut(StockPlan& plan, const QString& code, const QString& name, double quantity) {
-  if (code.isEmpty() || code == QStringLiteral("SalesTax")) return;
-  if (IsSpecLine(name))
-    plan.moveVariant(code, GetSpecFromItemName(name), -quantity);
-  else
-    plan.moveProduct(code, -quantity);
-}
-
 // Whether the note's stock mode records a line's product as a component row, so that the reversal gives it back.
 bool recordsAsComponent(int stockMode, const QString& code, const QString& name) {
   return stockMode == 1 && code != QStringLiteral("SalesTax") && !IsSpecLine(name);
@@ -145,7 +135,7 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
     insert.run();
     insert.reset();
     if (!content.takeStock) continue;
-    takeOut(stock, l.code, l.name, l.quantity);
+    PostLineStock(stock, Sign::Minus, l.quantity, l.code, l.name);
     // A stored note of stock mode 1 gives back its recorded components, not its lines.
     if (recordsAsComponent(h.stockMode, l.code, l.name)) recorded.push_back({QString::number(lineNo), l.code, l.quantity});
   }
@@ -181,7 +171,7 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
   }
   if (NzNum(header.value(0, 1)) == 0) return;
   StockPlan stock;
-  takeOut(stock, line.code, line.name, line.quantity);
+  PostLineStock(stock, Sign::Minus, line.quantity, line.code, line.name);
   if (recordsAsComponent(text::clampToInt<int>(NzNum(header.value(0, 2))), line.code, line.name)) {
     std::vector<ComponentRow> rows;
     const db::Recordset recorded = run.query(

@@ -93,6 +93,16 @@ TEST_F(ReceiptConversionTest, DeliveredQuantitiesStayTheSumOfWhatReceiptsBringIn
   EXPECT_EQ(delivered(), "1 3|2 5|3 0");
 }
 
+// A line whose name carries the specification mark, while specification stock is off: the receipt takes the
+// product into stock as its window does, so that replacing the receipt gives back exactly what it took.
+TEST_F(ReceiptConversionTest, AMarkedNameMovesTheProductWhileSpecificationStockIsOff) {
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 品名 = 'A名《紅' WHERE 項次 = 1"));
+  const QString receipt = ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), ReceiptChoice{});
+  EXPECT_EQ(stock(QStringLiteral("A")), 110);
+  ConvertDeliveryToReceipt(QStringLiteral("D1"), receipt, ReceiptChoice{});
+  EXPECT_EQ(stock(QStringLiteral("A")), 110);
+}
+
 TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusalsWriteNothing) {
   std::vector<bool> reconversions;
   frmDEntDvr* w = open();
