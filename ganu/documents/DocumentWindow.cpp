@@ -18,11 +18,13 @@
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Pickers.h"
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
@@ -79,6 +81,21 @@ DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordW
     product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, owner);
     dialog.exec();
   };
+}
+
+DocumentWindow::ConversionOutcome DocumentWindow::runConversion(const std::function<void()>& convert) {
+  bool meanwhile = false;
+  setBusy(true);
+  const bool done = runShowingErrors([&] {
+    try {
+      convert();
+    } catch (const ConvertedMeanwhile&) {
+      meanwhile = true;
+    }
+  });
+  setBusy(false);
+  if (meanwhile) return ConversionOutcome::Meanwhile;
+  return done ? ConversionOutcome::Done : ConversionOutcome::Failed;
 }
 
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {

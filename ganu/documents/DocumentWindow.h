@@ -160,6 +160,12 @@ class DocumentWindow : public records::RecordWindow {
   DocumentWindow(Parameters parameters, QWidget* parent = nullptr);
 
   // --- Set-up by the window ------------------------------------------------------------------------------------
+  // How a conversion the window started ended.
+  enum class ConversionOutcome { Done, Failed, Meanwhile };
+  // Runs `convert` while the window shows itself busy: an error is shown in the error box (Failed); a source that
+  // changed since the user was asked (ConvertedMeanwhile) gives Meanwhile, and the caller reads it and asks again.
+  ConversionOutcome runConversion(const std::function<void()>& convert);
+
   // The line editing of `lines`; a stored line shown takes the lines' own display unless `lines` has its own step.
   DocumentLines& setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context);
   void setMoneyBoxes(const MoneyBoxes& boxes);

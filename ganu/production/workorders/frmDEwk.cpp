@@ -183,19 +183,10 @@ void frmDEwk::convertToDelivery() {
       return;
     const auto [vendorNo, vendorName] = vendorPrompt ? vendorPrompt(this) : std::make_pair(QString(), QString());
     if (vendorNo.isEmpty() && vendorName.isEmpty()) return;
-    bool meanwhile = false;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
-      try {
-        ConvertWorkOrderToDelivery(number, vendorNo, vendorName, earlier);
-      } catch (const outsourcing::ConvertedMeanwhile&) {
-        meanwhile = true;
-      }
-    });
-    setBusy(false);
+    const ConversionOutcome outcome = runConversion([&] { ConvertWorkOrderToDelivery(number, vendorNo, vendorName, earlier); });
     // Another press or workstation converted the work order since it was read: ask again over what is stored now.
-    if (meanwhile) continue;
-    if (done) platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Done) platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
     return;
   }
 }
@@ -245,18 +236,9 @@ void frmDEwk::convertToReceipts() {
           !documents::targetReplaceable(&Session::gConnSubTrade, QStringLiteral("委入單"), receipt))
         return;
     QStringList receipts;
-    bool meanwhile = false;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
-      try {
-        receipts = ConvertWorkOrderToReceipts(number, *choice, history);
-      } catch (const outsourcing::ConvertedMeanwhile&) {
-        meanwhile = true;
-      }
-    });
-    setBusy(false);
-    if (meanwhile) continue;
-    if (!done) return;
+    const ConversionOutcome outcome = runConversion([&] { receipts = ConvertWorkOrderToReceipts(number, *choice, history); });
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Failed) return;
     showStoredRecord(number);  // the link, marks and quantities as written
     if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + receipts.join(QStringLiteral("\r\n")) +
                                          QStringLiteral("完成！\r\n請問是否自動開啟委入單？"),

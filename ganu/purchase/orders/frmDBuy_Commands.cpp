@@ -48,19 +48,10 @@ void frmDBuy::convertToReceipt() {
     if (replacing && !documents::targetReplaceable(&Session::gConnTrade, kReceiptKind, start.wholeReceipt)) return;
     const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, start) : std::nullopt;
     if (!choice) return;
-    bool meanwhile = false;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
-      try {
-        ConvertOrderToReceipt(orderNo, start, *choice);
-      } catch (const ConvertedMeanwhile&) {
-        meanwhile = true;
-      }
-    });
-    setBusy(false);
+    const ConversionOutcome outcome = runConversion([&] { ConvertOrderToReceipt(orderNo, start, *choice); });
     // Another workstation converted the order since it was read: ask again over what is stored now.
-    if (meanwhile) continue;
-    if (!done) return;
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Failed) return;
     showStoredRecord(orderNo);  // the links, delivered quantities and stock as written
     platform::inform(QStringLiteral("拋轉進貨單完成"), QStringLiteral("拋轉完成"));
     return;

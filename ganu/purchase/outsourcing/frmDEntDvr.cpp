@@ -62,19 +62,10 @@ void frmDEntDvr::convertToReceipt() {
     const std::optional<ReceiptChoice> choice = conversionDialog ? conversionDialog(this, !earlier.isEmpty()) : std::nullopt;
     if (!choice) return;
     QString receipt;
-    bool meanwhile = false;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
-      try {
-        receipt = ConvertDeliveryToReceipt(deliveryNo, earlier, *choice);
-      } catch (const ConvertedMeanwhile&) {
-        meanwhile = true;
-      }
-    });
-    setBusy(false);
+    const ConversionOutcome outcome = runConversion([&] { receipt = ConvertDeliveryToReceipt(deliveryNo, earlier, *choice); });
     // Another workstation converted the delivery since it was read: ask again over what is stored now.
-    if (meanwhile) continue;
-    if (!done) return;
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Failed) return;
     showStoredRecord(deliveryNo);  // the link and the delivered quantities as written
     platform::inform(QStringLiteral("拋轉委外入庫單完成，單號：") + receipt + QStringLiteral("。"),
                      QStringLiteral("拋轉完成"));

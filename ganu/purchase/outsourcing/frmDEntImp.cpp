@@ -104,22 +104,17 @@ void frmDEntImp::convertToDeliveryNotes() {
           !documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, note, deleted))
         return;
     QStringList notes;
-    bool meanwhile = false;
     std::optional<delivery::NoteTaken> taken;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
+    const ConversionOutcome outcome = runConversion([&] {
       try {
         notes = ConvertReceiptToDeliveryNotes(number, *choice, history);
-      } catch (const ConvertedMeanwhile&) {
-        meanwhile = true;
       } catch (const delivery::NoteTaken& e) {
         taken.emplace(e);
       }
     });
-    setBusy(false);
     if (taken) platform::inform(taken->description(), taken->title());
-    if (meanwhile) continue;
-    if (!done || taken) return;
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Failed || taken) return;
     showStoredRecord(number);  // the link and marks as written
     QString list;
     for (const QString& note : notes) list += note + QStringLiteral("\r\n");

@@ -51,19 +51,10 @@ void frmDCusOrder::convertToWorkOrders() {
     for (const QString& n : earlier)
       if (!locks.take(kWorkOrderFunction, n)) return;
     WorkOrderRun result;
-    bool meanwhile = false;
-    setBusy(true);
-    const bool done = runShowingErrors([&] {
-      try {
-        result = ConvertOrderToWorkOrders(orderNo, earlier);
-      } catch (const ConvertedMeanwhile&) {
-        meanwhile = true;
-      }
-    });
-    setBusy(false);
+    const ConversionOutcome outcome = runConversion([&] { result = ConvertOrderToWorkOrders(orderNo, earlier); });
     // Another workstation converted the order since it was counted: ask again over what is stored now.
-    if (meanwhile) continue;
-    if (!done) return;
+    if (outcome == ConversionOutcome::Meanwhile) continue;
+    if (outcome == ConversionOutcome::Failed) return;
     lineMap()->load(orderNo);  // the lines show their new marks
     platform::inform(result.message(), QStringLiteral("拋轉製令單"));
     return;
