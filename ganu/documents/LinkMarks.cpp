@@ -100,14 +100,23 @@ QString renameMark(const QString& list, const MarkForms& forms, const QString& f
 std::vector<SourceCandidate> markedCandidates(const db::Recordset& rows, int listColumn, int documentColumn,
                                               int lineColumn, const QString& mark, const QString& number,
                                               double quantity) {
+  return markedCandidates(rows, listColumn, documentColumn, lineColumn, prefixedForms(mark), number, quantity);
+}
+
+std::vector<SourceCandidate> markedCandidates(
+    const db::Recordset& rows, int listColumn, int documentColumn, int lineColumn, const MarkForms& forms,
+    const QString& number, double quantity,
+    const std::function<bool(const SourceCandidate&, const QString& list)>& keep) {
   std::vector<SourceCandidate> out;
   for (const auto& row : rows.rows()) {
-    if (!holdsMarkOf(NzStr(row[size_t(listColumn)]), mark, number)) continue;
+    const QString list = NzStr(row[size_t(listColumn)]);
+    if (!holdsMarkOf(list, forms, number)) continue;
     SourceCandidate c;
     for (size_t i = 0; i < row.size(); ++i)
       if (int(i) != listColumn) c.blocks << NzStr(row[i]);
     c.line = {NzStr(row[size_t(documentColumn)]),
               text::clampToInt<int>(text::readNumber(row[size_t(lineColumn)])), quantity};
+    if (keep && !keep(c, list)) continue;
     out.push_back(std::move(c));
   }
   if (out.size() > size_t(kMostCandidates)) throw PickBuffer::outOfRange();

@@ -81,6 +81,12 @@ struct SourceCandidate {
 std::vector<SourceCandidate> markedCandidates(const db::Recordset& rows, int listColumn, int documentColumn,
                                               int lineColumn, const QString& mark, const QString& number,
                                               double quantity);
+// As above for marks of any two forms; `keep`, when given, passes over the candidates it refuses (given the
+// candidate and its list of marks).
+std::vector<SourceCandidate> markedCandidates(
+    const db::Recordset& rows, int listColumn, int documentColumn, int lineColumn, const MarkForms& forms,
+    const QString& number, double quantity,
+    const std::function<bool(const SourceCandidate&, const QString& list)>& keep = {});
 
 // Asks which of several candidates a removed line meant: the chooser protocol of the exchange buffer is filled
 // (slot 0 the removed line, block by block as `removed` gives them; slots 1 to gPickCnt the candidates); the

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
@@ -36,17 +35,10 @@ int marksIn(const QString& list, const documents::MarkForms& forms, const QStrin
 std::vector<documents::SourceCandidate> openCandidates(const db::Recordset& rows, int listColumn, int lineColumn,
                                                        const documents::MarkForms& forms, const QString& receiptNo,
                                                        double quantity, std::map<QString, int>& taken) {
-  std::vector<documents::SourceCandidate> out;
-  for (const auto& row : rows.rows()) {
-    const QString list = NzStr(row[size_t(listColumn)]);
-    documents::SourceCandidate c;
-    for (size_t i = 0; i < row.size(); ++i)
-      if (int(i) != listColumn) c.blocks << NzStr(row[i]);
-    c.line = {NzStr(row[0]), text::clampToInt<int>(text::readNumber(row[size_t(lineColumn)])), quantity};
-    if (taken[key(c.line)] < marksIn(list, forms, receiptNo)) out.push_back(std::move(c));
-  }
-  if (out.size() > 99) throw PickBuffer::outOfRange();  // slots 1 to 99 of the exchange buffer
-  return out;
+  return documents::markedCandidates(rows, listColumn, 0, lineColumn, forms, receiptNo, quantity,
+                                     [&](const documents::SourceCandidate& c, const QString& list) {
+                                       return taken[key(c.line)] < marksIn(list, forms, receiptNo);
+                                     });
 }
 
 }  // namespace
