@@ -69,6 +69,11 @@ int wholeSetting(const QString& section, const char* key, const char* fallback) 
       text::readNumber(platform::GetSetting(section, QString::fromUtf8(key), QString::fromUtf8(fallback))));
 }
 
+double completionShare() {
+  const QString percent = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DvrMks"), QStringLiteral("95"));
+  return text::roundHalfAway(text::readNumber(percent) / 100, 2);
+}
+
 TradeWindowSettings readTradeWindowSettings(const QString& prefix) {
   const QString trade = QStringLiteral("Trade");
   const auto key = [&prefix](const char* suffix) { return (prefix + QString::fromUtf8(suffix)).toUtf8(); };

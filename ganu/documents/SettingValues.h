@@ -17,4 +17,8 @@ struct TradeWindowSettings {
 };
 TradeWindowSettings readTradeWindowSettings(const QString& prefix);
 
+// The share of a source line's quantity at which a taking document counts it taken in full (Trade / DvrMks, a
+// percentage, default 95), to two decimals: "95" is 0.95, 87.4 % counts as 0.87.
+double completionShare();
+
 }  // namespace ganu::documents

@@ -1,8 +1,8 @@
 #include "ganu/purchase/outsourcing/OutsourcedSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "ganu/documents/SettingValues.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -35,8 +35,7 @@ OutsourcedSettings LoadOutsourcedSettings(const QString& prefix) {
   s.deliveredUnitText = whole(trade, key("SmUi3"), "0") != 0;
   s.unlinkWorkOrders = whole(trade, key("DelEwk"), "0") == 1;
   s.unlinkDeliveries = whole(trade, key("DelEd"), "0") == 1;
-  const double percent = text::readNumber(platform::GetSetting(trade, QStringLiteral("DvrMks"), QStringLiteral("95")));
-  s.fullShare = std::round(percent) / 100.0;  // the share rounded to two decimals: 87.4 % counts as 0.87
+  s.fullShare = documents::completionShare();
   return s;
 }
 

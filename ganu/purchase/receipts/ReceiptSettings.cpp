@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SettingValues.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -20,10 +21,7 @@ ReceiptSettings LoadReceiptSettings() {
   ReceiptSettings s;
   static_cast<documents::TradeWindowSettings&>(s) = documents::readTradeWindowSettings(QStringLiteral("Imp"));
   s.rowHeight = std::max(200, s.rowHeight);
-  // The completion share keeps its fraction: "95" is 0.95.
-  s.doneRatio = text::roundHalfAway(text::readNumber(platform::GetSetting(kTrade, QStringLiteral("DvrMks"),
-                                                                          QStringLiteral("95"))) / 100,
-                                    2);
+  s.doneRatio = documents::completionShare();
   s.unitConversion = wholeSetting(kTrade, "ImpUnitCs", "0") == 1;
   s.unlinkRequisitions = wholeSetting(kTrade, "ImpDelEp", "0") == 1;
   s.historyPrice = wholeSetting(kTrade, "ImpHsPr", "0") == 1;

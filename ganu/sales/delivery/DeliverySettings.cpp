@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/documents/SettingValues.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -38,7 +39,7 @@ DeliverySettings LoadNoteSettings() {
   s.unitsTyped = flag(kTrade, "DvrAUnit", "0");
   s.notePhrases = flag(kTrade, "DvrSmNt", "0");
   s.linkTyped = flag(kTrade, "DvrSmNu", "0");
-  s.deliveredFactor = text::roundHalfAway(text::readNumber(read(kTrade, "DvrMks", "95")) / 100, 2);
+  s.deliveredFactor = documents::completionShare();
   s.otherColumn = flag(kTrade, "DvrSmOt", "0");
   s.otherCaption = read(kTrade, "DvrSmOtF", "其他");
   s.otherPhrases = flag(kTrade, "DvrSmNt2", "0");
