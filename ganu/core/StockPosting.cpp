@@ -75,7 +75,9 @@ std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
 
 }  // namespace
 
-bool IsStockLine(const DocLine& line) { return !line.code.isEmpty() && line.code != kSalesTax; }
+bool IsStockCode(const QString& code) { return !code.isEmpty() && code != kSalesTax; }
+
+bool IsStockLine(const DocLine& line) { return IsStockCode(line.code); }
 
 bool HasSpecMark(const QString& name) {
   const QString& mark = session().gSpecMark;
@@ -164,7 +166,7 @@ void StockPlan::write(SaveRun& run) const {
 // ---- Routines ----
 
 void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
-  if (code.isEmpty() || code == kSalesTax) return;
+  if (!IsStockCode(code)) return;
   if (HasSpecMark(name))
     plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
   else
@@ -172,7 +174,7 @@ void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& cod
 }
 
 void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
-  if (code.isEmpty() || code == kSalesTax) return;
+  if (!IsStockCode(code)) return;
   if (IsSpecLine(name))
     plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
   else
@@ -269,7 +271,7 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
   for (const auto& l : lines.rows()) {
     const QString code = NzStr(l[0]);
     const QString name = NzStr(l[1]);
-    if (code.isEmpty() || code == kSalesTax) continue;
+    if (!IsStockCode(code)) continue;
     if (IsSpecLine(name))
       plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, NzNum(l[2])));
     else if (mode == 0 || mode == 2)

@@ -36,7 +36,8 @@ enum class Sign { Plus, Minus };
 inline Sign opposite(Sign s) { return s == Sign::Plus ? Sign::Minus : Sign::Plus; }
 inline double signedQuantity(Sign s, double quantity) { return s == Sign::Plus ? quantity : -quantity; }
 
-// A line that can move stock: its code is neither empty nor "SalesTax".
+// A line that can move stock: its code is neither empty nor "SalesTax". The conversions offer only such lines.
+bool IsStockCode(const QString& code);
 bool IsStockLine(const DocLine& line);
 // The name holds the specification mark (an empty mark marks nothing).
 bool HasSpecMark(const QString& name);

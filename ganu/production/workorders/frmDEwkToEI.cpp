@@ -13,6 +13,7 @@
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -106,7 +107,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   lineNos_.assign(size_t(fa->Rows()), 0);
   for (int row = 1; row < fa->Rows(); ++row) {
     const QString code = lines.TextMatrix(row, kCode);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
+    if (!IsStockCode(code)) continue;
     lineNos_[size_t(row)] = text::clampToInt<int>(lines.ValueMatrix(row, kLineNo));
     for (int col = 1; col < 14; ++col)
       if (source[col - 1] >= 0) fa->setTextMatrix(row, col, lines.TextMatrix(row, source[col - 1]));

@@ -8,6 +8,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -52,7 +53,7 @@ frmDEntDvrDc::frmDEntDvrDc(const grid::FlexGrid& lines, bool reconversion, QWidg
   fa->setColHidden(kStockColumn, true);
   for (int row = 1; row < lines.Rows() - 1; ++row) {
     const QString code = lines.TextMatrix(row, 1);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
+    if (!IsStockCode(code)) continue;
     QStringList cells;
     for (int col = 1; col <= 11; ++col) cells << lines.TextMatrix(row, col);
     addRow(cells, true);

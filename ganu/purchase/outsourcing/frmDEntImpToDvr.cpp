@@ -12,6 +12,7 @@
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -133,7 +134,7 @@ void frmDEntImpToDvr::listLines(const grid::FlexGrid& lines) {
   // The receipt's own last row is its empty entry row; lines without a code and the sales-tax line are not offered.
   for (int row = 1; row < lines.Rows() - 1; ++row) {
     const QString code = lines.TextMatrix(row, 1);
-    if (code.isEmpty() || code == QStringLiteral("SalesTax")) continue;
+    if (!IsStockCode(code)) continue;
     const double quantity = lines.ValueMatrix(row, kReceiptDelivered);
     QStringList cells;
     for (int source : kReceiptColumns) cells << (source < 0 ? text::numberText(quantity) : lines.TextMatrix(row, source));

@@ -9,6 +9,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -101,7 +102,7 @@ int LineConversionDialog::listLines(const std::vector<Line>& lines) {
     const int row = fa->Rows();
     fa->setRows(row + 1);
     lineNos_.push_back(0);
-    if (l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+    if (!IsStockCode(l.code)) continue;
     lineNos_.back() = l.lineNo;
     const QStringList cells = documents::tradeLineCells({l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount,
                                                          l.stock - l.quantity}) +

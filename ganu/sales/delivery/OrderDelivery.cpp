@@ -3,6 +3,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/text/Numbers.h"
@@ -104,7 +105,7 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
     const QString link = choice.lineLinks ? QStringLiteral("訂") + reference : QString();
     for (const OrderLine& l : lines) {
       const auto chosen = choice.quantities.find(l.lineNo);
-      if (chosen == choice.quantities.end() || l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+      if (chosen == choice.quantities.end() || !IsStockCode(l.code)) continue;
       double stock = l.stock;
       if (choice.freshStock) {
         stock = NzNum(run.scalar(QStringLiteral("SELECT 庫存 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +

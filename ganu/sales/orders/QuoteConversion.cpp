@@ -4,6 +4,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
@@ -42,7 +43,7 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
     std::vector<QuoteLine> lines;
     for (QuoteLine& l : linesOf(run.query(kQuoteLines.arg(run.table(&Session::gConnSubTrade, QStringLiteral("報價單明細"))),
                                           {quoteNo}))) {
-      if (!choice.lineNos.count(l.lineNo) || l.code.isEmpty() || l.code == QStringLiteral("SalesTax")) continue;
+      if (!choice.lineNos.count(l.lineNo) || !IsStockCode(l.code)) continue;
       if (choice.freshStock)
         l.stock = NzNum(run.scalar(QStringLiteral("SELECT 庫存 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
                                        QStringLiteral(" WHERE 編號 = ?"),
