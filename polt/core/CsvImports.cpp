@@ -38,7 +38,7 @@ db::Error refused(int number, const QString& label, const QString& text, const Q
 }
 
 // A number too large for any number column (it reads as infinity) refuses the file.
-double finite(double value, const QString& label, const QString& text) {
+double finiteOrRefused(double value, const QString& label, const QString& text) {
   if (!std::isfinite(value)) throw refused(6, label, text.trimmed(), QStringLiteral("超出範圍"));
   return value;
 }
@@ -49,7 +49,7 @@ QVariant quantityOrNull(const QString& text) {
   if (text.trimmed().isEmpty()) return {};
   const std::optional<double> value = text::readWholeNumber(text);
   if (!value) throw refused(13, label, text.trimmed(), QStringLiteral("不是數字"));
-  if (finite(*value, label, text) < 0) throw refused(13, label, text.trimmed(), QStringLiteral("不可為負數"));
+  if (finiteOrRefused(*value, label, text) < 0) throw refused(13, label, text.trimmed(), QStringLiteral("不可為負數"));
   return *value;
 }
 
@@ -187,7 +187,7 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
       if (withAmounts) {
         columns += QStringLiteral(", Amount");
         marks += QStringLiteral(", ?");
-        amount = finite(text::readNumber(fields[7].trimmed()), QStringLiteral("金額"), fields[7]);
+        amount = finiteOrRefused(text::readNumber(fields[7].trimmed()), QStringLiteral("金額"), fields[7]);
       }
       if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
                       {fields[0], fields[1], prtNum})
@@ -225,7 +225,7 @@ CustomerImport importCustomers(db::Connection& connection, const QString& path, 
     forEachLine(lines, rules, result, customerLineText, [&](const QString& line, const QStringList& fields) {
       requireFields(fields, 6);
       if (fields[0].isEmpty() || fields[1].isEmpty() || startsWithMarker(line, rules.markers)) return false;
-      const double bill = finite(text::readNumber(fields[2]), QStringLiteral("請款"), fields[2]);
+      const double bill = finiteOrRefused(text::readNumber(fields[2]), QStringLiteral("請款"), fields[2]);
       save.execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa, Bill, Tel, Fax, Person) VALUES (?, ?, ?, ?, ?, ?)"),
                    {fields[0].trimmed(), fields[1].trimmed(), bill, fields[3].trimmed(), fields[4].trimmed(),
                     fields[5].trimmed()});
@@ -254,7 +254,7 @@ AmountImport importAmounts(db::Connection& connection, const QString& path, cons
       if (!rules.markers.isEmpty() && (kind.isEmpty() || startsWithMarker(kind, rules.markers))) return false;
       if (orderNum.isEmpty() || prtNum.isEmpty()) return false;
       // Blanks anywhere in the amount are skipped, as the amount's reader always did.
-      const double amount = finite(text::readNumber(QString(field(fields, 10)).remove(QLatin1Char(' '))),
+      const double amount = finiteOrRefused(text::readNumber(QString(field(fields, 10)).remove(QLatin1Char(' '))),
                                    QStringLiteral("金額"), field(fields, 10));
       save.execute(QStringLiteral("UPDATE Mark SET Amount = ? WHERE OrderNum = ? AND PrtNum = ?"),
                    {amount, orderNum, prtNum});
