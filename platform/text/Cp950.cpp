@@ -45,6 +45,27 @@ QString withoutLoneSurrogates(const QString& s) {
   return out;
 }
 
+// Whether the bytes end with the first byte of a two-byte character whose second byte is missing (a file cut inside
+// a character). The converter keeps such a byte back for the next call and drops it when none follows.
+bool endsWithLoneLeadByte(const QByteArray& bytes) {
+  const auto isLead = [](unsigned char b) { return b >= 0x81 && b <= 0xFE; };
+  const auto isTrail = [](unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); };
+  qsizetype i = 0;
+  const qsizetype n = bytes.size();
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (!isLead(b)) {
+      ++i;
+    } else if (i + 1 == n) {
+      return true;
+    } else {
+      // A byte that cannot end the character is read again on its own, as the converter does.
+      i += isTrail(static_cast<unsigned char>(bytes[i + 1])) ? 2 : 1;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 QByteArray toCp950(const QString& s) {
@@ -58,9 +79,12 @@ QByteArray toCp950(const QString& s) {
 
 QString fromCp950(const QByteArray& bytes) {
   QStringDecoder& d = decoder();
+  const bool cut = endsWithLoneLeadByte(bytes);
   d.resetState();
-  QString s = d.decode(bytes);
+  QString s = d.decode(cut ? bytes.first(bytes.size() - 1) : bytes);
   d.resetState();
+  // The lost character is marked as any other byte that is not code page 950.
+  if (cut) s += QChar::ReplacementCharacter;
   return s;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/config/ProductionDatabase.h"
@@ -12,43 +14,92 @@
 #include "platform/text/Numbers.h"
 #include "polt/core/Jobs.h"
 #include "polt/core/PoltSettings.h"
+#include "polt/core/RocDates.h"
 
 namespace polt {
 
 namespace {
 
 db::Error typeMismatch() { return db::Error(13, QStringLiteral("型態不符合")); }
-db::Error tooFewFields() { return db::Error(9, QStringLiteral("陣列索引超出範圍")); }
 
 // The field at `index` (from 0), or the empty text for a field the line lacks.
 QString field(const QStringList& fields, int index) { return index < fields.size() ? fields[index] : QString(); }
 
-// A number column's value from a file's text: null for an empty text, else the number the text is (blanks around
-// it allowed); any other text is refused, as the table refuses it.
-QVariant numberOrNull(const QString& text) {
+// A line with fewer fields than the import needs.
+void requireFields(const QStringList& fields, int needed) {
+  if (fields.size() < needed)
+    throw db::Error(9, QStringLiteral("欄位不足,需要") + QString::number(needed) + QStringLiteral("欄,只有") +
+                           QString::number(fields.size()) + QStringLiteral("欄"));
+}
+
+// The refusal of a value its column cannot hold: "數量「-5」不可為負數".
+db::Error refused(int number, const QString& label, const QString& text, const QString& why) {
+  return db::Error(number, label + QStringLiteral("「") + text + QStringLiteral("」") + why);
+}
+
+// A number too large for any number column (it reads as infinity) refuses the file.
+double finiteOrRefused(double value, const QString& label, const QString& text) {
+  if (!std::isfinite(value)) throw refused(6, label, text.trimmed(), QStringLiteral("超出範圍"));
+  return value;
+}
+
+// The quantity: null for an empty text, else one finite number (blanks around it allowed) not below 0.
+QVariant quantityOrNull(const QString& text) {
+  const QString label = QStringLiteral("數量");
   if (text.trimmed().isEmpty()) return {};
   const std::optional<double> value = text::readWholeNumber(text);
-  if (!value) throw typeMismatch();
+  if (!value) throw refused(13, label, text.trimmed(), QStringLiteral("不是數字"));
+  if (finiteOrRefused(*value, label, text) < 0) throw refused(13, label, text.trimmed(), QStringLiteral("不可為負數"));
   return *value;
 }
 
-// Runs `work` for each line after the heading lines, numbered from 1 in the file; a numbered failure inside
-// `work` becomes an ImportError naming the line by the text `lineText` gives of its fields.
+// The accounting month: null for an empty text, else a whole number 1 to 12.
+QVariant monthOrNull(const QString& text) {
+  if (text.trimmed().isEmpty()) return {};
+  const std::optional<double> value = text::readWholeNumber(text);
+  if (!value || *value != std::trunc(*value) || *value < 1 || *value > 12)
+    throw refused(13, QStringLiteral("列帳"), text.trimmed(), QStringLiteral("應為1到12的整數"));
+  return qint32(*value);
+}
+
+// A ROC date as the file writes it: a date number of digits only (940315, 1130315), or a ROC date text with "/"
+// (94/03/20, 113/03/20). Null for an empty text; the ROC date number of the date it names; any other text, and a
+// date that does not exist (113/02/30), refuses the file.
+QVariant rocDateOrNull(const QString& text, const QString& label) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  const std::optional<QDate> date = t.contains(QLatin1Char('/')) ? readRocText(t) : readRocNumberText(t);
+  if (!date) throw refused(13, label, t, QStringLiteral("不是正確的日期"));
+  return DateToRocNum(*date);
+}
+
+// Runs `work` for each line after the heading lines, numbered from 1 in the file, and counts the heading lines;
+// `work` answers whether it used the line, and the lines it did not use are counted as passed over. A numbered
+// failure inside `work` becomes an ImportError naming the line by its number and by the text `lineText` gives of
+// its fields.
 template <class LineText, class Work>
-void forEachLine(const QStringList& lines, const SkipRules& rules, LineText&& lineText, Work&& work) {
-  for (int i = rules.headingLines < 0 ? 0 : rules.headingLines; i < lines.size(); ++i) {
+void forEachLine(const QStringList& lines, const SkipRules& rules, PassedOver& counts, LineText&& lineText,
+                 Work&& work) {
+  const int heading = rules.headingLines < 0 ? 0 : rules.headingLines;
+  counts.headingLines = int(std::min<qsizetype>(heading, lines.size()));
+  for (int i = heading; i < lines.size(); ++i) {
     const QStringList fields = splitFields(lines[i]);
     try {
-      work(lines[i], fields);
+      if (!work(lines[i], fields)) ++counts.passedOver;
     } catch (const ImportError&) {
       throw;
     } catch (const platform::NumberedError& e) {
-      throw ImportError(e.number(), e.description(), lineText(fields));
+      throw ImportError(e.number(), e.description(), i + 1, lineText(fields));
     }
   }
 }
 
 }  // namespace
+
+ImportError::ImportError(int number, const QString& description, int lineNumber, QString lineText)
+    : NumberedError(number, QStringLiteral("第") + QString::number(lineNumber) + QStringLiteral("行：") + description),
+      lineNumber_(lineNumber),
+      lineText_(std::move(lineText)) {}
 
 QStringList readCp950Lines(const QString& path) {
   QFile file(path);
@@ -73,16 +124,18 @@ QStringList readCp950Lines(const QString& path) {
 
 QStringList splitFields(const QString& line) { return line.split(QLatin1Char(',')); }
 
-SkipRules readSkipRules() {
+SkipRules skipRulesOf(const QString& headingLines, const QString& markers) {
   SkipRules rules;
-  const std::optional<double> heading = text::readWholeNumber(poltSetting(key::kExcelInS));
+  const std::optional<double> heading = text::readWholeNumber(headingLines);
   if (!heading || *heading != std::trunc(*heading)) throw typeMismatch();
   if (*heading < std::numeric_limits<qint16>::min() || *heading > std::numeric_limits<qint16>::max())
     throw db::Error(6, QStringLiteral("溢位"));
   rules.headingLines = int(*heading);
-  rules.markers = poltSetting(key::kExcelInK);
+  rules.markers = markers;
   return rules;
 }
+
+SkipRules readSkipRules() { return skipRulesOf(poltSetting(key::kExcelInS), poltSetting(key::kExcelInK)); }
 
 bool startsWithMarker(const QString& text, const QString& markers) {
   return !text.isEmpty() && markers.contains(text.front());
@@ -95,44 +148,55 @@ QString workOrderLineText(const QStringList& fields) {
          QStringLiteral(" 錯誤，請檢查!");
 }
 
+JobCodes readJobCodes(const QString& text) {
+  const qsizetype first = text.indexOf(QLatin1Char('-'));
+  if (first < 0) return {text.left(2), text.mid(3, 6), text.mid(10, 2), text.mid(13, 2)};
+  const qsizetype second = text.indexOf(QLatin1Char('-'), first + 1);
+  if (second < 0) return {text.left(first), text.mid(first + 1), {}, {}};
+  return {text.left(first), text.mid(first + 1, second - first - 1), text.mid(second + 1, 2), text.mid(second + 4, 2)};
+}
+
 WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path, bool withAmounts,
                                  const SkipRules& rules) {
   const QStringList lines = readCp950Lines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     WorkOrderImport result;
     qint32 next = platform::nextJobNumber(save.connection());
-    forEachLine(lines, rules, workOrderLineText, [&](const QString& line, const QStringList& fields) {
-      if (fields[0].isEmpty() || startsWithMarker(line, rules.markers)) return;
-      if (fields.size() < (withAmounts ? 8 : 7)) throw tooFewFields();
+    forEachLine(lines, rules, result, workOrderLineText, [&](const QString& line, const QStringList& fields) {
+      if (fields[0].isEmpty() || startsWithMarker(line, rules.markers)) return false;
+      requireFields(fields, withAmounts ? 8 : 7);
       const QString prtNum = fields[2].trimmed();
-      if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
-                      {fields[0], fields[1], prtNum})
-              .toInt() > 0) {
-        ++result.alreadyStored;
-        return;
-      }
-      const QString fixed = fields[5];
-      const QString picKy = fixed.mid(13, 2);
+      // Every value is read before the line is looked up, so that a bad line refuses the file even when its job
+      // is stored already.
+      const JobCodes codes = readJobCodes(fields[5]);
       db::Params values = {next,
                            fields[0],
                            fields[1],
                            prtNum,
                            fields[3].trimmed(),
-                           numberOrNull(fields[4]),
-                           numberOrNull(fixed.left(2)),
-                           numberOrNull(fixed.mid(3, 6)),
-                           fixed.mid(10, 2),
-                           picKy,
-                           numberOrNull(QString(fields[6]).remove(QLatin1Char('/'))),
-                           flowOfNewJob(save.connection(), prtNum, picKy)};
+                           quantityOrNull(fields[4]),
+                           monthOrNull(codes.month),
+                           rocDateOrNull(codes.dueDate, QStringLiteral("交期")),
+                           codes.customer,
+                           codes.drawingKind,
+                           rocDateOrNull(fields[6], QStringLiteral("計畫開始"))};
       QString columns = QStringLiteral(
           "SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, ListAcc, OrderDate, CusName, PicKy, PlanStart, SWork");
       QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+      std::optional<double> amount;
       if (withAmounts) {
         columns += QStringLiteral(", Amount");
         marks += QStringLiteral(", ?");
-        values.push_back(text::readNumber(fields[7].trimmed()));
+        amount = finiteOrRefused(text::readNumber(fields[7].trimmed()), QStringLiteral("金額"), fields[7]);
       }
+      if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
+                      {fields[0], fields[1], prtNum})
+              .toInt() > 0) {
+        ++result.alreadyStored;
+        return true;
+      }
+      values.push_back(flowOfNewJob(save.connection(), prtNum, codes.drawingKind));
+      if (amount) values.push_back(*amount);
       save.execute(QStringLiteral("INSERT INTO Mark (") + columns + QStringLiteral(") VALUES (") + marks +
                        QLatin1Char(')'),
                    values);
@@ -140,6 +204,7 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
       ++result.added;
       if (next == std::numeric_limits<qint32>::max()) throw db::Error(6, QStringLiteral("溢位"));
       ++next;
+      return true;
     });
     return result;
   });
@@ -152,20 +217,22 @@ QString customerLineText(const QStringList& fields) {
          QStringLiteral(" 錯誤，請檢查!");
 }
 
-int importCustomers(db::Connection& connection, const QString& path, const SkipRules& rules) {
+CustomerImport importCustomers(db::Connection& connection, const QString& path, const SkipRules& rules) {
   const QStringList lines = readCp950Lines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     save.execute(QStringLiteral("DELETE FROM Custom"));
-    int stored = 0;
-    forEachLine(lines, rules, customerLineText, [&](const QString& line, const QStringList& fields) {
-      if (fields.size() < 6) throw tooFewFields();
-      if (fields[0].isEmpty() || fields[1].isEmpty() || startsWithMarker(line, rules.markers)) return;
+    CustomerImport result;
+    forEachLine(lines, rules, result, customerLineText, [&](const QString& line, const QStringList& fields) {
+      requireFields(fields, 6);
+      if (fields[0].isEmpty() || fields[1].isEmpty() || startsWithMarker(line, rules.markers)) return false;
+      const double bill = finiteOrRefused(text::readNumber(fields[2]), QStringLiteral("請款"), fields[2]);
       save.execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa, Bill, Tel, Fax, Person) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {fields[0].trimmed(), fields[1].trimmed(), text::readNumber(fields[2]), fields[3].trimmed(),
-                    fields[4].trimmed(), fields[5].trimmed()});
-      ++stored;
+                   {fields[0].trimmed(), fields[1].trimmed(), bill, fields[3].trimmed(), fields[4].trimmed(),
+                    fields[5].trimmed()});
+      ++result.stored;
+      return true;
     });
-    return stored;
+    return result;
   });
 }
 
@@ -180,18 +247,20 @@ AmountImport importAmounts(db::Connection& connection, const QString& path, cons
   const QStringList lines = readCp950Lines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     AmountImport result;
-    forEachLine(lines, rules, amountLineText, [&](const QString&, const QStringList& fields) {
+    forEachLine(lines, rules, result, amountLineText, [&](const QString&, const QStringList& fields) {
       const QString kind = field(fields, 0);
       const QString orderNum = field(fields, 2);
       const QString prtNum = field(fields, 5).trimmed();
-      if (!rules.markers.isEmpty() && (kind.isEmpty() || startsWithMarker(kind, rules.markers))) return;
-      if (orderNum.isEmpty() || prtNum.isEmpty()) return;
+      if (!rules.markers.isEmpty() && (kind.isEmpty() || startsWithMarker(kind, rules.markers))) return false;
+      if (orderNum.isEmpty() || prtNum.isEmpty()) return false;
       // Blanks anywhere in the amount are skipped, as the amount's reader always did.
-      const double amount = text::readNumber(QString(field(fields, 10)).remove(QLatin1Char(' ')));
+      const double amount = finiteOrRefused(text::readNumber(QString(field(fields, 10)).remove(QLatin1Char(' '))),
+                                   QStringLiteral("金額"), field(fields, 10));
       save.execute(QStringLiteral("UPDATE Mark SET Amount = ? WHERE OrderNum = ? AND PrtNum = ?"),
                    {amount, orderNum, prtNum});
       result.lines.push_back({orderNum, prtNum, amount});
       ++result.used;
+      return true;
     });
     return result;
   });

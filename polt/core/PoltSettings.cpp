@@ -16,8 +16,9 @@ QString defaultOf(const QString& name) {
   if (name == kCompactLimit) return QStringLiteral("20");
   // The start counter counts from 0 for every reader: start-up adds one to it, the settings window shows it.
   if (name == kCompactCount) return QStringLiteral("0");
-  if (name == kCompactDate) return platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
-  if (name == kCompactOk) return QStringLiteral("1");
+  // Until a compaction has run there is no date of one, and nothing that says one ended normally.
+  if (name == kCompactDate) return {};
+  if (name == kCompactOk) return QStringLiteral("0");
   if (name == kCompactAuto) return QStringLiteral("0");
   // The CSV files' default places lie in the user's home folder (the root of the drive is no user's place here).
   if (name == kExcelFile) return QDir::homePath() + QStringLiteral("/~tmp.csv");

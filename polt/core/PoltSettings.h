@@ -25,7 +25,7 @@ inline const QString kDelDvrData = QStringLiteral("DelDvrData");
 }  // namespace key
 
 // The stored text of a key of the section "Settings", or the key's default when it is missing. Every key above
-// has its default here; CompactMDB4 defaults to today's date.
+// has its default here; CompactMDB4 and CompactMDB5 default to no compaction (empty, "0").
 QString poltSetting(const QString& name);
 void savePoltSetting(const QString& name, const QString& value);
 

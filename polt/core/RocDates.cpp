@@ -51,6 +51,15 @@ void reportUnreadable() {
 
 }  // namespace
 
+std::optional<QDate> readRocNumberText(const QString& text) {
+  if (!allDigits(text) || text.size() > 7) return std::nullopt;
+  const int n = text.toInt();
+  if (n / 10000 < 1) return std::nullopt;
+  const QDate date(n / 10000 + kRocOffset, n / 100 % 100, n % 100);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
 bool isEmptyDateBox(const QString& text) {
   for (const QChar c : text)
     if (c != QLatin1Char('_') && c != QLatin1Char('/') && c != QLatin1Char(' ')) return false;

@@ -23,6 +23,10 @@ bool isEmptyDateBox(const QString& text);
 // The date a ROC date text names; none when it names no valid date (the empty box included).
 std::optional<QDate> readRocText(const QString& text);
 
+// The date a ROC date number written in digits names (940315, 1130315); none for any other text, a ROC year
+// below 1, or a day that does not exist (1130230).
+std::optional<QDate> readRocNumberText(const QString& text);
+
 // 0 gives "__/__/__"; otherwise the number's digits, padded to seven: year (first three, leading zeros dropped),
 // month, day, without validation.
 QString RocNumToText(qint32 rocNumber);

@@ -18,7 +18,10 @@ SessionScope::~SessionScope() { current = previous_; }
 
 std::unique_ptr<db::Connection> openDatabase() {
   const Session& s = session();
-  if (!s.databaseReady) throw db::Error(53, QStringLiteral("找不到") + s.gConnStr + QStringLiteral(" 生管資料庫,請檢查!"));
+  if (!s.databaseReady) {
+    if (!s.databaseFailure.isEmpty()) throw db::Error(s.databaseFailureNumber, s.databaseFailure);
+    throw db::Error(53, QStringLiteral("找不到") + s.gConnStr + QStringLiteral(" 生管資料庫,請檢查!"));
+  }
   return db::Connection::open(s.gConnStr);
 }
 

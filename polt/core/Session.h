@@ -25,6 +25,10 @@ struct Session {
   // True once start-up (or the settings button's re-check) found the file and verified its password: only then
   // do openDatabase() and the windows that change data reach the file.
   bool databaseReady = false;
+  // Why the database is not ready although its file exists (damaged, password refused, in use): the number and
+  // the text start-up showed, given again by openDatabase() to every command that needs the database.
+  int databaseFailureNumber = 0;
+  QString databaseFailure;
   // The installation's database password (configuration, never built in).
   QString dbPassword;
   // 1: dates are shown and typed with Republic-of-China years.
@@ -51,8 +55,8 @@ class SessionScope {
 };
 
 // A connection of its own on the production database, as every window opens one when it needs data. Throws
-// db::Error when start-up has not made the database ready (missing file, wrong password) or the file cannot be
-// opened.
+// db::Error when start-up has not made the database ready (a missing file: the missing-file text; a file that
+// failed: the failure start-up reported) or the file cannot be opened.
 std::unique_ptr<db::Connection> openDatabase();
 
 // Opens the production database at `path` with the installation's password: a file that holds no password hash

@@ -4,6 +4,7 @@
 
 #include "platform/config/InstallationConfig.h"
 #include "platform/services/Services.h"
+#include "platform/db/Error.h"
 #include "polt/core/Compaction.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
@@ -35,12 +36,37 @@ void countStartAndCompact() {
   if (automatic && count >= settingNumber(poltSetting(key::kCompactLimit))) CompactDatabase();
 }
 
-void reportStartupError(const std::exception& e) {
+// Shows a failure of the start-up or of the re-check and keeps it for the commands that need the database.
+void reportStartupError(const std::exception& e, const QString& path) {
+  Session& s = session();
   const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e);
-  platform::inform(numbered ? numbered->description() : QString::fromUtf8(e.what()), QString());
+  s.databaseFailureNumber = numbered ? numbered->number() : 0;
+  s.databaseFailure = databaseFailureText(e, path);
+  platform::inform(s.databaseFailure, kDatabaseFailureTitle);
+}
+
+void forgetFailure() {
+  session().databaseFailureNumber = 0;
+  session().databaseFailure.clear();
 }
 
 }  // namespace
+
+QString databaseFailureText(const std::exception& e, const QString& path) {
+  const QString file = QStringLiteral("生管資料庫 ") + path;
+  const auto* error = dynamic_cast<const db::Error*>(&e);
+  // The installation's password refused: the platform's own text, as the main program shows it.
+  if (error && error->number() == db::ErrBadPassword) return error->description();
+  if (error && error->kind() == db::ErrorKind::Corrupt)
+    return file + QStringLiteral(" 已損壞或不是生管資料庫檔案,請檢查!");
+  if (error && error->kind() == db::ErrorKind::Busy)
+    return file + QStringLiteral(" 正被其他程式鎖住,請稍後再啟動!");
+  if (error && error->kind() == db::ErrorKind::ReadOnly)
+    return file + QStringLiteral(" 無法寫入,請檢查檔案及資料夾的權限!");
+  const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e);
+  return file + QStringLiteral(" 無法開啟或讀取,請檢查!") +
+         (numbered ? QStringLiteral("(錯誤代碼 ") + QString::number(numbered->number()) + QLatin1Char(')') : QString());
+}
 
 QString readWorkerIds(db::Connection& connection) {
   QString ids;
@@ -53,11 +79,12 @@ StartupOutcome startUp() {
   Session& s = session();
   StartupOutcome outcome;
   s.databaseReady = false;
+  forgetFailure();
   const QString path = databasePath();
   try {
     prepareDefaultDatabase(path);
   } catch (const std::exception& e) {
-    reportStartupError(e);
+    reportStartupError(e, path);
   }
   s.gConnStr = path;
   if (!QFileInfo(path).isFile()) {
@@ -72,7 +99,7 @@ StartupOutcome startUp() {
     s.databaseReady = true;
     outcome.WoUser = readWorkerIds(*connection);
   } catch (const std::exception& e) {
-    reportStartupError(e);
+    reportStartupError(e, path);
   }
   return outcome;
 }
@@ -87,11 +114,12 @@ bool recheckDatabase() {
   if (path == s.gConnStr && s.databaseReady) return true;
   s.gConnStr = path;
   s.databaseReady = false;
+  forgetFailure();
   try {
     openVerified(path, s.dbPassword, s.hashCost);
     s.databaseReady = true;
   } catch (const std::exception& e) {
-    reportStartupError(e);
+    reportStartupError(e, path);
   }
   return true;
 }

@@ -13,7 +13,8 @@ namespace polt {
 // - switches to ROC dates, counts the start (CompactMDB3) and compacts when automatic compaction is on and the
 //   count has reached CompactMDB2;
 // - opens the file with the installation's password and collects every user ID, each followed by ",".
-// Failures after the file was found are reported with their description and an empty title.
+// Failures after the file was found are reported in words (databaseFailureText) titled "無法開啟生管資料庫", and
+// kept in the session for the commands that need the database.
 struct StartupOutcome {
   bool databaseFound = false;
   QString WoUser;
@@ -23,6 +24,11 @@ StartupOutcome startUp();
 // The settings button's re-check of the database path: true when a file exists at PoltMDB, which then becomes
 // the program's database (once its password verifies); otherwise the missing-file message is shown again.
 bool recheckDatabase();
+
+// What the user is told when the production database at `path` fails to open or to be read: a damaged file, one in
+// use, one that cannot be written, a refused password, or any other failure with its error number.
+QString databaseFailureText(const std::exception& e, const QString& path);
+inline const QString kDatabaseFailureTitle = QStringLiteral("無法開啟生管資料庫");
 
 // The worker-ID list of the user table on `connection`: every ID in the table's order, each followed by ",".
 QString readWorkerIds(db::Connection& connection);

@@ -1,6 +1,8 @@
 #include "polt/core/Users.h"
 
 #include <QLocale>
+#include <cmath>
+#include <limits>
 
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
@@ -56,7 +58,11 @@ qint64 targetValue(const QString& target) {
   plain.remove(QLatin1Char(','));
   const std::optional<double> value = text::readWholeNumber(plain);
   if (!value) throw db::Error(13, QStringLiteral("型態不符合"));
-  return text::clampToInt<qint64>(text::roundHalfAway(*value));
+  const double whole = text::roundHalfAway(*value);
+  // Infinity ("1e400") and anything else beyond the column's 32-bit range is refused, never stored at a limit.
+  if (!std::isfinite(whole) || whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
+    throw db::Error(6, QStringLiteral("溢位"));
+  return qint64(whole);
 }
 
 void addUser(db::Connection& connection, const UserEntry& entry, crypto::HashCost cost) {

@@ -49,8 +49,8 @@ class LastControllerError : public std::runtime_error {
   bool deleting;
 };
 
-// The target text with every "," removed, as a whole number. Throws db::Error(13, "型態不符合") when it is no
-// number.
+// The target text with every "," removed, as a whole number (a fraction rounded half away from zero). Throws
+// db::Error(13, "型態不符合") when it is no number, (6, "溢位") when it lies beyond the 32-bit range.
 qint64 targetValue(const QString& target);
 // One transaction each; values travel as parameters. The password is hashed (an empty one stored empty).
 void addUser(db::Connection& connection, const UserEntry& entry, crypto::HashCost cost);

@@ -12,6 +12,9 @@
 
 namespace polt::shell {
 
+const QString frmInMrpS::kFormatLine = QStringLiteral(
+    "\n\n轉入格式為：訂單編號,發料單號,產品編號,產品名稱,數量,列帳-交期-客戶-圖別,計畫開始,金額(含金額時)");
+
 frmInMrpS::frmInMrpS(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmInMrpS"));
   setWindowTitle(QStringLiteral("確認CSV檔案轉入資料庫"));
@@ -51,7 +54,7 @@ frmInMrpS::frmInMrpS(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
 }
 
 void frmInMrpS::Form_Load() {
-  Label1->setText(QStringLiteral("確定將 ") + MsgStr + QStringLiteral(" 檔案轉入資料庫中?"));
+  Label1->setText(QStringLiteral("確定將 ") + MsgStr + QStringLiteral(" 檔案轉入資料庫中?") + kFormatLine);
   const QString chosen = poltSetting(key::kInMrpS);
   if (chosen == QStringLiteral("0")) Option1[0]->setChecked(true);
   if (chosen == QStringLiteral("1")) Option1[1]->setChecked(true);

@@ -9,7 +9,8 @@ class QRadioButton;
 
 namespace polt::shell {
 
-// "確認CSV檔案轉入資料庫": asks whether to import the work-order file at MsgStr, and whether it carries amounts.
+// "確認CSV檔案轉入資料庫": asks whether to import the work-order file at MsgStr, naming the fields the file must
+// have, and whether it carries amounts.
 // The option chosen last is kept in the setting InMrpS (written at every click, also when the dialog is then
 // cancelled).
 class frmInMrpS : public QDialog {
@@ -17,6 +18,9 @@ class frmInMrpS : public QDialog {
 
  public:
   explicit frmInMrpS(QWidget* parent = nullptr);
+
+  // The file's fields, shown below the question.
+  static const QString kFormatLine;
 
   // In: the file path shown in the question.
   QString MsgStr;

@@ -7,8 +7,10 @@
 #include <QPushButton>
 
 #include "platform/services/Services.h"
+#include "platform/services/Twips.h"
 #include "polt/core/Session.h"
 #include "polt/core/Users.h"
+#include "polt/shell/IdBox.h"
 #include "polt/shell/ShellHooks.h"
 
 namespace polt::shell {
@@ -21,7 +23,7 @@ frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
   lblLabels0->setObjectName(QStringLiteral("lblLabels0"));
   txtField0 = new QLineEdit(this);
   txtField0->setObjectName(QStringLiteral("txtField0"));
-  txtField0->setMaxLength(2);
+  refuseIdsLongerThanTwo(txtField0);
   txtField0->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 192); }"));
   lblLabels2 = new QLabel(QStringLiteral("密碼："), this);
   lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
@@ -32,6 +34,11 @@ frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  lblFirstUser = new QLabel(QStringLiteral("尚無[生管]使用者：這次輸入的代號與密碼將建立第一位[生管]使用者。"), this);
+  lblFirstUser->setObjectName(QStringLiteral("lblFirstUser"));
+  lblFirstUser->setWordWrap(true);
+  lblFirstUser->setMaximumWidth(platform::twipsToPx(this, 4400));
+  lblFirstUser->hide();
   // Enter belongs to the boxes: it moves from the ID to the password and logs in from the password.
   cmdOK->setAutoDefault(false);
   cmdCancel->setAutoDefault(false);
@@ -46,6 +53,7 @@ frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblFirstUser);
   layout->addLayout(grid);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,8 +65,18 @@ frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 }
 
 void frmLogIn::showEvent(QShowEvent* event) {
+  lblFirstUser->setVisible(withoutController());
   QDialog::showEvent(event);
   txtField0->setFocus();
+}
+
+bool frmLogIn::withoutController() {
+  try {
+    auto connection = openDatabase();
+    return lacksProductionControl(*connection);
+  } catch (const std::exception&) {
+    return false;  // OK reports a database that cannot be read
+  }
 }
 
 int frmLogIn::checkTyped() {
@@ -68,8 +86,12 @@ int frmLogIn::checkTyped() {
     const QString id = txtField0->text();
     const QString password = txtField2->text();
     // A database without any production-control user could never be managed: the first login makes one.
-    if (lacksProductionControl(*connection))
-      return addFirstController(*connection, id, password, s.hashCost) ? kProductionControl : 0;
+    if (lacksProductionControl(*connection)) {
+      if (!addFirstController(*connection, id, password, s.hashCost)) return 0;
+      platform::inform(QStringLiteral("已建立第一位[生管]使用者：") + id + QStringLiteral(",請牢記密碼!"),
+                       QStringLiteral("建立使用者"));
+      return kProductionControl;
+    }
     return checkLogin(*connection, id, password, s.hashCost);
   } catch (const std::exception& e) {
     platform::prompter().message(errorBoxText(e), QString(), platform::Icon::Information, platform::Buttons::Ok);

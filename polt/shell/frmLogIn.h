@@ -8,8 +8,9 @@ class QPushButton;
 namespace polt::shell {
 
 // The login "登入生管權限": checks an ID and a password against the users and hands the user's power level back
-// in MRPLog. Every way of closing other than a successful OK (Cancel, the close box, Esc) leaves MRPLog 0, which
-// logs the panel off.
+// in MRPLog. While no user has production control, the dialog says that this login makes the first one, and says
+// so again once it has. Every way of closing other than a successful OK (Cancel, the close box, Esc) leaves MRPLog
+// 0, which logs the panel off.
 class frmLogIn : public QDialog {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ class frmLogIn : public QDialog {
   QLineEdit* txtField2;  // password
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
+  // Shown while no user has production control: the login then makes its ID and password the first such user.
+  QLabel* lblFirstUser;
 
   void cmdOK_Click();
   void cmdCancel_Click();
@@ -36,6 +39,7 @@ class frmLogIn : public QDialog {
  private:
   // The power level of the typed ID and password; 0 when refused. Reports a database that cannot be read.
   int checkTyped();
+  bool withoutController();
 };
 
 }  // namespace polt::shell

@@ -10,6 +10,7 @@
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
 #include "polt/shell/CsvCommands.h"
+#include "polt/shell/Placement.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmLogIn.h"
 #include "polt/shell/frmSET.h"
@@ -21,10 +22,13 @@ std::function<void(frmLogIn&)> frmMain::showLogin = [](frmLogIn& login) { login.
 
 namespace {
 
-// Shows a window that exists once, or brings the open one to the front.
+// Shows a window that exists once, opening it centred on the panel, or brings the open one to the front.
 template <class W>
-void showOnce(QPointer<W>& window) {
-  if (!window) window = new W;
+void showOnce(QPointer<W>& window, QWidget* owner) {
+  if (!window) {
+    window = new W(owner);
+    centreOnOwner(window, owner);
+  }
   window->show();
   window->raise();
   window->activateWindow();
@@ -65,7 +69,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   Command14 = addButton(Frame2, QStringLiteral("Command14"), QStringLiteral("現場日報表"));
   Command13 = addButton(Frame2, QStringLiteral("Command13"), QStringLiteral("單位現況"));
   Command12 = addButton(Frame2, QStringLiteral("Command12"), QStringLiteral("管理項目報表"));
-  Command10 = addButton(Frame2, QStringLiteral("Command10"), QStringLiteral("產值計畫設定 (&U)"));
+  // "使用者權限設定 (&U)" has Alt+U: a second button with the same key would make it open neither window.
+  Command10 = addButton(Frame2, QStringLiteral("Command10"), QStringLiteral("產值計畫設定 (&V)"));
   Command8 = addButton(Frame2, QStringLiteral("Command8"), QStringLiteral("業績統計暨報表 (&G)"));
   Command11 = addButton(Frame2, QStringLiteral("Command11"), QStringLiteral("異常處理"));
   Command16->setEnabled(false);
@@ -86,16 +91,26 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Windows of other folders, registered under the button that opens them.
-  for (QPushButton* b : {Command5, Command7, Command15, Command6, Command4, Command14, Command13, Command12,
-                         Command10, Command8, Command11}) {
+  for (QPushButton* b : windowButtons()) {
     const QString name = b->objectName();
     connect(b, &QPushButton::clicked, this, [name] { openRegistered(name); });
   }
-  connect(Command1, &QPushButton::clicked, this, [] { ImportWorkOrders(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { ImportWorkOrders(this); });
   connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
   connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
   connect(Command9, &QPushButton::clicked, this, &frmMain::Command9_Click);
   connect(CmdExit, &QPushButton::clicked, this, [] { shellHooks().endProgram(); });
+  offerOnlyBuiltWindows();
+}
+
+std::vector<QPushButton*> frmMain::windowButtons() const {
+  return {Command5, Command7, Command15, Command6, Command4, Command14, Command13, Command12, Command10, Command8,
+          Command11};
+}
+
+void frmMain::offerOnlyBuiltWindows() {
+  for (QPushButton* b : windowButtons())
+    if (!hasOpener(b->objectName())) b->setEnabled(false);
 }
 
 void frmMain::Form_Load() {
@@ -109,6 +124,7 @@ void frmMain::Form_Load() {
     disableWithoutDatabase(true);
     Command2->setEnabled(true);
   }
+  offerOnlyBuiltWindows();
 }
 
 void frmMain::disableWithoutDatabase(bool withPlanButton) {
@@ -123,14 +139,15 @@ void frmMain::ApplyPowerLevel(int level) {
                          Command14})
     b->setEnabled(control);
   if (level == 2) Command6->setEnabled(true);
+  offerOnlyBuiltWindows();
 }
 
 void frmMain::Command2_Click() {
-  showOnce(settingsWindow);
+  showOnce(settingsWindow, this);
   if (!recheckDatabase()) disableWithoutDatabase(false);
 }
 
-void frmMain::Command3_Click() { showOnce(userWindow); }
+void frmMain::Command3_Click() { showOnce(userWindow, this); }
 
 void frmMain::Command9_Click() {
   frmLogIn login(this);

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -15,7 +16,8 @@ class frmUser;
 // The production program's panel "Polt 生管系統 V4.64": eighteen buttons that open the program's windows. The
 // management buttons follow the power level of the last login; the shop-floor, delivery, abnormality and remnant
 // buttons need none. Without the database the buttons that reach it are disabled, and so are the management
-// buttons; the settings button stays, so that the path can be corrected (its database commands stay off).
+// buttons; the settings button stays, so that the path can be corrected (its database commands stay off). A button
+// whose window no folder has registered (a window not built) is never enabled.
 class frmMain : public QWidget {
   Q_OBJECT
 
@@ -65,6 +67,10 @@ class frmMain : public QWidget {
  private:
   QPushButton* addButton(QWidget* frame, const QString& name, const QString& caption);
   void disableWithoutDatabase(bool withPlanButton);
+  // The buttons that open windows of other folders, by the name their openers are registered under.
+  std::vector<QPushButton*> windowButtons() const;
+  // Disables every such button whose window has no opener, after anything that enables buttons.
+  void offerOnlyBuiltWindows();
 };
 
 }  // namespace polt::shell

@@ -198,7 +198,9 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   connect(Check3, &QCheckBox::toggled, this, &frmSET::autoCompactionChosen);
   connect(Command5, &QPushButton::clicked, this, [] { CompactDatabase(); });
   connect(Command10, &QPushButton::clicked, this, [] { UpgradeDatabase(); });
-  connect(Command8, &QPushButton::clicked, this, [] { ImportCustomers(); });
+  // The file, skip count and markers the window shows, saved or not: what the user sees is what is imported.
+  connect(Command8, &QPushButton::clicked, this,
+          [this] { ImportCustomers(Text9->text(), Text3->text(), Text4->text()); });
   connect(Command9, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command9")); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (checkAndSave()) close();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
@@ -104,14 +105,28 @@ bool frmUser::hasSelection() {
 }
 
 void frmUser::Command1_Click() {
-  frmUser_Edit editor(0, QStringLiteral("新增"), {}, this);
-  showEditor(editor);
-  if (!editor.mblnUpdate || !connection_) return;
-  try {
-    addUser(*connection_, editor.mobjCol_Shippers, session().hashCost);
-  } catch (const std::exception& e) {
-    reportError(e);
-    return;
+  // A duplicate ID brings the editor back with the entry as typed, until the user changes the ID or cancels.
+  std::optional<UserEntry> typed;
+  while (true) {
+    frmUser_Edit editor(0, QStringLiteral("新增"), {}, this);
+    if (typed) editor.keep(*typed);
+    showEditor(editor);
+    if (!editor.mblnUpdate || !connection_) return;
+    typed = editor.mobjCol_Shippers;
+    try {
+      addUser(*connection_, *typed, session().hashCost);
+      break;
+    } catch (const db::Error& e) {
+      if (e.kind() != db::ErrorKind::UniqueKey) {
+        reportError(e);
+        return;
+      }
+      platform::inform(QStringLiteral("使用者代號：") + typed->id + QStringLiteral(" 重複,請重新輸入!"),
+                       QStringLiteral("代號重複"));
+    } catch (const std::exception& e) {
+      reportError(e);
+      return;
+    }
   }
   buildList();
   if (ListView1->topLevelItemCount() > 0) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/services/Services.h"
+#include "polt/shell/IdBox.h"
 #include "polt/shell/Named.h"
 
 namespace polt::shell {
@@ -25,7 +26,7 @@ frmUser_Edit::frmUser_Edit(int mode, const QString& caption, const ListRow& row,
   lblLabels2 = named(new QLabel(QStringLiteral("密碼："), this), QStringLiteral("lblLabels2"));
   lblLabels3 = named(new QLabel(QStringLiteral("驗證："), this), QStringLiteral("lblLabels3"));
   txtField0 = named(new QLineEdit(this), QStringLiteral("txtField0"));
-  txtField0->setMaxLength(2);
+  refuseIdsLongerThanTwo(txtField0);
   txtField0->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 192); }"));
   txtField1 = named(new QLineEdit(this), QStringLiteral("txtField1"));
   txtField4 = named(new QLineEdit(this), QStringLiteral("txtField4"));
@@ -108,11 +109,35 @@ void frmUser_Edit::refreshOk() {
   cmdOK->setEnabled(ready);
 }
 
+void frmUser_Edit::keep(const UserEntry& entry) {
+  txtField0->setText(entry.id);
+  txtField1->setText(entry.name);
+  txtField4->setText(entry.target);
+  (entry.power == kOperator ? Option1_1 : entry.power == kProductionControl ? Option1_0 : Option1_2)->setChecked(true);
+  txtField2->setText(entry.password);
+  txtField3->setText(entry.password);
+  optionChosen();
+  refreshOk();
+}
+
 void frmUser_Edit::cmdOK_Click() {
   const int power = chosenPower();
   if (power != kOperator && txtField2->text() != txtField3->text()) {
     platform::inform(QStringLiteral("密碼與驗證錯誤,請重新輸入!"), QStringLiteral("密碼錯誤"));
     return;
+  }
+  // The target is checked here, so that a target the column cannot hold never closes the editor and loses what
+  // was typed.
+  if (!txtField4->text().isEmpty()) {
+    try {
+      targetValue(txtField4->text());
+    } catch (const db::Error& e) {
+      platform::inform(e.number() == 6 ? QStringLiteral("業績目標超出範圍,請重新輸入!")
+                                       : QStringLiteral("業績目標只允許輸入數字,請重新輸入!"),
+                       QStringLiteral("業績目標錯誤"));
+      txtField4->setFocus();
+      return;
+    }
   }
   mobjCol_Shippers.id = txtField0->text();
   mobjCol_Shippers.name = txtField1->text();

@@ -48,7 +48,12 @@ class frmUser_Edit : public QDialog {
   // OK is enabled when ID and name are filled and, unless 操作 is chosen, both password boxes; follows every change
   // of the boxes and the options.
   void refreshOk();
+  // Refuses a password that differs from its verification and a target that is no whole number of the target's
+  // range; otherwise hands the entry back.
   void cmdOK_Click();
+  // Fills the boxes and the option with an entry handed back before (an add refused for a duplicate ID), so that
+  // only what was wrong needs typing again.
+  void keep(const UserEntry& entry);
 
  private:
   void optionChosen();

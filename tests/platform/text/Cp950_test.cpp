@@ -17,6 +17,24 @@ TEST(Cp950Test, DecodesWhatItEncodes) {
   EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4a4a4e5")), QStringLiteral("中文"));
 }
 
+// A text cut inside a character (a file that ends after the first byte of a Chinese character) keeps a mark of the
+// lost character instead of dropping it without a trace; so does a lead byte followed by a byte that cannot end it.
+TEST(Cp950Test, ALeadByteWithoutItsSecondByteReadsAsOneReplacementCharacter) {
+  const struct {
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {QByteArray::fromHex("a4"), QStringLiteral("\uFFFD")},
+      {QByteArray::fromHex("61a4"), QStringLiteral("a\uFFFD")},
+      {QByteArray::fromHex("a4a4a4"), QStringLiteral("中\uFFFD")},
+      {QByteArray::fromHex("a4a4a40d0a"), QStringLiteral("中\uFFFD\r\n")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::fromCp950(c.bytes), c.text) << c.bytes.toHex().toStdString();
+  // Converting again starts afresh: nothing of the cut character is left over for the next text.
+  EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4")), QStringLiteral("\uFFFD"));
+  EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4e5")), QStringLiteral("文"));
+}
+
 TEST(Cp950Test, UnencodableCharacterBecomesOneQuestionMark) {
   EXPECT_EQ(text::toCp950(QStringLiteral("a😀b")), QByteArray("a?b"));
 }

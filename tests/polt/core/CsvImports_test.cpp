@@ -140,6 +140,116 @@ TEST_F(CsvImportTest, AWorkOrderLineThatFailsStopsTheImportWithNothingStored) {
   }
 }
 
+// From ROC year 100 on the due date has seven digits: it is read between the first and the second "-", and the
+// customer and the drawing kind after the second one.
+TEST_F(CsvImportTest, ADueDateOfSevenDigitsIsReadBetweenTheDashes) {
+  const QStringList body = {
+      QStringLiteral("O1,M1,P1,N,1,03-1130315-AB-新圖,113/03/20"),
+      QStringLiteral("O1,M2,P2,N,2,12-1000101-CD-舊圖,100/01/02"),
+      QStringLiteral("O1,M3,P3,N,3,01-940315-EF-新圖,94/03/20"),
+  };
+  importJobs(csv(withHeading(body)));
+  EXPECT_EQ(jobs(),
+            "1 O1 M1 P1 N 1 3 1130315 AB 新圖 1130320 0 11111111|"
+            "2 O1 M2 P2 N 2 12 1000101 CD 舊圖 1000102 0 00111111|"
+            "3 O1 M3 P3 N 3 1 940315 EF 新圖 940320 0 11111111");
+}
+
+// Lines a fuzzer made: a value that cannot be what its column holds refuses the whole file, naming the line by its
+// number in the file and by its order and issue numbers; nothing is stored.
+TEST_F(CsvImportTest, AValueItsColumnCannotHoldRefusesTheFileNamingTheLine) {
+  struct Case {
+    const char* line;
+    bool withAmounts;
+    int number;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"O2", false, 9, "第8行：欄位不足,需要7欄,只有1欄"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,", true, 9, "第8行：欄位不足,需要8欄,只有7欄"},
+      {"O2,M2,P2,N,1e999,01-940101-AB-新圖,", false, 6, "第8行：數量「1e999」超出範圍"},
+      {"O2,M2,P2,N,-5,01-940101-AB-新圖,", false, 13, "第8行：數量「-5」不可為負數"},
+      {"O2,M2,P2,N,abc,01-940101-AB-新圖,", false, 13, "第8行：數量「abc」不是數字"},
+      {"O2,M2,P2,N,1,.5-940101-AB-新圖,", false, 13, "第8行：列帳「.5」應為1到12的整數"},
+      {"O2,M2,P2,N,1,-5-940101-AB-新圖,", false, 13, "第8行：交期「5」不是正確的日期"},
+      {"O2,M2,P2,N,1,13-940101-AB-新圖,", false, 13, "第8行：列帳「13」應為1到12的整數"},
+      {"O2,M2,P2,N,1,01-1e999-AB-新圖,", false, 13, "第8行：交期「1e999」不是正確的日期"},
+      {"O2,M2,P2,N,1,01-1130230-AB-新圖,", false, 13, "第8行：交期「1130230」不是正確的日期"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,113/02/30", false, 13, "第8行：計畫開始「113/02/30」不是正確的日期"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,1e999", false, 13, "第8行：計畫開始「1e999」不是正確的日期"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,-5", false, 13, "第8行：計畫開始「-5」不是正確的日期"},
+      {"O2,M2,P2,N,1,01-940101-AB-新圖,,1e999", true, 6, "第8行：金額「1e999」超出範圍"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    const QString path = csv(withHeading({QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,,5"), QString::fromUtf8(k.line),
+                                          QStringLiteral("O3,M3,P3,N,1,01-940101-AB-新圖,,5")}));
+    try {
+      importJobs(path, k.withAmounts);
+      ADD_FAILURE() << "imported";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(e.number(), k.number);
+      EXPECT_EQ(e.description(), QString::fromUtf8(k.description));
+      EXPECT_EQ(e.lineNumber(), 8);
+    }
+    EXPECT_EQ(jobs(), "");
+  }
+}
+
+TEST_F(CsvImportTest, AnAmountOrABillTooLargeForANumberRefusesTheFile) {
+  auto c = open();
+  c->execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa) VALUES ('OLD', '舊客戶')"));
+  c->execute(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, PrtNum, Amount) VALUES (1, 'O1', 'P1', 5)"));
+  try {
+    importCustomers(*c, csv(withHeading({QStringLiteral("C1,甲,1,,,"), QStringLiteral("C2,乙,1e999,,,")})),
+                    readSkipRules());
+    ADD_FAILURE() << "imported";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(e.number(), 6);
+    EXPECT_EQ(e.description(), QStringLiteral("第8行：請款「1e999」超出範圍"));
+  }
+  try {
+    importAmounts(*c, csv(withHeading({QStringLiteral("A,,O1,,,P1,,,,,1e999")})), readSkipRules());
+    ADD_FAILURE() << "imported";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(e.number(), 6);
+    EXPECT_EQ(e.description(), QStringLiteral("第7行：金額「1e999」超出範圍"));
+    EXPECT_EQ(e.lineText(), QStringLiteral("訂單編號：O1，產品編號：P1 錯誤，請檢查!"));
+  }
+  EXPECT_EQ(rows(QStringLiteral("SELECT CusNu FROM Custom")), "OLD");
+  EXPECT_EQ(rows(QStringLiteral("SELECT Amount FROM Mark")), "5");
+}
+
+// What each import passed over, for its completion message: the heading lines, the lines without data or with a
+// marker, and the work orders stored before.
+TEST_F(CsvImportTest, EveryImportCountsTheLinesItPassedOver) {
+  const QString jobsFile = csv(withHeading({QStringLiteral("*O9,M9,P9,N,1,01-940101-AB-新圖,"), QString(),
+                                            QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,")}));
+  importJobs(jobsFile);
+  const WorkOrderImport again = importJobs(jobsFile);
+  EXPECT_EQ(again.headingLines, 6);
+  EXPECT_EQ(again.passedOver, 2);
+  EXPECT_EQ(again.alreadyStored, 1);
+  auto c = open();
+  const CustomerImport customers =
+      importCustomers(*c, csv(withHeading({QStringLiteral("*C1,甲,1,,,"), QStringLiteral("C2,乙,1,,,")})), readSkipRules());
+  EXPECT_EQ(customers.stored, 1);
+  EXPECT_EQ(customers.headingLines, 6);
+  EXPECT_EQ(customers.passedOver, 1);
+  const AmountImport amounts = importAmounts(*c, csv({QStringLiteral("A,,O1,,,P1,,,,,1")}), readSkipRules());
+  EXPECT_EQ(amounts.headingLines, 1);  // a file shorter than the heading lines
+  EXPECT_EQ(amounts.passedOver, 0);
+}
+
+TEST_F(CsvImportTest, ALoneLeadByteAtTheEndOfAFileIsReadAsAReplacementCharacter) {
+  const QString path = tempPath(QStringLiteral("cut.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text::toCp950(QStringLiteral("甲\r\n乙")) + QByteArray("\xa4"));
+  file.close();
+  EXPECT_EQ(readCp950Lines(path), (QStringList{QStringLiteral("甲"), QStringLiteral("乙\uFFFD")}));
+}
+
 TEST_F(CsvImportTest, SkipRulesThatAreNoNumberAreRefused) {
   const std::pair<const char*, int> cases[] = {{"abc", 13}, {"1.5", 13}, {"40000", 6}};
   for (const auto& [text, number] : cases) {
@@ -163,15 +273,15 @@ TEST_F(CsvImportTest, CustomerShortNamesReplaceTheListAsAWhole) {
       QStringLiteral("C5,\"戊\",x1,,,"),   // a quote stays, a billing text without a number is 0
   }));
   auto c = open();
-  EXPECT_EQ(importCustomers(*c, path, readSkipRules()), 2);
+  EXPECT_EQ(importCustomers(*c, path, readSkipRules()).stored, 2);
   const std::string stored = rows(QStringLiteral("SELECT CusNu, CusNa, Bill, Tel, Fax, Person FROM Custom ORDER BY CusNu"));
   EXPECT_EQ(stored, "C1 甲公司 12 02-1234 02-5678 陳一|C5 \"戊\" 0   ");
   // Once more: the same rows, no more.
-  EXPECT_EQ(importCustomers(*c, path, readSkipRules()), 2);
+  EXPECT_EQ(importCustomers(*c, path, readSkipRules()).stored, 2);
   EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa, Bill, Tel, Fax, Person FROM Custom ORDER BY CusNu")), stored);
   // Without heading lines the first line is a customer too.
   savePoltSetting(key::kExcelInS, QStringLiteral("0"));
-  EXPECT_EQ(importCustomers(*c, csv({QStringLiteral("C9,壬,0,,,")}), readSkipRules()), 1);
+  EXPECT_EQ(importCustomers(*c, csv({QStringLiteral("C9,壬,0,,,")}), readSkipRules()).stored, 1);
 }
 
 TEST_F(CsvImportTest, ACustomerFileThatFailsLeavesTheListAsItWas) {

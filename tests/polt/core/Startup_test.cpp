@@ -34,8 +34,34 @@ TEST_F(StartupTest, FirstStartPreparesTheDefaultDatabaseCountsOneAndDoesNotCompa
   startUp();
   EXPECT_FALSE(session.databaseReady);
   EXPECT_EQ(prompter->last().text, QStringLiteral("不是有效的密碼。"));
-  EXPECT_EQ(prompter->last().title, QString());
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
   EXPECT_THROW(openDatabase(), db::Error);
+}
+
+// A file that is no database: start-up says so in words under a title, and every command that needs the database
+// later gives that reason again, never that the file was not found.
+TEST_F(StartupTest, ADamagedFileIsReportedInWordsAndEveryLaterCommandGivesThatReason) {
+  QDir().mkpath(QFileInfo(dbPath()).absolutePath());
+  QFile file(dbPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(4096, 'x'));
+  file.close();
+  const QString damaged = QStringLiteral("生管資料庫 ") + dbPath() + QStringLiteral(" 已損壞或不是生管資料庫檔案,請檢查!");
+  const StartupOutcome outcome = startUp();
+  EXPECT_TRUE(outcome.databaseFound);
+  EXPECT_FALSE(session.databaseReady);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, damaged);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
+  try {
+    openDatabase();
+    ADD_FAILURE() << "opened";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.description(), damaged);
+  }
+  // Any other failure is told in words too, with its number for whoever looks into it.
+  EXPECT_EQ(databaseFailureText(db::Error(1, QStringLiteral("no such table: CUser")), QStringLiteral("/d/Polt.db")),
+            QStringLiteral("生管資料庫 /d/Polt.db 無法開啟或讀取,請檢查!(錯誤代碼 1)"));
 }
 
 TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn) {
@@ -104,7 +130,8 @@ TEST_F(StartupTest, EveryReaderSharesOneDefaultPerKey) {
   EXPECT_EQ(poltSetting(key::kCompactCount), QStringLiteral("0"));
   EXPECT_EQ(poltSetting(key::kCompactLimit), QStringLiteral("20"));
   EXPECT_EQ(poltSetting(key::kCompactAuto), QStringLiteral("0"));
-  EXPECT_EQ(poltSetting(key::kCompactOk), QStringLiteral("1"));
+  EXPECT_EQ(poltSetting(key::kCompactOk), QStringLiteral("0"));
+  EXPECT_EQ(poltSetting(key::kCompactDate), QString());
   EXPECT_EQ(poltSetting(key::kPoltMDB), dbPath());
 }
 

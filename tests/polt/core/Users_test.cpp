@@ -85,6 +85,18 @@ TEST_F(UsersTest, TargetsAndPowerTexts) {
   EXPECT_EQ(targetValue(QStringLiteral("1,500")), 1500);
   EXPECT_EQ(targetValue(QStringLiteral("0")), 0);
   EXPECT_THROW(targetValue(QStringLiteral("12abc")), db::Error);
+  // The target is a 32-bit whole number: a text beyond it is refused as an overflow, never stored at the limit.
+  const std::pair<const char*, int> refused[] = {
+      {"1e400", 6}, {"3000000000", 6}, {"-3000000000", 6}, {"abc", 13}, {"1,5x", 13}};
+  for (const auto& [text, number] : refused) {
+    try {
+      targetValue(QString::fromUtf8(text));
+      ADD_FAILURE() << text;
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), number) << text;
+    }
+  }
+  EXPECT_EQ(targetValue(QStringLiteral("2,147,483,647")), 2147483647);
   EXPECT_EQ(targetText(1500), QStringLiteral("1,500"));
   EXPECT_EQ(targetText(0), QStringLiteral("0"));
   EXPECT_EQ(powerText(QVariant(1)), QStringLiteral("生管"));

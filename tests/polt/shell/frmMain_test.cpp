@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "polt/core/PoltSettings.h"
 #include "polt/shell/ShellHooks.h"
@@ -22,6 +24,10 @@ class PanelTest : public test::PoltTest {
     h.endProgram = [this] { ++ended; };
     h.chooseFile = [](const QString&, const QString&, const QString&) { return QString(); };
     h.openers[QStringLiteral("Command6")] = [this] { opened << QStringLiteral("frmMRP_Work"); };
+    // The windows of the other folders, as the program registers them once they are built.
+    for (const char* name : {"Command4", "Command5", "Command7", "Command8", "Command10", "Command11", "Command12",
+                             "Command13", "Command14", "Command15"})
+      h.openers[QString::fromLatin1(name)] = [this, name] { opened << QString::fromLatin1(name); };
     return h;
   }
   // Logs in through the login dialog as a user types: ID, password, OK (or the close box).
@@ -137,6 +143,35 @@ TEST_F(PanelTest, LoginMessages) {
   EXPECT_EQ(login.result(), QDialog::Accepted);
 }
 
+// The login says beforehand that, with no production-control user yet, it makes the first one, and says afterwards
+// that it did.
+TEST_F(PanelTest, TheLoginTellsThatItsFirstUseMakesTheFirstController) {
+  prepareDatabase();
+  addUser(QStringLiteral("C3"), QStringLiteral("操作丙"), QString(), 0);
+  frmLogIn first;
+  first.show();
+  const QLabel* note = first.findChild<QLabel*>(QStringLiteral("lblFirstUser"));
+  ASSERT_TRUE(note);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("尚無[生管]使用者：這次輸入的代號與密碼將建立第一位[生管]使用者。"));
+  first.txtField0->setText(QStringLiteral("A1"));
+  first.txtField2->setText(QStringLiteral("first"));
+  first.cmdOK->click();
+  EXPECT_EQ(first.MRPLog, 1);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("已建立第一位[生管]使用者：A1,請牢記密碼!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("建立使用者"));
+
+  prompter->clear();
+  frmLogIn later;
+  later.show();
+  EXPECT_FALSE(later.findChild<QLabel*>(QStringLiteral("lblFirstUser"))->isVisible());
+  later.txtField0->setText(QStringLiteral("A1"));
+  later.txtField2->setText(QStringLiteral("first"));
+  later.cmdOK->click();
+  EXPECT_EQ(later.MRPLog, 1);
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
 TEST_F(PanelTest, ADatabaseWithoutAControllerTakesTheFirstLoginAsOne) {
   prepareDatabase();
   frmMain panel;
@@ -176,6 +211,7 @@ TEST_F(PanelTest, ADatabaseWhosePasswordDoesNotVerifyIsTreatedAsMissing) {
   frmMain panel;
   panel.Form_Load();
   EXPECT_EQ(prompter->last().text, QStringLiteral("不是有效的密碼。"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
   EXPECT_EQ(management(panel), QStringLiteral("0100000000"));
   EXPECT_EQ(always(panel), QStringLiteral("000111"));
 }
@@ -198,6 +234,67 @@ TEST_F(PanelTest, WindowsOpenOnceAndComeToTheFront) {
   ASSERT_TRUE(panel.settingsWindow);
   EXPECT_TRUE(panel.settingsWindow->Command5->isEnabled());
   panel.settingsWindow->close();
+}
+
+// A button whose window no folder has registered opens nothing, so it is never offered, whatever the level.
+TEST_F(PanelTest, ButtonsOfWindowsNotBuiltAreNeverEnabled) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);
+  ShellHooks onlyWorkOrders = scriptedHooks();
+  std::erase_if(onlyWorkOrders.openers, [](const auto& o) { return o.first != QStringLiteral("Command6"); });
+  ShellHooksScope scope(onlyWorkOrders);
+  frmMain panel;
+  panel.Form_Load();
+  EXPECT_EQ(always(panel), QStringLiteral("001001"));  // the login and exit buttons only
+  logIn(panel, QStringLiteral("A1"), QStringLiteral("pw1"));
+  EXPECT_EQ(management(panel), QStringLiteral("1110100000"));  // import, settings, users, work orders
+  EXPECT_EQ(always(panel), QStringLiteral("001001"));
+  panel.Command2->click();
+  ASSERT_TRUE(panel.settingsWindow);
+  EXPECT_FALSE(panel.settingsWindow->Command9->isEnabled());  // the phrase library is not built either
+  panel.settingsWindow->close();
+}
+
+// Alt+U opens the users window: no other button of the panel shares its access key.
+TEST_F(PanelTest, EveryAccessKeyOfThePanelOpensOneWindow) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);
+  frmMain panel;
+  panel.Form_Load();
+  logIn(panel, QStringLiteral("A1"), QStringLiteral("pw1"));
+  QStringList keys;
+  for (const QPushButton* b : panel.findChildren<QPushButton*>()) {
+    const qsizetype amp = b->text().indexOf(QLatin1Char('&'));
+    if (amp >= 0) keys << b->text().mid(amp + 1, 1).toUpper();
+  }
+  keys.sort();
+  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(QLatin1Char(' ')).toStdString();
+  panel.show();
+  panel.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+  // A button's access key presses it as a click of the mouse would, shown pressed for a moment.
+  QTest::keyClick(&panel, Qt::Key_U, Qt::AltModifier);
+  for (int i = 0; i < 50 && !panel.userWindow; ++i) QTest::qWait(20);
+  ASSERT_TRUE(panel.userWindow);
+  EXPECT_TRUE(panel.userWindow->isVisible());
+  panel.userWindow->close();
+}
+
+// The windows the panel opens appear centred on the panel, wherever it lies on the screen.
+TEST_F(PanelTest, WindowsOpenCentredOnThePanel) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);
+  frmMain panel;
+  panel.Form_Load();
+  panel.move(40, 30);
+  panel.show();
+  logIn(panel, QStringLiteral("A1"), QStringLiteral("pw1"));
+  panel.Command3->click();
+  ASSERT_TRUE(panel.userWindow);
+  const QPoint offset = panel.userWindow->frameGeometry().center() - panel.frameGeometry().center();
+  EXPECT_LE(std::abs(offset.x()), 2) << offset.x() << "," << offset.y();
+  EXPECT_LE(std::abs(offset.y()), 2) << offset.x() << "," << offset.y();
+  panel.userWindow->close();
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST_F(SettingsWindowTest, ShowsTheDefaultsEveryReaderUses) {
   EXPECT_EQ(w.Text2->text(), dbPath());
   // The start counter counts from 0 here as at start-up.
   EXPECT_EQ(w.Text5->text(), QStringLiteral("0"));
-  EXPECT_EQ(w.Text6->text(), QStringLiteral("2024/01/15"));
-  EXPECT_TRUE(w.Check1->isChecked());
+  // No compaction has run: no date, and no box that says one ended normally.
+  EXPECT_EQ(w.Text6->text(), QString());
+  EXPECT_FALSE(w.Check1->isChecked());
   EXPECT_FALSE(w.Check3->isChecked());
   EXPECT_EQ(w.Text7->text(), QStringLiteral("20"));
   EXPECT_FALSE(w.Text7->isEnabled());

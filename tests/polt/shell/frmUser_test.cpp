@@ -2,7 +2,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include "polt/shell/frmLogIn.h"
 #include "polt/shell/frmUser.h"
 #include "polt/shell/frmUser_Edit.h"
 #include "tests/polt/support/PoltFixture.h"
@@ -118,7 +120,6 @@ TEST_F(UserWindowTest, TheEditorEnablesOkByItsBoxesAndChecksTheVerification) {
   frmUser_Edit e(0, QStringLiteral("新增"));
   EXPECT_TRUE(e.Option1_1->isChecked());
   EXPECT_FALSE(e.txtField2->isEnabled());
-  EXPECT_EQ(e.txtField0->maxLength(), 2);
   e.txtField0->setText(QStringLiteral("A1"));
   e.refreshOk();
   EXPECT_FALSE(e.cmdOK->isEnabled());
@@ -146,6 +147,80 @@ TEST_F(UserWindowTest, TheEditorEnablesOkByItsBoxesAndChecksTheVerification) {
   frmUser_Edit other(1, QStringLiteral("編輯"), {QStringLiteral("X9"), QString(), QString(), QStringLiteral("0")});
   EXPECT_TRUE(other.Option1_2->isChecked());
   EXPECT_FALSE(other.txtField0->isEnabled());
+}
+
+// A duplicate ID is told in words, and the editor comes back with everything typed, to change the ID.
+TEST_F(UserWindowTest, ADuplicateIdIsToldAndTheEntryIsKept) {
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw"), 1);
+  frmUser w;
+  int shown = 0;
+  QString secondStart;
+  frmUser::showEditor = [&](frmUser_Edit& e) {
+    ++shown;
+    if (shown == 1) {
+      e.txtField0->setText(QStringLiteral("a1"));
+      e.txtField1->setText(QStringLiteral("廠務乙"));
+      e.txtField4->setText(QStringLiteral("1,500"));
+      e.Option1_2->setChecked(true);
+      e.txtField2->setText(QStringLiteral("pw2"));
+      e.txtField3->setText(QStringLiteral("pw2"));
+    } else {
+      secondStart = e.windowTitle() + QLatin1Char('|') + e.txtField0->text() + QLatin1Char('|') +
+                    e.txtField1->text() + QLatin1Char('|') + e.txtField4->text() + QLatin1Char('|') +
+                    (e.Option1_2->isChecked() ? QStringLiteral("廠務") : QString()) + QLatin1Char('|') +
+                    e.txtField2->text() + QLatin1Char('|') + e.txtField3->text();
+      e.txtField0->setText(QStringLiteral("B2"));
+    }
+    e.refreshOk();
+    e.cmdOK->click();
+  };
+  w.Command1->click();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("使用者代號：a1 重複,請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("代號重複"));
+  EXPECT_EQ(secondStart, QStringLiteral("新增|a1|廠務乙|1,500|廠務|pw2|pw2"));
+  EXPECT_EQ(rows(w), (QStringList{QStringLiteral("A1|生管甲|生管|0"), QStringLiteral("B2|廠務乙|廠務|1,500")}));
+}
+
+// A target that its column cannot hold keeps the editor open with a word, before anything is written.
+TEST_F(UserWindowTest, ATargetThatIsNoWholeNumberOfItsColumnKeepsTheEditorOpen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e400", "業績目標超出範圍,請重新輸入!"},
+      {"3000000000", "業績目標超出範圍,請重新輸入!"},
+      {"abc", "業績目標只允許輸入數字,請重新輸入!"},
+      {"12abc", "業績目標只允許輸入數字,請重新輸入!"},
+  };
+  for (const auto& [target, text] : cases) {
+    SCOPED_TRACE(target);
+    frmUser_Edit e(0, QStringLiteral("新增"));
+    e.txtField0->setText(QStringLiteral("C3"));
+    e.txtField1->setText(QStringLiteral("丙"));
+    e.txtField4->setText(QString::fromUtf8(target));
+    e.cmdOK->click();
+    EXPECT_FALSE(e.mblnUpdate);
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(text));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("業績目標錯誤"));
+  }
+}
+
+// A third character is refused with a word, typed or pasted; the ID is never cut short without one.
+TEST_F(UserWindowTest, AnIdOfMoreThanTwoCharactersIsRefusedNotCut) {
+  frmUser_Edit e(0, QStringLiteral("新增"));
+  e.txtField0->insert(QStringLiteral("ABC"));  // as a paste inserts it
+  EXPECT_EQ(e.txtField0->text(), QString());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("代號最多2個字元,請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("代號錯誤"));
+  prompter->clear();
+  QTest::keyClicks(e.txtField0, QStringLiteral("AB"));
+  EXPECT_TRUE(prompter->shown.empty());
+  QTest::keyClicks(e.txtField0, QStringLiteral("C"));
+  EXPECT_EQ(e.txtField0->text(), QStringLiteral("AB"));
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  // The login's ID box alike: "ABC" never logs in as AB.
+  frmLogIn login;
+  login.txtField0->insert(QStringLiteral("ABC"));
+  EXPECT_EQ(login.txtField0->text(), QString());
+  EXPECT_EQ(prompter->shown.size(), 2u);
 }
 
 }  // namespace
