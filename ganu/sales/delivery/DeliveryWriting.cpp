@@ -77,13 +77,7 @@ records::Totals NoteTotals(const NoteContent& content) {
 
 QString noteVoucherSource(const QString& number) { return kNoteTable + QLatin1Char(':') + number; }
 
-QString NextNoteNumber() {
-  const Session& s = session();
-  const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-  QString number = GetNextDocNo(kNoteTable, AutomaticDocNoLength());
-  while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
-  return number;
-}
+QString NextNoteNumber() { return GetNextDocNo(kNoteTable, AutomaticDocNoLength(), InvoiceNamesNote); }
 
 std::vector<ConnectionMember> noteFiles() { return {&Session::gConnMaster, &Session::gConnAcct}; }
 

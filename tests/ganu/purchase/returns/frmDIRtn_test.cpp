@@ -237,6 +237,39 @@ TEST_F(ReturnTest, ALineWithoutACodeIsNotStoredAndAnApostropheStopsTheSave) {
   EXPECT_EQ(allStock().toStdString(), "A=99\nB=98\nC=100");
 }
 
+// A return numbered by hand may hold the next automatic number: the number box is locked while adding, so the
+// window proposes, and draws again at the save, the next number nobody holds.
+TEST_F(ReturnTest, AnAutomaticNumberPassesOverNumbersTypedByHand) {
+  storeReturn(QStringLiteral("1130115001"), {{QStringLiteral("A"), 1}});
+  storeReturn(QStringLiteral("1130115003"), {{QStringLiteral("A"), 1}});
+  frmDIRtn* w = newReturn({{QStringLiteral("A"), 1}});
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  w = newReturn({{QStringLiteral("A"), 1}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, Nu FROM 進退單 ORDER BY 編號"),
+            "1130115001 0|1130115002 10|1130115003 0|1130115004 10");
+}
+
+// A hand-typed number corrected in an edit to one another return holds is refused with the typed number's words,
+// nothing written.
+TEST_F(ReturnTest, ANumberCorrectedInAnEditToATakenOneIsRefused) {
+  storeReturn(QStringLiteral("1130115001"), {{QStringLiteral("A"), 1}});
+  storeReturn(QStringLiteral("1130115004"), {{QStringLiteral("A"), 1}});
+  frmDIRtn* w = open();
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("1130115001")));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[0]->setText(QStringLiteral("1130115004"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進退單明細 WHERE 編號 = '1130115001'"), "1");
+}
+
 TEST_F(ReturnTest, TheLinesMoveWithARenumberedReturnAndAnEditOfARemovedReturnMovesNoStock) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("IRtnANum"), QStringLiteral("0"));
   storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
