@@ -167,19 +167,28 @@ TEST_F(ReturnTest, TheUnitOptionCountsBoxesInBaseUnitsAndASpecificationLineMoves
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一, 數量一) VALUES ('A', '箱', 12)"));
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存) VALUES ('B', '紅', 50)"));
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QStringLiteral("1"));
-  session.gTradStSpe = 1;  // specification lines post their variant's stock
-  frmDIRtn* w = newReturn({{QStringLiteral("A"), 2, 10, QStringLiteral("箱")},
-                           {QStringLiteral("B"), 2, 10, QStringLiteral("個"), QStringLiteral("B名《紅")},
-                           {QStringLiteral("C"), 2, 10, QStringLiteral("打")}});  // a unit without a factor
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
-  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
-  // The give-back of an edit and of the delete counts the same way.
-  prompter->answers.push_back(Answer::Yes);
-  w->RunToolbarKey(keys::Delete);
-  EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
-  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "50");
+  // A return moves its lines one by one: a marked name moves its variant whether specification stock is on or not.
+  for (int specStock : {1, 0}) {
+    SCOPED_TRACE(specStock);
+    session.gTradStSpe = specStock;
+    frmDIRtn* w = newReturn({{QStringLiteral("A"), 2, 10, QStringLiteral("箱")},
+                             {QStringLiteral("B"), 2, 10, QStringLiteral("個"), QStringLiteral("B名《紅")},
+                             {QStringLiteral("C"), 2, 10, QStringLiteral("打")}});  // a unit without a factor
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
+    // The give-back of an edit and of the delete counts the same way.
+    w->RunToolbarKey(keys::Edit);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "50");
+    closeWindows();
+  }
 }
 
 TEST_F(ReturnTest, TheVoucherDebitsPayablesAndGoesWithTheDeletedReturn) {
