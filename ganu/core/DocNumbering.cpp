@@ -50,13 +50,25 @@ std::optional<QString> greatestNumber(db::Connection& db, const QString& table, 
   return top.toString();
 }
 
-QString nextDocNo(const QString& table, int nu, const QString& prefix, int width) {
-  const auto greatest = greatestNumber(docTableDb(table), table, QStringLiteral("Nu = ?"), {nu});
+QString nextDocNo(const QString& table, int nu, const QString& prefix, int width, const DocNoTaken& alsoTaken) {
+  db::Connection& db = docTableDb(table);
+  const auto greatest = greatestNumber(db, table, QStringLiteral("Nu = ?"), {nu});
+  // No number of this length tag yet, or one under another prefix (the first document of a new day): serial 1.
+  qint64 serial = 1;
   if (greatest && greatest->size() == prefix.size() + std::max(width, 0) &&
       greatest->startsWith(prefix, Qt::CaseInsensitive))
-    return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
-  // No number of this length tag yet, or one under another prefix (the first document of a new day).
-  return prefix + padded(1, width);
+    serial = serialValue(lastChars(*greatest, width)) + 1;
+  // The sequence reads only its own length tag, so a number typed by hand, or made under another width, may hold
+  // the next one: every taken number is passed over, also past the serial's width.
+  db::Statement stored = db.prepare(QStringLiteral("SELECT 1 FROM ") + quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"));
+  const auto taken = [&](const QString& number) {
+    stored.reset();
+    stored.bind(1, number);
+    return stored.step() || (alsoTaken && alsoTaken(number));
+  };
+  QString number = prefix + padded(serial, width);
+  while (taken(number)) number = prefix + padded(++serial, width);
+  return number;
 }
 
 // Continues from the greatest number that begins with the prefix.
@@ -97,24 +109,19 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
 
 }  // namespace
 
-QString FollowingDocNo(const QString& number, int width) {
-  const int serialWidth = std::clamp(width, 0, int(number.size()));
-  return number.left(number.size() - serialWidth) + padded(serialValue(lastChars(number, serialWidth)) + 1, width);
-}
-
 int AutomaticDocNoLength() {
   const Session& s = session();
   return int(s.gDocNoPrefix.size()) + text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
 }
 
-QString GetNextDocNo(const QString& table, int nu) {
+QString GetNextDocNo(const QString& table, int nu, const DocNoTaken& alsoTaken) {
   const Session& s = session();
   const int digits = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-  return nextDocNo(table, nu, s.gDocNoPrefix, digits);
+  return nextDocNo(table, nu, s.gDocNoPrefix, digits, alsoTaken);
 }
 
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width) {
-  return nextDocNo(table, static_cast<int>(prefix.size()) + width, prefix, width);
+  return nextDocNo(table, static_cast<int>(prefix.size()) + width, prefix, width, {});
 }
 
 QString RocYear(const QDate& date) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <functional>
 
 // Proposed numbers of documents, registers and master records. Each function reads the greatest existing number
 // of its kind and returns the next one as text; nothing is reserved, so the save-time existence check settles
@@ -13,16 +14,18 @@
 
 namespace ganu {
 
-// Automatic trade-document numbers: gDocNoPrefix + a serial of gDocNoDigits digits, searched only among the rows
-// whose length tag `Nu` equals `nu` (the caller passes length(gDocNoPrefix) + gDocNoDigits). Database errors are
-// raised to the caller.
-QString GetNextDocNo(const QString& table, int nu);
+// A number that is not free for a reason of the caller's (a uniform invoice still names a deleted note).
+using DocNoTaken = std::function<bool(const QString& number)>;
+
+// Automatic trade-document numbers: gDocNoPrefix + a serial of gDocNoDigits digits, continuing the sequence of the
+// rows whose length tag `Nu` equals `nu` (the caller passes length(gDocNoPrefix) + gDocNoDigits). A number the
+// table already holds under any length tag (a document numbered by hand), or one `alsoTaken` refuses, is passed
+// over for the next serial, so the number given is free. Database errors are raised to the caller.
+QString GetNextDocNo(const QString& table, int nu, const DocNoTaken& alsoTaken = {});
 // The length tag of an automatic trade-document number: length(gDocNoPrefix) + gDocNoDigits (rounded).
 int AutomaticDocNoLength();
 // The same under a fixed prefix and width of the caller's; the length tag is length(prefix) + width.
 QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int width);
-// The number after `number` in its series: its last `width` characters are the serial, raised by one.
-QString FollowingDocNo(const QString& number, int width);
 
 // Dates in the Republic-of-China calendar, whatever the display calendar: yyyMMdd, yyyMM and yyy.
 QString RocYmd(const QDate& date);

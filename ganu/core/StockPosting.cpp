@@ -92,12 +92,64 @@ QString GetSpecFromItemName(const QString& name) {
   return name.mid(name.lastIndexOf(mark) + mark.size());
 }
 
+QString ItemNameWithSpec(const QString& name, const QString& spec) {
+  return spec.isEmpty() ? name : QString(name + session().gSpecMark + spec);
+}
+
+bool FollowsMarkAlone(const QString& table) {
+  return table == QStringLiteral("銷退單") || table == QStringLiteral("進退單") || table == QStringLiteral("委入單");
+}
+
+namespace {
+
+std::optional<StockTarget> targetOf(const QString& code, const QString& name, bool markAlone) {
+  if (!IsStockCode(code)) return std::nullopt;
+  if (markAlone ? HasSpecMark(name) : IsSpecLine(name)) return StockTarget{code, GetSpecFromItemName(name), true};
+  return StockTarget{code, QString(), false};
+}
+
+template <class Query>
+double stockOf(const std::optional<StockTarget>& target, const QString& products, const QString& variants,
+               Query&& query) {
+  if (!target) return 0;
+  if (target->variant)
+    return NzNum(query(QStringLiteral("SELECT 庫存 FROM ") + variants + QStringLiteral(" WHERE 編號 = ? AND 規格 = ? LIMIT 1"),
+                       db::Params{target->code, target->spec}));
+  return NzNum(query(QStringLiteral("SELECT 庫存 FROM ") + products + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
+                     db::Params{target->code}));
+}
+
+}  // namespace
+
+std::optional<StockTarget> LineStockTarget(const QString& table, const QString& code, const QString& name) {
+  return targetOf(code, name, FollowsMarkAlone(table));
+}
+
+double LineStock(const QString& table, const QString& code, const QString& name) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  return stockOf(LineStockTarget(table, code, name), QStringLiteral("產品"), QStringLiteral("產品規格"),
+                 [&](const QString& sql, const db::Params& params) { return master.scalar(sql, params); });
+}
+
+double LineStock(SaveRun& run, const QString& table, const QString& code, const QString& name) {
+  return stockOf(LineStockTarget(table, code, name), run.table(&Session::gConnMaster, QStringLiteral("產品")),
+                 run.table(&Session::gConnMaster, QStringLiteral("產品規格")),
+                 [&](const QString& sql, const db::Params& params) { return run.scalar(sql, params); });
+}
+
 // ---- StockPlan ----
 
 void StockPlan::moveProduct(const QString& code, double quantity) { moves_.push_back({code, {}, false, quantity}); }
 
 void StockPlan::moveVariant(const QString& code, const QString& spec, double quantity) {
   moves_.push_back({code, spec, true, quantity});
+}
+
+void StockPlan::move(const StockTarget& target, double quantity) {
+  if (target.variant)
+    moveVariant(target.code, target.spec, quantity);
+  else
+    moveProduct(target.code, quantity);
 }
 
 void StockPlan::moveDefective(const QString& code, double quantity) {
@@ -166,19 +218,14 @@ void StockPlan::write(SaveRun& run) const {
 // ---- Routines ----
 
 void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
-  if (!IsStockCode(code)) return;
-  if (HasSpecMark(name))
-    plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
-  else
-    plan.moveProduct(code, signedQuantity(sign, quantity));
+  if (const std::optional<StockTarget> target = targetOf(code, name, true))
+    plan.move(*target, signedQuantity(sign, quantity));
 }
 
-void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name) {
-  if (!IsStockCode(code)) return;
-  if (IsSpecLine(name))
-    plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, quantity));
-  else
-    plan.moveProduct(code, signedQuantity(sign, quantity));
+void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& table, const QString& code,
+                   const QString& name) {
+  if (const std::optional<StockTarget> target = LineStockTarget(table, code, name))
+    plan.move(*target, signedQuantity(sign, quantity));
 }
 
 StockPlan PostDocStockFromAnalysis(const LineSource& lines, Sign sign, const QString& table, int Ts,
@@ -226,9 +273,10 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
   const bool convert = convertsUnits(table);
   for (int i = 0; i < lines.lineCount(); ++i) {
     const DocLine line = lines.line(i);
-    if (!IsStockLine(line)) continue;
-    if (IsSpecLine(line.name)) {
-      plan.moveVariant(line.code, GetSpecFromItemName(line.name), signedQuantity(sign, line.quantity));
+    const std::optional<StockTarget> target = LineStockTarget(table, line.code, line.name);
+    if (!target) continue;
+    if (target->variant) {
+      plan.move(*target, signedQuantity(sign, line.quantity));
     } else if (Ts != 1) {
       const double quantity = convert ? inBaseUnits(line.code, line.unit, line.quantity) : line.quantity;
       plan.moveProduct(line.code, signedQuantity(sign, quantity));
@@ -270,10 +318,10 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
                {documentNo});
   for (const auto& l : lines.rows()) {
     const QString code = NzStr(l[0]);
-    const QString name = NzStr(l[1]);
-    if (!IsStockCode(code)) continue;
-    if (IsSpecLine(name))
-      plan.moveVariant(code, GetSpecFromItemName(name), signedQuantity(sign, NzNum(l[2])));
+    const std::optional<StockTarget> target = LineStockTarget(table, code, NzStr(l[1]));
+    if (!target) continue;
+    if (target->variant)
+      plan.move(*target, signedQuantity(sign, NzNum(l[2])));
     else if (mode == 0 || mode == 2)
       plan.moveProduct(code, signedQuantity(sign, convert ? inBaseUnits(code, NzStr(l[3]), NzNum(l[2])) : NzNum(l[2])));
   }

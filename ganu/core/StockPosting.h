@@ -17,9 +17,11 @@
 // header table, so that every reversal reads what was moved instead of exploding a bill of materials that may
 // have changed since.
 //
-// Line kinds: the tax line (code "SalesTax") and a line without a code never move. A specification line (the
-// specification mark gSpecMark in its name while gTradStSpe is 1) moves the variant named after the last mark
-// and is never exploded. Every other line is a product line.
+// Line kinds: the tax line (code "SalesTax") and a line without a code never move. A specification line moves
+// the variant named after the last specification mark gSpecMark and is never exploded; every other line is a
+// product line. Which lines are specification lines depends on the document (LineStockTarget): the documents
+// that move their lines one by one (sales returns, purchase returns, outsourced receipts) follow the mark alone;
+// every other document follows it only while specification stock gTradStSpe is 1.
 //
 // The routines only compute: each gives a StockPlan, the moves and component rows it would write. A plan is
 // written by its write() inside a SaveRun together with everything else the save writes, so that the document,
@@ -45,6 +47,28 @@ bool HasSpecMark(const QString& name);
 bool IsSpecLine(const QString& name);
 // The specification of a line name: the text after the last specification mark; the name itself without one.
 QString GetSpecFromItemName(const QString& name);
+// A line name for a product and one of its specifications: the name, the mark and the specification; the name
+// alone when the specification is empty (a mark with nothing after it would name a variant that is not there).
+QString ItemNameWithSpec(const QString& name, const QString& spec);
+
+// What one line moves: a product's 庫存, or a variant's (the pair 編號, 規格).
+struct StockTarget {
+  QString code;
+  QString spec;  // the variant's specification; only for a variant
+  bool variant = false;
+};
+// Whether the documents of `table` move their lines one by one by the mark alone (銷退單, 進退單, 委入單),
+// whatever gTradStSpe says.
+bool FollowsMarkAlone(const QString& table);
+// The one rule of what a line of a document of `table` moves: nothing for "SalesTax" or an empty code; the
+// variant for a specification line of that document (the mark, and gTradStSpe 1 unless FollowsMarkAlone); else
+// the product. Every posting, reversal and conversion decides by it, so that what a document moved is what its
+// edit, delete or replacement gives back.
+std::optional<StockTarget> LineStockTarget(const QString& table, const QString& code, const QString& name);
+// The stock on hand a line shows (its 庫存 column): that of its target, 0 when it has none or none is stored.
+// Read on the master-data file, or inside `run` (which holds it) so that the run's own moves count.
+double LineStock(const QString& table, const QString& code, const QString& name);
+double LineStock(SaveRun& run, const QString& table, const QString& code, const QString& name);
 
 struct StockMove {
   QString code;
@@ -65,6 +89,7 @@ class StockPlan {
  public:
   void moveProduct(const QString& code, double quantity);
   void moveVariant(const QString& code, const QString& spec, double quantity);
+  void move(const StockTarget& target, double quantity);
   // The defective quantity 不堪品量 of a product row (defective goods are counted apart from the stock).
   void moveDefective(const QString& code, double quantity);
   // Replaces the document's recorded component rows by `rows` (numbered 項次 1, 2, 3 ...); none removes them.
@@ -92,14 +117,16 @@ class StockPlan {
   std::vector<Replacement> replacements_;
 };
 
-// Moves one line: nothing for "SalesTax" or an empty code; a name with the specification mark moves the variant
-// (whatever gTradStSpe says); otherwise the product. Callers convert units before.
+// Moves one line of a document that moves its lines one by one: nothing for "SalesTax" or an empty code; a name
+// with the specification mark moves the variant (whatever gTradStSpe says); otherwise the product. Callers
+// convert units before.
 void UpdateStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name);
 
-// Moves one line as a document's posting and its reversal (PostGridStock, RepostStoredDocStock) move it, without
-// unit conversion: a specification line (IsSpecLine) its variant, any other line its product; nothing for
-// "SalesTax" or an empty code. For conversions that write lines of a document another window later reverses.
-void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& code, const QString& name);
+// Moves one line of a document of `table` as its posting and its reversal (PostGridStock, RepostStoredDocStock)
+// move it, by LineStockTarget, without unit conversion. For conversions that write lines of a document another
+// window later reverses.
+void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& table, const QString& code,
+                   const QString& name);
 
 // The posting of a save, right after AnalyzeStockShortage ran on the same lines with the same Ts: the
 // specification lines' variants, and from 產品分析 the lines (Ts 0), the components (Ts 1) or both (Ts 2); the
@@ -110,9 +137,9 @@ void PostLineStock(StockPlan& plan, Sign sign, double quantity, const QString& c
 StockPlan PostDocStockFromAnalysis(const LineSource& lines, Sign sign, const QString& table, int Ts,
                                    const QString& documentNo);
 
-// The lines (their variants always, their products for Ts 0 and 2, with the goods-receipt conversion) and, for
-// Ts 1 and 2, the document's recorded component rows, which stay as they are. Reverses a posting with the
-// opposite sign (edit start, delete).
+// The lines (by LineStockTarget: a specification line's variant always, another line's product for Ts 0 and 2,
+// with the goods-receipt conversion) and, for Ts 1 and 2, the document's recorded component rows, which stay as
+// they are. Reverses a posting with the opposite sign (edit start, delete).
 StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table, int Ts,
                         const QString& documentNo);
 

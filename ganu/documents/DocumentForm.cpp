@@ -118,9 +118,13 @@ bool DocumentWindow::checkTypedNumberFree() {
       mode() == RecordMode::Editing && lockedNumber().compare(number, Qt::CaseInsensitive) != 0;
   if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
   if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
+  reportTakenNumber();
+  return false;
+}
+
+void DocumentWindow::reportTakenNumber() {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   numberBox()->setFocus();
-  return false;
 }
 
 bool DocumentWindow::numberOpenInEdit() const {

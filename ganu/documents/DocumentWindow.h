@@ -216,6 +216,8 @@ class DocumentWindow : public records::RecordWindow {
   // numberTakenElsewhere) holds already stops the save ("編號重複，請重新輸入！"); automatic numbers of a new
   // document are replaced by the next free one instead.
   bool checkTypedNumberFree();
+  // "編號重複，請重新輸入！" titled "編號重複", the focus in the number box.
+  void reportTakenNumber() override;
   // A document stored with a typed number (Nu 0) keeps its number box open in 修改; one numbered automatically
   // keeps its number.
   bool numberOpenInEdit() const override;

@@ -151,6 +151,15 @@ void FieldMap::show(const db::Snapshot& records) const {
   }
 }
 
+bool acceptTypedNumber(const QString& typed) {
+  if (text::readTypedNumber(typed)) return true;
+  platform::prompter().message(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"),
+                               platform::Icon::Information, platform::Buttons::Ok);
+  return false;
+}
+
+double typedNumberValue(const QString& typed) { return text::readTypedNumber(typed).value_or(text::readNumber(typed)); }
+
 void FieldMap::write(db::Snapshot& records) const {
   for (const Field& f : fields_) {
     if (f.access == FieldAccess::Manual) continue;
@@ -160,7 +169,7 @@ void FieldMap::write(db::Snapshot& records) const {
         break;
       case FieldKind::Number: {
         const QString typed = textOf(f.control);
-        records.setValue(f.column, text::readTypedNumber(typed).value_or(text::readNumber(typed)));
+        records.setValue(f.column, typedNumberValue(typed));
         break;
       }
       case FieldKind::Flag:
@@ -185,10 +194,8 @@ bool FieldMap::checkTyped() const {
     bool good = true;
     if (f.kind == FieldKind::Date) {
       good = CheckTypedDate(typed);
-    } else if (f.kind == FieldKind::Number && !text::readTypedNumber(typed)) {
-      platform::prompter().message(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"),
-                                   platform::Icon::Information, platform::Buttons::Ok);
-      good = false;
+    } else if (f.kind == FieldKind::Number) {
+      good = acceptTypedNumber(typed);
     }
     if (!good) {
       if (auto* box = qobject_cast<QWidget*>(f.control)) box->setFocus();

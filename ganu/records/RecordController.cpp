@@ -48,6 +48,8 @@ class BusyPointer {
 
 }  // namespace
 
+void RecordHooks::reportTakenNumber() { reportDuplicateNumber(ErrorText{db::ErrDuplicateKey, QString()}); }
+
 RecordController::RecordController(RecordParameters parameters, RecordHooks& hooks)
     : params_(std::move(parameters)), hooks_(hooks), rights_(params_.functionItem, params_.functionName) {}
 
@@ -243,7 +245,7 @@ void RecordController::saveRecord() {
   const bool renumbered =
       !oldNumber.isEmpty() && oldNumber.compare(hooks_.shownNumber(), Qt::CaseInsensitive) != 0;
   if (renumbered && numberTaken(hooks_.shownNumber())) {
-    hooks_.reportDuplicateNumber(ErrorText{db::ErrDuplicateKey, QString()});
+    hooks_.reportTakenNumber();
     return;
   }
   // Before the plan, which records the number with the components and the voucher. Another workstation storing

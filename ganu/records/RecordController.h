@@ -136,6 +136,9 @@ class RecordHooks {
   // The close key: the window closes itself (its closing runs RecordController::confirmClose).
   virtual void closeWindow() {}
   virtual void reportDuplicateNumber(const ErrorText& error) = 0;
+  // A number corrected in an edit that another record holds, found before anything is written: the duplicate
+  // number box unless the window's rules give the typed number its own refusal.
+  virtual void reportTakenNumber();
   // A failure of the window's own steps that it reports with its own box (true); false: the command-level box.
   virtual bool reportOwnFailure(const std::exception& /*failure*/) { return false; }
   virtual void setBusy(bool /*on*/) {}
@@ -156,8 +159,9 @@ class RecordHooks {
 //            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
 //            editAbandoned(), the lock released; mode browse.
-//   Save     checkTypedValues(), validateSave(); a proposed number taken meanwhile drawn again; planSave(); one run: writeRecord(), the
-//            row stored (refused when another workstation changed or deleted it since it was read), the detail
+//   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
+//            (reportTakenNumber()); a proposed number taken meanwhile drawn again; planSave(); one run:
+//            writeRecord(), the row stored (refused when another workstation changed or deleted it since it was read), the detail
 //            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
 //            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,

@@ -5,6 +5,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
 #include "platform/settings/Settings.h"
@@ -88,7 +89,7 @@ QVariant ProductRecord::storeValue(const ProductColumn& column, const QString& t
     case ColumnKind::DrawClass:
       return text;
     case ColumnKind::Number:
-      return text::readNumber(text);
+      return records::typedNumberValue(text);
     case ColumnKind::Flag:
     case ColumnKind::Derived:
       return text == QLatin1String("1") ? 1 : 0;
@@ -235,7 +236,7 @@ void ProductUnits::save(SaveRun& run, const QString& code) const {
   for (int i = 0; i < 6; ++i) {
     const QString& t = i < 3 ? quantities[size_t(i)] : prices[size_t(i - 3)];
     params.push_back(!stored[size_t(i)].isNull() && t == shown[size_t(i)] ? NzNum(stored[size_t(i)])
-                                                                           : text::readNumber(t));
+                                                                           : records::typedNumberValue(t));
   }
   params.push_back(alias);
   run.execute(QStringLiteral("INSERT INTO ") + table +

@@ -171,7 +171,7 @@ class Run {
     run_.execute(QStringLiteral("UPDATE ") + receiptLines_ + QStringLiteral(" SET 數量 = ?, 單位 = ?, 小計 = ? WHERE rowid = ?"),
                  {quantity, c.unit, text::readNumber(records::lineAmount(quantity, NzNum(first.value(0, 2)), session().gPriceFmt)),
                   first.value(0, 0)});
-    if (takesStock(receipt)) PostLineStock(stock_, Sign::Plus, c.quantity, w.code, w.name);
+    if (takesStock(receipt)) PostLineStock(stock_, Sign::Plus, c.quantity, QStringLiteral("委入單"), w.code, w.name);
     line(c).delivered += c.quantity;
     touched(receipt);
   }

@@ -5,6 +5,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/documents/LinkMarks.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
@@ -100,7 +101,7 @@ class Run {
   }
 
   // The note's line of a receipt line: its name and remark by the two checks, the amount as the note's window
-  // computes it.
+  // computes it, and the stock its line moves as it stands in the run before the line takes its quantity out.
   delivery::NoteLine noteLine(const NoteLineChoice& c) const {
     const StoredLine& l = stored(c);
     const delivery::ItemTexts texts =
@@ -109,6 +110,7 @@ class Run {
     n.code = l.code;
     n.name = texts.name;
     n.unit = l.unit;
+    n.stock = LineStock(run_, delivery::kNoteTable, n.code, n.name);
     n.quantity = c.quantity;
     n.price = l.price;
     n.amount = text::readNumber(records::lineAmount(c.quantity, l.price, session().gPriceFmt));

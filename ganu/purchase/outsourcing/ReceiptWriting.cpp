@@ -30,7 +30,7 @@ void AppendReceiptLines(SaveRun& run, const QString& number, const std::vector<R
                                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                 {number, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, l.amount, l.delivered,
                  qlonglong(l.due), l.note, ++lineNo});
-    if (stock) PostLineStock(*stock, Sign::Plus, l.quantity, l.code, l.name);
+    if (stock) PostLineStock(*stock, Sign::Plus, l.quantity, QStringLiteral("委入單"), l.code, l.name);
   }
 }
 

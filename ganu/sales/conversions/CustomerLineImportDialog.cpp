@@ -7,12 +7,15 @@
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/sales/conversions/TickedSettings.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -22,7 +25,8 @@ namespace {
 
 const QString kCustomerImportTrade = QStringLiteral("Trade");
 // Columns of the note's grid.
-constexpr int kNoteLineRemark = 11, kNoteLineRecord = 12;
+constexpr int kNoteLineCode = 1, kNoteLineName = 2, kNoteLineStock = 3, kNoteLineQuantity = 4,
+              kNoteLineNewStock = 8, kNoteLineRemark = 11, kNoteLineRecord = 12;
 
 }  // namespace
 
@@ -116,6 +120,12 @@ void CustomerLineImportDialog::writeNoteRow(int row, const QStringList& cells, c
                                             const QString& link) {
   grid::FlexGrid& note = *target();
   for (int c = 0; c < cells.size(); ++c) note.setTextMatrix(row, c, cells[c]);
+  const QString& qtyFormat = session().gQtyFmt;
+  const double stock =
+      LineStock(delivery::kNoteTable, note.TextMatrix(row, kNoteLineCode), note.TextMatrix(row, kNoteLineName));
+  note.setTextMatrix(row, kNoteLineStock, grid::formatNumber(stock, qtyFormat));
+  note.setTextMatrix(row, kNoteLineNewStock,
+                     grid::formatNumber(stock - text::readNumber(note.TextMatrix(row, kNoteLineQuantity)), qtyFormat));
   note.setTextMatrix(row, kNoteLineRemark, remark);
   note.setTextMatrix(row, kNoteLineRecord, link);
 }

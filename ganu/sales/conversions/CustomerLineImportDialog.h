@@ -72,7 +72,9 @@ class CustomerLineImportDialog : public GridImportDialog {
   void showListed(const QString& captionLead, int count);
   // The item name and remark for the picked row, by the two checks, from its remark in column `remarkColumn`.
   delivery::ItemTexts itemTexts(int pick, int remarkColumn) const;
-  // Writes the note's row: columns 0 to 8 from `cells`, the remark and the hidden link column.
+  // Writes the note's row: columns 0 to 7 from `cells` (column 3 left empty), the stock as the note's window shows
+  // it (the stock its line moves, as it stands now) and the new stock after the line, the remark and the hidden
+  // link column.
   void writeNoteRow(int row, const QStringList& cells, const QString& remark, const QString& link);
   // Writes picked row `pick` into the note's row `row`.
   virtual void writeRow(int row, int pick) = 0;

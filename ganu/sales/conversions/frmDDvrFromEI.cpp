@@ -74,9 +74,9 @@ void frmDDvrFromEI::fillRow(int row, const delivery::ReceiptLine& l) {
 void frmDDvrFromEI::writeRow(int row, int pick) {
   const delivery::ItemTexts texts = itemTexts(pick, kEiPickRemark);
   writeNoteRow(row,
-               {QString::number(row), fa->TextMatrix(pick, kPickCode), texts.name, QStringLiteral("0"),
+               {QString::number(row), fa->TextMatrix(pick, kPickCode), texts.name, QString(),
                 fa->TextMatrix(pick, kPickShip), fa->TextMatrix(pick, kPickUnit), fa->TextMatrix(pick, kPickPrice),
-                fa->TextMatrix(pick, kPickAmount), QStringLiteral("0")},
+                fa->TextMatrix(pick, kPickAmount)},
                texts.remark, fa->TextMatrix(pick, kEiPickReceipt));
 }
 

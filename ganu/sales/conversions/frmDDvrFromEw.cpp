@@ -5,6 +5,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
@@ -55,7 +56,7 @@ void frmDDvrFromEw::listLines() {
 
 void frmDDvrFromEw::fillRow(int row, const delivery::WorkOrderLine& l) {
   const Session& s = session();
-  const double shipped = delivery::SumShippedQty(l.deliveryMarks, l.name + s.gSpecMark + l.spec);
+  const double shipped = delivery::SumShippedQty(l.deliveryMarks, ItemNameWithSpec(l.name, l.spec));
   const double ship = delivery::proposedShipment(l.completed, shipped);
   const QStringList cells = {QString(),
                              l.customerName,
@@ -92,9 +93,9 @@ void frmDDvrFromEw::writeRow(int row, int pick) {
   const double ship = std::max(0.0, fa->ValueMatrix(pick, kPickShip));
   const delivery::ItemTexts texts = itemTexts(pick, kEwPickRemark);
   writeNoteRow(row,
-               {QString::number(row), l.code, texts.name, QStringLiteral("0"), grid::formatNumber(ship, s.gQtyFmt),
+               {QString::number(row), l.code, texts.name, QString(), grid::formatNumber(ship, s.gQtyFmt),
                 fa->TextMatrix(pick, kPickUnit), fa->TextMatrix(pick, kPickPrice),
-                grid::formatNumber(fa->ValueMatrix(pick, kPickPrice) * ship, s.gPriceFmt), QStringLiteral("0")},
+                grid::formatNumber(fa->ValueMatrix(pick, kPickPrice) * ship, s.gPriceFmt)},
                texts.remark, delivery::workOrderLinkRecord(l, ship + fa->ValueMatrix(pick, kEwPickShipped)));
 }
 

@@ -42,7 +42,8 @@ void requireUntaken(SaveRun& run, const QString& number, const QVariant& stamp, 
 
 // Whether the note's stock mode records a line's product as a component row, so that the reversal gives it back.
 bool recordsAsComponent(int stockMode, const QString& code, const QString& name) {
-  return stockMode == 1 && code != QStringLiteral("SalesTax") && !IsSpecLine(name);
+  const std::optional<StockTarget> target = LineStockTarget(kNoteTable, code, name);
+  return stockMode == 1 && target && !target->variant;
 }
 
 }  // namespace
@@ -77,13 +78,7 @@ records::Totals NoteTotals(const NoteContent& content) {
 
 QString noteVoucherSource(const QString& number) { return kNoteTable + QLatin1Char(':') + number; }
 
-QString NextNoteNumber() {
-  const Session& s = session();
-  const int width = text::clampToInt<int>(text::roundHalfAway(text::readNumber(s.gDocNoDigits)));
-  QString number = GetNextDocNo(kNoteTable, AutomaticDocNoLength());
-  while (!number.isEmpty() && InvoiceNamesNote(number)) number = FollowingDocNo(number, width);
-  return number;
-}
+QString NextNoteNumber() { return GetNextDocNo(kNoteTable, AutomaticDocNoLength(), InvoiceNamesNote); }
 
 std::vector<ConnectionMember> noteFiles() { return {&Session::gConnMaster, &Session::gConnAcct}; }
 
@@ -135,7 +130,7 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
     insert.run();
     insert.reset();
     if (!content.takeStock) continue;
-    PostLineStock(stock, Sign::Minus, l.quantity, l.code, l.name);
+    PostLineStock(stock, Sign::Minus, l.quantity, kNoteTable, l.code, l.name);
     // A stored note of stock mode 1 gives back its recorded components, not its lines.
     if (recordsAsComponent(h.stockMode, l.code, l.name)) recorded.push_back({QString::number(lineNo), l.code, l.quantity});
   }
@@ -171,7 +166,7 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
   }
   if (NzNum(header.value(0, 1)) == 0) return;
   StockPlan stock;
-  PostLineStock(stock, Sign::Minus, line.quantity, line.code, line.name);
+  PostLineStock(stock, Sign::Minus, line.quantity, kNoteTable, line.code, line.name);
   if (recordsAsComponent(text::clampToInt<int>(NzNum(header.value(0, 2))), line.code, line.name)) {
     std::vector<ComponentRow> rows;
     const db::Recordset recorded = run.query(

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
 
 namespace ganu::delivery {
 
@@ -14,10 +15,16 @@ const QString kRememberedEnd = QStringLiteral("、");
 
 ItemTexts importedItemTexts(const QString& name, const QString& spec, const QString& process, const QString& remark,
                             bool withProcess, bool remarkAsName) {
+  // Name, specification and process stay in their places (a deleted line finds its work-order line by the text
+  // between the first two marks), but the name ends at its last text: "相框《" would name a variant of no
+  // specification.
   const QString& mark = session().gSpecMark;
-  const QString tail = mark + spec + (withProcess ? mark + process : QString());
-  if (remarkAsName) return {remark + tail, name + tail};
-  return {name + tail, remark};
+  const auto withTail = [&](const QString& head) -> QString {
+    if (withProcess && !process.isEmpty()) return head + mark + spec + mark + process;
+    return ItemNameWithSpec(head, spec);
+  };
+  if (remarkAsName) return {withTail(remark), withTail(name)};
+  return {withTail(name), remark};
 }
 
 bool remembersCustomer(const QString& list, const QString& code) {

@@ -6,8 +6,9 @@
 
 namespace ganu::delivery {
 
-// The item name and remark a taken line gets: name and specification (with the process when `withProcess`), and
-// the remark; with `remarkAsName` the remark takes the name's place and the name moves into the remark.
+// The item name and remark a taken line gets: name and specification (with the process when `withProcess`), each
+// after the specification mark, and the remark; with `remarkAsName` the remark takes the name's place and the name
+// moves into the remark. Empty texts at the end bring no mark.
 struct ItemTexts {
   QString name, remark;
 };

@@ -56,6 +56,11 @@ TEST_F(DocNumberingTest, NextDocumentNumberSearchesOnlyItsLengthTagAndPrefix) {
        "1130114001"},
       {"the serial after the last grows and is not cut", {{"1130115999", 10}}, "1130115", "3", 10,
        "11301151000"},
+      {"numbers typed by hand that hold the next ones are passed over",
+       {{"1130115001", 10}, {"1130115002", 0}, {"1130115003", 0}}, "1130115", "3", 10, "1130115004"},
+      {"a taken number is passed over in any letter case", {{"A001", 4}, {"a002", 0}}, "A", "3", 4, "A003"},
+      {"past the width every taken number is passed over", {{"1130115999", 10}, {"11301151000", 10}}, "1130115",
+       "3", 10, "11301151001"},
       {"a width outside 1 to 9 is not padded", {}, "1130115", "12", 19, "11301151"},
       {"width 0", {}, "1130115", "0", 7, "11301151"},
   };
@@ -69,11 +74,20 @@ TEST_F(DocNumberingTest, NextDocumentNumberSearchesOnlyItsLengthTagAndPrefix) {
   }
 }
 
+TEST_F(DocNumberingTest, ANumberTheCallerRefusesIsPassedOverLikeATakenOne) {
+  addDelivery(QStringLiteral("1130115002"), 0);
+  session.gDocNoPrefix = QStringLiteral("1130115");
+  session.gDocNoDigits = QStringLiteral("3");
+  const auto refused = [](const QString& number) { return number == QStringLiteral("1130115001"); };
+  EXPECT_EQ(GetNextDocNo(QStringLiteral("出貨單"), 10, refused), QStringLiteral("1130115003"));
+}
+
 TEST_F(DocNumberingTest, FixedPrefixNumbersTagTheirLengthFromPrefixAndWidth) {
   addDelivery(QStringLiteral("EQ0007"), 6);
   addDelivery(QStringLiteral("EQ9"), 0);
   addDelivery(QStringLiteral("EQ00090"), 7);
-  EXPECT_EQ(GetNextDocNoWithPrefix(QStringLiteral("出貨單"), QStringLiteral("EQ"), 4), QStringLiteral("EQ0008"));
+  addDelivery(QStringLiteral("EQ0008"), 0);  // typed by hand: passed over
+  EXPECT_EQ(GetNextDocNoWithPrefix(QStringLiteral("出貨單"), QStringLiteral("EQ"), 4), QStringLiteral("EQ0009"));
   EXPECT_EQ(GetNextDocNoWithPrefix(QStringLiteral("出貨單"), QStringLiteral("EX"), 4), QStringLiteral("EX0001"));
 }
 

@@ -99,6 +99,24 @@ TEST_F(ReceiptRunTest, DeletingTheEarlierReceiptGivesBackItsStockAndQuantities) 
             "1 5 |2 0 |3 0 \nstock A=100\nB=100\nC=100");
 }
 
+// A receipt moves its lines one by one by the mark alone: a marked name takes its variant into stock while
+// specification stock is off, as the receipt window posts and gives back, and removing the receipt gives it back.
+TEST_F(ReceiptRunTest, AMarkedNameMovesItsVariantWhileSpecificationStockIsOff) {
+  session.gTradStSpe = 0;
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('A', '紅', 50, 1)"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 品名 = 'A名《紅' WHERE 項次 = 1"));
+  const auto variant = [this] {
+    return rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'A'") + " " +
+           rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'A'");
+  };
+  convert(choose(true, {line(1, 8)}));
+  EXPECT_EQ(variant(), "58 100");
+  ReceiptRunChoice again = choose(true, {line(1, 3)}, false);
+  again.removeEarlier = true;
+  convert(again);
+  EXPECT_EQ(variant(), "50 100");
+}
+
 TEST_F(ReceiptRunTest, AConversionMadeMeanwhileWritesNothing) {
   const ReceiptHistory seen = receiptHistoryOf(QStringLiteral("W1"));
   convert(choose(false, {line(2, 5)}));

@@ -1,6 +1,6 @@
 // The stock of outsourced receipts: what a save, an edit, a cancelled edit and a delete leave in stock with and
-// without "入庫" (products and specification variants; the sales-tax line and lines without a code move
-// nothing), and a failure at every write of a save and a delete.
+// without "入庫" (products and specification variants, with specification stock on or off; the sales-tax line and
+// lines without a code move nothing), and a failure at every write of a save and a delete.
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
@@ -45,8 +45,12 @@ TEST_F(OutsourcedReceiptStockTest, SaveEditCancelAndDeleteMoveTheReceivedGoods) 
   };
   const Case cases[] = {{true, "A=108 B=100 B#藍=54", "A=110 B=100 B#藍=54"},
                         {false, "A=100 B=100 B#藍=50", "A=100 B=100 B#藍=50"}};
+  // A receipt moves its lines one by one: a marked name moves its variant whether specification stock is on or not.
+  for (int specStock : {1, 0})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.intoStock);
+    SCOPED_TRACE(specStock);
+    session.gTradStSpe = specStock;
     frmDEntImp* w = receiptOfEveryKind(c.intoStock);
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));

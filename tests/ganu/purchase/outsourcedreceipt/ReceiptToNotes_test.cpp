@@ -155,6 +155,18 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
   }
 }
 
+// A line without a specification is named without the mark and takes its product; a specification line (while
+// specification stock is on) its variant. Each line stores the stock it took from, as it stood before the note.
+TEST_F(ReceiptToNotesTest, ANoteLineShowsTheStockItTakesFromAndNamesNoEmptySpecification) {
+  session.gTradStSpe = 1;
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('B', '紅', 40, 1)"));
+  storeReceipt("R3", {{"A", 10, 10, ""}, {"B", 5, 5, "紅"}});
+  convert("R3", choose(true, {line(1, 10), line(2, 5)}));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品名, 庫存, 數量 FROM 出貨單明細 ORDER BY 項次"), "1 A名 100 10|2 B名《紅 40 5");
+  EXPECT_EQ(allStock().toStdString(), "A=90\nB=100\nC=100\nD=100");
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格"), "35");
+}
+
 TEST_F(ReceiptToNotesTest, ANoteStoresTheAmountsItsWindowComputesInEveryTaxMode) {
   struct Case {
     int taxMode;

@@ -94,13 +94,21 @@ TEST_F(ReceiptConversionTest, DeliveredQuantitiesStayTheSumOfWhatReceiptsBringIn
 }
 
 // A line whose name carries the specification mark, while specification stock is off: the receipt takes the
-// product into stock as its window does, so that replacing the receipt gives back exactly what it took.
-TEST_F(ReceiptConversionTest, AMarkedNameMovesTheProductWhileSpecificationStockIsOff) {
+// variant into stock as its window does (a receipt follows the mark alone), so that replacing the receipt, or
+// deleting it in its window, gives back exactly what it took.
+TEST_F(ReceiptConversionTest, AMarkedNameMovesItsVariantWhileSpecificationStockIsOff) {
+  session.gTradStSpe = 0;
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('A', '紅', 50, 1)"));
+  const auto variant = [this] {
+    return session.gConnMaster->scalar(QStringLiteral("SELECT 庫存 FROM 產品規格 WHERE 編號 = 'A'")).toDouble();
+  };
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 品名 = 'A名《紅' WHERE 項次 = 1"));
   const QString receipt = ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), ReceiptChoice{});
-  EXPECT_EQ(stock(QStringLiteral("A")), 110);
+  EXPECT_EQ(stock(QStringLiteral("A")), 100);
+  EXPECT_EQ(variant(), 60);
   ConvertDeliveryToReceipt(QStringLiteral("D1"), receipt, ReceiptChoice{});
-  EXPECT_EQ(stock(QStringLiteral("A")), 110);
+  EXPECT_EQ(stock(QStringLiteral("A")), 100);
+  EXPECT_EQ(variant(), 60);
 }
 
 TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusalsWriteNothing) {

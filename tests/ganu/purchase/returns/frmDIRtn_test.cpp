@@ -167,19 +167,28 @@ TEST_F(ReturnTest, TheUnitOptionCountsBoxesInBaseUnitsAndASpecificationLineMoves
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一, 數量一) VALUES ('A', '箱', 12)"));
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存) VALUES ('B', '紅', 50)"));
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QStringLiteral("1"));
-  session.gTradStSpe = 1;  // specification lines post their variant's stock
-  frmDIRtn* w = newReturn({{QStringLiteral("A"), 2, 10, QStringLiteral("箱")},
-                           {QStringLiteral("B"), 2, 10, QStringLiteral("個"), QStringLiteral("B名《紅")},
-                           {QStringLiteral("C"), 2, 10, QStringLiteral("打")}});  // a unit without a factor
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
-  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
-  // The give-back of an edit and of the delete counts the same way.
-  prompter->answers.push_back(Answer::Yes);
-  w->RunToolbarKey(keys::Delete);
-  EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
-  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "50");
+  // A return moves its lines one by one: a marked name moves its variant whether specification stock is on or not.
+  for (int specStock : {1, 0}) {
+    SCOPED_TRACE(specStock);
+    session.gTradStSpe = specStock;
+    frmDIRtn* w = newReturn({{QStringLiteral("A"), 2, 10, QStringLiteral("箱")},
+                             {QStringLiteral("B"), 2, 10, QStringLiteral("個"), QStringLiteral("B名《紅")},
+                             {QStringLiteral("C"), 2, 10, QStringLiteral("打")}});  // a unit without a factor
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w));
+    EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
+    // The give-back of an edit and of the delete counts the same way.
+    w->RunToolbarKey(keys::Edit);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(allStock().toStdString(), "A=76\nB=100\nC=98");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "48");
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格 WHERE 編號 = 'B'"), "50");
+    closeWindows();
+  }
 }
 
 TEST_F(ReturnTest, TheVoucherDebitsPayablesAndGoesWithTheDeletedReturn) {
@@ -235,6 +244,39 @@ TEST_F(ReturnTest, ALineWithoutACodeIsNotStoredAndAnApostropheStopsTheSave) {
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(allStock().toStdString(), "A=99\nB=98\nC=100");
+}
+
+// A return numbered by hand may hold the next automatic number: the number box is locked while adding, so the
+// window proposes, and draws again at the save, the next number nobody holds.
+TEST_F(ReturnTest, AnAutomaticNumberPassesOverNumbersTypedByHand) {
+  storeReturn(QStringLiteral("1130115001"), {{QStringLiteral("A"), 1}});
+  storeReturn(QStringLiteral("1130115003"), {{QStringLiteral("A"), 1}});
+  frmDIRtn* w = newReturn({{QStringLiteral("A"), 1}});
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  w = newReturn({{QStringLiteral("A"), 1}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, Nu FROM 進退單 ORDER BY 編號"),
+            "1130115001 0|1130115002 10|1130115003 0|1130115004 10");
+}
+
+// A hand-typed number corrected in an edit to one another return holds is refused with the typed number's words,
+// nothing written.
+TEST_F(ReturnTest, ANumberCorrectedInAnEditToATakenOneIsRefused) {
+  storeReturn(QStringLiteral("1130115001"), {{QStringLiteral("A"), 1}});
+  storeReturn(QStringLiteral("1130115004"), {{QStringLiteral("A"), 1}});
+  frmDIRtn* w = open();
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("1130115001")));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[0]->setText(QStringLiteral("1130115004"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進退單明細 WHERE 編號 = '1130115001'"), "1");
 }
 
 TEST_F(ReturnTest, TheLinesMoveWithARenumberedReturnAndAnEditOfARemovedReturnMovesNoStock) {

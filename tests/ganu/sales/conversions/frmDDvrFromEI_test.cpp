@@ -135,11 +135,29 @@ TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuan
   EXPECT_EQ(note.Rows(), 8);
   QStringList cells;
   for (int c = 0; c < 13; ++c) cells << note.TextMatrix(6, c);
-  EXPECT_EQ(cells.join(QLatin1Char('|')), "6|A|A名《S|0|60|個|2|200|0|||工令A|R1");
+  // The stock the line takes from, and what is left after it.
+  EXPECT_EQ(cells.join(QLatin1Char('|')), "6|A|A名《S|100|60|個|2|200|40|||工令A|R1");
   EXPECT_EQ(note.TextMatrix(4, 9), "留");
   EXPECT_EQ(note.TextMatrix(4, 12), "R3");
   EXPECT_EQ(note.TextMatrix(5, 4), "10");
   EXPECT_TRUE(note.TextMatrix(7, 1).isEmpty());
+}
+
+// The stock a row shows is that of what its line takes: the variant of a specification line while specification
+// stock is on, else the product; a line without a specification is named without the mark.
+TEST_F(ReceiptImportTest, ARowShowsTheStockItsLineTakesAndNoMarkForAnEmptySpecification) {
+  session.gTradStSpe = 1;
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('A', 'S', 40, 1)"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單明細 SET 規格 = '' WHERE 編號 = 'R3'"));
+  auto d = dialog(QString(), QString());
+  ASSERT_EQ(listed(*d), "不詳/R3/D,乙公司/R2/A,甲公司/R1/A");
+  for (int r = 1; r <= 3; ++r) d->toggleRow(r);
+  d->Cmd_Ok->click();
+  QStringList written;
+  for (int r = 1; r <= 3; ++r)
+    written << note.TextMatrix(r, 2) + QLatin1Char(' ') + note.TextMatrix(r, 3) + QLatin1Char(' ') +
+                   note.TextMatrix(r, 4) + QLatin1Char(' ') + note.TextMatrix(r, 8);
+  EXPECT_EQ(written.join(QLatin1Char('|')), "D名 100 5 95|A名《S 40 10 30|A名《S 40 95 -55");
 }
 
 TEST_F(ReceiptImportTest, TheListFollowsEachKeyOfTheCustomerNumber) {

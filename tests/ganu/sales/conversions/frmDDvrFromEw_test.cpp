@@ -147,7 +147,7 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenWithTheirLinkRecordsAndTheQuant
   const int aRow = a < dl ? 1 : 2, dRow = 3 - aRow;
   QStringList cells;
   for (int c = 0; c < 13; ++c) cells << note.TextMatrix(aRow, c);
-  EXPECT_EQ(cells.join(QLatin1Char('|')), QString::number(aRow) + QStringLiteral("|A|A名《S|0|70|個|2.0|140.0|0|") +
+  EXPECT_EQ(cells.join(QLatin1Char('|')), QString::number(aRow) + QStringLiteral("|A|A名《S|100|70|個|2.0|140.0|30|") +
                                               (aRow == 1 ? QStringLiteral("留") : QString()) +
                                               QStringLiteral("||工令A|託工\nW1\nA\nS\n車\n100\n70"));
   EXPECT_EQ(note.TextMatrix(dRow, 12), "託工\nW1\nD\nS\n車\n50\n30");
@@ -155,17 +155,27 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenWithTheirLinkRecordsAndTheQuant
 }
 
 TEST_F(WorkOrderImportTest, TheProcessAndRemarkChecksShapeTheItemNameAndRemark) {
+  // Empty texts at the end bring no mark ("名《" would name a variant that is not there); a process keeps its place.
   struct Case {
+    const char* spec;
+    const char* process;
     bool withProcess, remarkAsName;
     const char* name;
     const char* remark;
-  } cases[] = {{false, false, "名《規", "註"},
-               {true, false, "名《規《工", "註"},
-               {false, true, "註《規", "名《規"},
-               {true, true, "註《規《工", "名《規《工"}};
+  } cases[] = {{"規", "工", false, false, "名《規", "註"},
+               {"規", "工", true, false, "名《規《工", "註"},
+               {"規", "工", false, true, "註《規", "名《規"},
+               {"規", "工", true, true, "註《規《工", "名《規《工"},
+               {"", "工", false, false, "名", "註"},
+               {"", "工", true, false, "名《《工", "註"},
+               {"", "工", false, true, "註", "名"},
+               {"規", "", true, true, "註《規", "名《規"},
+               {"", "", true, false, "名", "註"}};
   for (const Case& c : cases) {
-    const delivery::ItemTexts t = delivery::importedItemTexts(QStringLiteral("名"), QStringLiteral("規"), QStringLiteral("工"),
-                                                              QStringLiteral("註"), c.withProcess, c.remarkAsName);
+    SCOPED_TRACE(c.name);
+    const delivery::ItemTexts t =
+        delivery::importedItemTexts(QStringLiteral("名"), QString::fromUtf8(c.spec), QString::fromUtf8(c.process),
+                                    QStringLiteral("註"), c.withProcess, c.remarkAsName);
     EXPECT_EQ(t.name, QString::fromUtf8(c.name));
     EXPECT_EQ(t.remark, QString::fromUtf8(c.remark));
   }
