@@ -264,7 +264,7 @@ class DocumentWindow : public records::RecordWindow {
   void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
-  // twips, the field map, the header wiring. Called by the window's constructor.
+  // twips, the field map, the header wiring. Called by the window's buildForm, after construction.
   void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying = false);
   virtual QWidget* buildBasicPage() = 0;
   virtual QWidget* buildAdvancedPage() = 0;

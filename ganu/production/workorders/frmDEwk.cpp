@@ -43,10 +43,9 @@ bool askConvertAgain(const QString& what, const QString& title) {
 
 }  // namespace
 
-frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, false) {
+frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent) {
   setObjectName(QStringLiteral("frmDEwk"));
   options_ = LoadWorkOrderOptions();
-  buildForm(false);
   useSettingsDialog<frmDEwk_SET>();
   receiptDialog = [this](QWidget* parent, int history) -> std::optional<ReceiptRunChoice> {
     frmDEwkToEI dialog(*fa, history, parent);
@@ -65,6 +64,8 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, fa
     return std::make_pair(prompt.sFacNu, prompt.sFacNa);
   };
 }
+
+void frmDEwk::buildForm() { buildOutsourcedForm(false); }
 
 QWidget* frmDEwk::buildBasicPage() {
   QWidget* page = newPage("Page1");

@@ -53,6 +53,8 @@ class frmDEwk : public outsourcing::OutsourcedWindow {
   // Command2 轉委入, Command3 產品分析 in the base.
 
  protected:
+  // The header on the usual two pages.
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void mapFields() override;

@@ -40,9 +40,6 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
   setObjectName(QStringLiteral("frmDEntImp"));
   useSettingsDialog<frmDEntImp_SET>();
   addDeletedLineList(&deleted_);
-  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
   noteDialog = [this](QWidget* parent, int oldALSake, const QString& earlier) -> std::optional<NoteRunChoice> {
     frmDEntImpToDvr dialog(*fa, currentKey(), oldALSake, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.ALShake == 2) return std::nullopt;
@@ -57,6 +54,13 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
     applyMergeAnswers(choice, session().gPickBuf);
     return choice;
   };
+}
+
+void frmDEntImp::wireHeader() {
+  OutsourcedWindow::wireHeader();
+  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
 }
 
 void frmDEntImp::convertToDeliveryNotes() {

@@ -41,6 +41,8 @@ class frmDEntImp : public OutsourcedWindow {
   std::function<std::optional<NoteRunChoice>(QWidget* parent, int oldALSake, const QString& earlier)> noteDialog;
 
  protected:
+  // The header's wiring with the two imports and the conversion.
+  void wireHeader() override;
   // The print key: the print options mark the lines for flow cards; with flow cards chosen (PrintSet Prt71t7 not
   // 0) they are printed instead of the trade document.
   void printRecord() override;

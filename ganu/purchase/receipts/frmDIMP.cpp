@@ -49,11 +49,11 @@ frmDIMP::frmDIMP(QWidget* parent) : DocumentWindow(parametersOfReceipt(), parent
   useSettingsDialog<frmDIMP_SET>();
   settings_ = LoadReceiptSettings();
   setColumnWidths(receiptWidthSetting(), QStringLiteral("ImpLW"));
-  Txt.fill(nullptr);
-  buildTradeForm(Txt, 6720);
 }
 
 frmDIMP::~frmDIMP() = default;
+
+void frmDIMP::buildForm() { buildTradeForm(Txt, 6720); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

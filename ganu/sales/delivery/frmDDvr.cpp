@@ -60,14 +60,13 @@ frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
   oldInvoiceQuestion = askOldInvoice;
   settings_ = layout_ = LoadNoteSettings();
   setColumnWidths(noteWidthSetting(), QStringLiteral("DvrLW"));
-  build();
 }
 
 frmDDvr::~frmDDvr() = default;
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
-void frmDDvr::build() {
+void frmDDvr::buildForm() {
   Txt.fill(nullptr);
   buildTradeForm(Txt, 6720);
 }

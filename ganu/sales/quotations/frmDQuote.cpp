@@ -37,10 +37,11 @@ frmDQuote::frmDQuote(QWidget* parent)
   setColumnWidths({QStringLiteral("Trade"), QStringLiteral("QutLWs"),
                    QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,"), 10},
                   QStringLiteral("QutLW"), QStringLiteral("1200,"));
-  buildTradeForm(Txt, 6840);
 }
 
 frmDQuote::~frmDQuote() = default;
+
+void frmDQuote::buildForm() { buildTradeForm(Txt, 6840); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

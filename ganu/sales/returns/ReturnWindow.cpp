@@ -43,11 +43,11 @@ ReturnWindow::ReturnWindow(const ReturnKind& kind, QWidget* parent)
   };
   settings_ = layout_ = LoadReturnSettings(kind);
   setColumnWidths(returnWidthSetting(kind), kind.settingsPrefix + QStringLiteral("LW"));
-  Txt.fill(nullptr);
-  buildTradeForm(Txt, 6720, kind.payingPartner);
 }
 
 ReturnWindow::~ReturnWindow() = default;
+
+void ReturnWindow::buildForm() { buildTradeForm(Txt, 6720, kind_.payingPartner); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
