@@ -241,7 +241,7 @@ void frmDEwk::convertToReceipts() {
     if (outcome == ConversionOutcome::Meanwhile) continue;
     if (outcome == ConversionOutcome::Failed) return;
     showStoredRecord(number);  // the link, marks and quantities as written
-    if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + receipts.join(QStringLiteral("\r\n")) +
+    if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + documents::convertedDocumentsText(receipts, choice->whole) +
                                          QStringLiteral("完成！\r\n請問是否自動開啟委入單？"),
                                      QStringLiteral("拋轉完成"), platform::Icon::Information,
                                      platform::Buttons::YesNo) == platform::Answer::Yes &&

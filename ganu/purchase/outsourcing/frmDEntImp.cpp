@@ -83,7 +83,7 @@ void frmDEntImp::convertToDeliveryNotes() {
       if (!line.second.isEmpty() && !marks.contains(line.second)) marks << line.second;
     if (!marks.isEmpty()) {
       oldALSake = 1;
-      if (!askAgain(QStringLiteral("本委外入庫單已分批轉出貨單，編號：") + QString(marks.join(QLatin1Char(',')) + QLatin1Char(',')).remove(kNoteMark) +
+      if (!askAgain(QStringLiteral("本委外入庫單已分批轉出貨單，編號：") + QString(marks.join(QLatin1Char(','))).remove(kNoteMark) +
                     QStringLiteral("，\r確定重新再轉一次嗎？")))
         return;
     }
@@ -120,9 +120,8 @@ void frmDEntImp::convertToDeliveryNotes() {
     if (outcome == ConversionOutcome::Meanwhile) continue;
     if (outcome == ConversionOutcome::Failed || taken) return;
     showStoredRecord(number);  // the link and marks as written
-    QString list;
-    for (const QString& note : notes) list += note + QStringLiteral("\r\n");
-    if (platform::prompter().message(QStringLiteral("拋轉出貨單，單號：") + list + QStringLiteral("完成！\r\n請問是否自動開啟出貨單？"),
+    if (platform::prompter().message(QStringLiteral("拋轉出貨單，單號：") + documents::convertedDocumentsText(notes, choice->whole) +
+                                         QStringLiteral("完成！\r\n請問是否自動開啟出貨單？"),
                                      QStringLiteral("拋轉完成"), platform::Icon::Information,
                                      platform::Buttons::YesNo) == platform::Answer::Yes &&
         isWindowRegistered(QStringLiteral("frmDDvr")))

@@ -143,7 +143,8 @@ TEST_F(ReceiptCommandTest, ARepeatedLineByLineConversionGoesWhereTheMergeChoiceS
   EXPECT_EQ(prompter->shown.front().text, "本託工單單已分批轉委外入庫單，編號：R7,，\r確定重新再轉一次嗎？");
   EXPECT_EQ(prompter->shown.front().title, "已轉委外入庫單");
   EXPECT_EQ(prompter->shown.front().buttons, platform::Buttons::OkCancel);
-  EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：R7完成！\r\n請問是否自動開啟委入單？");
+  // A conversion of chosen lines names each receipt followed by a line break.
+  EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：R7\r\n完成！\r\n請問是否自動開啟委入單？");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 數量, 小計 FROM 委入單明細"), "R7 6 60");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 合計, 稅金, 總計 FROM 委入單"), "60 3 63");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量, 單號1 FROM 託工單明細 WHERE 項次 = 1"), "6 委入R7");
