@@ -98,6 +98,16 @@ DocumentWindow::ConversionOutcome DocumentWindow::runConversion(const std::funct
   return done ? ConversionOutcome::Done : ConversionOutcome::Failed;
 }
 
+std::unique_ptr<grid::FlexGrid> DocumentWindow::storedLines(const QString& number) const {
+  const records::LineMap& shown = *lineMap();
+  auto lines = std::make_unique<grid::FlexGrid>();
+  lines->setCols(shown.grid().Cols());
+  lines->setFixedRows(shown.grid().FixedRows());
+  records::LineMap stored(*lines, shown.table(), shown.columns());
+  stored.load(number);
+  return lines;
+}
+
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
   if (!context.mode) context.mode = [this] { return mode(); };
   if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };

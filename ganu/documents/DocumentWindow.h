@@ -165,6 +165,10 @@ class DocumentWindow : public records::RecordWindow {
   // Runs `convert` while the window shows itself busy: an error is shown in the error box (Failed); a source that
   // changed since the user was asked (ConvertedMeanwhile) gives Meanwhile, and the caller reads it and asks again.
   ConversionOutcome runConversion(const std::function<void()>& convert);
+  // The lines of the document `number` as stored now, read from its line table and shown as the window's grid shows
+  // them, in a grid of their own (caption row, the lines, the blank entry row): what a conversion dialog lists, so
+  // that it offers what another workstation saved since this window read the document.
+  std::unique_ptr<grid::FlexGrid> storedLines(const QString& number) const;
 
   // The line editing of `lines`; a stored line shown takes the lines' own display unless `lines` has its own step.
   DocumentLines& setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context);

@@ -48,7 +48,8 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent) {
   options_ = LoadWorkOrderOptions();
   useSettingsDialog<frmDEwk_SET>();
   receiptDialog = [this](QWidget* parent, int history) -> std::optional<ReceiptRunChoice> {
-    frmDEwkToEI dialog(*fa, history, parent);
+    const std::unique_ptr<grid::FlexGrid> lines = storedLines(currentKey());
+    frmDEwkToEI dialog(*lines, history, parent);
     dialog.exec();
     if (dialog.ALShake == 2) return std::nullopt;
     ReceiptRunChoice choice = dialog.choice();

@@ -41,7 +41,8 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
   useSettingsDialog<frmDEntImp_SET>();
   addDeletedLineList(&deleted_);
   noteDialog = [this](QWidget* parent, int oldALSake, const QString& earlier) -> std::optional<NoteRunChoice> {
-    frmDEntImpToDvr dialog(*fa, currentKey(), oldALSake, parent);
+    const std::unique_ptr<grid::FlexGrid> lines = storedLines(currentKey());
+    frmDEntImpToDvr dialog(*lines, currentKey(), oldALSake, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.ALShake == 2) return std::nullopt;
     NoteRunChoice choice = dialog.choice();
     if (oldALSake == 0 && !earlier.isEmpty())

@@ -14,6 +14,7 @@
 #include "ganu/documents/Windows.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
+#include "tests/support/SaveElsewhere.h"
 
 namespace ganu::workorders::test {
 namespace {
@@ -62,6 +63,30 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(c.lines[0].lineNo, 1);
   EXPECT_EQ(c.lines[0].quantity, 5);
   EXPECT_EQ(c.lines[1].quantity, 5);
+}
+
+TEST_F(ReceiptCommandTest, TheDialogListsTheWorkOrderAsStoredAfterAnotherComputerSavedIt) {
+  frmDEwk* w = open();
+  ASSERT_EQ(w->fa->TextMatrix(2, 5), "5");
+  // While this window shows the work order, another computer raises B's quantity and adds C.
+  ASSERT_TRUE(ganu::test::saveElsewhere<frmDEwk>(session, [](frmDEwk& other) {
+    other.fa->setTextMatrix(2, 5, QStringLiteral("9"));
+    const int entry = other.fa->Rows() - 1;
+    const char* cells[] = {"4", "C", "C名", "", "電鍍", "2", "個", "10", "20"};
+    for (int col = 0; col < 9; ++col) other.fa->setTextMatrix(entry, col, QString::fromUtf8(cells[col]));
+  }));
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmDEwkToEI*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    for (int row = 1; row < d->fa->Rows(); ++row)
+      listed << d->fa->TextMatrix(row, 1) + QLatin1Char('=') + d->fa->TextMatrix(row, 5) + QLatin1Char('/') +
+                    d->fa->TextMatrix(row, 6);
+    d->Cmd_Cancel->click();
+  });
+  w->convertToReceipts();
+  // Line by line as stored now: the open quantity of each, the tax line an empty row.
+  EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(), "A=10/6 B=9/9 =/ C=2/2");
 }
 
 TEST_F(ReceiptCommandTest, TheDialogRemembersItsColumnWidthsHoweverItCloses) {
