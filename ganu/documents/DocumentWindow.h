@@ -188,6 +188,9 @@ class DocumentWindow : public records::RecordWindow {
   void addEditOnly(QWidget* control);
   // A command usable only while browsing a stored document (a conversion, an analysis).
   void addBrowseOnly(QWidget* control);
+  // A command that opens a window of a part of the program that may not be there: usable only while `available`
+  // says it is, whatever the mode allows, so that no button looks usable and does nothing.
+  void addCommandNeeding(QWidget* control, std::function<bool()> available);
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
@@ -452,6 +455,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QObject*> headerBoxes_;
   std::vector<QWidget*> editOnly_;
   std::vector<QWidget*> browseOnly_;
+  std::vector<std::pair<QWidget*, std::function<bool()>>> needing_;
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;

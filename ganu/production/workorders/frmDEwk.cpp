@@ -131,6 +131,8 @@ void frmDEwk::wireHeader() {
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
   connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
+  addCommandNeeding(Command4, [] { return isWindowRegistered(QStringLiteral("frmDEwkSc")); });
+  addCommandNeeding(Command5, [] { return isWindowRegistered(QStringLiteral("frmDEwkAm")); });
 }
 
 void frmDEwk::ResetLineGrid() {

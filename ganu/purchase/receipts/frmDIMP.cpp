@@ -118,6 +118,7 @@ void frmDIMP::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { importRequisitionLines(); });
+  addEditOnly(Command4);  // it fills the lines being entered: nothing to do while browsing
 }
 
 void frmDIMP::ResetLineGrid() {

@@ -28,6 +28,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
@@ -147,6 +148,7 @@ void frmDDvr::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   addHeaderBox(Txt18);
   connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(Txt[16]); });
+  addCommandNeeding(Cmd_AcPyn, [] { return bool(documents::documentDialogs().pickInvoiceNumber); });
   connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command3, &QPushButton::clicked, this, [this] { importReceiptLines(); });

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/FieldMap.h"
@@ -101,6 +102,7 @@ void frmDQuote::wireHeader() {
   wireSalesHeader();
   connect(Command1, &QPushButton::clicked, this, [this] { convertToOrder(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseComposition(); });
+  addCommandNeeding(Command2, [] { return compositionWindow() != nullptr; });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { calculateProcessingCost(); });
 }
