@@ -34,4 +34,11 @@ bool ConversionLocks::take(int function, const QString& number) {
   return true;
 }
 
+QString convertedDocumentsText(const QStringList& numbers, bool whole) {
+  if (whole) return numbers.join(QString());
+  QString text;
+  for (const QString& number : numbers) text += number + QStringLiteral("\r\n");
+  return text;
+}
+
 }  // namespace ganu::documents

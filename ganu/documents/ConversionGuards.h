@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -40,5 +41,9 @@ class ConversionLocks {
  private:
   std::vector<std::pair<int, QString>> held_;
 };
+
+// The documents a conversion wrote as its completion text names them: a whole conversion its one document as it
+// stands, a conversion of chosen lines each document followed by a line break (CR LF).
+QString convertedDocumentsText(const QStringList& numbers, bool whole);
 
 }  // namespace ganu::documents

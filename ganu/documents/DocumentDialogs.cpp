@@ -43,7 +43,7 @@ DocumentDialogs realDialogs() {
     if (picker.SelPkName.isEmpty()) return std::nullopt;
     return picker.SelPkName;
   };
-  d.pickInvoiceNumber = [](QWidget*) -> std::optional<QString> { return std::nullopt; };
+  // pickInvoiceNumber stays empty: the invoice-number window's part of the program sets it.
   d.listPriceDiscount = [](QWidget* parent, double listPrice) -> std::optional<DiscountResult> {
     frmDDPsAm dialog(parent);
     dialog.sPsAm = listPrice;

@@ -30,7 +30,8 @@ struct DocumentDialogs {
   std::function<std::optional<CodeAndName>(QWidget* parent)> pickStaff;
   // A department's name.
   std::function<std::optional<QString>(QWidget* parent)> pickDepartment;
-  // An unused uniform invoice number; nothing until the invoice-number window is registered.
+  // An unused uniform invoice number; empty (and the button that opens it unusable) until the invoice-number window's
+  // part of the program sets it.
   std::function<std::optional<QString>(QWidget* parent)> pickInvoiceNumber;
   // The list-price discount on a list price: nothing when cancelled or closed without OK.
   std::function<std::optional<DiscountResult>(QWidget* parent, double listPrice)> listPriceDiscount;

@@ -1,5 +1,7 @@
 #include "ganu/documents/DocumentWindow.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -98,6 +100,16 @@ DocumentWindow::ConversionOutcome DocumentWindow::runConversion(const std::funct
   return done ? ConversionOutcome::Done : ConversionOutcome::Failed;
 }
 
+std::unique_ptr<grid::FlexGrid> DocumentWindow::storedLines(const QString& number) const {
+  const records::LineMap& shown = *lineMap();
+  auto lines = std::make_unique<grid::FlexGrid>();
+  lines->setCols(shown.grid().Cols());
+  lines->setFixedRows(shown.grid().FixedRows());
+  records::LineMap stored(*lines, shown.table(), shown.columns());
+  stored.load(number);
+  return lines;
+}
+
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
   if (!context.mode) context.mode = [this] { return mode(); };
   if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };
@@ -143,6 +155,10 @@ void DocumentWindow::addHeaderBox(QWidget* box) {
 void DocumentWindow::addEditOnly(QWidget* control) { editOnly_.push_back(control); }
 
 void DocumentWindow::addBrowseOnly(QWidget* control) { browseOnly_.push_back(control); }
+
+void DocumentWindow::addCommandNeeding(QWidget* control, std::function<bool()> available) {
+  needing_.emplace_back(control, std::move(available));
+}
 
 void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* next) {
   dateBoxes_[box] = box;
@@ -275,6 +291,13 @@ void DocumentWindow::applyModeEditability(RecordMode m) {
   const bool edit = m != RecordMode::Browse;
   for (QWidget* control : editOnly_) control->setEnabled(edit);
   for (QWidget* control : browseOnly_) control->setEnabled(!edit);
+  for (const auto& [control, available] : needing_) {
+    const auto listed = [control](const std::vector<QWidget*>& list) {
+      return std::find(list.begin(), list.end(), control) != list.end();
+    };
+    const bool modeAllows = listed(editOnly_) ? edit : listed(browseOnly_) ? !edit : true;
+    control->setEnabled(modeAllows && available());
+  }
   if (Frame2) Frame2->setEnabled(true);  // the grid stays browsable; the base made it read-only
   if (Frame3) Frame3->setEnabled(edit);
   for (QComboBox* list : Comb)

@@ -165,6 +165,10 @@ class DocumentWindow : public records::RecordWindow {
   // Runs `convert` while the window shows itself busy: an error is shown in the error box (Failed); a source that
   // changed since the user was asked (ConvertedMeanwhile) gives Meanwhile, and the caller reads it and asks again.
   ConversionOutcome runConversion(const std::function<void()>& convert);
+  // The lines of the document `number` as stored now, read from its line table and shown as the window's grid shows
+  // them, in a grid of their own (caption row, the lines, the blank entry row): what a conversion dialog lists, so
+  // that it offers what another workstation saved since this window read the document.
+  std::unique_ptr<grid::FlexGrid> storedLines(const QString& number) const;
 
   // The line editing of `lines`; a stored line shown takes the lines' own display unless `lines` has its own step.
   DocumentLines& setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context);
@@ -184,6 +188,9 @@ class DocumentWindow : public records::RecordWindow {
   void addEditOnly(QWidget* control);
   // A command usable only while browsing a stored document (a conversion, an analysis).
   void addBrowseOnly(QWidget* control);
+  // A command that opens a window of a part of the program that may not be there: usable only while `available`
+  // says it is, whatever the mode allows, so that no button looks usable and does nothing.
+  void addCommandNeeding(QWidget* control, std::function<bool()> available);
   void setQuickFindBox(QLineEdit* box);
   // The note box with its button: collapsed and expanded geometry in pixels.
   void setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded);
@@ -266,7 +273,7 @@ class DocumentWindow : public records::RecordWindow {
   void recordSaved() override;
 
   // Builds the form in this order: the two header pages in their tabs, the lines, the totals frame at `totalsTop`
-  // twips, the field map, the header wiring. Called by the window's constructor.
+  // twips, the field map, the header wiring. Called by the window's buildForm, after construction.
   void buildTradeForm(std::span<QLineEdit*> txt, int totalsTop, bool paying = false);
   virtual QWidget* buildBasicPage() = 0;
   virtual QWidget* buildAdvancedPage() = 0;
@@ -450,6 +457,7 @@ class DocumentWindow : public records::RecordWindow {
   std::vector<QObject*> headerBoxes_;
   std::vector<QWidget*> editOnly_;
   std::vector<QWidget*> browseOnly_;
+  std::vector<std::pair<QWidget*, std::function<bool()>>> needing_;
   double rememberedRate_ = 1;
   int filling_ = 0;
   QString voucherSourceName_;

@@ -45,6 +45,9 @@ class SalesDocumentWindow : public DocumentWindow {
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void recordSaved() override;
+  // Edit and delete are never refused: such a document posts no voucher and no statement stamps it, so a voucher
+  // or a stamp that names its number belongs to another document.
+  bool checkEditable(const QString& /*key*/) override { return true; }
   void prepareNewRecord() override;
   QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;

@@ -53,6 +53,17 @@ RecordWindow::~RecordWindow() { qApp->removeEventFilter(this); }
 
 // --- Start ---------------------------------------------------------------------------------------------------
 
+void RecordWindow::ensureFormBuilt() {
+  if (built_) return;
+  built_ = true;
+  buildForm();
+}
+
+void RecordWindow::setVisible(bool visible) {
+  if (visible) ensureFormBuilt();
+  QWidget::setVisible(visible);
+}
+
 void RecordWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!loaded_) {

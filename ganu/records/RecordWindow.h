@@ -35,8 +35,10 @@ namespace ganu::records {
 // show, write and clear of its header fields, the mode styles, and the reset, load and write of its lines from
 // the base, and keeps only its own columns, texts and rules. Every key runs through RunToolbarKey(key), from a
 // toolbar click or from Alt + the key's letter alike; an open cell editor is committed before save and cancel.
-// The window starts when it is first shown: prepareWindow(), clearForm(), its rights, the record set on its last
-// record, the mode display.
+// The window's form is built after construction, once the whole object (the most derived window with every
+// override) exists: buildForm() runs at the first show, or earlier through ensureFormBuilt(); so no window calls a
+// virtual step while it is being constructed. The window then starts when it is first shown: prepareWindow(),
+// clearForm(), its rights, the record set on its last record, the mode display.
 class RecordWindow : public QWidget, protected RecordHooks {
   Q_OBJECT
 
@@ -44,6 +46,12 @@ class RecordWindow : public QWidget, protected RecordHooks {
   using Parameters = RecordParameters;
 
   ~RecordWindow() override;
+
+  // Builds the form now unless it is built already (buildForm). Showing the window does it too; a caller that reaches
+  // the window's controls before it is shown calls this first.
+  void ensureFormBuilt();
+  // The first show builds the form before the window and its controls become visible.
+  void setVisible(bool visible) override;
 
   // The one command entry of the toolbar keys ("mButton1" ... "mButton13").
   void RunToolbarKey(const QString& key);
@@ -75,6 +83,9 @@ class RecordWindow : public QWidget, protected RecordHooks {
   RecordWindow(Parameters parameters, QWidget* parent = nullptr);
 
   // --- What every window provides --------------------------------------------------------------------------
+  // Creates the window's controls and its field and line maps; called once, after construction, before the window is
+  // first shown (ensureFormBuilt). A window that builds nothing of its own keeps the default.
+  virtual void buildForm() {}
   // The box showing the record number (Txt(0)); by default the field of the key column.
   virtual QLineEdit* numberBox() const;
   // The checks of a save, each with its message. False stops the save with nothing written.
@@ -154,6 +165,7 @@ class RecordWindow : public QWidget, protected RecordHooks {
   std::vector<DeletedLines*> deletedLists_;
   QLabel* panel1_;
   QLabel* panel2_;
+  bool built_ = false;
   bool loaded_ = false;
 };
 

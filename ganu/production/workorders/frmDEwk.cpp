@@ -43,13 +43,13 @@ bool askConvertAgain(const QString& what, const QString& title) {
 
 }  // namespace
 
-frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, false) {
+frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent) {
   setObjectName(QStringLiteral("frmDEwk"));
   options_ = LoadWorkOrderOptions();
-  buildForm(false);
   useSettingsDialog<frmDEwk_SET>();
   receiptDialog = [this](QWidget* parent, int history) -> std::optional<ReceiptRunChoice> {
-    frmDEwkToEI dialog(*fa, history, parent);
+    const std::unique_ptr<grid::FlexGrid> lines = storedLines(currentKey());
+    frmDEwkToEI dialog(*lines, history, parent);
     dialog.exec();
     if (dialog.ALShake == 2) return std::nullopt;
     ReceiptRunChoice choice = dialog.choice();
@@ -65,6 +65,8 @@ frmDEwk::frmDEwk(QWidget* parent) : OutsourcedWindow(workOrderKind(), parent, fa
     return std::make_pair(prompt.sFacNu, prompt.sFacNa);
   };
 }
+
+void frmDEwk::buildForm() { buildOutsourcedForm(false); }
 
 QWidget* frmDEwk::buildBasicPage() {
   QWidget* page = newPage("Page1");
@@ -129,6 +131,8 @@ void frmDEwk::wireHeader() {
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
   connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
+  addCommandNeeding(Command4, [] { return isWindowRegistered(QStringLiteral("frmDEwkSc")); });
+  addCommandNeeding(Command5, [] { return isWindowRegistered(QStringLiteral("frmDEwkAm")); });
 }
 
 void frmDEwk::ResetLineGrid() {
@@ -240,7 +244,7 @@ void frmDEwk::convertToReceipts() {
     if (outcome == ConversionOutcome::Meanwhile) continue;
     if (outcome == ConversionOutcome::Failed) return;
     showStoredRecord(number);  // the link, marks and quantities as written
-    if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + receipts.join(QStringLiteral("\r\n")) +
+    if (platform::prompter().message(QStringLiteral("拋轉委入單，單號：") + documents::convertedDocumentsText(receipts, choice->whole) +
                                          QStringLiteral("完成！\r\n請問是否自動開啟委入單？"),
                                      QStringLiteral("拋轉完成"), platform::Icon::Information,
                                      platform::Buttons::YesNo) == platform::Answer::Yes &&

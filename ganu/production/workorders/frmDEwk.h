@@ -38,9 +38,9 @@ class frmDEwk : public outsourcing::OutsourcedWindow {
   // 轉委入: the stored work order on display into outsourced receipts, through the conversion dialog (and the
   // merge-or-new choice when lines were converted before); the questions of a work order converted before first.
   void convertToReceipts();
-  // The conversion dialog over the lines on display for a work order converted as a whole before (0), line by line
-  // (1) or never (2), with the merge-or-new answers of a repeated line-by-line conversion; nothing when cancelled.
-  // Replaced in tests.
+  // The conversion dialog over the work order's lines as stored when it opens, for one converted as a whole before
+  // (0), line by line (1) or never (2), with the merge-or-new answers of a repeated line-by-line conversion; nothing
+  // when cancelled. Replaced in tests.
   std::function<std::optional<ReceiptRunChoice>(QWidget* parent, int history)> receiptDialog;
 
   // The vendor prompt: the processor's number and name, both empty when cancelled. Replaced in tests.
@@ -53,6 +53,8 @@ class frmDEwk : public outsourcing::OutsourcedWindow {
   // Command2 轉委入, Command3 產品分析 in the base.
 
  protected:
+  // The header on the usual two pages.
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void mapFields() override;

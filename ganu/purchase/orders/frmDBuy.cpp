@@ -31,7 +31,6 @@ frmDBuy::frmDBuy(QWidget* parent)
   setColumnWidths({QStringLiteral("Trade"), QStringLiteral("BuyLWs"),
                    QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,1000,1800,1000,"), 12},
                   QStringLiteral("BuyLW"));
-  buildTradeForm(Txt, 6720, true);
   conversionDialog = [](QWidget* parent, const ConversionStart& start) -> std::optional<ReceiptChoice> {
     std::optional<ReceiptChoice> choice;
     runShowingErrors([&] {
@@ -43,6 +42,8 @@ frmDBuy::frmDBuy(QWidget* parent)
 }
 
 frmDBuy::~frmDBuy() = default;
+
+void frmDBuy::buildForm() { buildTradeForm(Txt, 6720, true); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

@@ -49,6 +49,7 @@ class frmDBuy : public documents::SalesDocumentWindow {
   void printRecord() override { PrintOrder(); }
   void reloadSettings() override;
 
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

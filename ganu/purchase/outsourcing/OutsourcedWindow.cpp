@@ -159,17 +159,16 @@ OutsourcedWindow::Parameters OutsourcedWindow::parametersOf(const OutsourcedKind
   return p;
 }
 
-OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, bool buildNow)
+OutsourcedWindow::OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent)
     : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
   settings_ = layout_ = LoadOutsourcedSettings(kind.prefix);
   processTypes_ = processTypeList();
   if (!kind.blankProcessType) processTypes_.chop(2);  // the list without its blank entry " |"
   setColumnWidths({QStringLiteral("Trade"), kind.prefix + QStringLiteral("LWs"), kind.widthDefaults, kind.widthCount()},
                   kind.prefix + QStringLiteral("LW"));
-  if (buildNow) buildForm(true);
 }
 
-void OutsourcedWindow::buildForm(bool onePage) {
+void OutsourcedWindow::buildOutsourcedForm(bool onePage) {
   if (!onePage) {
     buildTradeForm(Txt, 6720, true);
     return;

@@ -105,11 +105,11 @@ class OutsourcedWindow : public documents::DocumentWindow {
   QPushButton* Command4 = nullptr;
 
  protected:
-  // `buildNow` false: the window that derives from this one builds the form itself (buildForm), so that its own
-  // pages and fields are the ones built.
-  OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent, bool buildNow = true);
+  OutsourcedWindow(const OutsourcedKind& kind, QWidget* parent);
+  // The form with the whole header on one page.
+  void buildForm() override { buildOutsourcedForm(true); }
   // The form with the header on one page (`onePage`) or on the two usual pages.
-  void buildForm(bool onePage);
+  void buildOutsourcedForm(bool onePage);
 
   // The form: one header page (the second page stays empty and is taken away), the lines, the fields.
   QWidget* buildBasicPage() override;

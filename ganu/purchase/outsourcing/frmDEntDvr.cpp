@@ -29,7 +29,8 @@ frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::deliv
   setObjectName(QStringLiteral("frmDEntDvr"));
   useSettingsDialog<frmDEntDvr_SET>();
   conversionDialog = [this](QWidget* parent, bool reconversion) {
-    frmDEntDvrDc dialog(*fa, reconversion, parent);
+    const std::unique_ptr<grid::FlexGrid> lines = storedLines(currentKey());
+    frmDEntDvrDc dialog(*lines, reconversion, parent);
     return dialog.exec() == QDialog::Accepted ? std::optional<ReceiptChoice>(dialog.choice()) : std::nullopt;
   };
 }

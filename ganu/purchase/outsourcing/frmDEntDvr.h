@@ -20,8 +20,8 @@ class frmDEntDvr : public OutsourcedWindow {
   // The print key: the print options, the print feed from the lines in the outsourcing layout, the style.
   void PrintDelivery();
 
-  // The conversion dialog over the lines on display; nothing when cancelled. `reconversion`: only the whole
-  // delivery may be converted. Replaced in tests.
+  // The conversion dialog over the delivery's lines as stored when it opens; nothing when cancelled.
+  // `reconversion`: only the whole delivery may be converted. Replaced in tests.
   std::function<std::optional<ReceiptChoice>(QWidget* parent, bool reconversion)> conversionDialog;
 
  protected:

@@ -40,11 +40,9 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
   setObjectName(QStringLiteral("frmDEntImp"));
   useSettingsDialog<frmDEntImp_SET>();
   addDeletedLineList(&deleted_);
-  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
   noteDialog = [this](QWidget* parent, int oldALSake, const QString& earlier) -> std::optional<NoteRunChoice> {
-    frmDEntImpToDvr dialog(*fa, currentKey(), oldALSake, parent);
+    const std::unique_ptr<grid::FlexGrid> lines = storedLines(currentKey());
+    frmDEntImpToDvr dialog(*lines, currentKey(), oldALSake, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.ALShake == 2) return std::nullopt;
     NoteRunChoice choice = dialog.choice();
     if (oldALSake == 0 && !earlier.isEmpty())
@@ -57,6 +55,13 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
     applyMergeAnswers(choice, session().gPickBuf);
     return choice;
   };
+}
+
+void frmDEntImp::wireHeader() {
+  OutsourcedWindow::wireHeader();
+  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
 }
 
 void frmDEntImp::convertToDeliveryNotes() {
@@ -79,7 +84,7 @@ void frmDEntImp::convertToDeliveryNotes() {
       if (!line.second.isEmpty() && !marks.contains(line.second)) marks << line.second;
     if (!marks.isEmpty()) {
       oldALSake = 1;
-      if (!askAgain(QStringLiteral("本委外入庫單已分批轉出貨單，編號：") + QString(marks.join(QLatin1Char(',')) + QLatin1Char(',')).remove(kNoteMark) +
+      if (!askAgain(QStringLiteral("本委外入庫單已分批轉出貨單，編號：") + QString(marks.join(QLatin1Char(','))).remove(kNoteMark) +
                     QStringLiteral("，\r確定重新再轉一次嗎？")))
         return;
     }
@@ -116,9 +121,8 @@ void frmDEntImp::convertToDeliveryNotes() {
     if (outcome == ConversionOutcome::Meanwhile) continue;
     if (outcome == ConversionOutcome::Failed || taken) return;
     showStoredRecord(number);  // the link and marks as written
-    QString list;
-    for (const QString& note : notes) list += note + QStringLiteral("\r\n");
-    if (platform::prompter().message(QStringLiteral("拋轉出貨單，單號：") + list + QStringLiteral("完成！\r\n請問是否自動開啟出貨單？"),
+    if (platform::prompter().message(QStringLiteral("拋轉出貨單，單號：") + documents::convertedDocumentsText(notes, choice->whole) +
+                                         QStringLiteral("完成！\r\n請問是否自動開啟出貨單？"),
                                      QStringLiteral("拋轉完成"), platform::Icon::Information,
                                      platform::Buttons::YesNo) == platform::Answer::Yes &&
         isWindowRegistered(QStringLiteral("frmDDvr")))

@@ -35,12 +35,14 @@ class frmDEntImp : public OutsourcedWindow {
   // marks as stored, and the delivery-note window opens when the user asks for it.
   void convertToDeliveryNotes();
 
-  // The conversion dialog over the lines on display, with the merge-or-new answers or the question on the earlier
-  // note; nothing when cancelled. `oldALSake`: 2 never converted, 1 lines converted before, 0 converted whole
-  // before; `earlier`: the note of that whole conversion. Replaced in tests.
+  // The conversion dialog over the receipt's lines as stored when it opens, with the merge-or-new answers or the
+  // question on the earlier note; nothing when cancelled. `oldALSake`: 2 never converted, 1 lines converted before,
+  // 0 converted whole before; `earlier`: the note of that whole conversion. Replaced in tests.
   std::function<std::optional<NoteRunChoice>(QWidget* parent, int oldALSake, const QString& earlier)> noteDialog;
 
  protected:
+  // The header's wiring with the two imports and the conversion.
+  void wireHeader() override;
   // The print key: the print options mark the lines for flow cards; with flow cards chosen (PrintSet Prt71t7 not
   // 0) they are printed instead of the trade document.
   void printRecord() override;

@@ -49,11 +49,11 @@ frmDIMP::frmDIMP(QWidget* parent) : DocumentWindow(parametersOfReceipt(), parent
   useSettingsDialog<frmDIMP_SET>();
   settings_ = LoadReceiptSettings();
   setColumnWidths(receiptWidthSetting(), QStringLiteral("ImpLW"));
-  Txt.fill(nullptr);
-  buildTradeForm(Txt, 6720);
 }
 
 frmDIMP::~frmDIMP() = default;
+
+void frmDIMP::buildForm() { buildTradeForm(Txt, 6720); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
@@ -118,6 +118,7 @@ void frmDIMP::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { importRequisitionLines(); });
+  addEditOnly(Command4);  // it fills the lines being entered: nothing to do while browsing
 }
 
 void frmDIMP::ResetLineGrid() {

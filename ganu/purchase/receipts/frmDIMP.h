@@ -65,6 +65,7 @@ class frmDIMP : public documents::DocumentWindow {
   // Receipts are taxed at the purchase rate gTaxRateIn.
   double totalsTaxRate() const override;
 
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

@@ -50,6 +50,11 @@ frmDCmp::frmDCmp(QWidget* parent) : DocumentWindow(parametersOfRequisition(), pa
   setColumnWidths(widthSetting(), QStringLiteral("DCmpLW"));
   settings_ = LoadRequisitionSettings();
   useSettingsDialog<frmDCmp_SET>();
+}
+
+frmDCmp::~frmDCmp() = default;
+
+void frmDCmp::buildForm() {
   setTextBoxes(Txt);
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twips(120, 840, 11775, 2415));
   SSTab1->addTab(buildBasicPage(), QStringLiteral(" &1.請購作業  "));
@@ -61,8 +66,6 @@ frmDCmp::frmDCmp(QWidget* parent) : DocumentWindow(parametersOfRequisition(), pa
   mapFields();
   wireHeader();
 }
-
-frmDCmp::~frmDCmp() = default;
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

@@ -56,6 +56,7 @@ class frmDCmp : public documents::DocumentWindow {
 
  protected:
   // The form: three stage pages, the lines and the totals, then the fields and the header's keys.
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

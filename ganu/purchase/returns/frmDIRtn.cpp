@@ -51,10 +51,11 @@ frmDIRtn::frmDIRtn(QWidget* parent) : DocumentWindow(parametersOfReturn(), paren
   useSettingsDialog<frmDIRtn_SET>();
   settings_ = LoadReturnSettings();
   setColumnWidths(widthSetting(), QStringLiteral("IRtnLW"));
-  buildTradeForm(Txt, 6720);
 }
 
 frmDIRtn::~frmDIRtn() = default;
+
+void frmDIRtn::buildForm() { buildTradeForm(Txt, 6720); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

@@ -54,6 +54,7 @@ class frmDIRtn : public documents::DocumentWindow {
   // Returns are taxed at the purchase rate gTaxRateIn.
   double totalsTaxRate() const override;
 
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

@@ -28,6 +28,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
@@ -60,14 +61,13 @@ frmDDvr::frmDDvr(QWidget* parent) : DocumentWindow(parametersOfNote(), parent) {
   oldInvoiceQuestion = askOldInvoice;
   settings_ = layout_ = LoadNoteSettings();
   setColumnWidths(noteWidthSetting(), QStringLiteral("DvrLW"));
-  build();
 }
 
 frmDDvr::~frmDDvr() = default;
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
-void frmDDvr::build() {
+void frmDDvr::buildForm() {
   Txt.fill(nullptr);
   buildTradeForm(Txt, 6720);
 }
@@ -148,6 +148,7 @@ void frmDDvr::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   addHeaderBox(Txt18);
   connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(Txt[16]); });
+  addCommandNeeding(Cmd_AcPyn, [] { return bool(documents::documentDialogs().pickInvoiceNumber); });
   connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command3, &QPushButton::clicked, this, [this] { importReceiptLines(); });

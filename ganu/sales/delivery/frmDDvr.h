@@ -97,6 +97,7 @@ class frmDDvr : public documents::DocumentWindow {
   void printRecord() override { PrintDeliveryNote(); }
   QLineEdit* numberBox() const override { return Txt[0]; }
 
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;
@@ -109,7 +110,6 @@ class frmDDvr : public documents::DocumentWindow {
   // The delivery note's own header columns and its own writes of the save's run.
   void WriteHeaderRecord(db::Snapshot& records, SaveRun& run);
   void WriteDetailLines(SaveRun& run);
-  void build();
   void lineLoaded(int row);
   // The line options of the settings in use.
   void applyLineRules();

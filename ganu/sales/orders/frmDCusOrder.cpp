@@ -40,11 +40,12 @@ frmDCusOrder::frmDCusOrder(QWidget* parent)
   useSettingsDialog<frmDCusOrder_SET>();
   settings_ = LoadOrderSettings();
   setColumnWidths(widthSetting(), QStringLiteral("OrdLW"));
-  buildTradeForm(Txt, 6840);
   handOverToProduction = [this](QWidget*, const QString&) { HandOverToProduction(); };
 }
 
 frmDCusOrder::~frmDCusOrder() = default;
+
+void frmDCusOrder::buildForm() { buildTradeForm(Txt, 6840); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

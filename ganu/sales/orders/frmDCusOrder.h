@@ -58,6 +58,7 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   // The form: the fields and the header's own Enter steps, then the pages and the lines.
   void mapFields() override;
   void wireHeader() override;
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/FieldMap.h"
@@ -37,10 +38,11 @@ frmDQuote::frmDQuote(QWidget* parent)
   setColumnWidths({QStringLiteral("Trade"), QStringLiteral("QutLWs"),
                    QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,1000,"), 10},
                   QStringLiteral("QutLW"), QStringLiteral("1200,"));
-  buildTradeForm(Txt, 6840);
 }
 
 frmDQuote::~frmDQuote() = default;
+
+void frmDQuote::buildForm() { buildTradeForm(Txt, 6840); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
@@ -100,6 +102,7 @@ void frmDQuote::wireHeader() {
   wireSalesHeader();
   connect(Command1, &QPushButton::clicked, this, [this] { convertToOrder(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseComposition(); });
+  addCommandNeeding(Command2, [] { return compositionWindow() != nullptr; });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
   connect(Command4, &QPushButton::clicked, this, [this] { calculateProcessingCost(); });
 }

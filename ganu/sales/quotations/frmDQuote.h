@@ -49,6 +49,7 @@ class frmDQuote : public documents::SalesDocumentWindow {
 
  protected:
   // The form: the header pages with the four action buttons, the lines with the extra column, the field map.
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

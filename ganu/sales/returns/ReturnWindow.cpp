@@ -12,7 +12,8 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/FieldMap.h"
-#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/frmDBRtn_SET.h"
+#include "ganu/sales/returns/frmDDRtn_SET.h"
 #include "ganu/sales/returns/ReturnStock.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -37,17 +38,18 @@ ReturnWindow::ReturnWindow(const ReturnKind& kind, QWidget* parent)
     : DocumentWindow(parametersOf(kind), parent), kind_(kind) {
   setObjectName(kind.windowName);
   setWindowTitle(kind.designCaption);
-  settingsDialog = [&kind](QWidget* owner) {
-    ReturnSettingsDialog dialog(kind, owner);
-    dialog.exec();
-  };
+  // Each kind has a settings dialog of its own.
+  if (&kind == &ReturnKind::defective())
+    useSettingsDialog<frmDBRtn_SET>();
+  else
+    useSettingsDialog<frmDDRtn_SET>();
   settings_ = layout_ = LoadReturnSettings(kind);
   setColumnWidths(returnWidthSetting(kind), kind.settingsPrefix + QStringLiteral("LW"));
-  Txt.fill(nullptr);
-  buildTradeForm(Txt, 6720, kind.payingPartner);
 }
 
 ReturnWindow::~ReturnWindow() = default;
+
+void ReturnWindow::buildForm() { buildTradeForm(Txt, 6720, kind_.payingPartner); }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 

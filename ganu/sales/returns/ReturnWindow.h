@@ -59,6 +59,7 @@ class ReturnWindow : public documents::DocumentWindow {
   QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
+  void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void buildLines() override;

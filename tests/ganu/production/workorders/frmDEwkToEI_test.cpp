@@ -14,6 +14,7 @@
 #include "ganu/documents/Windows.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
+#include "tests/support/SaveElsewhere.h"
 
 namespace ganu::workorders::test {
 namespace {
@@ -62,6 +63,30 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(c.lines[0].lineNo, 1);
   EXPECT_EQ(c.lines[0].quantity, 5);
   EXPECT_EQ(c.lines[1].quantity, 5);
+}
+
+TEST_F(ReceiptCommandTest, TheDialogListsTheWorkOrderAsStoredAfterAnotherComputerSavedIt) {
+  frmDEwk* w = open();
+  ASSERT_EQ(w->fa->TextMatrix(2, 5), "5");
+  // While this window shows the work order, another computer raises B's quantity and adds C.
+  ASSERT_TRUE(ganu::test::saveElsewhere<frmDEwk>(session, [](frmDEwk& other) {
+    other.fa->setTextMatrix(2, 5, QStringLiteral("9"));
+    const int entry = other.fa->Rows() - 1;
+    const char* cells[] = {"4", "C", "C名", "", "電鍍", "2", "個", "10", "20"};
+    for (int col = 0; col < 9; ++col) other.fa->setTextMatrix(entry, col, QString::fromUtf8(cells[col]));
+  }));
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmDEwkToEI*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    for (int row = 1; row < d->fa->Rows(); ++row)
+      listed << d->fa->TextMatrix(row, 1) + QLatin1Char('=') + d->fa->TextMatrix(row, 5) + QLatin1Char('/') +
+                    d->fa->TextMatrix(row, 6);
+    d->Cmd_Cancel->click();
+  });
+  w->convertToReceipts();
+  // Line by line as stored now: the open quantity of each, the tax line an empty row.
+  EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(), "A=10/6 B=9/9 =/ C=2/2");
 }
 
 TEST_F(ReceiptCommandTest, TheDialogRemembersItsColumnWidthsHoweverItCloses) {
@@ -143,7 +168,8 @@ TEST_F(ReceiptCommandTest, ARepeatedLineByLineConversionGoesWhereTheMergeChoiceS
   EXPECT_EQ(prompter->shown.front().text, "本託工單單已分批轉委外入庫單，編號：R7,，\r確定重新再轉一次嗎？");
   EXPECT_EQ(prompter->shown.front().title, "已轉委外入庫單");
   EXPECT_EQ(prompter->shown.front().buttons, platform::Buttons::OkCancel);
-  EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：R7完成！\r\n請問是否自動開啟委入單？");
+  // A conversion of chosen lines names each receipt followed by a line break.
+  EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：R7\r\n完成！\r\n請問是否自動開啟委入單？");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 數量, 小計 FROM 委入單明細"), "R7 6 60");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 合計, 稅金, 總計 FROM 委入單"), "60 3 63");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量, 單號1 FROM 託工單明細 WHERE 項次 = 1"), "6 委入R7");

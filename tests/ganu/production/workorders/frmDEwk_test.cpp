@@ -252,7 +252,7 @@ TEST_F(WorkOrderTest, AnEmptyTableOpensWithoutDataAndNewTakesTheOutsourcedDefaul
   EXPECT_TRUE(w->Op[2]->isChecked());
   EXPECT_EQ(w->Txt[20]->text(), "1");
   EXPECT_FALSE(w->Command1->isEnabled());
-  EXPECT_TRUE(w->Command4->isEnabled());
+  EXPECT_FALSE(w->Command4->isEnabled());  // the schedule's window is not part of the program here
   w->RunToolbarKey(keys::Cancel);
   EXPECT_TRUE(w->Command1->isEnabled());
   EXPECT_FALSE(w->Chk[0]->isEnabled());

@@ -118,6 +118,25 @@ TEST_F(PurchaseOrderTest, ASaveStoresTheOwnFieldsAndKeepsWhatAReceiptWroteMeanwh
   EXPECT_EQ(w->fa->TextMatrix(1, frmDBuy::kMarks), "進R9");  // shown as stored
 }
 
+TEST_F(PurchaseOrderTest, AReviewedVoucherOrAStampNamingTheOrderRefusesNeitherEditNorDelete) {
+  // An order posts no voucher and no statement stamps it: a reviewed voucher of another document that names its
+  // number is none of its business.
+  storeOrder(QStringLiteral("P1"), {{QStringLiteral("A"), 1}});
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號, 覆核) VALUES ('V1', '採購單:P1', ?, '主管')"),
+                             {session.gCompanyNo});
+  frmDBuy* w = open();
+  ASSERT_EQ(w->Txt[0]->text(), "P1");
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  w->RunToolbarKey(keys::Cancel);
+  ASSERT_TRUE(browsing(w));
+  prompter->answers.push_back(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, "確定要刪除採購單嗎?");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 採購單"), "0");
+}
+
 TEST_F(PurchaseOrderTest, AnOrderKeepsEveryLineBeyondTwoHundredAndFiftyFour) {
   frmDBuy* w = newOrder(std::vector<Line>(255, Line{QStringLiteral("A"), 1, 1}));
   w->RunToolbarKey(keys::Save);

@@ -288,7 +288,7 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   prompter->clear();
   prompter->answers.push_back(Answer::Cancel);
   w->convertToDeliveryNotes();
-  EXPECT_EQ(prompter->last().text, "本委外入庫單已分批轉出貨單，編號：1130115001,1130115002,，\r確定重新再轉一次嗎？");
+  EXPECT_EQ(prompter->last().text, "本委外入庫單已分批轉出貨單，編號：1130115001,1130115002，\r確定重新再轉一次嗎？");
   EXPECT_EQ(prompter->last().title, "已轉出貨單");
   EXPECT_EQ(opened.size(), 1u);
   // A receipt converted whole and in lines asks both questions; the second decides that only the whole is offered.
@@ -299,6 +299,8 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   w->convertToDeliveryNotes();
   ASSERT_EQ(prompter->shown.size(), 3u);
   EXPECT_EQ(prompter->shown[1].text, "本委外入庫單已轉出貨單，編號：1130115002，\r確定重新再轉一次嗎？");
+  // A whole conversion names its one note without a line break after it.
+  EXPECT_EQ(prompter->shown[2].text, "拋轉出貨單，單號：1130115002完成！\r\n請問是否自動開啟出貨單？");
   EXPECT_EQ(opened.back(), std::make_pair(0, QStringLiteral("1130115002")));
   EXPECT_EQ(w->Txt[3]->text(), "出貨1130115002");
   // A note locked on another computer, or stamped, is refused before anything is written.

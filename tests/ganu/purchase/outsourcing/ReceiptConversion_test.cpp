@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
+#include "tests/support/SaveElsewhere.h"
 
 namespace ganu::outsourcing::test {
 namespace {
@@ -157,6 +159,29 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
   EXPECT_EQ(prompter->last().text, "拋轉委外入庫單完成，單號：1130115001。");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委入單"), "1");
   EXPECT_TRUE(lockHolders(30, QStringLiteral("1130115001")).isEmpty());
+}
+
+TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherComputerSavedIt) {
+  frmDEntDvr* w = open();
+  ASSERT_EQ(w->fa->TextMatrix(1, 5), "10");
+  // While this window shows the delivery, another computer lowers A's quantity and adds C.
+  ASSERT_TRUE(ganu::test::saveElsewhere<frmDEntDvr>(session, [](frmDEntDvr& other) {
+    other.fa->setTextMatrix(1, 5, QStringLiteral("7"));
+    const int entry = other.fa->Rows() - 1;
+    const char* cells[] = {"4", "C", "C名", "", "電鍍", "3", "個", "10", "30"};
+    for (int col = 0; col < 9; ++col) other.fa->setTextMatrix(entry, col, QString::fromUtf8(cells[col]));
+  }));
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmDEntDvrDc*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    for (int row = 1; row < d->fa->Rows(); ++row)
+      listed << d->fa->TextMatrix(row, 1) + QLatin1Char('=') + d->fa->TextMatrix(row, 5);
+    d->reject();
+  });
+  w->convertToReceipt();
+  EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(), "A=7 B=5 C=3");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委入單"), "0");  // cancelled: nothing converted
 }
 
 TEST_F(ReceiptConversionTest, ADeliveryWithoutLinesIsNotConverted) {

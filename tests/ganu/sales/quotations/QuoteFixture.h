@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ganu/core/BomExplosion.h"
 #include "ganu/core/Session.h"
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "platform/grid/FlexGrid.h"
@@ -21,6 +22,13 @@ struct Line : ganu::test::SalesLine {
   Line(QString code, double quantity = 1, double price = 10, QString extra = {})
       : SalesLine{std::move(code), quantity, price}, extra(std::move(extra)) {}
   QString extra;
+};
+
+// The composition window that 產品組成分析 opens, noting the products it is asked to show; the button is usable only
+// while one is registered.
+struct RecordingComposition : CompositionWindow {
+  void show(int, const QString& code, const QString&) override { shown << code; }
+  QStringList shown;
 };
 
 class QuoteTest : public ganu::test::SalesDocumentTest<frmDQuote> {

@@ -70,6 +70,8 @@ TEST_F(QuoteStockTest, NothingToAnalyseOrABadLevelSettingLeavesTheTableAsItWas) 
 
 TEST_F(QuoteStockTest, TheWindowsButtonsAnalyseTheLinesAndTheSelectedProduct) {
   storeQuote(QStringLiteral("Q1"), {{QStringLiteral("A"), 104}});
+  const auto composition = std::make_shared<RecordingComposition>();
+  CompositionWindowScope scope(composition);
   frmDQuote* w = open();
   w->Command3->click();
   EXPECT_EQ(analysis(), "1 A 100 104 4 101 1 五金類別超長 1");
@@ -79,6 +81,8 @@ TEST_F(QuoteStockTest, TheWindowsButtonsAnalyseTheLinesAndTheSelectedProduct) {
   EXPECT_EQ(prompter->last().text, "請選擇要分析之產品項！");
   EXPECT_EQ(prompter->last().title, "產品組成分析");
   w->fa->select(1, 1);
+  w->Command2->click();
+  EXPECT_EQ(composition->shown, QStringList{QStringLiteral("A")});
   prompter->clear();
   w->fa->setTextMatrix(1, 1, QStringLiteral("NONE"));
   w->Command2->click();

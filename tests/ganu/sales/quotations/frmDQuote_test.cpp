@@ -148,6 +148,7 @@ TEST_F(QuoteTest, TheExtraColumnFollowsItsSettingsAndANineWidthListGivesItTwelve
 
 TEST_F(QuoteTest, TheActionButtonsAndTheLinkBoxFollowTheMode) {
   storeQuote(QStringLiteral("Q1"), {{QStringLiteral("A"), 1}});
+  CompositionWindowScope composition(std::make_shared<RecordingComposition>());
   frmDQuote* w = open();
   EXPECT_EQ(w->windowTitle().left(5), "報價單管理");
   for (QPushButton* b : {w->Command1, w->Command2, w->Command3, w->Command4}) EXPECT_TRUE(b->isEnabled());

@@ -4,10 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ganu/core/Pickers.h"
 #include "ganu/master/picker/Windows.h"
-#include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/sales/returns/Windows.h"
+#include "ganu/sales/returns/frmDBRtn_SET.h"
+#include "ganu/sales/returns/frmDDRtn_SET.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
@@ -151,7 +155,7 @@ TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
 }
 
 TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
-  ReturnSettingsDialog sales(ReturnKind::sales());
+  frmDDRtn_SET sales;
   EXPECT_EQ(sales.windowTitle(), "銷退單設定");
   EXPECT_TRUE(sales.Option1[1]->isChecked());
   EXPECT_EQ(sales.Text1->text(), "300");
@@ -172,7 +176,7 @@ TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
   EXPECT_EQ(LoadReturnSettings(ReturnKind::sales()).historyPrice, true);
 
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("BRtnShowPic"), QStringLiteral("1"));
-  ReturnSettingsDialog defective(ReturnKind::defective());
+  frmDBRtn_SET defective;
   EXPECT_EQ(defective.windowTitle(), "不堪品退貨管理設定");
   EXPECT_TRUE(defective.Frame5->isHidden());
   EXPECT_EQ(defective.Check2, nullptr);
@@ -183,6 +187,33 @@ TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
   EXPECT_EQ(get("Trade", "BRtnShowPic"), "1");  // written back as it was
   EXPECT_EQ(get("Trade", "DRtnANum"), "1");  // the sales return's keys are not touched
   EXPECT_EQ(get("Trade", "BRtnHsPr"), "-");
+}
+
+TEST_F(ReturnTest, EachKindOpensItsOwnSettingsDialogRegisteredUnderItsName) {
+  registerWindows();
+  const auto opened = [](const QString& name) -> std::string {
+    std::unique_ptr<QWidget> w(windowFactory(name)());
+    if (qobject_cast<frmDDRtn_SET*>(w.get())) return "frmDDRtn_SET " + w->windowTitle().toStdString();
+    if (qobject_cast<frmDBRtn_SET*>(w.get())) return "frmDBRtn_SET " + w->windowTitle().toStdString();
+    return "other";
+  };
+  EXPECT_EQ(opened(QStringLiteral("frmDDRtn_SET")), "frmDDRtn_SET 銷退單設定");
+  EXPECT_EQ(opened(QStringLiteral("frmDBRtn_SET")), "frmDBRtn_SET 不堪品退貨管理設定");
+  // The settings key of each window shows its kind's dialog.
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->windowName.toStdString());
+    ReturnWindow* w = open(*kind);
+    QString shown = QStringLiteral("none");
+    QTimer::singleShot(0, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      if (!d) return;
+      shown = QString::fromUtf8(d->metaObject()->className());
+      d->close();
+    });
+    w->RunToolbarKey(keys::Settings);
+    EXPECT_EQ(shown, QStringLiteral("ganu::returns::") + kind->windowName + QStringLiteral("_SET"));
+  }
+  for (const char* name : {"frmDDRtn", "frmDDRtn_SET", "frmDBRtn", "frmDBRtn_SET"}) unregisterWindow(QString::fromUtf8(name));
 }
 
 }  // namespace
