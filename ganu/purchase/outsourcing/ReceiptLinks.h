@@ -79,8 +79,8 @@ std::optional<SourceUnmarks> planSourceUnmarks(const std::vector<RemovedLine>& r
 // Inside the run: each planned line loses one mark of the receipt, a delivery line its quantity too; a line that no
 // longer holds a mark of the receipt is left alone.
 void applySourceUnmarks(SaveRun& run, const SourceUnmarks& plan);
-// Inside the run of a receipt whose number changed in an edit: its marks on work-order and delivery lines follow
-// the new number.
+// Inside the run of a receipt whose number changed in an edit: its marks on work-order and delivery lines, and the
+// links of a work order or a delivery converted whole into it, follow the new number.
 void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to);
 
 // Inside the delete's run of a receipt made in one piece from a delivery (its 批轉來源 "委" + delivery number):

@@ -237,6 +237,8 @@ void frmDEntImp::recordSaved() {
 
 records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   records::RecordPostings postings;
+  // A work order converted whole into this receipt loses its link (in the work-order file) whatever else goes.
+  postings.files.push_back(&Session::gConnAddDoc);
   deleting_ = SourceUnmarks();
   deletingLines_ = shownLines();
   if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(Txt[3]->text(), key); })) {
@@ -254,12 +256,13 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
     return postings;
   }
   deleting_ = *plan;
-  if (!deleting_.workOrderLines.empty()) postings.files.push_back(&Session::gConnAddDoc);
   return postings;
 }
 
 void frmDEntImp::deleteDetails(SaveRun& run, const QString& key) {
   OutsourcedWindow::deleteDetails(run, key);
+  documents::unlinkSources(run, &Session::gConnAddDoc, QStringLiteral("託工單"), QStringLiteral("批轉單號"),
+                           kWorkOrderMark.full + key);
   if (!deletingSource_.isEmpty()) {
     GiveBackConvertedDelivery(run, deletingSource_, key, deletingLines_);
     return;

@@ -18,6 +18,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -266,6 +267,7 @@ void frmDIMP::recordSaved() {
 records::RecordPostings frmDIMP::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
+  addFile(postings.files, &Session::gConnSubTrade);  // the purchase order the receipt was converted from
   useUnitOption();
   deleting_ = RequisitionUnmarks();
   if (LoadReceiptSettings().unlinkRequisitions) {
@@ -281,6 +283,9 @@ records::RecordPostings frmDIMP::planDelete(const QString& key) {
 void frmDIMP::deleteDetails(SaveRun& run, const QString& key) {
   RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
   applyReqUnmarks(run, deleting_);
+  // A purchase order converted whole into this receipt no longer names it.
+  documents::unlinkSources(run, &Session::gConnSubTrade, QStringLiteral("採購單"), QStringLiteral("批轉單號"),
+                           QStringLiteral("進") + key);
 }
 
 // --- Commands beyond the receipt's own rows --------------------------------------------------------------------
