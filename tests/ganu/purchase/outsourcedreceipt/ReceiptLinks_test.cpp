@@ -340,6 +340,9 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   w->Txt[0]->setText(QStringLiteral("R"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
+  // A work order and a delivery converted whole into it name it too.
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號, 批轉單號) VALUES ('W1', '委入R')"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R'"));
   w->RunToolbarKey(keys::Edit);
   w->Txt[0]->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
@@ -347,6 +350,9 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   // R1's mark is another receipt's: it stays.
   EXPECT_EQ(workOrders(), "1 委入R2|2 委入分R1|3 委入分A1|4 委入A1,委入A12");
   EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 50 委R2");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 批轉單號 FROM 託工單") + " " +
+                rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 委出單"),
+            "委入R2 委R2");
 }
 
 }  // namespace

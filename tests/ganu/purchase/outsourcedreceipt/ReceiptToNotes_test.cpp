@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
+#include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
@@ -153,6 +155,42 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
     EXPECT_EQ(convert(s.receipt, s.choice).join(QLatin1Char('\n')), s.notes);
     EXPECT_EQ(state(), s.expected);
   }
+}
+
+// Notes deleted in the delivery window take their marks off the receipts they were made of: the whole
+// conversion's link and a line's mark. A note keyed by hand under a freed number is then none of the receipt's:
+// converting the receipt whole again, even asked to delete the earlier note, writes a note of its own.
+TEST_F(ReceiptToNotesTest, ADeletedNoteUnlinksItsReceiptAndALaterNoteUnderItsNumberIsNeverTheReceipts) {
+  convert("R1", choose(true, {line(1, 10), line(2, 5), line(3, 0)}));
+  convert("R2", choose(false, {line(1, 4)}));
+  {
+    delivery::frmDDvr notes;
+    notes.addProductsDialog = [](QWidget*) {};
+    notes.show();
+    for (const char* number : {"1130115001", "1130115002"}) {
+      ASSERT_TRUE(notes.goToRecord(QString::fromUtf8(number)));
+      prompter->queue(Answer::Yes);
+      notes.RunToolbarKey(records::keys::Delete);
+    }
+    ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  }
+  EXPECT_EQ(receiptRows("SELECT 編號, IFNULL(批轉來源, '') FROM 委入單 ORDER BY 編號"), "R1 |R2 ");
+  EXPECT_EQ(receiptRows("SELECT 編號, 項次, IFNULL(單號, '') FROM 委入單明細 WHERE 單號 <> '' ORDER BY 編號, 項次"), "");
+
+  delivery::NoteContent hand;
+  hand.header.customerCode = QStringLiteral("C2");
+  hand.lines.push_back({QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("個"), 100, 7, 10, 70, {}, {}});
+  inSaveRun(&Session::gConnTrade, delivery::noteFiles(),
+            [&](SaveRun& run) { delivery::WriteNote(run, QStringLiteral("1130115001"), hand); });
+  const auto handKeyed = [this] {
+    return rows(&Session::gConnTrade, "SELECT * FROM 出貨單 WHERE 編號 = '1130115001'") + "\n" +
+           rows(&Session::gConnTrade, "SELECT * FROM 出貨單明細 WHERE 編號 = '1130115001'");
+  };
+  const std::string before = handKeyed();
+  NoteRunChoice again = choose(true, {line(1, 1), line(2, 1), line(3, 1)});
+  again.removeEarlier = true;
+  EXPECT_EQ(convert("R1", again).join(QLatin1Char(',')), "1130115002");
+  EXPECT_EQ(handKeyed(), before);
 }
 
 TEST_F(ReceiptToNotesTest, ANoteStoresTheAmountsItsWindowComputesInEveryTaxMode) {
