@@ -54,9 +54,8 @@ std::vector<OrderLine> orderLines(SaveRun& run, const QString& orderNo) {
 // The note's line of an order line: the stored amount while the quantity is the ordered one, else the delivery
 // window's quantity x price.
 NoteLine noteLine(const OrderLine& l, double quantity, double stock, const QString& link) {
-  const double amount =
-      quantity == l.quantity ? l.amount : text::readNumber(records::lineAmount(quantity, l.price, session().gPriceFmt));
-  return {l.code, l.name, l.unit, stock, quantity, l.price, amount, link, l.note};
+  return {l.code, l.name, l.unit, stock, quantity, l.price, takenAmount(quantity, l.price, l.quantity, l.amount), link,
+          l.note};
 }
 
 }  // namespace
