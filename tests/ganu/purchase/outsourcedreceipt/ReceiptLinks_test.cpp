@@ -122,6 +122,26 @@ TEST_F(ReceiptLinksTest, ASaveMarksTheSourceLinesItTookAndTellsHowMany) {
   }
 }
 
+// A line whose source line the save does not find keeps its link record in the hidden column after the save (and
+// the next save tries it again), while a marked line's record goes.
+TEST_F(ReceiptLinksTest, ALineWhoseSourceIsNotFoundKeepsItsLinkRecordAfterTheSave) {
+  const QString vanished = workOrderLink(9, "A", "10mm", "電鍍", 5);
+  frmDEntImp* w = linkedReceipt({{{"A", 95, 1}, workOrderLink(2, "A", "10mm", "電鍍", 95)}, {{"A", 5, 1}, vanished}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(w->fa->TextMatrix(1, 14), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  // The source line appears meanwhile: the next save marks it.
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 品號, 規格, 加工種類, 數量, 單號1, 項次) "
+                                              "VALUES ('W1', 'A', '10mm', '電鍍', 100, '', 9)"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), "");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1 FROM 託工單明細 WHERE 項次 = 9"), "委入分1130115001");
+}
+
 TEST_F(ReceiptLinksTest, LinesRemovedInAnEditTakeOneMarkBackOnlyWhenSavedAndSet) {
   struct Case {
     const char* setting;
