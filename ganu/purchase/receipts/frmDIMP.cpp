@@ -311,12 +311,7 @@ void frmDIMP::analyseStock() {
 }
 
 void frmDIMP::PrintReceipt() {
-  printTradeDocument(kReceiptKind, [this] {
-    print::reports::TradeDocPrint doc = tradePrint(kReceiptKind, QStringLiteral("廠商"));
-    doc.header.field7 = Txt[16]->text();
-    doc.header.field8 = Txt[3]->text();
-    return doc;
-  });
+  printTradeDocument(kReceiptKind, [this] { return tradePrintWithInvoice(kReceiptKind, QStringLiteral("廠商")); });
 }
 
 }  // namespace ganu::receipts

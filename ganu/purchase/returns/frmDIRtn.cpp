@@ -51,7 +51,7 @@ frmDIRtn::frmDIRtn(QWidget* parent) : DocumentWindow(parametersOfReturn(), paren
   useSettingsDialog<frmDIRtn_SET>();
   settings_ = LoadReturnSettings();
   setColumnWidths(widthSetting(), QStringLiteral("IRtnLW"));
-  buildTradeForm(Txt, 6720);
+  buildTradeForm(Txt, 6720, true);  // the supplier is paid: 現付 / 應付
 }
 
 frmDIRtn::~frmDIRtn() = default;
@@ -209,7 +209,7 @@ void frmDIRtn::reloadSettings() {
 }
 
 void frmDIRtn::PrintReturn() {
-  printTradeDocument(kReturn, [this] { return tradePrint(kReturn, QStringLiteral("廠商")); });
+  printTradeDocument(kReturn, [this] { return tradePrintWithInvoice(kReturn, QStringLiteral("廠商")); });
 }
 
 }  // namespace ganu::purchasereturns
