@@ -97,10 +97,16 @@ TEST_F(OrderToDeliveryWindowTest, OkWithoutACustomerOrderNumberStaysOpenAndWrite
   auto d = dialogFor(2);
   const std::string before = everything();
   d->Cmd_Ok->click();
-  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！");
+  // The message names the option that converts without one.
+  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！\r\n請先輸入客戶訂單號，或改選「系統訂單號」。");
   EXPECT_EQ(prompter->last().title, "客戶訂單號");
   EXPECT_EQ(everything(), before);
   EXPECT_EQ(d->result(), 0);
+  // Choosing it converts.
+  d->Op3[1]->setChecked(true);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 批轉單號 FROM 出貨單"), "訂SO1");
 }
 
 TEST_F(OrderToDeliveryWindowTest, TheOrderWindowConvertsThenAsksBeforeConvertingAgain) {
