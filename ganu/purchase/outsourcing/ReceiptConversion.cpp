@@ -9,7 +9,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
-#include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
