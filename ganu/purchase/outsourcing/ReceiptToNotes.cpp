@@ -89,7 +89,8 @@ class Run {
 
   // The receipt line has delivered the converted quantity on.
   void delivered(const NoteLineChoice& c) {
-    run_.execute(QStringLiteral("UPDATE ") + receiptLines_ + QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE rowid = ?"),
+    run_.execute(QStringLiteral("UPDATE ") + receiptLines_ +
+                     QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE rowid = ?"),
                  {c.quantity, stored(c).rowid});
   }
 

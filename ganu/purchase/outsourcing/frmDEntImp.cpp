@@ -229,7 +229,8 @@ void frmDEntImp::recordSaved() {
   // The stored receipt shown again has no records (they are never stored): a line whose source line the save did
   // not find keeps its record, so that the next save tries it again.
   std::set<int> marked;
-  for (const std::vector<int>* rows : {&marked_.workOrders, &marked_.deliveries}) marked.insert(rows->begin(), rows->end());
+  for (const std::vector<int>* rows : {&marked_.workOrders, &marked_.deliveries})
+    marked.insert(rows->begin(), rows->end());
   unmarkedOf_ = Txt[0]->text();
   unmarked_.clear();
   for (const documents::LinkedLine& l : links_) {
@@ -268,8 +269,8 @@ void frmDEntImp::restoreUnmarkedRecords() {
   const int code = documentLines()->columns().code;
   for (const auto& [row, link] : unmarked_) {
     const std::optional<SourceLink> source = parseSourceLink(link);
-    if (row > lineMap()->lineCount() || !source ||
-        fa->TextMatrix(row, code).compare(source->code, Qt::CaseInsensitive) != 0 || !fa->TextMatrix(row, record).isEmpty())
+    if (row > lineMap()->lineCount() || !source || !fa->TextMatrix(row, record).isEmpty() ||
+        fa->TextMatrix(row, code).compare(source->code, Qt::CaseInsensitive) != 0)
       continue;
     fa->setTextMatrix(row, record, link);
   }

@@ -180,9 +180,9 @@ void RemoveLinksToNote(SaveRun& run, const QString& note) {
   documents::unlinkSources(run, &Session::gConnSubTrade, QStringLiteral("委入單"), QStringLiteral("批轉來源"),
                            kReceiptNoteMark + note);
   const QString receiptLines = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
-  const db::Recordset marked =
-      run.query(QStringLiteral("SELECT rowid, 單號 FROM ") + receiptLines + QStringLiteral(" WHERE instr(upper(單號), upper(?)) > 0"),
-                {QString(kReceiptNoteMark + note)});
+  const db::Recordset marked = run.query(QStringLiteral("SELECT rowid, 單號 FROM ") + receiptLines +
+                                             QStringLiteral(" WHERE instr(upper(單號), upper(?)) > 0"),
+                                         {QString(kReceiptNoteMark + note)});
   for (const auto& row : marked.rows()) {
     const QString list = NzStr(row[1]);
     const QString rest = cutMark(list, kReceiptNoteMark, note);
