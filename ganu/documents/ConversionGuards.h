@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -9,6 +10,10 @@
 
 // What a conversion checks and holds before it replaces documents of another function: the target function's
 // rights, whether an earlier target may still be replaced, and the edit locks it keeps while it writes.
+
+namespace ganu {
+class SaveRun;
+}
 
 namespace ganu::documents {
 
@@ -20,6 +25,34 @@ bool mayWriteTargets(int functionItem, const QString& functionName, bool replaci
 // reviewed voucher or a statement stamp refuses it with CheckDocEditable's texts for a delete (or an edit). A target
 // that is not stored counts as unstamped.
 bool targetReplaceable(ConnectionMember file, const QString& table, const QString& number, bool deleting = true);
+
+// What stands under the number a source's link gives as the target an earlier conversion made of it.
+enum class EarlierTarget {
+  Gone,     // no document has the number: nothing to replace
+  Own,      // the stored document still names the source in its link column: the conversion's to replace
+  Foreign,  // the number belongs to a document that does not name the source: the earlier target was deleted and
+            // its number drawn again, so the source's link is stale and this document is none of the conversion's
+};
+// The document `number` of `table` (in `file`), told by its link column `linkColumn`: Own when that holds one of
+// `sourceLinks` (the texts with which the conversion names the source there), compared without regard to case.
+// Read inside the run that replaces the target, so that the answer holds for what the run writes.
+EarlierTarget earlierTarget(SaveRun& run, ConnectionMember file, const QString& table, const QString& linkColumn,
+                            const QString& number, const QStringList& sourceLinks);
+// The same on the file's own connection, before a run: which target the questions name.
+EarlierTarget earlierTarget(ConnectionMember file, const QString& table, const QString& linkColumn,
+                            const QString& number, const QStringList& sourceLinks);
+// Both for a source that tells its own links itself: Own when `namesSource` accepts the stored link.
+using LinkTest = std::function<bool(const QString& link)>;
+EarlierTarget earlierTarget(SaveRun& run, ConnectionMember file, const QString& table, const QString& linkColumn,
+                            const QString& number, const LinkTest& namesSource);
+EarlierTarget earlierTarget(ConnectionMember file, const QString& table, const QString& linkColumn,
+                            const QString& number, const LinkTest& namesSource);
+
+// Inside the delete's run of a conversion's target: the sources whose link column `linkColumn` of `table` (in
+// `file`) names the target by `link` (the source's mark followed by the target's number, compared without regard
+// to case) lose that link, so that a later document drawing the number is never taken for their target.
+void unlinkSources(SaveRun& run, ConnectionMember file, const QString& table, const QString& linkColumn,
+                   const QString& link);
 
 // The source of a conversion is no longer as the caller read it when it asked the user (another press or another
 // workstation converted it, or a line was taken meanwhile): nothing was written; the caller reads it and asks again.

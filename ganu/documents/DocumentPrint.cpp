@@ -53,6 +53,15 @@ print::reports::TradeDocPrint DocumentWindow::tradePrint(const QString& kind, co
   return doc;
 }
 
+print::reports::TradeDocPrint DocumentWindow::tradePrintWithInvoice(const QString& kind,
+                                                                  const QString& partyLabel) const {
+  print::reports::TradeDocPrint doc = tradePrint(kind, partyLabel);
+  const auto text = [this](size_t box) { return box < txt_.size() && txt_[box] ? txt_[box]->text() : QString(); };
+  doc.header.field7 = text(16);
+  doc.header.field8 = text(3);
+  return doc;
+}
+
 void DocumentWindow::printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build,
                                         grid::FlexGrid* markedLines, std::function<bool()> printedInstead) {
   PrintSteps steps;

@@ -374,6 +374,9 @@ class DocumentWindow : public records::RecordWindow {
   // the header values every document shows (title from the print options, date, number, money in "#,##" and the
   // price format, salesperson, maker, discount text, partner name).
   print::reports::TradeDocPrint tradePrint(const QString& kind, const QString& partyLabel) const;
+  // The same for a stock document that prints its invoice number (Txt(16)) and its link (批轉單號, Txt(3)) in the
+  // header's two fields of the kind.
+  print::reports::TradeDocPrint tradePrintWithInvoice(const QString& kind, const QString& partyLabel) const;
   // The print key: the print options for `kind`, the print feed from the lines, then the document `build` gives.
   // `markedLines` and `printedInstead` as in PrintSteps.
   void printTradeDocument(const QString& kind, const std::function<print::reports::TradeDocPrint()>& build,

@@ -89,17 +89,25 @@ StockPlan receivedStock(const OrderLine& l) {
   return PostGridStock(PlainLines({line}), Sign::Plus, kReceipts, 0, QString());
 }
 
+// The receipt the order's 批轉單號 names as its whole conversion: "" when that number now belongs to a receipt that
+// does not name the order (the order's receipt was deleted and a later receipt drew its number), which is not the
+// conversion's to replace: the order then counts as never converted whole.
+template <class Target>
+QString ownWholeReceipt(const QString& link, const QString& orderNo, Target target) {
+  const QString receipt = withoutMark(link);
+  if (target(receipt, QStringList{kOrderMark + orderNo}) == documents::EarlierTarget::Foreign) return {};
+  return receipt;
+}
+
 // Takes the earlier receipt of the order out of the way of its replacement: its stock given back, its components,
-// lines, unreviewed voucher and header removed. A statement stamp or a reviewed voucher fails the run. False, with
-// nothing done, when the number now belongs to a receipt that does not name this order (the order's receipt was
-// deleted and its number drawn again): that receipt is not the order's to replace.
-bool removeEarlierReceipt(SaveRun& run, const QString& receipt, const QString& orderNo) {
+// lines, unreviewed voucher and header removed. A statement stamp or a reviewed voucher fails the run. Nothing
+// happens for a receipt that is not stored.
+void removeEarlierReceipt(SaveRun& run, const QString& receipt) {
   const QString source = kReceipts + QLatin1Char(':') + receipt;
-  const db::Recordset stored = run.query(QStringLiteral("SELECT 對帳單號, 批轉單號 FROM ") +
+  const db::Recordset stored = run.query(QStringLiteral("SELECT 對帳單號 FROM ") +
                                              run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
                                          {receipt});
-  if (stored.isEmpty()) return true;
-  if (NzStr(stored.value(0, 1)).compare(kOrderMark + orderNo, Qt::CaseInsensitive) != 0) return false;
+  if (stored.isEmpty()) return;
   const QVariant stamp = stored.value(0, 0);
   if (!stamp.isNull() && NzStr(stamp) != QStringLiteral("未入帳"))
     throw RuntimeError(5, source + QStringLiteral(" 已產生對帳單，不能刪除！"));
@@ -114,7 +122,6 @@ bool removeEarlierReceipt(SaveRun& run, const QString& receipt, const QString& o
               {receipt});
   run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnTrade, kReceipts) + QStringLiteral(" WHERE 編號 = ?"),
               {receipt});
-  return true;
 }
 
 }  // namespace
@@ -128,8 +135,11 @@ ConversionStart conversionsOf(const QString& orderNo) {
   db::Connection& orders = openConnection(&Session::gConnSubTrade);
   ConversionStart start;
   start.orderNo = orderNo;
-  start.wholeReceipt =
-      withoutMark(NzStr(orders.scalar(QStringLiteral("SELECT 批轉單號 FROM 採購單 WHERE 編號 = ?"), {orderNo})));
+  start.wholeReceipt = ownWholeReceipt(
+      NzStr(orders.scalar(QStringLiteral("SELECT 批轉單號 FROM 採購單 WHERE 編號 = ?"), {orderNo})), orderNo,
+      [](const QString& receipt, const QStringList& links) {
+        return documents::earlierTarget(&Session::gConnTrade, kReceipts, QStringLiteral("批轉單號"), receipt, links);
+      });
   const db::Recordset marks = orders.query(
       QStringLiteral("SELECT 單號 FROM 採購單明細 WHERE 編號 = ? AND IFNULL(單號, '') <> '' ORDER BY 項次, rowid"),
       {orderNo});
@@ -150,8 +160,12 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
             run.query(QStringLiteral("SELECT * FROM ") + orders + QStringLiteral(" WHERE 編號 = ?"), {orderNo});
         if (order.isEmpty()) throw RuntimeError(3021, QStringLiteral("採購單 ") + orderNo + QStringLiteral(" 已不存在"));
         const auto value = [&](const char* column) { return order.value(0, QString::fromUtf8(column)); };
-        if (withoutMark(NzStr(value("批轉單號"))).compare(start.wholeReceipt, Qt::CaseInsensitive) != 0)
-          throw ConvertedMeanwhile();
+        const QString wholeReceipt = ownWholeReceipt(
+            NzStr(value("批轉單號")), orderNo, [&](const QString& receipt, const QStringList& links) {
+              return documents::earlierTarget(run, &Session::gConnTrade, kReceipts, QStringLiteral("批轉單號"), receipt,
+                                              links);
+            });
+        if (wholeReceipt.compare(start.wholeReceipt, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
 
         const std::vector<OrderLine> lines = productLines(run, orderNo);
         std::vector<OrderLine> converted;
@@ -167,7 +181,8 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
         // A whole conversion done before is replaced whole, under its number.
         const bool whole = choice.whole || !start.wholeReceipt.isEmpty();
         QString number = start.wholeReceipt;
-        if (number.isEmpty() || !removeEarlierReceipt(run, number, orderNo)) number = GetNextDocNo(kReceipts, length);
+        if (number.isEmpty()) number = GetNextDocNo(kReceipts, length);
+        else removeEarlierReceipt(run, number);
 
         db::Params row = {number,          value("廠商編號"), value("廠商名稱"),
                           whole ? QVariant(kOrderMark + orderNo) : QVariant(), value("製單員"), value("業務員"),

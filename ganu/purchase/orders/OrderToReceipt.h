@@ -22,7 +22,8 @@ inline constexpr int kReceiptFunction = 36;
 // What the stored order says of its earlier conversions.
 struct ConversionStart {
   QString orderNo;
-  QString wholeReceipt;      // the receipt of a whole conversion: 批轉單號 without every "進"; "" when none
+  QString wholeReceipt;      // the receipt of a whole conversion: 批轉單號 without every "進"; "" when none, or
+                             // when that number now belongs to a receipt that does not name the order
   QStringList lineReceipts;  // the receipts that took lines: each line's 單號 without every "進", once each
   bool converted() const { return !wholeReceipt.isEmpty() || !lineReceipts.isEmpty(); }
 };
@@ -56,8 +57,8 @@ using documents::ConvertedMeanwhile;
 // Converts the chosen lines of the stored order `orderNo`. `start` is what the caller found (conversionsOf); the
 // caller holds the edit locks of the order and of `start.wholeReceipt`. Inside the run the order must still name
 // that receipt and every chosen line must still be free of a receipt mark, else ConvertedMeanwhile; a replaced
-// receipt that a statement has stamped or whose voucher was reviewed fails the run, and a receipt under that number
-// that does not name this order is left alone (the new receipt draws a number). The receipt takes the order's
+// receipt that a statement has stamped or whose voucher was reviewed fails the run; a receipt under that number
+// that does not name this order ("採" + its number) is never taken for its receipt. The receipt takes the order's
 // own amounts when it takes every product line of the order, otherwise the amounts its window computes over the
 // converted lines (the order's discount rate and tax mode at the purchase rate, no allowance, no cash). The
 // sales-tax line and lines without a code are never converted. Taken into stock, the lines move stock as the

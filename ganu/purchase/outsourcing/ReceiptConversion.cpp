@@ -31,6 +31,24 @@ QString earlierOf(const QString& link) {
   return number.remove(kDeliveryMark.full);
 }
 
+const QString kReceipts = QStringLiteral("委入單");
+const QString kReceiptLink = QStringLiteral("批轉來源");
+
+// The receipt the delivery's 批轉單號 names as its earlier conversion: "" when that number now belongs to a receipt
+// that does not name the delivery in its 批轉來源 (the delivery's receipt was deleted and a later receipt drew its
+// number), which is not the conversion's to replace. A receipt converted into delivery notes since holds the
+// notes' link there instead, as its delete reads it (deliveryMadeInto).
+template <class Target>
+QString ownEarlierReceipt(const QString& link, const QString& deliveryNo, Target target) {
+  const QString receipt = earlierOf(link);
+  const QString own = kDeliveryMark.full + deliveryNo;
+  const documents::LinkTest namesDelivery = [own](const QString& source) {
+    return source.compare(own, Qt::CaseInsensitive) == 0 || source.startsWith(kNoteMark);
+  };
+  if (target(receipt, namesDelivery) == documents::EarlierTarget::Foreign) return {};
+  return receipt;
+}
+
 std::vector<DeliveryLine> convertedLines(SaveRun& run, const QString& deliveryNo, const ReceiptChoice& choice) {
   const db::Recordset rows = run.query(
       QStringLiteral("SELECT 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 預交日 FROM ") +
@@ -60,8 +78,12 @@ records::Totals partialTotals(const db::Recordset& header, const std::vector<Del
 }  // namespace
 
 QString receiptOfDelivery(const QString& deliveryNo) {
-  return earlierOf(NzStr(openConnection(&Session::gConnSubTrade)
-                             .scalar(QStringLiteral("SELECT 批轉單號 FROM 委出單 WHERE 編號 = ?"), {deliveryNo})));
+  return ownEarlierReceipt(NzStr(openConnection(&Session::gConnSubTrade)
+                                     .scalar(QStringLiteral("SELECT 批轉單號 FROM 委出單 WHERE 編號 = ?"), {deliveryNo})),
+                           deliveryNo, [](const QString& receipt, const documents::LinkTest& namesDelivery) {
+                             return documents::earlierTarget(&Session::gConnSubTrade, kReceipts, kReceiptLink, receipt,
+                                                             namesDelivery);
+                           });
 }
 
 QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earlier, const ReceiptChoice& choice) {
@@ -72,7 +94,11 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
     const db::Recordset header =
         run.query(QStringLiteral("SELECT * FROM ") + deliveries + QStringLiteral(" WHERE 編號 = ?"), {deliveryNo});
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("委出單 ") + deliveryNo + QStringLiteral(" 已不存在"));
-    const QString stored = earlierOf(NzStr(header.value(0, QStringLiteral("批轉單號"))));
+    const QString stored = ownEarlierReceipt(
+        NzStr(header.value(0, QStringLiteral("批轉單號"))), deliveryNo,
+        [&](const QString& receipt, const documents::LinkTest& namesDelivery) {
+          return documents::earlierTarget(run, &Session::gConnSubTrade, kReceipts, kReceiptLink, receipt, namesDelivery);
+        });
     if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
 
     const int length = AutomaticDocNoLength();

@@ -22,7 +22,9 @@ struct ReceiptChoice {
 };
 
 // The number of the receipt a stored delivery was converted into: its 批轉單號 without every "委" when it begins
-// with "委"; "" when it was not converted (or is not stored).
+// with "委"; "" when it was not converted (or is not stored), or when that number now belongs to a receipt that
+// does not name the delivery ("委" + its number in 批轉來源): the receipt the delivery was converted into was
+// deleted, and the later one is not the conversion's to replace.
 QString receiptOfDelivery(const QString& deliveryNo);
 
 // Raised when the earlier receipt changed hands since the caller read it (another workstation converted the

@@ -181,6 +181,13 @@ void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to) {
   };
   rename(run.table(&Session::gConnAddDoc, kWorkOrderLines), QStringLiteral("單號1"), kWorkOrderMark);
   rename(run.table(&Session::gConnSubTrade, kDeliveryLines), QStringLiteral("單號"), kDeliveryMark);
+  // The links of a work order and a delivery converted whole into the receipt name it alone.
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnAddDoc, QStringLiteral("託工單")) +
+                  QStringLiteral(" SET 批轉單號 = ? WHERE 批轉單號 = ?"),
+              {QString(kWorkOrderMark.full + to), QString(kWorkOrderMark.full + from)});
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單")) +
+                  QStringLiteral(" SET 批轉單號 = ? WHERE 批轉單號 = ?"),
+              {QString(kDeliveryMark.full + to), QString(kDeliveryMark.full + from)});
 }
 
 void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QString& receiptNo,

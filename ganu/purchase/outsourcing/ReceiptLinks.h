@@ -24,6 +24,9 @@ namespace ganu::outsourcing {
 inline const documents::MarkForms kWorkOrderMark{QStringLiteral("委入"), QStringLiteral("委入分")};
 // Spelled out: built from kPartialMark it could be made before that is, wherever the two start in another order.
 inline const documents::MarkForms kDeliveryMark{QStringLiteral("委"), QStringLiteral("分委")};
+// The mark of the delivery notes made of a receipt: "出貨" + the note's number, in its 批轉來源 after a whole
+// conversion, in a line's 單號 otherwise.
+inline const QString kNoteMark = QStringLiteral("出貨");
 
 // The link record of an imported line: its kind ("託工" or "委出"), the source document and line number, the
 // product, specification and process, the source line's quantity and the quantity received in total with this
@@ -79,8 +82,8 @@ std::optional<SourceUnmarks> planSourceUnmarks(const std::vector<RemovedLine>& r
 // Inside the run: each planned line loses one mark of the receipt, a delivery line its quantity too; a line that no
 // longer holds a mark of the receipt is left alone.
 void applySourceUnmarks(SaveRun& run, const SourceUnmarks& plan);
-// Inside the run of a receipt whose number changed in an edit: its marks on work-order and delivery lines follow
-// the new number.
+// Inside the run of a receipt whose number changed in an edit: its marks on work-order and delivery lines, and the
+// links of a work order or a delivery converted whole into it, follow the new number.
 void RenameReceiptLinks(SaveRun& run, const QString& from, const QString& to);
 
 // Inside the delete's run of a receipt made in one piece from a delivery (its 批轉來源 "委" + delivery number):

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "ganu/purchase/outsourcing/ReceiptLinks.h"
+
 // The conversion of a stored outsourced receipt (委入單) into customer delivery notes (出貨單), the processed goods
 // going back to the customer who ordered the work: the whole receipt into one new note (or its quantities added to
 // the note of an earlier whole conversion, or that note deleted first), or chosen lines each into the run's one new
 // note or into an earlier note. The receipt keeps the marks ("出貨" + the note's number: its 批轉來源 after a whole
-// conversion, each converted line's 單號 otherwise); every note written or changed gets its stock and amounts as
-// its own window computes them. All in one run.
+// conversion, each converted line's 單號 otherwise) and each converted line's 已交量 grows by the quantity it
+// converted; every note written or changed gets its stock and amounts as its own window computes them. All in one
+// run.
 
 namespace ganu {
 class PickBuffer;
@@ -18,7 +21,7 @@ class PickBuffer;
 
 namespace ganu::outsourcing {
 
-inline const QString kNoteMark = QStringLiteral("出貨");
+// kNoteMark, the mark of the notes made of a receipt, is the links' (ReceiptLinks.h).
 
 // One receipt line to convert.
 struct NoteLineChoice {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <set>
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -191,6 +192,12 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
   std::optional<records::RecordPostings> postings = OutsourcedWindow::planSave();
   if (!postings) return std::nullopt;
   links_ = linkedLines();
+  // The save stores the lines that have a code, in grid order: where each imported line will stand when the
+  // stored receipt is shown again.
+  storedRows_.clear();
+  int stored = 0;
+  for (int row = 1; row <= lineMap()->lineCount(); ++row)
+    if (!fa->TextMatrix(row, documentLines()->columns().code).isEmpty()) storedRows_[row] = ++stored;
   removal_ = SourceUnmarks();
   if (deleted_.count() > 0) {
     // The chooser is answered now, before the run holds the files; declining it stops the save.
@@ -222,11 +229,22 @@ void frmDEntImp::writeDetails(SaveRun& run) {
 }
 
 void frmDEntImp::recordSaved() {
-  // Only after the commit: a failed save keeps the link records for the retry, which then marks once.
-  const int record = kind().recordColumn;
+  // Only after the commit: a failed save keeps the link records in the grid for the retry, which then marks once.
+  // The stored receipt shown again has no records (they are never stored): a line whose source line the save did
+  // not find keeps its record, so that the next save tries it again.
+  std::set<int> marked;
   for (const std::vector<int>* rows : {&marked_.workOrders, &marked_.deliveries})
-    for (int row : *rows)
-      if (row < fa->Rows()) fa->setTextMatrix(row, record, QString());
+    marked.insert(rows->begin(), rows->end());
+  unmarkedOf_ = Txt[0]->text();
+  unmarked_.clear();
+  for (const documents::LinkedLine& l : links_) {
+    const auto stored = storedRows_.find(l.row);
+    if (!marked.count(l.row) && stored != storedRows_.end()) unmarked_.emplace_back(stored->second, l.link);
+  }
+  links_.clear();
+  // The stored receipt was shown again with the records an earlier save kept: this save's take their place.
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) fa->setTextMatrix(row, kind().recordColumn, QString());
+  restoreUnmarkedRecords();
   if (!marked_.workOrders.empty())
     platform::inform(QStringLiteral("從託工單委入 ") + QString::number(marked_.workOrders.size()) + QStringLiteral(" 筆資料。"),
                      QStringLiteral("託工單委入"));
@@ -239,8 +257,33 @@ void frmDEntImp::recordSaved() {
   OutsourcedWindow::recordSaved();
 }
 
+void frmDEntImp::showRecord() {
+  OutsourcedWindow::showRecord();
+  restoreUnmarkedRecords();
+}
+
+void frmDEntImp::editStarted() {
+  OutsourcedWindow::editStarted();  // the lines read again as stored
+  restoreUnmarkedRecords();
+}
+
+void frmDEntImp::restoreUnmarkedRecords() {
+  if (unmarked_.empty() || Txt[0]->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
+  const int record = kind().recordColumn;
+  const int code = documentLines()->columns().code;
+  for (const auto& [row, link] : unmarked_) {
+    const std::optional<SourceLink> source = parseSourceLink(link);
+    if (row > lineMap()->lineCount() || !source || !fa->TextMatrix(row, record).isEmpty() ||
+        fa->TextMatrix(row, code).compare(source->code, Qt::CaseInsensitive) != 0)
+      continue;
+    fa->setTextMatrix(row, record, link);
+  }
+}
+
 records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   records::RecordPostings postings;
+  // A work order converted whole into this receipt loses its link (in the work-order file) whatever else goes.
+  postings.files.push_back(&Session::gConnAddDoc);
   deleting_ = SourceUnmarks();
   deletingLines_ = shownLines();
   if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(Txt[3]->text(), key); })) {
@@ -258,12 +301,14 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
     return postings;
   }
   deleting_ = *plan;
-  if (!deleting_.workOrderLines.empty()) postings.files.push_back(&Session::gConnAddDoc);
   return postings;
 }
 
 void frmDEntImp::deleteDetails(SaveRun& run, const QString& key) {
   OutsourcedWindow::deleteDetails(run, key);
+  if (key.compare(unmarkedOf_, Qt::CaseInsensitive) == 0) unmarked_.clear();
+  documents::unlinkSources(run, &Session::gConnAddDoc, QStringLiteral("託工單"), QStringLiteral("批轉單號"),
+                           kWorkOrderMark.full + key);
   if (!deletingSource_.isEmpty()) {
     GiveBackConvertedDelivery(run, deletingSource_, key, deletingLines_);
     return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <functional>
 #include <optional>
 
@@ -50,6 +51,8 @@ class frmDEntImp : public OutsourcedWindow {
   std::optional<records::RecordPostings> planSave() override;
   void writeDetails(SaveRun& run) override;
   void recordSaved() override;
+  void showRecord() override;
+  void editStarted() override;
   records::RecordPostings planDelete(const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
 
@@ -57,9 +60,16 @@ class frmDEntImp : public OutsourcedWindow {
   std::vector<RemovedLine> removedLines(const QStringList& entries) const;
   // The lines on display, as a delete removes them.
   std::vector<RemovedLine> shownLines() const;
+  // The kept link records of the receipt shown, each into its line while that line is still of the record's product.
+  void restoreUnmarkedRecords();
 
   records::DeletedLines deleted_;
   std::vector<documents::LinkedLine> links_;  // the imported lines the save marks
+  std::map<int, int> storedRows_;             // each imported line's row among the lines the save stores
+  // The link records of the receipt `unmarkedOf_` whose source lines its last save did not find, by the row their
+  // lines stand in when it is shown: never stored, they are put back whenever it is shown, until a save finds them.
+  QString unmarkedOf_;
+  std::vector<std::pair<int, QString>> unmarked_;
   SourceUnmarks removal_;                     // what the lines removed in the edit take back
   QString renumberedFrom_;                    // the stored number an edit's save changes ("" when it keeps it)
   MarkedRows marked_;                         // the rows the save marked, told after the commit

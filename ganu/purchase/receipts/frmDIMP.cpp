@@ -18,6 +18,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -53,7 +54,7 @@ frmDIMP::frmDIMP(QWidget* parent) : DocumentWindow(parametersOfReceipt(), parent
 
 frmDIMP::~frmDIMP() = default;
 
-void frmDIMP::buildForm() { buildTradeForm(Txt, 6720); }
+void frmDIMP::buildForm() { buildTradeForm(Txt, 6720, true); }  // the supplier is paid: 現付 / 應付
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
@@ -267,6 +268,7 @@ void frmDIMP::recordSaved() {
 records::RecordPostings frmDIMP::planDelete(const QString& key) {
   records::RecordPostings postings;
   addFile(postings.files, &Session::gConnAcct);
+  addFile(postings.files, &Session::gConnSubTrade);  // the purchase order the receipt was converted from
   useUnitOption();
   deleting_ = RequisitionUnmarks();
   if (LoadReceiptSettings().unlinkRequisitions) {
@@ -282,6 +284,9 @@ records::RecordPostings frmDIMP::planDelete(const QString& key) {
 void frmDIMP::deleteDetails(SaveRun& run, const QString& key) {
   RemoveSourceVouchers(run, voucherSource(key), session().gCompanyNo);
   applyReqUnmarks(run, deleting_);
+  // A purchase order converted whole into this receipt no longer names it.
+  documents::unlinkSources(run, &Session::gConnSubTrade, QStringLiteral("採購單"), QStringLiteral("批轉單號"),
+                           QStringLiteral("進") + key);
 }
 
 // --- Commands beyond the receipt's own rows --------------------------------------------------------------------
@@ -307,12 +312,7 @@ void frmDIMP::analyseStock() {
 }
 
 void frmDIMP::PrintReceipt() {
-  printTradeDocument(kReceiptKind, [this] {
-    print::reports::TradeDocPrint doc = tradePrint(kReceiptKind, QStringLiteral("廠商"));
-    doc.header.field7 = Txt[16]->text();
-    doc.header.field8 = Txt[3]->text();
-    return doc;
-  });
+  printTradeDocument(kReceiptKind, [this] { return tradePrintWithInvoice(kReceiptKind, QStringLiteral("廠商")); });
 }
 
 }  // namespace ganu::receipts

@@ -55,7 +55,7 @@ frmDIRtn::frmDIRtn(QWidget* parent) : DocumentWindow(parametersOfReturn(), paren
 
 frmDIRtn::~frmDIRtn() = default;
 
-void frmDIRtn::buildForm() { buildTradeForm(Txt, 6720); }
+void frmDIRtn::buildForm() { buildTradeForm(Txt, 6720, true); }  // the supplier is paid: 現付 / 應付
 
 // --- Layout -------------------------------------------------------------------------------------------------------
 
@@ -210,7 +210,7 @@ void frmDIRtn::reloadSettings() {
 }
 
 void frmDIRtn::PrintReturn() {
-  printTradeDocument(kReturn, [this] { return tradePrint(kReturn, QStringLiteral("廠商")); });
+  printTradeDocument(kReturn, [this] { return tradePrintWithInvoice(kReturn, QStringLiteral("廠商")); });
 }
 
 }  // namespace ganu::purchasereturns

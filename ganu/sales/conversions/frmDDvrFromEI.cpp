@@ -5,6 +5,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
@@ -28,6 +29,9 @@ frmDDvrFromEI::frmDDvrFromEI(QWidget* parent)
   setObjectName(QStringLiteral("frmDDvrFromEI"));
   setWindowTitle(QStringLiteral("出貨匯入委入單"));
   layoutGrid();
+  fa->onAfterEdit = [this](int row, int col) {
+    if (col == kPickShip) shipmentEdited(row);
+  };
 }
 
 frmDDvrFromEI::~frmDDvrFromEI() = default;
@@ -40,13 +44,13 @@ void frmDDvrFromEI::listLines() {
   Txt[1]->setText(customer());
   // Every load starts afresh: no marks, no typed quantities. A failed load leaves the grid as it was.
   runShowingErrors([&] {
-    const std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(Txt[2]->text(), completionRatio_);
+    std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(Txt[2]->text(), completionRatio_);
     layoutGrid();
     fa->setRows(int(lines.size()) + 1);
     for (int i = 0; i < int(lines.size()); ++i) fillRow(i + 1, lines[size_t(i)]);
-    listedCount_ = int(lines.size());
+    listed_ = std::move(lines);
   });
-  showListed(QStringLiteral("拋轉委外入庫單 (共"), listedCount_);
+  showListed(QStringLiteral("拋轉委外入庫單 (共"), int(listed_.size()));
 }
 
 void frmDDvrFromEI::fillRow(int row, const delivery::ReceiptLine& l) {
@@ -62,7 +66,7 @@ void frmDDvrFromEI::fillRow(int row, const delivery::ReceiptLine& l) {
                              text::numberText(l.delivered),
                              l.unit,
                              text::numberText(l.price),
-                             text::numberText(l.amount),
+                             text::numberText(shippedAmount(l, l.delivered)),
                              text::numberText(l.delivered),
                              text::numberText(l.quantity - l.delivered),
                              LongToDateStr(l.dueDate),
@@ -71,12 +75,22 @@ void frmDDvrFromEI::fillRow(int row, const delivery::ReceiptLine& l) {
   for (int c = 0; c < cells.size(); ++c) fa->setTextMatrix(row, c, cells[c]);
 }
 
+double frmDDvrFromEI::shippedAmount(const delivery::ReceiptLine& l, double shipped) {
+  return delivery::takenAmount(shipped, l.price, l.quantity, l.amount);
+}
+
+void frmDDvrFromEI::shipmentEdited(int row) {
+  if (row < 1 || row > int(listed_.size())) return;
+  fa->setTextMatrix(row, kPickAmount,
+                    text::numberText(shippedAmount(listed_[size_t(row - 1)], fa->ValueMatrix(row, kPickShip))));
+}
+
 void frmDDvrFromEI::writeRow(int row, int pick) {
   const delivery::ItemTexts texts = itemTexts(pick, kEiPickRemark);
   writeNoteRow(row,
                {QString::number(row), fa->TextMatrix(pick, kPickCode), texts.name, QString(),
                 fa->TextMatrix(pick, kPickShip), fa->TextMatrix(pick, kPickUnit), fa->TextMatrix(pick, kPickPrice),
-                fa->TextMatrix(pick, kPickAmount)},
+                text::numberText(shippedAmount(listed_[size_t(pick - 1)], fa->ValueMatrix(pick, kPickShip)))},
                texts.remark, fa->TextMatrix(pick, kEiPickReceipt));
 }
 

@@ -66,6 +66,11 @@ NoteHeader headerTakenFrom(const db::Recordset& source) {
   return h;
 }
 
+double takenAmount(double quantity, double price, double wholeQuantity, double wholeAmount) {
+  if (quantity == wholeQuantity) return wholeAmount;
+  return text::readNumber(records::lineAmount(quantity, price, session().gPriceFmt));
+}
+
 records::Totals NoteTotals(const NoteContent& content) {
   records::TotalsInput in;
   for (const NoteLine& l : content.lines) in.lineSum += l.amount;

@@ -58,6 +58,11 @@ struct NoteContent {
 // mode. The customer, the link and the stock mode are the caller's.
 NoteHeader headerTakenFrom(const db::Recordset& source);
 
+// The amount of a note line that takes `quantity` of a source line of `wholeQuantity` at `price`: the source's
+// stored `wholeAmount` while the line takes the whole of it, else quantity x price as the delivery window computes
+// a line.
+double takenAmount(double quantity, double price, double wholeQuantity, double wholeAmount);
+
 // The note's totals at the delivery window's sales tax rate, without allowance and cash.
 records::Totals NoteTotals(const NoteContent& content);
 

@@ -5,6 +5,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/DocumentLines.h"
 #include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -18,6 +19,10 @@ namespace {
 using documents::chooseSourceLine;
 using documents::markedCandidates;
 using documents::SourceCandidate;
+
+// The mark with which an outsourced receipt names the notes made of it: its 批轉來源 after a whole conversion,
+// a line's 單號 otherwise.
+const QString kReceiptNoteMark = QStringLiteral("出貨");
 
 // The fields of a deleted-line entry, each ended by a line feed.
 QStringList fieldsOf(const QString& entry) { return entry.split(QLatin1Char('\n')); }
@@ -143,7 +148,15 @@ void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to) {
     const char* column;
     const QString& mark;
   } sources[] = {{&Session::gConnSubTrade, "訂貨單明細", "單號", kOrderMark},
-                 {&Session::gConnAddDoc, "託工單明細", "單號2", kWorkOrderMark}};
+                 {&Session::gConnAddDoc, "託工單明細", "單號2", kWorkOrderMark},
+                 {&Session::gConnSubTrade, "委入單明細", "單號", kReceiptNoteMark}};
+  // The whole conversions' links name the note alone.
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")) +
+                  QStringLiteral(" SET 批轉單號 = ? WHERE 批轉單號 = ?"),
+              {QString(kOrderMark + to), QString(kOrderMark + from)});
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnSubTrade, QStringLiteral("委入單")) +
+                  QStringLiteral(" SET 批轉來源 = ? WHERE 批轉來源 = ?"),
+              {QString(kReceiptNoteMark + to), QString(kReceiptNoteMark + from)});
   for (const auto& source : sources) {
     const QString lines = run.table(source.file, QString::fromUtf8(source.table));
     const QString column = db::quoteId(QString::fromUtf8(source.column));
@@ -158,6 +171,24 @@ void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to) {
       run.execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET ") + column + QStringLiteral(" = ? WHERE rowid = ?"),
                   {renamed, row[0]});
     }
+  }
+}
+
+void RemoveLinksToNote(SaveRun& run, const QString& note) {
+  documents::unlinkSources(run, &Session::gConnSubTrade, QStringLiteral("訂貨單"), QStringLiteral("批轉單號"),
+                           kOrderMark + note);
+  documents::unlinkSources(run, &Session::gConnSubTrade, QStringLiteral("委入單"), QStringLiteral("批轉來源"),
+                           kReceiptNoteMark + note);
+  const QString receiptLines = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
+  const db::Recordset marked = run.query(QStringLiteral("SELECT rowid, 單號 FROM ") + receiptLines +
+                                             QStringLiteral(" WHERE instr(upper(單號), upper(?)) > 0"),
+                                         {QString(kReceiptNoteMark + note)});
+  for (const auto& row : marked.rows()) {
+    const QString list = NzStr(row[1]);
+    const QString rest = cutMark(list, kReceiptNoteMark, note);
+    if (rest == list) continue;  // another note's number that begins with this one
+    run.execute(QStringLiteral("UPDATE ") + receiptLines + QStringLiteral(" SET 單號 = ? WHERE rowid = ?"),
+                {rest.isEmpty() ? QVariant() : QVariant(rest), row[0]});
   }
 }
 
@@ -191,6 +222,7 @@ LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::
   LinkRemovalPlan plan;
   plan.customer = customer;
   plan.note = note;
+  plan.noteDeleted = true;
   if (!sourceLink.isEmpty()) {
     plan.resetLink = sourceLink;
     return plan;
@@ -205,6 +237,7 @@ LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::
 }
 
 void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan) {
+  if (plan.noteDeleted) RemoveLinksToNote(run, plan.note);
   if (!plan.resetLink.isEmpty()) ResetOrderDelivered(run, plan.resetLink);
   if (plan.allWorkOrderMarks) RemoveWorkOrderMarks(run, plan.customer, plan.note);
   // Only the files of planned changes are in the run: nothing to take back touches no file.

@@ -66,9 +66,14 @@ void applyOrderUnmarks(SaveRun& run, const std::vector<SourceLine>& lines, const
 // Inside the delete's run: every mark of the note (both forms) taken off the work-order lines of the customer's
 // work orders.
 void RemoveWorkOrderMarks(SaveRun& run, const QString& customer, const QString& note);
-// Inside the save's run of a note whose number changed: every mark of note `from` on order lines and work-order
-// lines becomes a mark of note `to`, so that the note's deliveries stay its own.
+// Inside the save's run of a note whose number changed: every mark of note `from` on order lines, work-order lines
+// and outsourced-receipt lines, and the links of the order and the receipt a whole conversion made it of, become
+// marks and links of note `to`, so that the note's deliveries and its conversion stay its own.
 void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to);
+// Inside the delete's run: the links that name the note as a whole conversion's target go from the documents it was
+// made from: an order's 批轉單號 "銷" + the note, an outsourced receipt's 批轉來源 "出貨" + the note and the receipt
+// lines' marks of it. A later note that draws the number is then never taken for theirs.
+void RemoveLinksToNote(SaveRun& run, const QString& note);
 // Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
 // number) sets 已交量 to 0 on that order's lines; any other text does nothing.
 void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);
@@ -82,7 +87,10 @@ struct LinkRemovalPlan {
   std::vector<SourceLine> orders;      // one mark and the quantity each
   bool allWorkOrderMarks = false;      // the whole note: every work-order mark of the note on the customer's lines
   QString resetLink;                   // the whole note made from an order: its 批轉單號
-  bool empty() const { return workOrders.empty() && orders.empty() && !allWorkOrderMarks && resetLink.isEmpty(); }
+  bool noteDeleted = false;            // the whole note: the links naming it as a conversion's target go
+  bool empty() const {
+    return workOrders.empty() && orders.empty() && !allWorkOrderMarks && resetLink.isEmpty() && !noteDeleted;
+  }
 };
 
 // The save: the lines deleted during the edit (DelEwkList when `workOrders` is on, DelOdList when `orders` is
@@ -90,7 +98,8 @@ struct LinkRemovalPlan {
 LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,
                                 const records::DeletedLines& deletedOrderLines, bool workOrders, bool orders,
                                 const QString& customer, const QString& note);
-// The delete of a whole note: a note with a 批轉單號 resets that order and nothing else; otherwise, with
+// The delete of a whole note: the links naming it go (RemoveLinksToNote); a note with a 批轉單號 resets that order
+// and nothing else; otherwise, with
 // `workOrders` on, every work-order mark of the note goes, and with `orders` on every line of the grid (rows 1 to
 // Rows - 2) is unmarked as a deleted line.
 LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::LineColumns& columns, bool workOrders,

@@ -5,9 +5,12 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::delivery {
+
 
 std::vector<OpenOrderLine> ListOpenOrderLines(const QString& customer) {
   db::Connection& orders = openConnection(&Session::gConnSubTrade);
@@ -21,6 +24,10 @@ std::vector<OpenOrderLine> ListOpenOrderLines(const QString& customer) {
   for (const auto& r : rows.rows()) {
     OpenOrderLine l{NzStr(r[0]), qint32(NzNum(r[1])), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), std::nullopt,
                     NzNum(r[5]), NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzStr(r[9]), int(NzNum(r[10]))};
+    // The order's tax line is no goods to deliver.
+    if (!IsStockCode(l.code)) continue;
+    // The amount of what is open on it.
+    l.amount = takenAmount(l.open, l.price, l.ordered, l.amount);
     const QVariant stock = master.scalar(QStringLiteral("SELECT IFNULL(庫存, 0) FROM 產品 WHERE 編號 = ?"), {l.code});
     if (!stock.isNull()) l.stock = stock.toDouble();
     lines.push_back(std::move(l));

@@ -18,12 +18,14 @@ struct OpenOrderLine {
   std::optional<double> stock;  // the product's 庫存; none when no product has the code
   double ordered = 0;           // 數量
   double open = 0;              // 數量 - 已交量
-  double price = 0, amount = 0;
+  double price = 0;
+  double amount = 0;            // of the open quantity: the stored 小計 while nothing was delivered
   QString customerOrderNo;      // 客戶單號
   int lineNo = 0;               // 項次
 };
 
-// Every line of the customer's orders with an open quantity above 0, in the order the database gives them.
+// Every goods line of the customer's orders with an open quantity above 0, in the order the database gives them;
+// the tax line is no goods.
 std::vector<OpenOrderLine> ListOpenOrderLines(const QString& customer);
 
 // The link record of a taken line: "訂單", the order number, the code, the ordered quantity as `orderedText`

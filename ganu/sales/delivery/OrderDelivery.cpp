@@ -16,6 +16,24 @@ const QString kNoteMark = QStringLiteral("銷");
 
 QString noteOfLink(QString link) { return link.remove(kNoteMark); }
 
+// The links with which a note made from the order names it in its 批轉單號: by the order's number, or by the
+// customer's order number when the order has one.
+QStringList orderLinks(const QString& orderNo, const QString& customerOrderNo) {
+  QStringList links{QStringLiteral("訂S") + orderNo};
+  if (!customerOrderNo.isEmpty()) links << QStringLiteral("訂C") + customerOrderNo;
+  return links;
+}
+
+// The note the order's 批轉單號 names as its earlier conversion: "" when that number now belongs to a note that does
+// not name the order (the order's note was deleted and a later note drew its number), which is not the order's
+// to replace: the order then counts as never converted.
+template <class Target>
+QString ownEarlierNote(const QString& linkBox, const QString& orderNo, const QString& customerOrderNo, Target target) {
+  const QString note = noteOfLink(linkBox);
+  if (target(note, orderLinks(orderNo, customerOrderNo)) == documents::EarlierTarget::Foreign) return {};
+  return note;
+}
+
 using OrderLine = StoredOrderLine;
 
 const QString kLineQuery = QStringLiteral("SELECT 項次, 品號, 品名, 單位, 明細備註, 單號, 庫存, 數量, 單價, 小計 FROM %1 "
@@ -36,9 +54,8 @@ std::vector<OrderLine> orderLines(SaveRun& run, const QString& orderNo) {
 // The note's line of an order line: the stored amount while the quantity is the ordered one, else the delivery
 // window's quantity x price.
 NoteLine noteLine(const OrderLine& l, double quantity, double stock, const QString& link) {
-  const double amount =
-      quantity == l.quantity ? l.amount : text::readNumber(records::lineAmount(quantity, l.price, session().gPriceFmt));
-  return {l.code, l.name, l.unit, stock, quantity, l.price, amount, link, l.note};
+  return {l.code, l.name, l.unit, stock, quantity, l.price, takenAmount(quantity, l.price, l.quantity, l.amount), link,
+          l.note};
 }
 
 }  // namespace
@@ -54,9 +71,14 @@ OrderDeliveryState orderDeliveryState(const QString& orderNo) {
       db.query(QStringLiteral("SELECT 批轉單號, 客戶單號 FROM 訂貨單 WHERE 編號 = ?"), {orderNo});
   if (header.isEmpty()) return state;
   state.stored = true;
-  state.linkBox = NzStr(header.value(0, 0));
-  state.earlier = noteOfLink(state.linkBox);
   state.customerOrderNo = NzStr(header.value(0, 1));
+  state.linkBox = NzStr(header.value(0, 0));
+  state.earlier = ownEarlierNote(state.linkBox, orderNo, state.customerOrderNo,
+                                 [](const QString& note, const QStringList& links) {
+                                   return documents::earlierTarget(&Session::gConnTrade, kNoteTable,
+                                                                   QStringLiteral("批轉單號"), note, links);
+                                 });
+  if (state.earlier.isEmpty()) state.linkBox.clear();
   const db::Recordset lines = db.query(
       QStringLiteral("SELECT IFNULL(單號, '') FROM 訂貨單明細 WHERE 編號 = ? ORDER BY 項次, rowid"), {orderNo});
   state.lines = int(lines.rows().size());
@@ -77,20 +99,23 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
     if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("訂貨單 ") + orderNo + QStringLiteral(" 已不存在"));
     const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
     // Checked again under the run's write lock: a second press, or another workstation, converts only once.
-    if (noteOfLink(NzStr(value("批轉單號"))).compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
+    const QString stored = ownEarlierNote(NzStr(value("批轉單號")), orderNo, NzStr(value("客戶單號")),
+                                          [&](const QString& note, const QStringList& links) {
+                                            return documents::earlierTarget(run, &Session::gConnTrade, kNoteTable,
+                                                                            QStringLiteral("批轉單號"), note, links);
+                                          });
+    if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
     const std::vector<OrderLine> lines = orderLines(run, orderNo);
     for (const OrderLine& l : lines)
       if (!l.marks.isEmpty()) throw ConvertedMeanwhile();
 
     const QString orderLinesTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
     QString number = earlier;
-    if (!earlier.isEmpty()) {
-      RemoveStoredNote(run, earlier);
-      // What the order had delivered came from the earlier note alone (no line carries a mark of another).
-      run.execute(QStringLiteral("UPDATE ") + orderLinesTable + QStringLiteral(" SET 已交量 = 0 WHERE 編號 = ?"), {orderNo});
-    } else {
-      number = NextNoteNumber();
-    }
+    if (!earlier.isEmpty()) RemoveStoredNote(run, earlier);
+    else number = NextNoteNumber();
+    // What the order had delivered came from its earlier whole note alone (no line carries a mark of another),
+    // which is removed or no longer stored.
+    run.execute(QStringLiteral("UPDATE ") + orderLinesTable + QStringLiteral(" SET 已交量 = 0 WHERE 編號 = ?"), {orderNo});
 
     const QString reference = choice.customerOrderNo ? NzStr(value("客戶單號")) : orderNo;
     NoteContent note;

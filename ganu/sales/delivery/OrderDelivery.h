@@ -29,8 +29,9 @@ struct OrderDeliveryChoice {
 // What a stored order says about its conversion, read before the questions.
 struct OrderDeliveryState {
   bool stored = false;
-  QString earlier;      // the note its 批轉單號 names ("銷" removed); "" when never converted
-  QString linkBox;      // 批轉單號 as stored
+  QString earlier;      // the note its 批轉單號 names ("銷" removed); "" when never converted, or when that number
+                        // now belongs to a note that does not name the order (its own note was deleted)
+  QString linkBox;      // 批轉單號 as stored; "" too when it names such a note
   QStringList lineLinks;  // the distinct non-empty 單號 of its lines, in line order
   int lines = 0;        // its lines
   QString customerOrderNo;  // 客戶單號
@@ -53,7 +54,8 @@ using documents::ConvertedMeanwhile;
 // Converts the stored order `orderNo`. `earlier` is the note the caller found (orderDeliveryState), whose edit lock
 // it holds; inside the run the order must still name it and no line may carry a delivery mark, else
 // ConvertedMeanwhile. The earlier note, when stored, is removed whole (refused when a statement or a reviewed
-// voucher has taken it), and the new note takes its number; otherwise a new automatic number. Returns the note's
+// voucher has taken it), and the new note takes its number; otherwise a new automatic number. A note that does not
+// name the order ("訂S" + its number or "訂C" + its customer's order number) is never the earlier note. Returns the note's
 // number; any failure writes nothing.
 QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, const OrderDeliveryChoice& choice);
 

@@ -25,13 +25,13 @@ QVariant monthOf(qint64 ymd) { return ymd <= 0 ? QVariant() : QVariant((ymd / 10
 
 struct StoredOrder {
   QString customer;
-  qint64 date = 0;
+  qint64 promised = 0;  // 預交日期: the date the shop schedules the job by
   qint64 billing = 0;
   qint64 planned = 0;
 };
 
 StoredOrder readOrder(SaveRun& run, const QString& orderNo) {
-  const db::Recordset rows = run.query(QStringLiteral("SELECT 廠商名稱, 日期, 請款日期, 計畫日期 FROM ") +
+  const db::Recordset rows = run.query(QStringLiteral("SELECT 廠商名稱, 預交日期, 請款日期, 計畫日期 FROM ") +
                                            run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")) +
                                            QStringLiteral(" WHERE 編號 = ?"),
                                        {orderNo});
@@ -112,18 +112,19 @@ HandOver HandOverOrderToProduction(const QString& orderNo) {
       const QString code = lines.value(i, 1).toString();
       const QString name = lines.value(i, 2).toString();
       const double quantity = lines.value(i, 3).toDouble();
-      const double amount = lines.value(i, 4).toDouble();
+      // A job's amount is its amount per piece.
+      const double amount = quantity == 0 ? 0 : lines.value(i, 4).toDouble() / quantity;
       ++position;
       queue.reset();
       const QString queuedOrder = orderNo + QChar(13) + QString::number(lineNo);
       const QString queuedProduct = code + QChar(13) + name;
       const QVariant queued[] = {job,      position,           queuedOrder, queuedProduct,          quantity,
-                                 rocDate(order.date), customer, rocDate(order.planned), amount};
+                                 rocDate(order.promised), customer, rocDate(order.planned), amount};
       for (int k = 0; k < 9; ++k) queue.bind(k + 1, queued[k]);
       queue.run();
       mark.reset();
       const QVariant job_[] = {job,      orderNo.left(8), QString::number(lineNo), code,   name,
-                               quantity, monthOf(order.billing), rocDate(order.date), customer,
+                               quantity, monthOf(order.billing), rocDate(order.promised), customer,
                                rocDate(order.planned), amount};
       for (int k = 0; k < 11; ++k) mark.bind(k + 1, job_[k]);
       mark.run();

@@ -219,12 +219,7 @@ void ReturnWindow::deleteDetails(SaveRun& run, const QString& key) {
 // --- Print --------------------------------------------------------------------------------------------------------
 
 void ReturnWindow::PrintReturn() {
-  printTradeDocument(kind_.table, [this] {
-    print::reports::TradeDocPrint doc = tradePrint(kind_.table, QStringLiteral("客戶"));
-    doc.header.field7 = Txt[16]->text();
-    doc.header.field8 = Txt[3]->text();
-    return doc;
-  });
+  printTradeDocument(kind_.table, [this] { return tradePrintWithInvoice(kind_.table, QStringLiteral("客戶")); });
 }
 
 }  // namespace ganu::returns

@@ -5,6 +5,7 @@
 #include "ganu/production/workorders/ReceiptRun.h"
 
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
 namespace ganu::workorders::test {
@@ -115,6 +116,38 @@ TEST_F(ReceiptRunTest, AMarkedNameMovesItsVariantWhileSpecificationStockIsOff) {
   again.removeEarlier = true;
   convert(again);
   EXPECT_EQ(variant(), "50 100");
+}
+
+// The receipt of a whole conversion deleted in the receipt window takes its link off the work order; a receipt
+// keyed by hand under the freed number is then none of the work order's, and its next whole conversion, asked to
+// delete the earlier receipt, writes a receipt of its own and leaves that one as it is.
+TEST_F(ReceiptRunTest, AReceiptKeyedUnderTheNumberOfADeletedConvertedReceiptIsNeverTheWorkOrders) {
+  convert(choose(true, {line(1, 8), line(2, 5), line(3, 4)}));
+  {
+    outsourcing::frmDEntImp receipts;
+    receipts.show();
+    ASSERT_TRUE(receipts.goToRecord(QStringLiteral("1130115001")));
+    prompter->queue(platform::Answer::Yes);
+    receipts.RunToolbarKey(records::keys::Delete);
+    ASSERT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委入單"), "0");
+  }
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT IFNULL(批轉單號, '-') FROM 託工單"), "-");
+  EXPECT_EQ(earlierWholeReceipt(receiptHistoryOf(QStringLiteral("W1"))), "");
+
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 委入單 (編號, 廠商編號, 狀況, Nu) VALUES ('1130115001', 'F9', 1, 10)"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 委入單明細 (編號, 項次, 品號, 數量, 單價, 小計) VALUES ('1130115001', 1, 'B', 1, 10, 10)"));
+  const auto handKeyed = [this] {
+    return rows(&Session::gConnSubTrade, "SELECT * FROM 委入單 WHERE 編號 = '1130115001'") + "\n" +
+           rows(&Session::gConnSubTrade, "SELECT * FROM 委入單明細 WHERE 編號 = '1130115001'");
+  };
+  const std::string before = handKeyed();
+  ReceiptRunChoice again = choose(true, {line(1, 3)}, false);
+  again.removeEarlier = true;
+  EXPECT_EQ(convert(again).join(QLatin1Char(',')), "1130115002");
+  EXPECT_EQ(handKeyed(), before);
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 批轉單號 FROM 託工單"), "委入1130115002");
 }
 
 TEST_F(ReceiptRunTest, AConversionMadeMeanwhileWritesNothing) {

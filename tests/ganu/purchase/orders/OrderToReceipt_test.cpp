@@ -193,6 +193,50 @@ TEST_F(ConversionTest, AReplacedReceiptTakesItsLinesComponentsAndVoucherAlongUnl
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 採購單 WHERE 編號 = 'P2'"), QString(QStringLiteral("進") + next).toStdString());
 }
 
+// A receipt deleted in its window takes the whole conversion's link off its order. An order that still names a
+// number since drawn by a receipt that is not its own (stamped by a statement, even) counts as never converted:
+// no question, no refusal, and the command converts into a receipt of its own, leaving that one as it is.
+TEST_F(ConversionTest, ADeletedReceiptUnlinksItsOrderAndALaterReceiptUnderItsNumberIsNeverTheOrders) {
+  const QString receipt = ConvertOrderToReceipt(QStringLiteral("P2"), ConversionStart{}, chosen({1, 2}, true, true));
+  {
+    receipts::frmDIMP receiptWindow;
+    receiptWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
+    ASSERT_EQ(receiptWindow.Txt[0]->text(), receipt);
+    prompter->queue(Answer::Yes);
+    receiptWindow.RunToolbarKey(keys::Delete);
+    ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進貨單"), "0");
+  }
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT IFNULL(批轉單號, '-') FROM 採購單 WHERE 編號 = 'P2'"), "-");
+  EXPECT_FALSE(conversionsOf(QStringLiteral("P2")).converted());
+
+  // The link left by an older delete, the number drawn by a receipt keyed by hand and stamped since.
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單 SET 批轉單號 = ? WHERE 編號 = 'P2'"),
+                                 {QString(QStringLiteral("進") + receipt)});
+  session.gConnTrade->execute(
+      QStringLiteral("INSERT INTO 進貨單 (編號, 廠商編號, 對帳單號, Nu) VALUES (?, 'F9', 'S-1', 10)"), {receipt});
+  session.gConnTrade->execute(
+      QStringLiteral("INSERT INTO 進貨單明細 (編號, 品號, 數量, 項次) VALUES (?, 'C', 3, 1)"), {receipt});
+  EXPECT_EQ(conversionsOf(QStringLiteral("P2")).wholeReceipt, "");
+  const std::string handKeyed = rows(&Session::gConnTrade, "SELECT * FROM 進貨單 ORDER BY 編號") + "\n" +
+                                rows(&Session::gConnTrade, "SELECT * FROM 進貨單明細 ORDER BY 編號");
+  frmDBuy* w = open();
+  w->conversionDialog = [&](QWidget*, const ConversionStart& start) {
+    EXPECT_FALSE(start.converted());
+    return std::optional<ReceiptChoice>(chosen({1, 2}, true, true));
+  };
+  w->RunToolbarKey(keys::Last);
+  ASSERT_EQ(w->Txt[0]->text(), "P2");
+  prompter->clear();
+  w->convertToReceipt();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "拋轉進貨單完成");
+  EXPECT_EQ(w->Txt[3]->text(), "進1130115002");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT * FROM 進貨單 WHERE 編號 = '1130115001'") + "\n" +
+                rows(&Session::gConnTrade, "SELECT * FROM 進貨單明細 WHERE 編號 = '1130115001'"),
+            handKeyed);
+}
+
 // A line in boxes of 12 and a specification line: the conversion moves them as the receipt window's posting does
 // under the receipt's own unit setting, whatever unit option another window left in the session, so that a
 // re-conversion and the receipt window's delete give back exactly what was received.

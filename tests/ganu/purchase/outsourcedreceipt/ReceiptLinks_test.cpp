@@ -122,6 +122,26 @@ TEST_F(ReceiptLinksTest, ASaveMarksTheSourceLinesItTookAndTellsHowMany) {
   }
 }
 
+// A line whose source line the save does not find keeps its link record in the hidden column after the save (and
+// the next save tries it again), while a marked line's record goes.
+TEST_F(ReceiptLinksTest, ALineWhoseSourceIsNotFoundKeepsItsLinkRecordAfterTheSave) {
+  const QString vanished = workOrderLink(9, "A", "10mm", "電鍍", 5);
+  frmDEntImp* w = linkedReceipt({{{"A", 95, 1}, workOrderLink(2, "A", "10mm", "電鍍", 95)}, {{"A", 5, 1}, vanished}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(w->fa->TextMatrix(1, 14), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  // The source line appears meanwhile: the next save marks it.
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 品號, 規格, 加工種類, 數量, 單號1, 項次) "
+                                              "VALUES ('W1', 'A', '10mm', '電鍍', 100, '', 9)"));
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(w->fa->TextMatrix(2, 14), "");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1 FROM 託工單明細 WHERE 項次 = 9"), "委入分1130115001");
+}
+
 TEST_F(ReceiptLinksTest, LinesRemovedInAnEditTakeOneMarkBackOnlyWhenSavedAndSet) {
   struct Case {
     const char* setting;
@@ -340,6 +360,9 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   w->Txt[0]->setText(QStringLiteral("R"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
+  // A work order and a delivery converted whole into it name it too.
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號, 批轉單號) VALUES ('W1', '委入R')"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R'"));
   w->RunToolbarKey(keys::Edit);
   w->Txt[0]->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
@@ -347,6 +370,9 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   // R1's mark is another receipt's: it stays.
   EXPECT_EQ(workOrders(), "1 委入R2|2 委入分R1|3 委入分A1|4 委入A1,委入A12");
   EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 50 委R2");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 批轉單號 FROM 託工單") + " " +
+                rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 委出單"),
+            "委入R2 委R2");
 }
 
 }  // namespace

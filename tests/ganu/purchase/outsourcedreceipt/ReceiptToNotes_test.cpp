@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
+#include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
@@ -117,27 +119,28 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
     const char* expected;
   };
   const Step steps[] = {
-      {"whole, new: every line (one of none too) into one note taxed at the sales rate, its goods out of stock", "R1",
+      {"whole, new: every line (one of none too) into one note taxed at the sales rate, its goods out of stock, each "
+       "receipt line's 已交量 grown by what it converted", "R1",
        choose(true, {line(1, 10), line(2, 5), line(3, 0)}), "1130115001",
        "1130115001 C1 甲公司 1 2 0 150 15 165 165\n"
        "1130115001 1 A A名《S 10 100 工令A|1130115001 2 B B名《S 5 50 工令B|1130115001 3 C C名《S 0 0 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=90\nB=95\nC=100\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  20|R1 2  10|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=90\nB=95\nC=100\nD=100"},
       {"whole again, kept: each quantity added once to the note's line of that item, amounts and stock following",
        "R1", again, "1130115001",
        "1130115001 C1 甲公司 1 2 0 210 21 231 231\n"
        "1130115001 1 A A名《S 12 120 工令A|1130115001 2 B B名《S 6 60 工令B|1130115001 3 C C名《S 3 30 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=88\nB=94\nC=97\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  22|R1 2  11|R1 3  3|R2 1  8|R2 2  6|R2 3  4\nstock A=88\nB=94\nC=97\nD=100"},
       {"whole again, the earlier note deleted: its stock back, the new note under the number freed, no stock", "R1",
        replace, "1130115001",
        "1130115001 C1 甲公司 0 2 0 10 1 11 11\n"
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=100\nB=100\nC=100\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1  8|R2 2  6|R2 3  4\nstock A=100\nB=100\nC=100\nD=100"},
       {"chosen lines into one new note, the remark as the item name with the process, each line marked", "R2", chosen,
        "1130115002",
        "1130115001 C1 甲公司 0 2 0 10 1 11 11|1130115002 C1 甲公司 1 2 0 60 6 66 66\n"
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C|"
        "1130115002 1 A 工令A《S《電鍍 4 40 A名《S《電鍍|1130115002 2 C 工令C《《電鍍 2 20 C名《《電鍍\n"
-       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1 出貨1130115002 8|R2 2  6|R2 3 出貨1130115002 4\n"
+       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1 出貨1130115002 12|R2 2  6|R2 3 出貨1130115002 6\n"
        "stock A=96\nB=100\nC=98\nD=100"},
       {"again: topped up into its own note, appended to another earlier one, new into a third", "R2", merged,
        "1130115002\n1130115001\n1130115003",
@@ -145,7 +148,7 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C|"
        "1130115001 4 B 工令B《S《電鍍 3 30 B名《S《電鍍|1130115002 1 A 工令A《S《電鍍 5 50 A名《S《電鍍|"
        "1130115002 2 C 工令C《《電鍍 2 20 C名《《電鍍|1130115003 1 C 工令C《《電鍍 1 10 C名《《電鍍\n"
-       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1 出貨1130115002 8|R2 2 出貨1130115001 6|R2 3 出貨1130115003 4\n"
+       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1 出貨1130115002 13|R2 2 出貨1130115001 9|R2 3 出貨1130115003 7\n"
        "stock A=95\nB=100\nC=98\nD=100"},
   };
   for (const Step& s : steps) {
@@ -165,6 +168,42 @@ TEST_F(ReceiptToNotesTest, ANoteLineShowsTheStockItTakesFromAndNamesNoEmptySpeci
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品名, 庫存, 數量 FROM 出貨單明細 ORDER BY 項次"), "1 A名 100 10|2 B名《紅 40 5");
   EXPECT_EQ(allStock().toStdString(), "A=90\nB=100\nC=100\nD=100");
   EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品規格"), "35");
+}
+
+// Notes deleted in the delivery window take their marks off the receipts they were made of: the whole
+// conversion's link and a line's mark. A note keyed by hand under a freed number is then none of the receipt's:
+// converting the receipt whole again, even asked to delete the earlier note, writes a note of its own.
+TEST_F(ReceiptToNotesTest, ADeletedNoteUnlinksItsReceiptAndALaterNoteUnderItsNumberIsNeverTheReceipts) {
+  convert("R1", choose(true, {line(1, 10), line(2, 5), line(3, 0)}));
+  convert("R2", choose(false, {line(1, 4)}));
+  {
+    delivery::frmDDvr notes;
+    notes.addProductsDialog = [](QWidget*) {};
+    notes.show();
+    for (const char* number : {"1130115001", "1130115002"}) {
+      ASSERT_TRUE(notes.goToRecord(QString::fromUtf8(number)));
+      prompter->queue(Answer::Yes);
+      notes.RunToolbarKey(records::keys::Delete);
+    }
+    ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  }
+  EXPECT_EQ(receiptRows("SELECT 編號, IFNULL(批轉來源, '') FROM 委入單 ORDER BY 編號"), "R1 |R2 ");
+  EXPECT_EQ(receiptRows("SELECT 編號, 項次, IFNULL(單號, '') FROM 委入單明細 WHERE 單號 <> '' ORDER BY 編號, 項次"), "");
+
+  delivery::NoteContent hand;
+  hand.header.customerCode = QStringLiteral("C2");
+  hand.lines.push_back({QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("個"), 100, 7, 10, 70, {}, {}});
+  inSaveRun(&Session::gConnTrade, delivery::noteFiles(),
+            [&](SaveRun& run) { delivery::WriteNote(run, QStringLiteral("1130115001"), hand); });
+  const auto handKeyed = [this] {
+    return rows(&Session::gConnTrade, "SELECT * FROM 出貨單 WHERE 編號 = '1130115001'") + "\n" +
+           rows(&Session::gConnTrade, "SELECT * FROM 出貨單明細 WHERE 編號 = '1130115001'");
+  };
+  const std::string before = handKeyed();
+  NoteRunChoice again = choose(true, {line(1, 1), line(2, 1), line(3, 1)});
+  again.removeEarlier = true;
+  EXPECT_EQ(convert("R1", again).join(QLatin1Char(',')), "1130115002");
+  EXPECT_EQ(handKeyed(), before);
 }
 
 TEST_F(ReceiptToNotesTest, ANoteStoresTheAmountsItsWindowComputesInEveryTaxMode) {

@@ -78,6 +78,28 @@ TEST_F(ReceiptConversionTest, WholePartialAndRepeatedConversionsWriteOneReceiptE
   EXPECT_EQ(state(), before);
 }
 
+// The delivery's receipt gone, its number drawn by a receipt keyed by hand, while the delivery still names it: that
+// receipt is not the delivery's to replace. A receipt the delivery made, converted into delivery notes since (its
+// link now names the note), still is.
+TEST_F(ReceiptConversionTest, AReceiptThatDoesNotNameTheDeliveryIsNeverReplaced) {
+  const QString receipt = ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), ReceiptChoice{});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單 SET 批轉來源 = '出貨N1'"));
+  EXPECT_EQ(receiptOfDelivery(QStringLiteral("D1")), receipt);
+
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單 SET 批轉來源 = NULL, 廠商編號 = 'F9'"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委入單明細 SET 品號 = 'B', 數量 = 1"));
+  const auto handKeyed = [this] {
+    return rows(&Session::gConnSubTrade, "SELECT * FROM 委入單 WHERE 編號 = '1130115001'") + "\n" +
+           rows(&Session::gConnSubTrade, "SELECT * FROM 委入單明細 WHERE 編號 = '1130115001'");
+  };
+  const std::string before = handKeyed();
+  EXPECT_EQ(receiptOfDelivery(QStringLiteral("D1")), "");
+  EXPECT_THROW(ConvertDeliveryToReceipt(QStringLiteral("D1"), receipt, ReceiptChoice{}), ConvertedMeanwhile);
+  EXPECT_EQ(ConvertDeliveryToReceipt(QStringLiteral("D1"), QString(), ReceiptChoice{}), "1130115002");
+  EXPECT_EQ(handKeyed(), before);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 委出單 WHERE 編號 = 'D1'"), "委1130115002");
+}
+
 // A delivery line another receipt brought 3 in to: each conversion adds its own quantity, a repeated one takes the
 // earlier receipt's back first, and a partial one leaves the lines it does not take as they were.
 TEST_F(ReceiptConversionTest, DeliveredQuantitiesStayTheSumOfWhatReceiptsBringIn) {

@@ -1,6 +1,7 @@
 // The goods-receipt window: its caption and a new receipt's defaults, a whole receipt keyed in by keyboard alone,
 // the settings dialog and its keys, and the import of accepted requisition lines through its dialog.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +50,11 @@ TEST_F(ReceiptWindowTest, ANewReceiptStartsFromItsSettingsAndShowsItsModeInTheCa
   EXPECT_TRUE(w->fa->ColHidden(11));
   EXPECT_TRUE(w->fa->ColHidden(12));
   EXPECT_FALSE(w->fa->ColHidden(6));
+  // The supplier is paid: the totals' pair is captioned 現付 / 應付.
+  QStringList labels;
+  for (QLabel* l : w->Frame3->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("現    付："))) << labels.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("應    付：")));
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->windowTitle(), "進貨管理 - 無資料 [王小明]");
 }

@@ -12,9 +12,10 @@
 namespace ganu::purchasereturns::returntest {
 namespace {
 
-TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierTotalsAndEveryLine) {
+TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierInvoiceLinkTotalsAndEveryLine) {
   storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}});
-  session.gConnTrade->execute(QStringLiteral("UPDATE 進退單 SET 合計 = 60, 稅金 = 3, 總計 = 63"));
+  session.gConnTrade->execute(
+      QStringLiteral("UPDATE 進退單 SET 合計 = 60, 稅金 = 3, 總計 = 63, 發票號碼 = 'QX12345678', 批轉單號 = 'LK-77'"));
   frmDIRtn* w = open();
   const QString text = test::printToPdf(session, tempPath(QStringLiteral("out/return")), 3,
                                         [w] { w->RunToolbarKey(keys::Print); },
@@ -24,7 +25,7 @@ TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierTotalsAndEveryLine) {
                                           EXPECT_EQ(r.documentKind, "進退單");
                                         });
   ASSERT_FALSE(text.isEmpty());
-  for (const char* field : {"R1", "乙零件有限公司", "A名", "B名", "C名", "63"})
+  for (const char* field : {"R1", "乙零件有限公司", "QX12345678", "LK-77", "A名", "B名", "C名", "63"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field << " missing from " << text.toStdString();
   // Cancelled print options print nothing.
   EXPECT_TRUE(test::printToPdf(session, tempPath(QStringLiteral("out/cancelled")), -1,

@@ -4,6 +4,7 @@
 #include "ganu/purchase/returns/frmDIRtn.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,12 @@ TEST_F(ReturnTest, TotalsFollowTheTaxModeTheDiscountAndTheAmountFormatAtThePurch
   EXPECT_EQ(w->Txt[15]->text(), "750");
   w->Txt[15]->setText(QStringLiteral("1000"));
   EXPECT_EQ(w->Txt[14]->text(), "50");
+  // The supplier is paid: the pair is captioned 現付 / 應付.
+  QStringList labels;
+  for (QLabel* l : w->Frame3->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("現    付："))) << labels.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("應    付：")));
+  EXPECT_FALSE(labels.contains(QStringLiteral("現    收：")));
 }
 
 TEST_F(ReturnTest, AWholeReturnIsKeyedInByKeyboardAloneAndTakesItsQuantitiesOutOfStock) {

@@ -102,6 +102,38 @@ TEST_F(OrderDeliveryTest, ConvertingAgainReplacesTheEarlierNoteWholeUnderItsNumb
   EXPECT_EQ(noteLines(), "1130115001 1 A 96 1 10 10 - 註");
 }
 
+// The order's note gone, its number drawn by a note keyed by hand, while the order still names it: that note is
+// not the order's. The order counts as never converted, and converting it leaves that note alone.
+TEST_F(OrderDeliveryTest, ANoteThatDoesNotNameTheOrderIsNeverReplaced) {
+  ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all());
+  session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單"));
+  session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單明細"));
+  delivery::NoteContent hand;
+  hand.header.customerCode = QStringLiteral("C9");
+  hand.lines.push_back({QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("個"), 100, 7, 10, 70, {}, {}});
+  inSaveRun(&Session::gConnTrade, delivery::noteFiles(),
+            [&](SaveRun& run) { delivery::WriteNote(run, QStringLiteral("1130115001"), hand); });
+  const auto handKeyed = [this] {
+    return rows(&Session::gConnTrade, "SELECT * FROM 出貨單 WHERE 編號 = '1130115001'") + "\n" +
+           rows(&Session::gConnTrade, "SELECT * FROM 出貨單明細 WHERE 編號 = '1130115001'");
+  };
+  const std::string before = handKeyed();
+  ASSERT_EQ(order(), "銷1130115001 / 1 100 2 -|2 100 3 -|3 100 0 -");
+
+  const delivery::OrderDeliveryState state = delivery::orderDeliveryState(QStringLiteral("O1"));
+  EXPECT_EQ(state.earlier, "");
+  EXPECT_EQ(state.linkBox, "");
+  // A caller that still takes the note for the order's finds the order otherwise inside the run.
+  EXPECT_THROW(ConvertOrderToDelivery(QStringLiteral("O1"), QStringLiteral("1130115001"), all()),
+               delivery::ConvertedMeanwhile);
+  EXPECT_EQ(ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all({{1, 1}})), "1130115002");
+  EXPECT_EQ(handKeyed(), before);
+  EXPECT_EQ(noteLines(), "1130115001 1 D 100 7 10 70 - |1130115002 1 A 98 1 10 10 - 註");
+  // The order's first note was taken away without giving its stock back; the new one takes out what it delivers.
+  EXPECT_EQ(stockText(), "A=97,B=97,C=100,D=93");
+  EXPECT_EQ(order(), "銷1130115002 / 1 98 1 -|2 100 0 -|3 100 0 -");
+}
+
 TEST_F(OrderDeliveryTest, ANoteOfComponentStockGivesBackWhatItTookOut) {
   setOrder("Ts = 1");
   ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all());

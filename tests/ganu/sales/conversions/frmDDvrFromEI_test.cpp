@@ -114,7 +114,9 @@ TEST_F(ReceiptImportTest, ThePrintFeedAndTheReceiptsStayAsTheyAre) {
   EXPECT_EQ(receipts(), before);
 }
 
-TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuantityAndTheStoredSubtotal) {
+// A line is listed and written with the amount of its 拋轉量: the stored subtotal while that is the line's whole
+// quantity, else the quantity times the price, and after every edit of it.
+TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuantityAndItsAmount) {
   auto d = dialog(QString(), QString());
   d->Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
@@ -124,7 +126,11 @@ TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuan
   EXPECT_EQ(d->windowTitle(), "匯入委外入庫單 (共3項)");
   EXPECT_FALSE(d->fa->onBeforeEdit(1, 12));
   EXPECT_TRUE(d->fa->onBeforeEdit(1, 9));
-  d->fa->setTextMatrix(3, 9, QStringLiteral("60"));  // R1/A: 95 delivered, 60 taken
+  EXPECT_EQ(d->fa->TextMatrix(3, 12), "190");  // R1/A: 95 of 100 delivered, at 2
+  EXPECT_EQ(d->fa->TextMatrix(2, 12), "20");   // R2/A: the whole of its 10
+  d->fa->setTextMatrix(3, 9, QStringLiteral("60"));  // 60 taken
+  d->fa->onAfterEdit(3, 9);
+  EXPECT_EQ(d->fa->TextMatrix(3, 12), "120");
   // Header and rows 1 to 4, row 4 current (its column 9 kept): rows 4 to 6 written, row 7 left empty.
   note.setRows(5);
   note.setRow(4);
@@ -135,8 +141,8 @@ TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuan
   EXPECT_EQ(note.Rows(), 8);
   QStringList cells;
   for (int c = 0; c < 13; ++c) cells << note.TextMatrix(6, c);
-  // The stock the line takes from, and what is left after it.
-  EXPECT_EQ(cells.join(QLatin1Char('|')), "6|A|A名《S|100|60|個|2|200|40|||工令A|R1");
+  // The stock the line takes from, and what is left after it; the amount of what is shipped.
+  EXPECT_EQ(cells.join(QLatin1Char('|')), "6|A|A名《S|100|60|個|2|120|40|||工令A|R1");
   EXPECT_EQ(note.TextMatrix(4, 9), "留");
   EXPECT_EQ(note.TextMatrix(4, 12), "R3");
   EXPECT_EQ(note.TextMatrix(5, 4), "10");

@@ -50,6 +50,25 @@ class OpenOrderImportTest : public ConversionTest {
   grid::FlexGrid note;
 };
 
+// A partly delivered line is listed, and taken unchanged, with the amount of what is open on it, a line never
+// delivered with its stored amount; the order's tax line is never listed.
+TEST_F(OpenOrderImportTest, TheAmountIsThatOfTheOpenQuantityAndTheTaxLineIsNoGoods) {
+  storeOrder(QStringLiteral("O3"), {{QStringLiteral("C"), 5}, {QStringLiteral("SalesTax"), 1}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 小計 = 51 WHERE 編號 = 'O3' AND 項次 = 1"));
+  auto d = dialog();
+  QStringList listed;
+  for (int r = 1; r < d->fa->Rows(); ++r)
+    listed << d->fa->TextMatrix(r, 1) + QLatin1Char(' ') + d->fa->TextMatrix(r, 3) + QLatin1Char(' ') +
+                  d->fa->TextMatrix(r, 8) + QLatin1Char(' ') + d->fa->TextMatrix(r, 11);
+  listed.sort();
+  // A: 10 ordered at 10, 4 delivered: 6 open for 60, not the 100 of the whole line.
+  EXPECT_EQ(listed.join(QLatin1Char('|')), "O1 A 6 60|O2 Z 4 40|O3 C 5 51");
+  d->toggleRow(rowOf(*d, "O1"));
+  d->Cmd_Ok->click();
+  EXPECT_EQ(note.TextMatrix(1, 4), "6");
+  EXPECT_EQ(note.TextMatrix(1, 7), "60");
+}
+
 TEST_F(OpenOrderImportTest, OpenLinesAreListedAndTakenIntoTheNoteWithTheirLinkRecords) {
   session.gQtyFmt = QStringLiteral("0.00");
   auto d = dialog();

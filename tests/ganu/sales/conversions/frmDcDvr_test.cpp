@@ -11,6 +11,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/sales/conversions/Windows.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
+#include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 
@@ -96,10 +97,16 @@ TEST_F(OrderToDeliveryWindowTest, OkWithoutACustomerOrderNumberStaysOpenAndWrite
   auto d = dialogFor(2);
   const std::string before = everything();
   d->Cmd_Ok->click();
-  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！");
+  // The message names the option that converts without one.
+  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！\r\n請先輸入客戶訂單號，或改選「系統訂單號」。");
   EXPECT_EQ(prompter->last().title, "客戶訂單號");
   EXPECT_EQ(everything(), before);
   EXPECT_EQ(d->result(), 0);
+  // Choosing it converts.
+  d->Op3[1]->setChecked(true);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 批轉單號 FROM 出貨單"), "訂SO1");
 }
 
 TEST_F(OrderToDeliveryWindowTest, TheOrderWindowConvertsThenAsksBeforeConvertingAgain) {
@@ -141,6 +148,58 @@ TEST_F(OrderToDeliveryWindowTest, TheOrderWindowConvertsThenAsksBeforeConverting
   w->Command2->click();
   EXPECT_EQ(noteLines(), "1130115001 1 A 100 1 10 10 - 註|1130115001 2 B 100 3 10 30 - 註");
   EXPECT_EQ(stockText(), "A=99,B=97,C=100,D=100");
+}
+
+// The order's note deleted in the delivery window takes its link off the order; a note keyed by hand then draws
+// the freed number; the order's next conversion is a first one, into a note of its own, and leaves the hand-keyed
+// note, its lines and its stock as they were.
+TEST_F(OrderToDeliveryWindowTest, ANoteKeyedUnderTheNumberOfADeletedConvertedNoteIsNeverRemovedByTheOrder) {
+  orders::frmDCusOrder* w = openOrder();
+  onNextDialog<frmDcDvr>([](frmDcDvr& d) { d.Cmd_Ok->click(); });
+  w->Command2->click();
+  ASSERT_EQ(w->Txt[17]->text(), "銷1130115001");
+
+  delivery::frmDDvr notes;
+  notes.addProductsDialog = [](QWidget*) {};
+  notes.oldInvoiceQuestion = [](QWidget*) { return 0; };
+  notes.show();
+  ASSERT_TRUE(notes.goToRecord(QStringLiteral("1130115001")));
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  notes.RunToolbarKey(records::keys::Delete);
+  ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
+  EXPECT_EQ(order(), "- / 1 100 0 -|2 100 0 -|3 100 0 -");
+
+  // A note keyed by hand under the freed number: one line of D.
+  notes.RunToolbarKey(records::keys::New);
+  notes.Txt[0]->setText(QStringLiteral("1130115001"));
+  notes.Txt[1]->setText(QStringLiteral("C1"));
+  notes.Txt[2]->setText(QStringLiteral("甲公司"));
+  notes.Chk[0]->setChecked(true);
+  notes.fa->setRows(3);
+  const QString cells[] = {QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("100"),
+                           QStringLiteral("7"), QStringLiteral("個"), QStringLiteral("10"), QStringLiteral("70"),
+                           QStringLiteral("93")};
+  for (int col = 0; col < 9; ++col) notes.fa->setTextMatrix(1, col, cells[col]);
+  notes.RecalcTotals();
+  notes.RunToolbarKey(records::keys::Save);
+  ASSERT_EQ(notes.mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  const std::string handKeyed = noteLines() + "\n" + stockText().toStdString();
+  ASSERT_EQ(handKeyed, "1130115001 1 D 100 7 10 70  \nA=100,B=100,C=100,D=93");
+
+  // The order asks nothing and converts into a note of its own.
+  w->RunToolbarKey(records::keys::First);
+  prompter->clear();
+  onNextDialog<frmDcDvr>([](frmDcDvr& d) {
+    EXPECT_TRUE(d.Op1[1]->isEnabled());  // a first conversion
+    d.Cmd_Ok->click();
+  });
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
+  EXPECT_EQ(w->Txt[17]->text(), "銷1130115002");
+  EXPECT_EQ(noteLines(), "1130115001 1 D 100 7 10 70  |"
+                         "1130115002 1 A 100 2 10 20 - 註|1130115002 2 B 100 3 10 30 - 註");
+  EXPECT_EQ(stockText(), "A=98,B=97,C=100,D=93");
 }
 
 TEST_F(OrderToDeliveryWindowTest, LinesDeliveredOneByOneOrNoLinesStopTheConversion) {

@@ -12,6 +12,7 @@
 #include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::delivery {
 namespace {
@@ -209,6 +210,32 @@ TEST_F(LinkRemovalTest, AConvertedOrderIsResetByItsNumberOrCustomerOrderNumber) 
   reset(QStringLiteral("訂CPO-2"));
   EXPECT_EQ(orderLine(QStringLiteral("O2"), 2), "銷N 0");
   EXPECT_EQ(orderLine(QStringLiteral("O3"), 1), "銷N 0");
+}
+
+// The links of whole conversions name a note alone: a deleted note takes them off, a renumbered one along, and the
+// links of another note whose number begins with this one's stay.
+TEST_F(LinkRemovalTest, TheLinksOfWholeConversionsFollowTheNoteTheyName) {
+  addOrder(QStringLiteral("O1"), QStringLiteral("C1"), QString());
+  addOrder(QStringLiteral("O2"), QStringLiteral("C1"), QString());
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單 SET 批轉單號 = CASE 編號 WHEN 'O1' THEN '銷n1' ELSE '銷N12' END"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 委入單 (編號, 批轉來源) VALUES ('R1', '出貨N1'), ('R2', '委D1'), ('R3', '出貨N12')"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 委入單明細 (編號, 項次, 品號, 單號) VALUES ('R2', 1, 'A', '出貨N1'), ('R2', 2, 'B', '出貨N12')"));
+  const auto links = [this] {
+    return test::rowTexts(*session.gConnSubTrade,
+                          QStringLiteral("SELECT 'O', 編號, IFNULL(批轉單號, '-') FROM 訂貨單 UNION ALL "
+                                         "SELECT 'R', 編號, IFNULL(批轉來源, '-') FROM 委入單 UNION ALL "
+                                         "SELECT 'L', 項次, IFNULL(單號, '-') FROM 委入單明細 ORDER BY 1, 2"),
+                          {}, QLatin1Char(' '))
+        .join(QLatin1Char('|'))
+        .toStdString();
+  };
+  inSaveRun(&Session::gConnTrade, linkFiles(),
+            [](SaveRun& run) { RenameNoteMarks(run, QStringLiteral("N1"), QStringLiteral("N7")); });
+  EXPECT_EQ(links(), "L 1 出貨N7|L 2 出貨N12|O O1 銷N7|O O2 銷N12|R R1 出貨N7|R R2 委D1|R R3 出貨N12");
+  inSaveRun(&Session::gConnTrade, linkFiles(), [](SaveRun& run) { RemoveLinksToNote(run, QStringLiteral("n7")); });
+  EXPECT_EQ(links(), "L 1 -|L 2 出貨N12|O O1 -|O O2 銷N12|R R1 -|R R2 委D1|R R3 出貨N12");
 }
 
 TEST_F(LinkRemovalTest, AFailedRunLeavesTheSourceLinesAsTheyWere) {

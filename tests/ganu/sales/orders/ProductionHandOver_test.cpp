@@ -30,7 +30,7 @@ class HandOverTest : public OrderTest {
     session.gPriceFmt = QStringLiteral("0");  // 小計 12.6 shows as 13
     storeOrder(QStringLiteral("O123456789"), {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 1.5}});
     session.gConnSubTrade->execute(QStringLiteral(
-        "UPDATE 訂貨單 SET 廠商名稱 = '甲乙公司', 日期 = 20240110, 請款日期 = 20240305, 計畫日期 = 0"));
+        "UPDATE 訂貨單 SET 廠商名稱 = '甲乙公司', 日期 = 20240110, 請款日期 = 20240305, 計畫日期 = 0, 預交日期 = 20240220"));
     session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 小計 = 12.6 WHERE 品號 = 'A'"));
   }
 
@@ -74,14 +74,14 @@ TEST_F(HandOverTest, EachLineBecomesAJobAndAQueueRowNumberedOnFromTheHighestJob)
   frmDCusOrder* w = handOver();
   EXPECT_EQ(prompter->last().text, " 轉入加工程資料庫完畢！");
   EXPECT_EQ(prompter->last().title, "資料轉換完成");
-  // Order number cut to eight characters in the job, whole in the queue; ROC dates; the stored amount, not the
-  // rounded one the grid shows; no planned date.
+  // Order number cut to eight characters in the job, whole in the queue; the promised date as the job's date (ROC
+  // dates); the amount per piece from the stored line amount, not the rounded one the grid shows; no planned date.
   EXPECT_EQ(jobs(),
             "3     0      0  0|7     0      0  0|"
-            "10 O1234567 1 A A名 2 3 1130110 甲乙 新圖  12.6 11111111 0|"
-            "11 O1234567 2 B B名 1.5 3 1130110 甲乙 新圖  15 11111111 0");
-  EXPECT_EQ(queue(), "8 4   0    0 |10 5 O123456789/1 A/A名 2 1130110 甲乙  12.6 11111111|"
-                     "11 6 O123456789/2 B/B名 1.5 1130110 甲乙  15 11111111");
+            "10 O1234567 1 A A名 2 3 1130220 甲乙 新圖  6.3 11111111 0|"
+            "11 O1234567 2 B B名 1.5 3 1130220 甲乙 新圖  10 11111111 0");
+  EXPECT_EQ(queue(), "8 4   0    0 |10 5 O123456789/1 A/A名 2 1130220 甲乙  6.3 11111111|"
+                     "11 6 O123456789/2 B/B名 1.5 1130220 甲乙  10 11111111");
   EXPECT_EQ(marks(), "1 轉製令10|2 轉製令11");
   // The window shows the stored marks (no progress yet).
   EXPECT_EQ(w->fa->TextMatrix(1, 12), "轉製令10");
@@ -95,13 +95,14 @@ TEST_F(HandOverTest, AnOrderHandedOverAgainGetsJobsOnlyForLinesWithoutOne) {
   handOver();
   EXPECT_EQ(jobs() + "\n" + queue(), first);
   closeWindows();
-  // A line added since, and a line whose job the production program deleted, are handed over.
+  // A line added since, and a line whose job the production program deleted, are handed over; a line of no
+  // quantity has no amount per piece.
   session.gConnSubTrade->execute(QStringLiteral(
-      "INSERT INTO 訂貨單明細 (編號, 品號, 品名, 數量, 小計, 項次) VALUES ('O123456789', 'C', 'C名', 1, 1, 3)"));
+      "INSERT INTO 訂貨單明細 (編號, 品號, 品名, 數量, 小計, 項次) VALUES ('O123456789', 'C', 'C名', 0, 5, 3)"));
   polt()->execute(QStringLiteral("DELETE FROM Mark WHERE SNum = 1"));
   handOver();
   EXPECT_EQ(marks(), "1 轉製令3|2 轉製令2|3 轉製令4");
-  EXPECT_EQ(poltRows("SELECT SNum FROM Mark ORDER BY SNum"), "2|3|4");
+  EXPECT_EQ(poltRows("SELECT SNum, Amount FROM Mark ORDER BY SNum"), "2 10|3 6.3|4 0");
 }
 
 TEST_F(HandOverTest, AnotherComputerNumbersOnFromTheHighestJobAfterTheQueueWasEmptied) {
