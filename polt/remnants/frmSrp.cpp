@@ -755,6 +755,8 @@ void frmSrp::Command2_Click() {
   Command71->show();
   selectResultRow(1, QStringLiteral("合併"));
   Txt[kNumberBox]->clear();
+  // The keyboard goes on where the work does: the next use.
+  Command7->setFocus();
 }
 
 void frmSrp::Command7_Click() {
