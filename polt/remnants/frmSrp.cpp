@@ -408,7 +408,7 @@ void frmSrp::showRemnantList(const std::vector<RemnantRow>& rows) {
     fa->setTextMatrix(r, kNote, row.note);
   }
   const std::pair<int, int> widths[] = {{0, 280},         {kNo, 950},      {kThickness, 800}, {kWidth, 900},
-                                        {kLength, 900},   {kQuantity, 800}, {kCreated, 1200}, {kWeight, 1000},
+                                        {kLength, 900},   {kQuantity, 800}, {kCreated, 1400}, {kWeight, 1300},
                                         {kNote, 1800}};
   for (const auto& [col, twips] : widths) fa->setColWidth(col, twips);
   for (int c : {kWidth, kLength, kQuantity, kWeight}) fa->setColAlignment(c, grid::Align::Right);

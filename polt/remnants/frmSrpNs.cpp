@@ -48,7 +48,7 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
   DataGrid1->setCols(kColumns);
   DataGrid1->setRows(1);
   const char* headings[] = {"項次", "編號", "材質", "進貨重量", "用料", "餘料", "廢料"};
-  const int widths[] = {600, 1200, 3000, 1200, 1200, 1200, 1200};
+  const int widths[] = {600, 2400, 3000, 1400, 1400, 1400, 1200};
   DataGrid1->setColWidth(0, 280);
   int total = 280;
   for (int c = kItem; c < kColumns; ++c) {
