@@ -38,11 +38,6 @@ QString codeOfName(db::Connection& c, const QString& table, const QString& name)
 
 bool exists(db::Connection& c, const QString& sql, const QString& key) { return !c.scalar(sql, {key}).isNull(); }
 
-void requireRemnant(db::Connection& c, const QString& no) {
-  if (!exists(c, QStringLiteral("SELECT 1 FROM 餘料 WHERE 編號 = ?"), no))
-    throw db::Error(db::ErrRowChanged, remnantChangedText(no));
-}
-
 const QString kRemnantColumns = QStringLiteral("編號, 材質, 板厚, 寬, 長, 數量, 建檔日期, 備註");
 
 std::vector<RemnantRow> remnantRows(db::Connection& c, const QString& sql, const db::Params& params) {
@@ -70,6 +65,45 @@ std::vector<RemnantRow> remnantRows(db::Connection& c, const QString& sql, const
 }
 
 QString noMoreRemnantNumbers() { return QStringLiteral("餘料編號已滿無法新增!"); }
+
+// One column of an edit: the value the window read (a null value: not compared, always written) and the value to
+// store.
+struct Change {
+  QString column;
+  QVariant read;
+  QVariant wanted;
+  bool changed() const { return read.isNull() || read != wanted; }
+};
+
+// Writes the changed columns of the row numbered `key`, only while each of them still holds what was read; the
+// other columns keep whatever another workstation stored meanwhile. ErrRowChanged with `changedText` otherwise.
+void writeChanged(db::SaveTransaction& run, const QString& table, const QString& key, const std::vector<Change>& changes,
+                  const QString& changedText) {
+  QStringList sets;
+  QStringList checks;
+  db::Params setValues;
+  db::Params checkValues;
+  for (const Change& c : changes) {
+    if (!c.changed()) continue;
+    sets << db::quoteId(c.column) + QStringLiteral(" = ?");
+    setValues.push_back(c.wanted);
+    if (c.read.isNull()) continue;
+    checks << db::quoteId(c.column) + QStringLiteral(" IS ?");
+    checkValues.push_back(c.read);
+  }
+  if (sets.isEmpty()) {  // nothing changed: the row must still be there
+    if (run.scalar(QStringLiteral("SELECT 1 FROM ") + db::quoteId(table) + QStringLiteral(" WHERE 編號 = ?"), {key}).isNull())
+      throw db::Error(db::ErrRowChanged, changedText);
+    return;
+  }
+  QString sql = QStringLiteral("UPDATE ") + db::quoteId(table) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE 編號 = ?");
+  for (const QString& check : checks) sql += QStringLiteral(" AND ") + check;
+  db::Params params = setValues;
+  params.push_back(key);
+  params.insert(params.end(), checkValues.begin(), checkValues.end());
+  if (run.execute(sql, params) == 0) throw db::Error(db::ErrRowChanged, changedText);
+}
 
 }  // namespace
 
@@ -193,11 +227,16 @@ QString addRemnant(db::Connection& connection, const QString& proposedNo, const 
   });
 }
 
-void updateRemnant(db::Connection& connection, const QString& no, const RemnantEntry& entry, const QDate& today) {
+void updateRemnant(db::Connection& connection, const RemnantRow& read, const RemnantEntry& entry, const QDate& today) {
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    requireRemnant(connection, no);
-    run.execute(QStringLiteral("UPDATE 餘料 SET 材質 = ?, 板厚 = ?, 寬 = ?, 長 = ?, 數量 = ?, 建檔日期 = ? WHERE 編號 = ?"),
-                {entry.material, entry.thickness, entry.width, entry.length, entry.quantity, DateToRocNum(today), no});
+    writeChanged(run, QStringLiteral("餘料"), read.no,
+                 {{QStringLiteral("材質"), read.material, entry.material},
+                  {QStringLiteral("板厚"), read.thickness, entry.thickness},
+                  {QStringLiteral("寬"), read.width, entry.width},
+                  {QStringLiteral("長"), read.length, entry.length},
+                  {QStringLiteral("數量"), read.quantity, entry.quantity},
+                  {QStringLiteral("建檔日期"), QVariant(), DateToRocNum(today)}},
+                 remnantChangedText(read.no));
   });
 }
 
@@ -218,10 +257,12 @@ QString addMaterial(db::Connection& connection, const QString& proposedCode, con
   });
 }
 
-void updateMaterial(db::Connection& connection, const QString& code, const QString& name, double factor) {
+void updateMaterial(db::Connection& connection, const Material& read, const QString& name, double factor) {
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    if (run.execute(QStringLiteral("UPDATE 材質 SET 名稱 = ?, 係數 = ? WHERE 編號 = ?"), {name, factor, code}) == 0)
-      throw db::Error(db::ErrRowChanged, QStringLiteral("材質 ") + code + QStringLiteral(" 已被其他使用者刪除。"));
+    writeChanged(run, QStringLiteral("材質"), read.code,
+                 {{QStringLiteral("名稱"), read.name, name},
+                  {QStringLiteral("係數"), read.factor ? QVariant(*read.factor) : QVariant(), factor}},
+                 QStringLiteral("材質 ") + read.code + QStringLiteral(" 已被其他使用者變更或刪除。"));
   });
 }
 
@@ -236,10 +277,10 @@ QString addThickness(db::Connection& connection, const QString& proposedCode, co
   });
 }
 
-void updateThickness(db::Connection& connection, const QString& code, const QString& name) {
+void updateThickness(db::Connection& connection, const Thickness& read, const QString& name) {
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    if (run.execute(QStringLiteral("UPDATE 板厚 SET 名稱 = ? WHERE 編號 = ?"), {name, code}) == 0)
-      throw db::Error(db::ErrRowChanged, QStringLiteral("板厚 ") + code + QStringLiteral(" 已被其他使用者刪除。"));
+    writeChanged(run, QStringLiteral("板厚"), read.code, {{QStringLiteral("名稱"), read.name, name}},
+                 QStringLiteral("板厚 ") + read.code + QStringLiteral(" 已被其他使用者變更或刪除。"));
   });
 }
 

@@ -116,17 +116,19 @@ struct RemnantEntry {
 // next free number of its prefix; returns the number used. Refused when the prefix has no number left.
 QString addRemnant(db::Connection& connection, const QString& proposedNo, const RemnantEntry& entry,
                    const QDate& today);
-// Changes every column of a stored remnant but its number, and dates it today. db::Error ErrRowChanged when the
-// remnant is gone.
-void updateRemnant(db::Connection& connection, const QString& no, const RemnantEntry& entry, const QDate& today);
+// Saves an edit of the remnant `read` (as the window read it): writes the columns the user changed and dates it
+// today. db::Error ErrRowChanged when the remnant is gone or one of those columns no longer holds what was read
+// (another workstation used sheets of it meanwhile); a change of the other columns meanwhile is kept.
+void updateRemnant(db::Connection& connection, const RemnantRow& read, const RemnantEntry& entry, const QDate& today);
 void deleteRemnant(db::Connection& connection, const QString& no);
 
 // New material or thickness under the proposed code, or the next free one when it was taken meanwhile; returns
 // the code used. Refused when no code is left.
 QString addMaterial(db::Connection& connection, const QString& proposedCode, const QString& name, double factor);
-void updateMaterial(db::Connection& connection, const QString& code, const QString& name, double factor);
+// Saves an edit of a material or thickness as read, under the same rule as a remnant's edit.
+void updateMaterial(db::Connection& connection, const Material& read, const QString& name, double factor);
 QString addThickness(db::Connection& connection, const QString& proposedCode, const QString& name);
-void updateThickness(db::Connection& connection, const QString& code, const QString& name);
+void updateThickness(db::Connection& connection, const Thickness& read, const QString& name);
 // Deletes a material or thickness; refused while a remnant uses its name.
 void deleteMaterial(db::Connection& connection, const QString& code);
 void deleteThickness(db::Connection& connection, const QString& code);

@@ -614,20 +614,23 @@ void frmSrp::saveRecord() {
         if (adding)
           addRemnant(*connection_, Txt[kNumberBox]->text(), *entry, today);
         else
-          updateRemnant(*connection_, currentKey_, *entry, today);
+          for (const RemnantRow& read : remnantRows_)
+            if (read.no == currentKey_) updateRemnant(*connection_, read, *entry, today);
         break;
       }
       case kMaterials:
         if (adding)
           addMaterial(*connection_, Txt[kNumberBox]->text(), Txt[kNameBox]->text(), valueOf(Txt[kQuantityBox]));
         else
-          updateMaterial(*connection_, currentKey_, Txt[kNameBox]->text(), valueOf(Txt[kQuantityBox]));
+          for (const Material& read : materials_)
+            if (read.code == currentKey_) updateMaterial(*connection_, read, Txt[kNameBox]->text(), valueOf(Txt[kQuantityBox]));
         break;
       case kThicknesses:
         if (adding)
           addThickness(*connection_, Txt[kNumberBox]->text(), Txt[kThicknessNameBox]->text());
         else
-          updateThickness(*connection_, currentKey_, Txt[kThicknessNameBox]->text());
+          for (const Thickness& read : thicknesses_)
+            if (read.code == currentKey_) updateThickness(*connection_, read, Txt[kThicknessNameBox]->text());
         break;
       case kReceipts:
         return;

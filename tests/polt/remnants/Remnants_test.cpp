@@ -241,6 +241,26 @@ TEST_F(RemnantTest, TwoWorkstationsNeverUseOneRemnantTwice) {
   EXPECT_EQ(quantityOf(QStringLiteral("AA301")), -1);
 }
 
+TEST_F(RemnantTest, AnEditWritesOnlyWhatTheUserChangedAndNeverAStaleQuantity) {
+  addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 5);
+  const RemnantRow read = loadRemnants(*connection).front();
+  auto second = open();
+  useRemnant(*second, QStringLiteral("AA301"), 2, 5);
+  // The material changed in the edit area, the quantity box still showing 5: the other workstation's use stands.
+  updateRemnant(*connection, read, {QStringLiteral("鋁板"), QStringLiteral("2T"), 500, 1000, 5}, kToday);
+  EXPECT_EQ(state(), "餘料:AA301 鋁板 2T 500 1000 3 1130115 <null>");
+  // A quantity typed over one that changed meanwhile is refused.
+  const RemnantRow again = loadRemnants(*connection).front();
+  useRemnant(*second, QStringLiteral("AA301"), 1, 3);
+  EXPECT_THROW(updateRemnant(*connection, again, {QStringLiteral("鋁板"), QStringLiteral("2T"), 500, 1000, 9}, kToday),
+               db::Error);
+  EXPECT_EQ(quantityOf(QStringLiteral("AA301")), 2);
+  deleteRemnant(*second, QStringLiteral("AA301"));
+  EXPECT_THROW(updateRemnant(*connection, again, {QStringLiteral("鋁板"), QStringLiteral("2T"), 500, 1000, 3}, kToday),
+               db::Error);
+  EXPECT_EQ(state(), "");
+}
+
 TEST_F(RemnantTest, ReturnsAddAndNotesCanBeClearedOrHoldAnyText) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 5, QStringLiteral("舊註"));
   auto second = open();
