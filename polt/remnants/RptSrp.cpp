@@ -66,9 +66,10 @@ report::Report RptSrp(report::Table rows, const QDate& today) {
       {"編號", "Label2", 0, 690, "Text1", 0, 825, L},          {"材質", "Label3", 885, 930, "Text2", 870, 1335, L},
       {"板厚", "Label5", 2280, 675, "Text3", 2295, 705, L},     {"寬", "Label6", 3045, 735, "Text4", 3090, 690, R},
       {"長", "Label7", 3930, 720, "Text5", 3900, 720, R},       {"數量", "Label8", 4725, 630, "Text6", 4725, 570, R},
-      {"建檔日期", "Label9", 5430, 1080, "Text7", 5475, 1035, L}, {"重量", "Label10", 6600, 825, "Text8", 6615, 840, R},
+      {"建檔日期", "Label9", 5430, 1080, "Text7", 5475, 1035, L}, {"重量", "Label10", 6600, 825, "Text8", 6520, 1040, R},
       {"備註", "Label11", 7560, 1890, "Text9", 7575, 2610, L},
   };
+  // The weight box reaches left into the gap after the date, so that a weight of five whole digits prints whole.
   report::Section& detail = r.detail();
   detail.Height = 345;
   int field = 0;

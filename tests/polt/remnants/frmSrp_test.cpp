@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
+#include "polt/remnants/RptSrp.h"
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
@@ -279,6 +283,19 @@ TEST_F(SrpWindowTest, TheListPrintsToPdfInGridOrder) {
   const QString all = ganu::test::pdfText(pdf);
   for (const char* piece : {"AA301", "AA401", "AA501", "15700.00", "113/01/01", "留用"})
     EXPECT_TRUE(all.contains(QString::fromUtf8(piece))) << piece << all.toStdString();
+  // A weight of five whole digits fits its box whole.
+  report::Report layout = RptSrp({}, QDate(2024, 1, 15));
+  const report::Control& weight = layout.control(QStringLiteral("Section1"), QStringLiteral("Text8"));
+  EXPECT_GE(weight.Width, report::textWidth(QStringLiteral("99999.99"), weight.Font));
+  // Page 1 as a picture under the folder GANU_SCREENSHOTS names, when it is set.
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) {
+    QProcess render;
+    render.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-singlefile"), pdf,
+                  QDir(folder).filePath(QStringLiteral("polt-remnant-list"))});
+    EXPECT_TRUE(render.waitForFinished(60000));
+  }
 }
 
 TEST_F(SrpWindowTest, MaterialsAndThicknessesAreNumberedKeptAndDeletedOnlyWhenUnused) {
