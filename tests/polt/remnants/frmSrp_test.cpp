@@ -125,6 +125,32 @@ TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
   EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(SrpWindowTest, NumberingChecksTheBoxesAndAFullPrefixGivesNoNumber) {
+  addRemnantRow(QStringLiteral("AA499"), QStringLiteral("鐵板"), QStringLiteral("2T"), 800, 900, 1);
+  frmSrp w;
+  w.Command1_Click();
+  EXPECT_FALSE(w.Command4->isEnabled());
+  fill(w, QStringLiteral("鐵板"), QStringLiteral("2T"), QStringLiteral("700"), QString(), QStringLiteral("1"));
+  w.Command6_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("長度未輸入"));
+  EXPECT_EQ(w.focusWidget(), w.Txt[4]);
+  w.Txt[4]->setText(QStringLiteral("900"));
+  prompter->clear();
+  w.Command6_Click();  // width class 4 has no number left: nothing, and no message
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w.Txt[0]->text(), QString());
+  EXPECT_FALSE(w.Command4->isEnabled());
+  w.Txt[3]->setText(QStringLiteral("1200"));
+  w.Txt[4]->setText(QStringLiteral("1000"));
+  w.Command6_Click();
+  EXPECT_EQ(w.Txt[0]->text(), QStringLiteral("AA501"));
+  w.Command6_Click();  // asked again: the same number, nothing is reserved
+  EXPECT_EQ(w.Txt[0]->text(), QStringLiteral("AA501"));
+  w.Command4_Click();
+  EXPECT_EQ(quantityOf(QStringLiteral("AA501")), 1);
+  EXPECT_EQ(w.Command3->text(), QStringLiteral("取   消 (&C)"));
+}
+
 TEST_F(SrpWindowTest, UsingAsksToDeleteOnlyWhenEverySheetIsTakenAndCarriesTheRestOver) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 5);
   addRemnantRow(QStringLiteral("AA302"), QStringLiteral("鐵板"), QStringLiteral("2T"), 600, 1000, 4);
