@@ -109,7 +109,7 @@ void writeChanged(db::SaveTransaction& run, const QString& table, const QString&
 
 double thicknessValue(const QString& thicknessName) {
   QString s = thicknessName;
-  s.remove(QLatin1Char('T'));
+  s.remove(QLatin1Char('T'), Qt::CaseInsensitive);
   return text::readNumber(s);
 }
 

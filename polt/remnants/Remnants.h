@@ -29,9 +29,9 @@ class Refusal : public std::runtime_error {
 
 // --- Weight -------------------------------------------------------------------------------------------------
 
-// The thickness a thickness name stands for: the number value of the name once every capital "T" is taken out of
-// it, so that the unit letter may stand after the number or before it: "1.5T" is 1.5, "2T" and "T2" are 2, "12"
-// is 12; a name without a number is 0.
+// The thickness a thickness name stands for: the number value of the name once every "T" (either case, as names
+// compare) is taken out of it, so that the unit letter may stand after the number or before it: "1.5T" is 1.5,
+// "2T", "T2" and "t2" are 2, "12" is 12; a name without a number is 0.
 double thicknessValue(const QString& thicknessName);
 // The weight factor of a material name: its stored 係數; 1 when no material has that name or its factor is empty.
 double weightFactor(db::Connection& connection, const QString& materialName);

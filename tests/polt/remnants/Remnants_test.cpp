@@ -28,6 +28,7 @@ TEST(SheetWeightTest, OneThicknessRuleReadsTheNumberWhereverTheUnitLetterStands)
       {"2T", 7.85, 500, 1000, 2, "15700.00"},
       {"1.5T", 1, 100, 200, 1, "30.00"},
       {"T2", 1, 100, 100, 1, "20.00"},   // the unit letter first: still 2
+      {"t2", 1, 100, 100, 1, "20.00"},   // the same name to the tables
       {"12", 1, 100, 100, 1, "120.00"},  // no unit letter: 12, not 1
       {"T", 1, 100, 100, 1, "0.00"},
       {"", 7.85, 100, 100, 1, "0.00"},
