@@ -85,9 +85,10 @@ TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
   QApplication::setActiveWindow(w);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   // A button's Alt key presses it the way a click does, a moment after the key.
-  const auto alt = [](Qt::Key key) {
+  const auto alt = [w](Qt::Key key) {
     pressKey(focused(), key, Qt::AltModifier);
-    QTest::qWait(150);
+    const auto buttons = w->findChildren<QPushButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
   };
   const auto keyIn = [&](const QString& width, const QString& length, const QString& quantity) {
     alt(Qt::Key_A);  // 新增
