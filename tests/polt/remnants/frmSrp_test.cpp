@@ -384,7 +384,7 @@ TEST_F(SrpWindowTest, ThePanelButtonOpensOneWindow) {
       top->close();
     }
   EXPECT_EQ(open, 1);
-  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
