@@ -231,6 +231,10 @@ CREATE TABLE 餘料 (
   建檔日期 INTEGER,
   備註 TEXT
 );
+-- Codes and remnant numbers are keys: the program draws them inside the write, and these decide the rest.
+CREATE UNIQUE INDEX 材質_編號 ON 材質 (編號);
+CREATE UNIQUE INDEX 板厚_編號 ON 板厚 (編號);
+CREATE UNIQUE INDEX 餘料_編號 ON 餘料 (編號);
 CREATE TABLE 進貨 (
   編號 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY CHECK (length(編號) BETWEEN 1 AND 10),
   材質 TEXT COLLATE NOCASE CHECK (材質 IS NULL OR length(材質) <= 16),

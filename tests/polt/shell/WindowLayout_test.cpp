@@ -1,6 +1,8 @@
 // Every window of the production program, opened offscreen in the program's font: no caption or label needs more
 // room than its control gives it, no window lies outside its screen, and the message boxes speak Chinese.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,6 +10,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "polt/remnants/frmSrp.h"
+#include "polt/remnants/frmSrpNote.h"
+#include "polt/remnants/frmSrpNs.h"
 #include "polt/shell/frmDate.h"
 #include "polt/shell/frmInMrpS.h"
 #include "polt/shell/frmLogIn.h"
@@ -34,6 +39,37 @@ class PoltWindowLayoutTest : public test::PoltTest {
     if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
   }
   QStringList problems;
+
+  // The remnant store in each edit kind, ending on a search result, with its note and statistics dialogs.
+  void checkRemnantWindows() {
+    auto c = open();
+    c->executeScript(QStringLiteral(
+        "INSERT INTO 材質 VALUES ('A', '鐵板', 7.85), ('B', '不銹鋼板', 7.93);"
+        "INSERT INTO 板厚 VALUES ('A', '1.5T'), ('B', '2T');"
+        "INSERT INTO 餘料 VALUES ('AB401', '鐵板', '2T', 800, 1200, 3, 1130110, '客戶退回'),"
+        "('AB501', '鐵板', '2T', 900, 1500, 1, 1130112, ''), ('BA301', '不銹鋼板', '1.5T', 600, 1000, 2, 1130105, NULL);"));
+    remnants::frmSrp store;
+    for (auto kind : {remnants::frmSrp::kReceipts, remnants::frmSrp::kMaterials, remnants::frmSrp::kThicknesses,
+                      remnants::frmSrp::kRemnants}) {
+      store.chooseKind(kind);
+      store.Command1_Click();
+      check(&store);
+    }
+    store.Combo1->setEditText(QStringLiteral("鐵板"));
+    store.Combo2->setEditText(QStringLiteral("2T"));
+    store.Txt[3]->setText(QStringLiteral("1000"));
+    store.Txt[4]->setText(QStringLiteral("700"));
+    store.Txt[5]->setText(QStringLiteral("2"));
+    store.Command2_Click();
+    check(&store);
+    remnants::frmSrpNote note;
+    note.CaSrpNote = QStringLiteral("請輸入餘料AB801的備註：");
+    note.SrpNote = QStringLiteral("客戶退回");
+    check(&note);
+    remnants::frmSrpNs statistics;
+    statistics.Command2_Click();
+    check(&statistics);
+  }
 };
 
 TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
@@ -80,6 +116,7 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     import.MsgStr = QStringLiteral("/home/user/製令單/~tmp.csv");
     check(&import);
   }
+  checkRemnantWindows();
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
