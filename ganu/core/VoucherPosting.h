@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "ganu/core/PickBuffer.h"
+
 // Accounting vouchers posted from documents, statements, bank entries and the depreciation run, into 傳票 and
 // 傳票明細 of the shared accounting file. A voucher belongs to its source (the document's function name, ":" and
 // its number) within the signed-in company (傳票.公司編號): a source has at most one voucher per company, and
@@ -89,5 +91,16 @@ QString PostDepreciationVoucher(const QString& source, const QString& voucherTyp
 // title "傳票已存在"), or else when the statement stamp is not exactly "未入帳" ("<source> 已產生對帳單，不能刪除！",
 // title "對帳單已存在"). Any other button is allowed without reading the database.
 bool CheckDocEditable(const QString& buttonKey, const QString& source, const QString& statementStamp);
+
+// A document that a statement stamped or whose voucher was reviewed after it was read: the run that would change or
+// delete it is refused, and nothing is written. Carries CheckDocEditable's message and title for the refusal.
+class DocumentTaken : public RuntimeError {
+ public:
+  DocumentTaken(const QString& message, const QString& title) : RuntimeError(5, message), title_(title) {}
+  const QString& title() const { return title_; }
+
+ private:
+  QString title_;
+};
 
 }  // namespace ganu

@@ -20,6 +20,8 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -105,6 +107,31 @@ bool DocumentWindow::checkNumberPartnerAndLines(const QString& priceColumn) {
 
 bool DocumentWindow::checkPartnerOnSave() {
   return CheckPartnerOnSave(partner_.code->text(), partner_.name->text(), partner_.table, partnerRepair_);
+}
+
+void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
+  const QString stampColumn = QStringLiteral("對帳單號");
+  if (mode() == RecordMode::Editing && records.columnNames().contains(stampColumn, Qt::CaseInsensitive)) {
+    // Read under the run's write lock: the edit writes only what the user changed, so a statement run on another
+    // workstation since the document was read would otherwise go unnoticed.
+    const QString number = NzStr(records.value(records.position(), parameters().keyColumn));
+    const QString read = NzStr(records.value(records.position(), stampColumn));
+    const QString now = NzStr(run.scalar(QStringLiteral("SELECT ") + db::quoteId(stampColumn) + QStringLiteral(" FROM ") +
+                                             run.table(parameters().database, parameters().headerTable) +
+                                             QStringLiteral(" WHERE ") + db::quoteId(parameters().keyColumn) +
+                                             QStringLiteral(" = ?"),
+                                         {number}));
+    if (now != read && !now.isEmpty() && now != QStringLiteral("未入帳"))
+      throw DocumentTaken(voucherSource(number) + QStringLiteral(" 已產生對帳單，不能修改！"), QStringLiteral("對帳單已存在"));
+  }
+  RecordWindow::writeRecord(records, run);
+}
+
+bool DocumentWindow::reportOwnFailure(const std::exception& failure) {
+  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  if (!taken) return false;
+  platform::inform(taken->description(), taken->title());
+  return true;
 }
 
 void DocumentWindow::writeDetails(SaveRun& run) {

@@ -166,9 +166,11 @@ void DocumentLines::insertLine() {
   const int last = g.Rows() - 1;
   for (int row = last - 1; row >= r + 1; --row) {
     for (int col = 1; col < g.Cols(); ++col) g.setTextMatrix(row, col, g.TextMatrix(row - 1, col));
+    g.setRowData(row, g.RowData(row - 1));  // the stored line it shows goes with it
     g.setTextMatrix(row, c_.lineNo, QString::number(row));
   }
   for (int col = 1; col < g.Cols(); ++col) g.setTextMatrix(r, col, QString());
+  g.setRowData(r, QVariant());
   g.setTextMatrix(r, c_.lineNo, QString::number(r));
   g.setTextMatrix(last, c_.lineNo, QString());
 }

@@ -160,30 +160,59 @@ bool acceptTypedNumber(const QString& typed) {
 
 double typedNumberValue(const QString& typed) { return text::readTypedNumber(typed).value_or(text::readNumber(typed)); }
 
+bool FieldMap::showsAsStored(const Field& f, const QVariant& stored) const {
+  switch (f.kind) {
+    case FieldKind::Text:
+      return textOf(f.control) == NzStr(stored);
+    case FieldKind::Number:
+      return textOf(f.control) == formats::show(stored, f.format);
+    case FieldKind::Flag:
+      if (auto* box = qobject_cast<const QCheckBox*>(f.control)) return box->isChecked() == (NzNum(stored) != 0);
+      return true;
+    case FieldKind::Date:
+      return textOf(f.control) == LongToDateStr(qint32(NzNum(stored)));
+    case FieldKind::Choice:
+      return chosenIndex(f.control) == int(NzNum(stored));
+  }
+  return false;
+}
+
+std::optional<QVariant> FieldMap::valueToWrite(const Field& f, const QVariant& stored) const {
+  switch (f.kind) {
+    case FieldKind::Text:
+      return textOf(f.control);
+    case FieldKind::Number:
+      return typedNumberValue(textOf(f.control));
+    case FieldKind::Flag:
+      if (auto* box = qobject_cast<const QCheckBox*>(f.control)) return box->isChecked() ? 1 : 0;
+      return std::nullopt;
+    case FieldKind::Date: {
+      const qint32 date = DateStrToLong(textOf(f.control));
+      if (date == 0 && stored.isNull()) return std::nullopt;  // no date either way
+      return date;
+    }
+    case FieldKind::Choice:
+      if (const int index = chosenIndex(f.control); index >= 0) return index;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 void FieldMap::write(db::Snapshot& records) const {
+  const bool editing = !records.isAdding() && !records.bof() && !records.eof();
   for (const Field& f : fields_) {
     if (f.access == FieldAccess::Manual) continue;
-    switch (f.kind) {
-      case FieldKind::Text:
-        records.setValue(f.column, textOf(f.control));
-        break;
-      case FieldKind::Number: {
-        const QString typed = textOf(f.control);
-        records.setValue(f.column, typedNumberValue(typed));
-        break;
-      }
-      case FieldKind::Flag:
-        if (auto* box = qobject_cast<QCheckBox*>(f.control)) records.setValue(f.column, box->isChecked() ? 1 : 0);
-        break;
-      case FieldKind::Date: {
-        const qint32 date = DateStrToLong(textOf(f.control));
-        if (date != 0 || !records.value(f.column).isNull()) records.setValue(f.column, date);
-        break;
-      }
-      case FieldKind::Choice:
-        if (const int index = chosenIndex(f.control); index >= 0) records.setValue(f.column, index);
-        break;
+    const QVariant stored = editing ? records.value(records.position(), f.column) : QVariant();
+    const std::optional<QVariant> value = valueToWrite(f, stored);
+    if (!value) continue;
+    if (editing && showsAsStored(f, stored)) {
+      // In an edit, a field that still shows what the row held when it was read is not the user's change: its
+      // column keeps what is stored, be it what another workstation wrote meanwhile or the digits a rounded figure
+      // does not show. A Null shown as empty or 0 is stored so, unless another workstation filled it meanwhile.
+      if (stored.isNull()) records.fillValue(f.column, *value);
+      continue;
     }
+    records.setValue(f.column, *value);
   }
 }
 

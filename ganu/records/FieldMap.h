@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -87,7 +88,9 @@ class FieldMap : public QObject {
   // Every field but the Manual ones gets the value of its column in the current row.
   void show(const db::Snapshot& records) const;
   // Every field but the Manual ones is set into the row (records.setValue). A choice with nothing chosen is
-  // left as stored, and so is a blank date over a stored Null (no date either way).
+  // left as stored, and so is a blank date over a stored Null (no date either way). In an edit, only the fields
+  // that no longer show what the row held when it was read: the others keep what is stored (a Null shown as empty
+  // is filled, Snapshot::fillValue).
   void write(db::Snapshot& records) const;
   // The save's check of what was typed into the open date and number boxes (Manual ones aside): a date box holds
   // a valid date or none (CheckTypedDate); a number box one number (text::readTypedNumber), else
@@ -109,6 +112,10 @@ class FieldMap : public QObject {
 
  private:
   void paint(QWidget* box, const std::optional<QColor>& colour) const;
+  // Whether the field shows `stored` as show() shows it.
+  bool showsAsStored(const Field& field, const QVariant& stored) const;
+  // What the field stores over `stored`; nothing where it leaves the column as it is.
+  std::optional<QVariant> valueToWrite(const Field& field, const QVariant& stored) const;
   std::vector<Field> fields_;
   FieldStyle style_;
 };

@@ -1,11 +1,14 @@
 #include "ganu/records/LineMap.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/records/FieldMap.h"
+#include "platform/db/Error.h"
+#include "platform/db/Snapshot.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::records {
@@ -14,17 +17,23 @@ namespace {
 
 const QString kOriginAlias = QStringLiteral("__line_row");
 
-void bindValue(db::Statement& statement, int index, const QVariant& value) {
-  if (value.isNull()) statement.bindNull(index);
-  else if (value.typeId() == QMetaType::QString) statement.bind(index, value.toString());
-  else if (value.typeId() == QMetaType::Double) statement.bind(index, value.toDouble());
-  else statement.bind(index, value.toLongLong());
-}
-
 QString shownValue(const LineColumn& c, const QVariant& value) {
   if (c.kind == LineKind::Number) return formats::show(value, c.format);
   if (c.kind == LineKind::Date) return LongToDateStr(value.toInt());
   return NzStr(value);
+}
+
+bool holdsStoredValue(const LineColumn& c) { return c.kind != LineKind::Computed && !c.column.isEmpty(); }
+
+// A line of the document that another workstation changed or removed since the window loaded it.
+db::Error linesChanged() {
+  return db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), db::ErrorKind::RowChanged);
+}
+
+int indexOf(const QStringList& names, const QString& name) {
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 }  // namespace
@@ -45,11 +54,6 @@ void LineMap::setStored(int gridColumn, bool stored) {
     if (c.gridColumn == gridColumn) c.stored = stored;
 }
 
-void LineMap::keepUnlessChanged(int originColumn, std::vector<int> gridColumns) {
-  origin_ = originColumn;
-  kept_ = std::move(gridColumns);
-}
-
 void LineMap::setKind(int gridColumn, LineKind kind, const QString& format) {
   for (LineColumn& c : columns_)
     if (c.gridColumn == gridColumn) {
@@ -65,18 +69,18 @@ const LineColumn* LineMap::column(const QString& databaseColumn) const {
 }
 
 void LineMap::reset() {
-  shown_.clear();
+  loaded_.clear();
   if (layout) layout();
   grid_.setRows(grid_.FixedRows() + 1);
   for (int c = 0; c < grid_.Cols(); ++c) grid_.setTextMatrix(grid_.Rows() - 1, c, QString());
+  for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) grid_.setRowData(r, QVariant());
 }
 
 int LineMap::lineCount() const { return std::max(0, grid_.Rows() - grid_.FixedRows() - 1); }
 
 void LineMap::load(const QString& number) {
-  const QString origin = origin_ >= 0 ? QStringLiteral("rowid AS ") + kOriginAlias + QStringLiteral(", ") : QString();
   const db::Recordset lines = openConnection(table_.file)
-                                  .query(QStringLiteral("SELECT ") + origin + QStringLiteral("* FROM ") +
+                                  .query(QStringLiteral("SELECT rowid AS ") + kOriginAlias + QStringLiteral(", * FROM ") +
                                              db::quoteId(table_.table) +
                                              QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
                                              QStringLiteral(" = ? ORDER BY ") + db::quoteId(table_.orderColumn),
@@ -94,88 +98,117 @@ void LineMap::load(const QString& number) {
   grid_.setRows(first + lines.rowCount() + 1);
   for (int i = 0; i < lines.rowCount(); ++i) {
     const int row = first + i;
-    for (const LineColumn& c : columns_) {
-      if (c.kind == LineKind::Computed || c.column.isEmpty()) continue;
-      const QVariant value = lines.value(i, c.column);
-      grid_.setTextMatrix(row, c.gridColumn, shownValue(c, value));
+    LoadedLine loaded;
+    loaded.texts.resize(columns_.size());
+    loaded.values.resize(columns_.size());
+    for (size_t k = 0; k < columns_.size(); ++k) {
+      const LineColumn& c = columns_[k];
+      if (!holdsStoredValue(c)) continue;
+      loaded.values[k] = lines.value(i, c.column);
+      loaded.texts[k] = shownValue(c, loaded.values[k]);
+      grid_.setTextMatrix(row, c.gridColumn, loaded.texts[k]);
     }
-    if (origin_ >= 0) {
-      const qint64 stored = lines.value(i, kOriginAlias).toLongLong();
-      grid_.setTextMatrix(row, origin_, QString::number(stored));
-      std::vector<QString>& texts = shown_[stored];
-      for (int col : kept_) texts.push_back(grid_.TextMatrix(row, col));
-    }
+    const qint64 stored = lines.value(i, kOriginAlias).toLongLong();
+    grid_.setRowData(row, stored);
+    loaded_[stored] = std::move(loaded);
     if (lineLoaded) lineLoaded(row);
   }
 }
 
-std::map<qint64, std::vector<QVariant>> LineMap::storedKeptValues(SaveRun& run, const QString& number) const {
-  std::map<qint64, std::vector<QVariant>> stored;
-  if (origin_ < 0 || shown_.empty()) return stored;
-  QString names = QStringLiteral("rowid");
-  for (int col : kept_)
-    for (const LineColumn& c : columns_)
-      if (c.gridColumn == col) names += QLatin1Char(',') + db::quoteId(c.column);
-  const db::Recordset rows = run.query(QStringLiteral("SELECT ") + names + QStringLiteral(" FROM ") +
-                                           run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") +
-                                           db::quoteId(table_.keyColumn) + QStringLiteral(" = ?"),
-                                       {number});
-  for (const std::vector<QVariant>& row : rows.rows())
-    stored[row[0].toLongLong()] = std::vector<QVariant>(row.begin() + 1, row.end());
-  return stored;
+const LineMap::LoadedLine* LineMap::loadedLine(int row, qint64* rowId) const {
+  const QVariant data = grid_.RowData(row);
+  if (!data.isValid()) return nullptr;
+  *rowId = data.toLongLong();
+  const auto found = loaded_.find(*rowId);
+  return found == loaded_.end() ? nullptr : &found->second;
 }
 
-std::optional<QVariant> LineMap::keptValue(int row, size_t k,
-                                           const std::map<qint64, std::vector<QVariant>>& stored) const {
-  bool ok = false;
-  const qint64 origin = grid_.TextMatrix(row, origin_).toLongLong(&ok);
-  if (!ok) return std::nullopt;
-  const auto shown = shown_.find(origin);
-  const auto now = stored.find(origin);
-  if (shown == shown_.end() || now == stored.end() || k >= now->second.size()) return std::nullopt;
-  if (grid_.TextMatrix(row, kept_[k]) != shown->second[k]) return std::nullopt;  // the user changed it
-  return now->second[k];
+QVariant LineMap::cellValue(int row, const LineColumn& c) const {
+  const QString text = grid_.TextMatrix(row, c.gridColumn);
+  if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;
+  if (c.kind == LineKind::Date) return DateStrToLong(text);
+  return grid_.ValueMatrix(row, c.gridColumn);
 }
 
-void LineMap::write(SaveRun& run, const QString& number) const {
-  const std::map<qint64, std::vector<QVariant>> stored = storedKeptValues(run, number);
+void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
   const QString table = run.table(table_.file, table_.table);
-  run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
-                  QStringLiteral(" = ?"),
-              {number});
+  const QString key = QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) + QStringLiteral(" = ?");
+  // The lines as stored now (under the number an edit that renumbered the document has moved them to), for the
+  // loaded lines an edit writes back.
+  db::Recordset stored;
+  std::map<qint64, int> storedRow;
+  if (editing && !loaded_.empty()) {
+    stored = run.query(QStringLiteral("SELECT rowid AS ") + kOriginAlias + QStringLiteral(", * FROM ") + table + key,
+                       {number});
+    for (int i = 0; i < stored.rowCount(); ++i) storedRow[stored.value(i, 0).toLongLong()] = i;
+  }
+
+  // Each loaded line in the grid as it is to be stored again: its stored row with the cells the user changed.
+  std::vector<std::pair<int, std::vector<QVariant>>> keptLines;  // grid row, values of the stored columns
+  for (int row = grid_.FixedRows(); row < grid_.Rows() && editing; ++row) {
+    if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
+    qint64 rowId = 0;
+    const LoadedLine* loaded = loadedLine(row, &rowId);
+    if (!loaded) continue;
+    const auto now = storedRow.find(rowId);
+    if (now == storedRow.end()) throw linesChanged();  // removed or rewritten elsewhere since it was loaded
+    std::vector<QVariant> values = stored.rows()[size_t(now->second)];
+    for (size_t k = 0; k < columns_.size(); ++k) {
+      const LineColumn& c = columns_[k];
+      if (!holdsStoredValue(c) || !c.stored) continue;
+      if (grid_.TextMatrix(row, c.gridColumn) == loaded->texts[k]) continue;  // as loaded: stored value kept
+      const int at = indexOf(stored.columnNames(), c.column);
+      if (at < 0) continue;
+      // The user changed the cell: written, unless another workstation changed the column meanwhile.
+      if (!db::sameValue(values[size_t(at)], loaded->values[k])) throw linesChanged();
+      values[size_t(at)] = cellValue(row, c);
+    }
+    keptLines.emplace_back(row, std::move(values));
+  }
+
+  run.execute(QStringLiteral("DELETE FROM ") + table + key, {number});
+
+  // A line added in this edit, or any line of a new document: its mapped columns from its cells.
   QString names = db::quoteId(table_.keyColumn), marks = QStringLiteral("?");
   std::vector<const LineColumn*> written;
   for (const LineColumn& c : columns_) {
-    if (c.kind == LineKind::Computed || c.column.isEmpty() || !c.stored) continue;
+    if (!holdsStoredValue(c) || !c.stored) continue;
     names += QLatin1Char(',') + db::quoteId(c.column);
     marks += QStringLiteral(",?");
     written.push_back(&c);
   }
-  db::Statement insert =
+  db::Statement insertNew =
       run.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names + QStringLiteral(") VALUES (") +
                   marks + QLatin1Char(')'));
+  // A loaded line: every column of its stored row.
+  std::optional<db::Statement> insertKept;
+  const int keyAt = indexOf(stored.columnNames(), table_.keyColumn);
+  if (!keptLines.empty()) {
+    QString allNames, allMarks;
+    for (int i = 1; i < stored.columnCount(); ++i) {
+      if (i > 1) allNames += QLatin1Char(','), allMarks += QLatin1Char(',');
+      allNames += db::quoteId(stored.columnNames()[i]);
+      allMarks += QLatin1Char('?');
+    }
+    insertKept = run.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + allNames +
+                             QStringLiteral(") VALUES (") + allMarks + QLatin1Char(')'));
+  }
+  auto kept = keptLines.begin();
   for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
     if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
-    insert.reset();
-    insert.bind(1, number);
-    int index = 2;
-    for (const LineColumn* c : written) {
-      const auto k = std::find(kept_.begin(), kept_.end(), c->gridColumn);
-      if (k != kept_.end() && origin_ >= 0) {
-        if (const std::optional<QVariant> v = keptValue(row, size_t(k - kept_.begin()), stored)) {
-          bindValue(insert, index++, *v);
-          continue;
-        }
-      }
-      if (c->kind == LineKind::Text)
-        insert.bind(index++, c->trimmed ? grid_.TextMatrix(row, c->gridColumn).trimmed()
-                                        : grid_.TextMatrix(row, c->gridColumn));
-      else if (c->kind == LineKind::Date)
-        insert.bind(index++, DateStrToLong(grid_.TextMatrix(row, c->gridColumn)));
-      else
-        insert.bind(index++, grid_.ValueMatrix(row, c->gridColumn));
+    if (kept != keptLines.end() && kept->first == row) {
+      insertKept->reset();
+      for (int i = 1; i < stored.columnCount(); ++i)
+        insertKept->bind(i, i == keyAt ? QVariant(number) : kept->second[size_t(i)]);
+      insertKept->run();
+      ++kept;
+      continue;
     }
-    insert.run();
+    insertNew.reset();
+    insertNew.bind(1, number);
+    int index = 2;
+    for (const LineColumn* c : written) insertNew.bind(index++, cellValue(row, *c));
+    insertNew.run();
   }
 }
 

@@ -80,12 +80,6 @@ class LineMap {
   void setStored(int gridColumn, bool stored);
   // A column a setting lets hold a number or a text: how it is shown and written from now on.
   void setKind(int gridColumn, LineKind kind, const QString& format = {});
-  // Columns whose stored value a save keeps unless the user changed the cell since the line was loaded: what other
-  // documents write into the lines (a goods receipt's delivered quantity and marks) and figures shown rounded (12.4
-  // shown as "12"). Each loaded line keeps the identity of its stored row in the hidden grid column
-  // `originColumn`, which moves with the line's other cells; the save reads the stored values of those rows inside
-  // its run, so a value written by another document after the line was shown survives too.
-  void keepUnlessChanged(int originColumn, std::vector<int> gridColumns);
   // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
@@ -99,11 +93,19 @@ class LineMap {
   // The grid laid out anew and empty: the caption row and one blank entry row.
   void reset();
   // The stored lines of a document, in line order, read from the line table's file; each row's values as the
-  // column kinds say, then lineLoaded(row); the blank entry row last.
+  // column kinds say, then lineLoaded(row); the blank entry row last. Each grid row keeps, as its RowData, the
+  // stored row it shows, with the texts its cells were given and the values they showed.
   void load(const QString& number);
   // Inside the run: every stored line of the number deleted, then one row for each grid row (the entry row
   // included) whose required column is not empty, in grid order. Rows without it are skipped.
-  void write(SaveRun& run, const QString& number) const;
+  // A new document's lines, and lines added in an edit, are written from their cells. In an edit (`editing`), a
+  // loaded line is written back column by column, as stored now: a cell that still shows what was loaded keeps the
+  // stored value (another document's 已交量 or mark written meanwhile, the digits a rounded figure does not show),
+  // and so does every column the map does not write (not mapped, or switched off by a setting); a cell the user
+  // changed is written, unless another workstation changed that column of the line since it was loaded. That, or a
+  // loaded line gone from the table, fails the run with db::Error(ErrRowChanged, RowChanged), having written
+  // nothing. The grid rows find their stored lines by RowData, which moves with them.
+  void write(SaveRun& run, const QString& number, bool editing) const;
   // Line numbers 1, 2, 3 ... in the line-number column of rows 1 to n; the entry row's is empty.
   void renumber();
   // The last row is blank: a new blank row is added when the last holds anything.
@@ -120,19 +122,20 @@ class LineMap {
 
  private:
   bool rowIsBlank(int row) const;
-  // The kept columns' values stored now under `number` (where an edit that renumbered the document has moved its
-  // lines), by stored row.
-  std::map<qint64, std::vector<QVariant>> storedKeptValues(SaveRun& run, const QString& number) const;
-  // The kept value for `row`'s cell of kept column `k`: the stored value when the cell still shows what it showed
-  // at load, else nothing (the cell is written).
-  std::optional<QVariant> keptValue(int row, size_t k, const std::map<qint64, std::vector<QVariant>>& stored) const;
+  // A stored line as it was loaded: the texts its mapped cells were given and the values they showed, by column.
+  struct LoadedLine {
+    std::vector<QString> texts;
+    std::vector<QVariant> values;
+  };
+  // The stored line that grid row `row` was loaded from; null for a line added since.
+  const LoadedLine* loadedLine(int row, qint64* rowId) const;
+  // The value a cell's text is stored as.
+  QVariant cellValue(int row, const LineColumn& column) const;
   grid::FlexGrid& grid_;
   LineTable table_;
   std::vector<LineColumn> columns_;
   int required_ = 1;
-  int origin_ = -1;
-  std::vector<int> kept_;                           // grid columns
-  std::map<qint64, std::vector<QString>> shown_;    // stored row -> the kept cells' texts as loaded
+  std::map<qint64, LoadedLine> loaded_;  // by stored row
 };
 
 }  // namespace ganu::records

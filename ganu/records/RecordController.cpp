@@ -170,7 +170,12 @@ void RecordController::cancelRecord() {
 void RecordController::abandonEdit() {
   giveBack_.reset();  // nothing was written at edit start: giving up the edit writes nothing either
   records_.cancelUpdate();
-  if (!records_.bof() && !records_.eof()) hooks_.showRecord();
+  // The record as stored now: after a save refused for another workstation's change, its values show.
+  if (!records_.bof() && !records_.eof()) records_.moveTo(records_.position());
+  if (!records_.bof() && !records_.eof())
+    hooks_.showRecord();
+  else if (records_.isEmpty())
+    hooks_.clearForm();
   hooks_.editAbandoned();
   releaseLock();
 }
@@ -264,7 +269,9 @@ void RecordController::saveRecord() {
     inSaveRun(params_.database, filesOf(stock, *postings), [&](SaveRun& run) {
       if (was == RecordMode::Adding) records_.addNew();
       hooks_.writeRecord(records_, run);
-      records_.update();  // refused when another workstation changed or deleted the row since it was read
+      // Only what the edit changed; refused when another workstation deleted the row, or changed what the edit
+      // changes, since it was read.
+      records_.update();
       if (renumbered) moveDetails(run, oldNumber, newNumber);
       hooks_.writeDetails(run);
       writePostings(run, stock, postings->voucher);
@@ -315,7 +322,7 @@ bool RecordController::deleteRecord() {
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, postings), [&](SaveRun& run) {
-      records_.remove();  // refused when another workstation changed or deleted the row since it was read
+      records_.remove();  // refused when another workstation deleted the row since it was read
       for (const QString& table : params_.detailTables)
         run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +
                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),
@@ -381,14 +388,16 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   }
   const ErrorText error = errorText(e);
   FailureKind kind = failureKind(e);
-  // The reload question speaks of a deleted record: where the window's rules keep it for that, a record only
-  // changed elsewhere is reported as any other failure.
-  if (kind == FailureKind::RowChanged && !params_.changedRowQuestion && recordStillStored()) kind = FailureKind::Other;
+  // The reload question speaks of a deleted record: a record only changed elsewhere is reported as any other
+  // failure, unless the window's rules give the question for that too.
+  if ((kind == FailureKind::RowChanged || kind == FailureKind::RowDeleted) && !asksToReload(kind))
+    kind = FailureKind::Other;
   switch (kind) {
     case FailureKind::DuplicateNumber:
       hooks_.reportDuplicateNumber(error);
       break;
     case FailureKind::RowChanged:
+    case FailureKind::RowDeleted:
       if (platform::prompter().message(QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"),
                                        QStringLiteral("資料刪除"), platform::Icon::Information,
                                        platform::Buttons::YesNo) == platform::Answer::Yes)
@@ -401,6 +410,12 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   }
   // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
   records_.cancelUpdate();
+}
+
+bool RecordController::asksToReload(FailureKind kind) const {
+  if (kind == FailureKind::RowDeleted || params_.changedRowQuestion) return true;
+  // A writer that cannot tell a deleted row from a changed one: the table says which.
+  return !recordStillStored();
 }
 
 bool RecordController::recordStillStored() const {

@@ -68,9 +68,10 @@ struct RecordParameters {
   // The box of a failed command, and of a failed save where the window's rules report it apart.
   FailureForm failureForm = FailureForm::Execution;
   std::optional<FailureForm> saveFailureForm;
-  // Whether the reload question ("本資料已被其他使用者刪除...") also answers a row only changed elsewhere, as the
-  // rules of most windows say; where they speak of a deleted row only, a changed row gets the failure box.
-  bool changedRowQuestion = true;
+  // Whether the reload question ("本資料已被其他使用者刪除...") also answers an edit refused because another
+  // workstation changed what it changes, where the window's rules give the question for a changed row; otherwise
+  // the question is for a deleted row only, and a changed one gets the failure box.
+  bool changedRowQuestion = false;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
   // The question for the stored record `number` when it depends on the record; unset: deleteQuestion.
@@ -157,18 +158,20 @@ class RecordHooks {
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
 //            planDelete(); one run: the row, its detail tables' rows, the give-back with its component rows,
 //            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
-//   Cancel   adding: the last record shown; editing: the stored record shown, the give-back dropped,
-//            editAbandoned(), the lock released; mode browse.
+//   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
+//            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
 //            (reportTakenNumber()); a proposed number taken meanwhile drawn again; planSave(); one run:
-//            writeRecord(), the row stored (refused when another workstation changed or deleted it since it was read), the detail
-//            tables' rows moved to a number changed by the edit, writeDetails(), the give-back and the planned
-//            stock, the voucher. Only after the commit: the cached row kept, the usage-log row, the lock
+//            writeRecord(), the row stored (only what the edit changed; refused when another workstation deleted
+//            it, or changed what the edit changes, since it was read), the detail tables' rows moved to a number
+//            changed by the edit, writeDetails(), the give-back and the planned stock, the voucher. Only after the
+//            commit: the cached row kept, the usage-log row, the lock
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box: the duplicate number; a row
 // deleted (or, as the window's parameters say, changed) elsewhere with the reload offer; anything else in the
-// window's failure form.
+// window's failure form. A save writes only what the edit changed (db::Snapshot::update): another workstation's
+// change of other columns meanwhile neither stops it nor is lost.
 class RecordController {
  public:
   RecordController(RecordParameters parameters, RecordHooks& hooks);
@@ -226,6 +229,9 @@ class RecordController {
   void handleFailure(const QString& key, const std::exception& e);
   // True when the record the failed command was about is still stored (changed, not deleted, elsewhere).
   bool recordStillStored() const;
+  // Whether the row-changed failure `kind` is answered by the reload question: a row gone, or one changed where
+  // the window's rules ask for that too.
+  bool asksToReload(FailureKind kind) const;
   void reloadAfterRowChanged();
 
   RecordParameters params_;

@@ -117,6 +117,8 @@ FailureKind failureKind(const std::exception& failure) {
       return FailureKind::DuplicateNumber;
     case db::ErrorKind::RowChanged:
       return FailureKind::RowChanged;
+    case db::ErrorKind::RowDeleted:
+      return FailureKind::RowDeleted;
     default:
       return FailureKind::Other;
   }

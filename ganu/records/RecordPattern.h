@@ -65,11 +65,14 @@ QString recordCaption(const QString& title, RecordMode mode, bool hasRows, const
 // "本功能目前為 [" + mode + "] 狀態，確定離開嗎？"
 QString closeQuestionText(RecordMode mode);
 
-// How the command-level error handler reports a failure: a unique key refused the number, the row changed since it
-// was read, or anything else (a file in use among them, which shares the duplicate's provider number).
+// How the command-level error handler reports a failure: a unique key refused the number, the row changed or
+// deleted since it was read, or anything else (a file in use among them, which shares the duplicate's provider
+// number).
 enum class FailureKind {
   DuplicateNumber,  // the general failure that writing an existing number gives
-  RowChanged,       // the row was changed or deleted by another workstation since it was read
+  RowChanged,       // what the edit changes was changed by another workstation since it was read (or, where the
+                    // writer cannot tell, the row is gone)
+  RowDeleted,       // the row was deleted by another workstation since it was read
   Other,
 };
 FailureKind failureKind(const std::exception& failure);

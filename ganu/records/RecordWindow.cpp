@@ -207,7 +207,7 @@ void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
 }
 
 void RecordWindow::writeDetails(SaveRun& run) {
-  if (lines_) lines_->write(run, shownNumber());
+  if (lines_) lines_->write(run, shownNumber(), mode() == RecordMode::Editing);
 }
 
 void RecordWindow::clearDeletedLineLists() {

@@ -108,7 +108,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   bool checkTypedValues() override;
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  // Writes the lines under the number shown.
+  // Writes the lines under the number shown; an edit writes back only what the user changed in loaded lines
+  // (LineMap::write).
   void writeDetails(SaveRun& run) override;
   // Every key but save empties the registered deleted-line lists.
   void clearDeletedLineLists() override;

@@ -31,7 +31,8 @@ enum class ErrorKind {
   Other,
   Busy,       // the file is in use or locked by another connection or workstation
   UniqueKey,  // a unique index or primary key refused the row; keyColumns() names the columns
-  RowChanged, // the row was changed or deleted by another user since it was read
+  RowChanged, // the row was changed (or, where the writer cannot tell, deleted) by another user since it was read
+  RowDeleted, // the row was deleted by another user since it was read (the same number as RowChanged)
   ReadOnly,   // the file or its folder cannot be written
   Full,       // the disk is full
   Corrupt,    // the file is damaged or not a database; path() names it

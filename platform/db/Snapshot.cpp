@@ -42,8 +42,21 @@ bool isNumber(const QVariant& v) {
 Error noCurrentRow() { return Error(ErrNoCurrentRow, QStringLiteral("Either BOF or EOF is True, or there is no current row.")); }
 
 Error rowChanged() {
-  return Error(ErrRowChanged,
-               QStringLiteral("The row was not written: it was changed or deleted by another user since it was read."));
+  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), ErrorKind::RowChanged);
+}
+
+Error rowDeleted() {
+  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), ErrorKind::RowDeleted);
+}
+
+bool isWholeNumber(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return false;
+    default:
+      return isNumber(v);
+  }
 }
 
 // A name of the order as the program writes it: plain, "quoted", [bracketed] or `backticked`.
@@ -58,6 +71,17 @@ QString unquoted(QString name) {
 }
 
 }  // namespace
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+  const bool nullA = isNullValue(a), nullB = isNullValue(b);
+  if (nullA || nullB) return nullA && nullB;
+  if (isNumber(a) && isNumber(b)) {
+    if (isWholeNumber(a) && isWholeNumber(b)) return a.toLongLong() == b.toLongLong();
+    return a.toDouble() == b.toDouble();
+  }
+  if (isNumber(a) != isNumber(b)) return false;  // a text and a number: stored apart, so written
+  return a.toString() == b.toString();
+}
 
 // --- Opening ---------------------------------------------------------------------------------------------------------
 
@@ -111,7 +135,25 @@ void Snapshot::requery() {
                           ->scalar(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + QStringLiteral(" WHERE ") +
                                    quoteId(columns[term.column]) + QStringLiteral(" IS NULL LIMIT 1"))
                           .isNull();
+  // The unique keys name a row apart from its rowid, which a row stored after a deletion may take over.
+  std::vector<int> identity;
+  {
+    const Recordset indexes =
+        connection_->query(QStringLiteral("PRAGMA index_list(") + quoteId(table_) + QLatin1Char(')'));
+    for (int i = 0; i < indexes.rowCount(); ++i) {
+      if (indexes.value(i, QStringLiteral("unique")).toInt() != 1 || indexes.value(i, QStringLiteral("partial")).toInt() != 0)
+        continue;
+      const Recordset keyColumns = connection_->query(QStringLiteral("PRAGMA index_info(") +
+                                                      quoteId(indexes.value(i, QStringLiteral("name")).toString()) +
+                                                      QLatin1Char(')'));
+      for (int k = 0; k < keyColumns.rowCount(); ++k) {
+        const int c = int(columns.indexOf(keyColumns.value(k, QStringLiteral("name")).toString()));
+        if (c >= 0 && std::find(identity.begin(), identity.end(), c) == identity.end()) identity.push_back(c);
+      }
+    }
+  }
   // Replace the state only once everything was read, so that a failed requery leaves the old one.
+  identity_ = std::move(identity);
   const QStringList oldColumns = std::exchange(columns_, columns);
   const std::vector<OrderTerm> oldOrder = std::exchange(order_, order);
   int count = 0;
@@ -511,17 +553,25 @@ void Snapshot::setValue(const QString& column, const QVariant& value) {
     ensureCurrent();
     buffer_ = cache_.current.values;
     touched_.assign(columns_.size(), false);
+    filled_.assign(columns_.size(), false);
     editing_ = true;
     adding_ = false;
   }
   buffer_[c] = value;
   touched_[c] = true;
+  filled_[c] = false;
+}
+
+void Snapshot::fillValue(const QString& column, const QVariant& value) {
+  setValue(column, value);
+  filled_[columnIndex(column)] = true;
 }
 
 void Snapshot::addNew() {
   cancelUpdate();
   buffer_.assign(columns_.size(), QVariant());
   touched_.assign(columns_.size(), false);
+  filled_.assign(columns_.size(), false);
   editing_ = true;
   adding_ = true;
 }
@@ -531,20 +581,38 @@ void Snapshot::cancelUpdate() {
   adding_ = false;
   buffer_.clear();
   touched_.clear();
+  filled_.clear();
 }
 
 // --- Writing -----------------------------------------------------------------------------------------------------
 
-QString Snapshot::unchangedCondition(const Entry& row, Params& params) const {
-  // The row as read: same rowid and every column holding the value read. COLLATE BINARY, so that a change of
-  // case in a NOCASE column counts as a change too. Values bound back keep the type they were read with.
+QString Snapshot::identityCondition(const Entry& row, Params& params) const {
+  // COLLATE BINARY, so that a key whose case another workstation changed is another row's key.
   QString sql = QStringLiteral(" WHERE rowid=?");
   params.emplace_back(static_cast<qlonglong>(row.rowId));
-  for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+  for (const int c : identity_) {
     sql += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
     params.push_back(row.values[c]);
   }
   return sql;
+}
+
+bool Snapshot::stillStored(const Entry& row) const {
+  Params params;
+  const QString condition = identityCondition(row, params);
+  return !connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty();
+}
+
+void Snapshot::rereadCurrent() {
+  std::optional<std::vector<QVariant>> row = readRow(cache_.current.rowId);
+  // The row keeps its position, and its place among the rows held: a changed number moves it in the order only
+  // when the rows are read again.
+  cache_.current.values = row ? std::move(*row) : buffer_;
+  cache_.current.readAt = reads_;
+  const int i = cache_.pos - cache_.base;
+  if (cache_.pos < cache_.ordered && i >= 0 && i < int(cache_.pages.size()) &&
+      cache_.pages[size_t(i)].rowId == cache_.current.rowId)
+    cache_.pages[size_t(i)].values = cache_.current.values;
 }
 
 void Snapshot::append(Entry row) {
@@ -607,33 +675,43 @@ void Snapshot::update() {
     return;
   }
 
-  QString assignments;
-  Params params;
-  for (int c = 0; c < n; ++c) {
-    if (!touched_[c]) continue;
-    if (!params.empty()) assignments += QLatin1Char(',');
-    assignments += quoteId(columns_[c]) + QStringLiteral("=?");
-    params.push_back(buffer_[c]);
-  }
-  if (params.empty()) {
-    cancelUpdate();
-    return;
-  }
+  // Only what the edit changed is written, and only over what was read: a column another workstation wrote
+  // meanwhile stays as it wrote it, unless this edit changes that column too.
   const Entry& read = cache_.current;
-  const QString condition = unchangedCondition(read, params);
-  if (connection_->execute(QStringLiteral("UPDATE ") + quoteId(table_) + QStringLiteral(" SET ") + assignments +
-                               condition,
-                           params) == 0)
-    throw rowChanged();  // the edit stays pending: the caller cancels it or reads the rows again
-  std::optional<std::vector<QVariant>> row = readRow(read.rowId);
-  // The row keeps its position, and its place among the rows held: a changed number moves it in the order only
-  // when the rows are read again.
-  cache_.current.values = row ? std::move(*row) : buffer_;
-  cache_.current.readAt = reads_;
-  const int i = cache_.pos - cache_.base;
-  if (cache_.pos < cache_.ordered && i >= 0 && i < int(cache_.pages.size()) &&
-      cache_.pages[size_t(i)].rowId == cache_.current.rowId)
-    cache_.pages[size_t(i)].values = cache_.current.values;
+  QString assignments, unchanged;
+  Params values, readValues;
+  bool changes = false;
+  for (int c = 0; c < n; ++c) {
+    if (!touched_[c] || sameValue(buffer_[c], read.values[c])) continue;
+    if (!values.empty()) assignments += QLatin1Char(',');
+    const QString name = quoteId(columns_[c]);
+    if (filled_[c]) {
+      // Filled only where the column still holds what was read.
+      assignments += name + QStringLiteral("=CASE WHEN ") + name + QStringLiteral(" IS ? COLLATE BINARY THEN ? ELSE ") +
+                     name + QStringLiteral(" END");
+      values.push_back(read.values[c]);
+      values.push_back(buffer_[c]);
+      continue;
+    }
+    changes = true;
+    assignments += name + QStringLiteral("=?");
+    values.push_back(buffer_[c]);
+    unchanged += QStringLiteral(" AND ") + name + QStringLiteral(" IS ? COLLATE BINARY");
+    readValues.push_back(read.values[c]);
+  }
+  if (values.empty()) {
+    if (!stillStored(read)) throw rowDeleted();
+  } else {
+    Params params = values;
+    const QString condition = identityCondition(read, params) + unchanged;
+    params.insert(params.end(), readValues.begin(), readValues.end());
+    if (connection_->execute(QStringLiteral("UPDATE ") + quoteId(table_) + QStringLiteral(" SET ") + assignments +
+                                 condition,
+                             params) == 0)
+      // The edit stays pending: the caller cancels it or reads the rows again.
+      throw changes && stillStored(read) ? rowChanged() : rowDeleted();
+  }
+  rereadCurrent();
   cancelUpdate();
 }
 
@@ -642,9 +720,9 @@ void Snapshot::remove() {
   ensureCurrent();
   const Entry removed = cache_.current;
   Params params;
-  const QString condition = unchangedCondition(removed, params);
+  const QString condition = identityCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
-    throw rowChanged();
+    throw rowDeleted();
   Cache& c = cache_;
   c.currentRead = false;
   if (c.pos >= c.ordered) {

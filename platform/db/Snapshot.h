@@ -10,9 +10,17 @@
 
 namespace db {
 
+// Whether two values read from or written to a column are the same value: both Null, equal numbers, or equal texts
+// (a change of case counts as a change).
+bool sameValue(const QVariant& a, const QVariant& b);
+
 // The row set of a record window: the rows of one table in a given order, a current position, edits made in a row
-// buffer and written with update(). An update or delete whose row was changed or deleted by someone else since it
-// was read fails with Error(ErrRowChanged, ...) and writes nothing.
+// buffer and written with update(). An update writes only the columns whose value the edit changed from the row as
+// read, and only while each of them still holds what was read: columns that someone else changed meanwhile are kept,
+// and a change of one of the edit's own columns fails with Error(ErrRowChanged, ErrorKind::RowChanged). An update or
+// delete whose row someone else deleted since it was read fails with Error(ErrRowChanged, ErrorKind::RowDeleted).
+// Either failure writes nothing. A row is the row read while it has the rowid and the values of the table's unique
+// keys it was read with: a row stored later under a reused rowid is another row.
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
 //
@@ -71,17 +79,25 @@ class Snapshot {
   QVariant value(const QString& column) const;
   QVariant value(int row, const QString& column) const;  // the row as read, never the edit buffer
   void setValue(const QString& column, const QVariant& value);
+  // Sets the column as setValue() does, for a value that only states what was read in another form (a Null shown as
+  // an empty box, stored as ""): an update writes it only while the stored row still holds what was read there, so
+  // that a value another workstation stored meanwhile stays, and is no reason to refuse the update.
+  void fillValue(const QString& column, const QVariant& value);
 
   // Starts a new row at the end; update() inserts it.
   void addNew();
   bool isEditing() const { return editing_; }
-  // Writes the current row: an insert for a new row, else an update of the columns that were set. The row is read
-  // back afterwards (defaults, converted types). A new row stays after the last row until requery(), an updated one
-  // where it was, whatever their place in the order. When the row changed meanwhile, throws Error(ErrRowChanged): the row's values stay as read and the edit stays pending until
-  // cancelUpdate(), a move or requery().
+  bool isAdding() const { return editing_ && adding_; }
+  // Writes the current row: an insert for a new row (every column set), else an update of the columns set to a
+  // value other than the one read. The row is read back afterwards (defaults, converted types, what others wrote
+  // meanwhile), also when no column changed. A new row stays after the last row until requery(), an updated one
+  // where it was, whatever their place in the order. When the row was deleted, or one of the changed columns
+  // changed, meanwhile, throws Error(ErrRowChanged) as the class says: the row's values stay as read and the edit
+  // stays pending until cancelUpdate(), a move or requery().
   void update();
   void cancelUpdate();
-  // Deletes the current row from the table and the set; the position stays on the row that followed.
+  // Deletes the current row from the table and the set, whatever others changed in it meanwhile; the position stays
+  // on the row that followed. A row deleted meanwhile fails as the class says.
   void remove();
 
   // Moves to the first stored row at or after position `from` whose column equals `value` (text compared without
@@ -128,8 +144,12 @@ class Snapshot {
 
   int columnIndex(const QString& column) const;  // throws Error(ErrUnknownColumn)
   std::vector<OrderTerm> readOrder(const QStringList& columns) const;
-  // " WHERE rowid=? AND <each column> IS ?" for the current row as read, its values appended to `params`.
-  QString unchangedCondition(const Entry& row, Params& params) const;
+  // " WHERE rowid=? AND <each unique key column> IS ?" for the row as read, its values appended to `params`.
+  QString identityCondition(const Entry& row, Params& params) const;
+  // Whether the row read is still stored (its rowid with its unique keys' values).
+  bool stillStored(const Entry& row) const;
+  // The row as stored now, into the current row and the page that holds it.
+  void rereadCurrent();
 
   // --- Reading ---
   // " WHERE " the set's condition, not one of the added rows, and `condition`; `params` become all the parameters.
@@ -166,12 +186,14 @@ class Snapshot {
   QString table_, where_, orderBy_;
   Params params_;
   QStringList columns_;         // the table's columns, in order
+  std::vector<int> identity_;   // the columns of the table's unique keys
   std::vector<OrderTerm> order_;  // the order's columns; the rowid follows them
   // The pages and the current row are read when asked for, by const readers too.
   mutable Cache cache_;
   mutable quint64 reads_ = 0;
   std::vector<QVariant> buffer_;  // edit buffer of the current row
   std::vector<bool> touched_;     // columns set in the buffer
+  std::vector<bool> filled_;      // of those, the ones set by fillValue()
   bool editing_ = false;
   bool adding_ = false;
   Journal journal_;

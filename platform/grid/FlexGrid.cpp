@@ -35,6 +35,7 @@ struct RowRec {
   std::unique_ptr<std::map<int, QPixmap>> pictures;
   std::unique_ptr<std::map<int, QColor>> foreColors;  // cells drawn in a colour of their own
   std::unique_ptr<std::map<int, QColor>> backColors;  // cells filled with a colour of their own
+  QVariant data;  // the program's own value kept with the row (RowData)
 };
 
 struct ColInfo {
@@ -495,6 +496,7 @@ void FlexGrid::Clear() {
     r.pictures.reset();
     r.foreColors.reset();
     r.backColors.reset();
+    r.data.clear();
   }
   model_->allChanged();
   applyMerges();
@@ -541,6 +543,16 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   model_->rows[row].cells[col].text = text;
   model_->cellChanged(row, col);
   if (model_->cols[col].merge) applyMerges();
+}
+
+QVariant FlexGrid::RowData(int row) const {
+  checkRow(row);
+  return model_->rows[row].data;
+}
+
+void FlexGrid::setRowData(int row, const QVariant& value) {
+  checkRow(row);
+  model_->rows[row].data = value;
 }
 
 double FlexGrid::ValueMatrix(int row, int col) const { return text::readNumber(TextMatrix(row, col)); }

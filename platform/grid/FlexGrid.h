@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTableView>
+#include <QVariant>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -59,11 +60,16 @@ class FlexGrid : public QTableView {
   void setFixedRows(int rows);  // 0 or 1
   int FixedCols() const;
   void setFixedCols(int cols);  // 0 or 1
-  // Empties every cell (captions included), its tick and picture; keeps the shape and the column settings.
+  // Empties every cell (captions included), its tick and picture, and every row's RowData; keeps the shape and the
+  // column settings.
   void Clear();
   // Inserts a row before `row` (at the end when -1) with the tab-separated texts from column 0 on.
   void AddItem(const QString& tabSeparated, int row = -1);
   void RemoveItem(int row);
+  // A value of the program's own kept with a row (none for a new row): it moves with the row when rows are
+  // inserted, removed or sorted, and goes with it.
+  QVariant RowData(int row) const;
+  void setRowData(int row, const QVariant& value);
 
   // Cells.
   QString TextMatrix(int row, int col) const;

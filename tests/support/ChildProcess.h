@@ -27,6 +27,47 @@ inline pid_t startChild(const std::function<void()>& body) {
   return pid;
 }
 
+// Another workstation's step, in a process of its own: the child is started at construction, while the caller
+// holds no connection to the files (see startChild; close them before, open them again after), and waits; run()
+// lets it do its step (opening its own connections) at the point of the test that needs it, and waits for it.
+class ChildStep {
+ public:
+  explicit ChildStep(std::function<void()> step) {
+    if (pipe(go_) != 0) return;
+    pid_ = startChild([&] {
+      close(go_[1]);
+      char b = 0;
+      if (read(go_[0], &b, 1) != 1) throw 1;  // the test ended without run(): nothing is done
+      step();
+    });
+    close(go_[0]);
+  }
+  ChildStep(const ChildStep&) = delete;
+  ChildStep& operator=(const ChildStep&) = delete;
+  ~ChildStep() { finish(); }
+
+  // True when the step ran and ended without an exception.
+  bool run() {
+    if (pid_ <= 0) return false;
+    const char b = 'g';
+    const bool told = write(go_[1], &b, 1) == 1;
+    return finish() && told;
+  }
+
+ private:
+  bool finish() {
+    if (pid_ <= 0) return false;
+    close(go_[1]);
+    int status = 0;
+    const bool reaped = waitpid(pid_, &status, 0) == pid_;
+    pid_ = 0;
+    return reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  int go_[2] = {-1, -1};
+  pid_t pid_ = 0;
+};
+
 // Another workstation holding a database file, in a child process: as a reader inside its transaction (a shared
 // lock: a commit on the file cannot finish) or as a writer (BEGIN IMMEDIATE: no other write can begin), from
 // construction until end(). The child uses the plain SQLite interface, so that nothing of the caller's state is

@@ -49,6 +49,17 @@ Workstation& RecordTest::secondComputer() {
   return *second_;
 }
 
+std::unique_ptr<ChildStep> RecordTest::anotherProcess(std::function<void(Session& other)> writes) {
+  ResetConnections();  // a forked process must not inherit open files
+  auto child = std::make_unique<ChildStep>([this, writes] {
+    Workstation other(session, QStringLiteral("PC-TWO"));
+    if (!other.open()) throw 1;
+    other.run([&] { writes(other.session); });
+  });
+  openDatabases();
+  return child;
+}
+
 void RecordTest::setRights(const QString& recordNo, int item, const QString& rights) {
   session.gConnCompany->execute(QStringLiteral("UPDATE 密碼表明細 SET 權限 = ? WHERE 編號 = ? AND 項次 = ?"),
                                 {rights, recordNo, item});

@@ -3,11 +3,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/Workstations.h"
 
@@ -25,6 +27,10 @@ class RecordTest : public DataFolderTest {
   void signIn(Session& s, const QString& userId);
   // A second computer over the same data folder with the same user signed in.
   Workstation& secondComputer();
+  // A second computer in a process of its own, which makes its writes (`writes`, over its own session and
+  // connections) when the test calls run() on the result. The files are closed while the process starts and open
+  // again when this returns; not for a test that uses secondComputer() too.
+  std::unique_ptr<ChildStep> anotherProcess(std::function<void(Session& other)> writes);
   // The rights string of one user and function item.
   void setRights(const QString& recordNo, int item, const QString& rights);
   // "使用功能/使用項目" of every usage-log row, oldest first.

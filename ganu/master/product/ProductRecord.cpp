@@ -185,7 +185,7 @@ void ProductRecord::writeChanges(SaveRun& run, bool hasVariants) const {
                        QStringLiteral(" WHERE 編號 = ?"),
                    {code})
             .toInt() == 0)
-      throw db::Error(db::ErrRowChanged, QStringLiteral("產品已被其他使用者刪除。"));
+      throw db::Error(db::ErrRowChanged, QStringLiteral("產品已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
     return;
   }
   db::Params params = sets;
@@ -194,8 +194,7 @@ void ProductRecord::writeChanges(SaveRun& run, bool hasVariants) const {
   if (run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, u("產品")) + QStringLiteral(" SET ") +
                       assignments + QStringLiteral(" WHERE 編號 = ?") + condition,
                   params) == 0)
-    throw db::Error(db::ErrRowChanged,
-                    QStringLiteral("The product was not written: it was changed or deleted by another user."));
+    throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"));
 }
 
 // --- Units ---------------------------------------------------------------------------------------------------

@@ -45,10 +45,7 @@ const outsourcing::OutsourcedKind& workOrderKind() {
                {kReceiptMarks, QStringLiteral("單號1"), QStringLiteral("單號1")},
                {kDeliveryMarks, QStringLiteral("單號2"), QStringLiteral("單號2")},
                {kMachine, QStringLiteral("製別"), QStringLiteral("製別")},
-               {kNote, QStringLiteral("備註"), QStringLiteral("明細備註")},
-               {kStoredRow, QString(), QString(), LineKind::Computed}};
-    // What receipts, delivery notes and the schedule write into a line stays unless the user typed over it.
-    k.keptColumns = {"已交量", "交單位", "預交日", "單號1", "單號2", "製別"};
+               {kNote, QStringLiteral("備註"), QStringLiteral("明細備註")}};
     k.pickAtCost = false;  // a product entered comes at its selling price
     return k;
   }();

@@ -9,13 +9,13 @@ namespace ganu::workorders {
 // The function item of the work orders: their rights and the function number of their edit locks.
 inline constexpr int kWorkOrderFunction = 28;
 
-// The work order's tables, texts, settings prefix and its sixteen line columns (with the hidden stored-row column).
+// The work order's tables, texts, settings prefix and its sixteen line columns.
 const outsourcing::OutsourcedKind& workOrderKind();
 
 // Grid columns of the work-order lines.
 enum WorkOrderColumn {
   kLineNo, kCode, kName, kSpec, kProcess, kQuantity, kUnit, kPrice, kAmount, kDelivered, kDeliveredUnit, kDue,
-  kReceiptMarks, kDeliveryMarks, kMachine, kNote, kStoredRow
+  kReceiptMarks, kDeliveryMarks, kMachine, kNote
 };
 
 // Trade / DefEwkToEi, EwkSmUi2, EwkSmUi3: a new work order starts with 委外 ticked; the second-unit column 交單位 is

@@ -74,11 +74,7 @@ void frmDBuy::buildLines() {
                     {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
                      {kDueDate, QStringLiteral("預交日"), LineKind::Date},
                      {kMarks, QStringLiteral("單號")},
-                     {kNote, QStringLiteral("明細備註")},
-                     {kOrigin, QString(), LineKind::Computed}});
-  // What the receipts write into a line (已交量, 單號, 庫存) and the figures shown rounded keep their stored values
-  // through a save unless the user changed them.
-  lines.keepUnlessChanged(kOrigin, {3, 4, 6, 7, kDelivered, kMarks});
+                     {kNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
   documents::LineColumns columns;
   columns.link = kMarks;
@@ -119,10 +115,8 @@ void frmDBuy::ResetLineGrid() {
   layoutTradeGrid({{QStringLiteral("已交量"), grid::Align::Right},
                    {QStringLiteral("預交日")},
                    {QStringLiteral("單號")},
-                   {QStringLiteral("備註")},
-                   {}},
+                   {QStringLiteral("備註")}},
                   settings_.fontSize, settings_.rowHeight);
-  fa->setColHidden(kOrigin, true);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(kDueDate, QStringLiteral("..."));
   fa->setColComboList(kMarks, QStringLiteral("..."));  // its button does nothing

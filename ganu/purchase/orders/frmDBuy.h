@@ -20,7 +20,7 @@ class frmDBuy : public documents::SalesDocumentWindow {
 
  public:
   // Grid columns beyond the trade document's first nine, by what they hold.
-  enum Column { kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12, kOrigin = 13 };
+  enum Column { kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12 };
 
   explicit frmDBuy(QWidget* parent = nullptr);
   ~frmDBuy() override;

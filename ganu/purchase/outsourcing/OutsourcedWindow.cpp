@@ -84,10 +84,8 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.stockSign = Sign::Minus;
     k.linkColumn = QStringLiteral("批轉單號");
     k.commands = {"批轉委入單", "產品分析"};
-    k.keptColumns = {"已交量", "單號"};
     k.lines = commonColumns(true);
     appendDateLinkAndNote(k.lines, 10);
-    k.lines.push_back({13, QString(), QString(), LineKind::Computed});
     return k;
   }();
   return kind;
@@ -120,14 +118,12 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.commands = {"轉出貨", "產品分析"};
     k.imports = {"託工單", "委出單"};
     k.recordColumn = 14;
-    k.keptColumns = {"已交量", "單號"};
     k.deliveredUnitColumn = 10;
     k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
     k.lines = commonColumns(false);
     k.lines.push_back({10, QStringLiteral("單位"), QStringLiteral("交單位")});
     appendDateLinkAndNote(k.lines, 11);
     k.lines.push_back({k.recordColumn, QString(), QString(), LineKind::Computed});
-    k.lines.push_back({15, QString(), QString(), LineKind::Computed});
     return k;
   }();
   return kind;
@@ -265,10 +261,6 @@ void OutsourcedWindow::buildLines() {
   }
   records::LineMap& lines = setLineMap(*fa, {kind_.database, kind_.table + QStringLiteral("明細")}, columns);
   lines.layout = [this] { ResetLineGrid(); };
-  // What receipts write into a line (its delivered quantity and their links) stays unless typed over.
-  std::vector<int> kept;
-  for (const char* column : kind_.keptColumns) kept.push_back(kind_.gridColumnOf(column));
-  lines.keepUnlessChanged(kind_.originColumn(), kept);
   documents::LineColumns c;
   c.lineNo = kind_.gridColumnOf("項次");
   c.code = kind_.gridColumnOf("品號");
@@ -342,7 +334,6 @@ void OutsourcedWindow::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns;
   for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
   layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
-  fa->setColHidden(kind_.originColumn(), true);
   if (kind_.recordColumn >= 0) {
     fa->setColWidth(kind_.recordColumn, 300);
     fa->setColHidden(kind_.recordColumn, true);

@@ -58,18 +58,13 @@ struct OutsourcedKind {
   // Added on a line of its own to the delete question of a document made in one piece from an outsourced
   // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
   const char* convertedDeleteNote = nullptr;
-  std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n; the last, hidden, keeps a loaded line's stored row
-  // The line columns that other documents write (delivered quantities, their links): a save keeps what is stored
-  // unless the user typed over them.
-  std::vector<const char*> keptColumns;
+  std::vector<OutsourcedColumn> lines;  // grid columns 0 .. n
   bool pickAtCost = true;    // a product entered comes at its cost (合計成本), else at its selling price
 
   // The grid column of a line-table column; -1 when the document has none.
   int gridColumnOf(const char* column) const;
   // How many grid columns, from 1, have remembered widths.
   int widthCount() const { return int(widthDefaults.count(QLatin1Char(','))); }
-  // The hidden column of the stored row a loaded line came from.
-  int originColumn() const { return lines.back().gridColumn; }
 
   // The outsourced delivery (委出單).
   static const OutsourcedKind& delivery();

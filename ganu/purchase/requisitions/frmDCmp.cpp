@@ -189,11 +189,7 @@ void frmDCmp::buildLines() {
        {kSupplier, QStringLiteral("廠商")},
        {kNote, QStringLiteral("明細備註")},
        {kMarks, QStringLiteral("單號")},
-       {kPrintMark, QString(), LineKind::Computed},
-       {kOrigin, QString(), LineKind::Computed}});
-  // What goods receipts write (已交量, 單號) and the figures shown rounded keep their stored values through a
-  // save unless the user changed them.
-  lines.keepUnlessChanged(kOrigin, {kQuantity, kPrice, kAmount, kDelivered, kMarks});
+       {kPrintMark, QString(), LineKind::Computed}});
   lines.layout = [this] { ResetLineGrid(); };
   documents::LineColumns columns;
   columns.quantity = kQuantity;
@@ -300,13 +296,11 @@ void frmDCmp::ResetLineGrid() {
       {QStringLiteral("廠商")},
       {QStringLiteral("備註")},
       {QStringLiteral("單號")},
-      {QString()},
       {QString()}};
   QList<int> widths = columnWidths();
-  widths << 200 << 0;
+  widths << 200;
   layoutLineGrid(columns, widths, settings_.fontSize, settings_.rowHeight);
   fa->setColHidden(kPrintMark, true);
-  fa->setColHidden(kOrigin, true);
   if (!settings_.unitsTyped) fa->setColComboList(kUnit, s.gUnitList);
   if (settings_.supplierByShortName) fa->setColComboList(kSupplier, QStringLiteral("..."));
 }

@@ -23,7 +23,6 @@ class frmDCmp : public documents::DocumentWindow {
   enum Column {
     kLineNo = 0, kCode = 1, kName = 2, kSpec = 3, kUse = 4, kQuantity = 5, kUnit = 6, kPrice = 7, kAmount = 8,
     kDelivered = 9, kSupplier = 10, kNote = 11, kMarks = 12, kPrintMark = 13,
-    kOrigin = 14,  // hidden: the stored row a loaded line came from, for the save to keep what others wrote
   };
 
   explicit frmDCmp(QWidget* parent = nullptr);

@@ -76,14 +76,7 @@ QString NextNoteNumber();
 
 // The earlier note is taken: a statement stamped it or its voucher was reviewed. Carries the message the document
 // windows give for a refused delete; nothing was written.
-class NoteTaken : public RuntimeError {
- public:
-  NoteTaken(const QString& message, const QString& title) : RuntimeError(5, message), title_(title) {}
-  const QString& title() const { return title_; }
-
- private:
-  QString title_;
-};
+using NoteTaken = DocumentTaken;
 
 // The files a run of these writes besides the trade file (which holds the notes): stock and vouchers.
 std::vector<ConnectionMember> noteFiles();

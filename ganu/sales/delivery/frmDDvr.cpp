@@ -384,7 +384,7 @@ void frmDDvr::recordSaved() {
 }
 
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {
-  if (!dynamic_cast<const InvoiceNumberTaken*>(&failure)) return false;
+  if (!dynamic_cast<const InvoiceNumberTaken*>(&failure)) return DocumentWindow::reportOwnFailure(failure);
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   Txt[16]->setFocus();
   return true;

@@ -294,6 +294,39 @@ TEST_F(DocumentWindowTest, TheLineMapLoadsRenumbersKeepsTheEntryRowAndStoresOnly
   EXPECT_EQ(w->fa->TextMatrix(1, 8), QStringLiteral("91.00"));
 }
 
+// An edit writes a loaded line back as stored now with the cells the user changed: what another workstation wrote
+// meanwhile into other columns, and a column the map does not show, are kept. A line it removed meanwhile refuses
+// the save, which then writes nothing.
+TEST_F(DocumentWindowTest, AnEditWritesBackOnlyTheChangedCellsOfTheLinesAsStoredNow) {
+  frmTestDvr* w = open();
+  const QString number = addNote(w, 0, false);
+  const auto lines = [&] {
+    return test::DocumentTest::rows(&Session::gConnTrade,
+                                    "SELECT 項次, 品號, 數量, IFNULL(單號, '-'), IFNULL(其他, '-') FROM 出貨單明細 "
+                                    "ORDER BY 項次");
+  };
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 其他 = '長' WHERE 項次 = 1"));
+  w->RunToolbarKey(keys::Last);
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(1, 4, QStringLiteral("9"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 單號 = '訂Q' WHERE 項次 = 2"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(lines(), "1 A 9  長|2 B 2 訂Q -|3 C 3  -|4 D 4  -|5 E 5  -");
+
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(3, 4, QStringLiteral("7"));
+  session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 項次 = 4"));
+  const QString before = deliveryNotes() + allStock();
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(deliveryNotes() + allStock(), before);
+  EXPECT_EQ(number, w->Txt[0]->text());
+}
+
 TEST_F(DocumentWindowTest, TheDeletedLineListsAreKeptForTheSaveAndEmptiedByEveryOtherKey) {
   frmTestDvr* w = open();
   addNote(w, 0, false);

@@ -140,7 +140,7 @@ class ControllerTest : public test::DocumentTest {
  protected:
   ControllerTest() {
     session.gConnOther->executeScript(QStringLiteral(
-        "CREATE TABLE 測試檔 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 名稱 TEXT);"
+        "CREATE TABLE 測試檔 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 名稱 TEXT, 備註 TEXT);"
         "CREATE TABLE 測試檔明細 (編號 TEXT COLLATE NOCASE, 品號 TEXT, 品名 TEXT, 數量 REAL, 項次 INTEGER);"));
     for (const char* code : {"A", "B", "C", "D", "E", "X"}) addProduct(QString::fromUtf8(code), 100);
     setBill(QStringLiteral("A"), {{QStringLiteral("X"), 2}});
@@ -488,7 +488,8 @@ TEST_F(DeliveryControllerTest, APlanThatStopsWritesNothingAndKeepsTheInput) {
 }
 
 // Another workstation adds a note and deletes the first, then changes the note on display: find and the moves never
-// show the deleted note, the stale save is refused, and the reload shows the notes as stored.
+// show the deleted note; the save of a name it changed too is refused, and cancel shows its name; once it deletes the
+// note, the save offers the reload, which shows the notes as stored.
 TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSeenAsStored) {
   for (const char* number : {"N001", "N002", "N003"})
     session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱) VALUES (?, '原')"),
@@ -514,17 +515,25 @@ TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSe
   otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
   doc->press(keys::Edit);
   doc->name = QStringLiteral("我改");
+  doc->press(keys::Save);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 廠商名稱 FROM 出貨單 WHERE 編號 = 'N003'")).toString(),
+            QStringLiteral("別人改"));
+  doc->press(keys::Cancel);
+  EXPECT_EQ(doc->name, QStringLiteral("別人改"));
+
+  doc->press(keys::Edit);
+  doc->name = QStringLiteral("我改");
+  otherRuns("DELETE FROM 出貨單 WHERE 編號 = 'N003'");
   prompter->queue(Answer::Yes);
   doc->press(keys::Save);
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
-  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 廠商名稱 FROM 出貨單 WHERE 編號 = 'N003'")).toString(),
-            QStringLiteral("別人改"));
   // Reloaded on the row before the one shown.
-  EXPECT_EQ(doc->controller.records().rowCount(), 3);
+  EXPECT_EQ(doc->controller.records().rowCount(), 2);
   EXPECT_EQ(doc->number, QStringLiteral("N002"));
-  doc->press(keys::Next);
-  EXPECT_EQ(doc->name, QStringLiteral("別人改"));
   doc->press(keys::Next);
   EXPECT_EQ(doc->number, QStringLiteral("N004"));
   EXPECT_EQ(doc->name, QStringLiteral("新"));
@@ -533,6 +542,26 @@ TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSe
   doc->press(keys::Find);
   EXPECT_EQ(doc->number, QStringLiteral("N002"));
   EXPECT_EQ(doc->controller.records().position(), 0);
+}
+
+// What another workstation writes into columns the edit leaves alone is kept, and a Null shown empty is filled.
+TEST_P(RecordControllerTest, AnEditWritesOnlyWhatItChangedOverWhatAnotherWorkstationWroteMeanwhile) {
+  auto doc = open();
+  const QString number = addRecord(*doc);
+  const QString table = shape().header;
+  doc->press(keys::Edit);
+  doc->name = QStringLiteral("我改的");
+  openConnection(shape().file)
+      .execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 備註 = '別人寫的' WHERE 編號 = ?"), {number});
+  doc->press(keys::Save);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  const db::Recordset row = openConnection(shape().file)
+                                .query(QStringLiteral("SELECT ") + shape().nameColumn + QStringLiteral(", 備註 FROM ") +
+                                           table + QStringLiteral(" WHERE 編號 = ?"),
+                                       {number});
+  EXPECT_EQ(row.value(0, 0).toString(), QStringLiteral("我改的"));
+  EXPECT_EQ(row.value(0, 1).toString(), QStringLiteral("別人寫的"));
 }
 
 }  // namespace

@@ -495,7 +495,10 @@ TEST_F(RecordWindowTest, TheEditLockIsHeldFromEditToCancelSaveOrCloseAndDeleteTa
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R002")).isEmpty());
 }
 
-TEST_F(RecordWindowTest, AnUpdateOfARowChangedElsewhereIsRefusedUntilReloaded) {
+// The save of a name that another workstation changed since it was read is refused with the failure box, as often as
+// it is tried, and never written; cancel shows the stored name. A row deleted elsewhere offers the reload; a delete
+// needs only the row to be there.
+TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADeletedRowOffersTheReload) {
   addRecords(3);
   frmTestRec* mine = open();
   ganu::test::Workstation& other = secondComputer();
@@ -507,38 +510,55 @@ TEST_F(RecordWindowTest, AnUpdateOfARowChangedElsewhereIsRefusedUntilReloaded) {
     w->RunToolbarKey(keys::Save);
   });
   ASSERT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
+  const auto otherRuns = [&](const char* sql) {
+    other.run([&] { other.session.gConnOther->execute(QString::fromUtf8(sql)); });
+  };
 
   mine->RunToolbarKey(keys::Edit);
   mine->Txt1->setText(QStringLiteral("我改的"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    prompter->clear();
+    mine->RunToolbarKey(keys::Save);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+    EXPECT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
+    EXPECT_EQ(mine->mode(), RecordMode::Editing);  // the input stays for the user
+    EXPECT_EQ(mine->Txt1->text(), QStringLiteral("我改的"));
+  }
+  mine->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(mine->Txt1->text(), QStringLiteral("對方改的"));
+  EXPECT_TRUE(lockHolders(2, QStringLiteral("R003")).isEmpty());
+
+  // Deleted while edited here: the reload question; No keeps the input, Yes reloads on the row before.
+  mine->RunToolbarKey(keys::Edit);
+  mine->Txt1->setText(QStringLiteral("我改的"));
+  otherRuns("DELETE FROM 測試檔 WHERE 編號 = 'R003'");
   prompter->queue(Answer::No);
   mine->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
-  EXPECT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
-  EXPECT_EQ(mine->mode(), RecordMode::Editing);  // No: the input stays for the user
+  EXPECT_EQ(mine->mode(), RecordMode::Editing);
   EXPECT_EQ(mine->Txt1->text(), QStringLiteral("我改的"));
-
-  prompter->queue(Answer::No);
-  mine->RunToolbarKey(keys::Save);  // saving again is refused again: never written over the other's change
-  EXPECT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
-
   prompter->queue(Answer::Yes);
   mine->RunToolbarKey(keys::Save);
   EXPECT_EQ(mine->mode(), RecordMode::Browse);
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R003")).isEmpty());
   EXPECT_EQ(mine->Txt0->text(), QStringLiteral("R002"));  // reloaded on the row before
-  mine->RunToolbarKey(keys::Next);
-  EXPECT_EQ(mine->Txt1->text(), QStringLiteral("對方改的"));
+  EXPECT_EQ(count(QStringLiteral("測試檔")), 2);
 
-  // A delete of a row changed elsewhere meets the same box and deletes nothing.
-  other.run(
-      [&] { other.session.gConnOther->execute(QStringLiteral("UPDATE 測試檔 SET 名稱 = 'x' WHERE 編號 = 'R003'")); });
+  // A delete of a row changed elsewhere deletes it; one of a row deleted elsewhere meets the reload question.
+  otherRuns("UPDATE 測試檔 SET 名稱 = 'x' WHERE 編號 = 'R002'");
+  prompter->queue(Answer::Yes);
+  mine->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(count(QStringLiteral("測試檔")), 1);
+  ASSERT_EQ(mine->Txt0->text(), QStringLiteral("R001"));
+  otherRuns("DELETE FROM 測試檔 WHERE 編號 = 'R001'");
   prompter->queue(Answer::Yes);
   prompter->queue(Answer::No);
   mine->RunToolbarKey(keys::Delete);
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
-  EXPECT_EQ(count(QStringLiteral("測試檔")), 3);
-  EXPECT_TRUE(lockHolders(2, QStringLiteral("R003")).isEmpty());
+  EXPECT_TRUE(lockHolders(2, QStringLiteral("R001")).isEmpty());
 }
 
 // --- Delete and find ---------------------------------------------------------------------------------------------

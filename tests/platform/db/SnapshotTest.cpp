@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Snapshot.h"
@@ -144,48 +145,115 @@ TEST_F(DbSnapshot, FindComparesTextWithoutCaseAndNumbersByValue) {
   EXPECT_TRUE(s_.eof());
 }
 
-TEST_F(DbSnapshot, StaleUpdateOrDeleteIsRefusedAndWritesNothing) {
-  // What another workstation does to row C2 between our read and our write.
+// What another workstation did to row C2 between our read and our write decides: a change of a column our edit
+// changes too refuses the update, a deleted row (also one whose rowid a new row took) refuses both; any other change
+// is kept by the update and does not stop a delete.
+TEST_F(DbSnapshot, AnUpdateWritesOnlyItsChangesOverWhatWasReadAndADeleteNeedsOnlyTheRow) {
   struct Case {
     const char* name;
     const char* otherSql;
+    std::optional<db::ErrorKind> updateFails;  // the update of 名稱 to "我的"
+    bool removeFails;
   };
+  const std::optional<db::ErrorKind> written;
   const Case cases[] = {
-      {"another column changed", "UPDATE 客戶 SET 建檔 = 20990101 WHERE 編號 = 'C2'"},
-      {"the same column changed", "UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'"},
-      {"only the case changed", "UPDATE 客戶 SET 名稱 = 'BETA' WHERE 編號 = 'C2'"},
-      {"a real number changed in its last bit", "UPDATE 客戶 SET 額度 = 0.1 + 1e-17 * 2 WHERE 編號 = 'C2'"},
-      {"row deleted", "DELETE FROM 客戶 WHERE 編號 = 'C2'"},
+      {"another column changed", "UPDATE 客戶 SET 建檔 = 20990101 WHERE 編號 = 'C2'", written, false},
+      {"a real number changed in its last bit", "UPDATE 客戶 SET 額度 = 0.1 + 1e-17 * 2 WHERE 編號 = 'C2'", written,
+       false},
+      {"the same column changed", "UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged, false},
+      {"only the case changed", "UPDATE 客戶 SET 名稱 = 'BETA' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged, false},
+      {"row deleted", "DELETE FROM 客戶 WHERE 編號 = 'C2'", db::ErrorKind::RowDeleted, true},
+      {"row deleted and its rowid taken by another",
+       "DELETE FROM 客戶 WHERE 編號 = 'C2'; INSERT INTO 客戶 (rowid, 編號, 名稱) SELECT 2, 'C9', 'Beta'",
+       db::ErrorKind::RowDeleted, true},
   };
   for (const Case& c : cases) {
     for (const bool removing : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (removing ? " / remove" : " / update"));
-      c_->execute(QStringLiteral("DELETE FROM 客戶 WHERE 編號 = 'C2'"));
-      c_->execute(QStringLiteral("INSERT INTO 客戶 VALUES ('C2', 'Beta', 0.1, 20230106)"));
+      c_->execute(QStringLiteral("DELETE FROM 客戶 WHERE 編號 IN ('C2', 'C9')"));
+      c_->execute(QStringLiteral("INSERT INTO 客戶 (rowid, 編號, 名稱, 額度, 建檔) VALUES (2, 'C2', 'Beta', 0.1, 20230106)"));
       Snapshot s = Snapshot::open(*c_, QStringLiteral("客戶"), {}, QStringLiteral("編號"));
       ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("C2")));
 
       auto other = Connection::open(file_);
-      ASSERT_EQ(other->execute(QString::fromUtf8(c.otherSql)), 1);
+      for (const QString& statement : QString::fromUtf8(c.otherSql).split(QLatin1Char(';')))
+        other->execute(statement);
       const db::Recordset before = c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號"));
 
-      const int number = errorNumber([&] {
+      std::optional<db::ErrorKind> failed;
+      try {
         if (removing) {
           s.remove();
         } else {
           s.setValue(QStringLiteral("名稱"), QStringLiteral("我的"));
+          s.setValue(QStringLiteral("額度"), 0.1);  // set as read: not a change, neither written nor compared
           s.update();
         }
-      });
-      EXPECT_EQ(number, db::ErrRowChanged);
-      EXPECT_EQ(c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號")).rows(), before.rows());
-      // The snapshot still holds the row as read; a refused edit stays pending until cancelled.
-      EXPECT_EQ(s.rowCount(), 3);
-      EXPECT_EQ(s.isEditing(), !removing);
-      s.cancelUpdate();
-      EXPECT_EQ(s.value(QStringLiteral("名稱")), QVariant(QStringLiteral("Beta")));
-      EXPECT_EQ(s.value(QStringLiteral("建檔")), QVariant(qlonglong(20230106)));
+      } catch (const Error& e) {
+        EXPECT_EQ(e.number(), db::ErrRowChanged);
+        failed = e.kind();
+      }
+      const std::optional<db::ErrorKind> expected =
+          removing ? (c.removeFails ? std::optional(db::ErrorKind::RowDeleted) : written) : c.updateFails;
+      EXPECT_EQ(failed, expected);
+      if (failed) {
+        EXPECT_EQ(c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號")).rows(), before.rows());
+        // The snapshot still holds the row as read; a refused edit stays pending until cancelled.
+        EXPECT_EQ(s.rowCount(), 3);
+        EXPECT_EQ(s.isEditing(), !removing);
+        s.cancelUpdate();
+        EXPECT_EQ(s.value(QStringLiteral("名稱")), QVariant(QStringLiteral("Beta")));
+        EXPECT_EQ(s.value(QStringLiteral("建檔")), QVariant(qlonglong(20230106)));
+      } else if (removing) {
+        EXPECT_TRUE(stored(QStringLiteral("C2"), QStringLiteral("名稱")).isNull());
+        EXPECT_EQ(s.rowCount(), 2);
+      } else {
+        // Our column written; the other workstation's change kept, and read back into the set.
+        const db::Recordset now = c_->query(QStringLiteral("SELECT 名稱, 額度, 建檔 FROM 客戶 WHERE 編號 = 'C2'"));
+        const db::Recordset was = other->query(QStringLiteral("SELECT 額度, 建檔 FROM 客戶 WHERE 編號 = 'C2'"));
+        EXPECT_EQ(now.value(0, 0), QVariant(QStringLiteral("我的")));
+        EXPECT_EQ(now.value(0, 1), was.value(0, 0));
+        EXPECT_EQ(now.value(0, 2), was.value(0, 1));
+        EXPECT_EQ(s.value(QStringLiteral("建檔")), was.value(0, 1));
+      }
     }
+  }
+}
+
+// An update that changes nothing writes nothing, but still fails on a row deleted meanwhile.
+TEST_F(DbSnapshot, AnUpdateOfNoChangeReadsTheRowBackAndFailsOnlyOnADeletedRow) {
+  ASSERT_TRUE(s_.find(QStringLiteral("編號"), QStringLiteral("C2")));
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'"));
+  s_.setValue(QStringLiteral("名稱"), QStringLiteral("Beta"));
+  s_.update();
+  EXPECT_EQ(stored(QStringLiteral("C2"), QStringLiteral("名稱")), QVariant(QStringLiteral("別人")));
+  EXPECT_EQ(s_.value(QStringLiteral("名稱")), QVariant(QStringLiteral("別人")));
+
+  other->execute(QStringLiteral("DELETE FROM 客戶 WHERE 編號 = 'C2'"));
+  s_.setValue(QStringLiteral("名稱"), QStringLiteral("別人"));
+  try {
+    s_.update();
+    ADD_FAILURE() << "the update of a deleted row went through";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::RowDeleted);
+  }
+}
+
+// A value filled in (a Null read, stored as shown) is written only over what was read, and never refuses the update.
+TEST_F(DbSnapshot, AFilledValueGoesOnlyWhereTheColumnStillHoldsWhatWasRead) {
+  auto other = Connection::open(file_);
+  for (const bool filledMeanwhile : {false, true}) {
+    SCOPED_TRACE(filledMeanwhile ? "filled meanwhile" : "still Null");
+    c_->execute(QStringLiteral("UPDATE 客戶 SET 建檔 = NULL, 名稱 = '丙公司' WHERE 編號 = 'C3'"));
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("客戶"), {}, QStringLiteral("編號"));
+    ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("C3")));
+    if (filledMeanwhile) other->execute(QStringLiteral("UPDATE 客戶 SET 建檔 = 20991231 WHERE 編號 = 'C3'"));
+    s.fillValue(QStringLiteral("建檔"), 0);
+    s.setValue(QStringLiteral("名稱"), QStringLiteral("丙"));
+    s.update();
+    EXPECT_EQ(stored(QStringLiteral("C3"), QStringLiteral("名稱")), QVariant(QStringLiteral("丙")));
+    EXPECT_EQ(stored(QStringLiteral("C3"), QStringLiteral("建檔")), QVariant(qlonglong(filledMeanwhile ? 20991231 : 0)));
   }
 }
 

@@ -139,6 +139,27 @@ TEST_F(FlexGridTest, ShapeChangesKeepTextsWidthsAndTheCurrentCell) {
   EXPECT_EQ(g.ColWidth(2), 3200);
 }
 
+TEST_F(FlexGridTest, RowDataMovesWithItsRow) {
+  g.setRowData(1, 11);
+  g.setRowData(2, 22);
+  g.AddItem(QStringLiteral("\tB001"), 1);
+  EXPECT_FALSE(g.RowData(1).isValid());  // a new row has none
+  EXPECT_EQ(g.RowData(2), QVariant(11));
+  g.Sort(1, Qt::DescendingOrder);  // A002, A001, B001 ... by code
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("B001"));
+  EXPECT_EQ(g.RowData(2), QVariant(22));
+  EXPECT_EQ(g.RowData(3), QVariant(11));
+  g.RemoveItem(2);
+  EXPECT_EQ(g.RowData(2), QVariant(11));
+  g.setRows(2);
+  g.setRows(3);
+  EXPECT_FALSE(g.RowData(2).isValid());  // a row that went takes its value along
+  g.setRowData(1, 5);
+  g.Clear();
+  EXPECT_FALSE(g.RowData(1).isValid());
+  EXPECT_THROW(g.RowData(3), GridError);
+}
+
 TEST_F(FlexGridTest, WidthsAreTwipsAndFollowTheUsersDragging) {
   g.setColWidth(3, 900);
   EXPECT_EQ(g.ColWidth(3), 900);

@@ -182,6 +182,31 @@ TEST_F(CompanyWindowTest, SavingAnExistingCompanyGivesBackAMissingFolderAndLeave
   EXPECT_EQ(trade->scalar(QStringLiteral("SELECT count(*) FROM 出貨單")).toInt(), 1);
 }
 
+// Another workstation, in a process of its own, changes the head of the company whose head is changed here: the
+// save asks the reload question, and its Yes shows the company as stored.
+TEST_F(CompanyWindowTest, ACompanyChangedElsewhereInWhatTheEditChangesOffersTheReload) {
+  addCompanyRow(QStringLiteral("A0002"), QStringLiteral("甲公司"));
+  std::unique_ptr<ganu::test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnCompany->execute(QStringLiteral("UPDATE 公司 SET 負責人 = '林董' WHERE 編號 = 'A0002'"));
+  });
+  frmComp* w = open();
+  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  w->RunToolbarKey(keys::Edit);
+  w->CusTxt[17]->setText(QStringLiteral("陳董"));
+  ASSERT_TRUE(other->run());
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(stored(QStringLiteral("A0002"), QStringLiteral("負責人")).toString(), QStringLiteral("林董"));
+  w->RunToolbarKey(keys::Last);
+  EXPECT_EQ(w->CusTxt[17]->text(), QStringLiteral("林董"));
+  EXPECT_TRUE(lockHolders(9, QStringLiteral("A0002")).isEmpty());
+}
+
 TEST_F(CompanyWindowTest, TheLastCompanyAndTheDefaultCompanyAreNeverDeleted) {
   frmComp* w = open();
   w->RunToolbarKey(keys::Delete);

@@ -245,6 +245,34 @@ TEST_F(frmPRTTest, AStockPostingWhileTheProductIsEditedSurvivesItsSave) {
   EXPECT_EQ(w->Txt_PRT[2]->text(), QStringLiteral("6"));  // shown as it stands after the save
 }
 
+// Another workstation, in a process of its own, renames the product being renamed here: the save asks the reload
+// question and its Yes shows the product as stored.
+TEST_F(frmPRTTest, AProductChangedElsewhereInWhatTheEditChangesOffersTheReload) {
+  addSimpleProduct(QStringLiteral("P0"), QStringLiteral("零"));
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  std::unique_ptr<test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 名稱 = '丙' WHERE 編號 = 'P1'"));
+  });
+  frmPRT* w = open();
+  ASSERT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P1"));
+  w->RunToolbarKey(keys::Edit);
+  w->Txt_PRT[1]->setText(QStringLiteral("乙"));
+  ASSERT_TRUE(other->run());
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = 'P1'")).toString(), QStringLiteral("丙"));
+  // Reloaded on the product before it; the stored name shows when it is shown again.
+  EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P0"));
+  w->RunToolbarKey(keys::Last);
+  EXPECT_EQ(w->Txt_PRT[1]->text(), QStringLiteral("丙"));
+  EXPECT_TRUE(lockHolders(17, QStringLiteral("P1")).isEmpty());
+}
+
 // --- Keys ------------------------------------------------------------------------------------------------------
 
 TEST_F(frmPRTTest, EnterAndTheArrowsMoveAsTheFieldTableSaysAndNumberBoxesTakeNumbersOnly) {

@@ -104,6 +104,31 @@ TEST_F(EmployeeWindowTest, NullsOfARowWrittenByOtherMeansShowEmptyAndZeroAndAreS
   EXPECT_TRUE(lockHolders(4, QStringLiteral("S00001")).isEmpty());
 }
 
+// Another workstation, in a process of its own, changes the native place being changed here: the save asks the
+// reload question, and its Yes shows the employee as stored.
+TEST_F(EmployeeWindowTest, AnEmployeeChangedElsewhereInWhatTheEditChangesOffersTheReload) {
+  master().execute(QStringLiteral("INSERT INTO 員工 (編號, 姓名, 籍貫) VALUES ('S00001', '林一', '台南'), ('S00002', '陳二', '台中')"));
+  std::unique_ptr<ganu::test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnMaster->execute(QStringLiteral("UPDATE 員工 SET 籍貫 = '高雄' WHERE 編號 = 'S00002'"));
+  });
+  frmStuf* w = open();
+  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00002"));
+  w->RunToolbarKey(keys::Edit);
+  w->CusTxt[2]->setText(QStringLiteral("花蓮"));
+  ASSERT_TRUE(other->run());
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(stored(QStringLiteral("S00002"), QStringLiteral("籍貫")).toString(), QStringLiteral("高雄"));
+  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00001"));
+  w->RunToolbarKey(keys::Last);
+  EXPECT_EQ(w->CusTxt[2]->text(), QStringLiteral("高雄"));
+}
+
 TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
   for (int i = 1; i <= 60; ++i) addPayType(QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("項目%1").arg(i));
   frmStuf* w = open();

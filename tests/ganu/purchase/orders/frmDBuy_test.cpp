@@ -113,7 +113,7 @@ TEST_F(PurchaseOrderTest, ASaveStoresTheOwnFieldsAndKeepsWhatAReceiptWroteMeanwh
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 已交量, 預交日, IFNULL(單號, '-'), IFNULL(明細備註, '-') FROM 採購單明細 ORDER BY 項次"),
-            "1 10 0 進R9 |2 0 20240201 - 急件");
+            "1 10 0 進R9 -|2 0 20240201 - 急件");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 客戶單號, 計畫日期, 預交日期, Nu FROM 採購單"), "SUP-7 20240120 20240301 10");
   EXPECT_EQ(w->fa->TextMatrix(1, frmDBuy::kMarks), "進R9");  // shown as stored
 }

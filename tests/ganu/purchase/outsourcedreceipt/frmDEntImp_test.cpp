@@ -29,7 +29,7 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   frmDEntImp* w = open();
   EXPECT_EQ(w->windowTitle(), "委入管理 - 無資料 [" + session.gUserName + "]");
   EXPECT_EQ(w->Frame2->title(), "委外入庫單明細 (F4)");
-  ASSERT_EQ(w->fa->Cols(), 16);
+  ASSERT_EQ(w->fa->Cols(), 15);
   QStringList widths;
   for (int col = 1; col <= 13; ++col) widths << QString::number(w->fa->ColWidth(col));
   EXPECT_EQ(widths.join(','), "2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2000");

@@ -216,8 +216,7 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
   EXPECT_FALSE(w->Command2->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Chk[0]->isEnabled());
-  EXPECT_EQ(w->fa->Cols(), 14);  // the last one hidden
-  EXPECT_TRUE(w->fa->ColHidden(13));
+  EXPECT_EQ(w->fa->Cols(), 13);
 }
 
 }  // namespace

@@ -330,17 +330,28 @@ TEST_F(ReturnTest, AStoredReturnShowsTheStockAfterEachLineAtTheSettingsRowHeight
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(w->fa->RowHeight(row), 450) << row;
 }
 
-TEST_F(ReturnTest, AStatementStampSetDuringAnEditIsNeverOverwritten) {
+// A statement run on another workstation, in a process of its own, stamps the return while it is edited here: the
+// save is refused with the statement text, and nothing of it is written.
+TEST_F(ReturnTest, AStatementStampSetDuringAnEditRefusesTheSave) {
   storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 5}});
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 95 WHERE 編號 = 'A'"));
+  std::unique_ptr<test::ChildStep> statementRun = anotherProcess([](Session& s) {
+    s.gConnTrade->execute(QStringLiteral("UPDATE 進退單 SET 對帳單號 = 'S001' WHERE 編號 = 'R1'"));
+  });
   frmDIRtn* w = open();
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  session.gConnTrade->execute(QStringLiteral("UPDATE 進退單 SET 對帳單號 = 'S001' WHERE 編號 = 'R1'"));
+  ASSERT_TRUE(statementRun->run());
   w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("1"));
-  prompter->answers.push_back(Answer::No);
+  w->Txt[18]->setText(QStringLiteral("改"));
+  prompter->clear();
   w->RunToolbarKey(keys::Save);
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 進退單"), "S001");
+  ASSERT_EQ(prompter->shown.size(), 1u) << shownTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(prompter->last().text, "進退單:R1 已產生對帳單，不能修改！");
+  EXPECT_EQ(prompter->last().title, "對帳單已存在");
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號, IFNULL(備註, '-') FROM 進退單"), "S001 -");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 數量 FROM 進退單明細"), "5");
   EXPECT_EQ(stock(QStringLiteral("A")), 95);
   w->RunToolbarKey(keys::Cancel);
   // Stamped, the return can no longer be edited.

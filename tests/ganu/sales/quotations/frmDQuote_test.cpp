@@ -99,16 +99,20 @@ TEST_F(QuoteTest, ASaveStoresEachBoxInItsColumnAndTheExtraColumnOnlyWhenItIsShow
   // Trimmed at both ends, blanks inside kept; cut to twelve characters.
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 明細備註, 其他 FROM 報價單明細 ORDER BY 項次"),
             "A 備A 表面 處理|B 備B 一二三四五六七八九十甲乙");
-  // Switched off, the column is neither shown nor stored: the save that replaces the lines leaves it empty.
+  // Switched off, the column is neither shown nor written: an edit that changes the lines keeps what it holds, and
+  // a line added then has none.
   setTrade("QutOtr1", "0");
   w->settingsDialog = [](QWidget*) {};
   w->RunToolbarKey(keys::Settings);
   EXPECT_TRUE(w->fa->ColHidden(10));
-  EXPECT_EQ(w->fa->TextMatrix(1, 10), "");
   w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+  w->fa->setTextMatrix(3, 0, QStringLiteral("3"));
+  w->fa->setTextMatrix(3, 1, QStringLiteral("C"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 報價單明細 WHERE IFNULL(其他, '') <> ''"), "0");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, IFNULL(其他, '-') FROM 報價單明細 ORDER BY 項次"),
+            "A 3 表面 處理|B 1 一二三四五六七八九十甲乙|C 0 -");
 }
 
 TEST_F(QuoteTest, TheExtraColumnFollowsItsSettingsAndANineWidthListGivesItTwelveHundred) {
