@@ -8,6 +8,7 @@
 #include "platform/services/ProgramServices.h"
 #include "platform/services/Services.h"
 #include "polt/core/Session.h"
+#include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmST.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     platform::inform(polt::shell::errorBoxText(e), QString());
   }
 
+  polt::scheduling::registerWindows();
   auto* panel = new polt::shell::frmMain;
   panel->setAttribute(Qt::WA_DeleteOnClose);
   panel->show();

@@ -70,8 +70,10 @@ frmMRP::frmMRP(QWidget* parent) : QWidget(parent, Qt::Window) {
   MSHFlexGrid1->setEditable(grid::EditMode::None);
   MSHFlexGrid1->setCols(kJobGridCols);
   MSHFlexGrid1->setRows(1);
-  MSHFlexGrid1->setDefaultRowHeight(600);
   MSHFlexGrid1->setFontSize(9);
+  // Room for the three lines of a progress cell in the screen font, at least 600 twips.
+  MSHFlexGrid1->setDefaultRowHeight(
+      qMax(600, MSHFlexGrid1->pixelsToTwips(3 * QFontMetrics(MSHFlexGrid1->font()).lineSpacing() + 10)));
   MSHFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSHFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -82,25 +84,23 @@ frmMRP::frmMRP(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setMenuBar(menuBar);
   layout->addWidget(MSHFlexGrid1);
-  resize(1200, 700);
+  resize(1000, 700);
 }
 
 void frmMRP::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
 
 void frmMRP::setHeader() {
   static const std::pair<int, const char*> cols[kJobGridCols] = {
-      {200, "製令流水號"}, {720, "訂單/發料單號"}, {280, "客戶"}, {2200, "產品編號/名稱"}, {450, "數量"},
-      {270, "列帳"},      {280, "交期"},         {280, "計畫開始"}, {1200, "拆圖"},        {1200, "程式"},
-      {1200, "沖孔"},     {1200, "折床"},        {1200, "焊接"},   {1200, "塗裝"},         {1200, "組立"},
-      {1460, nullptr},    {460, "流程"},         {1050, "出貨確認"}};
+      {700, "製令流水號"}, {1300, "訂單/發料單號"}, {450, "客戶"}, {2200, "產品編號/名稱"}, {450, "數量"},
+      {450, "列帳"},      {450, "交期"},          {800, "計畫開始"}, {1400, "拆圖"},        {1400, "程式"},
+      {1400, "沖孔"},     {1400, "折床"},         {1400, "焊接"},   {1400, "塗裝"},         {1400, "組立"},
+      {1600, nullptr},    {600, "流程"},          {1050, "出貨確認"}};
   for (int c = 0; c < kJobGridCols; ++c) {
     MSHFlexGrid1->setColWidth(c, cols[c].first);
     MSHFlexGrid1->setTextMatrix(0, c, cols[c].second ? QString::fromUtf8(cols[c].second)
                                                      : QStringLiteral("出貨單號") + kCr + QStringLiteral("日期") + kCr +
                                                            QStringLiteral("金額"));
   }
-  // A job number needs more room than the stored width gives it on this screen.
-  MSHFlexGrid1->setColWidth(0, 700);
   for (int c : {0, 1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17}) MSHFlexGrid1->setColAlignment(c, grid::Align::Left);
 }
 

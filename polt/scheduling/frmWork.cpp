@@ -43,11 +43,13 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent, Qt::Window) {
   MSHFlexGrid1->setEditable(grid::EditMode::None);
   MSHFlexGrid1->setCols(kCols);
   MSHFlexGrid1->setRows(1);
-  MSHFlexGrid1->setDefaultRowHeight(600);
   QFont gridFont = MSHFlexGrid1->font();
   gridFont.setPointSize(12);
   gridFont.setBold(true);
   MSHFlexGrid1->setFont(gridFont);
+  // Two text lines of the bold screen font, at least the terminal's 600 twips.
+  MSHFlexGrid1->setDefaultRowHeight(
+      qMax(600, MSHFlexGrid1->pixelsToTwips(2 * QFontMetrics(gridFont).lineSpacing() + 10)));
   QPalette p = MSHFlexGrid1->palette();
   p.setColor(QPalette::Base, kBlack);
   p.setColor(QPalette::Text, kGreen);
@@ -131,10 +133,11 @@ bool frmWork::event(QEvent* e) {
 void frmWork::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int h = height(), w = width();
-  const int bar = MSHFlexGrid1->twipsToPixels(330);
-  if (h < bar) return;
-  const int labelHeight = MSHFlexGrid1->twipsToPixels(320);
+  // The message bar is at least as high as its labels' bold font needs.
   const int gap = MSHFlexGrid1->twipsToPixels(10);
+  const int labelHeight = qMax(MSHFlexGrid1->twipsToPixels(320), Label2->sizeHint().height() + gap);
+  const int bar = labelHeight + gap;
+  if (h < bar) return;
   if (MsgBarBottom != 0) {
     MSHFlexGrid1->setGeometry(0, 0, w, h - bar);
     Label1->setGeometry(gap, h - labelHeight, w / 2, labelHeight - gap);
@@ -155,15 +158,15 @@ void frmWork::setHeader() {
   }
   const std::pair<int, QString> cols[kCols] = {
       {500, QStringLiteral("項次")},
-      {1050, QStringLiteral("訂單/發料單號")},
+      {1400, QStringLiteral("訂單/發料單號")},
       {5000, multiPause ? QStringLiteral("產 品 編 號 / 名 稱 ◎ ") : QStringLiteral("產 品 編 號 / 名 稱")},
       {750, QStringLiteral(" 數量")},
-      {800, QStringLiteral("交期")},
-      {380, QStringLiteral("客戶")},
-      {800, QStringLiteral("計畫開始")},
-      {800, QStringLiteral("開始時間")},
-      {800, QStringLiteral("完成時間")},
-      {680, QStringLiteral("作員")},
+      {880, QStringLiteral("交期")},
+      {480, QStringLiteral("客戶")},
+      {880, QStringLiteral("計畫開始")},
+      {880, QStringLiteral("開始時間")},
+      {880, QStringLiteral("完成時間")},
+      {760, QStringLiteral("作員")},
       {100, QString()}};
   for (int c = 0; c < kCols; ++c) {
     MSHFlexGrid1->setTextMatrix(0, c, cols[c].second);

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmWork.h"
 #include "polt/shell/frmDate.h"
 #include "polt/shell/frmInMrpS.h"
 #include "polt/shell/frmLogIn.h"
@@ -79,6 +81,17 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     frmInMrpS import;
     import.MsgStr = QStringLiteral("/home/user/製令單/~tmp.csv");
     check(&import);
+  }
+  {
+    open()->executeScript(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, SWork, CusName) "
+                                         "VALUES (1, 'O1', '1', 'P1', '機架', 10, '00111111', '甲乙'); "
+                                         "INSERT INTO Tmp_Mark (SNum, SOp, PrtNum, MarkQ, SWork) VALUES (1, 1, 'P1', 10, '00111111')"));
+    scheduling::frmMRP schedule;
+    schedule.Form_Load();
+    check(&schedule);
+    scheduling::frmWork terminal;
+    terminal.Form_Load();
+    check(&terminal);
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
