@@ -33,9 +33,14 @@ QString dateLines(const QString& digits) {
   return digits.left(qMax<qsizetype>(0, n - 4)) + kCr + digits.mid(qMax<qsizetype>(0, n - 4), 2) + kCr + digits.right(2);
 }
 
-QString numberDigits(const QVariant& v) {
-  if (v.isNull() || !v.isValid()) return {};
-  return QString::number(nearestWhole(v.toDouble()));
+// The amount as the delivery cell shows it; whole amounts (nearly all) are grouped here directly, as amountText
+// would group them, because a fill writes one for every job.
+QString moneyText(double amount) {
+  if (amount != std::floor(amount) || std::fabs(amount) >= 1e15) return amountText(amount);
+  QString digits = QString::number(qint64(amount));
+  const qsizetype firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+  for (qsizetype i = digits.size() - 3; i > firstDigit; i -= 3) digits.insert(i, QLatin1Char(','));
+  return digits;
 }
 
 QString textOf(db::Statement& s, int column) { return s.isNull(column) ? QString() : s.text(column); }
@@ -82,10 +87,16 @@ QString FormatWorkSeconds(qint64 s) {
   return h != 0 ? QString::number(h) + QLatin1Char(':') + minutes : minutes;
 }
 
+// Moments are stored as "yyyy-MM-dd HH:mm:ss"; the grid takes their parts as they stand (reading each one as a
+// date and time would cost more than the whole rest of a fill).
+bool isStoredMoment(const QString& stored) {
+  return stored.size() >= 16 && stored.at(4) == QLatin1Char('-') && stored.at(7) == QLatin1Char('-') &&
+         stored.at(13) == QLatin1Char(':');
+}
+
 QString progressMoment(const QString& stored) {
-  if (stored.isEmpty()) return {};
-  const QDateTime t = QDateTime::fromString(stored.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return t.isValid() ? t.toString(QStringLiteral("MM/dd HH:mm")) : QString();
+  if (!isStoredMoment(stored)) return {};
+  return stored.mid(5, 2) + QLatin1Char('/') + stored.mid(8, 2) + QLatin1Char(' ') + stored.mid(11, 5);
 }
 
 QString processCellText(const std::vector<ProcessRecord>& records, qint64 jobQuantity, const History& history) {
@@ -135,11 +146,10 @@ QString ProcessCellText(db::Connection& connection, qint32 sNum, int process, qi
 QString deliveryCellText(const QString& dvrNo, const QString& dvrUser, const QString& dvrDate, const QVariant& amount) {
   const QString line1 = dvrNo + (dvrUser.isEmpty() ? QStringLiteral("   ") : QString(QLatin1Char('-') + dvrUser));
   QString line2;
-  const QDateTime t = QDateTime::fromString(dvrDate.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (t.isValid())
-    line2 = QString::number(t.date().year() - 1911).rightJustified(2, QLatin1Char('0')) +
-            t.toString(QStringLiteral("/MM/dd HH:mm"));
-  const QString money = amount.isNull() || !amount.isValid() ? QString() : amountText(amount.toDouble());
+  if (isStoredMoment(dvrDate))
+    line2 = QString::number(dvrDate.left(4).toInt() - 1911).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+            dvrDate.mid(5, 2) + QLatin1Char('/') + dvrDate.mid(8, 2) + QLatin1Char(' ') + dvrDate.mid(11, 5);
+  const QString money = amount.isNull() || !amount.isValid() ? QString() : moneyText(amount.toDouble());
   return line1 + kCr + line2 + kCr + QLatin1Char('$') + money;
 }
 
@@ -165,13 +175,15 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
   for (const db::Recordset rs_ = connection.query(QStringLiteral("SELECT 發料單號, 相關單位 FROM 異常單 ORDER BY rowid")); const auto& row : rs_.rows())
     reportMarks.try_emplace(key(row[0].toString()), lastEightFlags(row[1].toString()));
 
-  // Process records of the listed jobs, in stored order.
+  // Process records of the listed jobs (of every job when the whole table is listed), in stored order.
+  const bool wholeTable = built.where.isEmpty();
   std::unordered_map<qint32, JobRecords> records;
   {
     db::Statement s = connection.prepare(
-        QStringLiteral("SELECT SNum, WorkType, Worker, SDate, EDate, MarkQ, HTime FROM Mark_son "
-                       "WHERE SNum IN (SELECT SNum FROM Mark%1) ORDER BY rowid")
-            .arg(built.where));
+        wholeTable ? QStringLiteral("SELECT SNum, WorkType, Worker, SDate, EDate, MarkQ, HTime FROM Mark_son ORDER BY rowid")
+                   : QStringLiteral("SELECT SNum, WorkType, Worker, SDate, EDate, MarkQ, HTime FROM Mark_son "
+                                    "WHERE SNum IN (SELECT SNum FROM Mark%1) ORDER BY rowid")
+                         .arg(built.where));
     for (size_t i = 0; i < built.params.size(); ++i) s.bind(int(i) + 1, built.params[i]);
     while (s.step()) {
       const qint64 type = s.int64(1);
@@ -181,29 +193,28 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
     }
   }
 
-  // Product histories over every job of the table, whatever the query lists.
-  std::unordered_map<QString, ProductHistory> histories;
-  if (!records.empty()) {
-    db::Statement s = connection.prepare(
-        QStringLiteral("SELECT m.PrtNum, m.SNum, SUM(s.MarkQ), SUM(s.HTime) FROM Mark m JOIN Mark_son s "
-                       "ON s.SNum = m.SNum GROUP BY m.SNum"));
-    while (s.step()) histories[key(textOf(s, 0))].offer(qint32(s.int64(1)), {true, s.real(2), s.real(3)});
-  }
-
   std::vector<JobRow> rows;
+  rows.reserve(size_t(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Mark") + built.where, built.params).toLongLong()));
+  struct Pending {
+    QString product;
+    qint64 quantity;
+  };
+  std::vector<Pending> pending;
+  pending.reserve(rows.capacity());
   db::Statement s = connection.prepare(
       QStringLiteral("SELECT SNum, OrderNum, MarkNum, CusName, PrtNum, PrtName, PicKy, MarkQ, ListAcc, OrderDate, "
                      "PlanStart, DvrNo, DvrUser, DvrDate, Amount, SWork, DvrMDate, CWork FROM Mark") +
       built.where + built.orderBy);
   for (size_t i = 0; i < built.params.size(); ++i) s.bind(int(i) + 1, built.params[i]);
   while (s.step()) {
-    JobRow row;
+    JobRow& row = rows.emplace_back();
     row.sNum = qint32(s.int64(0));
     row.queued = s.int64(17) != 0;
     auto& c = row.cells;
     const QString orderNum = textOf(s, 1), markNum = textOf(s, 2), prtNum = textOf(s, 4), prtName = textOf(s, 5),
                   picKy = textOf(s, 6);
     const qint64 quantity = nearestWhole(s.real(7));
+    pending.push_back({prtNum, quantity});
     c[0] = QString::number(row.sNum);
     c[1] = orderNum + kCr + markNum;
     c[2] = textOf(s, 3);
@@ -211,26 +222,53 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
     c[3] = prtName.isEmpty() ? QString(prtNum + kind) : QString(prtNum + kCr + prtName + kind);
     c[4] = QString::number(quantity);
     c[5] = s.isNull(8) ? QString() : QString::number(s.int64(8)).rightJustified(2, QLatin1Char('0'));
-    c[6] = dateLines(numberDigits(s.value(9)));
-    c[7] = dateLines(numberDigits(s.value(10)));
-    if (const auto found = records.find(row.sNum); found != records.end()) {
-      const auto h = histories.find(key(prtNum));
-      const History history = h == histories.end() ? History{} : h->second.forJob(row.sNum);
-      for (int p = 1; p <= 7; ++p)
-        c[size_t(7 + p)] = processCellText(found->second.byProcess[size_t(p)], quantity, history);
-    }
-    c[15] = deliveryCellText(textOf(s, 11), textOf(s, 12), textOf(s, 13), s.value(14));
+    c[6] = dateLines(s.isNull(9) ? QString() : QString::number(nearestWhole(s.real(9))));
+    c[7] = dateLines(s.isNull(10) ? QString() : QString::number(nearestWhole(s.real(10))));
+    c[15] = deliveryCellText(textOf(s, 11), textOf(s, 12), textOf(s, 13), s.isNull(14) ? QVariant() : QVariant(s.real(14)));
     const QString flow = textOf(s, 15);
     c[16] = flow.left(4) + kCr + flow.mid(4);
-    const QDateTime shipped = QDateTime::fromString(textOf(s, 16).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    c[17] = shipped.isValid() ? shipped.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString();
+    const QString shipped = textOf(s, 16);
+    c[17] = isStoredMoment(shipped) ? QString(shipped.left(19)).replace(QLatin1Char('-'), QLatin1Char('/')) : QString();
     if (const auto set = setMarks.find(row.sNum); set != setMarks.end()) {
       row.abnormal = set->second;
-    } else if (const auto report = reportMarks.find(key(orderNum + QLatin1Char(' ') + markNum));
-               report != reportMarks.end()) {
-      row.abnormal = report->second;
+    } else if (!reportMarks.empty()) {
+      if (const auto report = reportMarks.find(key(orderNum + QLatin1Char(' ') + markNum)); report != reportMarks.end())
+        row.abnormal = report->second;
     }
-    rows.push_back(std::move(row));
+  }
+  if (records.empty()) return rows;
+
+  // Product histories over every job of the table, whatever the query lists: from the records read when they are
+  // those of the whole table, else summed for the listed products.
+  std::unordered_map<QString, ProductHistory> histories;
+  if (wholeTable) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto found = records.find(rows[i].sNum);
+      if (found == records.end()) continue;
+      History sums{true, 0, 0};
+      for (const auto& process : found->second.byProcess)
+        for (const ProcessRecord& r : process) {
+          sums.quantity += r.markQ;
+          sums.seconds += double(r.hTime);
+        }
+      histories[key(pending[i].product)].offer(rows[i].sNum, sums);
+    }
+  } else {
+    db::Statement h = connection.prepare(
+        QStringLiteral("SELECT m.PrtNum, m.SNum, SUM(s.MarkQ), SUM(s.HTime) FROM Mark m JOIN Mark_son s "
+                       "ON s.SNum = m.SNum WHERE m.PrtNum IN (SELECT PrtNum FROM Mark%1) GROUP BY m.SNum")
+            .arg(built.where));
+    for (size_t i = 0; i < built.params.size(); ++i) h.bind(int(i) + 1, built.params[i]);
+    while (h.step()) histories[key(textOf(h, 0))].offer(qint32(h.int64(1)), {true, h.real(2), h.real(3)});
+  }
+
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto found = records.find(rows[i].sNum);
+    if (found == records.end()) continue;
+    const auto h = histories.find(key(pending[i].product));
+    const History history = h == histories.end() ? History{} : h->second.forJob(rows[i].sNum);
+    for (int p = 1; p <= 7; ++p)
+      rows[i].cells[size_t(7 + p)] = processCellText(found->second.byProcess[size_t(p)], pending[i].quantity, history);
   }
   return rows;
 }

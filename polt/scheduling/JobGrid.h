@@ -32,6 +32,8 @@ struct ProcessRecord {
 // The time form of every estimate: "0"; minutes "30'"; hours and minutes "1:2'" (31 to 59 leftover seconds add a
 // minute).
 QString FormatWorkSeconds(qint64 seconds);
+// True for a moment in the stored form "yyyy-MM-dd HH:mm:ss".
+bool isStoredMoment(const QString& stored);
 // A moment of a record as "MM/DD HH:MM"; the empty text for none.
 QString progressMoment(const QString& stored);
 // The history estimate of a job: the quantity and time summed over all process records of the other job of the

@@ -11,6 +11,10 @@
 #include "polt/scheduling/frmMRP_AbNor.h"
 #include "polt/scheduling/frmMRP_Dvr.h"
 #include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmWork.h"
+#include "polt/scheduling/Register.h"
+#include "polt/shell/ShellHooks.h"
+#include <QApplication>
 #include "tests/polt/scheduling/SchedulingFixture.h"
 
 namespace polt::scheduling {
@@ -146,6 +150,38 @@ TEST_F(ScheduleWindowTest, AbnormalityMarksAndDeliveryNumbersSetFromTheGridStayA
   EXPECT_EQ(w.MSHFlexGrid1->CellForeColor(1, 12), red);
   EXPECT_NE(w.MSHFlexGrid1->CellForeColor(1, 11), red);
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
+}
+
+}  // namespace
+}  // namespace polt::scheduling
+
+namespace polt::scheduling {
+namespace {
+
+TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
+  shell::ShellHooksScope hooks(shell::defaultShellHooks());
+  registerWindows();
+  ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command4")));
+  ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command5")));
+  shell::openRegistered(QStringLiteral("Command4"));
+  shell::openRegistered(QStringLiteral("Command4"));
+  int schedules = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* s = qobject_cast<frmMRP*>(w); s && s->isVisible()) {
+      ++schedules;
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(5, 0), "5");
+      s->close();
+    }
+  EXPECT_EQ(schedules, 1);
+  shell::openRegistered(QStringLiteral("Command5"));
+  int terminals = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<frmWork*>(w); t && t->isVisible()) {
+      ++terminals;
+      t->close();
+    }
+  EXPECT_EQ(terminals, 1);
+  QApplication::processEvents();
 }
 
 }  // namespace
