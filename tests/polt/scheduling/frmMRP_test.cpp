@@ -15,6 +15,8 @@
 #include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
 #include <QApplication>
+#include <QFile>
+#include "polt/core/PoltSettings.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 
 namespace polt::scheduling {
@@ -182,6 +184,30 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
     }
   EXPECT_EQ(terminals, 1);
   QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace polt::scheduling
+
+namespace polt::scheduling {
+namespace {
+
+TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
+  frmMRP w;
+  w.Form_Load();
+  const QString path = tempPath(QStringLiteral("amounts.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("A,,O3,,,P3,,,,,2500\r\nA,,O4,,,p4,,,,,7\r\n");
+  file.close();
+  savePoltSetting(key::kAmountFile, path);
+  savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+  prompter->queue(platform::Answer::Ok);
+  w.mnuAmount_Click();
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, 15).section(CR, 2), "$2,500");
+  // The database matches without regard to case; the grid compares exactly.
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 15).section(CR, 2), "$100");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
 }
 
 }  // namespace
