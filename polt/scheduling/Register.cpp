@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmMRP_SQL.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/shell/ShellHooks.h"
 
@@ -11,14 +12,23 @@ namespace polt::scheduling {
 
 void registerWindows() {
   auto& openers = shell::shellHooks().openers;
+  frmMRP::askQuery = [](QWidget* owner) -> std::optional<JobQuery> {
+    frmMRP_SQL dialog(owner);
+    frmMRP::showDialog(dialog);
+    if (dialog.mYn != 1) return std::nullopt;
+    return dialog.query;
+  };
   openers[QStringLiteral("Command4")] = [] {
-    // One schedule window: pressing the button again brings it to the front without listing again.
+    // The query first; one schedule window: pressing the button again brings it to the front without listing
+    // the new query.
+    const std::optional<JobQuery> query = frmMRP::askQuery(QApplication::activeWindow());
+    if (!query) return;
     static QPointer<frmMRP> window;
     if (!window) {
       window = new frmMRP(QApplication::activeWindow());
       window->setAttribute(Qt::WA_DeleteOnClose);
       window->showMaximized();
-      window->Form_Load();
+      window->Form_Load(query);
     }
     window->show();
     window->raise();

@@ -1,7 +1,15 @@
 // The schedule and the terminal filled as on a working day: every cell's lines fit their rows and columns.
 #include <QApplication>
 
+#include "platform/grid/FlexGrid.h"
+#include "polt/scheduling/frmDel.h"
 #include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmMRP_AbNor.h"
+#include "polt/scheduling/frmMRP_Dvr.h"
+#include "polt/scheduling/frmMRP_SQL.h"
+#include "polt/scheduling/frmMRP_SQLQ.h"
+#include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmWorkChang.h"
 #include "polt/scheduling/frmWork.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 #include "tests/support/layout/LayoutCheck.h"
@@ -16,7 +24,7 @@ class FilledWindowsTest : public test::SchedulingTest {
     QApplication::processEvents();
     for (const QString& f : ganu::test::clippedTexts(window)) problems << f;
     const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-    if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + shot + QStringLiteral(".png"));
+    if (!folder.isEmpty() && !shot.isEmpty()) window->grab().save(folder + QLatin1Char('/') + shot + QStringLiteral(".png"));
   }
   QStringList problems;
 };
@@ -55,6 +63,26 @@ TEST_F(FilledWindowsTest, AWorkingDaysScheduleAndTerminalShowEveryCellWhole) {
   terminal.RunWorkCode(QStringLiteral("AB3/"));
   for (int i = 0; i < 30; ++i) terminal.Timer1_Timer();
   check(&terminal, QStringLiteral("polt-shop-floor"));
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+
+  // The dialogs of both windows, with what they show for a job.
+  problems.clear();
+  const QString label = QStringLiteral("製程流水號:2  發料單號:2   產品編號/名稱:\nSH-1034  不銹鋼機架 2 型 (舊圖)");
+  frmDel del(QStringLiteral("確定刪除發料流水號 : 1 到 6 的製程嗎?"));
+  check(&del, QString());
+  frmSwork flow(2, QStringLiteral("11111111"), 2500, label);
+  check(&flow, QString());
+  frmMRP_Dvr delivery(schedule.MSHFlexGrid1, 1, label);
+  check(&delivery, QString());
+  frmMRP_AbNor marks(2, QStringLiteral("00000100"));
+  check(&marks, QString());
+  frmMRP_SQL query;
+  check(&query, QString());
+  frmMRP_SQLQ quick;
+  check(&quick, QString());
+  frmWorkChang entry({QStringLiteral("AB"), 3, 3, QStringLiteral("AB,")}, QStringLiteral("A"), 10, 5,
+                     QStringLiteral("BK-2201") + CR + QStringLiteral("不銹鋼機架 1 型"), 1);
+  check(&entry, QString());
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -11,6 +11,8 @@
 #include "polt/scheduling/frmMRP_AbNor.h"
 #include "polt/scheduling/frmMRP_Dvr.h"
 #include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmMRP_SQL.h"
+#include <QComboBox>
 #include "polt/scheduling/frmWork.h"
 #include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
@@ -163,6 +165,24 @@ namespace {
 TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
   shell::ShellHooksScope hooks(shell::defaultShellHooks());
   registerWindows();
+  // The query dialog first: jobs 3 to 5, the highest number first; Cancel opens nothing.
+  int asked = 0;
+  answer([&](QDialog& d) {
+    auto& q = dynamic_cast<frmMRP_SQL&>(d);
+    if (++asked == 1) {
+      q.cmdCancel->click();
+      return;
+    }
+    q.rows[0].column->setCurrentIndex(1);
+    q.rows[0].op->setCurrentIndex(4);
+    q.rows[0].value->setText(QStringLiteral("3"));
+    q.rows[0].value2->setText(QStringLiteral("5"));
+    q.cmbSort->setCurrentIndex(5);
+    q.cmdOK->click();
+  });
+  open()->execute(QStringLiteral("UPDATE Mark SET PrtNum = 'Z' || (10 - SNum)"));
+  shell::openRegistered(QStringLiteral("Command4"));
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<frmMRP*>(w), nullptr);
   ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command4")));
   ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command5")));
   shell::openRegistered(QStringLiteral("Command4"));
@@ -171,10 +191,14 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* s = qobject_cast<frmMRP*>(w); s && s->isVisible()) {
       ++schedules;
-      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(5, 0), "5");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(1, 0), "5");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(3, 0), "3");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(4, 0), "");
       s->close();
     }
   EXPECT_EQ(schedules, 1);
+  EXPECT_EQ(asked, 3);
+  frmMRP::askQuery = nullptr;
   shell::openRegistered(QStringLiteral("Command5"));
   int terminals = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
