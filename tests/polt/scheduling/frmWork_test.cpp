@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -40,6 +41,7 @@ class TerminalTest : public test::SchedulingTest {
       entry.Text1->setFocus();
       ASSERT_FALSE(typing.empty()) << "no typing left for the code entry";
       const auto [rest, quantity] = typing.front();
+      if (chooseNext) entry.optNext->click();
       typing.pop_front();
       typeText(entry.Text1, rest);
       if (!quantity.isEmpty()) {
@@ -77,6 +79,7 @@ class TerminalTest : public test::SchedulingTest {
     return out.join(QStringLiteral(" | "));
   }
   std::deque<std::pair<QString, QString>> typing;
+  bool chooseNext = false;
 };
 
 TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
@@ -127,6 +130,24 @@ TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
 
   pressKey(w.MSHFlexGrid1, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
+  // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
+  for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
+  frmWork w;
+  w.Form_Load();
+  code(w, QStringLiteral("AB3/"));
+  chooseNext = true;
+  pressKey(w.MSHFlexGrid1, Qt::Key_Down);
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(prompter->last().text, "無產品可供製作，請洽詢生管人員。");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark_son WHERE Worker = 'AB'")).toInt(), 0);
+  pressKey(w.MSHFlexGrid1, Qt::Key_Up);
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(w.CurRow, 2);
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark_son WHERE Worker = 'AB'")).toString(), "2");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 9), "CDAB");
 }
 
 TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
