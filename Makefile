@@ -41,6 +41,7 @@ bench: build
 	$(BUILD)/bin/bench_history
 	$(BUILD)/bin/bench_delivery
 	$(BUILD)/bin/bench_rowset
+	$(BUILD)/bin/bench_schedule
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 

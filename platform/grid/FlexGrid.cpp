@@ -108,7 +108,8 @@ class GridModel : public QAbstractTableModel {
     if (r >= int(rows.size()) || c >= int(cols.size())) return {};
     const Cell& cell = rows[r].cells[c];
     switch (role) {
-      case Qt::DisplayRole:
+      // A carriage return inside a cell starts a new line on the screen, as the grids of the original did.
+      case Qt::DisplayRole: return QString(cell.text).replace(QChar(13), QChar(10));
       case Qt::EditRole: return cell.text;
       case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlign(cols[c].align, cell.text));
       case Qt::CheckStateRole:
@@ -133,7 +134,8 @@ class GridModel : public QAbstractTableModel {
     if (orientation == Qt::Horizontal) {
       const int c = gridCol(section);
       if (c >= int(cols.size())) return {};
-      if (role == Qt::DisplayRole) return fixedRows > 0 && !rows.empty() ? rows[0].cells[c].text : QVariant();
+      if (role == Qt::DisplayRole)
+        return fixedRows > 0 && !rows.empty() ? QString(rows[0].cells[c].text).replace(QChar(13), QChar(10)) : QVariant();
       if (role == Qt::TextAlignmentRole) {
         const ColInfo& info = cols[c];
         const Align a = info.fixedAlignSet ? info.fixedAlign : info.align;

@@ -42,6 +42,8 @@ CREATE TABLE Mark_son (
   HTime INTEGER DEFAULT 0
 );
 CREATE INDEX Mark_son_SNum ON Mark_son (SNum, WorkType);
+-- The terminal's output figures read a worker's records by the moment they stopped.
+CREATE INDEX Mark_son_Worker ON Mark_son (Worker, EDate);
 
 -- The work queue, read in SOp order.
 CREATE TABLE Tmp_Mark (

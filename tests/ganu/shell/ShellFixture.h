@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -44,8 +45,11 @@ class ShellTestOn : public Base {
   }
   ~ShellTestOn() override {
     delete frmMain::instance();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->parentWidget()) delete w;
+    // Guarded: deleting one window deletes the windows it owns, which the list also names.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+      if (w && !w->parentWidget()) delete w.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetConnections();

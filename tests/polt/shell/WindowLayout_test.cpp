@@ -13,6 +13,8 @@
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
+#include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmWork.h"
 #include "polt/shell/frmDate.h"
 #include "polt/shell/frmInMrpS.h"
 #include "polt/shell/frmLogIn.h"
@@ -117,6 +119,17 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     check(&import);
   }
   checkRemnantWindows();
+  {
+    open()->executeScript(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, SWork, CusName) "
+                                         "VALUES (1, 'O1', '1', 'P1', '機架', 10, '00111111', '甲乙'); "
+                                         "INSERT INTO Tmp_Mark (SNum, SOp, PrtNum, MarkQ, SWork) VALUES (1, 1, 'P1', 10, '00111111')"));
+    scheduling::frmMRP schedule;
+    schedule.Form_Load();
+    check(&schedule);
+    scheduling::frmWork terminal;
+    terminal.Form_Load();
+    check(&terminal);
+  }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,65 @@
+#include "polt/scheduling/frmMRP_AbNor.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/services/Services.h"
+#include "polt/core/Session.h"
+#include "polt/scheduling/JobActions.h"
+#include "polt/shell/Named.h"
+#include "polt/shell/ShellHooks.h"
+
+namespace polt::scheduling {
+
+using shell::named;
+
+frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
+    : QDialog(parent), AbNum(job), Abnors(flags) {
+  setObjectName(QStringLiteral("frmMRP_AbNor"));
+  setWindowTitle(QStringLiteral("設定異常 (製程流水號 : ") + QString::number(job) + QStringLiteral(" )"));
+  static const char* names[] = {"拆圖", "程式", "沖孔", "折床", "焊接", "塗裝", "組立", "出貨"};
+  auto* grid = new QGridLayout(this);
+  for (int k = 0; k < 8; ++k) {
+    Check1[size_t(k)] = named(new QCheckBox(QString::fromUtf8(names[k]), this), QStringLiteral("Check1_%1").arg(k));
+    Check1[size_t(k)]->setChecked(flags.mid(k, 1) == QLatin1String("1"));
+    grid->addWidget(Check1[size_t(k)], k / 4, k % 4);
+  }
+  if (flags.contains(QLatin1Char('1'))) {
+    try {
+      if (const auto stored = readAbnormalFlags(*openDatabase(), job)) note_ = stored->note;
+    } catch (const std::exception&) {
+    }
+  }
+  Text1 = named(new QLineEdit(note_, this), QStringLiteral("Text1"));
+  grid->addWidget(new QLabel(QStringLiteral("說明："), this), 2, 0);
+  grid->addWidget(Text1, 2, 1, 1, 3);
+  cmdOK = named(new QPushButton(QStringLiteral("確定(&O)"), this), QStringLiteral("Command1"));
+  cmdCancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), QStringLiteral("Command2"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  grid->addLayout(buttons, 3, 0, 1, 4);
+  connect(cmdOK, &QPushButton::clicked, this, &frmMRP_AbNor::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmMRP_AbNor::cmdOK_Click() {
+  QString ticks;
+  for (QCheckBox* box : Check1) ticks += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+  if (ticks != Abnors || Text1->text() != note_) {
+    try {
+      saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->text());
+    } catch (const std::exception& e) {
+      platform::inform(shell::errorBoxText(e), QString());
+      return;
+    }
+    Abnors = ticks;
+  }
+  accept();
+}
+
+}  // namespace polt::scheduling

@@ -1,0 +1,219 @@
+#include "polt/scheduling/frmWorkChang.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+#include "polt/core/Helpers.h"
+#include "polt/core/PoltSettings.h"
+#include "polt/shell/Named.h"
+
+namespace polt::scheduling {
+
+using shell::named;
+
+namespace {
+
+void refuse(const QString& text, const QString& title) {
+  platform::prompter().message(text, title, platform::Icon::Information, platform::Buttons::Ok);
+}
+
+// The code box keeps the key typed on the grid as the code's first character: focus from the dialog's opening
+// would select it, and the next key would replace it.
+class CodeBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    deselect();
+    end(false);
+  }
+};
+
+bool isWorker(const QString& woUser, const QString& id) {
+  if (id.size() != 2) return false;
+  for (const QString& known : woUser.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (known == id) return true;
+  return false;
+}
+
+}  // namespace
+
+frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, double jobQuantity, double remaining,
+                           const QString& product, int position, QWidget* parent)
+    : QDialog(parent), WcPRTQ(jobQuantity), WcPRTQh(remaining), terminal_(terminal) {
+  setObjectName(QStringLiteral("frmWorkChang"));
+  setWindowTitle(QStringLiteral("使用者及排程輸入"));
+  QFont big = font();
+  big.setPointSize(14);
+  big.setBold(true);
+  setFont(big);
+
+  lblProduct = named(new QLabel(position > 0 ? QStringLiteral("項次 %1：").arg(position) + QString(product).replace(QChar(13), QLatin1Char(' '))
+                                             : QString(),
+                                this),
+                     QStringLiteral("Label3"));
+  lblProduct->setWordWrap(true);
+  Text1 = named(new CodeBox(firstWord, this), QStringLiteral("Text1"));
+  Text1->setMaxLength(6);
+  Text2 = named(new QLineEdit(text::numberText(remaining), this), QStringLiteral("Text2"));
+  chkFixed = named(new QCheckBox(QStringLiteral("固定本機工作流程"), this), QStringLiteral("Check1"));
+  chkFixed->setChecked(poltSetting(QStringLiteral("KsWkm")) == QLatin1String("1"));
+  cmbProcess = named(new QComboBox(this), QStringLiteral("Combo1"));
+  for (int p = 1; p <= 7; ++p) cmbProcess->addItem(WorkTypeLabel(p));
+  cmbProcess->setCurrentIndex(qBound(0, settingNumber(poltSetting(QStringLiteral("KsWkm2"))) - 1, 6));
+  if (poltSetting(QStringLiteral("KsWkm2")).isEmpty()) cmbProcess->setCurrentIndex(0);
+  optThis = named(new QRadioButton(QStringLiteral("開始本排程工作"), this), QStringLiteral("Option1"));
+  optNext = named(new QRadioButton(QStringLiteral("開始下一排程工作"), this), QStringLiteral("Option2"));
+  optThis->setChecked(true);
+  // The choice of the next job's start is offered only where a start may begin again (row state 3).
+  optThis->setEnabled(terminal.Worki == 3);
+  optNext->setEnabled(terminal.Worki == 3);
+  cmdOK = named(new QPushButton(QStringLiteral("確  定 (&O)"), this), QStringLiteral("Command1"));
+  cmdCancel = named(new QPushButton(QStringLiteral("取  消 (&Y)"), this), QStringLiteral("Command2"));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(lblProduct, 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("指令："), this), 1, 0);
+  grid->addWidget(Text1, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("數量："), this), 2, 0);
+  grid->addWidget(Text2, 2, 1);
+  grid->addWidget(chkFixed, 3, 0);
+  grid->addWidget(cmbProcess, 3, 1);
+  grid->addWidget(optThis, 4, 0);
+  grid->addWidget(optNext, 4, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  grid->addLayout(buttons, 5, 0, 1, 2);
+
+  connect(cmdOK, &QPushButton::clicked, this, &frmWorkChang::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(chkFixed, &QCheckBox::toggled, this,
+          [](bool on) { savePoltSetting(QStringLiteral("KsWkm"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+  connect(cmbProcess, &QComboBox::currentIndexChanged, this,
+          [](int index) { savePoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
+  Text1->installEventFilter(this);
+  Text2->installEventFilter(this);
+  Text1->setFocus();
+  Text1->end(false);
+}
+
+bool frmWorkChang::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    cmdOK_Click();
+    return true;
+  }
+  if (watched == Text2 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+    const QChar c = key->text().at(0);
+    if (!c.isDigit() && c != QLatin1Char('.')) {
+      platform::prompter().message(QStringLiteral("完成數量只允許輸入數字!"), QStringLiteral("只允許輸入數字"),
+                                   platform::Icon::Critical, platform::Buttons::Ok);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmWorkChang::backToListing(const QString& code) {
+  Text2->setEnabled(false);
+  Text1->setText(code.left(chkFixed->isChecked() ? 2 : 3) + QLatin1Char('/'));
+  Text1->setFocus();
+}
+
+void frmWorkChang::cmdOK_Click() {
+  const bool fixed = chkFixed->isChecked();
+  const QString typed = Text1->text().trimmed();
+  if (typed.size() < (fixed ? 3 : 4)) {
+    refuse(QStringLiteral("輸入指令字元不足,請重新輸入!"), QStringLiteral("指令字元錯誤"));
+    return;
+  }
+  QString code = fixed ? typed.left(2) + QString::number(cmbProcess->currentIndex() + 1) + typed.mid(2) : typed;
+  const QString id = code.left(2);
+  if (!isWorker(terminal_.WoUser, id)) {
+    refuse(QStringLiteral("查無 ") + id + QStringLiteral(" 員工代號,請重新輸入!"), QStringLiteral("員工代號錯誤"));
+    return;
+  }
+  const QChar process = code.at(2);
+  if (process < QLatin1Char('1') || process > QLatin1Char('7')) {
+    refuse(QStringLiteral("排程代碼 ") + process + QStringLiteral(" 錯誤,請重新輸入!"), QStringLiteral("排程代碼錯誤"));
+    return;
+  }
+  QChar op = code.back();
+  if (!QStringLiteral("/+-*").contains(op)) {
+    refuse(QStringLiteral("功能代碼 ") + op + QStringLiteral(" 錯誤,請重新輸入!"), QStringLiteral("功能代碼錯誤"));
+    return;
+  }
+  code = code.left(3) + op;
+  if (op != QLatin1Char('/')) {
+    if (process.digitValue() != terminal_.ContrlWork) {
+      refuse(QStringLiteral("目前控制權為 [") + WorkTypeTag(terminal_.ContrlWork) + QStringLiteral("]，") +
+                 QStringLiteral("請先以 / 查詢以取得控制權!"),
+             QStringLiteral("工作流程控制權錯誤"));
+      backToListing(code);
+      return;
+    }
+    if (!terminal_.PeID.isEmpty() && id != terminal_.PeID) {
+      refuse(QStringLiteral("目前控制權為 [") + terminal_.PeID + QStringLiteral("] 之員工，") +
+                 QStringLiteral("請先以 / 查詢以取得控制權!"),
+             QStringLiteral("工作流程控制權錯誤"));
+      backToListing(code);
+      return;
+    }
+  }
+  const double quantity = text::readNumber(Text2->text());
+  if (op == QLatin1Char('-')) {
+    if (quantity > WcPRTQh) {
+      refuse(QStringLiteral("您所輸入的完成數量超過要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+      return;
+    }
+    if (quantity == WcPRTQh && quantity == 0) {
+      refuse(QStringLiteral("請輸入完成數量!"), QStringLiteral("完成數量錯誤"));
+      return;
+    }
+    if (quantity < WcPRTQh) {
+      if (platform::prompter().message(QStringLiteral("您所輸入的數量小於未加工數量,請問是否先執行暫停?"), QString(),
+                                       platform::Icon::Question, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+      op = QLatin1Char('*');
+      code = code.left(3) + op;
+    }
+  }
+  if (op == QLatin1Char('*')) {
+    if (quantity >= WcPRTQh) {
+      refuse(QStringLiteral("您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+      return;
+    }
+    if (quantity == 0) {
+      refuse(QStringLiteral("請輸入完成數量!"), QStringLiteral("完成數量錯誤"));
+      return;
+    }
+  }
+  if (terminal_.Worki == 1 && op == QLatin1Char('-')) {
+    refuse(QStringLiteral("請先輸入開始時間!"), QStringLiteral("無開始時間"));
+    return;
+  }
+  if (terminal_.Worki == 2 && op == QLatin1Char('+')) {
+    refuse(QStringLiteral("開始時間已輸入,請輸入完成或暫停時間!"), QStringLiteral("已有開始時間"));
+    return;
+  }
+  if (op == QLatin1Char('-') || op == QLatin1Char('*')) WcPRTQ = quantity;
+  Woption = op == QLatin1Char('+') && terminal_.Worki == 3 && optNext->isChecked() ? 1 : 0;
+  NwSQL = code;
+  WCYN = 1;
+  accept();
+}
+
+}  // namespace polt::scheduling

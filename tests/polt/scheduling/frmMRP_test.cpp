@@ -1,0 +1,238 @@
+// The scheduling window: its fill and the job commands as the office uses them, dialogs answered by clicks.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/grid/FlexGrid.h"
+#include "polt/scheduling/frmDel.h"
+#include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmMRP_AbNor.h"
+#include "polt/scheduling/frmMRP_Dvr.h"
+#include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmMRP_SQL.h"
+#include <QComboBox>
+#include "polt/scheduling/frmWork.h"
+#include "polt/scheduling/Register.h"
+#include "polt/shell/ShellHooks.h"
+#include <QApplication>
+#include <QFile>
+#include "polt/core/PoltSettings.h"
+#include "tests/polt/scheduling/SchedulingFixture.h"
+
+namespace polt::scheduling {
+namespace {
+
+class ScheduleWindowTest : public test::SchedulingTest {
+ protected:
+  void SetUp() override {
+    SchedulingTest::SetUp();
+    for (qint32 n = 1; n <= 5; ++n)
+      addJob({n, QStringLiteral("O%1").arg(n), QStringLiteral("1"), QStringLiteral("P%1").arg(n), QStringLiteral("品")},
+             n == 2);
+    addQueueRow({2}, 1);
+  }
+  void TearDown() override { frmMRP::showDialog = [](QDialog& d) { d.exec(); }; }
+  void answer(const std::function<void(QDialog&)>& click) { frmMRP::showDialog = click; }
+  const QColor blue{0, 0, 255}, red{255, 0, 0};
+};
+
+TEST_F(ScheduleWindowTest, AFillListsTheJobsOnAtLeastFourteenShadedRows) {
+  frmMRP w;
+  w.Form_Load();
+  grid::FlexGrid* g = w.MSHFlexGrid1;
+  EXPECT_EQ(g->Rows(), 15);
+  EXPECT_EQ(g->TextMatrix(5, 0), "5");
+  EXPECT_EQ(g->TextMatrix(6, 0), "");
+  EXPECT_EQ(g->CellForeColor(2, 0), blue);
+  EXPECT_NE(g->CellForeColor(1, 0), blue);
+  EXPECT_EQ(g->CellBackColor(14, 3), QColor(192, 255, 192));
+  EXPECT_EQ(g->CellBackColor(13, 3), QColor(255, 255, 255));
+  EXPECT_EQ(g->TextMatrix(0, 15), "出貨單號" + CR + "日期" + CR + "金額");
+  // A query that finds nothing keeps the rows.
+  open()->execute(QStringLiteral("DELETE FROM Mark"));
+  w.Form_Load();
+  EXPECT_EQ(prompter->last().text, "查無資料,請重新輸入查詢條件!");
+  EXPECT_EQ(g->TextMatrix(5, 0), "5");
+}
+
+TEST_F(ScheduleWindowTest, QueueingCopiesTheUnqueuedJobsAndPaintsThemBlue) {
+  frmMRP w;
+  w.Form_Load();
+  w.mnuQueue_Click();
+  EXPECT_EQ(prompter->last().text, " 轉入加工程資料庫完畢！");
+  EXPECT_EQ(prompter->last().title, "資料轉換完成");
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(w.MSHFlexGrid1->CellForeColor(r, 0), blue) << r;
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum || ':' || SOp) FROM (SELECT * FROM Tmp_Mark "
+                                          "ORDER BY SOp)")).toString(),
+            "2:1,1:2,3:3,4:4,5:5");
+}
+
+TEST_F(ScheduleWindowTest, DeletingARangeTakesTheJobsAndOnRequestTheirQueueRows) {
+  frmMRP w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(3, 1);
+  w.MSHFlexGrid1->selectionModel()->select(w.MSHFlexGrid1->model()->index(1, 1),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QString asked;
+  answer([&](QDialog& d) {
+    auto& del = dynamic_cast<frmDel&>(d);
+    asked = del.Label1->text();
+    del.Check1->click();
+    del.cmdOK->click();
+  });
+  w.mnuDelete_Click();
+  EXPECT_EQ(asked, "確定刪除發料流水號 : 2 到 3 的製程嗎?");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt(), 0);
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 0), "4");
+  // A range into the rows below the last job deletes nothing.
+  w.MSHFlexGrid1->select(3, 1);
+  w.MSHFlexGrid1->selectionModel()->select(w.MSHFlexGrid1->model()->index(6, 1),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  answer([](QDialog& d) { dynamic_cast<frmDel&>(d).cmdOK->click(); });
+  w.mnuDelete_Click();
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, 0), "5");
+}
+
+TEST_F(ScheduleWindowTest, TheFlowDialogWritesBothValuesOrNoneAndTheGridShowsWhatWasStored) {
+  frmMRP w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(2, 1);
+  installWriteCounters();
+  failAt(2);  // the queue row's flow
+  answer([](QDialog& d) {
+    auto& flow = dynamic_cast<frmSwork&>(d);
+    flow.Check1[0]->click();
+    flow.Text1->setText(QStringLiteral("1,250"));
+    flow.cmdOK->click();
+    EXPECT_TRUE(flow.isVisible() || flow.result() == QDialog::Rejected);
+    flow.cmdCancel->click();
+  });
+  w.mnuSwork_Click();
+  EXPECT_EQ(prompter->last().title, "");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 16), "1111" + CR + "1111");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork || ' ' || Amount FROM Mark WHERE SNum = 2")).toString(),
+            "11111111 100.0");
+  failAt(0);
+  answer([](QDialog& d) {
+    auto& flow = dynamic_cast<frmSwork&>(d);
+    flow.Check1[0]->click();
+    flow.Text1->setText(QStringLiteral("1,250"));
+    flow.cmdOK->click();
+  });
+  w.mnuSwork_Click();
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 16), "0111" + CR + "1111");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 2), "$1,250");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork || ' ' || Amount FROM Mark WHERE SNum = 2")).toString(),
+            "01111111 1250.0");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork FROM Tmp_Mark WHERE SNum = 2")).toString(), "01111111");
+}
+
+TEST_F(ScheduleWindowTest, AbnormalityMarksAndDeliveryNumbersSetFromTheGridStayAfterTheNextFill) {
+  frmMRP w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(1, 1);
+  answer([](QDialog& d) {
+    auto& marks = dynamic_cast<frmMRP_AbNor&>(d);
+    marks.Check1[4]->click();
+    marks.cmdOK->click();
+  });
+  w.mnuAbNor_Click();
+  EXPECT_EQ(w.MSHFlexGrid1->CellForeColor(1, 12), red);
+  answer([](QDialog& d) {
+    auto& dvr = dynamic_cast<frmMRP_Dvr&>(d);
+    EXPECT_EQ(dvr.Text1->text(), "A11301");
+    dvr.ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    dvr.cmdOK->click();
+  });
+  w.mnuDvr_Click();
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
+  w.Form_Load();
+  EXPECT_EQ(w.MSHFlexGrid1->CellForeColor(1, 12), red);
+  EXPECT_NE(w.MSHFlexGrid1->CellForeColor(1, 11), red);
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
+}
+
+}  // namespace
+}  // namespace polt::scheduling
+
+namespace polt::scheduling {
+namespace {
+
+TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
+  shell::ShellHooksScope hooks(shell::defaultShellHooks());
+  registerWindows();
+  // The query dialog first: jobs 3 to 5, the highest number first; Cancel opens nothing.
+  int asked = 0;
+  answer([&](QDialog& d) {
+    auto& q = dynamic_cast<frmMRP_SQL&>(d);
+    if (++asked == 1) {
+      q.cmdCancel->click();
+      return;
+    }
+    q.rows[0].column->setCurrentIndex(1);
+    q.rows[0].op->setCurrentIndex(4);
+    q.rows[0].value->setText(QStringLiteral("3"));
+    q.rows[0].value2->setText(QStringLiteral("5"));
+    q.cmbSort->setCurrentIndex(5);
+    q.cmdOK->click();
+  });
+  open()->execute(QStringLiteral("UPDATE Mark SET PrtNum = 'Z' || (10 - SNum)"));
+  shell::openRegistered(QStringLiteral("Command4"));
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<frmMRP*>(w), nullptr);
+  ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command4")));
+  ASSERT_TRUE(shell::hasOpener(QStringLiteral("Command5")));
+  shell::openRegistered(QStringLiteral("Command4"));
+  shell::openRegistered(QStringLiteral("Command4"));
+  int schedules = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* s = qobject_cast<frmMRP*>(w); s && s->isVisible()) {
+      ++schedules;
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(1, 0), "5");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(3, 0), "3");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(4, 0), "");
+      s->close();
+    }
+  EXPECT_EQ(schedules, 1);
+  EXPECT_EQ(asked, 3);
+  frmMRP::askQuery = nullptr;
+  shell::openRegistered(QStringLiteral("Command5"));
+  int terminals = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<frmWork*>(w); t && t->isVisible()) {
+      ++terminals;
+      t->close();
+    }
+  EXPECT_EQ(terminals, 1);
+  QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace polt::scheduling
+
+namespace polt::scheduling {
+namespace {
+
+TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
+  frmMRP w;
+  w.Form_Load();
+  const QString path = tempPath(QStringLiteral("amounts.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("A,,O3,,,P3,,,,,2500\r\nA,,O4,,,p4,,,,,7\r\n");
+  file.close();
+  savePoltSetting(key::kAmountFile, path);
+  savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+  prompter->queue(platform::Answer::Ok);
+  w.mnuAmount_Click();
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, 15).section(CR, 2), "$2,500");
+  // The database matches without regard to case; the grid compares exactly.
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 15).section(CR, 2), "$100");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
+}
+
+}  // namespace
+}  // namespace polt::scheduling

@@ -1,0 +1,210 @@
+// The shop-floor terminal worked from the keyboard alone: a key on the grid opens the code entry, the worker types
+// the rest of the code (and the quantity) and Enter runs it.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+#include "platform/grid/FlexGrid.h"
+#include "polt/scheduling/frmWork.h"
+#include "polt/scheduling/frmWorkChang.h"
+#include "tests/polt/scheduling/SchedulingFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace polt::scheduling {
+namespace {
+
+using ganu::test::pressKey;
+using ganu::test::typeText;
+
+class TerminalTest : public test::SchedulingTest {
+ protected:
+  void SetUp() override {
+    SchedulingTest::SetUp();
+    frmWork::PeID.clear();
+    frmWork::ContrlWork = 0;
+    frmWork::Worki = 0;
+    addUser(QStringLiteral("AB"), QStringLiteral("甲"), QString(), 0);
+    addUser(QStringLiteral("CD"), QStringLiteral("乙"), QString(), 0);
+    for (qint32 n : {1, 2}) {
+      Job j{n, QStringLiteral("O%1").arg(n), QStringLiteral("1"), QStringLiteral("P%1").arg(n), QStringLiteral("品")};
+      j.flow = QStringLiteral("00111111");
+      addJob(j, true);
+      addQueueRow(j, n);
+    }
+    frmWork::showCodeEntry = [this](frmWorkChang& entry) {
+      entry.show();
+      QApplication::setActiveWindow(&entry);
+      entry.Text1->setFocus();
+      ASSERT_FALSE(typing.empty()) << "no typing left for the code entry";
+      const auto [rest, quantity] = typing.front();
+      if (chooseNext) entry.optNext->click();
+      typing.pop_front();
+      typeText(entry.Text1, rest);
+      if (!quantity.isEmpty()) {
+        pressKey(entry.Text1, Qt::Key_Tab);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_EQ(box, entry.Text2);
+        entry.Text2->selectAll();
+        typeText(box, quantity);
+        pressKey(box, Qt::Key_Return);
+      } else {
+        pressKey(entry.Text1, Qt::Key_Return);
+      }
+      if (entry.isVisible()) entry.reject();
+    };
+  }
+  void TearDown() override { frmWork::showCodeEntry = [](frmWorkChang& d) { d.exec(); }; }
+
+  // The first key goes to the grid; the rest of the code, and the quantity, to the code entry.
+  void code(frmWork& w, const QString& text, const QString& quantity = {}) {
+    typing.push_back({text.mid(1), quantity});
+    w.MSHFlexGrid1->setFocus();
+    typeText(w.MSHFlexGrid1, text.left(1));
+    EXPECT_TRUE(typing.empty());
+    typing.clear();
+  }
+  QString records() {
+    QStringList out;
+    const db::Recordset rs = open()->query(QStringLiteral(
+        "SELECT SNum, Worker, HTime, MarkQ, Pause, EDate IS NULL FROM Mark_son ORDER BY rowid"));
+    for (const auto& r : rs.rows())
+      out << QStringLiteral("%1 %2 %3s %4%5%6")
+                 .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                      r[4].toInt() ? QStringLiteral(" paused") : QString(),
+                      r[5].toInt() ? QStringLiteral(" running") : QString());
+    return out.join(QStringLiteral(" | "));
+  }
+  std::deque<std::pair<QString, QString>> typing;
+  bool chooseNext = false;
+};
+
+TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  EXPECT_EQ(w.windowTitle(), "現場作業  (尚有 2.0 件工程，金額：2,000 未完成)");
+  EXPECT_EQ(w.Label2->text(), "0 / 0  0 D:0");
+
+  // A start before any process is listed is refused by the entry.
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(prompter->last().title, "工作流程控制權錯誤") << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(records(), "");
+
+  code(w, QStringLiteral("AB3/"));
+  EXPECT_EQ(frmWork::PeID, "AB");
+  EXPECT_EQ(frmWork::ContrlWork, 3);
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), 3);
+  EXPECT_TRUE(w.windowTitle().startsWith("現場作業 (使用者:AB , 查詢 [沖孔_3] 工程 10:30:00)  (尚有 2.0"));
+
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(records(), "1 AB 0s 0 running");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 9), "AB");
+
+  clock->advanceSecs(3600);
+  prompter->queue(platform::Answer::Yes);  // fewer than the remaining pieces: pause
+  code(w, QStringLiteral("AB3-"), QStringLiteral("4"));
+  EXPECT_EQ(records(), "1 AB 3600s 4 paused");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 3), "4" + CR + "10");
+
+  // Another worker takes control and starts the second job.
+  pressKey(w.MSHFlexGrid1, Qt::Key_Down);
+  code(w, QStringLiteral("CD3/"));
+  pressKey(w.MSHFlexGrid1, Qt::Key_Down);
+  EXPECT_EQ(w.CurRow, 2);
+  code(w, QStringLiteral("CD3+"));
+  EXPECT_EQ(records(), "1 AB 3600s 4 paused | 2 CD 0s 0 running");
+
+  // AB lists again, resumes after a break and finishes the rest.
+  code(w, QStringLiteral("AB3/"));
+  clock->advanceSecs(1800);
+  code(w, QStringLiteral("AB3+"));
+  clock->advanceSecs(600);
+  code(w, QStringLiteral("AB3-"), QStringLiteral("6"));
+  EXPECT_EQ(records(), "1 AB 4200s 10 | 2 CD 0s 0 running");
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);  // job 1 is done in process 3
+  EXPECT_EQ(w.Label2->text(), "1,000 / 0  1,000 D:1,000");
+
+  pressKey(w.MSHFlexGrid1, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
+  // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
+  for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
+  frmWork w;
+  w.Form_Load();
+  code(w, QStringLiteral("AB3/"));
+  chooseNext = true;
+  pressKey(w.MSHFlexGrid1, Qt::Key_Down);
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(prompter->last().text, "無產品可供製作，請洽詢生管人員。");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark_son WHERE Worker = 'AB'")).toInt(), 0);
+  pressKey(w.MSHFlexGrid1, Qt::Key_Up);
+  code(w, QStringLiteral("AB3+"));
+  EXPECT_EQ(w.CurRow, 2);
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark_son WHERE Worker = 'AB'")).toString(), "2");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 9), "CDAB");
+}
+
+TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
+  frmWork::PeID = QStringLiteral("AB");
+  frmWork::ContrlWork = 3;
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 3, 2, QStringLiteral("AB,CD,")};
+  struct Case {
+    const char* typed;
+    const char* quantity;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"AB3", "", "指令字元錯誤"},         {"XY3/", "", "員工代號錯誤"},   {"AB9/", "", "排程代碼錯誤"},
+      {"AB3?", "", "功能代碼錯誤"},        {"AB4+", "", "工作流程控制權錯誤"}, {"CD3*", "2", "工作流程控制權錯誤"},
+      {"AB3-", "11", "完成數量錯誤"},      {"AB3*", "6", "完成數量錯誤"},   {"AB3*", "0", "完成數量錯誤"},
+      {"AB3+", "", "已有開始時間"},
+  };
+  for (const Case& c : cases) {
+    frmWorkChang entry(t, QString::fromUtf8(c.typed), 10, 6, QStringLiteral("P1"), 1);
+    entry.Text2->setText(QString::fromUtf8(c.quantity));
+    prompter->clear();
+    entry.cmdOK_Click();
+    EXPECT_EQ(entry.WCYN, 0) << c.typed;
+    ASSERT_FALSE(prompter->shown.empty()) << c.typed;
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title)) << c.typed;
+  }
+  frmWorkChang refused(t, QStringLiteral("CD3*"), 10, 6, QStringLiteral("P1"), 1);
+  refused.cmdOK_Click();
+  EXPECT_EQ(refused.Text1->text(), "CD3/");
+  EXPECT_FALSE(refused.Text2->isEnabled());
+  frmWorkChang accepted(t, QStringLiteral("AB3*"), 10, 6, QStringLiteral("P1"), 1);
+  accepted.Text2->setText(QStringLiteral("2"));
+  accepted.cmdOK_Click();
+  EXPECT_EQ(accepted.WCYN, 1);
+  EXPECT_EQ(accepted.NwSQL, "AB3*");
+  EXPECT_EQ(accepted.WcPRTQ, 2);
+}
+
+TEST_F(TerminalTest, AnEmptyQueueClosesTheTerminalAndTheTickerScrollsTheAnnouncements) {
+  open()->execute(QStringLiteral("UPDATE SAn SET MTxt = '停電' WHERE Num = 2"));
+  {
+    frmWork w;
+    w.Form_Load();
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 250);
+    for (int i = 0; i < 2; ++i) w.Timer1_Timer();
+    EXPECT_EQ(w.Label1->text(), QString(22, QChar(0x3000)) + "【");
+  }
+  open()->execute(QStringLiteral("DELETE FROM Tmp_Mark"));
+  open()->execute(QStringLiteral("UPDATE SAn SET MTxt = NULL"));
+  frmWork w;
+  w.Form_Load();
+  EXPECT_EQ(prompter->last().text, "查無資料,請連絡生管人員!");
+  w.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace polt::scheduling
