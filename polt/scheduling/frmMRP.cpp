@@ -61,7 +61,10 @@ frmMRP::frmMRP(QWidget* parent) : QWidget(parent, Qt::Window) {
                      &frmMRP::mnuDvr_Click);
   mnuEdit->addSeparator();
   mnuEdit->addAction(QStringLiteral("異常設定"), QKeySequence(Qt::CTRL | Qt::Key_M), this, &frmMRP::mnuAbNor_Click);
-  mnuEdit->addAction(QStringLiteral("異常處理"), QKeySequence(Qt::CTRL | Qt::Key_A), this, &frmMRP::mnuAbNoWk_Click);
+  QAction* abnormalityForm =
+      mnuEdit->addAction(QStringLiteral("異常處理"), QKeySequence(Qt::CTRL | Qt::Key_A), this, &frmMRP::mnuAbNoWk_Click);
+  // Without the abnormality report window in this build the command would do nothing: it does not look usable.
+  abnormalityForm->setEnabled(bool(openAbnormalityForm));
   // The shortcuts work from the grid as from the menu bar.
   addActions(mnuEdit->actions());
   menuBar->addAction(QStringLiteral("離開(&X)"), this, &QWidget::close);

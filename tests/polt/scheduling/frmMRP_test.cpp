@@ -1,4 +1,5 @@
 // The scheduling window: its fill and the job commands as the office uses them, dialogs answered by clicks.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,30 @@ TEST_F(ScheduleWindowTest, AFillListsTheJobsOnAtLeastFourteenShadedRows) {
   w.Form_Load();
   EXPECT_EQ(prompter->last().text, "查無資料,請重新輸入查詢條件!");
   EXPECT_EQ(g->TextMatrix(5, 0), "5");
+}
+
+// The abnormality report command is usable only once its window is part of the program.
+TEST_F(ScheduleWindowTest, TheAbnormalityReportCommandIsUsableOnlyWithItsWindow) {
+  const auto command = [](frmMRP& w) -> QAction* {
+    for (QAction* a : w.actions())
+      if (a->text() == QStringLiteral("異常處理")) return a;
+    return nullptr;
+  };
+  {
+    frmMRP w;
+    ASSERT_NE(command(w), nullptr);
+    EXPECT_FALSE(command(w)->isEnabled());
+  }
+  QStringList opened;
+  frmMRP::openAbnormalityForm = [&opened](const QStringList& prefill) { opened = prefill; };
+  {
+    frmMRP w;
+    w.Form_Load();
+    EXPECT_TRUE(command(w)->isEnabled());
+    command(w)->trigger();
+    EXPECT_FALSE(opened.isEmpty());
+  }
+  frmMRP::openAbnormalityForm = nullptr;
 }
 
 TEST_F(ScheduleWindowTest, QueueingCopiesTheUnqueuedJobsAndPaintsThemBlue) {
