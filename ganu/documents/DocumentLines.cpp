@@ -262,6 +262,12 @@ void DocumentLines::focusEntryRow() {
   if (g.Rows() > g.FixedRows()) g.select(g.Rows() - 1, c_.code);
 }
 
+void DocumentLines::focusFirstRow() {
+  grid::FlexGrid& g = grid();
+  g.setFocus();
+  if (g.Rows() > g.FixedRows()) g.select(g.FixedRows(), c_.code);
+}
+
 void DocumentLines::enterWithoutEdit() {
   grid::FlexGrid& g = grid();
   const int row = g.Row(), col = g.Col();
@@ -272,10 +278,8 @@ void DocumentLines::enterWithoutEdit() {
   const bool hasProduct = !g.TextMatrix(row, c_.code).isEmpty() && !g.TextMatrix(row, c_.name).isEmpty();
   if ((col == c_.code || col == c_.name) && !hasProduct) {
     lookupProduct(row, col, g.TextMatrix(row, col));
-  } else if (col == g.Cols() - 1) {
-    g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
   } else {
-    moveRight(row, col);
+    walkOn(row, col);
   }
 }
 
@@ -329,11 +333,27 @@ void DocumentLines::lineLoaded(int row) {
 }
 
 void DocumentLines::moveRight(int row, int col) {
-  if (!keepColumn_ && col + 1 < grid().Cols()) grid().select(row, col + 1);
+  // Hidden columns (a link record, a stored mark, a column a setting switches off) are never a place to type in.
+  const int next = grid().NextVisibleCol(col);
+  if (!keepColumn_ && next >= 0) grid().select(row, next);
+}
+
+void DocumentLines::walkOn(int row, int col) {
+  grid::FlexGrid& g = grid();
+  // The last column the user sees ends the line: the next line's code follows (the entry row stays where it is).
+  if (col >= g.LastVisibleCol()) g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
+  else moveRight(row, col);
+}
+
+bool DocumentLines::isNumberColumn(int col) const {
+  if (col == c_.stock || col == c_.quantity || col == c_.price) return true;
+  for (const records::LineColumn& column : lines_.columns())
+    if (column.gridColumn == col) return column.kind == records::LineKind::Number;
+  return false;
 }
 
 bool DocumentLines::validateEdit(int col, QString& text) const {
-  if (col != c_.stock && col != c_.quantity && col != c_.price) return true;
+  if (!isNumberColumn(col)) return true;
   const std::optional<double> value = text::readTypedNumber(text);
   if (!value) {
     platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
@@ -380,10 +400,8 @@ void DocumentLines::afterEdit(int row, int col) {
     g.setTextMatrix(row, c_.amount, records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, col),
                                                         session().gPriceFmt));
     moveRight(row, col);
-  } else if (col == g.Cols() - 1) {
-    g.select(row == g.Rows() - 1 ? row : row + 1, 1);
   } else {
-    moveRight(row, col);
+    walkOn(row, col);
   }
   keepColumn_ = false;
   if (context_.totalsChanged) context_.totalsChanged();

@@ -94,9 +94,7 @@ void frmDBuy::buildLines() {
     }
     if (afterEdit) afterEdit(row, col);
   };
-  fa->onCellButtonClick = [this](int row, int col) {
-    if (col == kDueDate) pickLineDate(row);
-  };
+  setLineDateColumn(kDueDate);
 }
 
 void frmDBuy::mapFields() {
@@ -139,13 +137,6 @@ bool frmDBuy::afterOwnEdit(int row, int col) {
     return true;
   }
   return false;
-}
-
-void frmDBuy::pickLineDate(int row) {
-  if (!editing() || !documents::documentDialogs().pickDate) return;
-  const std::optional<qint32> chosen =
-      documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, kDueDate)));
-  if (chosen) fa->setTextMatrix(row, kDueDate, LongToDateStr(*chosen));
 }
 
 std::optional<QString> frmDBuy::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DBuyFind")); }

@@ -60,7 +60,6 @@ class frmDBuy : public documents::SalesDocumentWindow {
   // the next line's code.
   bool afterOwnEdit(int row, int col);
   // The date picker of a line's 預交日 cell.
-  void pickLineDate(int row);
 
   documents::TradeWindowSettings settings_;
 };

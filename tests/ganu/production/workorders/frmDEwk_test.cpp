@@ -242,7 +242,7 @@ TEST_F(WorkOrderTest, AnEmptyTableOpensWithoutDataAndNewTakesTheOutsourcedDefaul
   EXPECT_EQ(w->windowTitle(), "託工單管理 - 無資料 [" + session.gUserName + "]");
   EXPECT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa->Cols(), 17);
-  EXPECT_EQ(w->fa->ColComboList(kProcess), "電鍍|烤漆| |");
+  EXPECT_EQ(w->fa->ColComboList(kProcess), "|電鍍|烤漆| |");  // offered, and typed as well
   EXPECT_EQ(w->MBox_Imp[2]->text(), LongToDateStr(20240115));
   w->Chk[1]->setChecked(true);
   w->RunToolbarKey(keys::New);

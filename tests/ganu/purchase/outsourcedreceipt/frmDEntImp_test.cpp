@@ -36,7 +36,7 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   EXPECT_TRUE(w->fa->ColHidden(10));  // 交單位 until the settings show it
   EXPECT_TRUE(w->fa->ColHidden(14));  // the link record
   EXPECT_EQ(w->fa->TextMatrix(0, 10), "單位");
-  EXPECT_EQ(w->fa->ColComboList(4), "電鍍|烤漆|");  // no blank entry
+  EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆|");  // typed as well; no blank entry
   EXPECT_EQ(w->settings().fullShare, 0.95);
   // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
   w->RunToolbarKey(keys::New);

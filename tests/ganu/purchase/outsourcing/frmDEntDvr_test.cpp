@@ -72,7 +72,7 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
       "INSERT INTO 產品加工流程 (編號, 加工流程, 數量, 價格, 項次) VALUES ('A', '電鍍', 100, 300, 1), ('B', '烤漆', 10, 25, 1)"));
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 合計成本 = 7, 單位 = '個'"));
   frmDEntDvr* w = open();
-  EXPECT_EQ(w->fa->ColComboList(4), "電鍍|烤漆| |");
+  EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆| |");  // offered, and typed as well
   pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
   ASSERT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
