@@ -185,7 +185,7 @@ void DocumentLines::salesTaxLine() {
   const int cols[] = {c_.code, c_.name, c_.stock, c_.quantity, c_.unit, c_.price, c_.amount, c_.newStock};
   for (int i = 0; i < 8; ++i)
     if (cols[i] >= 0) g.setTextMatrix(r, cols[i], texts[i]);
-  g.select(r, c_.price);
+  selectShown(r, c_.price);
   if (wasEntry) appendEntryRow();
 }
 
@@ -242,7 +242,7 @@ bool DocumentLines::editorKey(int row, int col, int key) {
 void DocumentLines::lookupProduct(int row, int col, const QString& text) {
   Session& s = session();
   s.gPickCnt = 0;
-  grid().select(row, col + 1);
+  selectShown(row, col + 1);
   // The picker that a lookup of several products opens is addressed to this window first.
   if (const std::shared_ptr<ProductPicker> picker = pickers().productPicker) {
     s.gPickRowHeight = rules.rowHeight;
@@ -253,7 +253,7 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     return;
   }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
-  if (s.gPickCnt > 0) grid().select(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
+  if (s.gPickCnt > 0) selectShown(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
 }
 
 void DocumentLines::focusEntryRow() {
@@ -336,6 +336,13 @@ void DocumentLines::moveRight(int row, int col) {
   // Hidden columns (a link record, a stored mark, a column a setting switches off) are never a place to type in.
   const int next = grid().NextVisibleCol(col);
   if (!keepColumn_ && next >= 0) grid().select(row, next);
+}
+
+void DocumentLines::selectShown(int row, int col) {
+  grid::FlexGrid& g = grid();
+  // A column hidden by a setting or a right (the money without the stock-price right) hands on to the next shown.
+  const int next = g.ColVisible(col) ? col : g.NextVisibleCol(col);
+  g.select(row, next >= 0 ? next : col);
 }
 
 void DocumentLines::walkOn(int row, int col) {

@@ -144,6 +144,8 @@ class DocumentLines : public QObject {
   QString price(double v) const;
   // One column right, to the next column shown, unless the edit ended with a key that moves the cursor itself.
   void moveRight(int row, int col);
+  // Makes `col` of `row` current, or the next column shown when `col` is hidden.
+  void selectShown(int row, int col);
   // The Enter walk after a cell: the next column shown, or, after the last one shown, the next line's code.
   void walkOn(int row, int col);
   bool isNumberColumn(int col) const;

@@ -653,15 +653,20 @@ void FlexGrid::setColHidden(int col, bool hidden) {
   applyColumn(col);
 }
 
+bool FlexGrid::ColVisible(int col) const {
+  checkCol(col);
+  return !model_->cols[col].hidden && model_->cols[col].widthTwips != 0;
+}
+
 int FlexGrid::NextVisibleCol(int col) const {
   for (int c = std::max(col + 1, FixedCols()); c < Cols(); ++c)
-    if (!model_->cols[c].hidden && model_->cols[c].widthTwips != 0) return c;
+    if (ColVisible(c)) return c;
   return -1;
 }
 
 int FlexGrid::LastVisibleCol() const {
   for (int c = Cols() - 1; c >= FixedCols(); --c)
-    if (!model_->cols[c].hidden && model_->cols[c].widthTwips != 0) return c;
+    if (ColVisible(c)) return c;
   return -1;
 }
 

@@ -92,8 +92,9 @@ class FlexGrid : public QTableView {
   void setFixedAlignment(int col, Align align);
   bool ColHidden(int col) const;
   void setColHidden(int col, bool hidden);
-  // The columns a user sees: neither hidden nor 0 wide. The first such data column after `col`, and the last of
-  // them; -1 when there is none.
+  // The columns a user sees: neither hidden nor 0 wide. Whether `col` is one, the first such data column after
+  // `col`, and the last of them; -1 when there is none.
+  bool ColVisible(int col) const;
   int NextVisibleCol(int col) const;
   int LastVisibleCol() const;
   // The text colour of every cell of the column (the fixed column's too) that has none of its own; invalid: the

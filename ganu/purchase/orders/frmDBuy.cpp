@@ -131,11 +131,6 @@ bool frmDBuy::afterOwnEdit(int row, int col) {
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gPriceFmt));
     return true;
   }
-  if (col == kNote) {
-    // The last visible column: the next line's code follows.
-    g.select(row < g.Rows() - 1 ? row + 1 : row, 1);
-    return true;
-  }
   return false;
 }
 

@@ -153,6 +153,16 @@ TEST_F(FlexGridTest, WidthsAreTwipsAndFollowTheUsersDragging) {
   EXPECT_EQ(g.ColWidth(3), 1440);  // a hidden column keeps its width for when it shows again
   g.setColHidden(3, false);
   EXPECT_EQ(g.columnWidth(2), g.twipsToPixels(1440));
+  // The columns a user sees, as the windows walk them: hidden and 0-wide ones are skipped.
+  g.setColHidden(2, true);
+  g.setColWidth(5, 0);
+  EXPECT_FALSE(g.ColVisible(2));
+  EXPECT_FALSE(g.ColVisible(5));
+  EXPECT_EQ(g.NextVisibleCol(1), 3);
+  EXPECT_EQ(g.NextVisibleCol(4), -1);
+  EXPECT_EQ(g.NextVisibleCol(0), 1);
+  EXPECT_EQ(g.LastVisibleCol(), 4);
+  g.setColHidden(2, false);
   g.setRowHeight(1, 600);
   g.setDefaultRowHeight(300);
   EXPECT_EQ(g.RowHeight(1), 600);

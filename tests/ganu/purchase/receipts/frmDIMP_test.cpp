@@ -59,6 +59,15 @@ TEST_F(ReceiptWindowTest, TheStockPriceRightHidesTheLinesMoney) {
   frmDIMP* w = open();
   for (int col : {4, 6, 7}) EXPECT_TRUE(w->fa->ColHidden(col)) << col;
   EXPECT_FALSE(w->fa->ColHidden(5));
+  // A product looked up hands the cursor on past the hidden quantity to the unit, and Enter past the hidden money.
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  keys.press(Qt::Key_F4);
+  keys.type(QStringLiteral("A"));
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "1,5");
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "1,8");
 }
 
 // A new user keys a whole receipt in without the mouse: every key goes to the widget that has the focus. Each line
