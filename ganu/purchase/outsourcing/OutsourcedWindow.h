@@ -143,7 +143,6 @@ class OutsourcedWindow : public documents::DocumentWindow {
   virtual void lineRemoving(int /*row*/) {}
   // The after-edit rules of the process type and the delivered quantity.
   bool ownColumnEdited(int row, int col);
-  // The date picker of a line's planned date.
 
   const OutsourcedKind& kind_;
   OutsourcedSettings settings_;
