@@ -524,6 +524,29 @@ void DocumentWindow::hideLineMoneyWithoutStockPriceRight() {
   for (int col : {c.quantity, c.price, c.amount}) fa->setColHidden(col, true);
 }
 
+void DocumentWindow::fitHeaderPages() {
+  if (!SSTab1 || !Frame2) return;
+  // The pages are laid out in twips as designed, but the page tabs of this platform take more of the tab
+  // control's height than the design allowed for: the bottom row would lie under the control's frame.
+  const int margin = twipsToPx(90);
+  int missing = 0;
+  for (int i = 0; i < SSTab1->count(); ++i) {
+    QWidget* page = SSTab1->widget(i);
+    int bottom = 0;
+    for (const QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (control->isVisibleTo(page)) bottom = std::max(bottom, control->geometry().bottom() + 1);
+    if (noteBox_ && page->isAncestorOf(noteBox_)) bottom = std::max(bottom, noteExpanded_.bottom() + 1);
+    missing = std::max(missing, bottom + margin - page->height());
+  }
+  if (missing <= 0) return;
+  // The tabs grow by what is missing and the lines' frame starts lower by as much; its bottom stays.
+  SSTab1->resize(SSTab1->width(), SSTab1->height() + missing);
+  headerExtra_ += int(pxToTwips(this, missing) + 0.5);
+  const QRect lines = Frame2->geometry();
+  Frame2->setGeometry(lines.adjusted(0, missing, 0, 0));
+  fa->resize(fa->width(), std::max(0, fa->height() - missing));
+}
+
 void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.

@@ -187,7 +187,7 @@ void DocumentLines::salesTaxLine() {
   const int cols[] = {c_.code, c_.name, c_.stock, c_.quantity, c_.unit, c_.price, c_.amount, c_.newStock};
   for (int i = 0; i < 8; ++i)
     if (cols[i] >= 0) g.setTextMatrix(r, cols[i], texts[i]);
-  g.select(r, c_.price);
+  selectShown(r, c_.price);
   if (wasEntry) appendEntryRow();
 }
 
@@ -244,7 +244,7 @@ bool DocumentLines::editorKey(int row, int col, int key) {
 void DocumentLines::lookupProduct(int row, int col, const QString& text) {
   Session& s = session();
   s.gPickCnt = 0;
-  grid().select(row, col + 1);
+  selectShown(row, col + 1);
   // The picker that a lookup of several products opens is addressed to this window first.
   if (const std::shared_ptr<ProductPicker> picker = pickers().productPicker) {
     s.gPickRowHeight = rules.rowHeight;
@@ -255,13 +255,19 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     return;
   }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
-  if (s.gPickCnt > 0) grid().select(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
+  if (s.gPickCnt > 0) selectShown(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
 }
 
 void DocumentLines::focusEntryRow() {
   grid::FlexGrid& g = grid();
   g.setFocus();
   if (g.Rows() > g.FixedRows()) g.select(g.Rows() - 1, c_.code);
+}
+
+void DocumentLines::focusFirstRow() {
+  grid::FlexGrid& g = grid();
+  g.setFocus();
+  if (g.Rows() > g.FixedRows()) g.select(g.FixedRows(), c_.code);
 }
 
 void DocumentLines::enterWithoutEdit() {
@@ -274,10 +280,8 @@ void DocumentLines::enterWithoutEdit() {
   const bool hasProduct = !g.TextMatrix(row, c_.code).isEmpty() && !g.TextMatrix(row, c_.name).isEmpty();
   if ((col == c_.code || col == c_.name) && !hasProduct) {
     lookupProduct(row, col, g.TextMatrix(row, col));
-  } else if (col == g.Cols() - 1) {
-    g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
   } else {
-    moveRight(row, col);
+    walkOn(row, col);
   }
 }
 
@@ -331,11 +335,34 @@ void DocumentLines::lineLoaded(int row) {
 }
 
 void DocumentLines::moveRight(int row, int col) {
-  if (!keepColumn_ && col + 1 < grid().Cols()) grid().select(row, col + 1);
+  // Hidden columns (a link record, a stored mark, a column a setting switches off) are never a place to type in.
+  const int next = grid().NextVisibleCol(col);
+  if (!keepColumn_ && next >= 0) grid().select(row, next);
+}
+
+void DocumentLines::selectShown(int row, int col) {
+  grid::FlexGrid& g = grid();
+  // A column hidden by a setting or a right (the money without the stock-price right) hands on to the next shown.
+  const int next = g.ColVisible(col) ? col : g.NextVisibleCol(col);
+  g.select(row, next >= 0 ? next : col);
+}
+
+void DocumentLines::walkOn(int row, int col) {
+  grid::FlexGrid& g = grid();
+  // The last column the user sees ends the line: the next line's code follows (the entry row stays where it is).
+  if (col >= g.LastVisibleCol()) g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
+  else moveRight(row, col);
+}
+
+bool DocumentLines::isNumberColumn(int col) const {
+  if (col == c_.stock || col == c_.quantity || col == c_.price) return true;
+  for (const records::LineColumn& column : lines_.columns())
+    if (column.gridColumn == col) return column.kind == records::LineKind::Number;
+  return false;
 }
 
 bool DocumentLines::validateEdit(int col, QString& text) const {
-  if (col != c_.stock && col != c_.quantity && col != c_.price) return true;
+  if (!isNumberColumn(col)) return true;
   const std::optional<double> value = text::readTypedNumber(text);
   if (!value) {
     platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
@@ -382,10 +409,8 @@ void DocumentLines::afterEdit(int row, int col) {
     g.setTextMatrix(row, c_.amount, records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, col),
                                                         session().gPriceFmt));
     moveRight(row, col);
-  } else if (col == g.Cols() - 1) {
-    g.select(row == g.Rows() - 1 ? row : row + 1, 1);
   } else {
-    moveRight(row, col);
+    walkOn(row, col);
   }
   keepColumn_ = false;
   if (context_.totalsChanged) context_.totalsChanged();

@@ -108,12 +108,15 @@ class DocumentLines : public QObject {
   void lookupProduct(int row, int col, const QString& text);
   // Puts the focus on the grid with the code cell of the blank entry line current, where the next line starts.
   void focusEntryRow();
+  // Puts the focus on the grid with the code cell of the first line current (F4 from the header).
+  void focusFirstRow();
   // A stored line just loaded into `row`: its new stock, the row heights (the blank entry row after it too) and,
   // with pictures on, its product's picture.
   void lineLoaded(int row);
   // The after-edit rules of a column.
-  // A number typed into the stock, quantity or price cell is stored as it reads (blanks skipped); a text that is
-  // no number is refused with "字元輸入錯誤，請輸入數字!" and the cell keeps what it held.
+  // A number typed into a number cell (the stock, quantity and price cells and every column the lines store as a
+  // number: an amount, a delivered quantity) is stored as it reads (blanks skipped, "1,500" as 1500); a text that
+  // is no number is refused with "字元輸入錯誤，請輸入數字!" and the cell keeps what it held.
   bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   void enterCell(int row, int col);
@@ -139,7 +142,13 @@ class DocumentLines : public QObject {
   QString newStock(int row) const;
   QString qty(double v) const;
   QString price(double v) const;
+  // One column right, to the next column shown, unless the edit ended with a key that moves the cursor itself.
   void moveRight(int row, int col);
+  // Makes `col` of `row` current, or the next column shown when `col` is hidden.
+  void selectShown(int row, int col);
+  // The Enter walk after a cell: the next column shown, or, after the last one shown, the next line's code.
+  void walkOn(int row, int col);
+  bool isNumberColumn(int col) const;
 
   records::LineMap& lines_;
   LineColumns c_;

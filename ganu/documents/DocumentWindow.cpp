@@ -201,6 +201,7 @@ bool DocumentWindow::pickerKeysOn() const {
 // --- Record steps --------------------------------------------------------------------------------------------------
 
 void DocumentWindow::prepareWindow() {
+  fitHeaderPages();
   const QString mask = DateInputMask(session().gDateMask);
   for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
   // By its frame: placing the client area there would put the title bar above the screen.
@@ -502,6 +503,25 @@ void DocumentWindow::pickDepartment(QLineEdit* department) {
   if (chosen && !chosen->isEmpty()) department->setText(*chosen);
 }
 
+void DocumentWindow::setLineDateColumn(int col) {
+  fa->onCellButtonClick = [this, col](int row, int clicked) {
+    if (clicked == col) pickLineDate(row, col);
+  };
+}
+
+void DocumentWindow::pickLineDate(int row, int col) {
+  if (!editing() || row < fa->FixedRows() || row >= fa->Rows() || !documentDialogs().pickDate) return;
+  const QString shown = fa->isEditing() ? fa->EditText() : fa->TextMatrix(row, col);
+  const std::optional<qint32> date = documentDialogs().pickDate(this, DateStrToLong(shown));
+  if (date && fa->isEditing()) {
+    fa->setEditText(LongToDateStr(*date));
+    return;
+  }
+  // The picker took the focus from the cell's editor, which closed: the grid takes it back.
+  if (date) fa->setTextMatrix(row, col, LongToDateStr(*date));
+  fa->setFocus();
+}
+
 void DocumentWindow::pickInvoiceNumber(QLineEdit* invoice) {
   // The picker may be open in every mode, but only an edit takes its number.
   if (!documentDialogs().pickInvoiceNumber) return;
@@ -536,7 +556,7 @@ bool DocumentWindow::headerKey(QWidget* box, int key) {
     return true;
   }
   if (key == Qt::Key_F4) {
-    if (documentLines_) documentLines_->focusEntryRow();
+    if (documentLines_) documentLines_->focusFirstRow();
     return true;
   }
   if (key == Qt::Key_F5) {
@@ -574,6 +594,16 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const bool header = std::find(headerBoxes_.begin(), headerBoxes_.end(), watched) != headerBoxes_.end() ||
                         dateBoxes_.count(watched) || watched == quickFind_;
+    // F4, named in the caption of the lines' frame, takes the focus to the lines from every control of the header
+    // pages (a person, a list, a tick box, the page tabs themselves), not only from the boxes with key rules.
+    if (!header && event->type() == QEvent::KeyPress && SSTab1 &&
+        (watched == SSTab1 || SSTab1->isAncestorOf(static_cast<QWidget*>(watched)))) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      if (k->key() == Qt::Key_F4 && !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && documentLines_) {
+        documentLines_->focusFirstRow();
+        return true;
+      }
+    }
     if (header && event->type() == QEvent::KeyPress) {
       const auto* k = static_cast<QKeyEvent*>(event);
       if (!(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&

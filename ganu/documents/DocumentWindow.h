@@ -150,6 +150,9 @@ class DocumentWindow : public records::RecordWindow {
   void pickStaff(QLineEdit* name, QLineEdit* department);
   void pickDepartment(QLineEdit* department);
   void pickInvoiceNumber(QLineEdit* invoice);
+  // The "..." button of a line's date cell: the date picker on the cell's date, and, while adding or editing, the
+  // chosen date in the cell (in its open editor, when the editor is still open, so that ending it keeps the date).
+  void pickLineDate(int row, int col);
   // The quick find: Enter in browse mode shows the document of that number, or "查無" + the text.
   void quickFind();
   // Expands or collapses the note box (tool tip "展開單據附註編輯" / "關閉單據附註編輯").
@@ -182,6 +185,8 @@ class DocumentWindow : public records::RecordWindow {
   // A date box: its Enter chain, F3 (with the picker keys on) and its button open the date picker; it is typed in
   // the session's date form.
   void addDateBox(QLineEdit* box, QToolButton* button, QWidget* next);
+  // The grid column whose cells' "..." button picks a date (pickLineDate).
+  void setLineDateColumn(int col);
   // A header box (QLineEdit or QPlainTextEdit) that takes the function keys F4, F5 and F6.
   void addHeaderBox(QWidget* box);
   // A control usable only while adding or editing (a picker button, a list).
@@ -326,6 +331,10 @@ class DocumentWindow : public records::RecordWindow {
   // A header page taller by `twips` than the usual one: the tabs grow and the lines frame starts lower by as much;
   // set before the form is built.
   void setHeaderExtraHeight(int twips) { headerExtra_ = twips; }
+  // Once the pages are laid out (the window's start): when a page's lowest control (the note box expanded
+  // included) would not lie whole inside its page, the tabs grow by what is missing and the lines' frame starts
+  // lower by as much.
+  void fitHeaderPages();
   // The tax options Op(0) .. Op(2) ("免稅", "內含", "外加") in OpGroup, side by side from (left, top) twips.
   void placeTaxOptions(QWidget* frame, int left, int top);
   // The line table of the grid: the columns every trade document stores in grid columns 0 to 7 (項次, 品號, 品名,

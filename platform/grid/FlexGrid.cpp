@@ -338,6 +338,9 @@ class GridDelegate : public QStyledItemDelegate {
   // the edit and move the cursor, Enter ends it in place, Tab ends it and moves right, Escape drops it.
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* editor = qobject_cast<QWidget*>(object);
+    // While the text goes through the validation hook, a message box it shows takes the focus: that is no reason
+    // to store the text a second time and close the editor under the hook.
+    if (editor && event->type() == QEvent::FocusOut && grid_->storing_) return false;
     if (editor && event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (grid_->onKeyDownEdit && grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key)) return true;
@@ -664,6 +667,23 @@ void FlexGrid::setColHidden(int col, bool hidden) {
   applyColumn(col);
 }
 
+bool FlexGrid::ColVisible(int col) const {
+  checkCol(col);
+  return !model_->cols[col].hidden && model_->cols[col].widthTwips != 0;
+}
+
+int FlexGrid::NextVisibleCol(int col) const {
+  for (int c = std::max(col + 1, FixedCols()); c < Cols(); ++c)
+    if (ColVisible(c)) return c;
+  return -1;
+}
+
+int FlexGrid::LastVisibleCol() const {
+  for (int c = Cols() - 1; c >= FixedCols(); --c)
+    if (ColVisible(c)) return c;
+  return -1;
+}
+
 ColType FlexGrid::ColDataType(int col) const {
   checkCol(col);
   return model_->cols[col].type;
@@ -965,7 +985,15 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 
 bool FlexGrid::userStore(int row, int col, const QString& text) {
   QString value = text;
-  if (onValidateEdit && !onValidateEdit(row, col, value)) return false;
+  if (onValidateEdit) {
+    storing_ = true;
+    const bool accepted = onValidateEdit(row, col, value);
+    storing_ = false;
+    if (!accepted) {
+      editRefused_ = true;
+      return false;
+    }
+  }
   if (row >= Rows() || col >= Cols()) return false;
   model_->rows[row].cells[col].text = value;
   model_->cellChanged(row, col);
@@ -985,12 +1013,19 @@ void FlexGrid::userToggle(int row, int col) {
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const int row = editRow_, col = editCol_;
   const bool committed = std::exchange(editCommitted_, false);
+  const bool refused = std::exchange(editRefused_, false);
   const int key = std::exchange(endKey_, 0);
   editRow_ = editCol_ = -1;
   editor_ = nullptr;
   // The grid moves the cursor itself, after the after-edit hook, so that the hook's own moves come first.
   QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
                                                                                  : QAbstractItemDelegate::NoHint);
+  if (refused) {
+    // The refusal's message box took the focus from the editor, which is gone now: the grid takes it back, with
+    // the cursor where it was, so that typing starts the cell again.
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (committed && onAfterEdit && row >= 0) onAfterEdit(row, col);
   cursorAfterEditKey(key);
 }

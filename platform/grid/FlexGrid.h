@@ -38,6 +38,8 @@ class GridDelegate;
 // The hooks are called for the user's actions only, never for the program's own changes:
 // - onBeforeEdit(row, col) before a cell editor opens or a tick box changes; false refuses the edit.
 // - onValidateEdit(row, col, text) before an edited text is stored; may change the text; false keeps the old one.
+//   A refused text closes the editor and gives the grid the focus back on that cell (the hook may have shown a
+//   message box in between), so that the next key typed starts the cell again.
 // - onAfterEdit(row, col) after the editor has closed and the text (or tick) is stored.
 // - onKeyDownEdit(row, col, key) for every key pressed in a cell editor; true swallows the key.
 // - onKeyDown(key) for every key pressed on the grid while no cell is being edited; true swallows the key.
@@ -96,6 +98,11 @@ class FlexGrid : public QTableView {
   void setFixedAlignment(int col, Align align);
   bool ColHidden(int col) const;
   void setColHidden(int col, bool hidden);
+  // The columns a user sees: neither hidden nor 0 wide. Whether `col` is one, the first such data column after
+  // `col`, and the last of them; -1 when there is none.
+  bool ColVisible(int col) const;
+  int NextVisibleCol(int col) const;
+  int LastVisibleCol() const;
   // The text colour of every cell of the column (the fixed column's too) that has none of its own; invalid: the
   // view's text colour.
   QColor ColForeColor(int col) const;
@@ -229,6 +236,8 @@ class FlexGrid : public QTableView {
   int editRow_ = -1;
   int editCol_ = -1;
   bool editCommitted_ = false;
+  bool editRefused_ = false;  // the validation hook refused the edited text
+  bool storing_ = false;      // an edited text is going through the validation hook (which may show a box)
   int endKey_ = 0;
   QPointer<QWidget> editor_;
   bool merged_ = false;  // the view holds joined cells

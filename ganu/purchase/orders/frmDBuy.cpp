@@ -91,9 +91,7 @@ void frmDBuy::buildLines() {
     }
     if (afterEdit) afterEdit(row, col);
   };
-  fa->onCellButtonClick = [this](int row, int col) {
-    if (col == kDueDate) pickLineDate(row);
-  };
+  setLineDateColumn(kDueDate);
 }
 
 void frmDBuy::mapFields() {
@@ -128,19 +126,7 @@ bool frmDBuy::afterOwnEdit(int row, int col) {
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gPriceFmt));
     return true;
   }
-  if (col == kNote) {
-    // The last visible column: the next line's code follows.
-    g.select(row < g.Rows() - 1 ? row + 1 : row, 1);
-    return true;
-  }
   return false;
-}
-
-void frmDBuy::pickLineDate(int row) {
-  if (!editing() || !documents::documentDialogs().pickDate) return;
-  const std::optional<qint32> chosen =
-      documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, kDueDate)));
-  if (chosen) fa->setTextMatrix(row, kDueDate, LongToDateStr(*chosen));
 }
 
 std::optional<QString> frmDBuy::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DBuyFind")); }

@@ -57,11 +57,8 @@ class frmDBuy : public documents::SalesDocumentWindow {
   void wireHeader() override;
 
  private:
-  // The window's own after-edit rules: the delivered quantity in the price format, the note column walking on to
-  // the next line's code.
+  // The window's own after-edit rule: the delivered quantity in the price format.
   bool afterOwnEdit(int row, int col);
-  // The date picker of a line's 預交日 cell.
-  void pickLineDate(int row);
 
   documents::TradeWindowSettings settings_;
 };

@@ -284,7 +284,7 @@ void OutsourcedWindow::buildLines() {
   context.ownAfterEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
   context.lineRemoving = [this](int row) { lineRemoving(row); };
   setDocumentLines(lines, c, context);
-  fa->onCellButtonClick = [this](int row, int col) { cellButton(row, col); };
+  setLineDateColumn(kind_.gridColumnOf("預交日"));
 }
 
 void OutsourcedWindow::mapFields() {
@@ -339,7 +339,10 @@ void OutsourcedWindow::ResetLineGrid() {
     fa->setColHidden(kind_.recordColumn, true);
   }
   if (kind_.deliveredUnitColumn >= 0) fa->setColHidden(kind_.deliveredUnitColumn, !layout_.deliveredUnitShown);
-  fa->setColComboList(kind_.gridColumnOf("加工種類"), processTypes_);
+  // The process types are offered, and a type is typed as well (through the input method too): a list that only
+  // lets the user choose would drop whatever is typed into it, a quantity's first digit typed after the code
+  // included.
+  fa->setColComboList(kind_.gridColumnOf("加工種類"), QLatin1Char('|') + processTypes_);
   if (!layout_.unitsTyped) fa->setColComboList(kind_.gridColumnOf("單位"), s.gUnitList);
   fa->setColComboList(kind_.gridColumnOf("預交日"), QStringLiteral("..."));
   if (kind_.gridColumnOf("單號") >= 0) fa->setColComboList(kind_.gridColumnOf("單號"), QStringLiteral("..."));
@@ -368,23 +371,12 @@ bool OutsourcedWindow::ownColumnEdited(int row, int col) {
                                                        session().gPriceFmt));
     return true;
   }
-  if (col == kind_.gridColumnOf("明細備註")) {
-    // The last column shown: the next line starts (the entry row stays where it is).
-    g.select(row == g.Rows() - 1 ? row : row + 1, c.code);
-    return true;
-  }
   if (col == kind_.gridColumnOf("已交量")) {
     // A quantity: shown in the quantity format, as the stored lines show it.
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
     return true;
   }
   return false;
-}
-
-void OutsourcedWindow::cellButton(int row, int col) {
-  if (col != kind_.gridColumnOf("預交日") || row < 1 || !editing() || !documents::documentDialogs().pickDate) return;
-  const std::optional<qint32> date = documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, col)));
-  if (date) fa->setTextMatrix(row, col, LongToDateStr(*date));
 }
 
 // --- Record steps -------------------------------------------------------------------------------------------------

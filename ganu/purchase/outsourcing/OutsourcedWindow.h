@@ -138,8 +138,6 @@ class OutsourcedWindow : public documents::DocumentWindow {
   virtual void lineRemoving(int /*row*/) {}
   // The after-edit rules of the process type and the delivered quantity.
   bool ownColumnEdited(int row, int col);
-  // The date picker of a line's planned date.
-  void cellButton(int row, int col);
 
   const OutsourcedKind& kind_;
   OutsourcedSettings settings_;

@@ -252,7 +252,9 @@ void frmDCmp::enterTo(QWidget* box, QWidget* next) {
 
 void frmDCmp::wireHeader() {
   setCurrencyBoxes(Comb[1], Txt[20]);
-  // The Enter path through the three pages.
+  // The Enter path through the three pages, from the number box on (a new requisition's first box to fill is the
+  // date after it when the number is drawn).
+  enterTo(Txt[0], MBox_Imp[0]);
   enterTo(Txt[1], Txt[2]);
   enterTo(Txt[2], Txt[4]);
   enterTo(Txt[3], Txt[5]);
@@ -309,11 +311,6 @@ bool frmDCmp::afterOwnEdit(int row, int col) {
   grid::FlexGrid& g = *fa;
   if (col == kDelivered) {
     g.setTextMatrix(row, col, grid::formatNumber(g.ValueMatrix(row, col), session().gQtyFmt));
-    return true;
-  }
-  if (col == kMarks) {
-    // The last visible column: the next line's code follows (the print mark behind it is never typed).
-    if (row < g.Rows() - 1) g.select(row + 1, kCode);
     return true;
   }
   return col == kUnit && documentLines()->unitList().isEmpty();

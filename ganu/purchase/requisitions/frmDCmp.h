@@ -89,8 +89,8 @@ class frmDCmp : public documents::DocumentWindow {
   // Enter in `box` moves to `next`, bringing the page that holds it to the front.
   void enterTo(QWidget* box, QWidget* next);
   void showPageOf(QWidget* control);
-  // The window's own after-edit rules: the delivered quantity in its format, the marks column walking on to the
-  // next line, and a unit typed without a list staying put.
+  // The window's own after-edit rules: the delivered quantity in its format and a unit typed without a list
+  // staying put.
   bool afterOwnEdit(int row, int col);
 
   RequisitionSettings settings_;

@@ -78,7 +78,8 @@ QWidget* frmDDvr::buildBasicPage() {
   // the outsourced-receipt and work-order imports beside them.
   placeLedgerRows(page, "出貨單號：", "出貨日期：", Chk, "出貨");
   Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(9700, 830, 1000, 360), QStringLiteral("委入單"));
-  Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(10750, 830, 1000, 360), QStringLiteral("託工單"));
+  // Its right edge inside the page (the page is narrower than the tabs by their frame).
+  Command4 = placeChild<QPushButton>(page, QStringLiteral("Command4"), twips(10650, 830, 1000, 360), QStringLiteral("託工單"));
   Command4->setToolTip(QStringLiteral("匯入委入單資料"));
   // Row 4: source link, billing date, the note's label.
   placeLinkRow(page);

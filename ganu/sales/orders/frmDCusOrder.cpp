@@ -97,6 +97,7 @@ void frmDCusOrder::buildLines() {
   columns.note = 13;
   columns.record = -1;
   setSalesLines(lines, columns, "訂貨", Txt[17]);
+  setLineDateColumn(kDueDate);
   // A mark typed into the shown column is the one the save stores.
   fa->onAfterEdit = [this, afterEdit = fa->onAfterEdit](int row, int col) {
     if (col == 12) fa->setTextMatrix(row, kStoredMark, fa->TextMatrix(row, 12));
@@ -131,7 +132,7 @@ void frmDCusOrder::ResetLineGrid() {
   layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
   fa->setColHidden(kStoredMark, true);
   fa->setColComboList(5, s.gUnitList);
-  fa->setColComboList(10, QStringLiteral("..."));
+  fa->setColComboList(kDueDate, QStringLiteral("..."));
 }
 
 void frmDCusOrder::showProductionColumn(int row) {

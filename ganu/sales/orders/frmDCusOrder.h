@@ -64,6 +64,7 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   void buildLines() override;
 
  private:
+  static constexpr int kDueDate = 10;  // 預交日, with its date button
   // The hidden grid column that keeps a line's stored mark (製程) while column 12 may show its progress instead.
   static constexpr int kStoredMark = 14;
   // Column 12 of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark

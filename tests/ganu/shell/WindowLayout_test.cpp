@@ -92,6 +92,7 @@
 #include "ganu/production/workorders/frmDEwkToEI.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
+#include "ganu/sales/returns/ReturnKind.h"
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
@@ -125,6 +126,7 @@ namespace ganu::shell {
 namespace {
 
 using ganu::test::clippedTexts;
+using ganu::test::cutByTheirPage;
 using ganu::test::outsideScreen;
 
 // Every control of a window with a status bar that lies under that bar (a row of boxes hidden by it).
@@ -432,6 +434,46 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
 }
 
 // The print options dialog with the frames of each kind.
+// Every document window's header: on each page of its tabs every control lies whole inside the page (the bottom
+// row with 幣別, 預交日期 and the note box, the command buttons under it, the note box expanded), and the tabs end
+// above the lines' frame.
+TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
+  ASSERT_TRUE(logIn());
+  ganu::test::seedEveryList(session);
+  std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
+  windows.emplace_back(new delivery::frmDDvr);
+  windows.emplace_back(new orders::frmDCusOrder);
+  windows.emplace_back(new quotations::frmDQuote);
+  windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
+  windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
+  windows.emplace_back(new purchaseorders::frmDBuy);
+  windows.emplace_back(new receipts::frmDIMP);
+  windows.emplace_back(new purchasereturns::frmDIRtn);
+  windows.emplace_back(new requisitions::frmDCmp);
+  windows.emplace_back(new outsourcing::frmDEntDvr);
+  windows.emplace_back(new outsourcing::frmDEntImp);
+  windows.emplace_back(new workorders::frmDEwk);
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QApplication::processEvents();
+    for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+      w->SSTab1->setCurrentIndex(tab);
+      QApplication::processEvents();
+      for (const QString& f : cutByTheirPage(w.get())) problems << f;
+    }
+    if (w->Cmd_Down) {
+      w->SSTab1->setCurrentIndex(0);
+      w->toggleNoteBox();  // expanded over the page
+      for (const QString& f : cutByTheirPage(w.get())) problems << f + QStringLiteral(" (note box expanded)");
+      w->toggleNoteBox();
+    }
+    EXPECT_LE(w->SSTab1->geometry().bottom(), w->Frame2->geometry().top());
+    w->close();
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WindowLayoutTest, ThePrintOptionsOfEveryKindFit) {
   const char* const kinds[][2] = {
       {"交易單", "出貨單"}, {"交易單", "報價單"}, {"交易單", "委入單"}, {"交易單", "出報單"}, {"交易單", "製造單"},

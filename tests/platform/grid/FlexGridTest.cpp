@@ -7,7 +7,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
+#include <string>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -171,6 +174,16 @@ TEST_F(FlexGridTest, WidthsAreTwipsAndFollowTheUsersDragging) {
   EXPECT_EQ(g.ColWidth(3), 1440);  // a hidden column keeps its width for when it shows again
   g.setColHidden(3, false);
   EXPECT_EQ(g.columnWidth(2), g.twipsToPixels(1440));
+  // The columns a user sees, as the windows walk them: hidden and 0-wide ones are skipped.
+  g.setColHidden(2, true);
+  g.setColWidth(5, 0);
+  EXPECT_FALSE(g.ColVisible(2));
+  EXPECT_FALSE(g.ColVisible(5));
+  EXPECT_EQ(g.NextVisibleCol(1), 3);
+  EXPECT_EQ(g.NextVisibleCol(4), -1);
+  EXPECT_EQ(g.NextVisibleCol(0), 1);
+  EXPECT_EQ(g.LastVisibleCol(), 4);
+  g.setColHidden(2, false);
   g.setRowHeight(1, 600);
   g.setDefaultRowHeight(300);
   EXPECT_EQ(g.RowHeight(1), 600);
@@ -323,6 +336,51 @@ TEST_F(FlexGridTest, CommittingAnOpenEditorStoresItsTextAndKeepsTheCursor) {
   EXPECT_EQ(g.TextMatrix(1, 4), QString());
   EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("validate 1,4 箱")}));
   EXPECT_EQ(g.Col(), 4);
+}
+
+// A text the window refuses with a message box (a real, modal one, answered with Enter): the box takes the focus
+// from the editor; once it is answered the grid has the focus again on the same cell, and the next key the user
+// types starts that cell again, without a click.
+TEST_F(FlexGridTest, ARefusedTextLeavesTheCellReadyForTheNextKey) {
+  // A form with a box before the grid: a window that lost its focus widget would give the focus to the box.
+  QWidget form;
+  QLineEdit box(&form);
+  g.setParent(&form);
+  g.move(0, 40);
+  form.resize(800, 500);
+  form.show();
+  const auto activate = [&form] {
+    form.activateWindow();
+    for (int i = 0; i < 200 && !form.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return form.isActiveWindow();
+  };
+  ASSERT_TRUE(activate());
+  int boxes = 0;
+  g.onValidateEdit = [&](int, int, QString& t) {
+    if (t != QStringLiteral("abc")) return true;
+    ++boxes;
+    QMessageBox message(QMessageBox::Information, QStringLiteral("字元錯誤"), QStringLiteral("字元輸入錯誤"), QMessageBox::Ok, &form);
+    QTimer::singleShot(50, &message, [&message] { keyClick(&message, Qt::Key_Return); });
+    message.exec();
+    return false;
+  };
+  g.select(1, 3);
+  g.setFocus();
+  for (char c : std::string("abc")) keyClick(QApplication::focusWidget(), c);
+  keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(boxes, 1);  // asked once, not again when the box took the focus
+  EXPECT_FALSE(g.isEditing());
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("10"));
+  // The window system gives the activation back to the form once the box is gone.
+  ASSERT_TRUE(activate());
+  EXPECT_EQ(QApplication::focusWidget(), &g);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 3);
+  keyClick(QApplication::focusWidget(), '7');
+  keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("7"));
+  EXPECT_EQ(box.text(), QString());
+  g.setParent(nullptr);
 }
 
 TEST_F(FlexGridTest, EveryKeyInTheEditorReachesTheWindowFirst) {

@@ -205,6 +205,28 @@ QStringList clippedTexts(const QWidget* window) {
   return found;
 }
 
+QStringList cutByTheirPage(const QWidget* window) {
+  QStringList found;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    const QWidget* page = w->parentWidget();
+    if (!page || w->isWindow() || !w->isVisibleTo(window)) continue;
+    const bool tabPage = page->parentWidget() && page->parentWidget()->inherits("QStackedWidget") &&
+                         page->parentWidget()->parentWidget() && page->parentWidget()->parentWidget()->inherits("QTabWidget");
+    if (!tabPage && !qobject_cast<const QGroupBox*>(page)) continue;
+    if (page->rect().contains(w->geometry())) continue;
+    found << QStringLiteral("%1/%2 (%3) at %4,%5 %6x%7 is cut by %8 (%9x%10)")
+                 .arg(window->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                 .arg(w->x())
+                 .arg(w->y())
+                 .arg(w->width())
+                 .arg(w->height())
+                 .arg(page->objectName())
+                 .arg(page->width())
+                 .arg(page->height());
+  }
+  return found;
+}
+
 // Empty when the window's frame lies whole on the available area of its screen.
 QString outsideScreen(const QWidget* window) {
   const QScreen* screen = window->screen();

@@ -11,6 +11,9 @@ namespace ganu::test {
 // control), every grid column caption wider than its column, and the grid cells cut while their grid leaves room
 // unused; one description each.
 QStringList clippedTexts(const QWidget* window);
+// Every visible control of a tab page or a frame (group box) that does not lie whole inside that page or frame (a
+// row of boxes cut by the page's bottom edge); one description each.
+QStringList cutByTheirPage(const QWidget* window);
 // Empty when the window's frame lies whole on the available area of its screen; otherwise a description.
 QString outsideScreen(const QWidget* window);
 

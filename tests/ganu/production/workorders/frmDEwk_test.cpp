@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 #include "tests/support/RowTexts.h"
 
 namespace ganu::workorders::test {
@@ -63,51 +64,37 @@ TEST_F(WorkOrderTest, TotalsFollowTheTaxModeAtThePurchaseRate) {
   }
 }
 
+// A new user keys a whole work order in without the mouse: every key goes to the control that has the focus. The
+// code brings the product at its selling price and stops on the process type, typed through the input method,
+// whose route price (500 for 4) becomes the unit price while the cursor stays to show it; Enter walks on through
+// every column shown to 備註 (the delivered unit, off by default, and the stored row behind 備註 are no stops).
 TEST_F(WorkOrderTest, AWholeWorkOrderIsKeyedInByKeyboardAlone) {
   saveSetting("EwkLisPr", "1");
   session.gConnMaster->execute(QStringLiteral(
       "INSERT INTO 產品加工流程 (編號, 加工流程, 數量, 價格, 項次) VALUES ('A', '電鍍', 4, 500, 1)"));
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 售價 = 9, 合計成本 = 7, 單位 = '個'"));
   frmDEwk* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("C1"), QString(), QStringLiteral("李業務"));
   EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the customer lookup
   EXPECT_EQ(w->Txt[2]->text(), "大同公司");
   EXPECT_EQ(w->Txt[9]->text(), "95");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  pressKey(w->Txt[2], Qt::Key_Return);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  pressKey(w->Txt[3], Qt::Key_Return);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  ASSERT_EQ(focused(), w->fa);
-  // The code brings the product at its selling price and stops on the process type, whose route price (500 for 4)
-  // becomes the unit price; the quantity gives the amount.
-  w->fa->select(1, kCode);
-  typeCell(w->fa, QStringLiteral("A"));
+  ASSERT_TRUE(w->fa->ColHidden(kDeliveredUnit));
+  ganu::test::keyLine(keys, QStringLiteral("A"),
+                      {{kProcess, QStringLiteral("電鍍"), true}, {5, QStringLiteral("8")}, {6}, {kPrice}, {kAmount}, {9},
+                       {kDue, LongToDateStr(20240301)}, {12}, {13}, {14, QStringLiteral("M1")}, {15, QStringLiteral("急件")}},
+                      1);
   EXPECT_EQ(w->fa->TextMatrix(1, kName), "A名");
-  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "9.00");
-  ASSERT_EQ(w->fa->Col(), int(kProcess));
-  typeCell(w->fa, QStringLiteral("電鍍"));
   EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "125.00");
-  pressKey(w->fa, Qt::Key_Right);
-  typeCell(w->fa, QStringLiteral("8"));
   EXPECT_EQ(w->fa->TextMatrix(1, kAmount), "1000.00");
   // 95 % of 1000, taxed on top at the purchase rate.
   EXPECT_EQ(w->Txt[8]->text(), "50");
   EXPECT_EQ(w->Txt[13]->text(), "998");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 加工種類, 數量, 單價, 小計 FROM 託工單明細"),
-            "1 A 電鍍 8 125 1000");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 加工種類, 數量, 單價, 小計, 預交日, 製別, 明細備註 FROM 託工單明細"),
+            "1 A 電鍍 8 125 1000 20240301 M1 急件");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 廠商編號, 業務員, 折扣款, 合計, 稅金, 總計, 應款, 對帳單號, Nu, 狀況 FROM 託工單"),
             "1130115001 C1 李業務 50 950 48 998 998 未入帳 10 0");
   EXPECT_EQ(w->windowTitle(), "託工單管理 - 流覽模式 ( 1130115001 ) [" + session.gUserName + "]");
@@ -242,7 +229,7 @@ TEST_F(WorkOrderTest, AnEmptyTableOpensWithoutDataAndNewTakesTheOutsourcedDefaul
   EXPECT_EQ(w->windowTitle(), "託工單管理 - 無資料 [" + session.gUserName + "]");
   EXPECT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa->Cols(), 16);
-  EXPECT_EQ(w->fa->ColComboList(kProcess), "電鍍|烤漆| |");
+  EXPECT_EQ(w->fa->ColComboList(kProcess), "|電鍍|烤漆| |");  // offered, and typed as well
   EXPECT_EQ(w->MBox_Imp[2]->text(), LongToDateStr(20240115));
   w->Chk[1]->setChecked(true);
   w->RunToolbarKey(keys::New);

@@ -12,6 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordingShortageDialog.h"
 #include "ganu/core/ShortageAnalysis.h"
@@ -45,43 +46,24 @@ TEST_F(PurchaseOrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndThe
   });
 }
 
+// A new user keys a whole order in without the mouse: every key goes to the control that has the focus. Each line
+// walks from its quantity through every column shown to 備註 (the hidden link behind it is no stop).
 TEST_F(PurchaseOrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   frmDBuy* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[20]->text(), "1");
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("S1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the supplier lookup
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("S1"), QString(), QStringLiteral("李採購"));
   EXPECT_EQ(w->Txt[2]->text(), "甲供應商");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  pressKey(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李採購"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
+  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
+  EXPECT_EQ(w->Txt[20]->text(), "1");
   const char* codes[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, 1);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
+                  {{4, QString::number(row * 10)}, {5}, {6, QStringLiteral("5")}, {7}, {8}, {9},
+                   {10, LongToDateStr(20240210)}, {11}, {12, QStringLiteral("急件")}},
+                  row);
     EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    ASSERT_EQ(w->fa->Col(), 4);
-    typeCell(w->fa, QString::number(row * 10));
-    w->fa->select(row, 6);
-    typeCell(w->fa, QStringLiteral("5"));
     EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
     EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 + row * 10));  // goods come in
   }
@@ -89,10 +71,11 @@ TEST_F(PurchaseOrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->Txt[11]->text(), "300");
   EXPECT_EQ(w->Txt[12]->text(), "15");
   EXPECT_EQ(w->Txt[13]->text(), "315");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 庫存, 數量, 單價, 小計, 已交量 FROM 採購單明細 ORDER BY 項次"),
-            "1 A 100 10 5 50 0|2 B 100 20 5 100 0|3 C 100 30 5 150 0");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade,
+                 "SELECT 項次, 品號, 庫存, 數量, 單價, 小計, 已交量, 預交日, 明細備註 FROM 採購單明細 ORDER BY 項次"),
+            "1 A 100 10 5 50 0 20240210 急件|2 B 100 20 5 100 0 20240210 急件|3 C 100 30 5 150 0 20240210 急件");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 業務員, 合計, 稅金, 總計, Nu FROM 採購單"),
             "1130115001 S1 李採購 300 15 315 10");
   EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'A'"), "100");  // no stock moves

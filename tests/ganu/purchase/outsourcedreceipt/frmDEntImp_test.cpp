@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 
 namespace ganu::outsourcing::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   EXPECT_TRUE(w->fa->ColHidden(10));  // 交單位 until the settings show it
   EXPECT_TRUE(w->fa->ColHidden(14));  // the link record
   EXPECT_EQ(w->fa->TextMatrix(0, 10), "單位");
-  EXPECT_EQ(w->fa->ColComboList(4), "電鍍|烤漆|");  // no blank entry
+  EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆|");  // typed as well; no blank entry
   EXPECT_EQ(w->settings().fullShare, 0.95);
   // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
   w->RunToolbarKey(keys::New);
@@ -125,42 +126,29 @@ TEST_F(OutsourcedReceiptTest, AReceiptAStatementHasStampedIsNeitherEditedNorDele
   EXPECT_EQ(w->mode(), RecordMode::Editing);
 }
 
+// A new user keys a whole receipt in without the mouse: every key goes to the control that has the focus. The
+// process type is typed through the input method and walks on (no process price by default); Enter then walks
+// through every column shown to 備註: the delivered unit (off by default) and the two hidden columns behind 備註 are
+// no stops.
 TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 合計成本 = 7, 單位 = '個'"));
   frmDEntImp* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  ASSERT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("F1"));
-  pressKey(w->Txt[1], Qt::Key_Return);
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
   EXPECT_EQ(w->Txt[2]->text(), "加工廠");
-  for (QWidget* box : {static_cast<QWidget*>(w->Txt[2]), static_cast<QWidget*>(w->Txt[4]),
-                       static_cast<QWidget*>(w->MBox_Imp[1]), static_cast<QWidget*>(w->Txt[3])})
-    pressKey(box, Qt::Key_Return);
-  ASSERT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  ASSERT_EQ(focused(), w->fa);
-  w->fa->select(1, 1);
-  typeCell(w->fa, QStringLiteral("A"));
-  ASSERT_EQ(w->fa->Col(), 4);
-  typeCell(w->fa, QStringLiteral("電鍍"));
-  ASSERT_EQ(w->fa->Col(), 5);
-  typeCell(w->fa, QStringLiteral("20"));
+  ASSERT_TRUE(w->fa->ColHidden(10));
+  ganu::test::keyLine(keys, QStringLiteral("A"),
+                      {{4, QStringLiteral("電鍍")}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9}, {11}, {12},
+                       {13, QStringLiteral("急")}},
+                      1);
   EXPECT_EQ(w->fa->TextMatrix(1, 8), "140.00");
-  // The note, the last column shown, ends the line: the next one starts on its code.
-  w->fa->select(1, 13);
-  typeCell(w->fa, QStringLiteral("急"));
-  EXPECT_EQ(w->fa->Row(), 2);
-  EXPECT_EQ(w->fa->Col(), 1);
-  EXPECT_EQ(w->Txt[13]->text(), "147");  // 140 with 5 % on top
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(receiptRows("SELECT 項次, 品號, 加工種類, 數量, 小計, 明細備註 FROM 委入單明細"), "1 A 電鍍 20 140 急");
-  EXPECT_EQ(receiptRows("SELECT 業務員, 總計, 狀況 FROM 委入單"), "李業務 147 0");
+  ganu::test::keyLine(keys, QStringLiteral("B"), {{4}, {5, QStringLiteral("1")}, {6}, {7}, {8}, {9}, {11}, {12}, {13}}, 2);
+  EXPECT_EQ(w->Txt[13]->text(), "154");  // 147 with 5 % on top
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(receiptRows("SELECT 項次, 品號, 加工種類, 數量, 小計, 明細備註 FROM 委入單明細 ORDER BY 項次"),
+            "1 A 電鍍 20 140 急|2 B  1 7 ");
+  EXPECT_EQ(receiptRows("SELECT 業務員, 總計, 狀況 FROM 委入單"), "李業務 154 0");
 }
 
 TEST_F(OutsourcedReceiptTest, Screenshot) {

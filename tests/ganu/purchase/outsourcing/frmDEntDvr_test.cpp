@@ -13,6 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 
 namespace ganu::outsourcing::test {
 namespace {
@@ -66,55 +67,33 @@ TEST_F(OutsourcedTest, TotalsFollowTheTaxModeAtThePurchaseRate) {
   EXPECT_EQ(w->Txt[14]->text(), "1000");
 }
 
+// A new user keys a whole delivery in without the mouse: every key goes to the control that has the focus. The
+// code brings the product at its cost and stops on the process type, typed through the input method; its routing
+// price becomes the unit price and the cursor stays to show it. Enter walks on through every column shown to 備註.
 TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrLisPr"), QStringLiteral("1"));
   session.gConnMaster->execute(QStringLiteral(
       "INSERT INTO 產品加工流程 (編號, 加工流程, 數量, 價格, 項次) VALUES ('A', '電鍍', 100, 300, 1), ('B', '烤漆', 10, 25, 1)"));
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 合計成本 = 7, 單位 = '個'"));
   frmDEntDvr* w = open();
-  EXPECT_EQ(w->fa->ColComboList(4), "電鍍|烤漆| |");
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆| |");  // offered, and typed as well
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
   EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("F1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the supplier lookup
   EXPECT_EQ(w->Txt[2]->text(), "加工廠");
   EXPECT_EQ(w->Lab_Imp->text(), "林二 04-5678 台中市");
-  pressKey(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
-  // Two lines: the code brings the product at its cost and stops on the process type, whose routing price
-  // becomes the unit price; the quantity gives the amount.
+  ASSERT_EQ(w->fa->Cols(), 13);  // the line ends with its note, column 12
   const char* codes[] = {"A", "B"};
   const char* processes[] = {"電鍍", "烤漆"};
   const char* prices[] = {"3.00", "2.50"};
   for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, 1);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
+                        {{4, QString::fromUtf8(processes[i]), true}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9},
+                         {10, LongToDateStr(20240201)}, {11}, {12, QStringLiteral("急件")}},
+                        row);
     EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), "7.00");
-    ASSERT_EQ(w->fa->Col(), 4);
-    typeCell(w->fa, QString::fromUtf8(processes[i]));
     EXPECT_EQ(w->fa->TextMatrix(row, 7), prices[i]);
-    ASSERT_EQ(w->fa->Col(), 4);  // the price shown, the cursor stays on the step
-    pressKey(w->fa, Qt::Key_Right);
-    typeCell(w->fa, QStringLiteral("20"));
-    EXPECT_EQ(w->fa->Col(), 6);
   }
   EXPECT_EQ(w->fa->TextMatrix(1, 8), "60.00");
   EXPECT_EQ(w->fa->TextMatrix(2, 8), "50.00");
@@ -122,12 +101,34 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->Txt[11]->text(), "110");
   EXPECT_EQ(w->Txt[12]->text(), "6");
   EXPECT_EQ(w->Txt[13]->text(), "116");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 加工種類, 數量, 單價, 小計 FROM 委出單明細 ORDER BY 項次"),
-            "1 A 電鍍 20 3 60|2 B 烤漆 20 2.5 50");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade,
+                 "SELECT 項次, 品號, 加工種類, 數量, 單價, 小計, 預交日, 明細備註 FROM 委出單明細 ORDER BY 項次"),
+            "1 A 電鍍 20 3 60 20240201 急件|2 B 烤漆 20 2.5 50 20240201 急件");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 業務員, 總計, 應款, 匯率, 帶料, Nu FROM 委出單"),
             "1130115001 F1 李業務 116 116 1 0 10");
+}
+
+// A text that is no number, typed into a number column of the lines (the quantity, the price, the amount, the
+// delivered quantity), is refused with the house message and the cell keeps its number.
+TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
+  frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
+  w->fa->setTextMatrix(1, 9, QStringLiteral("1"));
+  for (int col : {5, 7, 8, 9}) {
+    SCOPED_TRACE(col);
+    const QString before = w->fa->TextMatrix(1, col);
+    prompter->clear();
+    w->fa->select(1, col);
+    typeCell(w->fa, QStringLiteral("abc"));
+    EXPECT_EQ(w->fa->TextMatrix(1, col), before);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+    EXPECT_EQ(prompter->last().title, "字元錯誤");
+  }
+  w->fa->select(1, 8);
+  typeCell(w->fa, QStringLiteral("1,500"));  // digit groups read as the whole number
+  EXPECT_EQ(w->fa->TextMatrix(1, 8), "1500");
 }
 
 TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbers) {

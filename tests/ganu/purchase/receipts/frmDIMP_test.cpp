@@ -11,6 +11,7 @@
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 
 namespace ganu::receipts::testing {
 namespace {
@@ -64,56 +65,40 @@ TEST_F(ReceiptWindowTest, TheStockPriceRightHidesTheLinesMoney) {
   frmDIMP* w = open();
   for (int col : {4, 6, 7}) EXPECT_TRUE(w->fa->ColHidden(col)) << col;
   EXPECT_FALSE(w->fa->ColHidden(5));
+  // A product looked up hands the cursor on past the hidden quantity to the unit, and Enter past the hidden money.
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  keys.press(Qt::Key_F4);
+  keys.type(QStringLiteral("A"));
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "1,5");
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "1,8");
 }
 
-// A new user keys a whole receipt in without the mouse: every key goes to the widget that has the focus.
+// A new user keys a whole receipt in without the mouse: every key goes to the widget that has the focus. Each line
+// walks from its quantity through every column shown to 備註; the two hidden columns behind it are no stops.
 TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   frmDIMP* w = open();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  const auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    ganu::test::pressKey(ganu::test::focused(), k, m);
-  };
-  const auto type = [](const QString& text) {
-    for (QChar c : text) ganu::test::typeText(ganu::test::focused(), QString(c));
-  };
-  const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
-
-  press(Qt::Key_A, Qt::AltModifier);  // 新增
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(ganu::test::focused(), w->MBox_Imp[0]);
-  press(Qt::Key_Return);
-  EXPECT_EQ(ganu::test::focused(), w->Txt[1]);
-  type(QStringLiteral("S2"));
-  press(Qt::Key_Return);  // the supplier lookup
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("S2"), QString(), QString());
   EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
   EXPECT_EQ(w->Txt[9]->text(), "90");
   EXPECT_EQ(w->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
-  for (int i = 0; i < 5 && ganu::test::focused() != w->Txt[5]; ++i) press(Qt::Key_Return);
-  ASSERT_EQ(ganu::test::focused(), w->Txt[5]);
-  press(Qt::Key_Return);
-  ASSERT_EQ(ganu::test::focused(), w->fa);
-  EXPECT_EQ(cell(), "1,1");
-
-  const auto line = [&](int row, const char* code, const char* quantity) {
-    SCOPED_TRACE(row);
-    type(QString::fromUtf8(code));
-    press(Qt::Key_Return);
-    ASSERT_EQ(cell(), QStringLiteral("%1,4").arg(row));
+  const char* codes[] = {"A", "D"};
+  const char* quantities[] = {"10", "5"};
+  for (int i = 0; i < 2; ++i) {
+    const int row = i + 1;
+    ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
+                        {{4, QString::fromUtf8(quantities[i])}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("驗收")}}, row);
     EXPECT_EQ(w->fa->TextMatrix(row, 6), "8");  // the product's cost
-    type(QString::fromUtf8(quantity));
-    press(Qt::Key_Return);
-    for (int i = 0; i < 12 && cell() != QStringLiteral("%1,1").arg(row + 1); ++i) press(Qt::Key_Return);
-    ASSERT_EQ(cell(), QStringLiteral("%1,1").arg(row + 1));
-  };
-  line(1, "A", "10");
-  line(2, "D", "5");
+  }
   EXPECT_EQ(w->Txt[11]->text(), "108");  // 120 less the supplier's 10% discount
-  press(Qt::Key_I, Qt::AltModifier);      // 存檔
+  keys.press(Qt::Key_I, Qt::AltModifier);  // 存檔
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商編號, 折扣率, 合計, 稅金, 總計 FROM 進貨單"), "S2 90 108 5 113");
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計 FROM 進貨單明細 ORDER BY 項次"),
-            "1 A 10 8 80|2 D 5 8 40");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計, 明細備註 FROM 進貨單明細 ORDER BY 項次"),
+            "1 A 10 8 80 驗收|2 D 5 8 40 驗收");
 }
 
 TEST_F(ReceiptWindowTest, TheSettingsDialogShowsItsDefaultsAndSavesEveryKey) {

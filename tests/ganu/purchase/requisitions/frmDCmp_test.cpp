@@ -17,6 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/KeyInput.h"
+#include <QTabBar>
 
 namespace ganu::requisitions::reqtest {
 namespace {
@@ -59,65 +60,82 @@ TEST_F(RequisitionTest, TotalsFollowTheTaxModeAndTheAmountFormatAtThePurchaseRat
   }
 }
 
+// A new user keys a whole requisition in without the mouse: every key goes to the control that has the focus. New
+// puts the focus on the first box to fill (the date after the drawn number), the Enter path crosses the three
+// pages, each coming to the front with its box, and ends in the lines. A line's lookup stops at 用途; Enter then
+// walks through every column shown to 單號 (the print mark and the stored row behind it are no stops).
 TEST_F(RequisitionTest, AWholeRequisitionIsKeyedInByKeyboardAlone) {
-  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DCmpANum"), QStringLiteral("0"));
   frmDCmp* w = open();
-  pressKey(w->TxtFind, Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
   ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
   EXPECT_EQ(w->Txt[1]->text(), session.gUserName);
   EXPECT_EQ(w->Txt[5]->text(), "未入帳");
   EXPECT_EQ(w->Txt[20]->text(), "1");
-  // The typed number, Tab to the document date, then the Enter path through the three pages, each page coming to
-  // the front with its box.
-  ASSERT_EQ(focused(), w->Txt[0]);
-  typeText(w->Txt[0], QStringLiteral("R7"));
-  pressKey(w->Txt[0], Qt::Key_Tab);
   ASSERT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
+  keys.enter();
   EXPECT_EQ(focused(), w->Txt[1]);
-  pressKey(w->Txt[1], Qt::Key_Return);
+  keys.enter();
   EXPECT_EQ(focused(), w->Txt[2]);
-  typeText(w->Txt[2], QStringLiteral("急用"));
-  pressKey(w->Txt[2], Qt::Key_Return);
+  keys.type(QStringLiteral("急用"));
+  keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 2);
   EXPECT_EQ(focused(), w->Txt[4]);
-  typeText(w->Txt[4], QStringLiteral("抽驗"));
-  pressKey(w->Txt[4], Qt::Key_Return);
+  keys.type(QStringLiteral("抽驗"));
+  keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 0);
   EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
+  keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 1);
   EXPECT_EQ(focused(), w->Txt[3]);
-  typeText(w->Txt[3], QStringLiteral("比三家"));
-  pressKey(w->Txt[3], Qt::Key_Return);
+  keys.type(QStringLiteral("比三家"));
+  keys.enter();
   EXPECT_EQ(focused(), w->Txt[5]);
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
-  // Two lines through the lookup: the code and Enter bring the product at its cost and stop at 用途.
+  keys.enter();
+  ASSERT_EQ(focused(), w->fa);
+  ASSERT_EQ(keys.cell(), "1,1");
   const char* codes[] = {"A", "B"};
   for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, frmDCmp::kCode);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
+                        {{frmDCmp::kUse, QStringLiteral("test")}, {frmDCmp::kQuantity, QString::number(row * 10)},
+                         {frmDCmp::kUnit}, {frmDCmp::kPrice}, {frmDCmp::kAmount}, {frmDCmp::kDelivered},
+                         {frmDCmp::kSupplier}, {frmDCmp::kNote, QStringLiteral("備")}, {frmDCmp::kMarks}},
+                        row);
     EXPECT_EQ(w->fa->TextMatrix(row, frmDCmp::kName), QString::fromUtf8(codes[i]) + "名");
     EXPECT_EQ(w->fa->TextMatrix(row, frmDCmp::kPrice), "40");
-    ASSERT_EQ(w->fa->Col(), frmDCmp::kUse);
-    typeCell(w->fa, QStringLiteral("test"));
-    ASSERT_EQ(w->fa->Col(), frmDCmp::kQuantity);
-    typeCell(w->fa, QString::number(row * 10));
     EXPECT_EQ(w->fa->TextMatrix(row, frmDCmp::kAmount), QString::number(row * 400));
   }
   // 400 + 800 = 1200, taxed on top at the purchase rate of 5 %.
   EXPECT_EQ(w->Txt[11]->text(), "1200");
   EXPECT_EQ(w->Txt[12]->text(), "60");
   EXPECT_EQ(w->Txt[13]->text(), "1260");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows("SELECT 項次, 品號, 用途, 數量, 單位, 單價, 小計 FROM 請採單明細 ORDER BY 項次"),
-            "1 A test 10 個 40 400|2 B test 20 個 40 800");
+  // F4 from any control of the header pages goes to the first line: a person box, the page tabs.
+  for (QWidget* from : {static_cast<QWidget*>(w->Txt2[0]), static_cast<QWidget*>(w->SSTab1->tabBar())}) {
+    from->setFocus();
+    keys.press(Qt::Key_F4);
+    EXPECT_EQ(focused(), w->fa);
+    EXPECT_EQ(keys.cell(), "1,1");
+  }
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows("SELECT 項次, 品號, 用途, 數量, 單位, 單價, 小計, 明細備註 FROM 請採單明細 ORDER BY 項次"),
+            "1 A test 10 個 40 400 備|2 B test 20 個 40 800 備");
   EXPECT_EQ(rows("SELECT 編號, 製單員, 請購備註, 採購備註, 檢驗說明, 對帳單號, 總計, 匯率, Nu FROM 請採單"),
-            "R7 王小明 急用 比三家 抽驗 未入帳 1260 1 0");
+            "1130115001 王小明 急用 比三家 抽驗 未入帳 1260 1 10");
+}
+
+// With typed numbers the number box is the first box, and Enter goes from it to the document date.
+TEST_F(RequisitionTest, ATypedNumberLeadsToTheDateByEnter) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DCmpANum"), QStringLiteral("0"));
+  frmDCmp* w = open();
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(focused(), w->Txt[0]);
+  keys.type(QStringLiteral("R7"));
+  keys.enter();
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);
 }
 
 TEST_F(RequisitionTest, ASaveStoresEachDateBoxInItsColumnAndShowsItBackInTheSameBox) {

@@ -12,6 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyedDocument.h"
 
 namespace ganu::purchasereturns::returntest {
 namespace {
@@ -75,46 +76,26 @@ TEST_F(ReturnTest, TotalsFollowTheTaxModeTheDiscountAndTheAmountFormatAtThePurch
   EXPECT_FALSE(labels.contains(QStringLiteral("現    收：")));
 }
 
+// A new user keys a whole return in without the mouse: every key goes to the control that has the focus. Each line
+// walks from its quantity through every column to 備註 and on to the next line.
 TEST_F(ReturnTest, AWholeReturnIsKeyedInByKeyboardAloneAndTakesItsQuantitiesOutOfStock) {
   frmDIRtn* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  ganu::test::Keyboard keys(w->fa);
+  ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
   EXPECT_EQ(w->Txt[0]->text(), "1130115001");
   EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
   EXPECT_EQ(w->Txt[19]->text(), "未入帳");
   EXPECT_TRUE(w->Chk[0]->isChecked());  // 入庫 by default
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("F1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the supplier lookup
   EXPECT_EQ(w->Txt[2]->text(), "乙零件有限公司");
   EXPECT_EQ(w->Lab_Imp->text(), "林二 03-5678 新竹市");
-  EXPECT_EQ(focused(), w->Txt[2]);
-  pressKey(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
-  // Two lines through the lookup: the code, Enter (the cost 40 as price), the quantity, Enter.
+  // Two lines through the lookup: the code, Enter (the cost 40 as price), the quantity, Enter ...
   const char* codes[] = {"A", "B"};
   for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, frmDIRtn::kCode);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
+                        {{4, QString::number(row * 5)}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("退回")}}, row);
     EXPECT_EQ(w->fa->TextMatrix(row, frmDIRtn::kName), QString::fromUtf8(codes[i]) + "名");
     EXPECT_EQ(w->fa->TextMatrix(row, frmDIRtn::kPrice), "40");
-    ASSERT_EQ(w->fa->Col(), frmDIRtn::kQuantity);
-    typeCell(w->fa, QString::number(row * 5));
     EXPECT_EQ(w->fa->TextMatrix(row, frmDIRtn::kAmount), QString::number(row * 200));
     EXPECT_EQ(w->fa->TextMatrix(row, frmDIRtn::kNewStock), QString::number(100 - row * 5));
   }
@@ -122,10 +103,10 @@ TEST_F(ReturnTest, AWholeReturnIsKeyedInByKeyboardAloneAndTakesItsQuantitiesOutO
   EXPECT_EQ(w->Txt[11]->text(), "600");
   EXPECT_EQ(w->Txt[12]->text(), "30");
   EXPECT_EQ(w->Txt[13]->text(), "630");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 進退單明細 ORDER BY 項次"),
-            "1 A 5 個 40 200|2 B 10 個 40 400");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單位, 單價, 小計, 明細備註 FROM 進退單明細 ORDER BY 項次"),
+            "1 A 5 個 40 200 退回|2 B 10 個 40 400 退回");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 廠商編號, 業務員, 總計, 狀況, 對帳單號, Nu FROM 進退單"),
             "1130115001 F1 李業務 630 1 未入帳 10");
   EXPECT_EQ(allStock().toStdString(), "A=95\nB=90\nC=100");

@@ -203,13 +203,16 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
   ASSERT_EQ(focused(), w->fa);
   EXPECT_EQ(cell(), "1,1");
 
-  // Walks one line from its quantity on: Enter in every column up to the hidden link record, then the next line.
+  // Walks one line from its quantity on: Enter in every column shown up to 備註, then the next line. The extra
+  // column (off by default) and the link record behind 備註 are hidden: the cursor never rests there.
+  ASSERT_TRUE(w->fa->ColHidden(10));
+  ASSERT_TRUE(w->fa->ColHidden(12));
   const auto finishLine = [&](int row, const QString& quantity) {
     SCOPED_TRACE(row);
     ASSERT_EQ(cell(), QStringLiteral("%1,4").arg(row));
     type(quantity);
     press(Qt::Key_Return);
-    for (int col = 5; col <= 12; ++col) {
+    for (int col : {5, 6, 7, 8, 9, 11}) {
       EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(row).arg(col));
       press(Qt::Key_Return);
     }
@@ -230,7 +233,10 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
   press(Qt::Key_Return);
   EXPECT_EQ(cell(), "2,7");
   EXPECT_EQ(w->fa->TextMatrix(2, 7), "30");
-  for (int col = 7; col <= 12; ++col) press(Qt::Key_Return);
+  for (int col : {7, 8, 9, 11}) {
+    EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(col));
+    press(Qt::Key_Return);
+  }
   EXPECT_EQ(cell(), "3,1");
 
   // No product holds "Z": the product picker opens, addressed to this note; a search and Enter take C.
@@ -274,11 +280,11 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->Txt[8]->text(), "61");
   EXPECT_EQ(w->Txt[11]->text(), "549");
   EXPECT_EQ(w->Txt[13]->text(), "576");
-  // F4 from the header goes back to the entry line.
+  // F4 from the header goes to the lines, on the first line's code.
   w->Txt[5]->setFocus();
   press(Qt::Key_F4);
   EXPECT_EQ(focused(), w->fa);
-  EXPECT_EQ(cell(), "6,1");
+  EXPECT_EQ(cell(), "1,1");
 
   press(Qt::Key_I, Qt::AltModifier);  // 存檔
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();

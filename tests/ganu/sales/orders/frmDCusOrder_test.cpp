@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/support/KeyInput.h"
@@ -49,45 +51,44 @@ TEST_F(OrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndTheCashRece
   EXPECT_EQ(w->Txt[14]->text(), "0");
 }
 
+// A new user keys a whole order in without the mouse: every key goes to the control that has the focus. Each line
+// walks from its quantity through every column shown to 備註, typing the quantity, the price, a promised date and
+// a note; the hidden column behind 備註 (the line's production link) is never a stop.
 TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   frmDCusOrder* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+  test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
   ASSERT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(w->Txt[20]->text(), "1");
   EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
+  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the order date is the first box to fill
+  keys.enter();
   EXPECT_EQ(focused(), w->Txt[1]);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the customer lookup
+  keys.type(QStringLiteral("C1"));
+  keys.enter();  // the customer lookup
   EXPECT_EQ(w->Txt[2]->text(), "甲公司");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  pressKey(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[3]);
-  QTest::keyClicks(w->Txt[3], QStringLiteral("PO-7"));
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
-  // Three lines through the lookup: the code, Enter, the quantity, Enter.
+  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3]}) {
+    EXPECT_EQ(focused(), next);
+    keys.enter();
+    if (next == w->MBox_Imp[1]) break;
+  }
+  ASSERT_EQ(focused(), w->Txt[3]);
+  keys.type(QStringLiteral("PO-7"));
+  keys.enter();
+  ASSERT_EQ(focused(), w->Txt[5]);
+  keys.type(QStringLiteral("李業務"));
+  keys.enter();
+  ASSERT_EQ(focused(), w->fa);
+  ASSERT_TRUE(w->fa->ColHidden(14));
   const char* codes[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, 1);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    test::keyLine(keys, QString::fromUtf8(codes[i]),
+                  {{4, QString::number(row * 10)}, {5}, {6, QStringLiteral("5")}, {7}, {8}, {9},
+                   {10, LongToDateStr(20240200 + row)}, {11}, {12}, {13, QStringLiteral("急件")}},
+                  row);
     EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    ASSERT_EQ(w->fa->Col(), 4);
-    typeCell(w->fa, QString::number(row * 10));
-    w->fa->select(row, 6);
-    typeCell(w->fa, QStringLiteral("5"));
     EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
     EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 - row * 10));
   }
@@ -95,12 +96,76 @@ TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->Txt[11]->text(), "300");
   EXPECT_EQ(w->Txt[12]->text(), "15");
   EXPECT_EQ(w->Txt[13]->text(), "315");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 數量, 單位, 單價, 小計 FROM 訂貨單明細 ORDER BY 項次"),
-            "1 A 10  5 50|2 B 20  5 100|3 C 30  5 150");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade,
+                 "SELECT 項次, 品號, 數量, 單位, 單價, 小計, 預交日, 明細備註, 製程 FROM 訂貨單明細 ORDER BY 項次"),
+            "1 A 10  5 50 20240201 急件 |2 B 20  5 100 20240202 急件 |3 C 30  5 150 20240203 急件 ");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 客戶單號, 業務員, 總計, 匯率, Nu FROM 訂貨單"),
             "1130115001 C1 PO-7 李業務 315 1 10");
+}
+
+// The production link a line keeps in the hidden column behind 備註 survives an edit walked through by keyboard:
+// Enter after 備註 goes to the next line's code, so the code typed next starts that line.
+TEST_F(OrderTest, EnterAfterTheNoteStartsTheNextLineAndLeavesTheProductionLink) {
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 製程 = 'MK-1'"));
+  frmDCusOrder* w = open();
+  test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_E, Qt::AltModifier);  // Alt + E: edit
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  keys.press(Qt::Key_F4);
+  ASSERT_EQ(keys.cell(), "1,1");
+  for (int col = 2; col <= 13; ++col) keys.enter();  // along a line that has its product
+  ASSERT_EQ(keys.cell(), "1,13");
+  keys.type(QStringLiteral("急件"));
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "2,1");
+  keys.type(QStringLiteral("B"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "B");
+  EXPECT_EQ(w->fa->TextMatrix(1, 14), "MK-1");
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 明細備註, 製程 FROM 訂貨單明細 ORDER BY 項次"), "A 急件 MK-1|B  ");
+}
+
+// The "..." button of a line's 預交日 opens the date picker on the cell's date; the date chosen goes into the cell
+// and is stored. Cancelled, the cell keeps its date.
+TEST_F(OrderTest, TheDueDateButtonPicksTheLinesDate) {
+  std::vector<qint32> asked;
+  std::optional<qint32> answer = 20240315;
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickDate = [&](QWidget*, qint32 shown) {
+    asked.push_back(shown);
+    return answer;
+  };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 預交日 = 20240301"));
+  frmDCusOrder* w = open();
+  w->RunToolbarKey(keys::Edit);
+  const auto pressButton = [w] {
+    w->fa->setFocus();
+    w->fa->select(1, 10);
+    ASSERT_TRUE(w->fa->EditCell());
+    QToolButton* button = nullptr;
+    for (QToolButton* b : w->fa->viewport()->findChildren<QToolButton*>())
+      if (b->isVisible()) button = b;
+    ASSERT_NE(button, nullptr) << "the cell shows no button";
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (w->fa->isEditing()) QTest::keyClick(focused(), Qt::Key_Return);
+  };
+  pressButton();
+  EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240315));
+  answer.reset();
+  pressButton();
+  EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240315));
+  EXPECT_EQ(asked, (std::vector<qint32>{20240301, 20240315}));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 預交日 FROM 訂貨單明細"), "20240315");
+  documents::setDocumentDialogs(previous);
 }
 
 TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {

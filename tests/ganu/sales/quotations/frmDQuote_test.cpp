@@ -35,52 +35,59 @@ TEST_F(QuoteTest, TotalsFollowTheTaxModeTheDiscountAndTheCashReceivedAtThePurcha
   });
 }
 
+// A new user keys whole quotations in without the mouse. Each line walks from its quantity through the columns
+// shown to 備註 and then starts the next line: the extra column (hidden by default) is never a stop, nor are 庫存
+// and 新庫存 while the new-stock columns are switched off.
 TEST_F(QuoteTest, AWholeQuotationIsKeyedInByKeyboardAlone) {
   frmDQuote* w = open();
-  pressKey(w->Txt[0], Qt::Key_A, Qt::AltModifier);  // Alt + A: new
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[17]->text(), "30天");  // the default validity
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  w->Txt[0]->setFocus();
-  pressKey(w->Txt[0], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);
-  pressKey(w->MBox_Imp[0], Qt::Key_Return);
-  QTest::keyClicks(w->Txt[1], QStringLiteral("C1"));
-  pressKey(w->Txt[1], Qt::Key_Return);  // the customer lookup
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
-  pressKey(w->Txt[2], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[4]);
-  pressKey(w->Txt[4], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->MBox_Imp[1]);
-  pressKey(w->MBox_Imp[1], Qt::Key_Return);  // the billing date leads to 批轉單號, typed here
-  EXPECT_EQ(focused(), w->Txt[3]);
-  QTest::keyClicks(w->Txt[3], QStringLiteral("X1"));
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[5]);
-  typeText(w->Txt[5], QStringLiteral("李業務"));
-  pressKey(w->Txt[5], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->fa);
+  test::Keyboard keys(w->fa);
+  const auto keyHeader = [&] {
+    keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(w->Txt[17]->text(), "30天");  // the default validity
+    EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
+    ASSERT_EQ(focused(), w->MBox_Imp[0]);
+    keys.enter();
+    ASSERT_EQ(focused(), w->Txt[1]);
+    keys.type(QStringLiteral("C1"));
+    keys.enter();  // the customer lookup
+    EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+    keys.enter(3);  // the name, the maker, the billing date, which leads to 批轉單號
+    ASSERT_EQ(focused(), w->Txt[3]);
+    keys.type(QStringLiteral("X1"));
+    keys.enter();
+    ASSERT_EQ(focused(), w->Txt[5]);
+    keys.type(QStringLiteral("李業務"));
+    keys.enter();
+    ASSERT_EQ(focused(), w->fa);
+  };
+  keyHeader();
+  ASSERT_TRUE(w->fa->ColHidden(10));
   const char* codes[] = {"A", "B"};
   for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(codes[i]);
     const int row = i + 1;
-    w->fa->select(row, 1);
-    typeCell(w->fa, QString::fromUtf8(codes[i]));
+    test::keyLine(keys, QString::fromUtf8(codes[i]),
+                  {{4, QString::number(row * 10)}, {5}, {6, QStringLiteral("5")}, {7}, {8}, {9, QStringLiteral("備註")}}, row);
     EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    ASSERT_EQ(w->fa->Col(), 4);
-    typeCell(w->fa, QString::number(row * 10));
-    w->fa->select(row, 6);
-    typeCell(w->fa, QStringLiteral("5"));
     EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
   }
   // 50 + 100 = 150, taxed on top at the purchase rate of 5 %.
   EXPECT_EQ(w->Txt[13]->text(), "158");
-  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);  // Alt + I: save
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 數量, 單價, 小計 FROM 報價單明細 ORDER BY 項次"),
-            "1 A 10 5 50|2 B 20 5 100");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 數量, 單價, 小計, 明細備註, 其他 FROM 報價單明細 ORDER BY 項次"),
+            "1 A 10 5 50 備註 |2 B 20 5 100 備註 ");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 批轉單號, 業務員, 有效期限, 稅金, 總計, Nu FROM 報價單"),
             "1130115001 X1 李業務 30天 8 158 10");
+
+  // The new-stock columns switched off: the walk passes from 小計 to 備註.
+  session.gTNewStock = 1;
+  keyHeader();
+  ASSERT_TRUE(w->fa->ColHidden(8));
+  test::keyLine(keys, QStringLiteral("C"), {{4, QStringLiteral("3")}, {5}, {6, QStringLiteral("7")}, {7}, {9}}, 1);
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 小計 FROM 報價單明細 WHERE 編號 = '1130115002'"), "C 3 21");
 }
 
 TEST_F(QuoteTest, ASaveStoresEachBoxInItsColumnAndTheExtraColumnOnlyWhenItIsShown) {

@@ -92,6 +92,32 @@ TEST_F(ReturnTest, AWholeSalesReturnIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(stockFigures(), "A 100 10|B 102 10|C 104 10 / A 紅 50");
 }
 
+// The defective-goods return keyed in the same way: its lines take the cost and the defective stock, and F4 from
+// the header goes to the first line.
+TEST_F(ReturnTest, AWholeDefectiveReturnIsKeyedInByKeyboardAlone) {
+  PickersScope pickerScope({picker::productPickerWindow(), nullptr});
+  ReturnWindow* w = open(ReturnKind::defective());
+  test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);  // 新增
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  ASSERT_EQ(focused(), w->MBox_Imp[0]);
+  keys.enter();
+  keys.type(QStringLiteral("C1"));
+  keys.enter(6);  // the lookup, then the name, the maker, the billing date, 批轉單號 and the salesperson
+  ASSERT_EQ(focused(), w->fa);
+  test::keyLine(keys, QStringLiteral("B"), {{4, QStringLiteral("3")}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("瑕疵")}}, 1);
+  EXPECT_EQ(w->fa->TextMatrix(1, 3), "10");  // 不堪品量
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "20");  // 合計成本
+  w->Txt[5]->setFocus();
+  keys.press(Qt::Key_F4);
+  EXPECT_EQ(focused(), w->fa);
+  EXPECT_EQ(keys.cell(), "1,1");
+  keys.press(Qt::Key_I, Qt::AltModifier);  // 存檔
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計, 明細備註 FROM 堪退單明細 ORDER BY 項次"),
+            "1 B 3 20 60 瑕疵");
+}
+
 TEST_F(ReturnTest, ADefectiveReturnEntersAProductAtItsCostWithItsDefectiveStock) {
   PickersScope pickerScope({picker::productPickerWindow(), nullptr});
   ReturnWindow* w = open(ReturnKind::defective());
