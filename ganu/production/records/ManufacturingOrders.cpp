@@ -78,6 +78,11 @@ void replaceMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgO
   insertLines(run, order.number, lines);
 }
 
+void writeMfgOrderLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
+  run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  insertLines(run, number, lines);
+}
+
 void removeMfgOrders(SaveRun& run, const QStringList& numbers) {
   for (const QString& number : numbers) {
     run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});

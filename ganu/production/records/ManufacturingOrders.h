@@ -58,6 +58,9 @@ void insertMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOr
 void replaceMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines);
 // Deletes the orders with their lines.
 void removeMfgOrders(SaveRun& run, const QStringList& numbers);
+// Replaces the lines of the order `number` (項次 1, 2, 3 ...): for a window whose record base writes the header row
+// in the same run; no lines removes them.
+void writeMfgOrderLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines);
 
 // --- Runs of their own --------------------------------------------------------------------------------------------
 // Stores a new order (isNew) or an edited one, header and lines in one run.

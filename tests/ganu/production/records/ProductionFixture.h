@@ -1,6 +1,7 @@
 #pragma once
 #include "ganu/core/Session.h"
 #include "ganu/production/records/AssemblyNotes.h"
+#include "ganu/production/records/LineTree.h"
 #include "ganu/production/records/ManufacturingOrders.h"
 #include "tests/support/RecordFixture.h"
 

@@ -1,0 +1,240 @@
+#include "ganu/production/manufacturing/frmMarkg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/production/records/LineTree.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::production {
+
+namespace {
+
+// Grid columns.
+constexpr int kItem = 1, kQuantity = 2, kUnit = 3, kRoute = 4, kConfirmed = 5, kNote = 6;
+
+// The classic palette entry of a line's branch mark: position p of "└" gives entry p.
+QColor levelColour(const QString& item) {
+  static const QColor palette[] = {QColor(0, 0, 0),     QColor(0, 0, 128),     QColor(0, 128, 0),    QColor(0, 128, 128),
+                                   QColor(128, 0, 0),   QColor(128, 0, 128),   QColor(128, 128, 0),  QColor(192, 192, 192),
+                                   QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),    QColor(0, 255, 255),
+                                   QColor(255, 0, 0),   QColor(255, 0, 255),   QColor(255, 255, 0),  QColor(255, 255, 255)};
+  const int p = int(item.indexOf(QChar(0x2514))) + 1;
+  return p >= 1 && p <= 15 ? palette[p] : QColor(0, 0, 0);
+}
+
+records::RecordParameters mfgOrderWindow() {
+  records::RecordParameters p;
+  p.functionItem = kMfgOrderFunction;
+  p.functionName = QStringLiteral("製令單");
+  p.title = QStringLiteral("製令單管理");
+  p.database = &Session::gConnProd;
+  p.headerTable = QStringLiteral("製令單");
+  p.orderBy = QStringLiteral("編號");
+  p.emptyDeleteText = QStringLiteral("製令單資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除製令單嗎?");
+  p.widthTwips = 12060;
+  p.heightTwips = 8400;
+  return p;
+}
+
+QString plainNumber(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace
+
+frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
+  setObjectName(QStringLiteral("frmMarkg"));
+  setWindowTitle(QStringLiteral("製令單"));
+}
+
+void frmMarkg::buildForm() {
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 480, 11820, 2520), QStringLiteral("製令單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3060, 11820, 4860), QStringLiteral("製令單明細 (F4)"));
+  const auto label = [&](const char* text, int x, int y, int w) {
+    placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
+  };
+  const auto box = [&](int i, int x, int y, int w) {
+    Txt[size_t(i)] = placeChild<QLineEdit>(Frame1, QStringLiteral("Txt%1").arg(i), twips(x, y, w, 330));
+    return Txt[size_t(i)];
+  };
+  label("編號：", 120, 300, 1000);
+  box(0, 1100, 300, 1800);
+  label("日期：", 3100, 300, 700);
+  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1500, 330));
+  label("訂單編號：", 5500, 300, 1100);
+  box(7, 6600, 300, 1800);
+  Command2 = placeChild<QPushButton>(Frame1, QStringLiteral("Command2"), twips(9600, 280, 2000, 370), QStringLiteral("產生新製令明細"));
+  label("產品編號：", 120, 720, 1000);
+  box(1, 1100, 720, 2800);
+  Command1 = placeChild<QPushButton>(Frame1, QStringLiteral("Command1"), twips(4000, 700, 1300, 370), QStringLiteral("品項選取"));
+  label("產品名稱：", 120, 1140, 1000);
+  box(2, 1100, 1140, 6000);
+  label("生產數量：", 120, 1560, 1000);
+  box(3, 1100, 1560, 1300);
+  label("單位：", 2600, 1560, 700);
+  Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(3300, 1560, 1200, 330));
+  Comb0->setEditable(true);
+  label("完成數：", 4700, 1560, 900);
+  box(4, 5600, 1560, 1500);
+  label("製單員：", 120, 1980, 1000);
+  box(5, 1100, 1980, 1800);
+  label("部門：", 3100, 1980, 700);
+  box(6, 3800, 1980, 1800);
+  label("備註：", 7300, 720, 700);
+  box(8, 8000, 720, 3600);
+  Txt[8]->setGeometry(twips(8000, 720, 3600, 1590));
+  Txt[8]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 300, 11580, 4440));
+  const QStringList units = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"),
+                                     QStringLiteral("支,個,組,只,打,箱,盒,pcs,台"))
+                                .split(QLatin1Char(','));
+  Comb0->addItems(units);
+
+  auto* fields = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0}, {"產品號", 1}, {"產品名", 2}, {"製單員", 5},
+                                               {"部門", 6}, {"訂單編號", 7}, {"備註", 8}};
+  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
+  fields->add({QStringLiteral("生產數量"), Txt[3], records::FieldKind::Number});
+  fields->add({QStringLiteral("完成數量"), Txt[4], records::FieldKind::Number});
+  fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
+  fields->add({QStringLiteral("生產單位"), Comb0});
+  setFieldMap(fields);
+  layoutGrid();
+  connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
+}
+
+void frmMarkg::layoutGrid() {
+  fa->Clear();
+  fa->setCols(7);
+  fa->setRows(2);
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  fa->setFontSize(10);
+  const QStringList widths =
+      platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs"), QStringLiteral("4000,700,700,4600,700,2000"))
+          .split(QLatin1Char(','));
+  const char* captions[] = {"", "品項", "數量", "單位", "製程別", "確認", "附註"};
+  const grid::Align aligns[] = {grid::Align::Center, grid::Align::Left,   grid::Align::Right, grid::Align::Center,
+                                grid::Align::Left,   grid::Align::Center, grid::Align::Left};
+  for (int c = 0; c < 7; ++c) {
+    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa->setColAlignment(c, aligns[c]);
+    fa->setColWidth(c, c == 0 ? 280 : (c - 1 < widths.size() ? widths[c - 1].toInt() : 700));
+  }
+  fa->setColDataType(kQuantity, grid::ColType::Number);
+  fa->setColDataType(kConfirmed, grid::ColType::Check);
+  fa->setColComboList(kUnit, session().gUnitList);
+}
+
+std::vector<MfgOrderLine> frmMarkg::gridLines() const {
+  std::vector<MfgOrderLine> lines;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    const QString item = fa->TextMatrix(r, kItem);
+    if (item.isEmpty()) continue;
+    lines.push_back({item, ::text::readNumber(fa->TextMatrix(r, kQuantity)), fa->TextMatrix(r, kUnit),
+                     fa->TextMatrix(r, kRoute), fa->CellChecked(r, kConfirmed), fa->TextMatrix(r, kNote)});
+  }
+  return lines;
+}
+
+void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines) {
+  layoutGrid();
+  fa->setRows(int(lines.size()) + 2);
+  int r = 0;
+  for (const MfgOrderLine& l : lines) {
+    ++r;
+    fa->setTextMatrix(r, 0, QString::number(r));
+    fa->setTextMatrix(r, kItem, l.item);
+    fa->setTextMatrix(r, kQuantity, plainNumber(l.quantity));
+    fa->setTextMatrix(r, kUnit, l.unit);
+    fa->setTextMatrix(r, kRoute, l.route);
+    fa->setCellChecked(r, kConfirmed, l.confirmed);
+    fa->setTextMatrix(r, kNote, l.note);
+    if (l.item.contains(QChar(0x2514)))
+      for (int c = kItem; c <= kNote; ++c) fa->setCellForeColor(r, c, levelColour(l.item));
+  }
+}
+
+void frmMarkg::explodeLines() {
+  if (mode() == records::RecordMode::Browse) return;
+  std::vector<MfgOrderLine> lines;
+  if (!runShowingErrors([&] {
+        lines = mfgOrderLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
+      }))
+    return;
+  showLines(lines);
+}
+
+void frmMarkg::pickProduct() {
+  if (mode() == records::RecordMode::Browse || !productPick) return;
+  const auto [code, name] = productPick(this);
+  if (code.isEmpty()) return;
+  Txt[1]->setText(code);
+  Txt[2]->setText(name);
+}
+
+bool frmMarkg::validateSave() {
+  if (Txt[0]->text().isEmpty()) {
+    platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
+    focusBox(Txt[0]);
+    return false;
+  }
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->TextMatrix(r, kItem).contains(QLatin1Char('\''))) {
+      platform::inform(session().gPrtNoLabel + QStringLiteral("：") + fa->TextMatrix(r, kItem) + QStringLiteral(" 不允許有 ' 字元！"),
+                       QStringLiteral("字元錯誤"));
+      fa->select(r, kItem);
+      return false;
+    }
+  return true;
+}
+
+QString frmMarkg::proposeNumber() {
+  return GetNextWorkOrderNo(QStringLiteral("製令單"), RocYmd(platform::clock().today()));
+}
+
+void frmMarkg::prepareNewRecord() {
+  // The day's next number, whatever the date display: the ROC year, month and day and a serial.
+  Txt[0]->setText(proposeNumber());
+  Txt[3]->setText(QStringLiteral("0"));
+  Txt[4]->setText(QStringLiteral("0"));
+  Txt[5]->setText(session().gUserName);
+  if (Comb0->count() > 0) Comb0->setCurrentIndex(0);
+  layoutGrid();
+}
+
+void frmMarkg::showRecord() {
+  RecordWindow::showRecord();
+  showLines(readMfgOrderLines(Txt[0]->text()));
+}
+
+void frmMarkg::clearForm() {
+  RecordWindow::clearForm();
+  layoutGrid();
+}
+
+void frmMarkg::writeDetails(SaveRun& run) { writeMfgOrderLines(run, Txt[0]->text(), gridLines()); }
+
+void frmMarkg::deleteDetails(SaveRun& run, const QString& key) { writeMfgOrderLines(run, key, {}); }
+
+void frmMarkg::applyModeEditability(records::RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  const bool editing = mode != records::RecordMode::Browse;
+  // The number, the product and the note take no typing: New fills the number, the pick the product.
+  for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
+  Command1->setEnabled(editing);
+  Command2->setEnabled(editing);
+  Comb0->setEnabled(editing);
+}
+
+}  // namespace ganu::production
