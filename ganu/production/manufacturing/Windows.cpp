@@ -2,9 +2,13 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/production/manufacturing/frmMarkg.h"
+#include "ganu/production/manufacturing/frmMks.h"
 
 namespace ganu::production {
 
-void registerWindows() { registerWindow(QStringLiteral("frmMarkg"), [] { return new frmMarkg; }); }
+void registerWindows() {
+  registerWindow(QStringLiteral("frmMarkg"), [] { return new frmMarkg; });
+  registerWindow(QStringLiteral("frmMks"), [] { return new frmMks; });
+}
 
 }  // namespace ganu::production

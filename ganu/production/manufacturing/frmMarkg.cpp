@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -21,16 +22,6 @@ namespace {
 
 // Grid columns.
 constexpr int kItem = 1, kQuantity = 2, kUnit = 3, kRoute = 4, kConfirmed = 5, kNote = 6;
-
-// The classic palette entry of a line's branch mark: position p of "└" gives entry p.
-QColor levelColour(const QString& item) {
-  static const QColor palette[] = {QColor(0, 0, 0),     QColor(0, 0, 128),     QColor(0, 128, 0),    QColor(0, 128, 128),
-                                   QColor(128, 0, 0),   QColor(128, 0, 128),   QColor(128, 128, 0),  QColor(192, 192, 192),
-                                   QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),    QColor(0, 255, 255),
-                                   QColor(255, 0, 0),   QColor(255, 0, 255),   QColor(255, 255, 0),  QColor(255, 255, 255)};
-  const int p = int(item.indexOf(QChar(0x2514))) + 1;
-  return p >= 1 && p <= 15 ? palette[p] : QColor(0, 0, 0);
-}
 
 records::RecordParameters mfgOrderWindow() {
   records::RecordParameters p;
@@ -46,8 +37,6 @@ records::RecordParameters mfgOrderWindow() {
   p.heightTwips = 8400;
   return p;
 }
-
-QString plainNumber(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace
 

@@ -145,17 +145,7 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
                 {note.date, note.productCode, note.productName, note.quantity, note.finished, note.unit, note.maker,
                  note.department, note.note, note.assemble ? QStringLiteral("組") : QStringLiteral("拆"),
                  note.inStock ? 1 : 0, note.number});
-    run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {note.number});
-    db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + noteLinesTable(run) + QStringLiteral(" (編號, 項次, ") +
-                                       kLineColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    int lineNo = 0;
-    for (const AssemblyLine& l : lines) {
-      if (l.item.isEmpty()) continue;
-      const QVariant values[] = {note.number, ++lineNo, l.item, l.code, l.level, l.path, l.stock, l.quantity, l.unit, l.note};
-      insert.reset();
-      for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
-      insert.run();
-    }
+    writeAssemblyLines(run, note.number, lines);
     plan.append(assemblyStockPlan(note, lines, Sign::Plus));
     plan.write(run);
   });
@@ -170,6 +160,20 @@ void deleteAssemblyNote(const QString& number) {
     run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
     run.execute(QStringLiteral("DELETE FROM ") + noteHeadersTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
   });
+}
+
+void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<AssemblyLine>& lines) {
+  run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + noteLinesTable(run) + QStringLiteral(" (編號, 項次, ") +
+                                     kLineColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  int lineNo = 0;
+  for (const AssemblyLine& l : lines) {
+    if (l.item.isEmpty()) continue;
+    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, l.stock, l.quantity, l.unit, l.note};
+    insert.reset();
+    for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
+    insert.run();
+  }
 }
 
 std::optional<AssemblyNote> readAssemblyNote(const QString& number) {

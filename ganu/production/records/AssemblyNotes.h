@@ -75,6 +75,10 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
 // stored raises the row-changed error.
 void deleteAssemblyNote(const QString& number);
 
+// Replaces the lines of the note `number` (項次 1, 2, 3 ...) inside a caller's run over the trade-document file:
+// for a window whose record base writes the header row and the stock in the same run; no lines removes them.
+void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<AssemblyLine>& lines);
+
 std::optional<AssemblyNote> readAssemblyNote(const QString& number);
 std::vector<AssemblyLine> readAssemblyLines(const QString& number);
 QStringList assemblyNoteNumbers();

@@ -1,0 +1,151 @@
+// The assembly note window keyed by keyboard only: a new note exploded and saved with "入庫" moves the stock; an
+// edit moves nothing until it is saved, and cancelling or closing it leaves the stock as stored; a grid sorted
+// by a column heading still moves each line's own stock; a delete gives everything back; a note without lines is
+// stored as moving nothing; a failing write of the save leaves stock and note as they were.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/production/manufacturing/frmMks.h"
+#include "tests/ganu/production/records/ProductionFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::production::test {
+namespace {
+
+using ganu::test::pressKey;
+using ganu::test::typeText;
+using platform::Answer;
+
+class frmMksTest : public ProductionTest {
+ protected:
+  frmMks* open() {
+    auto* w = new frmMks;
+    w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("A"), QStringLiteral("A名")); };
+    w->show();
+    window_.reset(w);
+    return w;
+  }
+  static void pressButton(QAbstractButton* b) {
+    b->setFocus();
+    pressKey(b, Qt::Key_Space);
+  }
+  static void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    typeText(box, text);
+  }
+  // A new note of `quantity` A, keyed and saved.
+  void keyNewNote(frmMks* w, const QString& quantity, bool takeApart) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(w->Txt[3], quantity);
+    if (takeApart) pressButton(w->Op[1]);
+    if (!w->Chk0->isChecked()) pressButton(w->Chk0);
+    pressButton(w->Command2);
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  }
+  std::string stockOf(const char* codes) const {
+    std::string out;
+    for (const char* c = codes; *c; ++c) out += std::string(1, *c) + "=" + QString::number(stock(QString(QChar(*c)))).toStdString() + " ";
+    return out;
+  }
+  std::unique_ptr<frmMks> window_;
+};
+
+TEST_F(frmMksTest, ANoteMovesStockOnlyWhenSavedAndGivesItBackOnDelete) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  EXPECT_EQ(w->Txt[4]->text(), "2");  // 完成數
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), "102");
+
+  // Editing moves nothing; cancelling leaves the stock as the stored note has it.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+
+  // Edited to take three apart: only the new effect stands.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  typeInto(w->Txt[3], QStringLiteral("3"));
+  pressButton(w->Op[1]);
+  pressButton(w->Command2);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=97 B=106 C=103 ");
+
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
+  EXPECT_EQ(notes(), "\n");
+}
+
+TEST_F(frmMksTest, ClosingDuringAnEditLeavesTheStockAsStored) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("1"), false);
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  prompter->queue(Answer::Ok);
+  w->close();
+  EXPECT_EQ(stockOf("ABC"), "A=101 B=98 C=99 ");
+}
+
+TEST_F(frmMksTest, ASortedGridWithThreeLevelsMovesEachLinesOwnStock) {
+  session.gPrtLevel = 3;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  // Sorted by 數量, descending: a component comes to row 1.
+  w->fa->setRows(w->fa->Rows() - 1);
+  w->fa->Sort(3, Qt::DescendingOrder);
+  EXPECT_NE(w->fa->TextMatrix(1, 1), "A　A名");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABCDE"), "A=101 B=100 C=100 D=92 E=98 ");
+}
+
+TEST_F(frmMksTest, ANoteWithoutLinesIsStoredAsMovingNothing) {
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Chk0);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(notes(), "11301150001 1 0 組 0\n");
+  EXPECT_EQ(stockOf("A"), "A=100 ");
+}
+
+TEST_F(frmMksTest, AFailingWriteOfTheSaveLeavesStockAndNoteAsTheyWere) {
+  session.gPrtLevel = 2;
+  installWriteCounters({{&Session::gConnTrade, {QStringLiteral("組拆單"), QStringLiteral("組拆單明細")}},
+                        {&Session::gConnMaster, {QStringLiteral("產品")}}});
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  typeInto(w->Txt[3], QStringLiteral("5"));
+  pressButton(w->Command2);
+  const auto attempt = [&] {
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    return w->mode() == records::RecordMode::Browse;
+  };
+  for (ConnectionMember file : {&Session::gConnMaster, &Session::gConnTrade}) {
+    SCOPED_TRACE(file == &Session::gConnTrade ? "trade file" : "master file");
+    failAt(file, 1);
+    prompter->clear();
+    EXPECT_FALSE(attempt());
+    EXPECT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 組拆數量 FROM 組拆單"), "2");
+    failAt(file, 0);
+  }
+  EXPECT_TRUE(attempt());
+  EXPECT_EQ(stockOf("ABC"), "A=105 B=90 C=95 ");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
