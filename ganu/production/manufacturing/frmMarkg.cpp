@@ -34,7 +34,7 @@ records::RecordParameters mfgOrderWindow() {
   p.emptyDeleteText = QStringLiteral("製令單資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除製令單嗎?");
   p.widthTwips = 12060;
-  p.heightTwips = 8400;
+  p.heightTwips = 8760;
   return p;
 }
 
@@ -46,8 +46,8 @@ frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
 }
 
 void frmMarkg::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 480, 11820, 2520), QStringLiteral("製令單"));
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3060, 11820, 4860), QStringLiteral("製令單明細 (F4)"));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 840, 11820, 2520), QStringLiteral("製令單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3420, 11820, 4860), QStringLiteral("製令單明細 (F4)"));
   const auto label = [&](const char* text, int x, int y, int w) {
     placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
   };

@@ -48,7 +48,7 @@ records::RecordParameters assemblyWindow() {
     return assemblyStockPlan(*note, readAssemblyLines(number), sign);
   };
   p.widthTwips = 12000;
-  p.heightTwips = 7980;
+  p.heightTwips = 8340;
   return p;
 }
 
@@ -60,8 +60,8 @@ frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
 }
 
 void frmMks::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 480, 11760, 2520), QStringLiteral("組拆單"));
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3060, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 840, 11760, 2520), QStringLiteral("組拆單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3420, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
   const auto label = [&](const char* text, int x, int y, int w) {
     placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
   };
