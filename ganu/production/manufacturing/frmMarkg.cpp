@@ -11,6 +11,8 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -224,6 +226,21 @@ void frmMarkg::applyModeEditability(records::RecordMode mode) {
   Command1->setEnabled(editing);
   Command2->setEnabled(editing);
   Comb0->setEnabled(editing);
+}
+
+void frmMarkg::printRecord() {
+  const QString title = QStringLiteral("製令單管理 列印");
+  records::PrintRequest request;
+  request.documentKind = title;
+  if (!records::askPrintOptions(request)) return;
+  std::vector<PrintRow> rows;
+  for (int r = 1; r < fa->Rows() - 1; ++r)
+    rows.push_back({fa->TextMatrix(r, kItem), fa->TextMatrix(r, kQuantity) + fa->TextMatrix(r, kUnit), fa->TextMatrix(r, kRoute),
+                    fa->CellChecked(r, kConfirmed) ? QStringLiteral("是") : QStringLiteral("否"), fa->TextMatrix(r, kNote)});
+  const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), Txt[7]->text(), Txt[4]->text(), Txt[1]->text(), Txt[2]->text(),
+                           Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[8]->text()};
+  report::Report printout = mfgOrderReport(header, rows);
+  records::outputReport(printout, title, this);
 }
 
 }  // namespace ganu::production

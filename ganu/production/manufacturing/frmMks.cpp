@@ -14,6 +14,8 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -287,6 +289,21 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   const bool editing = mode != records::RecordMode::Browse;
   for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0}) w->setEnabled(editing);
+}
+
+void frmMks::printRecord() {
+  const QString title = QStringLiteral("組拆單管理 列印");
+  records::PrintRequest request;
+  request.documentKind = title;
+  if (!records::askPrintOptions(request)) return;
+  std::vector<PrintRow> rows;
+  for (int r = 1; r < fa->Rows() - 1; ++r)
+    rows.push_back({fa->TextMatrix(r, kNoteItem), fa->TextMatrix(r, kNoteStock), fa->TextMatrix(r, kNoteQuantity),
+                    fa->TextMatrix(r, kNoteUnit), fa->TextMatrix(r, kNoteRemark)});
+  const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), QString(), Txt[4]->text(), Txt[1]->text(), Txt[2]->text(),
+                           Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[7]->text()};
+  report::Report printout = assemblyNoteReport(header, rows);
+  records::outputReport(printout, title, this);
 }
 
 }  // namespace ganu::production

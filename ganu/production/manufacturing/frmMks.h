@@ -65,6 +65,8 @@ class frmMks : public records::RecordWindow {
   void writeDetails(SaveRun& run) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
   void applyModeEditability(records::RecordMode mode) override;
+  // The print options, then the printout of the document on screen, one print row per line.
+  void printRecord() override;
   void recordSaved() override;
 
  private:
