@@ -15,6 +15,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -59,6 +60,15 @@ records::RecordParameters assemblyWindow() {
 frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
   setObjectName(QStringLiteral("frmMks"));
   setWindowTitle(QStringLiteral("組立 / 拆解 管理"));
+  settingsDialog = [](QWidget* parent) {
+    frmMksSET dialog(parent);
+    dialog.exec();
+  };
+}
+
+void frmMks::runSettings() {
+  // A new note reads the default of "入庫" when it starts, so the dialog's choice holds from the next New.
+  if (settingsDialog) settingsDialog(this);
 }
 
 void frmMks::buildForm() {

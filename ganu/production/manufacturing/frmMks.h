@@ -45,6 +45,8 @@ class frmMks : public records::RecordWindow {
   grid::FlexGrid* fa = nullptr;
 
   std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
+  // The settings dialog frmMksSET, shown modally by 設定; replaced in tests.
+  std::function<void(QWidget* parent)> settingsDialog;
 
   void explodeLines();
   // "品項選取": another product sets the quantity to 1 and empties the lines.
@@ -68,6 +70,7 @@ class frmMks : public records::RecordWindow {
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
   void recordSaved() override;
+  void runSettings() override;
 
  private:
   void layoutGrid();

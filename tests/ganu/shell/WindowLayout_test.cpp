@@ -89,6 +89,7 @@
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/production/manufacturing/frmMarkg.h"
 #include "ganu/production/manufacturing/frmMks.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwkToEI.h"
@@ -431,7 +432,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<outsourcing::frmDEntIFromED>();
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
-  EXPECT_EQ(checked, 117);
+  checkNew<production::frmMksSET>();
+  EXPECT_EQ(checked, 118);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

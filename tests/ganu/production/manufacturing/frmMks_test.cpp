@@ -8,6 +8,8 @@
 #include <QRadioButton>
 
 #include "ganu/production/manufacturing/frmMks.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
+#include "platform/settings/Settings.h"
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "tests/support/KeyInput.h"
 
@@ -145,6 +147,37 @@ TEST_F(frmMksTest, AFailingWriteOfTheSaveLeavesStockAndNoteAsTheyWere) {
   }
   EXPECT_TRUE(attempt());
   EXPECT_EQ(stockOf("ABC"), "A=105 B=90 C=95 ");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+using SettingsTest = ProductionTest;
+
+TEST_F(SettingsTest, TheStockBoxDefaultIsSetInTheSettingsDialogAndTakenByTheNextNewNote) {
+  frmMks w;
+  w.settingsDialog = [](QWidget* parent) {
+    frmMksSET dialog(parent);
+    EXPECT_FALSE(dialog.Check1->isChecked());
+    dialog.Check1->click();
+    dialog.CmdOK->click();
+  };
+  w.show();
+  w.RunToolbarKey(records::keys::New);
+  EXPECT_FALSE(w.Chk0->isChecked());
+  w.RunToolbarKey(records::keys::Cancel);
+  ganu::test::pressKey(&w, Qt::Key_S, Qt::AltModifier);  // 設定
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf")), "1");
+  w.RunToolbarKey(records::keys::New);
+  EXPECT_TRUE(w.Chk0->isChecked());
+  // 取消 stores nothing.
+  frmMksSET dialog;
+  dialog.Check1->click();
+  dialog.CmdCan->click();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf")), "1");
 }
 
 }  // namespace
