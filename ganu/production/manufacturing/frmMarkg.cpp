@@ -11,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
@@ -100,6 +101,7 @@ void frmMarkg::buildForm() {
   fields->add({QStringLiteral("生產單位"), Comb0});
   setFieldMap(fields);
   layoutGrid();
+  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }
@@ -221,6 +223,7 @@ void frmMarkg::deleteDetails(SaveRun& run, const QString& key) { writeMfgOrderLi
 void frmMarkg::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
+  fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   // The number, the product and the note take no typing: New fills the number, the pick the product.
   for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
   Command1->setEnabled(editing);

@@ -14,6 +14,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/records/RecordPrint.h"
@@ -128,6 +129,7 @@ void frmMks::buildForm() {
   fields->add({QStringLiteral("組拆別"), OpGroup, records::FieldKind::Choice, {}, records::FieldAccess::Manual, true});
   setFieldMap(fields);
   layoutGrid();
+  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }
@@ -297,6 +299,7 @@ void frmMks::recordSaved() { showRecord(); }
 void frmMks::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
+  fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0}) w->setEnabled(editing);
 }

@@ -23,6 +23,8 @@ class frmMarkgTest : public ProductionTest {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("A"), QStringLiteral("A名")); };
     w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     window_.reset(w);
     return w;
   }
@@ -38,6 +40,11 @@ class frmMarkgTest : public ProductionTest {
   static void pressButton(QPushButton* b) {
     b->setFocus();
     pressKey(b, Qt::Key_Space);
+  }
+  static void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    typeText(box, text);
   }
   std::unique_ptr<frmMarkg> window_;
 };
@@ -99,6 +106,33 @@ TEST_F(frmMarkgTest, AnApostropheInALineStopsTheSaveOnThatLine) {
   EXPECT_EQ(w->mode(), records::RecordMode::Adding);
   EXPECT_EQ(w->fa->Row(), 2);
   EXPECT_EQ(orders(), "\n");
+}
+
+TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
+  session.gPrtLevel = 2;
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Command2);
+  ASSERT_EQ(w->fa->Rows(), 5);
+  // A line typed into the entry row gets a new entry row after it.
+  w->fa->select(4, 1);
+  ganu::test::typeCell(w->fa, QStringLiteral("F"));
+  EXPECT_EQ(w->fa->Rows(), 6);
+  // F9 looks nothing up.
+  w->fa->select(2, 1);
+  const std::vector<std::string> before = gridRows(w);
+  pressKey(w->fa, Qt::Key_F9);
+  EXPECT_EQ(gridRows(w), before);
+  // Delete removes the current line and numbers the lines again; the entry row stays.
+  pressKey(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|1|個|自製", "2|└ C　C名|1|片|委外加工", "3|F|||", "||||"}));
+  w->fa->select(4, 1);
+  pressKey(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(w->fa->Rows(), 5);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項 FROM 製令單明細 ORDER BY 項次"), "1 A　A名|2 └ C　C名|3 F");
 }
 
 TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {

@@ -26,6 +26,8 @@ class frmMksTest : public ProductionTest {
     auto* w = new frmMks;
     w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("A"), QStringLiteral("A名")); };
     w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     window_.reset(w);
     return w;
   }
@@ -103,10 +105,12 @@ TEST_F(frmMksTest, ASortedGridWithThreeLevelsMovesEachLinesOwnStock) {
   pressButton(w->Command1);
   pressButton(w->Chk0);
   pressButton(w->Command2);
-  // Sorted by 數量, descending: a component comes to row 1.
-  w->fa->setRows(w->fa->Rows() - 1);
+  // Sorted by 數量, descending: a component comes to row 1; the entry row stays last, the lines renumbered.
   w->fa->Sort(3, Qt::DescendingOrder);
   EXPECT_NE(w->fa->TextMatrix(1, 1), "A　A名");
+  EXPECT_EQ(w->fa->Rows(), 8);
+  EXPECT_EQ(w->fa->TextMatrix(7, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(6, 0), "6");
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(stockOf("ABCDE"), "A=101 B=100 C=100 D=92 E=98 ");
