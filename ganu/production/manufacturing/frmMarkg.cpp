@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/production/manufacturing/HeaderKeys.h"
 #include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
@@ -37,7 +38,7 @@ records::RecordParameters mfgOrderWindow() {
   p.emptyDeleteText = QStringLiteral("製令單資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除製令單嗎?");
   p.widthTwips = 12060;
-  p.heightTwips = 8760;
+  p.heightTwips = 9140;
   return p;
 }
 
@@ -49,8 +50,8 @@ frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
 }
 
 void frmMarkg::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 840, 11820, 2520), QStringLiteral("製令單"));
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3420, 11820, 4860), QStringLiteral("製令單明細 (F4)"));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 1220, 11820, 2520), QStringLiteral("製令單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3800, 11820, 4860), QStringLiteral("製令單明細 (F4)"));
   const auto label = [&](const char* text, int x, int y, int w) {
     placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
   };
@@ -102,6 +103,10 @@ void frmMarkg::buildForm() {
   setFieldMap(fields);
   layoutGrid();
   attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
+  placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
+  wireFindBox(TxtFind, this);
+  wireLinesKey(this, fa);
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }

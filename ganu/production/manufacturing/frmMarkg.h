@@ -33,6 +33,7 @@ class frmMarkg : public records::RecordWindow {
   QComboBox* Comb0 = nullptr;       // 單位
   QPushButton* Command1 = nullptr;  // 品項選取
   QPushButton* Command2 = nullptr;  // 產生新製令明細
+  QLineEdit* TxtFind = nullptr;  // find box
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   grid::FlexGrid* fa = nullptr;

@@ -13,6 +13,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/production/manufacturing/HeaderKeys.h"
 #include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
@@ -52,7 +53,7 @@ records::RecordParameters assemblyWindow() {
     return assemblyStockPlan(*note, readAssemblyLines(number), sign);
   };
   p.widthTwips = 12000;
-  p.heightTwips = 8340;
+  p.heightTwips = 8720;
   return p;
 }
 
@@ -73,8 +74,8 @@ void frmMks::runSettings() {
 }
 
 void frmMks::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 840, 11760, 2520), QStringLiteral("組拆單"));
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3420, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 1220, 11760, 2520), QStringLiteral("組拆單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3800, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
   const auto label = [&](const char* text, int x, int y, int w) {
     placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
   };
@@ -130,6 +131,10 @@ void frmMks::buildForm() {
   setFieldMap(fields);
   layoutGrid();
   attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
+  placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
+  wireFindBox(TxtFind, this);
+  wireLinesKey(this, fa);
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }

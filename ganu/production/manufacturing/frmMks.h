@@ -40,6 +40,7 @@ class frmMks : public records::RecordWindow {
   QCheckBox* Chk0 = nullptr;          // 入庫
   QPushButton* Command1 = nullptr;    // 品項選取
   QPushButton* Command2 = nullptr;    // 產生新組拆明細
+  QLineEdit* TxtFind = nullptr;  // find box
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   grid::FlexGrid* fa = nullptr;

@@ -146,3 +146,32 @@ TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {
 
 }  // namespace
 }  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
+  saveMfgOrder({QStringLiteral("11301150001"), 20240115, QStringLiteral("A"), QStringLiteral("A名"), 1}, {}, true);
+  saveMfgOrder({QStringLiteral("11301150002"), 20240115, QStringLiteral("F"), QStringLiteral("F名"), 2},
+               {{QStringLiteral("F　F名"), 2, QStringLiteral("個")}}, true);
+  frmMarkg* w = open();
+  EXPECT_EQ(w->Txt[0]->text(), "11301150002");
+  w->TxtFind->setFocus();
+  typeText(w->TxtFind, QStringLiteral("11301150001"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  w->TxtFind->selectAll();
+  typeText(w->TxtFind, QStringLiteral("999"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->TxtFind->text(), "查無999");
+  EXPECT_EQ(w->TxtFind->selectedText(), "查無999");
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  w->RunToolbarKey(records::keys::Last);
+  pressKey(w->TxtFind, Qt::Key_F4);
+  EXPECT_TRUE(w->fa->hasFocus());
+  EXPECT_EQ(w->fa->Row(), 1);
+}
+
+}  // namespace
+}  // namespace ganu::production::test

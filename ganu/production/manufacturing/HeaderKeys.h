@@ -1,0 +1,21 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+namespace grid {
+class FlexGrid;
+}
+namespace ganu::records {
+class RecordWindow;
+}
+
+namespace ganu::production {
+
+// The find box of a production window: Enter while browsing shows the document of the number typed, or turns the
+// box into "查無" + the number; either way its whole text is selected. While adding or editing Enter does nothing.
+void wireFindBox(QLineEdit* box, records::RecordWindow* window);
+// F4 anywhere in the window puts the focus on the line grid, on row 1, column 1.
+void wireLinesKey(QWidget* window, grid::FlexGrid* grid);
+
+}  // namespace ganu::production
