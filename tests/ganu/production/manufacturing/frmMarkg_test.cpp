@@ -175,3 +175,38 @@ TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
 
 }  // namespace
 }  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
+  session.gPrtLevel = 3;
+  installWriteCounters({{&Session::gConnProd, {QStringLiteral("製令單"), QStringLiteral("製令單明細")}}});
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Command2);
+  const auto state = [&] { return orders(); };
+  const auto save = [&] {
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    return w->mode() == records::RecordMode::Browse;
+  };
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, save, state), 6);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單明細"), "6");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  session.gPrtLevel = 2;
+  pressButton(w->Command2);
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, save, state), 3);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單明細"), "3");
+  const auto remove = [&] {
+    prompter->queue(Answer::Yes);
+    pressKey(w, Qt::Key_D, Qt::AltModifier);
+    return rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單") == "0";
+  };
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, remove, state), 2);
+  EXPECT_EQ(orders(), "\n");
+}
+
+}  // namespace
+}  // namespace ganu::production::test

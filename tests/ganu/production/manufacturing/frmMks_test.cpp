@@ -126,31 +126,42 @@ TEST_F(frmMksTest, ANoteWithoutLinesIsStoredAsMovingNothing) {
   EXPECT_EQ(stockOf("A"), "A=100 ");
 }
 
-TEST_F(frmMksTest, AFailingWriteOfTheSaveLeavesStockAndNoteAsTheyWere) {
-  session.gPrtLevel = 2;
-  installWriteCounters({{&Session::gConnTrade, {QStringLiteral("組拆單"), QStringLiteral("組拆單明細")}},
-                        {&Session::gConnMaster, {QStringLiteral("產品")}}});
+TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWere) {
+  session.gPrtLevel = 3;
+  const std::vector<ganu::test::WrittenFile> files = {
+      {&Session::gConnTrade, {QStringLiteral("組拆單"), QStringLiteral("組拆單明細")}},
+      {&Session::gConnMaster, {QStringLiteral("產品")}}};
+  installWriteCounters(files);
   frmMks* w = open();
   keyNewNote(w, QStringLiteral("2"), false);
-  pressKey(w, Qt::Key_E, Qt::AltModifier);
-  typeInto(w->Txt[3], QStringLiteral("5"));
-  pressButton(w->Command2);
-  const auto attempt = [&] {
+  ASSERT_EQ(stockOf("ABCDE"), "A=102 B=100 C=100 D=84 E=96 ");
+  const auto state = [&] { return stockAndNotes(); };
+  const auto save = [&] {
     pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
     return w->mode() == records::RecordMode::Browse;
   };
-  for (ConnectionMember file : {&Session::gConnMaster, &Session::gConnTrade}) {
+  const auto remove = [&] {
+    prompter->queue(Answer::Yes);
+    pressKey(w, Qt::Key_D, Qt::AltModifier);
+    return rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 組拆單") == "0";
+  };
+  backup(files);
+  for (ConnectionMember file : {&Session::gConnTrade, &Session::gConnMaster}) {
     SCOPED_TRACE(file == &Session::gConnTrade ? "trade file" : "master file");
-    failAt(file, 1);
-    prompter->clear();
-    EXPECT_FALSE(attempt());
-    EXPECT_FALSE(prompter->shown.empty());
-    EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
-    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 組拆數量 FROM 組拆單"), "2");
+    // An edit to take five apart, saved with each write failing in turn.
+    pressKey(w, Qt::Key_E, Qt::AltModifier);
+    typeInto(w->Txt[3], QStringLiteral("5"));
+    pressButton(w->Op[1]);
+    pressButton(w->Command2);
+    EXPECT_GT(failEachWriteInTurn(file, save, state), 2);
+    EXPECT_EQ(stockOf("ABCDE"), "A=95 B=100 C=100 D=140 E=110 ");
+    EXPECT_GT(failEachWriteInTurn(file, remove, state), 2);
+    EXPECT_EQ(stockOf("ABCDE"), "A=100 B=100 C=100 D=100 E=100 ");
     failAt(file, 0);
+    window_.reset();
+    restore(files);
+    w = open();
   }
-  EXPECT_TRUE(attempt());
-  EXPECT_EQ(stockOf("ABC"), "A=105 B=90 C=95 ");
 }
 
 }  // namespace
@@ -182,6 +193,38 @@ TEST_F(SettingsTest, TheStockBoxDefaultIsSetInTheSettingsDialogAndTakenByTheNext
   dialog.Check1->click();
   dialog.CmdCan->click();
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf")), "1");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStock) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  secondComputer().run([] {
+    ganu::session().gConnOther->execute(
+        QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (43, 'PC-TWO', '11301150001')"));
+  });
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "編號：11301150001 正被 PC-TWO 使用中，請稍後！");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 組拆單明細"), "3");
+}
+
+TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
+  // No add right on the assembly notes (43), every right on the manufacturing orders (52).
+  setRights(QStringLiteral("P00001"), kAssemblyFunction, QStringLiteral("0111111"));
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(prompter->last().title, "權限不足");
 }
 
 }  // namespace
