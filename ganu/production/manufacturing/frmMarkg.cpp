@@ -14,6 +14,7 @@
 #include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -47,6 +48,14 @@ records::RecordParameters mfgOrderWindow() {
 frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
   setObjectName(QStringLiteral("frmMarkg"));
   setWindowTitle(QStringLiteral("製令單"));
+  findDialog = [this](QWidget* parent) -> std::optional<QString> {
+    queries::frmDIMPFind find(parent);
+    find.SetTy = QStringLiteral("DMkgFind");
+    find.STy = parameters().headerTable;
+    find.exec();
+    if (find.ToPrtNo.isEmpty()) return std::nullopt;
+    return find.ToPrtNo;
+  };
 }
 
 void frmMarkg::buildForm() {
@@ -249,6 +258,14 @@ void frmMarkg::printRecord() {
                            Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[8]->text()};
   report::Report printout = mfgOrderReport(header, rows);
   records::outputReport(printout, title, this);
+}
+
+std::optional<QString> frmMarkg::chooseRecordToFind() { return findDialog ? findDialog(this) : std::nullopt; }
+
+void frmMarkg::windowClosing() {
+  QString widths;
+  for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
+  platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs"), widths);
 }
 
 }  // namespace ganu::production

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ class frmMarkg : public records::RecordWindow {
 
   // The product pick behind "品項選取": code and name, both empty when nothing was picked. Replaced in tests.
   std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
+  // The document search dialog behind 查詢: the chosen number, none when closed without a choice. Replaced in tests.
+  std::function<std::optional<QString>(QWidget* parent)> findDialog;
 
   // "產生新製令明細": the product exploded into the lines (adding or editing only); an error is shown and the
   // lines stay as they were.
@@ -62,6 +65,9 @@ class frmMarkg : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
+  std::optional<QString> chooseRecordToFind() override;
+  // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
+  void windowClosing() override;
 
  private:
   void layoutGrid();

@@ -18,6 +18,7 @@
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
+#include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -65,6 +66,14 @@ frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
   settingsDialog = [](QWidget* parent) {
     frmMksSET dialog(parent);
     dialog.exec();
+  };
+  findDialog = [this](QWidget* parent) -> std::optional<QString> {
+    queries::frmDIMPFind find(parent);
+    find.SetTy = QStringLiteral("DMksFind");
+    find.STy = parameters().headerTable;
+    find.exec();
+    if (find.ToPrtNo.isEmpty()) return std::nullopt;
+    return find.ToPrtNo;
   };
 }
 
@@ -322,6 +331,14 @@ void frmMks::printRecord() {
                            Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[7]->text()};
   report::Report printout = assemblyNoteReport(header, rows);
   records::outputReport(printout, title, this);
+}
+
+std::optional<QString> frmMks::chooseRecordToFind() { return findDialog ? findDialog(this) : std::nullopt; }
+
+void frmMks::windowClosing() {
+  QString widths;
+  for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
+  platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"), widths);
 }
 
 }  // namespace ganu::production

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,8 @@ class frmMks : public records::RecordWindow {
   grid::FlexGrid* fa = nullptr;
 
   std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
+  // The document search dialog behind 查詢: the chosen number, none when closed without a choice. Replaced in tests.
+  std::function<std::optional<QString>(QWidget* parent)> findDialog;
   // The settings dialog frmMksSET, shown modally by 設定; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
 
@@ -70,6 +73,9 @@ class frmMks : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
+  std::optional<QString> chooseRecordToFind() override;
+  // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
+  void windowClosing() override;
   void recordSaved() override;
   void runSettings() override;
 

@@ -7,6 +7,7 @@
 
 #include "ganu/production/manufacturing/frmMarkg.h"
 #include "tests/ganu/production/records/ProductionFixture.h"
+#include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 
 namespace ganu::production::test {
@@ -171,6 +172,13 @@ TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
   pressKey(w->TxtFind, Qt::Key_F4);
   EXPECT_TRUE(w->fa->hasFocus());
   EXPECT_EQ(w->fa->Row(), 1);
+  // 查詢: the order the search dialog chose.
+  w->findDialog = [](QWidget*) { return std::optional<QString>(QStringLiteral("11301150001")); };
+  pressKey(w, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  // Closing keeps the line column widths.
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs")), "4000,700,700,4600,700,2000,");
 }
 
 }  // namespace
