@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
@@ -339,6 +341,16 @@ void frmMks::windowClosing() {
   QString widths;
   for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
   platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"), widths);
+}
+
+void frmMks::resizeEvent(QResizeEvent* event) {
+  RecordWindow::resizeEvent(event);
+  if (!Frame2 || height() < twipsToPx(6000)) return;
+  const int bottom = stbTool ? stbTool->y() : height();
+  const int frameHeight = bottom - Frame2->y() - twipsToPx(60);
+  if (frameHeight <= twipsToPx(800)) return;
+  Frame2->resize(Frame2->width(), frameHeight);
+  fa->resize(fa->width(), frameHeight - twipsToPx(400));
 }
 
 }  // namespace ganu::production

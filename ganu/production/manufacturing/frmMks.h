@@ -76,6 +76,8 @@ class frmMks : public records::RecordWindow {
   std::optional<QString> chooseRecordToFind() override;
   // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
   void windowClosing() override;
+  // A window of 6000 twips or more gives the line frame and its grid the height below the header.
+  void resizeEvent(QResizeEvent* event) override;
   void recordSaved() override;
   void runSettings() override;
 

@@ -2,6 +2,7 @@
 // typed, the explosion fills the lines by level, Alt + I stores header and lines; Edit and a second explosion
 // replace the lines; Delete takes the lines with the header. An apostrophe in a line stops the save.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -214,6 +215,20 @@ TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
   };
   EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, remove, state), 2);
   EXPECT_EQ(orders(), "\n");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
+  frmMarkg* w = open();
+  const int before = w->fa->height();
+  w->resize(w->width(), w->height() + 200);
+  EXPECT_EQ(w->fa->height(), before + 200);
+  EXPECT_EQ(w->Frame2->height() - w->fa->height(), w->fa->twipsToPixels(400));
 }
 
 }  // namespace
