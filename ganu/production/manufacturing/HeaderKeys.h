@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -17,5 +20,11 @@ namespace ganu::production {
 void wireFindBox(QLineEdit* box, records::RecordWindow* window);
 // F4 anywhere in the window puts the focus on the line grid, on row 1, column 1.
 void wireLinesKey(QWidget* window, grid::FlexGrid* grid);
+
+// The header boxes' keys: Enter while adding or editing moves the focus along `enter` (box, next); in the boxes
+// `phraseBoxes` F5 appends a phrase from the phrase picker while adding or editing and F6 stores the selected
+// text as a phrase.
+void wireHeaderKeys(QWidget* window, const std::vector<std::pair<QWidget*, QWidget*>>& enter,
+                    const std::vector<QLineEdit*>& phraseBoxes, std::function<bool()> editing);
 
 }  // namespace ganu::production

@@ -118,6 +118,10 @@ void frmMarkg::buildForm() {
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
   wireLinesKey(this, fa);
+  wireHeaderKeys(this,
+                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
+                  {Txt[6], Txt[0]}, {Txt[7], Txt[8]}},
+                 {Txt.begin(), Txt.end()}, [this] { return mode() != records::RecordMode::Browse; });
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }
@@ -240,7 +244,7 @@ void frmMarkg::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  // The number, the product and the note take no typing: New fills the number, the pick the product.
+  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
   for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
   Command1->setEnabled(editing);
   Command2->setEnabled(editing);

@@ -146,6 +146,10 @@ void frmMks::buildForm() {
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
   wireLinesKey(this, fa);
+  wireHeaderKeys(this,
+                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
+                  {Txt[6], Txt[0]}},
+                 {Txt.begin(), Txt.end()}, [this] { return mode() != records::RecordMode::Browse; });
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
 }
@@ -316,6 +320,7 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
+  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
   for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0}) w->setEnabled(editing);
 }

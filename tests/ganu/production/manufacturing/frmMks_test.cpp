@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/production/manufacturing/frmMks.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "platform/settings/Settings.h"
@@ -225,6 +226,31 @@ TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(prompter->last().title, "權限不足");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("急件"); };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  frmMks* w = open();
+  pressKey(w->Txt[7], Qt::Key_F5);  // browsing: nothing changes
+  EXPECT_EQ(w->Txt[7]->text(), "");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->Txt[3]->setFocus();
+  pressKey(w->Txt[3], Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), w->Txt[5]);
+  pressKey(w->Txt[5], Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), w->fa);
+  pressKey(w->Txt[7], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[7]->text(), "急件");
+  EXPECT_TRUE(w->Txt[7]->isReadOnly());
+  documents::setDocumentDialogs(previous);
 }
 
 }  // namespace
