@@ -17,6 +17,7 @@
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmPrtSQ.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -50,6 +51,13 @@ records::RecordParameters mfgOrderWindow() {
 frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
   setObjectName(QStringLiteral("frmMarkg"));
   setWindowTitle(QStringLiteral("製令單"));
+  productPick = [](QWidget* parent) {
+    queries::frmPrtSQ pick(parent);
+    pick.SQKg = 2;  // products
+    pick.EdMd = 0;  // a plain pick
+    pick.exec();
+    return std::make_pair(pick.SQPrtNu, pick.SQPrtNa);
+  };
   findDialog = [this](QWidget* parent) -> std::optional<QString> {
     queries::frmDIMPFind find(parent);
     find.SetTy = QStringLiteral("DMkgFind");

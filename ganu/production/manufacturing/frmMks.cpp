@@ -21,6 +21,7 @@
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmPrtSQ.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -68,6 +69,13 @@ frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
   settingsDialog = [](QWidget* parent) {
     frmMksSET dialog(parent);
     dialog.exec();
+  };
+  productPick = [](QWidget* parent) {
+    queries::frmPrtSQ pick(parent);
+    pick.SQKg = 2;  // products
+    pick.EdMd = 0;  // a plain pick
+    pick.exec();
+    return std::make_pair(pick.SQPrtNu, pick.SQPrtNa);
   };
   findDialog = [this](QWidget* parent) -> std::optional<QString> {
     queries::frmDIMPFind find(parent);
