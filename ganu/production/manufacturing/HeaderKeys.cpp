@@ -1,10 +1,12 @@
 #include "ganu/production/manufacturing/HeaderKeys.h"
 
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <map>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/documents/DocumentDialogs.h"
 
@@ -73,6 +75,22 @@ class HeaderKeyFilter : public QObject {
 };
 
 }  // namespace
+
+void wireDateButton(QAbstractButton* button, QLineEdit* dateBox, QWidget* window) {
+  QObject::connect(button, &QAbstractButton::clicked, dateBox, [dateBox, window] {
+    if (!documents::documentDialogs().pickDate) return;
+    const std::optional<qint32> picked = documents::documentDialogs().pickDate(window, DateStrToLong(dateBox->text()));
+    if (picked) dateBox->setText(LongToDateStr(*picked));
+  });
+}
+
+void wireDepartmentButton(QAbstractButton* button, QLineEdit* department, QWidget* window) {
+  QObject::connect(button, &QAbstractButton::clicked, department, [department, window] {
+    if (!documents::documentDialogs().pickDepartment) return;
+    const std::optional<QString> name = documents::documentDialogs().pickDepartment(window);
+    if (name && !name->isEmpty()) department->setText(*name);
+  });
+}
 
 void wireHeaderKeys(QWidget* window, const std::vector<std::pair<QWidget*, QWidget*>>& enter,
                     const std::vector<QLineEdit*>& phraseBoxes, std::function<bool()> editing) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -26,5 +27,11 @@ void wireLinesKey(QWidget* window, grid::FlexGrid* grid);
 // text as a phrase.
 void wireHeaderKeys(QWidget* window, const std::vector<std::pair<QWidget*, QWidget*>>& enter,
                     const std::vector<QLineEdit*>& phraseBoxes, std::function<bool()> editing);
+
+// The date button: the date picker on the box's date (today when it holds none) writes the picked date into the
+// box; usable while adding or editing. The department button: the picked department's name into `department`,
+// in every mode (while browsing it only shows and is not stored).
+void wireDateButton(QAbstractButton* button, QLineEdit* dateBox, QWidget* window);
+void wireDepartmentButton(QAbstractButton* button, QLineEdit* department, QWidget* window);
 
 }  // namespace ganu::production

@@ -81,7 +81,8 @@ void frmMarkg::buildForm() {
   label("編號：", 120, 300, 1000);
   box(0, 1100, 300, 1800);
   label("日期：", 3100, 300, 700);
-  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1500, 330));
+  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1200, 330));
+  Cmd_Date0 = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Date0"), twips(5010, 300, 300, 330), QStringLiteral("…"));
   label("訂單編號：", 5500, 300, 1100);
   box(7, 6600, 300, 1800);
   Command2 = placeChild<QPushButton>(Frame1, QStringLiteral("Command2"), twips(9600, 280, 2000, 370), QStringLiteral("產生新製令明細"));
@@ -100,7 +101,8 @@ void frmMarkg::buildForm() {
   label("製單員：", 120, 1980, 1000);
   box(5, 1100, 1980, 1800);
   label("部門：", 3100, 1980, 700);
-  box(6, 3800, 1980, 1800);
+  box(6, 3800, 1980, 1500);
+  Cmd_Part = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Part"), twips(5310, 1980, 300, 330), QStringLiteral("..."));
   label("備註：", 7300, 720, 700);
   box(8, 8000, 720, 3600);
   Txt[8]->setGeometry(twips(8000, 720, 3600, 1590));
@@ -126,6 +128,8 @@ void frmMarkg::buildForm() {
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
   wireLinesKey(this, fa);
+  wireDateButton(Cmd_Date0, MBox_Imp0, this);
+  wireDepartmentButton(Cmd_Part, Txt[6], this);
   wireHeaderKeys(this,
                  {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
                   {Txt[6], Txt[0]}, {Txt[7], Txt[8]}},
@@ -255,6 +259,7 @@ void frmMarkg::applyModeEditability(records::RecordMode mode) {
   // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
   for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
   Command1->setEnabled(editing);
+  Cmd_Date0->setEnabled(editing);
   Command2->setEnabled(editing);
   Comb0->setEnabled(editing);
 }

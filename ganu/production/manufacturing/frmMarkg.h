@@ -31,6 +31,8 @@ class frmMarkg : public records::RecordWindow {
   // Txt(7) 訂單編號, Txt(8) 備註.
   std::array<QLineEdit*, 9> Txt{};
   QLineEdit* MBox_Imp0 = nullptr;
+  QPushButton* Cmd_Date0 = nullptr;  // the date picker
+  QPushButton* Cmd_Part = nullptr;   // the department picker
   QComboBox* Comb0 = nullptr;       // 單位
   QPushButton* Command1 = nullptr;  // 品項選取
   QPushButton* Command2 = nullptr;  // 產生新製令明細

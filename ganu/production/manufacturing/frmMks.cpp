@@ -104,7 +104,8 @@ void frmMks::buildForm() {
   label("編號：", 120, 300, 1000);
   box(0, 1100, 300, 1800);
   label("日期：", 3100, 300, 700);
-  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1500, 330));
+  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1200, 330));
+  Cmd_Date0 = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Date0"), twips(5010, 300, 300, 330), QStringLiteral("…"));
   Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op0"), twips(5600, 300, 900, 330), QStringLiteral("組立"));
   Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), twips(6550, 300, 900, 330), QStringLiteral("拆解"));
   OpGroup = new QButtonGroup(this);
@@ -128,7 +129,8 @@ void frmMks::buildForm() {
   label("製單員：", 120, 1980, 1000);
   box(5, 1100, 1980, 1800);
   label("部門：", 3100, 1980, 700);
-  box(6, 3800, 1980, 1800);
+  box(6, 3800, 1980, 1500);
+  Cmd_Part = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Part"), twips(5310, 1980, 300, 330), QStringLiteral("..."));
   label("備註：", 7300, 720, 700);
   box(7, 8000, 720, 3600);
   Txt[7]->setGeometry(twips(8000, 720, 3600, 1590));
@@ -154,6 +156,8 @@ void frmMks::buildForm() {
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
   wireLinesKey(this, fa);
+  wireDateButton(Cmd_Date0, MBox_Imp0, this);
+  wireDepartmentButton(Cmd_Part, Txt[6], this);
   wireHeaderKeys(this,
                  {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
                   {Txt[6], Txt[0]}},
@@ -330,7 +334,7 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
   for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
-  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0}) w->setEnabled(editing);
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0, Cmd_Date0}) w->setEnabled(editing);
 }
 
 void frmMks::printRecord() {

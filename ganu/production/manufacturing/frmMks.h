@@ -35,6 +35,8 @@ class frmMks : public records::RecordWindow {
   // Txt(7) 備註.
   std::array<QLineEdit*, 8> Txt{};
   QLineEdit* MBox_Imp0 = nullptr;
+  QPushButton* Cmd_Date0 = nullptr;  // the date picker
+  QPushButton* Cmd_Part = nullptr;   // the department picker
   QComboBox* Comb0 = nullptr;
   std::array<QRadioButton*, 2> Op{};  // 組立, 拆解
   QButtonGroup* OpGroup = nullptr;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ganu/core/Dates.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/production/manufacturing/frmMarkg.h"
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "platform/settings/Settings.h"
@@ -229,6 +231,29 @@ TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
   w->resize(w->width(), w->height() + 200);
   EXPECT_EQ(w->fa->height(), before + 200);
   EXPECT_EQ(w->Frame2->height() - w->fa->height(), w->fa->twipsToPixels(400));
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickDate = [](QWidget*, qint32) { return std::optional<qint32>(20240301); };
+  dialogs.pickDepartment = [](QWidget*) { return std::optional<QString>(QStringLiteral("生管部")); };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  frmMarkg* w = open();
+  EXPECT_FALSE(w->Cmd_Date0->isEnabled());
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Cmd_Date0);
+  EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
+  pressButton(w->Cmd_Part);
+  EXPECT_EQ(w->Txt[6]->text(), "生管部");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 日期, 部門 FROM 製令單"), "20240301 生管部");
+  documents::setDocumentDialogs(previous);
 }
 
 }  // namespace
