@@ -26,6 +26,7 @@
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
+#include "ganu/production/manufacturing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   ganu::purchasereturns::registerWindows();
   ganu::purchaseorders::registerWindows();
   ganu::workorders::registerWindows();
+  ganu::production::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -140,18 +140,26 @@ QString GetNextVoucherNo(const QString&, const QString& prefix) {
   return nextUnderPrefix(&Session::gConnAcct, QStringLiteral("傳票"), prefix, 4);
 }
 
+namespace {
+
+// The next number under a prefix whose serials compare as numbers, so that a day past 9999 documents still counts
+// on from the highest one (10000, 10001 ...) rather than from the greatest text.
+QString nextNumericUnderPrefix(ConnectionMember member, const QString& table, const QString& prefix, int width) {
+  const QVariant top = openConnection(member).scalar(
+      QStringLiteral("SELECT MAX(CAST(substr(編號, ?) AS INTEGER)) FROM ") + table +
+          QStringLiteral(" WHERE 編號 LIKE ? ESCAPE '\\'"),
+      {qint64(prefix.size()) + 1, LikeStartsWithPattern(prefix)});
+  return prefix + padded(top.isNull() ? 1 : top.toLongLong() + 1, width);
+}
+
+}  // namespace
+
 QString GetNextWorkOrderNo(const QString&, const QString& prefix) {
-  // The serials after the prefix compare as numbers, so that a day past 9999 orders still counts on from the
-  // highest one rather than from the greatest text.
-  const QVariant top = openConnection(&Session::gConnProd)
-                           .scalar(QStringLiteral("SELECT MAX(CAST(substr(編號, ?) AS INTEGER)) FROM 製令單 "
-                                                  "WHERE 編號 LIKE ? ESCAPE '\\'"),
-                                   {qint64(prefix.size()) + 1, LikeStartsWithPattern(prefix)});
-  return prefix + padded(top.isNull() ? 1 : top.toLongLong() + 1, 4);
+  return nextNumericUnderPrefix(&Session::gConnProd, QStringLiteral("製令單"), prefix, 4);
 }
 
 QString GetNextAssemblyNo(const QString&, const QString& prefix) {
-  return nextUnderPrefix(&Session::gConnTrade, QStringLiteral("組拆單"), prefix, 4);
+  return nextNumericUnderPrefix(&Session::gConnTrade, QStringLiteral("組拆單"), prefix, 4);
 }
 
 QString GetNextDailyAcNo(const QString& table, const QString& prefix) {

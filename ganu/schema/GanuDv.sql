@@ -325,10 +325,14 @@ CREATE INDEX 組拆單_日期 ON 組拆單 (日期);
 CREATE INDEX 組拆單_產品號 ON 組拆單 (產品號);
 
 -- Assembly note lines: 項次 1 is the product line, the component lines follow; 品項 is the item text
--- (code, a full-width space and the name, indented by level).
+-- (code, a full-width space and the name, indented by level). 品號, 層級 and 階層 are the line's own code, level
+-- (1 = the product) and path code, by which the note moves stock.
 CREATE TABLE 組拆單明細 (
   編號 TEXT COLLATE NOCASE,
   品項 TEXT COLLATE NOCASE,
+  品號 TEXT COLLATE NOCASE,
+  層級 INTEGER DEFAULT 0,
+  階層 TEXT COLLATE NOCASE,
   庫存 REAL DEFAULT 0,
   數量 REAL DEFAULT 0,
   單位 TEXT COLLATE NOCASE,

@@ -87,6 +87,9 @@
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 #include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/production/manufacturing/frmMarkg.h"
+#include "ganu/production/manufacturing/frmMks.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwkToEI.h"
@@ -429,7 +432,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<conversions::frmDDvrFromEI>();
   checkNew<outsourcing::frmDEntIFromWk>();
   checkNew<outsourcing::frmDEntIFromED>();
-  EXPECT_EQ(checked, 115);
+  checkNew<production::frmMarkg>();
+  checkNew<production::frmMks>();
+  checkNew<production::frmMksSET>();
+  EXPECT_EQ(checked, 118);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -629,6 +635,30 @@ TEST_F(WindowLayoutTest, Screenshots) {
     editor.SSTab1->setCurrentIndex(3);
     QApplication::processEvents();
     keep(editor.grab().toImage(), "product-editor.png");
+  }
+  {
+    // The manufacturing order and the assembly note of that product, their lines exploded.
+    const auto pick = [](QWidget*) { return std::make_pair(QStringLiteral("P00001"), QStringLiteral("齒輪箱 GB-200")); };
+    production::frmMarkg order;
+    order.productPick = pick;
+    order.show();
+    order.RunToolbarKey(records::keys::New);
+    order.pickProduct();
+    order.Txt[3]->setText(QStringLiteral("10"));
+    order.Txt[7]->setText(QStringLiteral("O1130115001"));
+    order.explodeLines();
+    QApplication::processEvents();
+    keep(order.grab().toImage(), "manufacturing-order.png");
+    production::frmMks note;
+    note.productPick = pick;
+    note.show();
+    note.RunToolbarKey(records::keys::New);
+    note.pickProduct();
+    note.Txt[3]->setText(QStringLiteral("5"));
+    note.Chk0->setChecked(true);
+    note.explodeLines();
+    QApplication::processEvents();
+    keep(note.grab().toImage(), "assembly-note.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace ganu::production {
+// Registers the manufacturing order and the assembly note windows by their names.
+void registerWindows();
+}  // namespace ganu::production

@@ -1,0 +1,373 @@
+#include "ganu/production/manufacturing/frmMks.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QRadioButton>
+
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/production/manufacturing/HeaderKeys.h"
+#include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/LineGridRules.h"
+#include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
+#include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmPrtSQ.h"
+#include "ganu/records/RecordPrint.h"
+#include "ganu/production/records/LineTree.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::production {
+
+namespace {
+
+// Grid columns; 品號, 層級 and 階層 are hidden and travel with their row when the lines are sorted.
+constexpr int kNoteItem = 1, kNoteStock = 2, kNoteQuantity = 3, kNoteUnit = 4, kNoteAfter = 5, kNoteRemark = 6, kNoteCode = 7, kNoteLevel = 8, kNotePath = 9;
+constexpr int kNoteColumns = 10;
+
+records::RecordParameters assemblyWindow() {
+  records::RecordParameters p;
+  p.functionItem = kAssemblyFunction;
+  p.functionName = QStringLiteral("組拆單");
+  p.title = QStringLiteral("組拆單管理");
+  p.database = &Session::gConnTrade;
+  p.headerTable = QStringLiteral("組拆單");
+  p.orderBy = QStringLiteral("編號");
+  p.saveFiles = {&Session::gConnMaster};
+  p.emptyDeleteText = QStringLiteral("組拆單資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除組拆單嗎?");
+  // The note posts its lines only: the give-back at edit start and delete is the stored note's posting,
+  // read from the stored lines by their own codes and levels.
+  p.stockSign = Sign::Plus;
+  p.componentRows = false;
+  p.storedStock = [](const QString& number, Sign sign) {
+    const std::optional<AssemblyNote> note = readAssemblyNote(number);
+    if (!note) return StockPlan{};
+    return assemblyStockPlan(*note, readAssemblyLines(number), sign);
+  };
+  p.widthTwips = 12000;
+  p.heightTwips = 8720;
+  return p;
+}
+
+}  // namespace
+
+frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
+  setObjectName(QStringLiteral("frmMks"));
+  setWindowTitle(QStringLiteral("組立 / 拆解 管理"));
+  settingsDialog = [](QWidget* parent) {
+    frmMksSET dialog(parent);
+    dialog.exec();
+  };
+  productPick = [](QWidget* parent) {
+    queries::frmPrtSQ pick(parent);
+    pick.SQKg = 2;  // products
+    pick.EdMd = 0;  // a plain pick
+    pick.exec();
+    return std::make_pair(pick.SQPrtNu, pick.SQPrtNa);
+  };
+  findDialog = [this](QWidget* parent) -> std::optional<QString> {
+    queries::frmDIMPFind find(parent);
+    find.SetTy = QStringLiteral("DMksFind");
+    find.STy = parameters().headerTable;
+    find.exec();
+    if (find.ToPrtNo.isEmpty()) return std::nullopt;
+    return find.ToPrtNo;
+  };
+}
+
+void frmMks::runSettings() {
+  // A new note reads the default of "入庫" when it starts, so the dialog's choice holds from the next New.
+  if (settingsDialog) settingsDialog(this);
+}
+
+void frmMks::buildForm() {
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 1220, 11760, 2520), QStringLiteral("組拆單"));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3800, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
+  const auto label = [&](const char* text, int x, int y, int w) {
+    placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
+  };
+  const auto box = [&](int i, int x, int y, int w) {
+    Txt[size_t(i)] = placeChild<QLineEdit>(Frame1, QStringLiteral("Txt%1").arg(i), twips(x, y, w, 330));
+  };
+  label("編號：", 120, 300, 1000);
+  box(0, 1100, 300, 1800);
+  label("日期：", 3100, 300, 700);
+  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1200, 330));
+  Cmd_Date0 = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Date0"), twips(5010, 300, 300, 330), QStringLiteral("…"));
+  Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op0"), twips(5600, 300, 900, 330), QStringLiteral("組立"));
+  Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), twips(6550, 300, 900, 330), QStringLiteral("拆解"));
+  OpGroup = new QButtonGroup(this);
+  OpGroup->addButton(Op[0], 0);
+  OpGroup->addButton(Op[1], 1);
+  Op[0]->setChecked(true);
+  Chk0 = placeChild<QCheckBox>(Frame1, QStringLiteral("Chk0"), twips(7600, 300, 900, 330), QStringLiteral("入庫"));
+  Command2 = placeChild<QPushButton>(Frame1, QStringLiteral("Command2"), twips(9500, 280, 2000, 370), QStringLiteral("產生新組拆明細"));
+  label("產品編號：", 120, 720, 1000);
+  box(1, 1100, 720, 2800);
+  Command1 = placeChild<QPushButton>(Frame1, QStringLiteral("Command1"), twips(4000, 700, 1300, 370), QStringLiteral("品項選取"));
+  label("產品名稱：", 120, 1140, 1000);
+  box(2, 1100, 1140, 6000);
+  label("組拆數量：", 120, 1560, 1000);
+  box(3, 1100, 1560, 1300);
+  label("單位：", 2600, 1560, 700);
+  Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(3300, 1560, 1200, 330));
+  Comb0->setEditable(true);
+  label("完成數：", 4700, 1560, 900);
+  box(4, 5600, 1560, 1500);
+  label("製單員：", 120, 1980, 1000);
+  box(5, 1100, 1980, 1800);
+  label("部門：", 3100, 1980, 700);
+  box(6, 3800, 1980, 1500);
+  Cmd_Part = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Part"), twips(5310, 1980, 300, 330), QStringLiteral("..."));
+  label("備註：", 7300, 720, 700);
+  box(7, 8000, 720, 3600);
+  Txt[7]->setGeometry(twips(8000, 720, 3600, 1590));
+  fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 300, 11520, 4080));
+  Comb0->addItems(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"),
+                                       QStringLiteral("支,個,組,只,打,箱,盒,pcs,台"))
+                      .split(QLatin1Char(',')));
+
+  auto* fields = new records::FieldMap(this);
+  const std::pair<const char*, int> texts[] = {{"編號", 0}, {"產品號", 1}, {"產品名", 2}, {"製單員", 5}, {"部門", 6}, {"備註", 7}};
+  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
+  fields->add({QStringLiteral("組拆數量"), Txt[3], records::FieldKind::Number});
+  fields->add({QStringLiteral("完成數量"), Txt[4], records::FieldKind::Number});
+  fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
+  fields->add({QStringLiteral("生產單位"), Comb0});
+  fields->add({QStringLiteral("狀況"), Chk0, records::FieldKind::Flag});
+  // 組拆別 is the text "組" or "拆": shown and written by the window.
+  fields->add({QStringLiteral("組拆別"), OpGroup, records::FieldKind::Choice, {}, records::FieldAccess::Manual, true});
+  setFieldMap(fields);
+  layoutGrid();
+  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
+  placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
+  wireFindBox(TxtFind, this);
+  wireLinesKey(this, fa);
+  wireDateButton(Cmd_Date0, MBox_Imp0, this);
+  wireDepartmentButton(Cmd_Part, Txt[6], this);
+  wireHeaderKeys(this,
+                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
+                  {Txt[6], Txt[0]}},
+                 {Txt.begin(), Txt.end()}, [this] { return mode() != records::RecordMode::Browse; });
+  connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
+}
+
+void frmMks::layoutGrid() {
+  fa->Clear();
+  fa->setCols(kNoteColumns);
+  fa->setRows(2);
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  fa->setFontSize(10);
+  const QStringList widths = platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"),
+                                                  QStringLiteral("4800,900,900,700,1100,2600"))
+                                 .split(QLatin1Char(','));
+  const char* captions[] = {"", "品項", "庫存", "數量", "單位", "組拆後庫存", "附註", "品號", "層級", "階層"};
+  const grid::Align aligns[] = {grid::Align::Center, grid::Align::Left, grid::Align::Right, grid::Align::Right,
+                                grid::Align::Center, grid::Align::Right, grid::Align::Left, grid::Align::Left,
+                                grid::Align::Left,   grid::Align::Left};
+  for (int c = 0; c < kNoteColumns; ++c) {
+    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa->setColAlignment(c, aligns[c]);
+    if (c <= kNoteRemark) fa->setColWidth(c, c == 0 ? 280 : (c - 1 < widths.size() ? widths[c - 1].toInt() : 900));
+    fa->setColHidden(c, c > kNoteRemark);
+  }
+  for (int c : {kNoteStock, kNoteQuantity, kNoteAfter}) fa->setColDataType(c, grid::ColType::Number);
+  fa->setColComboList(kNoteUnit, session().gUnitList);
+}
+
+bool frmMks::assembling() const { return Op[0]->isChecked(); }
+
+std::vector<AssemblyLine> frmMks::gridLines() const {
+  std::vector<AssemblyLine> lines;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    AssemblyLine l;
+    l.item = fa->TextMatrix(r, kNoteItem);
+    if (l.item.isEmpty()) continue;
+    l.code = fa->TextMatrix(r, kNoteCode);
+    l.level = fa->TextMatrix(r, kNoteLevel).toInt();
+    l.path = fa->TextMatrix(r, kNotePath);
+    // A line typed or picked by hand has no code and level of its own yet: its text names them.
+    if (l.code.isEmpty()) l.code = codeFromItemText(l.item);
+    if (l.level < 1) l.level = levelFromItemText(l.item);
+    l.stock = ::text::readNumber(fa->TextMatrix(r, kNoteStock));
+    l.quantity = ::text::readNumber(fa->TextMatrix(r, kNoteQuantity));
+    l.unit = fa->TextMatrix(r, kNoteUnit);
+    l.note = fa->TextMatrix(r, kNoteRemark);
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+void frmMks::showLines(const std::vector<AssemblyLine>& lines) {
+  layoutGrid();
+  fa->setRows(int(lines.size()) + 2);
+  int r = 0;
+  for (const AssemblyLine& l : lines) {
+    ++r;
+    fa->setTextMatrix(r, 0, QString::number(r));
+    fa->setTextMatrix(r, kNoteItem, l.item);
+    fa->setTextMatrix(r, kNoteStock, plainNumber(l.stock));
+    fa->setTextMatrix(r, kNoteQuantity, plainNumber(l.quantity));
+    fa->setTextMatrix(r, kNoteUnit, l.unit);
+    fa->setTextMatrix(r, kNoteAfter, plainNumber(stockAfter(l, assembling())));
+    fa->setTextMatrix(r, kNoteRemark, l.note);
+    fa->setTextMatrix(r, kNoteCode, l.code);
+    fa->setTextMatrix(r, kNoteLevel, QString::number(l.level));
+    fa->setTextMatrix(r, kNotePath, l.path);
+    if (l.item.contains(QChar(0x2514)))
+      for (int c = kNoteItem; c <= kNoteAfter; ++c) fa->setCellForeColor(r, c, levelColour(l.item));
+  }
+}
+
+void frmMks::explodeLines() {
+  if (mode() == records::RecordMode::Browse) return;
+  std::vector<AssemblyLine> lines;
+  if (!runShowingErrors([&] {
+        lines = assemblyLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
+      }))
+    return;
+  showLines(lines);
+}
+
+void frmMks::pickProduct() {
+  if (mode() == records::RecordMode::Browse || !productPick) return;
+  const auto [code, name] = productPick(this);
+  if (code.isEmpty()) return;
+  const bool changed = code != Txt[1]->text();
+  Txt[1]->setText(code);
+  Txt[2]->setText(name);
+  if (changed) {
+    Txt[3]->setText(QStringLiteral("1"));
+    layoutGrid();
+  }
+}
+
+bool frmMks::validateSave() {
+  if (Txt[0]->text().isEmpty()) {
+    platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
+    focusBox(Txt[0]);
+    return false;
+  }
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->TextMatrix(r, kNoteItem).contains(QLatin1Char('\''))) {
+      platform::inform(session().gPrtNoLabel + QStringLiteral("：") + fa->TextMatrix(r, kNoteItem) + QStringLiteral(" 不允許有 ' 字元！"),
+                       QStringLiteral("字元錯誤"));
+      fa->select(r, kNoteItem);
+      return false;
+    }
+  return true;
+}
+
+QString frmMks::proposeNumber() { return GetNextAssemblyNo(QStringLiteral("組拆單"), RocYmd(platform::clock().today())); }
+
+void frmMks::prepareNewRecord() {
+  Txt[0]->setText(proposeNumber());
+  Txt[3]->setText(QStringLiteral("1"));
+  Txt[4]->setText(QStringLiteral("0"));
+  Txt[5]->setText(session().gUserName);
+  if (Comb0->count() > 0) Comb0->setCurrentIndex(0);
+  Chk0->setChecked(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf"), QStringLiteral("0")).toInt() != 0);
+  Op[0]->setChecked(true);
+  layoutGrid();
+}
+
+void frmMks::showRecord() {
+  RecordWindow::showRecord();
+  Op[recordSet().value(QStringLiteral("組拆別")).toString() == QStringLiteral("組") ? 0 : 1]->setChecked(true);
+  showLines(readAssemblyLines(Txt[0]->text()));
+}
+
+void frmMks::clearForm() {
+  RecordWindow::clearForm();
+  layoutGrid();
+}
+
+AssemblyNote frmMks::noteOnScreen() const {
+  AssemblyNote n;
+  n.number = Txt[0]->text();
+  n.productCode = Txt[1]->text();
+  n.quantity = ::text::readNumber(Txt[3]->text());
+  n.assemble = assembling();
+  n.inStock = Chk0->isChecked();
+  return n;
+}
+
+std::optional<records::RecordPostings> frmMks::planSave() {
+  records::RecordPostings postings;
+  postings.stock = assemblyStockPlan(noteOnScreen(), gridLines(), Sign::Plus);
+  return postings;
+}
+
+void frmMks::writeRecord(db::Snapshot& records, SaveRun& run) {
+  RecordWindow::writeRecord(records, run);
+  records.setValue(QStringLiteral("組拆別"), assembling() ? QStringLiteral("組") : QStringLiteral("拆"));
+  // 狀況 and 完成數量 follow what the save posts: a note without lines moves nothing; a posted one is complete.
+  const bool posts = Chk0->isChecked() && !gridLines().empty();
+  records.setValue(QStringLiteral("狀況"), posts ? 1 : 0);
+  if (posts) records.setValue(QStringLiteral("完成數量"), ::text::readNumber(Txt[3]->text()));
+}
+
+void frmMks::writeDetails(SaveRun& run) { writeAssemblyLines(run, Txt[0]->text(), gridLines()); }
+
+void frmMks::deleteDetails(SaveRun& run, const QString& key) { writeAssemblyLines(run, key, {}); }
+
+void frmMks::recordSaved() { showRecord(); }
+
+void frmMks::applyModeEditability(records::RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  const bool editing = mode != records::RecordMode::Browse;
+  fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
+  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
+  for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0, Cmd_Date0}) w->setEnabled(editing);
+}
+
+void frmMks::printRecord() {
+  const QString title = QStringLiteral("組拆單管理 列印");
+  records::PrintRequest request;
+  request.documentKind = title;
+  if (!records::askPrintOptions(request)) return;
+  std::vector<PrintRow> rows;
+  for (int r = 1; r < fa->Rows() - 1; ++r)
+    rows.push_back({fa->TextMatrix(r, kNoteItem), fa->TextMatrix(r, kNoteStock), fa->TextMatrix(r, kNoteQuantity),
+                    fa->TextMatrix(r, kNoteUnit), fa->TextMatrix(r, kNoteRemark)});
+  const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), QString(), Txt[4]->text(), Txt[1]->text(), Txt[2]->text(),
+                           Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[7]->text()};
+  report::Report printout = assemblyNoteReport(header, rows);
+  records::outputReport(printout, title, this);
+}
+
+std::optional<QString> frmMks::chooseRecordToFind() { return findDialog ? findDialog(this) : std::nullopt; }
+
+void frmMks::windowClosing() {
+  QString widths;
+  for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
+  platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"), widths);
+}
+
+void frmMks::resizeEvent(QResizeEvent* event) {
+  RecordWindow::resizeEvent(event);
+  if (!Frame2 || height() < twipsToPx(6000)) return;
+  const int bottom = stbTool ? stbTool->y() : height();
+  const int frameHeight = bottom - Frame2->y() - twipsToPx(60);
+  if (frameHeight <= twipsToPx(800)) return;
+  Frame2->resize(Frame2->width(), frameHeight);
+  fa->resize(fa->width(), frameHeight - twipsToPx(400));
+}
+
+}  // namespace ganu::production

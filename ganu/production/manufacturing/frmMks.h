@@ -1,0 +1,92 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ganu/production/records/AssemblyNotes.h"
+#include "ganu/records/RecordWindow.h"
+#include "platform/grid/FlexGrid.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ganu::production {
+
+// The assembly and disassembly note "組立 / 拆解 管理" over 組拆單 and 組拆單明細: a quantity of a product
+// assembled from its components (組立) or taken apart into them (拆解), moving stock when its box "入庫" is
+// ticked. The lines carry their own code, level and path code in hidden columns, so a sort by a column heading
+// keeps each line's stock with it. The save writes the header row, the lines (through the notes' owner), the
+// give-back of the stored note and the new posting in one run; an edit moves nothing until it is saved.
+class frmMks : public records::RecordWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmMks(QWidget* parent = nullptr);
+
+  // Txt(0) 編號, Txt(1) 產品編號, Txt(2) 產品名稱, Txt(3) 組拆數量, Txt(4) 完成數, Txt(5) 製單員, Txt(6) 部門,
+  // Txt(7) 備註.
+  std::array<QLineEdit*, 8> Txt{};
+  QLineEdit* MBox_Imp0 = nullptr;
+  QPushButton* Cmd_Date0 = nullptr;  // the date picker
+  QPushButton* Cmd_Part = nullptr;   // the department picker
+  QComboBox* Comb0 = nullptr;
+  std::array<QRadioButton*, 2> Op{};  // 組立, 拆解
+  QButtonGroup* OpGroup = nullptr;
+  QCheckBox* Chk0 = nullptr;          // 入庫
+  QPushButton* Command1 = nullptr;    // 品項選取
+  QPushButton* Command2 = nullptr;    // 產生新組拆明細
+  QLineEdit* TxtFind = nullptr;  // find box
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  grid::FlexGrid* fa = nullptr;
+
+  std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
+  // The document search dialog behind 查詢: the chosen number, none when closed without a choice. Replaced in tests.
+  std::function<std::optional<QString>(QWidget* parent)> findDialog;
+  // The settings dialog frmMksSET, shown modally by 設定; replaced in tests.
+  std::function<void(QWidget* parent)> settingsDialog;
+
+  void explodeLines();
+  // "品項選取": another product sets the quantity to 1 and empties the lines.
+  void pickProduct();
+  std::vector<AssemblyLine> gridLines() const;
+  void showLines(const std::vector<AssemblyLine>& lines);
+  bool assembling() const;
+
+ protected:
+  void buildForm() override;
+  bool validateSave() override;
+  QString proposeNumber() override;
+  void prepareNewRecord() override;
+  void showRecord() override;
+  void clearForm() override;
+  std::optional<records::RecordPostings> planSave() override;
+  void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void writeDetails(SaveRun& run) override;
+  void deleteDetails(SaveRun& run, const QString& key) override;
+  void applyModeEditability(records::RecordMode mode) override;
+  // The print options, then the printout of the document on screen, one print row per line.
+  void printRecord() override;
+  std::optional<QString> chooseRecordToFind() override;
+  // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
+  void windowClosing() override;
+  // A window of 6000 twips or more gives the line frame and its grid the height below the header.
+  void resizeEvent(QResizeEvent* event) override;
+  void recordSaved() override;
+  void runSettings() override;
+
+ private:
+  void layoutGrid();
+  // The note on screen as the owner takes it.
+  AssemblyNote noteOnScreen() const;
+};
+
+}  // namespace ganu::production

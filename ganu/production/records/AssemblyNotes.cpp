@@ -1,0 +1,201 @@
+#include "ganu/production/records/AssemblyNotes.h"
+
+#include <QStringList>
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/production/records/LineTree.h"
+#include "platform/db/Error.h"
+
+namespace ganu::production {
+
+namespace {
+
+const QString kHeaderColumns =
+    QStringLiteral("編號, 日期, 產品號, 產品名, 組拆數量, 完成數量, 生產單位, 製單員, 部門, 備註, 組拆別, 狀況");
+const QString kLineColumns = QStringLiteral("品項, 品號, 層級, 階層, 庫存, 數量, 單位, 附註");
+
+AssemblyNote noteFrom(const db::Recordset& rows, int r) {
+  const auto text = [&](int c) { return rows.value(r, c).toString(); };
+  AssemblyNote n;
+  n.number = text(0);
+  n.date = qint32(rows.value(r, 1).toLongLong());
+  n.productCode = text(2);
+  n.productName = text(3);
+  n.quantity = rows.value(r, 4).toDouble();
+  n.finished = rows.value(r, 5).toDouble();
+  n.unit = text(6);
+  n.maker = text(7);
+  n.department = text(8);
+  n.note = text(9);
+  n.assemble = text(10) == QStringLiteral("組");
+  n.inStock = rows.value(r, 11).toLongLong() != 0;
+  return n;
+}
+
+std::vector<AssemblyLine> linesFrom(const db::Recordset& rows) {
+  std::vector<AssemblyLine> lines;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    AssemblyLine l;
+    l.item = rows.value(i, 0).toString();
+    l.code = rows.value(i, 1).toString();
+    l.level = int(rows.value(i, 2).toLongLong());
+    l.path = rows.value(i, 3).toString();
+    l.stock = rows.value(i, 4).toDouble();
+    l.quantity = rows.value(i, 5).toDouble();
+    l.unit = rows.value(i, 6).toString();
+    l.note = rows.value(i, 7).toString();
+    // A line stored without its code and level (typed by hand) is read by its text.
+    if (l.code.isEmpty()) l.code = codeFromItemText(l.item);
+    if (l.level < 1) l.level = levelFromItemText(l.item);
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+QString noteHeadersTable(SaveRun& run) { return run.table(&Session::gConnTrade, QStringLiteral("組拆單")); }
+QString noteLinesTable(SaveRun& run) { return run.table(&Session::gConnTrade, QStringLiteral("組拆單明細")); }
+
+// The stored note and its lines as the run reads them; none when the note is not stored.
+std::optional<std::pair<AssemblyNote, std::vector<AssemblyLine>>> storedNote(SaveRun& run, const QString& number) {
+  const db::Recordset header =
+      run.query(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM ") + noteHeadersTable(run) +
+                    QStringLiteral(" WHERE 編號 = ?"),
+                {number});
+  if (header.rowCount() == 0) return std::nullopt;
+  const db::Recordset lines =
+      run.query(QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM ") + noteLinesTable(run) +
+                    QStringLiteral(" WHERE 編號 = ? ORDER BY 項次, rowid"),
+                {number});
+  return std::make_pair(noteFrom(header, 0), linesFrom(lines));
+}
+
+db::Error vanished(const QString& number) {
+  return db::Error(db::ErrRowChanged, QStringLiteral("組拆單 ") + number + QStringLiteral(" 已被其他使用者刪除"),
+                   db::ErrorKind::RowChanged);
+}
+
+Sign noteSign(bool assemble) { return assemble ? Sign::Plus : Sign::Minus; }
+
+}  // namespace
+
+std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& tree) {
+  db::Statement stock = openConnection(&Session::gConnMaster).prepare(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = ?"));
+  std::vector<AssemblyLine> lines;
+  for (const AnalysisRow& row : tree) {
+    AssemblyLine line;
+    line.item = itemText(row.level, row.code, row.name);
+    line.code = row.code;
+    line.level = row.level;
+    line.path = row.path;
+    stock.reset();
+    stock.bind(1, row.code);
+    line.stock = stock.step() ? stock.value(0).toDouble() : 0;
+    line.quantity = row.a4;
+    line.unit = row.unit;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+double stockAfter(const AssemblyLine& line, bool assemble) {
+  const Sign sign = line.level <= 1 ? noteSign(assemble) : opposite(noteSign(assemble));
+  return line.stock + signedQuantity(sign, line.quantity);
+}
+
+StockPlan assemblyStockPlan(const AssemblyNote& note, const std::vector<AssemblyLine>& lines, Sign sign) {
+  StockPlan plan;
+  if (!note.inStock) return plan;
+  // "+" posts the note in its own direction; "-" gives it back.
+  const Sign product = sign == Sign::Plus ? noteSign(note.assemble) : opposite(noteSign(note.assemble));
+  const auto madeWithin = [&](const AssemblyLine& line) {
+    if (line.path.isEmpty()) return false;
+    for (const AssemblyLine& other : lines)
+      if (other.path.size() > line.path.size() && other.path.startsWith(line.path) && other.level > line.level) return true;
+    return false;
+  };
+  for (const AssemblyLine& line : lines) {
+    if (line.code.isEmpty() || line.item.isEmpty()) continue;
+    if (line.level <= 1)
+      plan.moveProduct(line.code, signedQuantity(product, line.quantity));
+    else if (!madeWithin(line))
+      plan.moveProduct(line.code, signedQuantity(opposite(product), line.quantity));
+  }
+  return plan;
+}
+
+AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>& lines, bool isNew) {
+  bool anyLine = false;
+  for (const AssemblyLine& l : lines) anyLine = anyLine || !l.item.isEmpty();
+  // A note without lines moves nothing, so it is not stored as one that did.
+  if (!anyLine) note.inStock = false;
+  if (note.inStock) note.finished = note.quantity;
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    StockPlan plan;
+    if (isNew) {
+      run.execute(QStringLiteral("INSERT INTO ") + noteHeadersTable(run) + QStringLiteral(" (編號) VALUES (?)"), {note.number});
+    } else {
+      const auto stored = storedNote(run, note.number);
+      if (!stored) throw vanished(note.number);
+      plan.append(assemblyStockPlan(stored->first, stored->second, Sign::Minus));
+    }
+    run.execute(QStringLiteral("UPDATE ") + noteHeadersTable(run) +
+                    QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 組拆數量 = ?, 完成數量 = ?, 生產單位 = ?, 製單員 = ?, "
+                                   "部門 = ?, 備註 = ?, 組拆別 = ?, 狀況 = ? WHERE 編號 = ?"),
+                {note.date, note.productCode, note.productName, note.quantity, note.finished, note.unit, note.maker,
+                 note.department, note.note, note.assemble ? QStringLiteral("組") : QStringLiteral("拆"),
+                 note.inStock ? 1 : 0, note.number});
+    writeAssemblyLines(run, note.number, lines);
+    plan.append(assemblyStockPlan(note, lines, Sign::Plus));
+    plan.write(run);
+  });
+  return note;
+}
+
+void deleteAssemblyNote(const QString& number) {
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    const auto stored = storedNote(run, number);
+    if (!stored) throw vanished(number);
+    assemblyStockPlan(stored->first, stored->second, Sign::Minus).write(run);
+    run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+    run.execute(QStringLiteral("DELETE FROM ") + noteHeadersTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  });
+}
+
+void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<AssemblyLine>& lines) {
+  run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + noteLinesTable(run) + QStringLiteral(" (編號, 項次, ") +
+                                     kLineColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  int lineNo = 0;
+  for (const AssemblyLine& l : lines) {
+    if (l.item.isEmpty()) continue;
+    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, l.stock, l.quantity, l.unit, l.note};
+    insert.reset();
+    for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
+    insert.run();
+  }
+}
+
+std::optional<AssemblyNote> readAssemblyNote(const QString& number) {
+  const db::Recordset rows = openConnection(&Session::gConnTrade)
+                                 .query(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM 組拆單 WHERE 編號 = ?"),
+                                        {number});
+  if (rows.rowCount() == 0) return std::nullopt;
+  return noteFrom(rows, 0);
+}
+
+std::vector<AssemblyLine> readAssemblyLines(const QString& number) {
+  return linesFrom(openConnection(&Session::gConnTrade)
+                       .query(QStringLiteral("SELECT ") + kLineColumns +
+                                  QStringLiteral(" FROM 組拆單明細 WHERE 編號 = ? ORDER BY 項次, rowid"),
+                              {number}));
+}
+
+QStringList assemblyNoteNumbers() {
+  const db::Recordset rows = openConnection(&Session::gConnTrade).query(QStringLiteral("SELECT 編號 FROM 組拆單 ORDER BY 編號"));
+  QStringList numbers;
+  for (int i = 0; i < rows.rowCount(); ++i) numbers << rows.value(i, 0).toString();
+  return numbers;
+}
+
+}  // namespace ganu::production

@@ -1,0 +1,156 @@
+#include "ganu/production/records/ManufacturingOrders.h"
+
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/production/records/LineTree.h"
+#include "platform/db/Error.h"
+
+namespace ganu::production {
+
+namespace {
+
+QString mfgOrdersTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單")); }
+QString mfgLinesTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單明細")); }
+
+db::Params headerValues(const MfgOrder& o) {
+  return {o.date, o.productCode, o.productName, o.quantity, o.finished, o.unit,
+          o.maker, o.department, o.orderNo, o.note, o.number};
+}
+
+void insertLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
+  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + mfgLinesTable(run) +
+                                     QStringLiteral(" (編號, 項次, 品項, 數量, 單位, 製程別, 確認, 附註) "
+                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  int lineNo = 0;
+  for (const MfgOrderLine& line : lines) {
+    const QVariant values[] = {number, ++lineNo, line.item, line.quantity, line.unit, line.route,
+                               line.confirmed ? 1 : 0, line.note};
+    insert.reset();
+    for (int i = 0; i < 8; ++i) insert.bind(i + 1, values[i]);
+    insert.run();
+  }
+}
+
+}  // namespace
+
+QString routeText(const QString& productCode) {
+  db::Statement route = openConnection(&Session::gConnMaster)
+                            .prepare(QStringLiteral("SELECT 加工流程 FROM 產品加工流程 WHERE 編號 = ? ORDER BY 項次, rowid"));
+  route.bind(1, productCode);
+  QString text;
+  while (route.step()) text += QStringLiteral("○") + route.text(0);
+  return text;
+}
+
+std::vector<MfgOrderLine> mfgOrderLinesFromTree(const std::vector<AnalysisRow>& tree) {
+  std::vector<MfgOrderLine> lines;
+  for (const AnalysisRow& row : tree) {
+    MfgOrderLine line;
+    line.item = itemText(row.level, row.code, row.name);
+    line.quantity = row.a4;
+    line.unit = row.unit;
+    const QString route = routeText(row.code);
+    line.route = route.isEmpty() ? row.orderText : route;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void insertMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
+  run.execute(QStringLiteral("INSERT INTO ") + mfgOrdersTable(run) +
+                  QStringLiteral(" (日期, 產品號, 產品名, 生產數量, 完成數量, 生產單位, 製單員, 部門, 訂單編號, 備註, 編號) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              headerValues(order));
+  // Lines left behind under this number by an older program are not this order's.
+  run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {order.number});
+  insertLines(run, order.number, lines);
+}
+
+void replaceMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
+  const int changed = run.execute(QStringLiteral("UPDATE ") + mfgOrdersTable(run) +
+                                      QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 生產數量 = ?, 完成數量 = ?, "
+                                                     "生產單位 = ?, 製單員 = ?, 部門 = ?, 訂單編號 = ?, 備註 = ? WHERE 編號 = ?"),
+                                  headerValues(order));
+  if (changed == 0)
+    throw db::Error(db::ErrRowChanged, QStringLiteral("製令單 ") + order.number + QStringLiteral(" 已被其他使用者刪除"),
+                    db::ErrorKind::RowChanged);
+  run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {order.number});
+  insertLines(run, order.number, lines);
+}
+
+void writeMfgOrderLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
+  run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  insertLines(run, number, lines);
+}
+
+void removeMfgOrders(SaveRun& run, const QStringList& numbers) {
+  for (const QString& number : numbers) {
+    run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+    run.execute(QStringLiteral("DELETE FROM ") + mfgOrdersTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
+  }
+}
+
+void saveMfgOrder(const MfgOrder& order, const std::vector<MfgOrderLine>& lines, bool isNew) {
+  inSaveRun(&Session::gConnProd, {}, [&](SaveRun& run) {
+    if (isNew)
+      insertMfgOrder(run, order, lines);
+    else
+      replaceMfgOrder(run, order, lines);
+  });
+}
+
+void deleteMfgOrder(const QString& number) {
+  inSaveRun(&Session::gConnProd, {}, [&](SaveRun& run) { removeMfgOrders(run, {number}); });
+}
+
+std::optional<MfgOrder> readMfgOrder(const QString& number) {
+  const db::Recordset rows = openConnection(&Session::gConnProd)
+                                 .query(QStringLiteral("SELECT 編號, 日期, 產品號, 產品名, 生產數量, 完成數量, 生產單位, 製單員, "
+                                                       "部門, 訂單編號, 備註 FROM 製令單 WHERE 編號 = ?"),
+                                        {number});
+  if (rows.rowCount() == 0) return std::nullopt;
+  const auto text = [&](int c) { return rows.value(0, c).toString(); };
+  MfgOrder o;
+  o.number = text(0);
+  o.date = qint32(rows.value(0, 1).toLongLong());
+  o.productCode = text(2);
+  o.productName = text(3);
+  o.quantity = rows.value(0, 4).toDouble();
+  o.finished = rows.value(0, 5).toDouble();
+  o.unit = text(6);
+  o.maker = text(7);
+  o.department = text(8);
+  o.orderNo = text(9);
+  o.note = text(10);
+  return o;
+}
+
+std::vector<MfgOrderLine> readMfgOrderLines(const QString& number) {
+  const db::Recordset rows =
+      openConnection(&Session::gConnProd)
+          .query(QStringLiteral("SELECT 品項, 數量, 單位, 製程別, 確認, 附註 FROM 製令單明細 WHERE 編號 = ? ORDER BY 項次, rowid"),
+                 {number});
+  std::vector<MfgOrderLine> lines;
+  for (int i = 0; i < rows.rowCount(); ++i)
+    lines.push_back({rows.value(i, 0).toString(), rows.value(i, 1).toDouble(), rows.value(i, 2).toString(),
+                     rows.value(i, 3).toString(), rows.value(i, 4).toLongLong() != 0, rows.value(i, 5).toString()});
+  return lines;
+}
+
+QStringList mfgOrderNumbers() {
+  const db::Recordset rows =
+      openConnection(&Session::gConnProd).query(QStringLiteral("SELECT 編號 FROM 製令單 ORDER BY 編號"));
+  QStringList numbers;
+  for (int i = 0; i < rows.rowCount(); ++i) numbers << rows.value(i, 0).toString();
+  return numbers;
+}
+
+QStringList mfgOrdersOfCustomerOrder(const QString& orderNo) {
+  const db::Recordset rows = openConnection(&Session::gConnProd)
+                                 .query(QStringLiteral("SELECT 編號 FROM 製令單 WHERE 訂單編號 = ? ORDER BY 編號"), {orderNo});
+  QStringList numbers;
+  for (int i = 0; i < rows.rowCount(); ++i) numbers << rows.value(i, 0).toString();
+  return numbers;
+}
+
+}  // namespace ganu::production

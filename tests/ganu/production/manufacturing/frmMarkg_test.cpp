@@ -1,0 +1,260 @@
+// The manufacturing order window keyed by keyboard only: New proposes the day's number, the product and quantity
+// typed, the explosion fills the lines by level, Alt + I stores header and lines; Edit and a second explosion
+// replace the lines; Delete takes the lines with the header. An apostrophe in a line stops the save.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/production/manufacturing/frmMarkg.h"
+#include "tests/ganu/production/records/ProductionFixture.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::production::test {
+namespace {
+
+using ganu::test::pressKey;
+using ganu::test::typeText;
+using platform::Answer;
+
+class frmMarkgTest : public ProductionTest {
+ protected:
+  frmMarkg* open() {
+    auto* w = new frmMarkg;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("A"), QStringLiteral("A名")); };
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    window_.reset(w);
+    return w;
+  }
+  std::vector<std::string> gridRows(frmMarkg* w) const {
+    std::vector<std::string> out;
+    for (int r = 1; r < w->fa->Rows(); ++r)
+      out.push_back(QString(w->fa->TextMatrix(r, 0) + "|" + w->fa->TextMatrix(r, 1) + "|" + w->fa->TextMatrix(r, 2) + "|" +
+                            w->fa->TextMatrix(r, 3) + "|" + w->fa->TextMatrix(r, 4))
+                        .toStdString());
+    return out;
+  }
+  // A button pressed from the keyboard: the focus on it and the space bar.
+  static void pressButton(QPushButton* b) {
+    b->setFocus();
+    pressKey(b, Qt::Key_Space);
+  }
+  static void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    typeText(box, text);
+  }
+  std::unique_ptr<frmMarkg> window_;
+};
+
+TEST_F(frmMarkgTest, AnOrderIsKeyedExplodedStoredEditedAndDeletedByKeyboard) {
+  session.gPrtLevel = 3;
+  frmMarkg* w = open();
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(w->Txt[5]->text(), "王小明");
+  pressButton(w->Command1);  // 品項選取
+  EXPECT_EQ(w->Txt[1]->text(), "A");
+  w->Txt[3]->setFocus();
+  w->Txt[3]->selectAll();
+  typeText(w->Txt[3], QStringLiteral("10"));
+  w->Txt[7]->setFocus();
+  typeText(w->Txt[7], QStringLiteral("O1"));
+  pressButton(w->Command2);  // 產生新製令明細
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|10|個|自製", "2|└ B　B名|20|組|○切割○焊接",
+                                                   "3|　└ D　D名|60|支|外購", "4|　└ E　E名|20|支|外購",
+                                                   "5|└ C　C名|10|片|委外加工", "6|　└ D　D名|20|支|外購", "||||"}));
+  EXPECT_EQ(w->fa->CellForeColor(3, 1), QColor(0, 128, 0));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 編號, 日期, 產品號, 生產數量, 完成數量, 生產單位, 製單員, 訂單編號 FROM 製令單"),
+            "11301150001 20240115 A 10 0 支 王小明 O1");
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項, 數量 FROM 製令單明細 WHERE 項次 IN (1, 6) ORDER BY 項次"),
+            "1 A　A名 10|6 　└ D　D名 20");
+
+  // Edit: two levels for 2 pieces.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  session.gPrtLevel = 2;
+  w->Txt[3]->setFocus();
+  w->Txt[3]->selectAll();
+  typeText(w->Txt[3], QStringLiteral("2"));
+  pressButton(w->Command2);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項, 數量 FROM 製令單明細 ORDER BY 項次"),
+            "1 A　A名 2|2 └ B　B名 4|3 └ C　C名 2");
+
+  // Delete: the lines go with the header.
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "確定要刪除製令單嗎?");
+  EXPECT_EQ(orders(), "\n");
+}
+
+TEST_F(frmMarkgTest, AnApostropheInALineStopsTheSaveOnThatLine) {
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Command2);
+  w->fa->setTextMatrix(2, 1, QStringLiteral("└ B'　B名"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().title, "字元錯誤");
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(orders(), "\n");
+}
+
+TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
+  session.gPrtLevel = 2;
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Command2);
+  ASSERT_EQ(w->fa->Rows(), 5);
+  // A line typed into the entry row gets a new entry row after it.
+  w->fa->select(4, 1);
+  ganu::test::typeCell(w->fa, QStringLiteral("F"));
+  EXPECT_EQ(w->fa->Rows(), 6);
+  // F9 looks nothing up.
+  w->fa->select(2, 1);
+  const std::vector<std::string> before = gridRows(w);
+  pressKey(w->fa, Qt::Key_F9);
+  EXPECT_EQ(gridRows(w), before);
+  // Delete removes the current line and numbers the lines again; the entry row stays.
+  pressKey(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|1|個|自製", "2|└ C　C名|1|片|委外加工", "3|F|||", "||||"}));
+  w->fa->select(4, 1);
+  pressKey(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(w->fa->Rows(), 5);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項 FROM 製令單明細 ORDER BY 項次"), "1 A　A名|2 └ C　C名|3 F");
+}
+
+TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {
+  frmMarkg* w = open();
+  EXPECT_FALSE(w->Command2->isEnabled());
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(w->Command2->isEnabled());
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_FALSE(w->Command2->isEnabled());
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
+  saveMfgOrder({QStringLiteral("11301150001"), 20240115, QStringLiteral("A"), QStringLiteral("A名"), 1}, {}, true);
+  saveMfgOrder({QStringLiteral("11301150002"), 20240115, QStringLiteral("F"), QStringLiteral("F名"), 2},
+               {{QStringLiteral("F　F名"), 2, QStringLiteral("個")}}, true);
+  frmMarkg* w = open();
+  EXPECT_EQ(w->Txt[0]->text(), "11301150002");
+  w->TxtFind->setFocus();
+  typeText(w->TxtFind, QStringLiteral("11301150001"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  w->TxtFind->selectAll();
+  typeText(w->TxtFind, QStringLiteral("999"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->TxtFind->text(), "查無999");
+  EXPECT_EQ(w->TxtFind->selectedText(), "查無999");
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  w->RunToolbarKey(records::keys::Last);
+  pressKey(w->TxtFind, Qt::Key_F4);
+  EXPECT_TRUE(w->fa->hasFocus());
+  EXPECT_EQ(w->fa->Row(), 1);
+  // 查詢: the order the search dialog chose.
+  w->findDialog = [](QWidget*) { return std::optional<QString>(QStringLiteral("11301150001")); };
+  pressKey(w, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  // Closing keeps the line column widths.
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs")), "4000,700,700,4600,700,2000,");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
+  session.gPrtLevel = 3;
+  installWriteCounters({{&Session::gConnProd, {QStringLiteral("製令單"), QStringLiteral("製令單明細")}}});
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Command2);
+  const auto state = [&] { return orders(); };
+  const auto save = [&] {
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    return w->mode() == records::RecordMode::Browse;
+  };
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, save, state), 6);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單明細"), "6");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  session.gPrtLevel = 2;
+  pressButton(w->Command2);
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, save, state), 3);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單明細"), "3");
+  const auto remove = [&] {
+    prompter->queue(Answer::Yes);
+    pressKey(w, Qt::Key_D, Qt::AltModifier);
+    return rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單") == "0";
+  };
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnProd, remove, state), 2);
+  EXPECT_EQ(orders(), "\n");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
+  frmMarkg* w = open();
+  const int before = w->fa->height();
+  w->resize(w->width(), w->height() + 200);
+  EXPECT_EQ(w->fa->height(), before + 200);
+  EXPECT_EQ(w->Frame2->height() - w->fa->height(), w->fa->twipsToPixels(400));
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickDate = [](QWidget*, qint32) { return std::optional<qint32>(20240301); };
+  dialogs.pickDepartment = [](QWidget*) { return std::optional<QString>(QStringLiteral("生管部")); };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  frmMarkg* w = open();
+  EXPECT_FALSE(w->Cmd_Date0->isEnabled());
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Cmd_Date0);
+  EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
+  pressButton(w->Cmd_Part);
+  EXPECT_EQ(w->Txt[6]->text(), "生管部");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 日期, 部門 FROM 製令單"), "20240301 生管部");
+  documents::setDocumentDialogs(previous);
+}
+
+}  // namespace
+}  // namespace ganu::production::test

@@ -1,0 +1,257 @@
+// The assembly note window keyed by keyboard only: a new note exploded and saved with "入庫" moves the stock; an
+// edit moves nothing until it is saved, and cancelling or closing it leaves the stock as stored; a grid sorted
+// by a column heading still moves each line's own stock; a delete gives everything back; a note without lines is
+// stored as moving nothing; a failing write of the save leaves stock and note as they were.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/production/manufacturing/frmMks.h"
+#include "ganu/production/manufacturing/frmMksSET.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/production/records/ProductionFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::production::test {
+namespace {
+
+using ganu::test::pressKey;
+using ganu::test::typeText;
+using platform::Answer;
+
+class frmMksTest : public ProductionTest {
+ protected:
+  frmMks* open() {
+    auto* w = new frmMks;
+    w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("A"), QStringLiteral("A名")); };
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    window_.reset(w);
+    return w;
+  }
+  static void pressButton(QAbstractButton* b) {
+    b->setFocus();
+    pressKey(b, Qt::Key_Space);
+  }
+  static void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    typeText(box, text);
+  }
+  // A new note of `quantity` A, keyed and saved.
+  void keyNewNote(frmMks* w, const QString& quantity, bool takeApart) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(w->Txt[3], quantity);
+    if (takeApart) pressButton(w->Op[1]);
+    if (!w->Chk0->isChecked()) pressButton(w->Chk0);
+    pressButton(w->Command2);
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  }
+  std::string stockOf(const char* codes) const {
+    std::string out;
+    for (const char* c = codes; *c; ++c) out += std::string(1, *c) + "=" + QString::number(stock(QString(QChar(*c)))).toStdString() + " ";
+    return out;
+  }
+  std::unique_ptr<frmMks> window_;
+};
+
+TEST_F(frmMksTest, ANoteMovesStockOnlyWhenSavedAndGivesItBackOnDelete) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  EXPECT_EQ(w->Txt[4]->text(), "2");  // 完成數
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), "102");
+
+  // Editing moves nothing; cancelling leaves the stock as the stored note has it.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+
+  // Edited to take three apart: only the new effect stands.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  typeInto(w->Txt[3], QStringLiteral("3"));
+  pressButton(w->Op[1]);
+  pressButton(w->Command2);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=97 B=106 C=103 ");
+
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
+  EXPECT_EQ(notes(), "\n");
+}
+
+TEST_F(frmMksTest, ClosingDuringAnEditLeavesTheStockAsStored) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("1"), false);
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  prompter->queue(Answer::Ok);
+  w->close();
+  EXPECT_EQ(stockOf("ABC"), "A=101 B=98 C=99 ");
+}
+
+TEST_F(frmMksTest, ASortedGridWithThreeLevelsMovesEachLinesOwnStock) {
+  session.gPrtLevel = 3;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  // Sorted by 數量, descending: a component comes to row 1; the entry row stays last, the lines renumbered.
+  w->fa->Sort(3, Qt::DescendingOrder);
+  EXPECT_NE(w->fa->TextMatrix(1, 1), "A　A名");
+  EXPECT_EQ(w->fa->Rows(), 8);
+  EXPECT_EQ(w->fa->TextMatrix(7, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(6, 0), "6");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABCDE"), "A=101 B=100 C=100 D=92 E=98 ");
+}
+
+TEST_F(frmMksTest, ANoteWithoutLinesIsStoredAsMovingNothing) {
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Chk0);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(notes(), "11301150001 1 0 組 0\n");
+  EXPECT_EQ(stockOf("A"), "A=100 ");
+}
+
+TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWere) {
+  session.gPrtLevel = 3;
+  const std::vector<ganu::test::WrittenFile> files = {
+      {&Session::gConnTrade, {QStringLiteral("組拆單"), QStringLiteral("組拆單明細")}},
+      {&Session::gConnMaster, {QStringLiteral("產品")}}};
+  installWriteCounters(files);
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  ASSERT_EQ(stockOf("ABCDE"), "A=102 B=100 C=100 D=84 E=96 ");
+  const auto state = [&] { return stockAndNotes(); };
+  const auto save = [&] {
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    return w->mode() == records::RecordMode::Browse;
+  };
+  const auto remove = [&] {
+    prompter->queue(Answer::Yes);
+    pressKey(w, Qt::Key_D, Qt::AltModifier);
+    return rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 組拆單") == "0";
+  };
+  backup(files);
+  for (ConnectionMember file : {&Session::gConnTrade, &Session::gConnMaster}) {
+    SCOPED_TRACE(file == &Session::gConnTrade ? "trade file" : "master file");
+    // An edit to take five apart, saved with each write failing in turn.
+    pressKey(w, Qt::Key_E, Qt::AltModifier);
+    typeInto(w->Txt[3], QStringLiteral("5"));
+    pressButton(w->Op[1]);
+    pressButton(w->Command2);
+    EXPECT_GT(failEachWriteInTurn(file, save, state), 2);
+    EXPECT_EQ(stockOf("ABCDE"), "A=95 B=100 C=100 D=140 E=110 ");
+    EXPECT_GT(failEachWriteInTurn(file, remove, state), 2);
+    EXPECT_EQ(stockOf("ABCDE"), "A=100 B=100 C=100 D=100 E=100 ");
+    failAt(file, 0);
+    window_.reset();
+    restore(files);
+    w = open();
+  }
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+using SettingsTest = ProductionTest;
+
+TEST_F(SettingsTest, TheStockBoxDefaultIsSetInTheSettingsDialogAndTakenByTheNextNewNote) {
+  frmMks w;
+  w.settingsDialog = [](QWidget* parent) {
+    frmMksSET dialog(parent);
+    EXPECT_FALSE(dialog.Check1->isChecked());
+    dialog.Check1->click();
+    dialog.CmdOK->click();
+  };
+  w.show();
+  w.RunToolbarKey(records::keys::New);
+  EXPECT_FALSE(w.Chk0->isChecked());
+  w.RunToolbarKey(records::keys::Cancel);
+  ganu::test::pressKey(&w, Qt::Key_S, Qt::AltModifier);  // 設定
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf")), "1");
+  w.RunToolbarKey(records::keys::New);
+  EXPECT_TRUE(w.Chk0->isChecked());
+  // 取消 stores nothing.
+  frmMksSET dialog;
+  dialog.Check1->click();
+  dialog.CmdCan->click();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf")), "1");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStock) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("2"), false);
+  secondComputer().run([] {
+    ganu::session().gConnOther->execute(
+        QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (43, 'PC-TWO', '11301150001')"));
+  });
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "編號：11301150001 正被 PC-TWO 使用中，請稍後！");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 組拆單明細"), "3");
+}
+
+TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
+  // No add right on the assembly notes (43), every right on the manufacturing orders (52).
+  setRights(QStringLiteral("P00001"), kAssemblyFunction, QStringLiteral("0111111"));
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(prompter->last().title, "權限不足");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("急件"); };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  frmMks* w = open();
+  pressKey(w->Txt[7], Qt::Key_F5);  // browsing: nothing changes
+  EXPECT_EQ(w->Txt[7]->text(), "");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->Txt[3]->setFocus();
+  pressKey(w->Txt[3], Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), w->Txt[5]);
+  pressKey(w->Txt[5], Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), w->fa);
+  pressKey(w->Txt[7], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[7]->text(), "急件");
+  EXPECT_TRUE(w->Txt[7]->isReadOnly());
+  documents::setDocumentDialogs(previous);
+}
+
+}  // namespace
+}  // namespace ganu::production::test
