@@ -152,6 +152,13 @@ void frmMks::buildForm() {
   setFieldMap(fields);
   layoutGrid();
   attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; }, [this] { pickLineItem(); });
+  // An item text typed by hand names the line's product and level: the hidden ones of an exploded line go, so the
+  // line is read by its text (its place in the tree stays).
+  fa->onAfterEdit = [this](int row, int col) {
+    if (col != kNoteItem) return;
+    fa->setTextMatrix(row, kNoteCode, QString());
+    fa->setTextMatrix(row, kNoteLevel, QString());
+  };
   placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);

@@ -307,3 +307,25 @@ TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne)
 
 }  // namespace
 }  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A line's item text typed over by hand names the product the line moves.
+TEST_F(frmMksTest, AnItemTextTypedOverAnExplodedLineMovesTheTypedProduct) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  w->fa->select(3, 1);
+  ganu::test::typeCell(w->fa, QStringLiteral("└ F　F名"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
