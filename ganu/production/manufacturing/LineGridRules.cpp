@@ -10,14 +10,36 @@ void renumberLines(grid::FlexGrid& grid) {
   for (int r = 1; r < grid.Rows() - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
 }
 
-void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing) {
+QString pickedItemText(const QString& current, const QString& code, const QString& name, bool blankWithoutBranch) {
+  const qsizetype branch = current.indexOf(QChar(0x2514));
+  const QString head = branch < 0 ? QString() : current.left(branch + 1);
+  const QString item = code + QChar(0x3000) + name;
+  if (head.isEmpty() && !blankWithoutBranch) return item;
+  return head + QLatin1Char(' ') + item;
+}
+
+void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::function<void()> pickItem) {
   grid::FlexGrid* g = &grid;
   g->setSortOnHeaderClick(true);
-  g->onAfterEdit = [g](int row, int /*col*/) {
-    if (row == g->Rows() - 1 && !g->TextMatrix(row, 1).isEmpty()) g->setRows(g->Rows() + 1);
+  // The edit goes on to end as the grid ends it; the new entry row is already there after it.
+  g->onKeyDownEdit = [g](int row, int col, QKeyEvent* key) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (col == 1 || col == 2) && row == g->Rows() - 1) g->setRows(g->Rows() + 1);
+    return false;
   };
-  g->onKeyDown = [g, editing](QKeyEvent* key) {
+  const auto pickOnItemColumn = [g, editing, pickItem] {
+    if (!editing() || !pickItem || g->Col() != 1 || g->Row() < 1) return;
+    // A double click has opened the cell's editor: it is closed first, so the pick is not overwritten by it.
+    if (g->isEditing()) g->commitEditor();
+    pickItem();
+  };
+  g->onDblClick = pickOnItemColumn;
+  g->onKeyDown = [g, editing, pickOnItemColumn](QKeyEvent* key) {
     if (key->key() == Qt::Key_F9) return true;
+    if (key->key() == Qt::Key_F3) {
+      pickOnItemColumn();
+      return true;
+    }
     if (key->key() != Qt::Key_Delete || !editing()) return false;
     const int row = g->Row();
     if (row < 1 || row >= g->Rows() - 1) return true;

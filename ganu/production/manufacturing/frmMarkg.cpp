@@ -51,6 +51,8 @@ records::RecordParameters mfgOrderWindow() {
 frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
   setObjectName(QStringLiteral("frmMarkg"));
   setWindowTitle(QStringLiteral("製令單"));
+  // The order's lines want the whole screen: the window opens maximised.
+  setWindowState(windowState() | Qt::WindowMaximized);
   productPick = [](QWidget* parent) {
     queries::frmPrtSQ pick(parent);
     pick.SQKg = 2;  // products
@@ -123,7 +125,7 @@ void frmMarkg::buildForm() {
   fields->add({QStringLiteral("生產單位"), Comb0});
   setFieldMap(fields);
   layoutGrid();
-  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
+  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; }, [this] { pickLineItem(); });
   placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
@@ -206,6 +208,15 @@ void frmMarkg::pickProduct() {
   if (code.isEmpty()) return;
   Txt[1]->setText(code);
   Txt[2]->setText(name);
+}
+
+void frmMarkg::pickLineItem() {
+  const int r = fa->Row();
+  if (mode() == records::RecordMode::Browse || !productPick || r < 1 || fa->Col() != kItem) return;
+  const auto [code, name] = productPick(this);
+  if (code.isEmpty()) return;
+  const QString text = pickedItemText(fa->TextMatrix(r, kItem), code, name, true);
+  fa->setTextMatrix(r, kItem, text);
 }
 
 bool frmMarkg::validateSave() {

@@ -52,6 +52,9 @@ class frmMarkg : public records::RecordWindow {
   // "品項選取": the picked product into 產品編號 and 產品名稱.
   void pickProduct();
   // The lines of the grid (rows with an item text), in grid order.
+  // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
+  // replaces the line's item text behind its branch mark; the line's other cells stay.
+  void pickLineItem();
   std::vector<MfgOrderLine> gridLines() const;
   void showLines(const std::vector<MfgOrderLine>& lines);
 

@@ -151,7 +151,14 @@ void frmMks::buildForm() {
   fields->add({QStringLiteral("組拆別"), OpGroup, records::FieldKind::Choice, {}, records::FieldAccess::Manual, true});
   setFieldMap(fields);
   layoutGrid();
-  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; });
+  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; }, [this] { pickLineItem(); });
+  // An item text typed by hand names the line's product and level: the hidden ones of an exploded line go, so the
+  // line is read by its text (its place in the tree stays).
+  fa->onAfterEdit = [this](int row, int col) {
+    if (col != kNoteItem) return;
+    fa->setTextMatrix(row, kNoteCode, QString());
+    fa->setTextMatrix(row, kNoteLevel, QString());
+  };
   placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
   wireFindBox(TxtFind, this);
@@ -255,6 +262,18 @@ void frmMks::pickProduct() {
     Txt[3]->setText(QStringLiteral("1"));
     layoutGrid();
   }
+}
+
+void frmMks::pickLineItem() {
+  const int r = fa->Row();
+  if (mode() == records::RecordMode::Browse || !productPick || r < 1 || fa->Col() != kNoteItem) return;
+  const auto [code, name] = productPick(this);
+  if (code.isEmpty()) return;
+  const QString text = pickedItemText(fa->TextMatrix(r, kNoteItem), code, name, false);
+  fa->setTextMatrix(r, kNoteItem, text);
+  // The line now moves the picked product; its place in the tree stays.
+  fa->setTextMatrix(r, kNoteCode, code);
+  fa->setTextMatrix(r, kNoteLevel, QString::number(levelFromItemText(text)));
 }
 
 bool frmMks::validateSave() {

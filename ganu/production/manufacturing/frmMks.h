@@ -57,6 +57,9 @@ class frmMks : public records::RecordWindow {
   void explodeLines();
   // "品項選取": another product sets the quantity to 1 and empties the lines.
   void pickProduct();
+  // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
+  // replaces the line's item text behind its branch mark; the line's other cells stay.
+  void pickLineItem();
   std::vector<AssemblyLine> gridLines() const;
   void showLines(const std::vector<AssemblyLine>& lines);
   bool assembling() const;

@@ -258,3 +258,92 @@ TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
 
 }  // namespace
 }  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+TEST_F(frmMarkgTest, F3AndADoubleClickOnTheItemColumnPickTheLinesProduct) {
+  session.gPrtLevel = 3;
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Command2);
+  int picks = 0;
+  QString code = QStringLiteral("F");
+  w->productPick = [&](QWidget*) {
+    ++picks;
+    return std::make_pair(code, code.isEmpty() ? QString() : code + QStringLiteral("名"));
+  };
+  const std::vector<std::string> before = gridRows(w);
+  // A level-3 line keeps its branch; the product line gets a blank before the code; the other cells stay.
+  w->fa->select(3, 1);
+  pressKey(w->fa, Qt::Key_F3);
+  w->fa->select(1, 1);
+  pressKey(w->fa, Qt::Key_F3);
+  std::vector<std::string> expected = before;
+  expected[0] = "1| F　F名|1|個|自製";
+  expected[2] = "3|　└ F　F名|6|支|外購";
+  EXPECT_EQ(gridRows(w), expected);
+  // A double click picks into a level-2 line; the cell's editor it opened does not write over the pick.
+  doubleClickCell(w->fa, 5, 1);
+  EXPECT_FALSE(w->fa->isEditing());
+  EXPECT_EQ(w->fa->TextMatrix(5, 1), "└ F　F名");
+  // F3 off the item column, and a cancelled pick, change nothing.
+  w->fa->select(2, 2);
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picks, 3);
+  code.clear();
+  w->fa->select(2, 1);
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(w->fa->TextMatrix(2, 1), "└ B　B名");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 品項 FROM 製令單明細 WHERE 項次 IN (1, 3, 5) ORDER BY 項次"),
+            " F　F名|　└ F　F名|└ F　F名");
+  // Browsing: no pick.
+  picks = 0;
+  w->fa->select(1, 1);
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picks, 0);
+}
+
+// Enter while a cell of column 1 or 2 of the entry row is edited appends a new entry row, whatever was typed;
+// another column, or an edit ended by another key, appends none.
+TEST_F(frmMarkgTest, EnterInTheEntryRowsItemOrQuantityCellAppendsAnEntryRow) {
+  struct Case {
+    int col;
+    const char* text;
+    Qt::Key end;
+    int rowsAfter;
+  };
+  const Case cases[] = {{1, "F", Qt::Key_Return, 3}, {1, "", Qt::Key_Return, 3}, {2, "5", Qt::Key_Enter, 3},
+                        {3, "個", Qt::Key_Return, 2}, {1, "F", Qt::Key_Tab, 2},   {6, "x", Qt::Key_Return, 2}};
+  frmMarkg* w = open();
+  for (const Case& c : cases) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->fa->Rows(), 2);
+    w->fa->select(1, c.col);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(c.text), c.end);
+    EXPECT_EQ(w->fa->Rows(), c.rowsAfter) << "column " << c.col << " text " << c.text;
+    pressKey(w, Qt::Key_C, Qt::AltModifier);
+  }
+}
+
+TEST_F(frmMarkgTest, TheWindowOpensMaximisedWithItsCaptions) {
+  frmMarkg* w = open();
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(w->windowTitle(), "製令單管理 - 無資料 [" + session.gUserName + "]");
+  EXPECT_EQ(w->Frame1->title(), "製令單");
+  EXPECT_EQ(w->Frame2->title(), "製令單明細 (F4)");
+  EXPECT_EQ(w->Command1->text(), "品項選取");
+  EXPECT_EQ(w->Command2->text(), "產生新製令明細");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->windowTitle(), "製令單管理 - 新增模式 [" + session.gUserName + "]");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->windowTitle(), "製令單管理 - 流覽模式 ( 11301150001 ) [" + session.gUserName + "]");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(w->windowTitle(), "製令單管理 - 修改模式 ( 11301150001 ) [" + session.gUserName + "]");
+}
+
+}  // namespace
+}  // namespace ganu::production::test

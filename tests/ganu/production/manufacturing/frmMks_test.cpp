@@ -255,3 +255,77 @@ TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) 
 
 }  // namespace
 }  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// The item pick puts the picked product behind the line's branch mark, and the saved note moves the stock of the
+// picked product, not of the one the line held before.
+TEST_F(frmMksTest, TheItemPickReplacesTheLinesProductAndItsStockMovement) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  ASSERT_EQ(w->fa->TextMatrix(3, 1), "└ C　C名");
+  w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("F"), QStringLiteral("F名")); };
+  w->fa->select(3, 1);
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(w->fa->TextMatrix(3, 1), "└ F　F名");
+  EXPECT_EQ(w->fa->TextMatrix(3, 3), "1");
+  // On a line without a branch mark the text starts with the code, and the line moves as a product line.
+  w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("E"), QStringLiteral("E名")); };
+  w->fa->select(4, 1);
+  ganu::test::typeCell(w->fa, QStringLiteral("x"));
+  w->fa->select(4, 3);
+  ganu::test::typeCell(w->fa, QStringLiteral("1"));
+  doubleClickCell(w->fa, 4, 1);
+  EXPECT_FALSE(w->fa->isEditing());
+  EXPECT_EQ(w->fa->TextMatrix(4, 1), "E　E名");
+  EXPECT_EQ(w->fa->Rows(), 6);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABCEF"), "A=101 B=98 C=100 E=101 F=99 ");
+}
+
+TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne) {
+  frmMks* w = open();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(w->windowTitle(), "組拆單管理 - 無資料 [" + session.gUserName + "]");
+  EXPECT_EQ(w->Frame1->title(), "組拆單");
+  EXPECT_EQ(w->Frame2->title(), "組拆單明細 (F4)");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->select(1, 2);
+  ganu::test::typeCell(w->fa, QString());
+  EXPECT_EQ(w->fa->Rows(), 3);
+  w->fa->select(2, 4);
+  ganu::test::typeCell(w->fa, QStringLiteral("個"));
+  EXPECT_EQ(w->fa->Rows(), 3);
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A line's item text typed over by hand names the product the line moves.
+TEST_F(frmMksTest, AnItemTextTypedOverAnExplodedLineMovesTheTypedProduct) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1"));
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  w->fa->select(3, 1);
+  ganu::test::typeCell(w->fa, QStringLiteral("└ F　F名"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+}
+
+}  // namespace
+}  // namespace ganu::production::test

@@ -3,7 +3,10 @@
 #include "ganu/production/records/AssemblyNotes.h"
 #include "ganu/production/records/LineTree.h"
 #include "ganu/production/records/ManufacturingOrders.h"
+#include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
+
+#include <QTest>
 
 namespace ganu::production::test {
 
@@ -52,5 +55,12 @@ class ProductionTest : public ganu::test::DocumentTest {
   }
   std::string stockAndNotes() const { return allStock().toStdString() + "\n" + notes(); }
 };
+
+// A double click with the mouse on a line cell (row and column counted with the fixed ones) of a grid.
+inline void doubleClickCell(grid::FlexGrid* g, int row, int col) {
+  const QPoint at(g->columnViewportPosition(col - 1) + 5, g->rowViewportPosition(row - 1) + 5);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
 
 }  // namespace ganu::production::test
