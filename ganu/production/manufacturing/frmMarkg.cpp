@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QStatusBar>
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/SaveRun.h"
@@ -16,9 +14,6 @@
 #include "ganu/production/manufacturing/LevelColours.h"
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
-#include "ganu/print/queries/frmDIMPFind.h"
-#include "ganu/print/queries/frmPrtSQ.h"
-#include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -48,26 +43,12 @@ records::RecordParameters mfgOrderWindow() {
 
 }  // namespace
 
-frmMarkg::frmMarkg(QWidget* parent) : RecordWindow(mfgOrderWindow(), parent) {
+frmMarkg::frmMarkg(QWidget* parent)
+    : ProductionWindow(mfgOrderWindow(), QStringLiteral("DMkgFind"), QStringLiteral("MkgLWs"), parent) {
   setObjectName(QStringLiteral("frmMarkg"));
   setWindowTitle(QStringLiteral("製令單"));
   // The order's lines want the whole screen: the window opens maximised.
   setWindowState(windowState() | Qt::WindowMaximized);
-  productPick = [](QWidget* parent) {
-    queries::frmPrtSQ pick(parent);
-    pick.SQKg = 2;  // products
-    pick.EdMd = 0;  // a plain pick
-    pick.exec();
-    return std::make_pair(pick.SQPrtNu, pick.SQPrtNa);
-  };
-  findDialog = [this](QWidget* parent) -> std::optional<QString> {
-    queries::frmDIMPFind find(parent);
-    find.SetTy = QStringLiteral("DMkgFind");
-    find.STy = parameters().headerTable;
-    find.exec();
-    if (find.ToPrtNo.isEmpty()) return std::nullopt;
-    return find.ToPrtNo;
-  };
 }
 
 void frmMarkg::buildForm() {
@@ -141,23 +122,15 @@ void frmMarkg::buildForm() {
 }
 
 void frmMarkg::layoutGrid() {
-  fa->Clear();
-  fa->setCols(7);
-  fa->setRows(2);
-  fa->setFixedRows(1);
-  fa->setFixedCols(1);
-  fa->setFontSize(10);
-  const QStringList widths =
-      platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs"), QStringLiteral("4000,700,700,4600,700,2000"))
-          .split(QLatin1Char(','));
-  const char* captions[] = {"", "品項", "數量", "單位", "製程別", "確認", "附註"};
-  const grid::Align aligns[] = {grid::Align::Center, grid::Align::Left,   grid::Align::Right, grid::Align::Center,
-                                grid::Align::Left,   grid::Align::Center, grid::Align::Left};
-  for (int c = 0; c < 7; ++c) {
-    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
-    fa->setColAlignment(c, aligns[c]);
-    fa->setColWidth(c, c == 0 ? 280 : (c - 1 < widths.size() ? widths[c - 1].toInt() : 700));
-  }
+  using grid::Align;
+  layoutLineColumns({{"", Align::Center},
+                     {"品項", Align::Left},
+                     {"數量", Align::Right},
+                     {"單位", Align::Center},
+                     {"製程別", Align::Left},
+                     {"確認", Align::Center},
+                     {"附註", Align::Left}},
+                    kNote, QStringLiteral("4000,700,700,4600,700,2000"), 700);
   fa->setColDataType(kQuantity, grid::ColType::Number);
   fa->setColDataType(kConfirmed, grid::ColType::Check);
   fa->setColComboList(kUnit, session().gUnitList);
@@ -203,37 +176,13 @@ void frmMarkg::explodeLines() {
 }
 
 void frmMarkg::pickProduct() {
-  if (mode() == records::RecordMode::Browse || !productPick) return;
-  const auto [code, name] = productPick(this);
-  if (code.isEmpty()) return;
-  Txt[1]->setText(code);
-  Txt[2]->setText(name);
+  const std::optional<std::pair<QString, QString>> picked = pickedProduct();
+  if (!picked) return;
+  Txt[1]->setText(picked->first);
+  Txt[2]->setText(picked->second);
 }
 
-void frmMarkg::pickLineItem() {
-  const int r = fa->Row();
-  if (mode() == records::RecordMode::Browse || !productPick || r < 1 || fa->Col() != kItem) return;
-  const auto [code, name] = productPick(this);
-  if (code.isEmpty()) return;
-  const QString text = pickedItemText(fa->TextMatrix(r, kItem), code, name, true);
-  fa->setTextMatrix(r, kItem, text);
-}
-
-bool frmMarkg::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
-    platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    focusBox(Txt[0]);
-    return false;
-  }
-  for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->TextMatrix(r, kItem).contains(QLatin1Char('\''))) {
-      platform::inform(session().gPrtNoLabel + QStringLiteral("：") + fa->TextMatrix(r, kItem) + QStringLiteral(" 不允許有 ' 字元！"),
-                       QStringLiteral("字元錯誤"));
-      fa->select(r, kItem);
-      return false;
-    }
-  return true;
-}
+void frmMarkg::pickLineItem() { pickCurrentLineItem(true); }
 
 QString frmMarkg::proposeNumber() {
   return GetNextWorkOrderNo(QStringLiteral("製令單"), RocYmd(platform::clock().today()));
@@ -276,36 +225,17 @@ void frmMarkg::applyModeEditability(records::RecordMode mode) {
 }
 
 void frmMarkg::printRecord() {
-  const QString title = QStringLiteral("製令單管理 列印");
-  records::PrintRequest request;
-  request.documentKind = title;
-  if (!records::askPrintOptions(request)) return;
-  std::vector<PrintRow> rows;
-  for (int r = 1; r < fa->Rows() - 1; ++r)
-    rows.push_back({fa->TextMatrix(r, kItem), fa->TextMatrix(r, kQuantity) + fa->TextMatrix(r, kUnit), fa->TextMatrix(r, kRoute),
-                    fa->CellChecked(r, kConfirmed) ? QStringLiteral("是") : QStringLiteral("否"), fa->TextMatrix(r, kNote)});
-  const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), Txt[7]->text(), Txt[4]->text(), Txt[1]->text(), Txt[2]->text(),
-                           Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[8]->text()};
-  report::Report printout = mfgOrderReport(header, rows);
-  records::outputReport(printout, title, this);
-}
-
-std::optional<QString> frmMarkg::chooseRecordToFind() { return findDialog ? findDialog(this) : std::nullopt; }
-
-void frmMarkg::windowClosing() {
-  QString widths;
-  for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs"), widths);
-}
-
-void frmMarkg::resizeEvent(QResizeEvent* event) {
-  RecordWindow::resizeEvent(event);
-  if (!Frame2 || height() < twipsToPx(6000)) return;
-  const int bottom = stbTool ? stbTool->y() : height();
-  const int frameHeight = bottom - Frame2->y() - twipsToPx(60);
-  if (frameHeight <= twipsToPx(800)) return;
-  Frame2->resize(Frame2->width(), frameHeight);
-  fa->resize(fa->width(), frameHeight - twipsToPx(400));
+  printLines(QStringLiteral("製令單管理 列印"), [this] {
+    std::vector<PrintRow> rows;
+    for (int r = 1; r < fa->Rows() - 1; ++r)
+      rows.push_back({fa->TextMatrix(r, kItem), fa->TextMatrix(r, kQuantity) + fa->TextMatrix(r, kUnit),
+                      fa->TextMatrix(r, kRoute), fa->CellChecked(r, kConfirmed) ? QStringLiteral("是") : QStringLiteral("否"),
+                      fa->TextMatrix(r, kNote)});
+    const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), Txt[7]->text(), Txt[4]->text(), Txt[1]->text(),
+                             Txt[2]->text(), Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(),
+                             Txt[8]->text()};
+    return mfgOrderReport(header, rows);
+  });
 }
 
 }  // namespace ganu::production

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ganu/production/records/ManufacturingOrders.h"
-#include "ganu/records/RecordWindow.h"
+#include "ganu/production/manufacturing/ProductionWindow.h"
 #include "platform/grid/FlexGrid.h"
 
 class QComboBox;
@@ -21,7 +21,7 @@ namespace ganu::production {
 // order, over the lines of its bill of materials (item text by level, quantity, unit, routing, a tick once
 // confirmed). "產生新製令明細" explodes the product into the lines while adding or editing; the save writes the
 // header row and, through the orders' owner, the lines in the same run.
-class frmMarkg : public records::RecordWindow {
+class frmMarkg : public ProductionWindow {
   Q_OBJECT
 
  public:
@@ -30,21 +30,7 @@ class frmMarkg : public records::RecordWindow {
   // Txt(0) 編號, Txt(1) 產品編號, Txt(2) 產品名稱, Txt(3) 生產數量, Txt(4) 完成數, Txt(5) 製單員, Txt(6) 部門,
   // Txt(7) 訂單編號, Txt(8) 備註.
   std::array<QLineEdit*, 9> Txt{};
-  QLineEdit* MBox_Imp0 = nullptr;
-  QPushButton* Cmd_Date0 = nullptr;  // the date picker
-  QPushButton* Cmd_Part = nullptr;   // the department picker
-  QComboBox* Comb0 = nullptr;       // 單位
-  QPushButton* Command1 = nullptr;  // 品項選取
-  QPushButton* Command2 = nullptr;  // 產生新製令明細
-  QLineEdit* TxtFind = nullptr;  // find box
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  grid::FlexGrid* fa = nullptr;
 
-  // The product pick behind "品項選取": code and name, both empty when nothing was picked. Replaced in tests.
-  std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
-  // The document search dialog behind 查詢: the chosen number, none when closed without a choice. Replaced in tests.
-  std::function<std::optional<QString>(QWidget* parent)> findDialog;
 
   // "產生新製令明細": the product exploded into the lines (adding or editing only); an error is shown and the
   // lines stay as they were.
@@ -60,7 +46,6 @@ class frmMarkg : public records::RecordWindow {
 
  protected:
   void buildForm() override;
-  bool validateSave() override;
   QString proposeNumber() override;
   void prepareNewRecord() override;
   void showRecord() override;
@@ -70,11 +55,6 @@ class frmMarkg : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
-  std::optional<QString> chooseRecordToFind() override;
-  // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
-  void windowClosing() override;
-  // A window of 6000 twips or more gives the line frame and its grid the height below the header.
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void layoutGrid();

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QStatusBar>
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
@@ -20,9 +18,6 @@
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
-#include "ganu/print/queries/frmDIMPFind.h"
-#include "ganu/print/queries/frmPrtSQ.h"
-#include "ganu/records/RecordPrint.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -34,7 +29,6 @@ namespace {
 
 // Grid columns; 品號, 層級 and 階層 are hidden and travel with their row when the lines are sorted.
 constexpr int kNoteItem = 1, kNoteStock = 2, kNoteQuantity = 3, kNoteUnit = 4, kNoteAfter = 5, kNoteRemark = 6, kNoteCode = 7, kNoteLevel = 8, kNotePath = 9;
-constexpr int kNoteColumns = 10;
 
 records::RecordParameters assemblyWindow() {
   records::RecordParameters p;
@@ -63,27 +57,13 @@ records::RecordParameters assemblyWindow() {
 
 }  // namespace
 
-frmMks::frmMks(QWidget* parent) : RecordWindow(assemblyWindow(), parent) {
+frmMks::frmMks(QWidget* parent)
+    : ProductionWindow(assemblyWindow(), QStringLiteral("DMksFind"), QStringLiteral("MksLWs"), parent) {
   setObjectName(QStringLiteral("frmMks"));
   setWindowTitle(QStringLiteral("組立 / 拆解 管理"));
   settingsDialog = [](QWidget* parent) {
     frmMksSET dialog(parent);
     dialog.exec();
-  };
-  productPick = [](QWidget* parent) {
-    queries::frmPrtSQ pick(parent);
-    pick.SQKg = 2;  // products
-    pick.EdMd = 0;  // a plain pick
-    pick.exec();
-    return std::make_pair(pick.SQPrtNu, pick.SQPrtNa);
-  };
-  findDialog = [this](QWidget* parent) -> std::optional<QString> {
-    queries::frmDIMPFind find(parent);
-    find.SetTy = QStringLiteral("DMksFind");
-    find.STy = parameters().headerTable;
-    find.exec();
-    if (find.ToPrtNo.isEmpty()) return std::nullopt;
-    return find.ToPrtNo;
   };
 }
 
@@ -174,25 +154,18 @@ void frmMks::buildForm() {
 }
 
 void frmMks::layoutGrid() {
-  fa->Clear();
-  fa->setCols(kNoteColumns);
-  fa->setRows(2);
-  fa->setFixedRows(1);
-  fa->setFixedCols(1);
-  fa->setFontSize(10);
-  const QStringList widths = platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"),
-                                                  QStringLiteral("4800,900,900,700,1100,2600"))
-                                 .split(QLatin1Char(','));
-  const char* captions[] = {"", "品項", "庫存", "數量", "單位", "組拆後庫存", "附註", "品號", "層級", "階層"};
-  const grid::Align aligns[] = {grid::Align::Center, grid::Align::Left, grid::Align::Right, grid::Align::Right,
-                                grid::Align::Center, grid::Align::Right, grid::Align::Left, grid::Align::Left,
-                                grid::Align::Left,   grid::Align::Left};
-  for (int c = 0; c < kNoteColumns; ++c) {
-    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
-    fa->setColAlignment(c, aligns[c]);
-    if (c <= kNoteRemark) fa->setColWidth(c, c == 0 ? 280 : (c - 1 < widths.size() ? widths[c - 1].toInt() : 900));
-    fa->setColHidden(c, c > kNoteRemark);
-  }
+  using grid::Align;
+  layoutLineColumns({{"", Align::Center},
+                     {"品項", Align::Left},
+                     {"庫存", Align::Right},
+                     {"數量", Align::Right},
+                     {"單位", Align::Center},
+                     {"組拆後庫存", Align::Right},
+                     {"附註", Align::Left},
+                     {"品號", Align::Left},
+                     {"層級", Align::Left},
+                     {"階層", Align::Left}},
+                    kNoteRemark, QStringLiteral("4800,900,900,700,1100,2600"), 900);
   for (int c : {kNoteStock, kNoteQuantity, kNoteAfter}) fa->setColDataType(c, grid::ColType::Number);
   fa->setColComboList(kNoteUnit, session().gUnitList);
 }
@@ -252,12 +225,11 @@ void frmMks::explodeLines() {
 }
 
 void frmMks::pickProduct() {
-  if (mode() == records::RecordMode::Browse || !productPick) return;
-  const auto [code, name] = productPick(this);
-  if (code.isEmpty()) return;
-  const bool changed = code != Txt[1]->text();
-  Txt[1]->setText(code);
-  Txt[2]->setText(name);
+  const std::optional<std::pair<QString, QString>> picked = pickedProduct();
+  if (!picked) return;
+  const bool changed = picked->first != Txt[1]->text();
+  Txt[1]->setText(picked->first);
+  Txt[2]->setText(picked->second);
   if (changed) {
     Txt[3]->setText(QStringLiteral("1"));
     layoutGrid();
@@ -265,31 +237,12 @@ void frmMks::pickProduct() {
 }
 
 void frmMks::pickLineItem() {
-  const int r = fa->Row();
-  if (mode() == records::RecordMode::Browse || !productPick || r < 1 || fa->Col() != kNoteItem) return;
-  const auto [code, name] = productPick(this);
+  const QString code = pickCurrentLineItem(false);
   if (code.isEmpty()) return;
-  const QString text = pickedItemText(fa->TextMatrix(r, kNoteItem), code, name, false);
-  fa->setTextMatrix(r, kNoteItem, text);
   // The line now moves the picked product; its place in the tree stays.
+  const int r = fa->Row();
   fa->setTextMatrix(r, kNoteCode, code);
-  fa->setTextMatrix(r, kNoteLevel, QString::number(levelFromItemText(text)));
-}
-
-bool frmMks::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
-    platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    focusBox(Txt[0]);
-    return false;
-  }
-  for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->TextMatrix(r, kNoteItem).contains(QLatin1Char('\''))) {
-      platform::inform(session().gPrtNoLabel + QStringLiteral("：") + fa->TextMatrix(r, kNoteItem) + QStringLiteral(" 不允許有 ' 字元！"),
-                       QStringLiteral("字元錯誤"));
-      fa->select(r, kNoteItem);
-      return false;
-    }
-  return true;
+  fa->setTextMatrix(r, kNoteLevel, QString::number(levelFromItemText(fa->TextMatrix(r, kNoteItem))));
 }
 
 QString frmMks::proposeNumber() { return GetNextAssemblyNo(QStringLiteral("組拆單"), RocYmd(platform::clock().today())); }
@@ -357,36 +310,16 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
 }
 
 void frmMks::printRecord() {
-  const QString title = QStringLiteral("組拆單管理 列印");
-  records::PrintRequest request;
-  request.documentKind = title;
-  if (!records::askPrintOptions(request)) return;
-  std::vector<PrintRow> rows;
-  for (int r = 1; r < fa->Rows() - 1; ++r)
-    rows.push_back({fa->TextMatrix(r, kNoteItem), fa->TextMatrix(r, kNoteStock), fa->TextMatrix(r, kNoteQuantity),
-                    fa->TextMatrix(r, kNoteUnit), fa->TextMatrix(r, kNoteRemark)});
-  const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), QString(), Txt[4]->text(), Txt[1]->text(), Txt[2]->text(),
-                           Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(), Txt[7]->text()};
-  report::Report printout = assemblyNoteReport(header, rows);
-  records::outputReport(printout, title, this);
-}
-
-std::optional<QString> frmMks::chooseRecordToFind() { return findDialog ? findDialog(this) : std::nullopt; }
-
-void frmMks::windowClosing() {
-  QString widths;
-  for (int c = 1; c <= 6; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("MksLWs"), widths);
-}
-
-void frmMks::resizeEvent(QResizeEvent* event) {
-  RecordWindow::resizeEvent(event);
-  if (!Frame2 || height() < twipsToPx(6000)) return;
-  const int bottom = stbTool ? stbTool->y() : height();
-  const int frameHeight = bottom - Frame2->y() - twipsToPx(60);
-  if (frameHeight <= twipsToPx(800)) return;
-  Frame2->resize(Frame2->width(), frameHeight);
-  fa->resize(fa->width(), frameHeight - twipsToPx(400));
+  printLines(QStringLiteral("組拆單管理 列印"), [this] {
+    std::vector<PrintRow> rows;
+    for (int r = 1; r < fa->Rows() - 1; ++r)
+      rows.push_back({fa->TextMatrix(r, kNoteItem), fa->TextMatrix(r, kNoteStock), fa->TextMatrix(r, kNoteQuantity),
+                      fa->TextMatrix(r, kNoteUnit), fa->TextMatrix(r, kNoteRemark)});
+    const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), QString(), Txt[4]->text(), Txt[1]->text(),
+                             Txt[2]->text(), Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(),
+                             Txt[7]->text()};
+    return assemblyNoteReport(header, rows);
+  });
 }
 
 }  // namespace ganu::production

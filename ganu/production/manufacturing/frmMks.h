@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ganu/production/records/AssemblyNotes.h"
-#include "ganu/records/RecordWindow.h"
+#include "ganu/production/manufacturing/ProductionWindow.h"
 #include "platform/grid/FlexGrid.h"
 
 class QButtonGroup;
@@ -25,7 +25,7 @@ namespace ganu::production {
 // ticked. The lines carry their own code, level and path code in hidden columns, so a sort by a column heading
 // keeps each line's stock with it. The save writes the header row, the lines (through the notes' owner), the
 // give-back of the stored note and the new posting in one run; an edit moves nothing until it is saved.
-class frmMks : public records::RecordWindow {
+class frmMks : public ProductionWindow {
   Q_OBJECT
 
  public:
@@ -34,23 +34,10 @@ class frmMks : public records::RecordWindow {
   // Txt(0) 編號, Txt(1) 產品編號, Txt(2) 產品名稱, Txt(3) 組拆數量, Txt(4) 完成數, Txt(5) 製單員, Txt(6) 部門,
   // Txt(7) 備註.
   std::array<QLineEdit*, 8> Txt{};
-  QLineEdit* MBox_Imp0 = nullptr;
-  QPushButton* Cmd_Date0 = nullptr;  // the date picker
-  QPushButton* Cmd_Part = nullptr;   // the department picker
-  QComboBox* Comb0 = nullptr;
   std::array<QRadioButton*, 2> Op{};  // 組立, 拆解
   QButtonGroup* OpGroup = nullptr;
   QCheckBox* Chk0 = nullptr;          // 入庫
-  QPushButton* Command1 = nullptr;    // 品項選取
-  QPushButton* Command2 = nullptr;    // 產生新組拆明細
-  QLineEdit* TxtFind = nullptr;  // find box
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  grid::FlexGrid* fa = nullptr;
 
-  std::function<std::pair<QString, QString>(QWidget* parent)> productPick;
-  // The document search dialog behind 查詢: the chosen number, none when closed without a choice. Replaced in tests.
-  std::function<std::optional<QString>(QWidget* parent)> findDialog;
   // The settings dialog frmMksSET, shown modally by 設定; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
 
@@ -66,7 +53,6 @@ class frmMks : public records::RecordWindow {
 
  protected:
   void buildForm() override;
-  bool validateSave() override;
   QString proposeNumber() override;
   void prepareNewRecord() override;
   void showRecord() override;
@@ -78,11 +64,6 @@ class frmMks : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
-  std::optional<QString> chooseRecordToFind() override;
-  // The widths of line columns 1 to 6 kept for the next opening, each followed by ",".
-  void windowClosing() override;
-  // A window of 6000 twips or more gives the line frame and its grid the height below the header.
-  void resizeEvent(QResizeEvent* event) override;
   void recordSaved() override;
   void runSettings() override;
 
