@@ -13,12 +13,17 @@ namespace {
 using report::Align;
 using report::FontSpec;
 
-FontSpec font(const char* name, double size, bool bold = false) {
-  FontSpec f;
-  f.Name = QString::fromUtf8(name);
-  f.Size = size;
-  f.Bold = bold;
-  return f;
+FontSpec font(const char* name, double size, bool bold = false) { return FontSpec{QString::fromUtf8(name), size, bold}; }
+
+// A report of the production documents: its name, the page width and the margins of the print options.
+report::Report newReport(const QString& name) {
+  report::Report r;
+  r.Name = name;
+  r.ReportWidth = 11055;
+  r.TopMargin = session().gTopMargin;
+  r.LeftMargin = session().gLeftMargin;
+  r.BottomMargin = session().gBottomMargin;
+  return r;
 }
 
 report::Table printTable(const std::vector<PrintRow>& rows) {
@@ -53,12 +58,7 @@ QString printDate() { return FormatDispDateB(platform::clock().today()); }
 }  // namespace
 
 report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
-  report::Report r;
-  r.Name = QStringLiteral("RptMarkg");
-  r.ReportWidth = 11055;
-  r.TopMargin = session().gTopMargin;
-  r.LeftMargin = session().gLeftMargin;
-  r.BottomMargin = session().gBottomMargin;
+  report::Report r = newReport(QStringLiteral("RptMarkg"));
   report::Section& head = r.pageHeader();
   head.Height = 2310;
   const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), f11 = font("新細明體", 11.25),
@@ -112,12 +112,7 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
 }
 
 report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
-  report::Report r;
-  r.Name = QStringLiteral("RptMKs");
-  r.ReportWidth = 11055;
-  r.TopMargin = session().gTopMargin;
-  r.LeftMargin = session().gLeftMargin;
-  r.BottomMargin = session().gBottomMargin;
+  report::Report r = newReport(QStringLiteral("RptMKs"));
   report::Section& head = r.pageHeader();
   head.Height = 2235;
   const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), f11 = font("新細明體", 11.25),

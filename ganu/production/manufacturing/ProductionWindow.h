@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <span>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,9 +11,14 @@
 #include "platform/report/Report.h"
 
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+
+namespace ganu::records {
+class FieldMap;
+}
 
 namespace ganu::production {
 
@@ -73,6 +79,40 @@ class ProductionWindow : public records::RecordWindow {
   // them hidden.
   void layoutLineColumns(const std::vector<ProductionColumn>& columns, int shownColumns, const QString& defaults,
                          int fallbackWidth);
+  // --- The header every production document shows ---------------------------------------------------------------
+  // Where the window's frames, grid and explosion command lie, in twips, and the captions that differ.
+  struct HeaderLayout {
+    QString kind;                 // the header frame's caption; the line frame's is kind + "明細 (F4)"
+    int frameWidth = 0;
+    int linesFrameHeight = 0;
+    int gridWidth = 0, gridHeight = 0;
+    int explodeLeft = 0;          // the explosion command Command2
+    QString explodeCaption;
+    QString quantityCaption;      // "生產數量："
+  };
+  // Builds the header frame in the order Tab walks it: number and date, then `firstRowOwn` (the window's own
+  // controls of that row), the explosion command; product code with 品項選取, product name; quantity, unit list and
+  // 完成數; 製單員 and 部門 with its picker; the note box Txt(noteIndex). Then the line frame with the grid.
+  void buildProductHeader(std::span<QLineEdit*> txt, int noteIndex, const HeaderLayout& layout,
+                          const std::function<void()>& firstRowOwn);
+  // A label and a box Txt(i) of the header frame, at twips.
+  QLabel* headerLabel(const char* text, int x, int y, int w);
+  QLineEdit* headerBox(std::span<QLineEdit*> txt, int i, int x, int y, int w);
+  // The field map of the header: 編號, 產品號, 產品名, 製單員, 部門, then `ownTexts`, 備註 (Txt(noteIndex)), the quantity
+  // in `quantityColumn`, 完成數量, 日期 and 生產單位. The window adds its own fields before setting it.
+  records::FieldMap* mapProductFields(std::span<QLineEdit*> txt, int noteIndex,
+                                      const std::vector<std::pair<QString, QLineEdit*>>& ownTexts,
+                                      const QString& quantityColumn);
+  // The wiring of the header and lines: the line rules (item pick, entry row), the find box, F4 to the lines, the date and department pickers, the Enter chain
+  // (number, date, product, quantity, maker, lines; department back to the number; then `ownChain`), the header
+  // function keys of every box, and the two commands.
+  void wireProductHeader(std::span<QLineEdit*> txt, const std::vector<std::pair<QWidget*, QWidget*>>& ownChain);
+  // "品項選取" and the explosion command.
+  virtual void pickProduct() = 0;
+  virtual void explodeLines() = 0;
+  // The item pick of the current line (F3 or a double click on the item column).
+  virtual void pickLineItem() = 0;
+
   // The print options for `title`, then the printout `build` gives.
   void printLines(const QString& title, const std::function<report::Report()>& build);
 

@@ -34,13 +34,13 @@ class frmMarkg : public ProductionWindow {
 
   // "產生新製令明細": the product exploded into the lines (adding or editing only); an error is shown and the
   // lines stay as they were.
-  void explodeLines();
+  void explodeLines() override;
   // "品項選取": the picked product into 產品編號 and 產品名稱.
-  void pickProduct();
+  void pickProduct() override;
   // The lines of the grid (rows with an item text), in grid order.
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
-  void pickLineItem();
+  void pickLineItem() override;
   std::vector<MfgOrderLine> gridLines() const;
   void showLines(const std::vector<MfgOrderLine>& lines);
 

@@ -2,20 +2,14 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/production/manufacturing/HeaderKeys.h"
 #include "ganu/production/manufacturing/LevelColours.h"
-#include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/records/LineTree.h"
@@ -73,65 +67,30 @@ void frmMks::runSettings() {
 }
 
 void frmMks::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 1220, 11760, 2520), QStringLiteral("組拆單"));
-  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3800, 11760, 4500), QStringLiteral("組拆單明細 (F4)"));
-  const auto label = [&](const char* text, int x, int y, int w) {
-    placeChild<QLabel>(Frame1, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
-  };
-  const auto box = [&](int i, int x, int y, int w) {
-    Txt[size_t(i)] = placeChild<QLineEdit>(Frame1, QStringLiteral("Txt%1").arg(i), twips(x, y, w, 330));
-  };
-  label("編號：", 120, 300, 1000);
-  box(0, 1100, 300, 1800);
-  label("日期：", 3100, 300, 700);
-  MBox_Imp0 = placeChild<QLineEdit>(Frame1, QStringLiteral("MBox_Imp0"), twips(3800, 300, 1200, 330));
-  Cmd_Date0 = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Date0"), twips(5010, 300, 300, 330), QStringLiteral("…"));
-  Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op0"), twips(5600, 300, 900, 330), QStringLiteral("組立"));
-  Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), twips(6550, 300, 900, 330), QStringLiteral("拆解"));
-  OpGroup = new QButtonGroup(this);
-  OpGroup->addButton(Op[0], 0);
-  OpGroup->addButton(Op[1], 1);
-  Op[0]->setChecked(true);
-  Chk0 = placeChild<QCheckBox>(Frame1, QStringLiteral("Chk0"), twips(7600, 300, 900, 330), QStringLiteral("入庫"));
-  Command2 = placeChild<QPushButton>(Frame1, QStringLiteral("Command2"), twips(9500, 280, 2000, 370), QStringLiteral("產生新組拆明細"));
-  label("產品編號：", 120, 720, 1000);
-  box(1, 1100, 720, 2800);
-  Command1 = placeChild<QPushButton>(Frame1, QStringLiteral("Command1"), twips(4000, 700, 1300, 370), QStringLiteral("品項選取"));
-  label("產品名稱：", 120, 1140, 1000);
-  box(2, 1100, 1140, 6000);
-  label("組拆數量：", 120, 1560, 1000);
-  box(3, 1100, 1560, 1300);
-  label("單位：", 2600, 1560, 700);
-  Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(3300, 1560, 1200, 330));
-  Comb0->setEditable(true);
-  label("完成數：", 4700, 1560, 900);
-  box(4, 5600, 1560, 1500);
-  label("製單員：", 120, 1980, 1000);
-  box(5, 1100, 1980, 1800);
-  label("部門：", 3100, 1980, 700);
-  box(6, 3800, 1980, 1500);
-  Cmd_Part = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_Part"), twips(5310, 1980, 300, 330), QStringLiteral("..."));
-  label("備註：", 7300, 720, 700);
-  box(7, 8000, 720, 3600);
-  Txt[7]->setGeometry(twips(8000, 720, 3600, 1590));
-  fa = placeChild<grid::FlexGrid>(Frame2, QStringLiteral("fa"), twips(120, 300, 11520, 4080));
-  Comb0->addItems(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"),
-                                       QStringLiteral("支,個,組,只,打,箱,盒,pcs,台"))
-                      .split(QLatin1Char(',')));
-
-  auto* fields = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0}, {"產品號", 1}, {"產品名", 2}, {"製單員", 5}, {"部門", 6}, {"備註", 7}};
-  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
-  fields->add({QStringLiteral("組拆數量"), Txt[3], records::FieldKind::Number});
-  fields->add({QStringLiteral("完成數量"), Txt[4], records::FieldKind::Number});
-  fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
-  fields->add({QStringLiteral("生產單位"), Comb0});
+  HeaderLayout layout;
+  layout.kind = QStringLiteral("組拆單");
+  layout.frameWidth = 11760;
+  layout.linesFrameHeight = 4500;
+  layout.gridWidth = 11520;
+  layout.gridHeight = 4080;
+  layout.explodeLeft = 9500;
+  layout.explodeCaption = QStringLiteral("產生新組拆明細");
+  layout.quantityCaption = QStringLiteral("組拆數量：");
+  buildProductHeader(Txt, 7, layout, [this] {
+    Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op0"), twips(5600, 300, 900, 330), QStringLiteral("組立"));
+    Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), twips(6550, 300, 900, 330), QStringLiteral("拆解"));
+    OpGroup = new QButtonGroup(this);
+    OpGroup->addButton(Op[0], 0);
+    OpGroup->addButton(Op[1], 1);
+    Op[0]->setChecked(true);
+    Chk0 = placeChild<QCheckBox>(Frame1, QStringLiteral("Chk0"), twips(7600, 300, 900, 330), QStringLiteral("入庫"));
+  });
+  records::FieldMap* fields = mapProductFields(Txt, 7, {}, QStringLiteral("組拆數量"));
   fields->add({QStringLiteral("狀況"), Chk0, records::FieldKind::Flag});
   // 組拆別 is the text "組" or "拆": shown and written by the window.
   fields->add({QStringLiteral("組拆別"), OpGroup, records::FieldKind::Choice, {}, records::FieldAccess::Manual, true});
   setFieldMap(fields);
   layoutGrid();
-  attachLineRules(*fa, [this] { return mode() != records::RecordMode::Browse; }, [this] { pickLineItem(); });
   // An item text typed by hand names the line's product and level: the hidden ones of an exploded line go, so the
   // line is read by its text (its place in the tree stays).
   fa->onAfterEdit = [this](int row, int col) {
@@ -139,18 +98,7 @@ void frmMks::buildForm() {
     fa->setTextMatrix(row, kNoteCode, QString());
     fa->setTextMatrix(row, kNoteLevel, QString());
   };
-  placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(8600, 880, 1300, 300), QStringLiteral("編號查詢："));
-  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 850, 1980, 330));
-  wireFindBox(TxtFind, this);
-  wireLinesKey(this, fa);
-  wireDateButton(Cmd_Date0, MBox_Imp0, this);
-  wireDepartmentButton(Cmd_Part, Txt[6], this);
-  wireHeaderKeys(this,
-                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
-                  {Txt[6], Txt[0]}},
-                 {Txt.begin(), Txt.end()}, [this] { return mode() != records::RecordMode::Browse; });
-  connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
+  wireProductHeader(Txt, {});
 }
 
 void frmMks::layoutGrid() {

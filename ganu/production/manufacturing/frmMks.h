@@ -41,12 +41,12 @@ class frmMks : public ProductionWindow {
   // The settings dialog frmMksSET, shown modally by 設定; replaced in tests.
   std::function<void(QWidget* parent)> settingsDialog;
 
-  void explodeLines();
+  void explodeLines() override;
   // "品項選取": another product sets the quantity to 1 and empties the lines.
-  void pickProduct();
+  void pickProduct() override;
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
-  void pickLineItem();
+  void pickLineItem() override;
   std::vector<AssemblyLine> gridLines() const;
   void showLines(const std::vector<AssemblyLine>& lines);
   bool assembling() const;
