@@ -14,6 +14,7 @@
 #include "ganu/production/schedule/ScheduleStores.h"
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/production/schedule/frmDEwkAm.h"
+#include "ganu/production/schedule/frmDEwkScAsk.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/schedule/ScheduleFixture.h"
@@ -152,6 +153,45 @@ TEST_F(ScheduleListTest, StoresMachinesAndDueDates) {
   EXPECT_EQ(prompter->shown.at(0).text, "確定回存預定交期 (共4項)？");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 編號, 項次"), "20240115|20240115|0|0|20240115");
   EXPECT_EQ(fa->TextMatrix(3, kDue), "___/__/__");
+}
+
+TEST_F(ScheduleTest, DatesComeFromThePickerAndThePrompt) {
+  addWorkOrder(QStringLiteral("W1"), QStringLiteral("C1"));
+  addLine({QStringLiteral("W1"), 1, QStringLiteral("A"), 100, 0, 20240120});
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  std::optional<qint32> pick;
+  qint32 shown = -1;
+  dialogs.pickDate = [&](QWidget*, qint32 date) {
+    shown = date;
+    return pick;
+  };
+  const documents::DocumentDialogs before = documents::setDocumentDialogs(dialogs);
+  frmDEwkSc* w = open();
+  // The due-date cell's button: the picker starts on the cell's date and a cancel leaves the cell.
+  w->fa->onCellButtonClick(1, kDue);
+  EXPECT_EQ(shown, 20240120);
+  EXPECT_EQ(w->fa->TextMatrix(1, kDue), "113/01/20");
+  pick = 20240301;
+  w->fa->onCellButtonClick(1, kDue);
+  EXPECT_EQ(w->fa->TextMatrix(1, kDue), "113/03/01");
+  // Only the tick, due date, machine and report cells can be edited.
+  for (int col = 0; col < kScheduleColumns; ++col)
+    EXPECT_EQ(w->fa->onBeforeEdit(1, col), col == 0 || col == 7 || col == 12 || col == 13 || col == 14) << col;
+
+  // The prompt starts on today; OK gives its date, a text that is no date or a cancel gives 0.
+  frmDEwkScAsk prompt;
+  EXPECT_EQ(prompt.MBox_Imp0->text(), "113/01/15");
+  prompt.Cmd_Date0->click();
+  EXPECT_EQ(prompt.MBox_Imp0->text(), "113/03/01");
+  prompt.Cmd_Ok->click();
+  EXPECT_EQ(prompt.sWkDay, 20240301);
+  prompt.MBox_Imp0->setText(QStringLiteral("113/02/30"));
+  prompt.Cmd_Ok->click();
+  EXPECT_EQ(prompt.sWkDay, 0);
+  prompt.sWkDay = 20240101;
+  prompt.Cmd_Cancel->click();
+  EXPECT_EQ(prompt.sWkDay, 0);
+  documents::setDocumentDialogs(before);
 }
 
 TEST_F(ScheduleTest, WithoutFixedProcessesNoDateIsComputed) {
