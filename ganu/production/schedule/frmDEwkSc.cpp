@@ -101,6 +101,8 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   body.setColor(QPalette::Base, QColor(255, 255, 202));
   fa->setPalette(body);
   fa2->setEditable(grid::EditMode::None);
+  // Tab goes on through the window's controls; the arrows move from cell to cell.
+  fa->setTabLeavesGrid(true);
 
   QWidget* order[] = {Cmd_RestView, Cmd_Print, Cmd_Quit, fa, Command1, Op2[0], Op2[1], Check1, Combo1, Txt,
                       Command2, Combo2, Command3, Command4, fa2};

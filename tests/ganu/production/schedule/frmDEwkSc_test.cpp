@@ -251,6 +251,25 @@ TEST_F(BookingTest, BooksTheLinesAndTheDayTogether) {
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量 FROM 託工單明細 ORDER BY 項次"), "13|-2|5");
 }
 
+TEST_F(BookingTest, AReportIsKeyedInByKeyboardAlone) {
+  using ganu::test::Keyboard;
+  using ganu::test::focused;
+  frmDEwkSc* w = open();
+  w->askCompletionDate = [](QWidget*, int count) { return count == 1 ? 20240115 : 0; };
+  ASSERT_EQ(focused(), w->Cmd_RestView);
+  for (int i = 0; i < 3; ++i) Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->fa);
+  while (w->fa->Col() < kReportQuantity) Keyboard::press(Qt::Key_Right);
+  Keyboard::type(QStringLiteral("12"));
+  Keyboard::press(Qt::Key_Return);
+  Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->Command1);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(prompter->last().text, "完工回報量(已交量)更新完成！");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量 FROM 託工單明細 ORDER BY 項次"), "12|0|0");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 日期, 完工量 FROM 完工紀錄"), "20240115 12");
+}
+
 TEST_F(BookingTest, NothingIsBookedWithoutAQuantityOrADate) {
   frmDEwkSc* w = open();
   const std::string before = stored();
