@@ -159,6 +159,12 @@ std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& o) {
   return lines;
 }
 
+double sumOfCellLines(const QString& cell) {
+  double sum = 0;
+  for (const QString& line : cell.split(QLatin1Char('\n'))) sum += text::readNumber(line);
+  return sum;
+}
+
 std::vector<Machine> loadMachines() {
   const db::Recordset rows = openConnection(&Session::gConnProd)
                                  .query(QStringLiteral("SELECT 名稱, 數量 FROM 加工項目 WHERE 固定製程 <> 0 ORDER BY rowid"));

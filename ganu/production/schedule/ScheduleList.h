@@ -72,6 +72,10 @@ std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& options);
 // The receipt numbers of a line's receipt marks ("委入A1,委入分A2"), last first: every "委入" and "分" taken out.
 QStringList receiptNumbersLastFirst(const QString& marks);
 
+// The sum of the leading numbers of the lines of a cell ("30\n20" is 50): the receipt cells hold one line per
+// receipt.
+double sumOfCellLines(const QString& cell);
+
 // The fixed processes (加工項目 whose 固定製程 is set), as stored.
 std::vector<Machine> loadMachines();
 

@@ -30,13 +30,6 @@ bool printSetting(const char* key, const char* fallback) {
          QLatin1String("1");
 }
 
-// The sum of the leading numbers of the lines of a cell.
-double cellLinesSum(const QString& cell) {
-  double sum = 0;
-  for (const QString& line : cell.split(QLatin1Char('\n'))) sum += text::readNumber(line);
-  return sum;
-}
-
 QString unlessBlankDate(const QString& text) { return text == session().gDateBlank ? QString() : text; }
 
 void setMarginsFromOptions(report::Report& r) {
@@ -100,7 +93,7 @@ report::Table schedulePrintRecord(const grid::FlexGrid& fa, const SchedulePrintC
         cell(kMachine),
         unlessBlankDate(cell(kDate)),
         unlessBlankDate(cell(kReceiptDates)),
-        cellLinesSum(cell(kReceived)) != 0 ? cell(kReceived) : QString(),
+        sumOfCellLines(cell(kReceived)) != 0 ? cell(kReceived) : QString(),
         delivered != 0 ? cell(kDelivered) + QLatin1Char(' ') + cell(kDeliveredAmount) : QString(),
         cell(kDocNote),
         cell(kProductNote),

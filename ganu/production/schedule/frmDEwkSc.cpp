@@ -1,6 +1,5 @@
 #include "ganu/production/schedule/frmDEwkSc.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,26 +35,10 @@ const QString kDefaultWidths =
 const QColor kTotalsColour(255, 70, 163);
 const QColor kTypedColour(0, 0, 192);
 
-// The busy pointer while a command works.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 bool confirmCount(const QString& question, int count, const QString& title) {
   return platform::prompter().message(question + QString::number(count) + QStringLiteral("項)？"), title,
                                       platform::Icon::Information,
                                       platform::Buttons::OkCancel) == platform::Answer::Ok;
-}
-
-// The sum of the leading numbers of the lines of a cell ("30\n20" is 50).
-double sumOfLines(const QString& cell) {
-  double sum = 0;
-  for (const QString& line : cell.split(QLatin1Char('\n'))) sum += text::readNumber(line);
-  return sum;
 }
 
 }  // namespace
@@ -66,7 +49,8 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   resize(twipsToPx(this, 11895), twipsToPx(this, 7110));
   const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), at(120, 0, 6255, 1335));
-  const auto in = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  // The list options lie inside Frame2, placed relative to it.
+  const auto in = at;
   Op2[0] = placeChild<QRadioButton>(Frame2, QStringLiteral("Op2_0"), in(120, 120, 2655, 375), QStringLiteral("1.全部未出貨之託工單"));
   Op2[1] = placeChild<QRadioButton>(Frame2, QStringLiteral("Op2_1"), in(120, 420, 2895, 375), QStringLiteral("2.已委入未出貨之託工單"));
   Check1 = placeChild<QCheckBox>(Frame2, QStringLiteral("Check1"), in(3405, 160, 2055, 255), QStringLiteral("僅顯示未完工項"));
@@ -203,7 +187,7 @@ void frmDEwkSc::SetupScheduleGrid() {
 
 void frmDEwkSc::LoadScheduleList() {
   SetupScheduleGrid();
-  BusyPointer busy;
+  BusyCursor busy;
   grid::FlexGrid* g = fa;
   g->setRedraw(false);
   g->setRows(1);
@@ -248,7 +232,7 @@ void frmDEwkSc::writeTotals() {
   for (int r = 1; r < totals; ++r) {
     for (int c : {kQuantity, kUnit, kDelivered, kDeliveredAmount}) sums[c] += g->ValueMatrix(r, c);
     // The receipt cells hold one line per receipt: every line counts.
-    for (int c : {kReceived, kReceivedAmount}) sums[c] += sumOfLines(g->TextMatrix(r, c));
+    for (int c : {kReceived, kReceivedAmount}) sums[c] += sumOfCellLines(g->TextMatrix(r, c));
   }
   for (int c : {kQuantity, kDelivered, kDeliveredAmount, kReceived, kReceivedAmount})
     g->setTextMatrix(totals, c, text::numberText(sums[c]));
@@ -305,7 +289,7 @@ void frmDEwkSc::storeMachineCells() {
   const QString title = QStringLiteral("回存機台排程");
   if (!confirmCount(QStringLiteral("確定回存機台排程 (共"), int(entries.size()), title)) return;
   if (!runShowingErrors([&] {
-        BusyPointer busy;
+        BusyCursor busy;
         storeMachines(entries);
       }))
     return;
@@ -319,7 +303,7 @@ void frmDEwkSc::computeDueDates() {
     return;
   }
   fa->commitEditor();
-  BusyPointer busy;
+  BusyCursor busy;
   std::vector<PlannedLine> lines;
   for (int r = 1; r <= lastLineRow(); ++r) lines.push_back({fa->TextMatrix(r, kMachine), fa->ValueMatrix(r, kOpen)});
   const std::vector<std::optional<qint64>> offsets = dueDayOffsets(machines_, lines);
@@ -338,7 +322,7 @@ void frmDEwkSc::storeDueDateCells() {
   const QString title = QStringLiteral("回存預定交期");
   if (!confirmCount(QStringLiteral("確定回存預定交期 (共"), int(entries.size()), title)) return;
   if (!runShowingErrors([&] {
-        BusyPointer busy;
+        BusyCursor busy;
         storeDueDates(entries);
       }))
     return;
@@ -365,7 +349,7 @@ void frmDEwkSc::reportCompletion() {
   const qint32 day = askCompletionDate ? askCompletionDate(this, withQuantity) : 0;
   if (day == 0) return;
   if (!runShowingErrors([&] {
-        BusyPointer busy;
+        BusyCursor busy;
         bookCompletion(day, entries);
       }))
     return;
