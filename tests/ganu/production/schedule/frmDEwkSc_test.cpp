@@ -302,6 +302,14 @@ TEST_F(BookingTest, AFailureAtAnyWriteBooksNothingAndTheRetryBooksOnce) {
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量 FROM 託工單明細 ORDER BY 項次"), "11|5|0");
 }
 
+TEST_F(BookingTest, TwoWorkstationsBookingOneNewDayShareItsRow) {
+  frmDEwkSc* w = open();
+  // The other computer books the day's first report after this window was opened.
+  secondComputer().run([] { bookCompletion(20240116, {{{QStringLiteral("W1"), 2}, 4, 0.5}}); });
+  EXPECT_TRUE(report(w, {{"3", "1"}}, 20240116));
+  EXPECT_EQ(stored(), "W1/1 3 1 - 0|W1/2 4 0.5 - 0|W1/3 0 0 - 0\n20240116 7 1.5");
+}
+
 TEST_F(BookingTest, TheMonthsStatisticsAreTheSumOfItsBookings) {
   frmDEwkSc* w = open();
   const std::tuple<const char*, const char*, qint32> bookings[] = {
