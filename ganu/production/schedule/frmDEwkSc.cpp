@@ -81,8 +81,10 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(fa),
                      static_cast<QWidget*>(fa2)})
     w->setFont(small);
+  // Light yellow lines, selected cells in blue.
   QPalette body = fa->palette();
   body.setColor(QPalette::Base, QColor(255, 255, 202));
+  body.setColor(QPalette::Highlight, QColor(0, 0, 255));
   fa->setPalette(body);
   fa2->setEditable(grid::EditMode::None);
   // Tab goes on through the window's controls; the arrows move from cell to cell.
