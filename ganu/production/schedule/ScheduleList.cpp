@@ -94,7 +94,7 @@ QStringList receiptNumbersLastFirst(const QString& marks) {
   return parts;
 }
 
-std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& o) {
+void loadScheduleLines(const ScheduleOptions& o, const std::function<void(const ScheduleLine&)>& sink) {
   QString sql = QStringLiteral(
       "SELECT h.編號, h.日期, h.廠商編號, h.廠商名稱, h.單據附註, d.品號, d.品名, d.規格, d.加工種類, d.數量, d.單位, "
       "d.已交量, d.交單位, d.預交日, d.單號1, d.製別, d.明細備註, d.項次, IFNULL(d.數量, 0) - IFNULL(d.已交量, 0) "
@@ -115,8 +115,6 @@ std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& o) {
   sql += QStringLiteral(" ORDER BY ") + QString::fromUtf8(kOrderKeys[order]);
   const db::Recordset rows = openConnection(&Session::gConnAddDoc).query(sql, params);
 
-  std::vector<ScheduleLine> lines;
-  lines.reserve(size_t(rows.rowCount()));
   QString lastCode, customer;
   for (int r = 0; r < rows.rowCount(); ++r) {
     const auto v = [&](int c) { return rows.value(r, c); };
@@ -154,9 +152,8 @@ std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& o) {
     c[kProductNote] = productNoteFirstLine(NzStr(v(5)));
     c[kLineNo] = text::numberText(NzNum(v(17)));
     c[kOpen] = text::numberText(NzNum(v(18)));
-    lines.push_back(std::move(line));
+    sink(line);
   }
-  return lines;
 }
 
 double sumOfCellLines(const QString& cell) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "ganu/production/schedule/DueDates.h"
@@ -66,8 +67,9 @@ struct ScheduleLine {
   int receiptLines = 0;
 };
 
-// The lines the options select, in the chosen order.
-std::vector<ScheduleLine> loadScheduleLines(const ScheduleOptions& options);
+// The lines the options select, in the chosen order, each handed to `line` as soon as it is read: a failure part
+// way leaves the caller the lines before it.
+void loadScheduleLines(const ScheduleOptions& options, const std::function<void(const ScheduleLine&)>& line);
 
 // The receipt numbers of a line's receipt marks ("委入A1,委入分A2"), last first: every "委入" and "分" taken out.
 QStringList receiptNumbersLastFirst(const QString& marks);

@@ -201,15 +201,15 @@ void frmDEwkSc::LoadScheduleList() {
   o.filterText = Txt->text();
   o.order = Combo2->currentIndex();
   o.receiptAmountsAsNumbers = receiptAmountsAsNumbers_;
+  // A failure keeps the lines filled before it, without a totals row.
   const bool loaded = runShowingErrors([&] {
-    const std::vector<ScheduleLine> lines = loadScheduleLines(o);
-    g->setRows(int(lines.size()) + 1);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const int row = int(i) + 1;
-      for (int c = 1; c < kScheduleColumns; ++c) g->setTextMatrix(row, c, lines[i].cells[size_t(c)]);
-      g->setRowHeight(row, std::max(290, 210 * lines[i].receiptLines));
+    loadScheduleLines(o, [g](const ScheduleLine& line) {
+      g->setRows(g->Rows() + 1);
+      const int row = g->Rows() - 1;
+      for (int c = 1; c < kScheduleColumns; ++c) g->setTextMatrix(row, c, line.cells[size_t(c)]);
+      g->setRowHeight(row, std::max(290, 210 * line.receiptLines));
       for (int c = kMachine; c <= kReportAmount; ++c) g->setCellForeColor(row, c, kTypedColour);
-    }
+    });
   });
   if (loaded) appendTotalsRow();
   for (int c = kCustomer; c <= kSpec; ++c) g->setMergeCol(c, true);

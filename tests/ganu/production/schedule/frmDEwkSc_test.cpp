@@ -109,6 +109,19 @@ TEST_F(ScheduleListTest, ListsTheLinesNotDeliveredWithTheirReceipts) {
   EXPECT_EQ(fa->TextMatrix(fa->Rows() - 1, kQuantity), "260");
 }
 
+TEST_F(ScheduleListTest, AFailedLoadKeepsTheLinesBeforeItWithoutTotals) {
+  session.gConnSubTrade->execute(QStringLiteral("DROP TABLE 委入單"));
+  frmDEwkSc* w = open();
+  // The receipts of W2's line cannot be read.
+  EXPECT_EQ(prompter->last().title, "錯誤");
+  EXPECT_EQ(listed(w), QStringList({"W1/1", "W1/2", "W1/4"}));
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, kCustomer), "大同");
+  // The window stays usable: the commands take the lines there are.
+  prompter->queue(Answer::Cancel);
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text, "確定回存機台排程 (共1項)？");
+}
+
 TEST_F(ScheduleListTest, KeepsItsOptionsAndWidths) {
   frmDEwkSc* w = open();
   w->Op2[1]->setChecked(true);
