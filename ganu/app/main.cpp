@@ -26,6 +26,7 @@
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
+#include "ganu/production/schedule/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   ganu::purchasereturns::registerWindows();
   ganu::purchaseorders::registerWindows();
   ganu::workorders::registerWindows();
+  ganu::schedule::registerWindows();
   ganu::production::registerWindows();
   ganu::shell::registerWindows();
 

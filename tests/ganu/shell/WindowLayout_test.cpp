@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,9 @@
 #include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwkToEI.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
+#include "ganu/production/schedule/frmDEwkAm.h"
+#include "ganu/production/schedule/frmDEwkSc.h"
+#include "ganu/production/schedule/frmDEwkScAsk.h"
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 #include "ganu/sales/returns/ReturnKind.h"
 #include "ganu/sales/returns/ReturnWindow.h"
@@ -435,7 +439,16 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 118);
+  checkNew<schedule::frmDEwkSc>();
+  checkNew<schedule::frmDEwkScAsk>();
+  {
+    // The statistics in both modes: the month and the date criteria lie on each other.
+    schedule::frmDEwkAm statistics;
+    check(&statistics);
+    statistics.Opt[1]->setChecked(true);
+    check(&statistics);
+  }
+  EXPECT_EQ(checked, 122);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -659,6 +672,32 @@ TEST_F(WindowLayoutTest, Screenshots) {
     note.explodeLines();
     QApplication::processEvents();
     keep(note.grab().toImage(), "assembly-note.png");
+  }
+  {
+    // The work-order schedule over two work orders with machines and their due dates computed, and the statistics
+    // of the months those lines were completed in.
+    db::Connection& work = *session.gConnAddDoc;
+    work.execute(QStringLiteral("INSERT INTO 託工單 (編號, 廠商編號, 廠商名稱, 日期, 單據附註) VALUES "
+                                "('1130110001', 'C1', '大同公司', 20240110, '急件'), ('1130112001', 'C2', '華新公司', 20240112, '')"));
+    work.execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 已交量, 交單位, 製別) VALUES "
+                                "('1130110001', 1, 'C00001', '齒輪', 'M2 x 40T', '滾齒', 500, '個', 120, 1.5, '滾齒機'), "
+                                "('1130110001', 2, 'C00002', '軸承座', 'Ø30', '車削', 200, '個', 0, 0, '車床'), "
+                                "('1130112001', 1, 'C00003', '外殼', 'AL6061', '銑削', 80, '個', 0, 0, NULL)"));
+    work.execute(QStringLiteral("INSERT INTO 完工紀錄 (日期, 完工量, 單位) VALUES (20231205, 320, 2.5), (20240108, 120, 1.5)"));
+    session.gConnProd->execute(QStringLiteral("INSERT INTO 加工項目 (編號, 名稱, 數量, 固定製程) VALUES "
+                                              "('M01', '滾齒機', 150, 1), ('M02', '車床', 80, 1)"));
+    schedule::frmDEwkSc sheet;
+    sheet.show();
+    sheet.computeDueDates();
+    QApplication::processEvents();
+    keep(sheet.grab().toImage(), "work-order-schedule.png");
+    schedule::frmDEwkAm statistics;
+    statistics.Combo1->setCurrentText(QStringLiteral("112"));
+    statistics.Combo2->setCurrentText(QStringLiteral("11"));
+    statistics.show();
+    statistics.ShowMonthTotals();
+    QApplication::processEvents();
+    keep(statistics.grab().toImage(), "completion-statistics.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {

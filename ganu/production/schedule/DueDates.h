@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The automatic due dates of the work-order schedule: each line whose machine is a fixed process waits for the
+// open quantity of the lines ahead of it on that machine, spread over the machine's daily capacity; each line
+// without a machine waits for the whole load ahead of it, spread over the capacity of all machines together.
+
+namespace ganu::schedule {
+
+// A fixed process: the machine name the schedule's lines carry and what it completes in one day.
+struct Machine {
+  QString name;
+  double capacity = 0;
+};
+
+// A line of the schedule as the due dates see it: its machine cell and its open quantity (數量 - 已交量).
+struct PlannedLine {
+  QString machine;
+  double open = 0;
+};
+
+// A load or capacity as a whole number: to the nearest, halves to the even neighbour (2.5 is 2, 3.5 is 4).
+qint64 roundToEven(double value);
+
+// The due date of each line as days after today, in the lines' order; nothing for a line whose date stays as it
+// is. Machines are matched by exact name. Fixed processes that share a name are one machine whose capacity is
+// their sum, so that its lines are dated once and weigh once on the load. A machine whose capacity rounds to 0
+// completes nothing in a day: its lines keep their dates and delay nobody, as do lines whose machine names no
+// fixed process; when the capacity of all machines rounds to 0, the lines without a machine keep theirs too.
+std::vector<std::optional<qint64>> dueDayOffsets(const std::vector<Machine>& machines,
+                                                 const std::vector<PlannedLine>& lines);
+
+}  // namespace ganu::schedule

@@ -1,0 +1,32 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ganu::schedule {
+
+// The prompt "完工回報" before a completion report: the caller sets the question in Label1 and shows it modally;
+// sWkDay then holds the confirmed completion date (yyyymmdd), or 0 when the prompt was cancelled, closed, or left
+// with a text that is no date.
+class frmDEwkScAsk : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(int sWkDay MEMBER sWkDay)
+
+ public:
+  explicit frmDEwkScAsk(QWidget* parent = nullptr);
+
+  qint32 sWkDay = 0;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* MBox_Imp0;
+  QPushButton* Cmd_Date0;
+  QPushButton* Cmd_Ok;
+  QPushButton* Cmd_Cancel;
+
+  void pickDate();
+  void confirm();
+};
+
+}  // namespace ganu::schedule
