@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -73,5 +74,13 @@ namespace polt::reports {
 std::function<void()> StaffWindows::openMonthly;
 std::function<void()> StaffWindows::openAnnual;
 std::function<void()> StaffWindows::openAccuracy;
+
+}  // namespace polt::reports
+
+namespace polt::reports {
+
+void twoLineRows(grid::FlexGrid* grid) {
+  grid->setDefaultRowHeight(std::max(420, grid->pixelsToTwips(2 * QFontMetrics(grid->font()).lineSpacing() + 8)));
+}
 
 }  // namespace polt::reports

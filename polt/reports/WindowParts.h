@@ -57,3 +57,10 @@ struct StaffWindows {
 };
 
 }  // namespace polt::reports
+
+namespace polt::reports {
+
+// Rows tall enough for the two lines of a two-line cell in the grid's font, at least 420 twips.
+void twoLineRows(grid::FlexGrid* grid);
+
+}  // namespace polt::reports

@@ -146,7 +146,9 @@ void frmMRP_AbNoWk::buildControls() {
   for (int i = 0; i < 5; ++i) {
     MBox_Imp[size_t(i)] = named(new QLineEdit(Frame1), QStringLiteral("MBox_Imp%1").arg(i));
     MBox_Imp[size_t(i)]->setInputMask(mask);
+    MBox_Imp[size_t(i)]->setMinimumWidth(MBox_Imp[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
     Cmd_Date[size_t(i)] = named(new QPushButton(QStringLiteral(" …"), Frame1), QStringLiteral("Cmd_Date%1").arg(i));
+    Cmd_Date[size_t(i)]->setMaximumWidth(Cmd_Date[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral(" …")) + 24);
     connect(Cmd_Date[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Date_Click(i); });
   }
   for (int i = 0; i < 3; ++i) {
@@ -316,6 +318,7 @@ void frmMRP_AbNoWk::buildControls() {
   layout->addWidget(Toolbar1);
   layout->addWidget(Frame1, 1);
   layout->addLayout(status);
+  resize(980, 620);
   move(platform::twipsToPx(this, 200), platform::twipsToPx(this, 500));
 }
 

@@ -35,7 +35,7 @@ frmMRP_AbNoWkS::frmMRP_AbNoWkS(QWidget* parent) : QDialog(parent) {
   Command1 = named(new QPushButton(QStringLiteral("離  開 (&X)"), this), QStringLiteral("Command1"));
   MSHFlexGrid1 = named(new grid::FlexGrid(this), QStringLiteral("MSHFlexGrid1"));
   MSHFlexGrid1->setEditable(grid::EditMode::None);
-  MSHFlexGrid1->setDefaultRowHeight(420);
+  twoLineRows(MSHFlexGrid1);
   MSHFlexGrid1->setRows(2);
   InitReportGridHeader();
   auto* top = new QHBoxLayout;
@@ -57,7 +57,7 @@ frmMRP_AbNoWkS::frmMRP_AbNoWkS(QWidget* parent) : QDialog(parent) {
 
 void frmMRP_AbNoWkS::InitReportGridHeader() {
   static const char* heads[] = {"日期", "編號", "產品編號 / 名稱", "異常原因", "受理人\r處理人", "預定完成日", "實際完成日", "差異天數", "主管確認", "費用"};
-  static const int widths[] = {730, 820, 3300, 3220, 800, 730, 730, 480, 480, 800};
+  static const int widths[] = {730, 1050, 3300, 3220, 1250, 1050, 1050, 850, 850, 800};
   MSHFlexGrid1->setCols(10);
   for (int c = 0; c < 10; ++c) {
     MSHFlexGrid1->setTextMatrix(0, c, QString::fromUtf8(heads[c]));

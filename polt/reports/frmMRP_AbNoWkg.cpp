@@ -40,7 +40,7 @@ frmMRP_AbNoWkg::frmMRP_AbNoWkg(QWidget* parent) : QDialog(parent) {
   for (QPushButton* b : {Command1, Command3, Command2, Command4}) b->setAutoDefault(false);
   MSHFlexGrid1 = named(new grid::FlexGrid(this), QStringLiteral("MSHFlexGrid1"));
   MSHFlexGrid1->setEditable(grid::EditMode::None);
-  MSHFlexGrid1->setDefaultRowHeight(420);
+  twoLineRows(MSHFlexGrid1);
   MSHFlexGrid1->setRows(2);
   writeHeader();
 
@@ -85,7 +85,7 @@ frmMRP_AbNoWkg::frmMRP_AbNoWkg(QWidget* parent) : QDialog(parent) {
 
 void frmMRP_AbNoWkg::writeHeader() {
   static const char* heads[] = {"製令流水號", "訂單/發料單號", "產品編號 / 名稱", " 數量", "金額", "出貨日", "客戶"};
-  static const int widths[] = {900, 750, 4550, 600, 800, 800, 530};
+  static const int widths[] = {900, 1350, 4550, 600, 800, 800, 530};
   MSHFlexGrid1->setCols(7);
   for (int c = 0; c < 7; ++c) {
     MSHFlexGrid1->setTextMatrix(0, c, QString::fromUtf8(heads[c]));

@@ -85,10 +85,14 @@ frmMaDate::frmMaDate(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* layout = new QGridLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("查詢期間(&D)："), this));
+  auto* periodLabel = new QLabel(QStringLiteral("查詢期間(&D)："), this);
+  periodLabel->setBuddy(DTPicker1);
+  top->addWidget(periodLabel);
   top->addWidget(DTPicker1);
   top->addWidget(DTPicker2);
-  top->addWidget(new QLabel(QStringLiteral("查詢月份(&D)："), this));
+  auto* monthLabel = new QLabel(QStringLiteral("查詢月份(&D)："), this);
+  monthLabel->setBuddy(Text5);
+  top->addWidget(monthLabel);
   top->addWidget(Text5);
   top->addLayout(upDown(this, UpDown1Up, UpDown1Down));
   top->addWidget(Command1);
@@ -126,7 +130,7 @@ frmMaDate::frmMaDate(QWidget* parent) : QWidget(parent, Qt::Window) {
   purchase->addWidget(new QLabel(QStringLiteral("差異金額："), this), 3, 3);
   purchase->addWidget(txt[10], 3, 4, 1, 2);
   layout->addLayout(purchase, 7, 0, 1, 8);
-  resize(1120, 560);
+  resize(980, 560);
   SetupReportGrids();
 
   for (int i = 0; i < 7; ++i)

@@ -85,6 +85,7 @@ frmQuSet::frmQuSet(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QPushButton* b : {Command2, Command4, Command3}) buttons->addWidget(b);
   buttons->addStretch();
   MonthView1 = named(new QCalendarWidget(this), QStringLiteral("MonthView1"));
+  MonthView1->setSelectedDate(platform::clock().today());
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("設定"), this));

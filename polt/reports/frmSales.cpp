@@ -33,6 +33,7 @@ frmSales::frmSales(QWidget* parent) : QWidget(parent, Qt::Window) {
   Label2 = named(new QLabel(QStringLiteral("查詢月份(&D)："), this), QStringLiteral("Label2"));
   Text1 = named(new QLineEdit(monthText(first), this), QStringLiteral("Text1"));
   Text1->setReadOnly(true);
+  Label2->setBuddy(Text1);
   Command1 = named(new QPushButton(QStringLiteral("查      詢  (&S)"), this), QStringLiteral("Command1"));
   Command2 = named(new QPushButton(QStringLiteral("列      印  (&P)"), this), QStringLiteral("Command2"));
   Command3 = named(new QPushButton(QStringLiteral("年度報表 (&Y)"), this), QStringLiteral("Command3"));

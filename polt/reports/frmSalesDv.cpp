@@ -45,6 +45,7 @@ frmSalesDv::frmSalesDv(QWidget* parent) : QWidget(parent, Qt::Window) {
   Label2 = named(new QLabel(QStringLiteral("查詢月份(&D)："), this), QStringLiteral("Label2"));
   Text1 = named(new QLineEdit(monthText(first), this), QStringLiteral("Text1"));
   Text1->setReadOnly(true);
+  Label2->setBuddy(Text1);
   Option1 = named(new QRadioButton(QStringLiteral("以製程號為單位"), this), QStringLiteral("Option1"));
   Option2 = named(new QRadioButton(QStringLiteral("產品數量為單位"), this), QStringLiteral("Option2"));
   Option1->setChecked(true);
@@ -57,7 +58,7 @@ frmSalesDv::frmSalesDv(QWidget* parent) : QWidget(parent, Qt::Window) {
   MSHFlexGrid1 = named(new grid::FlexGrid(this), QStringLiteral("MSHFlexGrid1"));
   MSHFlexGrid1->setFixedCols(0);
   MSHFlexGrid1->setEditable(grid::EditMode::None);
-  MSHFlexGrid1->setDefaultRowHeight(420);
+  twoLineRows(MSHFlexGrid1);
   SetGridHeads();
 
   auto* results = new QHBoxLayout;
@@ -96,7 +97,7 @@ frmSalesDv::frmSalesDv(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmSalesDv::SetGridHeads() {
   static const char* heads[] = {"製令流水號", "訂單編號\r發料單號", "產品編號/名稱", "數量", "交期", "交貨日"};
-  static const int widths[] = {1000, 900, 3450, 700, 700, 1050};
+  static const int widths[] = {1100, 1700, 3450, 700, 950, 1050};
   MSHFlexGrid1->setCols(6);
   if (MSHFlexGrid1->Rows() < 2) MSHFlexGrid1->setRows(2);
   for (int c = 0; c < 6; ++c) {

@@ -26,6 +26,7 @@ frmSalesYear::frmSalesYear(QWidget* parent) : QWidget(parent, Qt::Window) {
   Label2 = named(new QLabel(QStringLiteral("查詢年份(&D)："), this), QStringLiteral("Label2"));
   Text1 = named(new QLineEdit(yearText(platform::clock().today().year() - 1911), this), QStringLiteral("Text1"));
   Text1->setReadOnly(true);
+  Label2->setBuddy(Text1);
   Command1 = named(new QPushButton(QStringLiteral("查      詢  (&S)"), this), QStringLiteral("Command1"));
   Command2 = named(new QPushButton(QStringLiteral("列      印  (&P)"), this), QStringLiteral("Command2"));
   Command3 = named(new QPushButton(QStringLiteral("月報表 (&M)"), this), QStringLiteral("Command3"));
@@ -45,7 +46,7 @@ frmSalesYear::frmSalesYear(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(MSHFlexGrid1, 1);
-  resize(1100, 480);
+  resize(980, 480);
 
   connect(Command1, &QPushButton::clicked, this, &frmSalesYear::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmSalesYear::Command2_Click);

@@ -48,7 +48,7 @@ frmWkum::frmWkum(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(top);
   layout->addWidget(MSHFlexGrid1, 3);
   layout->addWidget(MSHFlexGrid2, 2);
-  resize(1120, 560);
+  resize(980, 560);
 
   connect(Command1, &QPushButton::clicked, this, &frmWkum::Command1_Click);
   connect(Command3, &QPushButton::clicked, this, &QWidget::close);

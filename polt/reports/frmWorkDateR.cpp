@@ -35,7 +35,7 @@ frmWorkDateR::frmWorkDateR(QWidget* parent) : QWidget(parent, Qt::Window) {
   const QDate today = platform::clock().today();
   MSHFlexGrid1 = named(new grid::FlexGrid(this), QStringLiteral("MSHFlexGrid1"));
   MSHFlexGrid1->setEditable(grid::EditMode::None);
-  MSHFlexGrid1->setDefaultRowHeight(420);
+  twoLineRows(MSHFlexGrid1);
   Label1 = named(new QLabel(QStringLiteral("查詢期間(&D)："), this), QStringLiteral("Label1"));
   DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"), QStringLiteral("查詢開始日期"), today);
   DTPicker2 = datePicker(this, QStringLiteral("DTPicker2"), QStringLiteral("查詢結尾日期"), today);
@@ -76,7 +76,7 @@ frmWorkDateR::~frmWorkDateR() = default;
 
 void frmWorkDateR::InitWorkGridHeader() {
   static const char* heads[] = {"項次", "訂單/發料單號", "產品編號 / 名稱", " 數量", "交期", "客戶", "製程", "開始T", "結束T", "小計T"};
-  static const int widths[] = {900, 750, 3700, 600, 500, 330, 800, 550, 550, 550};
+  static const int widths[] = {900, 1350, 3300, 600, 750, 600, 800, 750, 750, 650};
   MSHFlexGrid1->setCols(10);
   if (MSHFlexGrid1->Rows() < 2) MSHFlexGrid1->setRows(2);
   for (int c = 0; c < 10; ++c) {
