@@ -1,5 +1,6 @@
 // The daily work report, the shop units' status and the management items over small fixtures: the day's target
 // from its week, a shipper credited once, a job with two records counted once, due-day deliveries on time.
+#include "polt/reports/Performance.h"
 #include "polt/reports/ShopReports.h"
 #include "tests/polt/reports/ReportsFixture.h"
 
@@ -106,6 +107,26 @@ TEST_F(ShopReportsTest, ManagementItemsCountADeliveryOnItsDueDayOnTime) {
   EXPECT_EQ(none.control[0], QString());
   EXPECT_EQ(none.punctuality[1], QStringLiteral("0"));
   EXPECT_FALSE(monthPlanFigures(*db, QDate(2026, 3, 1)).has_value());
+}
+
+TEST_F(ShopReportsTest, ReportsThatCountTheSameThingAgree) {
+  // A delivery on its due day is on time in the accuracy and in the management items alike.
+  db->executeScript(QStringLiteral(
+      "INSERT INTO Mark (SNum, OrderNum, ListAcc, Amount, MarkQ, DvrNo, DvrDate, OrderDate) VALUES "
+      "(1, '11501001', 1, 10, 5, 'D1', '2026-01-15 23:50:00', 1150115),"
+      "(2, '11501002', 1, 10, 5, 'D2', '2026-01-16 00:05:00', 1150115);"));
+  const Accuracy accuracy = deliveryAccuracy(*db, QDate(2026, 1, 1), QDate(2026, 1, 31), false);
+  const ManagementFigures items = managementFigures(*db, QDate(2026, 1, 1), QDate(2026, 1, 31), QDate(2026, 1, 1), 0);
+  EXPECT_EQ(accuracy.hitJobs, 1);
+  EXPECT_EQ(items.punctuality[1], QStringLiteral("1 (50.00%)"));
+  // The same work records credit the same amount in the monthly performance and the daily work report.
+  user(QStringLiteral("A1"), QStringLiteral("甲"), 1000);
+  work(1, 3, QStringLiteral("A1"), 3, 60, QStringLiteral("2026-01-05 09:00:00"));
+  work(2, 4, QStringLiteral("A1"), 2.5, 60, QStringLiteral("2026-01-31 23:59:59"));
+  const auto monthly = monthlyPerformance(*db, QDate(2026, 1, 1), QDate(2026, 1, 31));
+  const auto daily = dailyWorkReport(*db, {QStringLiteral("A1 甲")}, QDate(2026, 1, 1), QDate(2026, 1, 31));
+  EXPECT_EQ(monthly[0].amount, QStringLiteral("55.00"));
+  EXPECT_TRUE(daily.back()[2].startsWith(QStringLiteral("當月累積 = 55 / 1,000"))) << daily.back()[2].toStdString();
 }
 
 TEST_F(ShopReportsTest, PurchasesAddUpAsTyped) {
