@@ -9,7 +9,7 @@
 #include "platform/db/Connection.h"
 
 // The staff-performance and delivery-accuracy figures of the production reports. A day runs from midnight to
-// midnight; a job's Amount is its amount per piece, so a work record is credited its quantity times the job's
+// midnight; a job's Amount is its amount for one item, so a work record is credited its quantity times the job's
 // Amount, and a delivered job Amount times its quantity.
 
 namespace polt::reports {

@@ -9,8 +9,8 @@
 #include "platform/db/Connection.h"
 
 // The shop-floor daily work report, the shop units' status and the management items. A day runs from midnight to
-// midnight, a day's target is the DayQu of the plan week that holds the day, a job's Amount is its amount per
-// piece, and a job delivered on its due day is on time.
+// midnight, a day's target is the DayQu of the plan week that holds the day, a job's Amount is its amount for one
+// item, and a job delivered on its due day is on time.
 
 namespace polt::reports {
 

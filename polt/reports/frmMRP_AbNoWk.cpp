@@ -640,7 +640,7 @@ void frmMRP_AbNoWk::Command2_Click() {
   setBoxText(4, picker.GetDate4);
   setBoxText(5, text::numberText(picker.GetDate5));
   setBoxText(6, text::numberText(picker.GetDate5));
-  // A job's Amount is its amount per piece: the job's value is the amount times the quantity.
+  // A job's Amount is its amount for one item: the job's value is the amount times the quantity.
   const QString value = text::numberText(picker.GetDate6 * picker.GetDate5);
   for (int i : {17, 18, 19}) setBoxText(i, value);
   try {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
@@ -231,6 +232,27 @@ TEST_F(AbnormalityWindowTest, PhrasesAreStoredAndInsertedFromTheLongBoxes) {
   QKeyEvent insert(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
   QApplication::sendEvent(complaint, &insert);
   EXPECT_EQ(complaint->toPlainText(), QStringLiteral("孔位偏移\n孔位偏移\n"));
+}
+
+TEST_F(AbnormalityWindowTest, AltKeysRunOnlyTheCommandsOffered) {
+  frmMRP_AbNoWk w;
+  w.Form_Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w.FormMode, QStringLiteral("新增"));
+  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(w.isVisible());
+  w.setBoxText(1, QStringLiteral("甲"));
+  QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(w.FormMode.isEmpty());
+  EXPECT_EQ(w.rowCount(), 1);
+  QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(w.FormMode, QStringLiteral("修改"));
+  QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(w.FormMode.isEmpty());
 }
 
 TEST_F(AbnormalityWindowTest, TheTerminalsProductShowsReadOnly) {

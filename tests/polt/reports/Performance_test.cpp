@@ -14,7 +14,7 @@ QString monthlyLines(const std::vector<StaffMonthRow>& rows) {
   return lines.join(QLatin1Char('\n'));
 }
 
-TEST_F(PerformanceTest, MonthlyCreditsEachRecordItsQuantityTimesTheAmountPerPiece) {
+TEST_F(PerformanceTest, MonthlyCreditsEachRecordItsQuantityTimesTheAmountForOneItem) {
   user(QStringLiteral("A1"), QStringLiteral("甲"));
   user(QStringLiteral("A2"), QStringLiteral("乙"));
   user(QStringLiteral("A3"), QString());

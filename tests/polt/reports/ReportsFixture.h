@@ -13,7 +13,7 @@ class ReportsTest : public polt::test::PoltTest {
  protected:
   ReportsTest();
 
-  // A job: amount per piece, quantity, due date (ROC date number), delivered at `delivered` (empty: not yet)
+  // A job: amount for one item, quantity, due date (ROC date number), delivered at `delivered` (empty: not yet)
   // by `deliverer`.
   void job(qint64 serial, double amount, double quantity, qint32 due = 0, const QString& delivered = {},
            const QString& deliverer = {}, const QString& customer = QStringLiteral("甲客戶"));
