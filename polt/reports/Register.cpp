@@ -11,6 +11,7 @@
 #include "polt/reports/frmSales.h"
 #include "polt/reports/frmSalesDv.h"
 #include "polt/reports/frmSalesYear.h"
+#include "polt/reports/frmTxt.h"
 #include "polt/reports/frmWkum.h"
 #include "polt/reports/frmWorkDateR.h"
 #include "polt/scheduling/frmMRP.h"
@@ -75,6 +76,11 @@ void registerWindows() {
   openers[QStringLiteral("Command13")] = [] { showOnce(units); };
   openers[QStringLiteral("Command14")] = [] { showOnce(daily); };
   openers[QStringLiteral("Command11")] = [] { openAbnormality({}); };
+  // The settings window's "辭庫編輯": the phrase library for editing only.
+  openers[QStringLiteral("frmSET.Command9")] = [] {
+    frmTxt library(0, QApplication::activeWindow());
+    library.exec();
+  };
   scheduling::frmMRP::openAbnormalityForm = openAbnormality;
   // The terminal waits while the reports of the product show, read-only, in a window of their own.
   scheduling::frmWork::openAbnormalityForProduct = [](const QString& product, QWidget* owner) {

@@ -277,7 +277,7 @@ TEST_F(AbnormalityWindowTest, TheScheduleCommandOpensTheFormWithItsJob) {
   db->execute(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, SWork, CusName) "
                              "VALUES (1, 'O1', '1', 'P1', '機架', 10, '00111111', '甲乙')"));
   EXPECT_TRUE(shell::hasOpener(QStringLiteral("Command11")));
-  for (const char* button : {"Command8", "Command10", "Command12", "Command13", "Command14"})
+  for (const char* button : {"Command8", "Command10", "Command12", "Command13", "Command14", "frmSET.Command9"})
     EXPECT_TRUE(shell::hasOpener(QString::fromLatin1(button))) << button;
   EXPECT_TRUE(bool(scheduling::frmWork::openAbnormalityForProduct));
   {
