@@ -1,31 +1,17 @@
 #include "polt/remnants/RptSrp.h"
 
-#include "platform/db/SaveTransaction.h"
+#include "polt/core/PrintBuffer.h"
 
 namespace polt::remnants {
 
 namespace {
-
-constexpr int kPrintColumns = 9;
 
 report::FontSpec ming(double size, bool bold = false) { return {QStringLiteral("新細明體"), size, bold}; }
 
 }  // namespace
 
 report::Table stageRemnantPrint(db::Connection& connection, const std::vector<QStringList>& rows) {
-  return db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    run.execute(QStringLiteral("DELETE FROM TmpPrint"));
-    int item = 0;
-    for (const QStringList& row : rows) {
-      db::Params values{++item};
-      for (int c = 0; c < kPrintColumns; ++c) values.push_back(c < row.size() ? row[c] : QString());
-      run.execute(QStringLiteral("INSERT INTO TmpPrint (ItemS, P1, P2, P3, P4, P5, P6, P7, P8, P9) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  values);
-    }
-    return report::tableFrom(
-        run.query(QStringLiteral("SELECT ItemS, P1, P2, P3, P4, P5, P6, P7, P8, P9 FROM TmpPrint ORDER BY ItemS")));
-  });
+  return report::tableFrom(stagePrintRows(connection, rows));
 }
 
 QString printDateCaption(const QDate& today) {

@@ -28,6 +28,7 @@ int frmWork::ContrlWork = 0;
 int frmWork::Worki = 0;
 QString frmWork::NwSQL;
 std::function<void(frmWorkChang&)> frmWork::showCodeEntry = [](frmWorkChang& d) { d.exec(); };
+std::function<void(const QString&, QWidget*)> frmWork::openAbnormalityForProduct;
 
 namespace {
 const QColor kGreen(0, 255, 0), kBlue(0, 0, 255), kYellow(255, 255, 0), kRed(255, 0, 0), kCyan(0, 255, 255),
@@ -83,6 +84,11 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
     keyOnGrid(typed);
     return true;
+  };
+  MSHFlexGrid1->onDblClick = [this] {
+    const int r = MSHFlexGrid1->Row();
+    if (!openAbnormalityForProduct || r < 1 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->CellForeColor(r, 2) != kRed) return;
+    openAbnormalityForProduct(GetFirstLine(MSHFlexGrid1->TextMatrix(r, 2)), this);
   };
   MSHFlexGrid1->onEnterCell = [this](int row, int) {
     if (CurRow > 0 && CurRow < MSHFlexGrid1->Rows()) highlight(CurRow, false);

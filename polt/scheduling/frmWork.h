@@ -57,6 +57,9 @@ class frmWork : public QWidget {
 
   // Shows the code entry modally; tests put their typing in its place.
   static std::function<void(frmWorkChang&)> showCodeEntry;
+  // Shows the abnormality reports of one product modally (a double-click on a product shown red); none
+  // registered: the double-click does nothing.
+  static std::function<void(const QString& product, QWidget* owner)> openAbnormalityForProduct;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,8 @@
 // room than its control gives it, no window lies outside its screen, and the message boxes speak Chinese.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +15,21 @@
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
+#include "polt/reports/frmMRP_AbNoWk.h"
+#include "polt/reports/frmMRP_AbNoWkP.h"
+#include "polt/reports/frmMRP_AbNoWkS.h"
+#include "polt/reports/frmMRP_AbNoWkg.h"
+#include "polt/reports/frmMaDate.h"
+#include "polt/reports/frmQuSet.h"
+#include "polt/reports/frmQuSet_ASK.h"
+#include "polt/reports/frmSales.h"
+#include "polt/reports/frmSalesDv.h"
+#include "polt/reports/frmSalesYear.h"
+#include "polt/reports/frmTxt.h"
+#include "polt/reports/frmUser_Sel.h"
+#include "polt/reports/frmWkum.h"
+#include "polt/reports/frmWorkDateR.h"
+#include "polt/reports/frmWorkDateR_wkr.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/shell/frmDate.h"
@@ -129,6 +146,86 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     scheduling::frmWork terminal;
     terminal.Form_Load();
     check(&terminal);
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The production reports, the plan and the abnormality form with its dialogs, each after a query over a few rows.
+TEST_F(PoltWindowLayoutTest, ReportWindowsFitTheirTextsAndTheirScreen) {
+  prepareDatabase();
+  addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw"), 1);
+  open()->executeScript(QStringLiteral(
+      "INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, OrderDate, CusName, Amount, DvrDate, DvrUser) "
+      "VALUES (1, 'O1', 'M1', 'P1', '機架', 10, 1121215, '甲乙', 100, '2023-12-14 10:00:00', 'A1');"
+      "INSERT INTO Mark_son (SNum, WorkType, Worker, SDate, EDate, MarkQ, HTime) VALUES "
+      "(1, 3, 'A1', '2023-12-13 08:00:00', '2023-12-13 10:00:00', 10, 7200);"
+      "INSERT INTO Tmp_Mark (SNum, SOp, MarkQ, Amount, OrderDate, SWork) VALUES (1, 1, 10, 100, 1121215, '11111111');"
+      "INSERT INTO 異常單 (編號, 客戶名稱, 受理日期, 貨品編號, 品名規格) VALUES ('11301001', '甲乙', 1130110, 'P1', '機架');"
+      "INSERT INTO 辭庫 VALUES ('未歸類0000001', '孔位偏移');"));
+  {
+    reports::frmSales w;
+    w.Command1_Click();
+    check(&w);
+  }
+  {
+    reports::frmSalesYear w;
+    w.stepYear(-1);
+    w.Command1_Click();
+    check(&w);
+  }
+  {
+    reports::frmSalesDv w;
+    w.Command1_Click();
+    check(&w);
+  }
+  {
+    reports::frmWorkDateR w;
+    w.List1->addItem(QStringLiteral("A1 生管甲"));
+    w.DTPicker1->setDate(QDate(2023, 12, 13));
+    w.DTPicker2->setDate(QDate(2023, 12, 14));
+    w.Command3_Click();
+    check(&w);
+    w.List1->clear();
+    reports::frmWorkDateR_wkr picker;
+    check(&picker);
+  }
+  {
+    reports::frmWkum w;
+    w.Command1_Click();
+    check(&w);
+  }
+  {
+    reports::frmMaDate w;
+    w.Command1_Click();
+    check(&w);
+  }
+  {
+    reports::frmQuSet w;
+    reports::frmQuSet::showPrompt = [](reports::frmQuSet_ASK& p) {
+      p.Text1->setText(QStringLiteral("3650000"));
+      p.CmdOk_Click();
+    };
+    w.Command1_Click();
+    reports::frmQuSet::showPrompt = [](reports::frmQuSet_ASK& p) { p.exec(); };
+    check(&w);
+    reports::frmQuSet_ASK prompt;
+    check(&prompt);
+  }
+  {
+    reports::frmMRP_AbNoWk w;
+    w.Form_Load();
+    check(&w);
+    reports::frmMRP_AbNoWkS query;
+    query.LoadReportGrid();
+    check(&query);
+    reports::frmMRP_AbNoWkg lookup;
+    check(&lookup);
+    reports::frmUser_Sel users;
+    check(&users);
+    reports::frmMRP_AbNoWkP closing;
+    check(&closing);
+    reports::frmTxt phrases(7);
+    check(&phrases);
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
