@@ -115,6 +115,11 @@
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
 #include "ganu/master/product/frmPRT_Add.h"
+#include "ganu/master/product/frmPRT_CostAm.h"
+#include "ganu/master/product/frmProList.h"
+#include "ganu/master/product/frmPrtInMkAsk.h"
+#include "ganu/master/processes/frmProItem.h"
+#include "ganu/master/costing/frmPrt_Ms.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -226,6 +231,11 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<product::frmPRT_Add>();
   checkNew<product::frmPRT_Add2>();
   checkNew<product::frmPRTSET>();
+  checkNew<product::frmProList>();
+  checkNew<product::frmPrtInMkAsk>();
+  checkNew<product::frmPRT_CostAm>();
+  checkNew<processes::frmProItem>();
+  checkNew<costing::frmPrt_Ms>();
   checkNew<frmUserRec>();
   checkNew<frmPromulgate>();
   checkNew<frmMainPro>();
