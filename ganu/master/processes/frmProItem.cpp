@@ -36,7 +36,7 @@ records::RecordParameters processItemWindow() {
   p.deleteQuestion = u("確定要刪除加工流程項目嗎?");
   p.findKey = false;
   p.settingsKey = false;
-  p.widthTwips = 10200;
+  p.widthTwips = 12060;
   p.heightTwips = 7800;
   return p;
 }
@@ -57,7 +57,7 @@ frmProItem::frmProItem(QWidget* parent) : RecordWindow(processItemWindow(), pare
 }
 
 void frmProItem::buildForm() {
-  Frame1 = placeChild<QGroupBox>(this, u("Frame1"), twips(120, 840, 9960, 2160), u("基本資料"));
+  Frame1 = placeChild<QGroupBox>(this, u("Frame1"), twips(120, 840, 11820, 2160), u("基本資料"));
   const auto label = [&](const char* name, int x, int y, int w, const char* text) {
     placeChild<QLabel>(Frame1, u(name), twips(x, y + 30, w, 300), u(text));
   };
@@ -91,10 +91,10 @@ void frmProItem::buildForm() {
   UpDown1[1][1]->setGeometry(twips(2550, 1560, 270, 330));
   Chk = placeChild<QCheckBox>(Frame1, u("Chk"), twips(3000, 1560, 1500, 330), u("固定製程"));
   label("Label6", 5400, 300, 700, "備註：");
-  Remarks = placeChild<QPlainTextEdit>(Frame1, u("Pro_txt4"), twips(6120, 300, 3660, 1620));
+  Remarks = placeChild<QPlainTextEdit>(Frame1, u("Pro_txt4"), twips(6120, 300, 5520, 1620));
 
-  Frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(120, 3060, 9960, 4380));
-  fa = placeChild<grid::FlexGrid>(Frame2, u("fa"), twips(60, 120, 9840, 4200));
+  Frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(120, 3060, 11820, 4380));
+  fa = placeChild<grid::FlexGrid>(Frame2, u("fa"), twips(60, 120, 11700, 4200));
   fa->setEditable(grid::EditMode::None);
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
   fa->setCols(7);

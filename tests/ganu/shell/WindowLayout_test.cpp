@@ -445,7 +445,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 118);
+  EXPECT_EQ(checked, 123);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
