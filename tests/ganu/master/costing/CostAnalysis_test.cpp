@@ -255,6 +255,21 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
   EXPECT_EQ(prompter->last().title, u("變更組成件"));
   EXPECT_TRUE(prompter->last().text.startsWith(u("找不到 A　機架 的這一筆組件資料")));
   EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 3 10|2 Z 墊片 1 5"));
+
+  // A write that fails stores nothing, shows the error and gives the lock back; the same store then goes through.
+  master().execute(u("CREATE TRIGGER fail_bill BEFORE UPDATE ON 產品組成件 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END"));
+  w->fa->select(3, 5);
+  test::typeCell(w->fa, u("11"));
+  prompter->queue(platform::Answer::Ok);
+  w->mSave->trigger();
+  EXPECT_EQ(prompter->last().title, u("錯誤"));
+  EXPECT_TRUE(prompter->last().text.contains(u("注入的寫入失敗")));
+  EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 3 10|2 Z 墊片 1 5"));
+  EXPECT_TRUE(lockHolders(17, u("A")).isEmpty());
+  master().execute(u("DROP TRIGGER fail_bill"));
+  prompter->queue(platform::Answer::Ok);
+  w->mSave->trigger();
+  EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 3 11|2 Z 墊片 1 5"));
 }
 
 TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {

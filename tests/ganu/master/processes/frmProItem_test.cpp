@@ -138,6 +138,35 @@ TEST_F(ProcessItemTest, ADuplicateNumberKeepsTheEntryAndACorrectedNumberAddsTheI
   EXPECT_EQ(stored(u("P02"), u("名稱")).toString(), u("銑床"));
 }
 
+TEST_F(ProcessItemTest, AFailedWriteKeepsTheEntryAndTheStoredItems) {
+  addItem(u("P01"), u("車床"));
+  production().execute(u("CREATE TRIGGER fail_items BEFORE INSERT ON 加工項目 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END"));
+  frmProItem* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Pro_txt[0]->setText(u("P02"));
+  w->Pro_txt[1]->setText(u("銑床"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_TRUE(prompter->last().text.contains(u("注入的寫入失敗"))) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Pro_txt[1]->text(), u("銑床"));
+  EXPECT_EQ(production().scalar(u("SELECT count(*) FROM 加工項目")).toInt(), 1);
+  production().execute(u("DROP TRIGGER fail_items"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(production().scalar(u("SELECT count(*) FROM 加工項目")).toInt(), 2);
+
+  // A delete that fails leaves the item; confirmed again it goes.
+  production().execute(u("CREATE TRIGGER fail_delete BEFORE DELETE ON 加工項目 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END"));
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(production().scalar(u("SELECT count(*) FROM 加工項目")).toInt(), 2);
+  production().execute(u("DROP TRIGGER fail_delete"));
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(production().scalar(u("SELECT count(*) FROM 加工項目")).toInt(), 1);
+  EXPECT_EQ(w->Pro_txt[0]->text(), u("P01"));
+}
+
 TEST_F(ProcessItemTest, TheListShowsCapacityAndAClickShowsTheItemOnlyWhileBrowsing) {
   addItem(u("A10"), u("研磨"), 8, u("時"), u("日"));
   addItem(u("A1"), u("鑽孔"));
