@@ -286,6 +286,11 @@ TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {
   QStringList names;
   for (int i = 1; i <= 15; ++i) names << QStringLiteral("工序%1").arg(i, 2, 10, QLatin1Char('0'));
   addProcessItems(names);
+  w->switchAnalysis();  // 不顯示無關之加工 is ticked by default: no row has any of these steps
+  EXPECT_TRUE(w->Check1->isChecked());
+  EXPECT_TRUE(w->fa->ColHidden(6));
+  EXPECT_TRUE(w->fa->ColHidden(20));
+  EXPECT_FALSE(w->fa->ColHidden(21));
   w->Check1->setChecked(false);
   w->switchAnalysis();
   ASSERT_EQ(w->fa->Cols(), 22);
@@ -306,6 +311,14 @@ TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {
   EXPECT_TRUE(text.contains(u("物料成本分析：TOP/機台")));
   EXPECT_TRUE(text.contains(u("0.25")));
   EXPECT_FALSE(text.contains(u("273.00")));
+
+  // With suppliers and remarks: RptPrt_Ms3.
+  w->Check2->setChecked(true);
+  w->switchAnalysis();
+  text = test::printToPdf(session, tempPath(u("out/suppliers")), 3, [w] { w->print(); });
+  for (const char* field : {"廠商", "備註", "甲", "焊件", "0.25"})
+    EXPECT_TRUE(text.contains(u(field))) << field << " missing from " << text.toStdString();
+  EXPECT_FALSE(text.contains(u("200.00")));
 }
 
 // The picture of the analysis for the documentation; written when GANU_SCREENSHOTS names a folder.
