@@ -133,11 +133,33 @@ std::pair<QString, QString> splitItem(const QString& text) {
 }
 
 bool storeComponent(const ComponentEdit& e) {
+  // The columns the edit changes, each with the value it read; the column names are the program's own.
+  QStringList sets, still;
+  db::Params values, read;
+  const auto change = [&](const char* column, const QVariant& now, const QVariant& before, const char* asStored) {
+    if (now == before) return;
+    sets << u(column) + u(" = ?");
+    values.push_back(now);
+    still << u(asStored) + u(" = ?");
+    read.push_back(before);
+  };
+  change("組件號", e.component, e.readComponent, "組件號");
+  change("組件名", e.componentName, e.readName, "IFNULL(組件名, '')");
+  change("組成量", e.quantity, e.readQuantity, "IFNULL(組成量, 0)");
+  change("價格", e.price, e.readPrice, "IFNULL(價格, 0)");
+  // The line the row came from: its parent's line with that 項次 that still holds the component read.
+  QString line = u("SELECT rowid FROM 產品組成件 WHERE 編號 = ? AND 項次 = ? AND 組件號 = ?");
+  db::Params keys{e.parentCode, e.lineNo, e.readComponent};
+  for (int i = 0; i < still.size(); ++i) {
+    line += u(" AND ") + still[i];
+    keys.push_back(read[size_t(i)]);
+  }
+  line += u(" ORDER BY rowid LIMIT 1");
   return inSaveRun(&Session::gConnMaster, {}, [&](SaveRun& run) {
-    // The line the row came from: its parent's line with that 項次 that still holds the component read.
-    return run.execute(u("UPDATE 產品組成件 SET 組件號 = ?, 組件名 = ?, 組成量 = ?, 價格 = ? WHERE rowid = "
-                         "(SELECT rowid FROM 產品組成件 WHERE 編號 = ? AND 項次 = ? AND 組件號 = ? ORDER BY rowid LIMIT 1)"),
-                       {e.component, e.componentName, e.quantity, e.price, e.parentCode, e.lineNo, e.readComponent}) > 0;
+    if (sets.isEmpty()) return !run.connection().query(line, keys).isEmpty();
+    db::Params params = values;
+    params.insert(params.end(), keys.begin(), keys.end());
+    return run.execute(u("UPDATE 產品組成件 SET ") + sets.join(u(", ")) + u(" WHERE rowid = (") + line + u(")"), params) > 0;
   });
 }
 

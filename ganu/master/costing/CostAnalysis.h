@@ -73,19 +73,24 @@ bool hasTreeMark(const QString& text);
 // Code and name of "code　name": the text up to the first full-width space and the rest after it.
 std::pair<QString, QString> splitItem(const QString& text);
 
-// The edit of one bill-of-materials line: the line as read (its parent's code, its 項次 and its component), and
-// what it is to hold.
+// The edit of one bill-of-materials line: the line as read (its parent's code, its 項次, its component and the
+// values the analysis showed), and what it is to hold.
 struct ComponentEdit {
   QString parentCode;
   int lineNo = 0;
   QString readComponent;
+  QString readName;
+  double readQuantity = 0;
+  double readPrice = 0;
   QString component;
   QString componentName;
   double quantity = 0;
   double price = 0;
 };
-// Writes the edit into that one line, in one run on the product file; false when no line of the parent still has
-// that 項次 and that component (another workstation changed the bill meanwhile): nothing is written then.
+// Writes the edit into that one line, in one run on the product file: only the columns the edit changes, and only
+// while the line still holds that 項次 and component and, in the changed columns, what was read. False when no
+// such line is left (another workstation changed the bill meanwhile): nothing is written then. A change of other
+// columns meanwhile is kept.
 bool storeComponent(const ComponentEdit& edit);
 
 }  // namespace ganu::costing

@@ -399,6 +399,9 @@ void frmPrt_Ms::storeComponentRow() {
   edit.parentCode = parent.row.code;
   edit.lineNo = l.row.lineNo;
   edit.readComponent = l.row.code;
+  edit.readName = l.row.name;
+  edit.readQuantity = l.row.perParent;
+  edit.readPrice = l.row.a4;
   std::tie(edit.component, edit.componentName) = splitItem(componentText);
   edit.quantity = l.quantity;
   edit.price = l.price;
@@ -415,6 +418,8 @@ void frmPrt_Ms::storeComponentRow() {
   AnalysisLine& changed = analysis_.lines()[size_t(line)];
   changed.row.code = edit.component;
   changed.row.name = edit.componentName;
+  changed.row.perParent = edit.quantity;
+  changed.row.a4 = edit.price;
 }
 
 void frmPrt_Ms::handOverCost() {

@@ -270,6 +270,20 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();
   EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 3 11|2 Z 墊片 1 5"));
+
+  // Another workstation changes the price meanwhile: a quantity edit keeps that price, a price edit is refused.
+  master().execute(u("UPDATE 產品組成件 SET 價格 = 12 WHERE 編號 = 'A' AND 項次 = 1"));
+  w->fa->select(3, 4);
+  test::typeCell(w->fa, u("4"));
+  prompter->queue(platform::Answer::Ok);
+  w->mSave->trigger();
+  EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 4 12|2 Z 墊片 1 5"));
+  w->fa->select(3, 5);
+  test::typeCell(w->fa, u("13"));
+  prompter->queue(platform::Answer::Ok);
+  w->mSave->trigger();
+  EXPECT_TRUE(prompter->last().text.startsWith(u("找不到 A　機架 的這一筆組件資料")));
+  EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 4 12|2 Z 墊片 1 5"));
 }
 
 TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {
