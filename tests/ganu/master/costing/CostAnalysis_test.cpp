@@ -272,12 +272,15 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
   EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 3 11|2 Z 墊片 1 5"));
 
   // Another workstation changes the price meanwhile: a quantity edit keeps that price, a price edit is refused.
+  // This computer's own lock on A (its product window edits A) stays this computer's.
   master().execute(u("UPDATE 產品組成件 SET 價格 = 12 WHERE 編號 = 'A' AND 項次 = 1"));
+  ASSERT_TRUE(AcquireDocLock(17, u("A")));
   w->fa->select(3, 4);
   test::typeCell(w->fa, u("4"));
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();
   EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 4 12|2 Z 墊片 1 5"));
+  EXPECT_EQ(lockHolders(17, u("A")), QStringList{u("PC-ONE")});
   w->fa->select(3, 5);
   test::typeCell(w->fa, u("13"));
   prompter->queue(platform::Answer::Ok);
