@@ -227,9 +227,22 @@ void frmProItem::selectShownItem() {
 }
 
 void frmProItem::listClicked(int row) {
-  // While adding or editing the boxes belong to the entry: an edit saves into the item whose lock it holds.
-  if (mode() != RecordMode::Browse || row < 1 || row >= fa->Rows()) return;
-  goToRecord(fa->TextMatrix(row, 1));
+  // An edit saves into the item whose lock it holds: a click changes nothing then.
+  if (mode() == RecordMode::Editing || row < 1 || row >= fa->Rows()) return;
+  if (mode() == RecordMode::Browse) {
+    goToRecord(fa->TextMatrix(row, 1));
+    return;
+  }
+  // While adding, the clicked item's values fill the boxes, to be saved as a new item.
+  const db::Recordset item = database().query(
+      u("SELECT 編號, 名稱, 工作能量數, 數量, 備註, 單位, 數單位, 固定製程 FROM 加工項目 WHERE 編號 = ?"),
+      {fa->TextMatrix(row, 1)});
+  if (item.isEmpty()) return;
+  for (int i = 0; i < 4; ++i) Pro_txt[size_t(i)]->setText(NzStr(item.value(0, i)));
+  Remarks->setPlainText(NzStr(item.value(0, 4)));
+  Pro_Cmb[0]->setEditText(NzStr(item.value(0, 5)));
+  Pro_Cmb[1]->setEditText(NzStr(item.value(0, 6)));
+  Chk->setChecked(NzNum(item.value(0, 7)) != 0);
 }
 
 void frmProItem::printRecord() {

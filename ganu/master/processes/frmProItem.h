@@ -21,8 +21,7 @@ using records::RecordMode;
 
 // The process-item window "加工流程項目管理": one item of 加工項目 (production file) at a time in the frame
 // "基本資料", every item in the list below it, on the record-window base under function item 51 ("加工項目").
-// Numbers are typed and unique; the window has no find and no settings command. A click on the list shows the
-// clicked item while browsing. Print lists every item (RptProItem).
+// Numbers are typed and unique; the window has no find and no settings command. Print lists every item (RptProItem).
 class frmProItem : public records::RecordWindow {
   Q_OBJECT
 
@@ -39,7 +38,8 @@ class frmProItem : public records::RecordWindow {
   QGroupBox* Frame2 = nullptr;
   grid::FlexGrid* fa = nullptr;
 
-  // The list row clicked: shows that item while browsing; nothing while adding or editing.
+  // The list row clicked: shows that item while browsing, fills the boxes with its values while adding, and
+  // changes nothing while editing.
   void listClicked(int row);
   // Reads the list again and selects the row of the item shown.
   void LoadProItemList();

@@ -181,6 +181,15 @@ TEST_F(ProcessItemTest, TheListShowsCapacityAndAClickShowsTheItemOnlyWhileBrowsi
   w->listClicked(2);
   EXPECT_EQ(w->Pro_txt[0]->text(), u("A10"));
   w->RunToolbarKey(keys::Cancel);
+  // While adding, a click copies the item's values into the new one.
+  w->RunToolbarKey(keys::New);
+  w->listClicked(1);
+  EXPECT_EQ(w->Pro_Cmb[0]->currentText(), u("時"));
+  w->Pro_txt[0]->setText(u("A11"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(stored(u("A11"), u("名稱")).toString(), u("研磨"));
+  EXPECT_EQ(stored(u("A11"), u("工作能量數")).toDouble(), 8);
+  w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Previous);
   EXPECT_EQ(prompter->last().text, u("資料已在第一筆!"));
 }
