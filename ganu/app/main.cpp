@@ -12,6 +12,8 @@
 #include "ganu/master/staff/Windows.h"
 #include "ganu/master/partners/Windows.h"
 #include "ganu/master/product/Windows.h"
+#include "ganu/master/processes/Windows.h"
+#include "ganu/master/costing/Windows.h"
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
   ganu::companies::registerWindows();
   ganu::partners::registerWindows();
   ganu::product::registerWindows();
+  ganu::processes::registerWindows();
+  ganu::costing::registerWindows();
   ganu::documents::registerWindows();
   ganu::delivery::registerWindows();
   ganu::orders::registerWindows();

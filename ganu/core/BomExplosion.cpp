@@ -34,6 +34,7 @@ struct BillLine {
   double processingCost = 0;
   QString unit;
   QString sourcing;
+  int lineNo = 0;
 };
 
 struct CodeHash {
@@ -59,7 +60,7 @@ Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents)
   // Stepped directly: a posting explodes its lines level by level, and each level's rows are read once.
   db::Statement rows = master.prepare(
       QStringLiteral("SELECT j.value, b.組件號, b.組件名, b.組成量, b.價格, p.編號 IS NOT NULL, p.庫存, p.類別, p.加工成本, "
-                     "p.單位, p.外購, p.自製, p.委外加工 "
+                     "p.單位, p.外購, p.自製, p.委外加工, b.項次 "
                      "FROM json_each(?) AS j "
                      "JOIN 產品組成件 AS b ON b.編號 = j.value "
                      "LEFT JOIN 產品 AS p ON p.編號 = b.組件號 "
@@ -79,6 +80,7 @@ Bills readBills(db::Connection& master, const std::vector<AnalysisRow>& parents)
     line.processingCost = rows.real(8);
     line.unit = rows.text(9);
     line.sourcing = bom::sourcingText(rows.int64(10) != 0, rows.int64(11) != 0, rows.int64(12) != 0);
+    line.lineNo = static_cast<int>(rows.int64(13));
     bills[rows.text(0)].push_back(std::move(line));
   }
   return bills;
@@ -165,6 +167,7 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
         row.path = parent.path + levelDigit + pathNumber(++counter);
         row.level = childLevel;
         row.perParent = line.quantity;
+        row.lineNo = line.lineNo;
         if (how.workOrder) {
           if (!line.found)
             throw RuntimeError(3021, QStringLiteral("找不到組成件 ") + line.component + QStringLiteral(" 的產品資料"));
@@ -271,36 +274,63 @@ std::vector<AnalysisRow> readAnalysisTable() {
 
 }  // namespace bom
 
+namespace {
+
+// The root row of one product's composition-and-cost explosion.
+AnalysisRow compositionRoot(const QString& productCode) {
+  const db::Recordset product =
+      openConnection(&Session::gConnMaster)
+          .query(QStringLiteral("SELECT 名稱, 類別, 庫存, 加工成本 FROM 產品 WHERE 編號 = ? LIMIT 1"), {productCode});
+  AnalysisRow root;
+  root.nu = 1;
+  root.code = productCode;
+  if (!product.isEmpty()) {
+    root.name = NzStr(product.value(0, 0));
+    root.productClass = NzStr(product.value(0, 1));
+    root.a5 = NzNum(product.value(0, 2));
+    root.a3 = NzNum(product.value(0, 3));
+  }
+  root.a4 = root.a3;
+  root.path = QStringLiteral("101");
+  root.level = 1;
+  root.perParent = 1;
+  return root;
+}
+
+// The level lists of an explosion down to gPrtLevel, the root in the first.
+std::vector<std::vector<AnalysisRow>> levelsFrom(AnalysisRow root) {
+  std::vector<std::vector<AnalysisRow>> levels(static_cast<size_t>(bom::levelLimit()));
+  levels[0].push_back(std::move(root));
+  return levels;
+}
+
+}  // namespace
+
+std::vector<AnalysisRow> bom::compositionTree(const QString& productCode) {
+  std::vector<std::vector<AnalysisRow>> levels = levelsFrom(compositionRoot(productCode));
+  expandLevels(levels, {});
+  std::vector<AnalysisRow> rows;
+  int nu = 0;
+  for (auto& level : levels)
+    for (AnalysisRow& row : level) {
+      row.nu = ++nu;
+      rows.push_back(std::move(row));
+    }
+  return rows;
+}
+
 void ExplodeBom(const QString& productCode, const QString& productName, int startKind) {
   BusyCursor busy;
   runShowingErrors([&] {
-    const db::Recordset product =
-        openConnection(&Session::gConnMaster)
-            .query(QStringLiteral("SELECT 名稱, 類別, 庫存, 加工成本 FROM 產品 WHERE 編號 = ? LIMIT 1"), {productCode});
-    AnalysisRow root;
-    root.nu = 1;
-    root.code = productCode;
-    if (!product.isEmpty()) {
-      root.name = NzStr(product.value(0, 0));
-      root.productClass = NzStr(product.value(0, 1));
-      root.a5 = NzNum(product.value(0, 2));
-      root.a3 = NzNum(product.value(0, 3));
-    }
+    AnalysisRow root = compositionRoot(productCode);
     if (startKind == 1 && (productCode.isEmpty() || root.name.isEmpty())) {
       platform::prompter().message(QStringLiteral("找不到產品 ") + productCode + QStringLiteral("，無法分析組成及加工流程！"),
                                    QString(), platform::Icon::Information, platform::Buttons::Ok);
       return;
     }
-    root.a4 = root.a3;
-    root.path = QStringLiteral("101");
-    root.level = 1;
-    root.perParent = 1;
-
-    const int limit = bom::levelLimit();
-    std::vector<std::vector<AnalysisRow>> levels(static_cast<size_t>(limit));
-    levels[0].push_back(root);
+    std::vector<std::vector<AnalysisRow>> levels = levelsFrom(std::move(root));
     bom::expandLevels(levels, {});
-    bom::writeAnalysis(levels, limit);
+    bom::writeAnalysis(levels, static_cast<int>(levels.size()));
 
     if (const auto window = compositionWindow()) {
       if (startKind == 1)

@@ -46,6 +46,8 @@ struct AnalysisRow {
   double perParent = 1;  // A9
   QString unit;          // A10
   QString orderText;     // A11
+  // 項次 of the bill-of-materials line a component row came from (not written to 產品分析); 0 on a root.
+  int lineNo = 0;
 };
 
 // The product-composition analysis window, which lives with the cost analyses above the common services. The
@@ -123,6 +125,12 @@ void expandLevels(std::vector<std::vector<AnalysisRow>>& levels, const Expansion
 // Replaces every row of 產品分析 by the rows of levels[0] .. levels[upTo-1], each level in order, numbering Nu
 // from 1 in write order; all rows or none. Returns the rows written.
 int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo);
+
+// The composition-and-cost tree of one product as ExplodeBom writes it (A3 processing cost, A4 the bill line's
+// 價格 and on the root the processing cost, A5 stock, "遺失" for a component missing from 產品), numbered in Nu
+// order, without touching 產品分析: a window that shows one product's analysis reads it from here, whatever other
+// explosions have left in the scratch table since. A code not in 產品 gives a root with empty name and zero values.
+std::vector<AnalysisRow> compositionTree(const QString& productCode);
 
 // The rows of 產品分析 in Nu order. When the table still holds what writeAnalysis last wrote (nothing has changed
 // the scratch file since, through this connection or another), those rows are returned without reading them back.

@@ -54,6 +54,15 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
   }
 }
 
+bool HoldsDocLock(int functionNumber, const QString& recordNumber) {
+  try {
+    const QVariant holder = lockHolder(openConnection(&Session::gConnOther), functionNumber, recordNumber);
+    return !holder.isNull() && holder.toString() == session().gComputerName;
+  } catch (const db::Error&) {
+    return false;
+  }
+}
+
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
   runShowingErrors([&] {
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {

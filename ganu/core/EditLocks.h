@@ -16,6 +16,10 @@ namespace ganu {
 // "number description" titled "錯誤" and gives false.
 bool AcquireDocLock(int functionNumber, const QString& recordNumber);
 
+// Whether this computer holds the lock now (a window of its own edits the record). A database error reads as
+// false.
+bool HoldsDocLock(int functionNumber, const QString& recordNumber);
+
 // Gives up this computer's lock on the record; another computer's lock, or none, is left alone without a word.
 // A database error rolls back, is shown ("錯誤") and leaves the row until this computer's exit or re-login.
 void ReleaseDocLock(int functionNumber, const QString& recordNumber);

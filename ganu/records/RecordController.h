@@ -78,6 +78,7 @@ struct RecordParameters {
   std::function<QString(const QString& number)> deleteQuestionFor;
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
   bool settingsKey = true;  // false: the settings key is never enabled
+  bool findKey = true;      // false: the find key is never enabled
   int widthTwips = 12060;   // the design size of the client area
   int heightTwips = 8025;
 };

@@ -54,18 +54,19 @@ QString keyForAltLetter(QChar letter) {
   return {};
 }
 
-bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey) {
+bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey, bool findKey) {
   if (position < 1 || position > kToolbarPositions) return false;
   if (position == 16 && !settingsKey) return false;
+  if (position == 13 && !findKey) return false;
   const bool cancelOrSave = position == 5 || position == 6;
   if (mode != RecordMode::Browse) return cancelOrSave;
   if (hasRows) return !cancelOrSave;
   return position == 1 || position == 16 || position == 17;
 }
 
-bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey) {
+bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey, bool findKey) {
   const ToolbarKey* k = findToolbarKey(key);
-  return k && isPositionEnabled(k->position, mode, hasRows, settingsKey);
+  return k && isPositionEnabled(k->position, mode, hasRows, settingsKey, findKey);
 }
 
 QString recordPositionText(RecordMode mode, int rowCount, int currentRow) {

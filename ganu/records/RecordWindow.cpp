@@ -120,7 +120,8 @@ void RecordWindow::ShowModeState() {
   panel2_->setText(modeStatusText(m, hasRows));
   setWindowTitle(recordCaption(parameters().title, m, hasRows, shownNumber(), session().gUserName));
   for (int position = 1; position <= kToolbarPositions; ++position)
-    Toolbar1->setPositionEnabled(position, isPositionEnabled(position, m, hasRows, parameters().settingsKey));
+    Toolbar1->setPositionEnabled(
+        position, isPositionEnabled(position, m, hasRows, parameters().settingsKey, parameters().findKey));
   applyModeEditability(m);
 }
 

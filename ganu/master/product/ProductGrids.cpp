@@ -330,6 +330,18 @@ int ProductGrids::importProcessSteps(int mode) {
   return items.rowCount();
 }
 
+void ProductGrids::placeProcessSteps(int row, const QStringList& names) {
+  if (row < 1) return;
+  for (const QString& name : names) {
+    if (row > routing.lastRow()) break;
+    routing.setText(row, 1, name);
+    routing.setNumber(row, 2, 1);
+    routing.setNumber(row, 3, 0);
+    routing.startLine(row);
+    ++row;
+  }
+}
+
 double ProductGrids::variantStock() const {
   double total = 0;
   for (int r = 1; r <= variants.lastRow(); ++r) total += variants.value(r, 2);

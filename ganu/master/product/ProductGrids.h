@@ -49,6 +49,9 @@ class ProductGrids {
   // their code order, each with quantity 1, price 0 and no completed quantity; 0 (or a file without process
   // items yet) leaves the grid empty. Gives the steps written.
   int importProcessSteps(int mode);
+  // The step picker's take-over: one step per name from routing row `row` down (quantity 1, price 0), each
+  // numbered by its row, overwriting what those rows show in 項次 to 價格; taking the entry row appends a new one.
+  void placeProcessSteps(int row, const QStringList& names);
 
   // The component list of the component check in the shared parameter array: per coded line its code, name,
   // stock, unit, total cost, category and "舊品" (or empty figures and "新品" for a code 產品 lacks). The list

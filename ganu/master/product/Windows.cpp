@@ -7,6 +7,9 @@
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
 #include "ganu/master/product/frmPRT_Add.h"
+#include "ganu/master/product/frmPRT_CostAm.h"
+#include "ganu/master/product/frmProList.h"
+#include "ganu/master/product/frmPrtInMkAsk.h"
 
 namespace ganu::product {
 
@@ -17,6 +20,9 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmPRTSET"), [] { return new frmPRTSET; });
   registerWindow(QStringLiteral("frmPRT_Add"), [] { return new frmPRT_Add; });
   registerWindow(QStringLiteral("frmPRT_Add2"), [] { return new frmPRT_Add2; });
+  registerWindow(QStringLiteral("frmProList"), [] { return new frmProList; });
+  registerWindow(QStringLiteral("frmPrtInMkAsk"), [] { return new frmPrtInMkAsk; });
+  registerWindow(QStringLiteral("frmPRT_CostAm"), [] { return new frmPRT_CostAm; });
   // The line lookups of the document windows open the specification picker through the common services.
   Pickers p = pickers();
   p.specPicker = std::make_shared<SpecPickerWindow>();

@@ -461,7 +461,8 @@ void frmPRT::connectGrid(GridId id) {
     const int col = view(id)->Col();
     if (id == GridId::Variants && col == 1) pickSpecPhrases();
     if (id == GridId::Suppliers && (col == 1 || col == 2)) pickSupplierIntoGrid();
-    if ((id == GridId::Bom && (col == 1 || col == 2)) || (id == GridId::Routing && col == 6)) gridKey(id, Qt::Key_F3);
+    if ((id == GridId::Bom && (col == 1 || col == 2)) || (id == GridId::Routing && (col == 1 || col == 6)))
+      gridKey(id, Qt::Key_F3);
   };
   paintGrid(id);
 }
@@ -549,6 +550,10 @@ bool frmPRT::gridKey(GridId id, int key) {
       }
       if (id == GridId::Suppliers && (col == 1 || col == 2)) {
         pickSupplierIntoGrid();
+        return true;
+      }
+      if (id == GridId::Routing && col == 1) {
+        openProcessStepPicker();
         return true;
       }
       if (id == GridId::Routing && col == 6) {

@@ -92,6 +92,12 @@ class frmPRT : public records::RecordWindow {
   void routingCostToProcessing();
   // The routing import of a new product and of the two import buttons (mode as PRTSet14: 3 asks first).
   void importProcessSteps(int mode);
+  // The process-step picker (F3 or a double-click on the routing's process column while a product is being
+  // created or edited): shown beside this window; the routing's current column moves on to 數量.
+  void openProcessStepPicker();
+  // The step picker's take-over: the names as steps from the routing's current row down; nothing unless a
+  // product is being created or edited.
+  void takeProcessSteps(const QStringList& names);
   // The phrase pick of the variants grid (F3 or a double-click on the specification column).
   void pickSpecPhrases();
   // 計算: the cost roll-up through the roll-up dialog (frmPRT_CostAm).

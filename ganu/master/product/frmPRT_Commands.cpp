@@ -112,6 +112,23 @@ void frmPRT::exportSupplierPrice(int target) {
   Txt_PRT[size_t(10 + target)]->setText(text::numberText(price));
 }
 
+// --- Routing steps -------------------------------------------------------------------------------------------
+
+void frmPRT::openProcessStepPicker() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents();
+  showNamedWindow(u("frmProList"), {{"MaRow", fa5->Row()}, {"SelProNa", QString()}});
+  QApplication::restoreOverrideCursor();
+  fa5->setCol(2);
+}
+
+void frmPRT::takeProcessSteps(const QStringList& names) {
+  if (!editing() || names.isEmpty()) return;
+  pullGrid(GridId::Routing);
+  form_.grids.placeProcessSteps(fa5->Row(), names);
+  paintGrid(GridId::Routing);
+}
+
 // --- Queries -------------------------------------------------------------------------------------------------
 
 void frmPRT::openTradeHistory() {

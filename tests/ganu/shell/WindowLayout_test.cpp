@@ -119,6 +119,11 @@
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmPRTSET.h"
 #include "ganu/master/product/frmPRT_Add.h"
+#include "ganu/master/product/frmPRT_CostAm.h"
+#include "ganu/master/product/frmProList.h"
+#include "ganu/master/product/frmPrtInMkAsk.h"
+#include "ganu/master/processes/frmProItem.h"
+#include "ganu/master/costing/frmPrt_Ms.h"
 #include "ganu/shell/frmReg.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/report/Fonts.h"
@@ -230,6 +235,11 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<product::frmPRT_Add>();
   checkNew<product::frmPRT_Add2>();
   checkNew<product::frmPRTSET>();
+  checkNew<product::frmProList>();
+  checkNew<product::frmPrtInMkAsk>();
+  checkNew<product::frmPRT_CostAm>();
+  checkNew<processes::frmProItem>();
+  checkNew<costing::frmPrt_Ms>();
   checkNew<frmUserRec>();
   checkNew<frmPromulgate>();
   checkNew<frmMainPro>();
@@ -448,7 +458,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     statistics.Opt[1]->setChecked(true);
     check(&statistics);
   }
-  EXPECT_EQ(checked, 122);
+  EXPECT_EQ(checked, 127);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -573,7 +573,8 @@ TEST_F(frmPRTTest, TheWindowsAreFoundByNameAndTheSettingsKeyOpensTheSettingsWind
   });
   w->RunToolbarKey(keys::Settings);
   EXPECT_EQ(shown, QStringLiteral("產品參數設定"));
-  for (const char* name : {"frmPRT", "frmPRTInSize", "frmPRTInSize2", "frmPRTSET", "frmPRT_Add", "frmPRT_Add2"})
+  for (const char* name : {"frmPRT", "frmPRTInSize", "frmPRTInSize2", "frmPRTSET", "frmPRT_Add", "frmPRT_Add2",
+                           "frmProList", "frmPrtInMkAsk", "frmPRT_CostAm"})
     unregisterWindow(QString::fromUtf8(name));
 }
 
