@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "polt/core/Session.h"
 #include "polt/remnants/frmSrp.h"
+#include "polt/queue/Register.h"
 #include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   }
 
   polt::remnants::registerWindows();
+  polt::queue::registerWindows();
   polt::scheduling::registerWindows();
   auto* panel = new polt::shell::frmMain;
   panel->setAttribute(Qt::WA_DeleteOnClose);
