@@ -12,6 +12,7 @@
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
+#include "polt/queue/GridWidths.h"
 #include "polt/queue/WorkQueue.h"
 #include "polt/queue/frmDVR_Sel.h"
 #include "polt/shell/Named.h"
@@ -35,6 +36,8 @@ frmDVR::frmDVR(QWidget* parent) : QWidget(parent, Qt::Window) {
   MSHFlexGrid1->setEditable(grid::EditMode::None);
   MSHFlexGrid1->setCols(8);
   MSHFlexGrid1->setRows(1);
+  // The note number is a column of its own, so that one note's rows merge into one cell.
+  MSHFlexGrid1->setFixedCols(0);
   QFont f(QStringLiteral("細明體"));
   f.setPointSize(12);
   f.setBold(true);
@@ -85,6 +88,7 @@ bool frmDVR::list() {
     for (int c = 0; c < 8; ++c) MSHFlexGrid1->setCellForeColor(r, c, c == 4 || c == 5 ? kYellow : kGreen);
   }
   MSHFlexGrid1->setMergeCol(0, true);
+  widenColumnsToTexts(*MSHFlexGrid1);
   MSHFlexGrid1->select(1, 3);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();

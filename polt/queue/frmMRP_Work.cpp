@@ -19,6 +19,7 @@
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
+#include "polt/queue/GridWidths.h"
 #include "polt/queue/RptMRP_Work.h"
 #include "polt/queue/frmMRP_WorkC.h"
 #include "polt/queue/frmMRP_WorkF.h"
@@ -61,6 +62,7 @@ frmMRP_Work::frmMRP_Work(QWidget* parent) : QWidget(parent, Qt::Window) {
   MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSHFlexGrid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(126, 145, 231); }"));
   SetQueueGridHeader();
+  widenColumnsToTexts(*MSHFlexGrid1);
 
   Frame1 = named(new QGroupBox(QStringLiteral("功能操作"), this), QStringLiteral("Frame1"));
   auto* buttons = new QVBoxLayout(Frame1);
@@ -219,6 +221,8 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
     MSHFlexGrid1->setTextMatrix(k, 9, l.mark == 0 ? QString() : QString::number(l.mark));
   }
   ShadeQueueRows();
+  widenColumnsToTexts(*MSHFlexGrid1);
+  fitRowsToLines(*MSHFlexGrid1);
   if (n > 0) MSHFlexGrid1->select(1, 1);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
@@ -459,6 +463,8 @@ void frmMRP_Work::Command17_Click() {
                         GetSecondLine(MSHFlexGrid1->TextMatrix(r, 2));
   frmMRP_Work_Dvr dialog(MSHFlexGrid1, r, label, keys, this);
   showDialog(dialog);
+  // A number line added to a status cell needs its room.
+  fitRowsToLines(*MSHFlexGrid1);
 }
 
 void frmMRP_Work::Command18_Click() { shell::openRegistered(kDailyReportOpener); }

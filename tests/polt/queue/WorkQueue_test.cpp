@@ -310,7 +310,7 @@ TEST_F(WorkQueueTest, TheQueueInvariantsHoldThroughARandomRunFromTwoWorkstations
         appendToQueue(c, {q});
       }
     }
-    const auto rows = open()->query(QStringLiteral("SELECT t.SOp, t.SNum, m.SNum FROM Tmp_Mark t LEFT JOIN Mark m ON m.SNum = t.SNum ORDER BY t.SOp")).rows();
+    const auto rows = a->query(QStringLiteral("SELECT t.SOp, t.SNum, m.SNum FROM Tmp_Mark t LEFT JOIN Mark m ON m.SNum = t.SNum ORDER BY t.SOp")).rows();
     std::set<qint32> jobs;
     for (size_t k = 0; k < rows.size(); ++k) {
       ASSERT_EQ(rows[k][0].toLongLong(), qint64(k + 1)) << "step " << step;

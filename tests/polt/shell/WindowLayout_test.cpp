@@ -10,6 +10,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "polt/queue/frmDVR.h"
+#include "polt/queue/frmDVR_Sel.h"
+#include "polt/queue/frmMRP_Work.h"
+#include "polt/queue/frmMRP_WorkC.h"
+#include "polt/queue/frmMRP_WorkF.h"
+#include "polt/queue/frmMRP_WorkO.h"
+#include "polt/queue/frmMRP_Work_Dvr.h"
+#include "polt/queue/frmSAn.h"
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
@@ -41,6 +49,41 @@ class PoltWindowLayoutTest : public test::PoltTest {
     if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
   }
   QStringList problems;
+
+  // The work-queue editor with its dialogs, and the delivery screen with its note selection.
+  void checkQueueWindows() {
+    open()->executeScript(QStringLiteral(
+        "UPDATE Mark SET DvrNo = 'A11301' WHERE SNum = 1; INSERT INTO Custom (CusNu, CusNa) VALUES ('C1', '甲乙工業');"
+        "INSERT INTO CUser (ID, Name) VALUES ('05', '送貨甲')"));
+    queue::frmMRP_Work editor;
+    editor.Form_Load();
+    check(&editor);
+    queue::frmMRP_WorkO sort;
+    check(&sort);
+    queue::frmMRP_WorkC due;
+    due.CapStr = QStringLiteral("第1項次：\r\nP1") + QChar(13) + QStringLiteral("機架");
+    due.OrderDate2 = QDate(2024, 3, 5);
+    due.WorkQu2 = 10;
+    due.Form_Load();
+    check(&due);
+    queue::frmMRP_Work_Dvr numbers(editor.MSHFlexGrid1, 1, QStringLiteral("製程流水號:1  發料單號:1   產品編號/名稱:\nP1  機架"), {1});
+    check(&numbers);
+    queue::frmSAn announcements;
+    check(&announcements);
+    for (quint8 mode : {0, 1}) {
+      queue::frmMRP_WorkF customers;
+      customers.CusFun = mode;
+      customers.Form_Load();
+      check(&customers);
+    }
+    queue::frmDVR delivery;
+    delivery.Form_Load();
+    check(&delivery);
+    queue::frmDVR_Sel notes(&delivery);
+    notes.FirstWord2 = QStringLiteral("0");
+    notes.Form_Load();
+    check(&notes);
+  }
 
   // The remnant store in each edit kind, ending on a search result, with its note and statistics dialogs.
   void checkRemnantWindows() {
@@ -130,6 +173,7 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     terminal.Form_Load();
     check(&terminal);
   }
+  checkQueueWindows();
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
