@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/scheduling/JobActions.h"
 #include "polt/scheduling/frmDel.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_AbNor.h"
@@ -257,6 +259,21 @@ TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
   // The database matches without regard to case; the grid compares exactly.
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 15).section(CR, 2), "$100");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
+}
+
+TEST_F(ScheduleWindowTest, TheAbnormalityDialogStartsFromTheStoredNoteAndNeverAddsASecondRow) {
+  // A row whose flags were all cleared keeps its note: handed no flag, the dialog still shows it, and a new flag
+  // updates that row.
+  saveAbnormalFlags(*open(), 3, QStringLiteral("00000000"), QStringLiteral("焊道'不良'"));
+  frmMRP_AbNor marks(3, QStringLiteral("00000000"));
+  EXPECT_EQ(marks.Text1->toPlainText(), "焊道'不良'");
+  EXPECT_EQ(marks.cmdOK->text(), "確       定 (&Y)");
+  marks.Check1[2]->click();
+  marks.cmdOK_Click();
+  EXPECT_EQ(marks.Abnors, "00100000");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM AbNormal WHERE SNum = 3")).toInt(), 1);
+  EXPECT_EQ(readAbnormalFlags(*open(), 3)->note, "焊道'不良'");
+  EXPECT_EQ(readAbnormalFlags(*open(), 3)->flags, "00100000");
 }
 
 }  // namespace
