@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/core/PoltSettings.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/scheduling/frmWorkChang.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
@@ -184,6 +185,24 @@ TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
   EXPECT_EQ(accepted.WCYN, 1);
   EXPECT_EQ(accepted.NwSQL, "AB3*");
   EXPECT_EQ(accepted.WcPRTQ, 2);
+}
+
+// In fixed-process mode the process that is checked is the process handed back, whether three or four characters
+// were typed: the typed third character never slips past the checks.
+TEST_F(TerminalTest, FixedProcessModeHandsBackTheProcessItChecked) {
+  savePoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
+  savePoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 4, 1, QStringLiteral("AB,CD,")};
+  for (const char* typed : {"AB+", "AB3+", "AB9+"}) {
+    frmWorkChang entry(t, QString::fromUtf8(typed), 10, 6, QStringLiteral("P1"), 1);
+    ASSERT_TRUE(entry.chkFixed->isChecked());
+    entry.cmdOK_Click();
+    EXPECT_EQ(entry.WCYN, 1) << typed;
+    EXPECT_EQ(entry.NwSQL, "AB4+") << typed;
+  }
+  frmWorkChang tooShort(t, QStringLiteral("AB"), 10, 6, QStringLiteral("P1"), 1);
+  tooShort.cmdOK_Click();
+  EXPECT_EQ(prompter->last().title, "指令字元錯誤");
 }
 
 TEST_F(TerminalTest, AnEmptyQueueClosesTheTerminalAndTheTickerScrollsTheAnnouncements) {
