@@ -129,7 +129,7 @@ void frmDVR::GridKey(const QString& character) {
     close();
     return;
   }
-  frmDVR_Sel dialog(this);
+  frmDVR_Sel dialog(MSHFlexGrid1, WoUser, this);
   dialog.FirstWord2 = character;
   dialog.Form_Load();
   showDialog(dialog);

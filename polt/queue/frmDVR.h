@@ -13,8 +13,6 @@ class FlexGrid;
 
 namespace polt::queue {
 
-class frmDVR_Sel;
-
 // The delivery screen "出貨作業系統": every job with a delivery-note number and no delivery time, one merged number
 // cell per note. Worked from the keyboard: Esc closes it, F4 reloads it, any other character opens the note
 // selection with that character as the first of the deliverer's code.

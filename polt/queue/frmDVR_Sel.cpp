@@ -14,7 +14,6 @@
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
-#include "polt/queue/frmDVR.h"
 #include "polt/shell/Named.h"
 #include "polt/shell/ShellHooks.h"
 
@@ -26,7 +25,8 @@ namespace {
 const QColor kTicked(0, 0, 255), kUnticked(0, 255, 0);
 }  // namespace
 
-frmDVR_Sel::frmDVR_Sel(frmDVR* owner) : QDialog(owner), owner_(owner) {
+frmDVR_Sel::frmDVR_Sel(grid::FlexGrid* list, const QString& woUser, QWidget* parent)
+    : QDialog(parent), list_(list), woUser_(woUser) {
   setObjectName(QStringLiteral("frmDVR_Sel"));
   setWindowTitle(QStringLiteral("出貨單選取"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -57,7 +57,7 @@ frmDVR_Sel::frmDVR_Sel(frmDVR* owner) : QDialog(owner), owner_(owner) {
   layout->addWidget(ListView1, 1);
   layout->addWidget(line);
   layout->addLayout(buttons);
-  resize(owner->MSHFlexGrid1->twipsToPixels(3510), owner->MSHFlexGrid1->twipsToPixels(5010));
+  resize(list->twipsToPixels(3510), list->twipsToPixels(5010));
   ListView1->installEventFilter(this);
   connect(Text1, &QLineEdit::textChanged, this, &frmDVR_Sel::codeChanged);
   connect(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
@@ -79,7 +79,7 @@ void frmDVR_Sel::Form_Load() {
 void frmDVR_Sel::ListviewShow() {
   const QSignalBlocker quiet(ListView1);
   ListView1->clear();
-  const grid::FlexGrid* g = owner_->MSHFlexGrid1;
+  const grid::FlexGrid* g = list_;
   GridRows = g->Rows();
   RowItem.assign(size_t(GridRows + 1), -1);
   QString last;
@@ -102,7 +102,7 @@ void frmDVR_Sel::itemTicked(QTreeWidgetItem* item) {
   ListView1->setCurrentItem(item);
   const int n = ListView1->indexOfTopLevelItem(item);
   const bool on = item->checkState(0) == Qt::Checked;
-  grid::FlexGrid* g = owner_->MSHFlexGrid1;
+  grid::FlexGrid* g = list_;
   for (int d = 1; d < GridRows && d < g->Rows(); ++d)
     if (RowItem[size_t(d)] == n)
       for (int c = 0; c <= 3; ++c) g->setCellForeColor(d, c, on ? kTicked : kUnticked);
@@ -110,7 +110,7 @@ void frmDVR_Sel::itemTicked(QTreeWidgetItem* item) {
 
 bool frmDVR_Sel::knownCode(const QString& code) const {
   if (code.size() != 2) return false;
-  for (const QString& id : owner_->WoUser.split(QLatin1Char(','), Qt::SkipEmptyParts))
+  for (const QString& id : woUser_.split(QLatin1Char(','), Qt::SkipEmptyParts))
     if (id == code) return true;
   return false;
 }
@@ -157,7 +157,7 @@ void frmDVR_Sel::CmdOk_Click() {
       return;
     }
   }
-  grid::FlexGrid* g = owner_->MSHFlexGrid1;
+  grid::FlexGrid* g = list_;
   for (const int n : ticked)
     for (int d = 1; d < GridRows && d < g->Rows(); ++d)
       if (RowItem[size_t(d)] == n) {

@@ -7,9 +7,12 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace grid {
+class FlexGrid;
+}
+
 namespace polt::queue {
 
-class frmDVR;
 
 // "出貨單選取": the delivery notes of the delivery screen's list, to tick; OK with a deliverer's code stamps every
 // job of the ticked notes with the moment and the code, all notes in one transaction, and shows both on the list.
@@ -17,7 +20,9 @@ class frmDVR_Sel : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDVR_Sel(frmDVR* owner);
+  // `list`: the delivery screen's grid, which the dialog reads and paints; `woUser`: the worker ids, each followed
+  // by ",".
+  frmDVR_Sel(grid::FlexGrid* list, const QString& woUser, QWidget* parent = nullptr);
   // Puts FirstWord2 into the code box and lists the notes of the owner's grid.
   void Form_Load();
   void ListviewShow();
@@ -40,7 +45,8 @@ class frmDVR_Sel : public QDialog {
   void itemTicked(QTreeWidgetItem* item);
   bool knownCode(const QString& code) const;
   void refuseCode(const QString& code);
-  frmDVR* owner_;
+  grid::FlexGrid* list_;
+  QString woUser_;
 };
 
 }  // namespace polt::queue

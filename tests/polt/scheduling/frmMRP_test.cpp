@@ -201,7 +201,7 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
       return;
     }
     q.rows[0].column->setCurrentIndex(1);
-    q.rows[0].op->setCurrentIndex(4);
+    q.rows[0].op->setCurrentIndex(3);  // "><"
     q.rows[0].value->setText(QStringLiteral("3"));
     q.rows[0].value2->setText(QStringLiteral("5"));
     q.cmbSort->setCurrentIndex(5);
@@ -274,6 +274,42 @@ TEST_F(ScheduleWindowTest, TheAbnormalityDialogStartsFromTheStoredNoteAndNeverAd
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM AbNormal WHERE SNum = 3")).toInt(), 1);
   EXPECT_EQ(readAbnormalFlags(*open(), 3)->note, "焊道'不良'");
   EXPECT_EQ(readAbnormalFlags(*open(), 3)->flags, "00100000");
+}
+
+TEST_F(ScheduleWindowTest, TheQueryBuilderOffersOnlyItsListsAndRemembersRangeAndSort) {
+  frmMRP_SQL q;
+  EXPECT_EQ(q.Label3->text(), "製令資料筆數：5 / 5");
+  EXPECT_EQ(q.cmbSort->currentText(), "製程流水號");
+  EXPECT_EQ(q.txtStart->text(), "1");
+  for (QComboBox* box : {q.rows[0].column, q.rows[0].op, q.cmbStart, q.cmbSort}) EXPECT_FALSE(box->isEditable());
+  EXPECT_EQ(q.cmbStart->count(), 4);  // the empty entry and the three number fields
+  EXPECT_FALSE(q.rows[0].op->isEnabled());
+  const auto operators = [&](const QString& caption) {
+    q.rows[0].column->setCurrentText(caption);
+    QStringList shown;
+    for (int i = 0; i < q.rows[0].op->count(); ++i) shown << q.rows[0].op->itemText(i);
+    return shown.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(operators(QStringLiteral("客戶")), "* =");
+  EXPECT_EQ(operators(QStringLiteral("列帳")), "=");
+  EXPECT_EQ(operators(QStringLiteral("數量")), "= > < ><");
+  EXPECT_TRUE(q.rows[0].op->isEnabled());
+  EXPECT_FALSE(q.rows[0].value2->isVisibleTo(&q));
+  q.rows[0].op->setCurrentText(QStringLiteral("><"));
+  EXPECT_TRUE(q.rows[0].value2->isVisibleTo(&q));
+  // Range and sort are remembered when chosen, also when the dialog is then cancelled.
+  q.cmbStart->setCurrentText(QStringLiteral("訂單編號"));
+  q.txtStart->setText(QStringLiteral("A1"));
+  q.cmbSort->setCurrentText(QStringLiteral("交期"));
+  q.cmdCancel->click();
+  EXPECT_EQ(q.mYn, 0);
+  frmMRP_SQL again;
+  EXPECT_EQ(again.cmbStart->currentText(), "訂單編號");
+  EXPECT_EQ(again.txtStart->text(), "A1");
+  EXPECT_EQ(again.cmbSort->currentText(), "交期");
+  again.cmdOK_Click();
+  EXPECT_EQ(again.query.startColumn, "OrderNum");
+  EXPECT_EQ(again.query.sortColumn, "OrderDate");
 }
 
 }  // namespace

@@ -21,7 +21,14 @@
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
+#include "polt/scheduling/frmDel.h"
 #include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmMRP_AbNor.h"
+#include "polt/scheduling/frmMRP_Dvr.h"
+#include "polt/scheduling/frmMRP_SQL.h"
+#include "polt/scheduling/frmMRP_SQLQ.h"
+#include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmWorkChang.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/shell/frmDate.h"
 #include "polt/shell/frmInMrpS.h"
@@ -79,10 +86,29 @@ class PoltWindowLayoutTest : public test::PoltTest {
     queue::frmDVR delivery;
     delivery.Form_Load();
     check(&delivery);
-    queue::frmDVR_Sel notes(&delivery);
+    queue::frmDVR_Sel notes(delivery.MSHFlexGrid1, delivery.WoUser, &delivery);
     notes.FirstWord2 = QStringLiteral("0");
     notes.Form_Load();
     check(&notes);
+    // The schedule's dialogs that act on the queue's jobs.
+    const QString label = QStringLiteral("製程流水號:1  發料單號:1   產品編號/名稱:\nP1  機架");
+    scheduling::frmMRP schedule;
+    schedule.Form_Load();
+    scheduling::frmDel deletion(QStringLiteral("確定刪除發料流水號 : 1 到 1 的製程嗎?"));
+    check(&deletion);
+    scheduling::frmSwork flow(1, QStringLiteral("00111111"), 2500, label);
+    check(&flow);
+    scheduling::frmMRP_AbNor marks(1, QStringLiteral("00100000"));
+    check(&marks);
+    scheduling::frmMRP_Dvr scheduleNumbers(schedule.MSHFlexGrid1, 1, label);
+    check(&scheduleNumbers);
+    scheduling::frmMRP_SQL query;
+    check(&query);
+    scheduling::frmMRP_SQLQ quick;
+    check(&quick);
+    scheduling::frmWorkChang entry({QStringLiteral("05"), 3, 1, QStringLiteral("05,")}, QStringLiteral("0"), 10, 10,
+                                   QStringLiteral("P1 / 機架"), 1);
+    check(&entry);
   }
 
   // The remnant store in each edit kind, ending on a search result, with its note and statistics dialogs.
