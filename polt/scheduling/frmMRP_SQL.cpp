@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/services/Services.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/Session.h"
 #include "polt/shell/Named.h"
@@ -167,12 +168,27 @@ void frmMRP_SQL::fieldPicked(int i) {
 }
 
 void frmMRP_SQL::cmdOK_Click() {
+  // A value that cannot stand for its field is refused here, so that it never changes what is listed.
+  const auto refuse = [this](const QString& caption, QLineEdit* box) {
+    platform::inform(QStringLiteral("「") + caption + QStringLiteral("」的查詢值無法使用,請重新輸入!"),
+                     QStringLiteral("查詢條件錯誤"));
+    box->setFocus();
+  };
   JobQuery q;
   for (const ConditionRow& r : rows) {
     const QString column = r.column->currentData().toString();
     if (column.isEmpty()) continue;
-    q.conditions.push_back({column, r.op->currentData().toString(), r.value->text(), r.value2->text()});
+    const QString op = r.op->currentData().toString();
+    if (op != QLatin1String("contains")) {
+      if (!conditionValueReadable(column, r.value->text())) return refuse(r.column->currentText(), r.value);
+      if (op == QLatin1String("between") && !conditionValueReadable(column, r.value2->text()))
+        return refuse(r.column->currentText(), r.value2);
+    }
+    q.conditions.push_back({column, op, r.value->text(), r.value2->text()});
   }
+  const QString startColumn = cmbStart->currentData().toString();
+  if (!startColumn.isEmpty() && !txtStart->text().isEmpty() && !conditionValueReadable(startColumn, txtStart->text()))
+    return refuse(cmbStart->currentText(), txtStart);
   q.joinWithOr = optOr->isChecked();
   q.startColumn = cmbStart->currentData().toString();
   q.startValue = q.startColumn.isEmpty() ? QString() : txtStart->text();

@@ -307,7 +307,17 @@ TEST_F(ScheduleWindowTest, TheQueryBuilderOffersOnlyItsListsAndRemembersRangeAnd
   EXPECT_EQ(again.cmbStart->currentText(), "訂單編號");
   EXPECT_EQ(again.txtStart->text(), "A1");
   EXPECT_EQ(again.cmbSort->currentText(), "交期");
+  // A value that cannot stand for its field never reaches the query.
+  again.rows[1].column->setCurrentText(QStringLiteral("數量"));
+  again.rows[1].value->setText(QStringLiteral("十"));
   again.cmdOK_Click();
+  EXPECT_EQ(again.mYn, 0);
+  EXPECT_EQ(prompter->last().text, "「數量」的查詢值無法使用,請重新輸入!");
+  again.rows[1].column->setCurrentText(QStringLiteral("出貨日期"));
+  again.rows[1].value->setText(QStringLiteral("950315"));
+  again.cmdOK_Click();
+  EXPECT_EQ(again.mYn, 1);
+  EXPECT_EQ(again.query.conditions.at(0).value, "950315");
   EXPECT_EQ(again.query.startColumn, "OrderNum");
   EXPECT_EQ(again.query.sortColumn, "OrderDate");
 }
