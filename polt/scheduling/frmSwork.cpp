@@ -60,7 +60,8 @@ void frmSwork::cmdOK_Click() {
     }
   }
   if (newFlow) SworkMark = *newFlow;
-  if (newAmount) SworkAmount = text::clampToInt<qint32>(text::roundHalfAway(*newAmount));
+  // The caller shows whole amounts; a half goes to the even neighbour (12.5 shows 12).
+  if (newAmount) SworkAmount = text::clampToInt<qint32>(std::nearbyint(*newAmount));
   accept();
 }
 

@@ -302,6 +302,7 @@ TEST_F(WorkQueueTest, TheQueueInvariantsHoldThroughARandomRunFromTwoWorkstations
       case 5: changeDueAndQuantity(c, someJob, 1130300 + qint32(random.bounded(28)) + 1, std::nullopt); break;
       case 6: addRecord(someJob, 1 + random.bounded(8), QStringLiteral("05"), QStringLiteral("2024-01-10 08:00:00")); break;
       default: {
+        if (view.size() >= 40) break;  // a queue of a working day's size
         Job j{nextJob++};
         addJob(j, true);
         QueuedJob q;

@@ -322,5 +322,19 @@ TEST_F(ScheduleWindowTest, TheQueryBuilderOffersOnlyItsListsAndRemembersRangeAnd
   EXPECT_EQ(again.query.sortColumn, "OrderDate");
 }
 
+TEST_F(ScheduleWindowTest, TheFlowDialogStoresTheTypedAmountAndHandsBackItsEvenWholeNumber) {
+  frmSwork flow(3, QStringLiteral("11111111"), 100, QStringLiteral("製程流水號:3"));
+  flow.Text1->setText(QStringLiteral("12.5"));
+  flow.cmdOK_Click();
+  EXPECT_EQ(flow.SworkAmount, 12);
+  EXPECT_EQ(flow.SworkMark, "11111111");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 3")).toDouble(), 12.5);
+  frmSwork letters(3, QStringLiteral("1111111"), 12, QStringLiteral("製程流水號:3"));
+  letters.Text1->setText(QStringLiteral("12abc"));
+  letters.cmdOK_Click();  // the short mask comes back whole; the amount is unchanged
+  EXPECT_EQ(letters.SworkMark, "11111110");
+  EXPECT_EQ(letters.SworkAmount, 12);
+}
+
 }  // namespace
 }  // namespace polt::scheduling
