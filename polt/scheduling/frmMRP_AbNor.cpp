@@ -57,7 +57,8 @@ void frmMRP_AbNor::cmdOK_Click() {
     try {
       saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->toPlainText());
     } catch (const std::exception& e) {
-      platform::inform(shell::errorBoxText(e), QString());
+      platform::prompter().message(shell::errorBoxText(e, QString()), shell::programTitle(), platform::Icon::None,
+                                   platform::Buttons::Ok);
       return;
     }
     Abnors = ticks;

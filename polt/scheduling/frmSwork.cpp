@@ -55,7 +55,7 @@ void frmSwork::cmdOK_Click() {
     try {
       setFlowAndAmount(*openDatabase(), SworkSNum, newFlow, newAmount);
     } catch (const std::exception& e) {
-      platform::inform(shell::errorBoxText(e, QString()), QString());
+      platform::prompter().message(shell::errorBoxText(e, QString()), QString(), platform::Icon::None, platform::Buttons::Ok);
       return;
     }
   }
