@@ -10,6 +10,7 @@
 #include "polt/core/Session.h"
 #include "polt/remnants/frmSrp.h"
 #include "polt/reports/Register.h"
+#include "polt/queue/Register.h"
 #include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   }
 
   polt::remnants::registerWindows();
+  polt::queue::registerWindows();
   polt::scheduling::registerWindows();
   polt::reports::registerWindows();
   auto* panel = new polt::shell::frmMain;

@@ -2,6 +2,7 @@
 
 #include "polt/scheduling/Cells.h"
 #include "platform/db/SaveTransaction.h"
+#include "polt/queue/WorkQueue.h"
 
 namespace polt {
 
@@ -16,8 +17,6 @@ QString digits(const QVariant& v) {
 std::vector<qint32> queueJobs(db::Connection& connection, const std::vector<qint32>& jobs) {
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     std::vector<qint32> queued;
-    // The next positions follow the highest one stored, read inside the write.
-    qint64 position = save.scalar(QStringLiteral("SELECT COALESCE(MAX(SOp), 0) FROM Tmp_Mark")).toLongLong();
     for (const qint32 job : jobs) {
       const db::Recordset rs = save.query(
           QStringLiteral("SELECT OrderNum, MarkNum, PrtNum, PrtName, PicKy, MarkQ, OrderDate, CusName, PlanStart, "
@@ -29,11 +28,18 @@ std::vector<qint32> queueJobs(db::Connection& connection, const std::vector<qint
       if (r[12].toInt() == 0) {
         const QString picKy = r[4].toString();
         const QString kind = picKy.isEmpty() ? QString() : QStringLiteral(" (") + picKy + QLatin1Char(')');
-        save.execute(QStringLiteral("INSERT INTO Tmp_Mark (SNum, SOp, OrderNum, PrtNum, MarkQ, OrderDate, CusName, "
-                                    "PlanStart, Amount, SWork) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {job, ++position, QString(r[0].toString() + kCr + r[1].toString()),
-                      QString(r[2].toString() + kCr + r[3].toString() + kind), r[5], digits(r[6]), r[7], digits(r[8]),
-                      r[9], r[10]});
+        // The queue puts the job at its end, after the highest position stored, inside this run.
+        queue::QueuedJob entry;
+        entry.sNum = job;
+        entry.orderNum = r[0].toString() + kCr + r[1].toString();
+        entry.prtNum = r[2].toString() + kCr + r[3].toString() + kind;
+        entry.markQ = r[5].toDouble();
+        entry.orderDate = digits(r[6]);
+        entry.cusName = r[7].toString();
+        entry.planStart = digits(r[8]);
+        entry.amount = r[9].toDouble();
+        entry.sWork = r[10].toString();
+        queue::appendToQueue(save.connection(), {entry});
         queued.push_back(job);
       }
       save.execute(QStringLiteral("UPDATE Mark SET CWork = 1 WHERE SNum = ?"), {job});
@@ -62,9 +68,7 @@ void setFlowAndAmount(db::Connection& connection, qint32 job, const std::optiona
 }
 
 void setDeliveryNumber(db::Connection& connection, const std::vector<qint32>& jobs, const QString& dvrNo) {
-  db::inTransaction(connection, [&](db::SaveTransaction& save) {
-    for (const qint32 job : jobs) save.execute(QStringLiteral("UPDATE Mark SET DvrNo = ? WHERE SNum = ?"), {dvrNo, job});
-  });
+  queue::numberDeliveries(connection, jobs, dvrNo);
 }
 
 void saveAbnormalFlags(db::Connection& connection, qint32 job, const QString& flags, const QString& note) {

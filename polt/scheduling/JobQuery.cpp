@@ -32,6 +32,7 @@ QVariant boundValue(Kind kind, const QString& text) {
   if (kind == Kind::Number) return text::readNumber(text);
   if (kind == Kind::Date) {
     std::optional<QDate> day = readRocText(text);
+    if (!day) day = readRocNumberText(text.trimmed());
     if (!day) {
       const QDate gregorian = QDate::fromString(text.trimmed(), QStringLiteral("yyyy/M/d"));
       if (gregorian.isValid()) day = gregorian;
@@ -136,6 +137,14 @@ BuiltJobQuery buildJobQuery(const JobQuery& query) {
   built.orderBy = columnKind(query.sortColumn) ? QStringLiteral(" ORDER BY %1, rowid").arg(db::quoteId(query.sortColumn))
                                                : QStringLiteral(" ORDER BY rowid");
   return built;
+}
+
+bool conditionValueReadable(const QString& column, const QString& value) {
+  const std::optional<Kind> kind = columnKind(column);
+  if (!kind) return false;
+  if (*kind == Kind::Number) return !value.trimmed().isEmpty() && text::readTypedNumber(value).has_value();
+  if (*kind == Kind::Date) return !boundValue(Kind::Date, value).toString().isEmpty();
+  return true;
 }
 
 JobQuery storedJobQuery() {

@@ -48,6 +48,10 @@ struct BuiltJobQuery {
 };
 BuiltJobQuery buildJobQuery(const JobQuery& query);
 
+// Whether a typed value can stand in a condition on `column`: any text for the text columns, one number for the
+// number columns, a day for DvrDate (ROC text, six or seven ROC digits, or yyyy/MM/dd).
+bool conditionValueReadable(const QString& column, const QString& value);
+
 // The query the grid lists when its window opens without one handed over: the stored MRPSQL, else the whole table.
 JobQuery storedJobQuery();
 void storeJobQuery(const JobQuery& query);

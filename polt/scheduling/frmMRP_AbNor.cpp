@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 #include "platform/services/Services.h"
@@ -28,17 +30,18 @@ frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
     Check1[size_t(k)]->setChecked(flags.mid(k, 1) == QLatin1String("1"));
     grid->addWidget(Check1[size_t(k)], k / 4, k % 4);
   }
-  if (flags.contains(QLatin1Char('1'))) {
-    try {
-      if (const auto stored = readAbnormalFlags(*openDatabase(), job)) note_ = stored->note;
-    } catch (const std::exception&) {
-    }
+  // The stored note is read whatever flags the grid handed in: a job whose row holds no flag still has its note.
+  try {
+    if (const auto stored = readAbnormalFlags(*openDatabase(), job)) note_ = stored->note;
+  } catch (const std::exception&) {
   }
-  Text1 = named(new QLineEdit(note_, this), QStringLiteral("Text1"));
-  grid->addWidget(new QLabel(QStringLiteral("說明："), this), 2, 0);
-  grid->addWidget(Text1, 2, 1, 1, 3);
-  cmdOK = named(new QPushButton(QStringLiteral("確定(&O)"), this), QStringLiteral("Command1"));
-  cmdCancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), QStringLiteral("Command2"));
+  auto* frame2 = named(new QGroupBox(QStringLiteral("異常備註"), this), QStringLiteral("Frame2"));
+  frame2->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
+  Text1 = named(new QPlainTextEdit(note_, frame2), QStringLiteral("Text1"));
+  (new QVBoxLayout(frame2))->addWidget(Text1);
+  grid->addWidget(frame2, 2, 0, 1, 4);
+  cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("CmdOk"));
+  cmdCancel = named(new QPushButton(QStringLiteral("取      消 (&C)"), this), QStringLiteral("CmdCancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
@@ -50,11 +53,12 @@ frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
 void frmMRP_AbNor::cmdOK_Click() {
   QString ticks;
   for (QCheckBox* box : Check1) ticks += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-  if (ticks != Abnors || Text1->text() != note_) {
+  if (ticks != Abnors || Text1->toPlainText() != note_) {
     try {
-      saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->text());
+      saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->toPlainText());
     } catch (const std::exception& e) {
-      platform::inform(shell::errorBoxText(e), QString());
+      platform::prompter().message(shell::errorBoxText(e, QString()), shell::programTitle(), platform::Icon::None,
+                                   platform::Buttons::Ok);
       return;
     }
     Abnors = ticks;

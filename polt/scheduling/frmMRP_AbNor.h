@@ -3,13 +3,14 @@
 #include <array>
 
 class QCheckBox;
-class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace polt::scheduling {
 
 // The abnormality setting "異常設定" of one job: eight process flags and a note, stored with the job (AbNormal),
-// where the next fill of the scheduling grid reads them.
+// where the next fill of the scheduling grid reads them. The stored note is shown whenever the job has a row, so
+// that what is saved always starts from what is stored.
 class frmMRP_AbNor : public QDialog {
   Q_OBJECT
 
@@ -18,7 +19,7 @@ class frmMRP_AbNor : public QDialog {
   qint32 AbNum;
   QString Abnors;
   std::array<QCheckBox*, 8> Check1;
-  QLineEdit* Text1;
+  QPlainTextEdit* Text1;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
   void cmdOK_Click();

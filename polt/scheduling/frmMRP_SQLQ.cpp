@@ -23,12 +23,12 @@ frmMRP_SQLQ::frmMRP_SQLQ(QWidget* parent) : QDialog(parent) {
   optAnd = named(new QRadioButton(QStringLiteral("AND"), this), QStringLiteral("Option1"));
   optOr = named(new QRadioButton(QStringLiteral("OR"), this), QStringLiteral("Option2"));
   optAnd->setChecked(true);
-  cmdOK = named(new QPushButton(QStringLiteral("確定(&O)"), this), QStringLiteral("Command1"));
-  cmdCancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), QStringLiteral("Command2"));
+  cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));
+  cmdCancel = named(new QPushButton(QStringLiteral("取      消 (&C)"), this), QStringLiteral("Command2"));
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("產品編號："), this), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("編號："), this), 0, 0);
   grid->addWidget(Text1, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("產品名稱："), this), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("名稱："), this), 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 2);
   grid->addWidget(optAnd, 2, 1);
   grid->addWidget(optOr, 2, 2);
@@ -50,7 +50,7 @@ bool frmMRP_SQLQ::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       if (watched == Text1) Text2->setFocus();
-      else cmdOK_Click();
+      else cmdOK->setFocus();  // Enter there leads to OK, which a further Enter presses
       return true;
     }
   }

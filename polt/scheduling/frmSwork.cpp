@@ -55,12 +55,13 @@ void frmSwork::cmdOK_Click() {
     try {
       setFlowAndAmount(*openDatabase(), SworkSNum, newFlow, newAmount);
     } catch (const std::exception& e) {
-      platform::inform(shell::errorBoxText(e, QString()), QString());
+      platform::prompter().message(shell::errorBoxText(e, QString()), QString(), platform::Icon::None, platform::Buttons::Ok);
       return;
     }
   }
   if (newFlow) SworkMark = *newFlow;
-  if (newAmount) SworkAmount = text::clampToInt<qint32>(text::roundHalfAway(*newAmount));
+  // The caller shows whole amounts; a half goes to the even neighbour (12.5 shows 12).
+  if (newAmount) SworkAmount = text::clampToInt<qint32>(std::nearbyint(*newAmount));
   accept();
 }
 

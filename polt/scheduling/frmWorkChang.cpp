@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +53,8 @@ bool isWorker(const QString& woUser, const QString& id) {
 
 frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, double jobQuantity, double remaining,
                            const QString& product, int position, QWidget* parent)
-    : QDialog(parent), WcPRTQ(jobQuantity), WcPRTQh(remaining), terminal_(terminal) {
+    : QDialog(parent), WcPRTQ(jobQuantity), WcPRTQh(remaining), terminal_(terminal), product_(product),
+      position_(position) {
   setObjectName(QStringLiteral("frmWorkChang"));
   setWindowTitle(QStringLiteral("使用者及排程輸入"));
   QFont big = font();
@@ -65,24 +68,41 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
                      QStringLiteral("Label3"));
   lblProduct->setWordWrap(true);
   Text1 = named(new CodeBox(firstWord, this), QStringLiteral("Text1"));
-  Text1->setMaxLength(6);
+  Text1->setMaxLength(4);
+  Text1->setToolTip(QStringLiteral("請輸入代號 + 排程 + 功能  [功能] /:列出工作  +:開始  -:完成  *:暫停"));
+  Label1 = named(new QLabel(QStringLiteral("請輸入代號 + 排程 + 功能 \r\n[功能] /:列出工作  +:開始  -:完成  *:暫停"), this),
+                 QStringLiteral("Label1"));
+  Label2 = named(new QLabel(QStringLiteral("請輸入代號+排程+功能"), this), QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
   Text2 = named(new QLineEdit(text::numberText(remaining), this), QStringLiteral("Text2"));
+  Text2->setToolTip(QStringLiteral("輸入完成數量"));
+  // The quantity is asked only for a finish or a pause.
+  Text2->setEnabled(false);
   chkFixed = named(new QCheckBox(QStringLiteral("固定本機工作流程"), this), QStringLiteral("Check1"));
   chkFixed->setChecked(poltSetting(QStringLiteral("KsWkm")) == QLatin1String("1"));
   cmbProcess = named(new QComboBox(this), QStringLiteral("Combo1"));
   for (int p = 1; p <= 7; ++p) cmbProcess->addItem(WorkTypeLabel(p));
   cmbProcess->setCurrentIndex(qBound(0, settingNumber(poltSetting(QStringLiteral("KsWkm2"))) - 1, 6));
   if (poltSetting(QStringLiteral("KsWkm2")).isEmpty()) cmbProcess->setCurrentIndex(0);
-  optThis = named(new QRadioButton(QStringLiteral("開始本排程工作"), this), QStringLiteral("Option1"));
-  optNext = named(new QRadioButton(QStringLiteral("開始下一排程工作"), this), QStringLiteral("Option2"));
+  Frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
+  optThis = named(new QRadioButton(QStringLiteral("開始本排程工作"), Frame1), QStringLiteral("Option1"));
+  optNext = named(new QRadioButton(QStringLiteral("開始下一排程工作"), Frame1), QStringLiteral("Option2"));
+  auto* options = new QHBoxLayout(Frame1);
+  options->addWidget(optThis);
+  options->addWidget(optNext);
+  Frame1->hide();
   optThis->setChecked(true);
   // The choice of the next job's start is offered only where a start may begin again (row state 3).
   optThis->setEnabled(terminal.Worki == 3);
   optNext->setEnabled(terminal.Worki == 3);
-  cmdOK = named(new QPushButton(QStringLiteral("確  定 (&O)"), this), QStringLiteral("Command1"));
+  cmdOK = named(new QPushButton(QStringLiteral("確  定 (&Y)"), this), QStringLiteral("cmdOK"));
   cmdCancel = named(new QPushButton(QStringLiteral("取  消 (&Y)"), this), QStringLiteral("Command2"));
 
-  auto* grid = new QGridLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(Label1);
+  outer->addWidget(Label2);
+  auto* grid = new QGridLayout;
+  outer->addLayout(grid);
   grid->addWidget(lblProduct, 0, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("指令："), this), 1, 0);
   grid->addWidget(Text1, 1, 1);
@@ -90,8 +110,7 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
   grid->addWidget(Text2, 2, 1);
   grid->addWidget(chkFixed, 3, 0);
   grid->addWidget(cmbProcess, 3, 1);
-  grid->addWidget(optThis, 4, 0);
-  grid->addWidget(optNext, 4, 1);
+  grid->addWidget(Frame1, 4, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
@@ -105,6 +124,9 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
           [](int index) { savePoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
+  connect(Text1, &QLineEdit::textChanged, this, &frmWorkChang::updateStatus);
+  fullLayout_ = poltSetting(QStringLiteral("InMoveF")) != QLatin1String("0");
+  arrangeLayout();
   Text1->setFocus();
   Text1->end(false);
 }
@@ -116,6 +138,20 @@ bool frmWorkChang::eventFilter(QObject* watched, QEvent* event) {
     cmdOK_Click();
     return true;
   }
+  if (key->key() == Qt::Key_F1) {
+    switchLayout();
+    return true;
+  }
+  if (watched == Text1 && terminal_.Worki == 3 && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+    (key->key() == Qt::Key_Up ? optThis : optNext)->setChecked(true);
+    return true;
+  }
+  if (watched == Text2 && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+    const double q = text::readNumber(Text2->text());
+    if (key->key() == Qt::Key_Up) Text2->setText(text::numberText(q + 1));
+    else if (q > 1) Text2->setText(text::numberText(q - 1));
+    return true;
+  }
   if (watched == Text2 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
     const QChar c = key->text().at(0);
     if (!c.isDigit() && c != QLatin1Char('.')) {
@@ -125,6 +161,47 @@ bool frmWorkChang::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmWorkChang::arrangeLayout() {
+  Label1->setVisible(fullLayout_);
+  adjustSize();
+}
+
+void frmWorkChang::switchLayout() {
+  fullLayout_ = !fullLayout_;
+  savePoltSetting(QStringLiteral("InMoveF"), fullLayout_ ? QStringLiteral("1") : QStringLiteral("0"));
+  arrangeLayout();
+}
+
+void frmWorkChang::updateStatus() {
+  const QString typed = Text1->text();
+  const bool fixed = chkFixed->isChecked();
+  if (typed.size() < (fixed ? 3 : 4)) return;
+  const int process = fixed ? cmbProcess->currentIndex() + 1 : typed.at(2).digitValue();
+  const QChar op = typed.back();
+  const QString now = platform::clock().now().toString(QStringLiteral("HH:mm:ss"));
+  const auto line = [&](const QString& what) -> QString {
+    return QStringLiteral("項次：") + QString::number(position_) + QStringLiteral("，") + WorkTypeTag(process) + what +
+           now + QStringLiteral("\r\n") + product_;
+  };
+  if (op == QLatin1Char('+')) {
+    Label2->setText(line(QStringLiteral(" 開始時間：")));
+    Frame1->setVisible(terminal_.Worki == 3);
+    arrangeLayout();
+  } else if (op == QLatin1Char('-')) {
+    Label2->setText(line(QStringLiteral(" 完成時間：")));
+    if (WcPRTQ > 0) {
+      Text2->setEnabled(true);
+      Text2->setFocus();
+    }
+  } else if (op == QLatin1Char('*')) {
+    Label2->setText(line(QStringLiteral(" 暫停時間：")));
+    Text2->setEnabled(true);
+    Text2->setFocus();
+  } else if (op == QLatin1Char('/')) {
+    Label2->setText(QStringLiteral("重新顯示工作排程 ") + now);
+  }
 }
 
 void frmWorkChang::backToListing(const QString& code) {

@@ -3,6 +3,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,9 @@ class frmWorkChang : public QDialog {
   QString NwSQL;
 
   QLabel* lblProduct;
+  QLabel* Label1;  // the instruction line, shown in the full layout only
+  QLabel* Label2;  // the status line of the code being typed
+  QGroupBox* Frame1;  // the start options, shown while a start is typed on a paused job
   QLineEdit* Text1;  // the code
   QLineEdit* Text2;  // the quantity
   QCheckBox* chkFixed;
@@ -47,6 +51,12 @@ class frmWorkChang : public QDialog {
   QPushButton* cmdCancel;
 
   void cmdOK_Click();
+  // The status line for the code as typed; shows the options for a start on a paused job and enables the quantity
+  // for a finish or a pause.
+  void updateStatus();
+  // F1: switches between the full and the compact layout and keeps the choice (InMoveF).
+  void switchLayout();
+  bool fullLayout() const { return fullLayout_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +64,11 @@ class frmWorkChang : public QDialog {
  private:
   // Puts the code box back to listing ("AB3/") after a control refusal.
   void backToListing(const QString& code);
+  void arrangeLayout();
   Terminal terminal_;
+  QString product_;
+  int position_ = 0;
+  bool fullLayout_ = true;
 };
 
 }  // namespace polt::scheduling

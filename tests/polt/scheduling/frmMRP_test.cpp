@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/scheduling/JobActions.h"
 #include "polt/scheduling/frmDel.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_AbNor.h"
@@ -199,7 +201,7 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
       return;
     }
     q.rows[0].column->setCurrentIndex(1);
-    q.rows[0].op->setCurrentIndex(4);
+    q.rows[0].op->setCurrentIndex(3);  // "><"
     q.rows[0].value->setText(QStringLiteral("3"));
     q.rows[0].value2->setText(QStringLiteral("5"));
     q.cmbSort->setCurrentIndex(5);
@@ -257,6 +259,81 @@ TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
   // The database matches without regard to case; the grid compares exactly.
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 15).section(CR, 2), "$100");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
+}
+
+TEST_F(ScheduleWindowTest, TheAbnormalityDialogStartsFromTheStoredNoteAndNeverAddsASecondRow) {
+  // A row whose flags were all cleared keeps its note: handed no flag, the dialog still shows it, and a new flag
+  // updates that row.
+  saveAbnormalFlags(*open(), 3, QStringLiteral("00000000"), QStringLiteral("焊道'不良'"));
+  frmMRP_AbNor marks(3, QStringLiteral("00000000"));
+  EXPECT_EQ(marks.Text1->toPlainText(), "焊道'不良'");
+  EXPECT_EQ(marks.cmdOK->text(), "確       定 (&Y)");
+  marks.Check1[2]->click();
+  marks.cmdOK_Click();
+  EXPECT_EQ(marks.Abnors, "00100000");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM AbNormal WHERE SNum = 3")).toInt(), 1);
+  EXPECT_EQ(readAbnormalFlags(*open(), 3)->note, "焊道'不良'");
+  EXPECT_EQ(readAbnormalFlags(*open(), 3)->flags, "00100000");
+}
+
+TEST_F(ScheduleWindowTest, TheQueryBuilderOffersOnlyItsListsAndRemembersRangeAndSort) {
+  frmMRP_SQL q;
+  EXPECT_EQ(q.Label3->text(), "製令資料筆數：5 / 5");
+  EXPECT_EQ(q.cmbSort->currentText(), "製程流水號");
+  EXPECT_EQ(q.txtStart->text(), "1");
+  for (QComboBox* box : {q.rows[0].column, q.rows[0].op, q.cmbStart, q.cmbSort}) EXPECT_FALSE(box->isEditable());
+  EXPECT_EQ(q.cmbStart->count(), 4);  // the empty entry and the three number fields
+  EXPECT_FALSE(q.rows[0].op->isEnabled());
+  const auto operators = [&](const QString& caption) {
+    q.rows[0].column->setCurrentText(caption);
+    QStringList shown;
+    for (int i = 0; i < q.rows[0].op->count(); ++i) shown << q.rows[0].op->itemText(i);
+    return shown.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(operators(QStringLiteral("客戶")), "* =");
+  EXPECT_EQ(operators(QStringLiteral("列帳")), "=");
+  EXPECT_EQ(operators(QStringLiteral("數量")), "= > < ><");
+  EXPECT_TRUE(q.rows[0].op->isEnabled());
+  EXPECT_FALSE(q.rows[0].value2->isVisibleTo(&q));
+  q.rows[0].op->setCurrentText(QStringLiteral("><"));
+  EXPECT_TRUE(q.rows[0].value2->isVisibleTo(&q));
+  // Range and sort are remembered when chosen, also when the dialog is then cancelled.
+  q.cmbStart->setCurrentText(QStringLiteral("訂單編號"));
+  q.txtStart->setText(QStringLiteral("A1"));
+  q.cmbSort->setCurrentText(QStringLiteral("交期"));
+  q.cmdCancel->click();
+  EXPECT_EQ(q.mYn, 0);
+  frmMRP_SQL again;
+  EXPECT_EQ(again.cmbStart->currentText(), "訂單編號");
+  EXPECT_EQ(again.txtStart->text(), "A1");
+  EXPECT_EQ(again.cmbSort->currentText(), "交期");
+  // A value that cannot stand for its field never reaches the query.
+  again.rows[1].column->setCurrentText(QStringLiteral("數量"));
+  again.rows[1].value->setText(QStringLiteral("十"));
+  again.cmdOK_Click();
+  EXPECT_EQ(again.mYn, 0);
+  EXPECT_EQ(prompter->last().text, "「數量」的查詢值無法使用,請重新輸入!");
+  again.rows[1].column->setCurrentText(QStringLiteral("出貨日期"));
+  again.rows[1].value->setText(QStringLiteral("950315"));
+  again.cmdOK_Click();
+  EXPECT_EQ(again.mYn, 1);
+  EXPECT_EQ(again.query.conditions.at(0).value, "950315");
+  EXPECT_EQ(again.query.startColumn, "OrderNum");
+  EXPECT_EQ(again.query.sortColumn, "OrderDate");
+}
+
+TEST_F(ScheduleWindowTest, TheFlowDialogStoresTheTypedAmountAndHandsBackItsEvenWholeNumber) {
+  frmSwork flow(3, QStringLiteral("11111111"), 100, QStringLiteral("製程流水號:3"));
+  flow.Text1->setText(QStringLiteral("12.5"));
+  flow.cmdOK_Click();
+  EXPECT_EQ(flow.SworkAmount, 12);
+  EXPECT_EQ(flow.SworkMark, "11111111");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 3")).toDouble(), 12.5);
+  frmSwork letters(3, QStringLiteral("1111111"), 12, QStringLiteral("製程流水號:3"));
+  letters.Text1->setText(QStringLiteral("12abc"));
+  letters.cmdOK_Click();  // the short mask comes back whole; the amount is unchanged
+  EXPECT_EQ(letters.SworkMark, "11111110");
+  EXPECT_EQ(letters.SworkAmount, 12);
 }
 
 }  // namespace

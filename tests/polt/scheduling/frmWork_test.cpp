@@ -1,6 +1,7 @@
 // The shop-floor terminal worked from the keyboard alone: a key on the grid opens the code entry, the worker types
 // the rest of the code (and the quantity) and Enter runs it.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include <deque>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/core/PoltSettings.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/scheduling/frmWorkChang.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
@@ -45,7 +47,7 @@ class TerminalTest : public test::SchedulingTest {
       typing.pop_front();
       typeText(entry.Text1, rest);
       if (!quantity.isEmpty()) {
-        pressKey(entry.Text1, Qt::Key_Tab);
+        // A finish or a pause puts the focus on the quantity as soon as its code is complete.
         QWidget* box = QApplication::focusWidget();
         ASSERT_EQ(box, entry.Text2);
         entry.Text2->selectAll();
@@ -184,6 +186,48 @@ TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
   EXPECT_EQ(accepted.WCYN, 1);
   EXPECT_EQ(accepted.NwSQL, "AB3*");
   EXPECT_EQ(accepted.WcPRTQ, 2);
+}
+
+TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTyped) {
+  const frmWorkChang::Terminal paused{QStringLiteral("AB"), 3, 3, QStringLiteral("AB,")};
+  frmWorkChang entry(paused, QStringLiteral("A"), 10, 6, QStringLiteral("P1 支架"), 2);
+  entry.show();
+  EXPECT_FALSE(entry.Text2->isEnabled());
+  EXPECT_FALSE(entry.Frame1->isVisibleTo(&entry));
+  entry.Text1->setText(QStringLiteral("AB3+"));
+  EXPECT_EQ(entry.Label2->text(), "項次：2，沖孔_3 開始時間：10:30:00\r\nP1 支架");
+  EXPECT_TRUE(entry.Frame1->isVisibleTo(&entry));
+  pressKey(entry.Text1, Qt::Key_Down);
+  EXPECT_TRUE(entry.optNext->isChecked());
+  entry.Text1->setText(QStringLiteral("AB3*"));
+  EXPECT_TRUE(entry.Label2->text().startsWith("項次：2，沖孔_3 暫停時間："));
+  EXPECT_TRUE(entry.Text2->isEnabled());
+  pressKey(entry.Text2, Qt::Key_Up);
+  EXPECT_EQ(entry.Text2->text(), "7");
+  EXPECT_TRUE(entry.Label1->isVisibleTo(&entry));
+  pressKey(entry.Text1, Qt::Key_F1);
+  EXPECT_FALSE(entry.Label1->isVisibleTo(&entry));
+  EXPECT_EQ(poltSetting(QStringLiteral("InMoveF")), "0");
+  frmWorkChang next(paused, QStringLiteral("A"), 10, 6, QStringLiteral("P1"), 2);
+  EXPECT_FALSE(next.fullLayout());
+}
+
+// In fixed-process mode the process that is checked is the process handed back, whether three or four characters
+// were typed: the typed third character never slips past the checks.
+TEST_F(TerminalTest, FixedProcessModeHandsBackTheProcessItChecked) {
+  savePoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
+  savePoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 4, 1, QStringLiteral("AB,CD,")};
+  for (const char* typed : {"AB+", "AB3+", "AB9+"}) {
+    frmWorkChang entry(t, QString::fromUtf8(typed), 10, 6, QStringLiteral("P1"), 1);
+    ASSERT_TRUE(entry.chkFixed->isChecked());
+    entry.cmdOK_Click();
+    EXPECT_EQ(entry.WCYN, 1) << typed;
+    EXPECT_EQ(entry.NwSQL, "AB4+") << typed;
+  }
+  frmWorkChang tooShort(t, QStringLiteral("AB"), 10, 6, QStringLiteral("P1"), 1);
+  tooShort.cmdOK_Click();
+  EXPECT_EQ(prompter->last().title, "指令字元錯誤");
 }
 
 TEST_F(TerminalTest, AnEmptyQueueClosesTheTerminalAndTheTickerScrollsTheAnnouncements) {

@@ -12,6 +12,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "polt/queue/frmDVR.h"
+#include "polt/queue/frmDVR_Sel.h"
+#include "polt/queue/frmMRP_Work.h"
+#include "polt/queue/frmMRP_WorkC.h"
+#include "polt/queue/frmMRP_WorkF.h"
+#include "polt/queue/frmMRP_WorkO.h"
+#include "polt/queue/frmMRP_Work_Dvr.h"
+#include "polt/queue/frmSAn.h"
 #include "polt/remnants/frmSrp.h"
 #include "polt/remnants/frmSrpNote.h"
 #include "polt/remnants/frmSrpNs.h"
@@ -30,7 +38,14 @@
 #include "polt/reports/frmWkum.h"
 #include "polt/reports/frmWorkDateR.h"
 #include "polt/reports/frmWorkDateR_wkr.h"
+#include "polt/scheduling/frmDel.h"
 #include "polt/scheduling/frmMRP.h"
+#include "polt/scheduling/frmMRP_AbNor.h"
+#include "polt/scheduling/frmMRP_Dvr.h"
+#include "polt/scheduling/frmMRP_SQL.h"
+#include "polt/scheduling/frmMRP_SQLQ.h"
+#include "polt/scheduling/frmSwork.h"
+#include "polt/scheduling/frmWorkChang.h"
 #include "polt/scheduling/frmWork.h"
 #include "polt/shell/frmDate.h"
 #include "polt/shell/frmInMrpS.h"
@@ -58,6 +73,60 @@ class PoltWindowLayoutTest : public test::PoltTest {
     if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
   }
   QStringList problems;
+
+  // The work-queue editor with its dialogs, and the delivery screen with its note selection.
+  void checkQueueWindows() {
+    open()->executeScript(QStringLiteral(
+        "UPDATE Mark SET DvrNo = 'A11301' WHERE SNum = 1; INSERT INTO Custom (CusNu, CusNa) VALUES ('C1', '甲乙工業');"
+        "INSERT INTO CUser (ID, Name) VALUES ('05', '送貨甲')"));
+    queue::frmMRP_Work editor;
+    editor.Form_Load();
+    check(&editor);
+    queue::frmMRP_WorkO sort;
+    check(&sort);
+    queue::frmMRP_WorkC due;
+    due.CapStr = QStringLiteral("第1項次：\r\nP1") + QChar(13) + QStringLiteral("機架");
+    due.OrderDate2 = QDate(2024, 3, 5);
+    due.WorkQu2 = 10;
+    due.Form_Load();
+    check(&due);
+    queue::frmMRP_Work_Dvr numbers(editor.MSHFlexGrid1, 1, QStringLiteral("製程流水號:1  發料單號:1   產品編號/名稱:\nP1  機架"), {1});
+    check(&numbers);
+    queue::frmSAn announcements;
+    check(&announcements);
+    for (quint8 mode : {0, 1}) {
+      queue::frmMRP_WorkF customers;
+      customers.CusFun = mode;
+      customers.Form_Load();
+      check(&customers);
+    }
+    queue::frmDVR delivery;
+    delivery.Form_Load();
+    check(&delivery);
+    queue::frmDVR_Sel notes(delivery.MSHFlexGrid1, delivery.WoUser, &delivery);
+    notes.FirstWord2 = QStringLiteral("0");
+    notes.Form_Load();
+    check(&notes);
+    // The schedule's dialogs that act on the queue's jobs.
+    const QString label = QStringLiteral("製程流水號:1  發料單號:1   產品編號/名稱:\nP1  機架");
+    scheduling::frmMRP schedule;
+    schedule.Form_Load();
+    scheduling::frmDel deletion(QStringLiteral("確定刪除發料流水號 : 1 到 1 的製程嗎?"));
+    check(&deletion);
+    scheduling::frmSwork flow(1, QStringLiteral("00111111"), 2500, label);
+    check(&flow);
+    scheduling::frmMRP_AbNor marks(1, QStringLiteral("00100000"));
+    check(&marks);
+    scheduling::frmMRP_Dvr scheduleNumbers(schedule.MSHFlexGrid1, 1, label);
+    check(&scheduleNumbers);
+    scheduling::frmMRP_SQL query;
+    check(&query);
+    scheduling::frmMRP_SQLQ quick;
+    check(&quick);
+    scheduling::frmWorkChang entry({QStringLiteral("05"), 3, 1, QStringLiteral("05,")}, QStringLiteral("0"), 10, 10,
+                                   QStringLiteral("P1 / 機架"), 1);
+    check(&entry);
+  }
 
   // The remnant store in each edit kind, ending on a search result, with its note and statistics dialogs.
   void checkRemnantWindows() {
@@ -147,6 +216,7 @@ TEST_F(PoltWindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     terminal.Form_Load();
     check(&terminal);
   }
+  checkQueueWindows();
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
