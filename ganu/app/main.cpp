@@ -26,6 +26,7 @@
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
+#include "ganu/stock/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   ganu::purchaseorders::registerWindows();
   ganu::workorders::registerWindows();
   ganu::production::registerWindows();
+  ganu::stock::registerWindows();
   ganu::shell::registerWindows();
 
   try {

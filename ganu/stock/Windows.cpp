@@ -1,0 +1,16 @@
+#include "ganu/stock/Windows.h"
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/stock/frmDateStock.h"
+#include "ganu/stock/frmPRTNoQsp.h"
+#include "ganu/stock/frmPRT_Us.h"
+
+namespace ganu::stock {
+
+void registerWindows() {
+  registerWindow(QStringLiteral("frmPRTNoQsp"), [] { return new frmPRTNoQsp; });
+  registerWindow(QStringLiteral("frmDateStock"), [] { return new frmDateStock; });
+  registerWindow(QStringLiteral("frmPRT_Us"), [] { return new frmPRT_Us; });
+}
+
+}  // namespace ganu::stock
