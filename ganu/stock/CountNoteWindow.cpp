@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
@@ -129,7 +130,7 @@ void CountNoteWindow::layoutGrid() {
                      {"盤點量", Align::Right},
                      {"調整量", Align::Right},
                      {"備註", Align::Left}},
-                    6, QStringLiteral("1800,3400,1000,1000,1000,1800,"), 1000, int(fontSize_));
+                    6, texts_.defaultWidths, 1000, int(fontSize_));
   fa->setColWidth(0, 180);
   fa->setTextMatrix(0, kCode, session().gPrtNoLabel);
   fa->setTextMatrix(0, kName, session().gPrtNaLabel);
@@ -260,6 +261,13 @@ void CountNoteWindow::applyModeEditability(records::RecordMode mode) {
 void CountNoteWindow::recordSaved() { TxtFind->setFocus(); }
 
 void CountNoteWindow::focusAfterCancel() { TxtFind->setFocus(); }
+
+void CountNoteWindow::resizeEvent(QResizeEvent* event) {
+  NoteWindow::resizeEvent(event);
+  if (!Frame2 || !fa) return;
+  const int below = Frame2->height() - fa->y() - twipsToPx(100);
+  if (below > twipsToPx(600)) fa->resize(fa->width(), below);
+}
 
 bool CountNoteWindow::storeWidthsOnClose() const { return setting("LW", "0") == QLatin1String("1"); }
 

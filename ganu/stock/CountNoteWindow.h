@@ -45,6 +45,7 @@ class CountNoteWindow : public documents::NoteWindow {
     QString headerCaption, linesCaption, listedCaption;
     QString postedEdit, postedDelete;  // the 已入帳 refusals
     QString printTitle;                // the print box's title
+    QString defaultWidths;             // the line widths until the user keeps others
   };
   CountNoteWindow(const CountNoteKind& kind, Parameters parameters, Texts texts, QWidget* parent = nullptr);
 
@@ -66,6 +67,8 @@ class CountNoteWindow : public documents::NoteWindow {
   void recordSaved() override;
   void focusAfterCancel() override;
   bool storeWidthsOnClose() const override;
+  // The grid keeps the list search row above it as the line frame follows the window's height.
+  void resizeEvent(QResizeEvent* event) override;
   QWidget* firstBoxToFill() const override;
 
   // The print record header.

@@ -90,6 +90,7 @@ void frmPRT_Us::setupGrid() {
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setFontSize(12);
+  fa->setDefaultRowHeight(380);  // rows tall enough for the 12-point figures
   fa->setEditable(grid::EditMode::KeyboardMouse);
   const QString captions[8] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("庫存"), QStringLiteral("單位"),
                                QStringLiteral("分離量"), QStringLiteral("單價"), QStringLiteral("小計")};

@@ -11,7 +11,8 @@ frmStkv::frmStkv(QWidget* parent)
     : CountNoteWindow(CountNoteKind::stockCount(), countNoteParameters(CountNoteKind::stockCount(), QStringLiteral("庫存盤點/調整管理")),
                       {QStringLiteral("盤點/調整單"), QStringLiteral("盤點/調整單明細 (F4)"), QStringLiteral("庫存量"),
                        QStringLiteral("本盤點單已入帳不得再修改，如有錯誤請以新盤點單方式輸入！"),
-                       QStringLiteral("本盤點單已入帳不得刪除，如有錯誤請以新盤點單方式輸入！"), QStringLiteral("庫存盤點及異動 列印")},
+                       QStringLiteral("本盤點單已入帳不得刪除，如有錯誤請以新盤點單方式輸入！"), QStringLiteral("庫存盤點及異動 列印"),
+                       QStringLiteral("1800,3400,1000,1000,1000,1800,")},
                       parent) {
   setObjectName(QStringLiteral("frmStkv"));
   setWindowTitle(QStringLiteral("庫存盤點及異動單"));
