@@ -54,6 +54,11 @@ class StockWindowsTest : public StockTest {
   QString print(const QString& name, int mode, const std::function<void()>& run) {
     return ganu::test::printToPdf(session, tempPath(QStringLiteral("out/") + name), mode, run);
   }
+  // A button pressed from the keyboard: focused and Space.
+  static void press(QPushButton* b) {
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+  }
   template <class W>
   W* shown(W* w) {
     w->show();
@@ -164,21 +169,23 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, stopAt); };
   auto* w = shown(new frmDateStock);
   ASSERT_EQ(w->Cmb->count(), 1);
-  w->Cmd_RestView->click();
+  press(w->Cmd_RestView);
   ASSERT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "4");
   EXPECT_EQ(w->fa->TextMatrix(1, 8), "16");
   EXPECT_EQ(seen.back(), 100);
-  w->Chk->setChecked(true);
+  w->Chk->setFocus();
+  QTest::keyClick(w->Chk, Qt::Key_Space);
+  EXPECT_TRUE(w->Chk->isChecked());
   stopAt = 30;  // Cancel while the documents are read
-  w->Cmd_RestView->click();
+  press(w->Cmd_RestView);
   EXPECT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // nothing stale is shown
   EXPECT_EQ(rows(&Session::gConnTemp, "SELECT 編號, 出貨量 FROM 庫存日報 ORDER BY 編號"), "A 4|B 0");
   EXPECT_TRUE(w->Cmd_RestView->isEnabled());
   stopAt = 1000;
-  w->Cmd_RestView->click();
+  press(w->Cmd_RestView);
   EXPECT_EQ(w->fa->Rows(), 3);
   const QString pdf = print(QStringLiteral("daily"), 3, [&] { w->Cmd_Print->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("庫存日報表"))) << pdf.toStdString();
