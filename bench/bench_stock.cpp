@@ -144,6 +144,17 @@ void BM_DailyStockReport(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyStockReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Its two halves: the work table filled, and read back with the names.
+void BM_DailyStockBuild(benchmark::State& state) {
+  for (auto _ : state) stock::BuildDailyStock(kDay);
+}
+BENCHMARK(BM_DailyStockBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DailyStockRead(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(stock::ReadDailyStock(true));
+}
+BENCHMARK(BM_DailyStockRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The figures of the shortage analysis in plain SQL: the products below safety stock and the open quantities.
 void BM_ShortagePlainSql(benchmark::State& state) {
   for (auto _ : state) {

@@ -144,16 +144,22 @@ TEST_F(StockWindowsTest, TheOutsourcingDialogRemembersItsTaxModeAndConvertsTheTi
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PQspToEdTax"), QStringLiteral("2"));
   {
     frmPRTNoQspToEd dialog({{QStringLiteral("A"), QStringLiteral("甲"), 3, QStringLiteral("MK1")}});
+    shown(&dialog);
     EXPECT_TRUE(dialog.Op7[2]->isChecked());
-    dialog.Cmd_Ok->click();
+    press(dialog.Cmd_Ok);
     EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
     EXPECT_EQ(prompter->last().title, "未選取");
-    dialog.fa->setCellChecked(1, 0, true);
-    dialog.Op7[0]->setChecked(true);
-    dialog.Cmd_Ok->click();
+    dialog.fa->setFocus();
+    dialog.fa->select(1, 0);
+    QTest::keyClick(dialog.fa, Qt::Key_Space);
+    EXPECT_TRUE(dialog.fa->CellChecked(1, 0));
+    dialog.Op7[0]->setFocus();
+    QTest::keyClick(dialog.Op7[0], Qt::Key_Space);
+    EXPECT_TRUE(dialog.Op7[0]->isChecked());
+    press(dialog.Cmd_Ok);
     EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！");
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 廠商編號, 稅金種類, 總計 FROM 委出單"), "F1 0 30");
-    dialog.Cmd_Cancel->click();
+    press(dialog.Cmd_Cancel);
   }
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PQspToEdTax")), "0");
 }
