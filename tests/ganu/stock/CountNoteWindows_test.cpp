@@ -134,6 +134,37 @@ TEST_F(CountNoteWindowsTest, ADefectiveNoteMovesOnlyTheDefectiveQuantityAndARema
   EXPECT_TRUE(pdf.contains(QStringLiteral("入帳：是"))) << pdf.toStdString();
 }
 
+TEST_F(CountNoteWindowsTest, StoredLinesLandOnTheirOwnRowsAndAProductGoneFromTheListIsAppended) {
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單 (編號, 日期, 入帳) VALUES ('1130115001', 20240115, 0)"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 盤點單明細 (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註) VALUES ('1130115001', 'a1', 9, 8, -1, '舊'), "
+      "('1130115001', 'A', 3, 4, 1, NULL)"));
+  auto* w = open<frmStkv>();
+  ASSERT_EQ(w->fa->Rows(), 4);
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kCode), "A1");  // letter case ignored
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kDifference), "-1");
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kNote), "舊");
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), "5");  // not counted: today's stock twice
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kCode), "A");     // not listed: a row of its own, no name
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kName), "");
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kCounted), "4");
+}
+
+TEST_F(CountNoteWindowsTest, TheDefectiveSettingsCommandStoresDraggedWidthsAtOnceOnlyWhenTheyAreNotKeptForTheClose) {
+  auto* w = open<frmDBad>();
+  w->fa->setColWidth(2, 2000);
+  pressKey(w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2000,1100,1000,1000,1800,");
+  EXPECT_EQ(w->fa->Rows(), 3);  // the whole list, with no note stored
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DBadLW"), QStringLiteral("1"));
+  w->fa->setColWidth(2, 2500);
+  pressKey(w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->fa->ColWidth(2), 2000);
+  w->fa->setColWidth(2, 2500);
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2500,1100,1000,1000,1800,");
+}
+
 TEST_F(CountNoteWindowsTest, AFailureAtEveryWriteOfTheSaveLeavesNoteAndStockAsTheyWere) {
   const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"盤點單", "盤點單明細"}},
                                                       {&Session::gConnMaster, {"產品"}}};
