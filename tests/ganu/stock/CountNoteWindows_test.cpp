@@ -109,8 +109,14 @@ TEST_F(CountNoteWindowsTest, TheListSearchAndTheCategorySettingsFollowTheTyping)
   pressKey(w, Qt::Key_C, Qt::AltModifier);
   frmStkvSET settings;
   ASSERT_EQ(settings.List1->count(), 4);
-  settings.List1->item(2)->setSelected(true);
-  settings.CmdOK->click();
+  settings.show();
+  settings.List1->setFocus();
+  settings.List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  pressKey(settings.List1, Qt::Key_Down);
+  pressKey(settings.List1, Qt::Key_Down);
+  pressKey(settings.List1, Qt::Key_Space);
+  settings.CmdOK->setFocus();
+  pressKey(settings.CmdOK, Qt::Key_Space);
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet")), "0010");
 }
 
