@@ -4,6 +4,7 @@
 
 #include "platform/settings/Settings.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/StockPosting.h"
 #include "tests/ganu/stock/StockFixture.h"
 
 namespace ganu::stock::test {
@@ -119,10 +120,10 @@ TEST_F(CountNotesTest, ACountPostedWhileAnotherWorkstationDeliversKeepsBothMovem
   ASSERT_EQ(list.front().quantity.toDouble(), 100);
   // Meanwhile another workstation's delivery takes 5 of A1 out of stock in its own save.
   std::unique_ptr<ganu::test::ChildStep> delivery = anotherProcess([](Session& other) {
-    inSaveRun(&Session::gConnMaster, {}, [](SaveRun& run) {
-      run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
-                  QStringLiteral(" SET 庫存 = 庫存 - 5 WHERE 編號 = 'A1'"));
-    });
+    // The delivery note's posting of its line, as its save writes it.
+    StockPlan plan;
+    PostLineStock(plan, Sign::Minus, 5, QStringLiteral("出貨單"), QStringLiteral("A1"), QStringLiteral("A1名"));
+    inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) { plan.write(run); });
   });
   ASSERT_TRUE(delivery->run());
   SaveCountNote(count, true, {}, header("1130115001", true), {{QStringLiteral("A1"), 100, 90, -10, {}}});
