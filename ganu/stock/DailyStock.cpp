@@ -1,12 +1,11 @@
 #include "ganu/stock/DailyStock.h"
 
-#include <QHash>
 #include <cmath>
-#include <map>
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/stock/CodeMap.h"
 #include "platform/db/Connection.h"
 
 namespace ganu::stock {
@@ -33,6 +32,7 @@ int percentOf(double part, double whole, int from, int band) {
 
 bool tell(const Progress& progress, int percent) { return !progress || progress(percent); }
 
+
 constexpr int kStepRows = 2000;  // rows between two progress reports
 
 // The user stopped the writing: the run rolls back.
@@ -50,7 +50,7 @@ std::vector<qint32> SnapshotDays() {
 BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
   if (!tell(progress, 0)) return BuildOutcome::Stopped;
   std::vector<Work> rows;
-  QHash<QString, size_t> index;
+  CodeMap<size_t> index;
   {
     db::Statement st = openConnection(&Session::gConnSubTrade)
                            .prepare(QStringLiteral("SELECT DISTINCT 品號, 庫存 FROM 初庫單 WHERE 編號 = ? ORDER BY 品號"));
@@ -59,11 +59,12 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
       Work w;
       w.code = st.text(0);
       w.opening = st.isNull(1) ? 0 : st.real(1);
-      index.insert(w.code.toCaseFolded(), rows.size());
+      index.emplace(w.code, rows.size());
       rows.push_back(std::move(w));
     }
   }
   if (rows.empty()) return BuildOutcome::NoSnapshot;
+  rows.reserve(rows.size() + rows.size() / 4);
   if (!tell(progress, 10)) return BuildOutcome::Stopped;
   db::Connection& trade = openConnection(&Session::gConnTrade);
   for (int i = 0; i < 4; ++i) {
@@ -72,18 +73,15 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
                                      header + QStringLiteral(" H ON H.編號 = L.編號 WHERE H.日期 = ? AND H.狀況 <> 0 GROUP BY L.品號"));
     st.bind(1, qint64(day));
     while (st.step()) {
-      const QString code = st.text(0);
-      auto found = index.constFind(code.toCaseFolded());
-      size_t at = 0;
-      if (found == index.constEnd()) {
+      QString code = st.text(0);
+      auto found = index.find(code);
+      if (found == index.end()) {
+        found = index.emplace(code, rows.size()).first;
         Work w;
-        w.code = code;
-        at = rows.size();
-        index.insert(code.toCaseFolded(), at);
+        w.code = std::move(code);
         rows.push_back(std::move(w));
-      } else {
-        at = found.value();
       }
+      const size_t at = found->second;
       rows[at].moved[i] += st.isNull(1) ? 0 : st.real(1);
       rows[at].traded = true;
     }
@@ -116,10 +114,10 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
 }
 
 std::vector<DailyStockRow> ReadDailyStock(bool everyProduct, const Progress& progress) {
-  QHash<QString, QString> names;
+  CodeMap<QString> names;
   {
     db::Statement st = openConnection(&Session::gConnMaster).prepare(QStringLiteral("SELECT 編號, 名稱 FROM 產品"));
-    while (st.step()) names.insert(st.text(0).toCaseFolded(), st.text(1));
+    while (st.step()) names.emplace(st.text(0), st.text(1));
   }
   std::vector<DailyStockRow> rows;
   db::Statement st = openConnection(&Session::gConnTemp)
@@ -128,7 +126,7 @@ std::vector<DailyStockRow> ReadDailyStock(bool everyProduct, const Progress& pro
   while (st.step()) {
     DailyStockRow r;
     r.code = st.text(0);
-    r.name = names.value(r.code.toCaseFolded());
+    if (const auto found = names.find(r.code); found != names.end()) r.name = found->second;
     r.opening = st.real(1);
     r.received = st.real(2);
     r.returnedOut = st.real(3);

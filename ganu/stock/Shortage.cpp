@@ -1,6 +1,5 @@
 #include "ganu/stock/Shortage.h"
 
-#include <QHash>
 #include <map>
 
 #include "ganu/core/DocTables.h"
@@ -13,6 +12,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/purchase/orders/OrderWriting.h"
 #include "ganu/purchase/outsourcing/DeliveryWriting.h"
+#include "ganu/stock/CodeMap.h"
 #include "platform/db/Connection.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -24,17 +24,22 @@ namespace {
 
 constexpr int kMaxHanded = 100;
 
-QString key(const QString& code) { return code.toCaseFolded(); }
+// A vendor name as the names are grouped and ordered: ASCII letters without regard to case.
+QString key(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded) c = QChar(foldAscii(c));
+  return folded;
+}
 
 const QString kOpenSum = QStringLiteral("SUM(數量 - 已交量)");
 
 // The open quantities of every product of an order-line table, by code.
-QHash<QString, double> openQuantities(const QString& table) {
-  QHash<QString, double> sums;
+CodeMap<double> openQuantities(const QString& table) {
+  CodeMap<double> sums;
   db::Statement st = openConnection(&Session::gConnSubTrade)
                          .prepare(QStringLiteral("SELECT 品號, ") + kOpenSum + QStringLiteral(" FROM ") + table +
                                   QStringLiteral(" GROUP BY 品號"));
-  while (st.step()) sums.insert(key(st.text(0)), st.isNull(1) ? 0 : st.real(1));
+  while (st.step()) sums.emplace(st.text(0), st.isNull(1) ? 0 : st.real(1));
   return sums;
 }
 
@@ -50,8 +55,12 @@ qint32 today() { return DateToLong(platform::clock().now().date()); }
 }  // namespace
 
 std::vector<ShortageRow> ListBelowSafety() {
-  const QHash<QString, double> ordered = openQuantities(QStringLiteral("訂貨單明細"));
-  const QHash<QString, double> bought = openQuantities(QStringLiteral("採購單明細"));
+  const CodeMap<double> ordered = openQuantities(QStringLiteral("訂貨單明細"));
+  const CodeMap<double> bought = openQuantities(QStringLiteral("採購單明細"));
+  const auto sumOf = [](const CodeMap<double>& sums, const QString& code) {
+    const auto found = sums.find(code);
+    return found == sums.end() ? 0.0 : found->second;
+  };
   std::vector<ShortageRow> rows;
   db::Statement st = openConnection(&Session::gConnMaster)
                          .prepare(QStringLiteral("SELECT 編號, 名稱, 庫存, 安全存量, 庫存 - 安全存量 FROM 產品 "
@@ -63,8 +72,8 @@ std::vector<ShortageRow> ListBelowSafety() {
     r.stock = st.real(2);
     r.safety = st.real(3);
     r.below = st.real(4);
-    r.customerOrders = ordered.value(key(r.code));
-    r.purchaseOrders = bought.value(key(r.code));
+    r.customerOrders = sumOf(ordered, r.code);
+    r.purchaseOrders = sumOf(bought, r.code);
     rows.push_back(std::move(r));
   }
   return rows;
