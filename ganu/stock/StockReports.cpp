@@ -109,9 +109,10 @@ report::Report countNote(const char* name, const CountPrintHeader& h, const std:
     head.addLabel(QStringLiteral("Label23"), u("調整量"), 8280, heads, 840, 255, m12b, report::Align::Right);
     head.addLabel(QStringLiteral("Label24"), u("備註"), 9195, heads, 900, 255, m12b);
   } else {
-    head.addLabel(QStringLiteral("Label21"), u("庫存量"), 5000, heads, 1165, 255, m12b, report::Align::Right);
-    head.addLabel(QStringLiteral("Label22"), u("盤點量"), 6300, heads, 1095, 255, m12b, report::Align::Right);
-    head.addLabel(QStringLiteral("Label23"), u("調整量"), 7400, heads, 1015, 255, m12b, report::Align::Right);
+    // Each head ends where its column's figures end.
+    head.addLabel(QStringLiteral("Label21"), u("庫存量"), 6165, heads, 915, 255, m12b, report::Align::Right);
+    head.addLabel(QStringLiteral("Label22"), u("盤點量"), 7395, heads, 825, 255, m12b, report::Align::Right);
+    head.addLabel(QStringLiteral("Label23"), u("調整量"), 8415, heads, 795, 255, m12b, report::Align::Right);
     head.addLabel(QStringLiteral("Label24"), u("備註"), 9300, heads, 900, 255, m12b);
   }
   head.addLine(QStringLiteral("Line5"), 0, head.Height - 30, 11205, 0);
@@ -166,9 +167,11 @@ report::Report RptPRTNoQsp(const std::vector<PrintRow>& rows) {
   head.addLabel(QStringLiteral("Label6"), u("產品編號/產品名稱"), 90, 450, 2500, 240, cap);
   const char* caps[] = {"庫存量", "-安全存量", "=不足量", "- 客訂量", "+ 採購量", "+ 在製量", "= 短少量"};
   const int xs[] = {4680, 5415, 6450, 7290, 8115, 8955, 9780};
+  // Each caption reaches to the next one; the stock caption is right-aligned over its figures.
+  const int ends[] = {5355, 6450, 7290, 8115, 8955, 9780, 11130};
   for (int i = 0; i < 7; ++i)
-    head.addLabel(QStringLiteral("Label%1").arg(i == 6 ? 5 : 7 + i), u(caps[i]), xs[i] - (i == 0 ? 400 : 0), 450,
-                  i == 0 ? 1075 : 850, 240, cap, i == 0 ? report::Align::Right : report::Align::Left);
+    head.addLabel(QStringLiteral("Label%1").arg(i == 6 ? 5 : 7 + i), u(caps[i]), xs[i], 450, ends[i] - xs[i], 240, cap,
+                  i == 0 ? report::Align::Right : report::Align::Left);
   head.addLine(QStringLiteral("Line2"), 0, 735, 11220, 0);
   head.addLine(QStringLiteral("Line3"), 0, 360, 0, 405);
   head.addLine(QStringLiteral("Line4"), 11205, 360, 0, 405);
