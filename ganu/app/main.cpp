@@ -29,6 +29,7 @@
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/production/schedule/Windows.h"
+#include "ganu/stock/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   ganu::workorders::registerWindows();
   ganu::schedule::registerWindows();
   ganu::production::registerWindows();
+  ganu::stock::registerWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -70,7 +70,7 @@ constexpr Row kRows[] = {
     {u"mStock", u"mTradDI", u"&9. 進銷貨明細查詢", 45, u"進銷貨明細查詢", u"frmTradDI", 0, 0, false},
     {u"mStock", u"mTradDF", u"&A. 產品物料異動", 46, u"產品物料異動", u"frmTradDF", 0, 0, false},
     {u"mStock", u"mDBRtn", u"&B. 不堪品退貨", 38, u"堪退單", u"frmDBRtn", 4, 5, true},
-    {u"mStock", u"mDBad", u"&C. 不堪品調整/廢棄", 39, u"堪退單", u"frmDBad", 4, 6, false},
+    {u"mStock", u"mDBad", u"&C. 不堪品調整/廢棄", 39, u"堪盤單", u"frmDBad", 4, 6, false},
     {u"mStock", u"mMks", u"&D.組立/拆解管理", 43, u"組立/拆解管理", u"frmMks", 4, 10, true},
     {u"mMRP", u"mProItem", u"&1. 加工流程項目", 51, u"加工項目", u"frmProItem", 5, 1, false},
     {u"mMRP", u"mMarkg", u"&2. 製令單管理", 52, u"製令單管理", u"frmMarkg", 5, 2, false},

@@ -92,6 +92,13 @@
 #include "ganu/production/manufacturing/frmMks.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/workorders/frmDEwk.h"
+#include "ganu/stock/frmDBad.h"
+#include "ganu/stock/frmDateStock.h"
+#include "ganu/stock/frmPRTNoQsp.h"
+#include "ganu/stock/frmPRTNoQspToEd.h"
+#include "ganu/stock/frmPRT_Us.h"
+#include "ganu/stock/frmStkv.h"
+#include "ganu/stock/frmStkvSET.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwkToEI.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
@@ -458,7 +465,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     statistics.Opt[1]->setChecked(true);
     check(&statistics);
   }
-  EXPECT_EQ(checked, 127);
+  checkNew<stock::frmStkv>();
+  checkNew<stock::frmStkvSET>();
+  checkNew<stock::frmDBad>();
+  checkNew<stock::frmPRTNoQsp>();
+  checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
+  checkNew<stock::frmDateStock>();
+  checkNew<stock::frmPRT_Us>();
+  EXPECT_EQ(checked, 134);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -708,6 +722,34 @@ TEST_F(WindowLayoutTest, Screenshots) {
     statistics.ShowMonthTotals();
     QApplication::processEvents();
     keep(statistics.grab().toImage(), "completion-statistics.png");
+    // The stock windows over those products: a count note being written, the shortage analysis, the daily stock
+    // report of a snapshot day with a delivery, the raw-material statistics.
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 安全存量 = 100, 類別 = '材料' WHERE 編號 LIKE 'C%'"));
+    stock::frmStkv count;
+    count.show();
+    count.RunToolbarKey(records::keys::New);
+    count.fa->setTextMatrix(1, stock::CountNoteWindow::kCounted, QStringLiteral("118"));
+    count.deriveQuantity(1, stock::CountNoteWindow::kCounted);
+    QApplication::processEvents();
+    keep(count.grab().toImage(), "stock-count-note.png");
+    stock::frmPRTNoQsp shortage;
+    shortage.show();
+    QApplication::processEvents();
+    keep(shortage.grab().toImage(), "shortage-analysis.png");
+    session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 初庫單 (編號, 品號, 庫存) VALUES (20240115, 'C00001', 120), "
+                                                  "(20240115, 'C00002', 80), (20240115, 'C00003', 40), (20240115, 'P00001', 15)"));
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 日期, 狀況) VALUES ('1130115001', 20240115, 1)"));
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 數量) VALUES ('1130115001', 'P00001', 3)"));
+    stock::frmDateStock daily;
+    daily.show();
+    daily.Chk->setChecked(true);
+    daily.restView();
+    QApplication::processEvents();
+    keep(daily.grab().toImage(), "daily-stock-report.png");
+    stock::frmPRT_Us statistics;
+    statistics.show();
+    QApplication::processEvents();
+    keep(statistics.grab().toImage(), "raw-material-statistics.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {

@@ -123,6 +123,9 @@ TEST_F(MainWindowTest, PanelButtonsRunTheirMenuItems) {
   EXPECT_EQ(buttons, 83);
   EXPECT_EQ(findCommand(panelButtonCommand(4, 10))->item, 43);
   EXPECT_EQ(findCommand(panelButtonCommand(4, 10))->window, QStringLiteral("frmMks"));
+  // The defective-stock notes' command logs under their own name, not the defective-goods returns'.
+  EXPECT_EQ(findCommand(QStringLiteral("mDBad"))->displayName, QStringLiteral("堪盤單"));
+  EXPECT_EQ(findCommand(QStringLiteral("mDBad"))->window, QStringLiteral("frmDBad"));
 
   frmMain* m = logIn();
   ASSERT_TRUE(m);

@@ -1,0 +1,145 @@
+#include "ganu/stock/CountNotes.h"
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::stock {
+
+const CountNoteKind& CountNoteKind::stockCount() {
+  static const CountNoteKind kind{QStringLiteral("盤點單"), QStringLiteral("庫存"), 40, QStringLiteral("Stkv"),
+                                  QStringLiteral("DStkvFind"), true};
+  return kind;
+}
+
+const CountNoteKind& CountNoteKind::defective() {
+  static const CountNoteKind kind{QStringLiteral("堪盤單"), QStringLiteral("不堪品量"), 39, QStringLiteral("DBad"),
+                                  QStringLiteral("DDBadFind"), false};
+  return kind;
+}
+
+QStringList CategoryList() {
+  const QString list =
+      platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet7"), QStringLiteral("成品,半成品,零件,材料"));
+  return list.isEmpty() ? QStringList() : list.split(QLatin1Char(','));
+}
+
+std::vector<bool> CategoryChoice() {
+  const QString flags = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), QStringLiteral("1111"));
+  const QStringList categories = CategoryList();
+  std::vector<bool> chosen;
+  for (int i = 0; i < categories.size(); ++i) chosen.push_back(i < flags.size() && flags.at(i) == QLatin1Char('1'));
+  return chosen;
+}
+
+QStringList ChosenCategories() {
+  const QStringList categories = CategoryList();
+  const std::vector<bool> chosen = CategoryChoice();
+  QStringList out;
+  for (int i = 0; i < categories.size(); ++i)
+    if (chosen[size_t(i)]) out << categories.at(i);
+  return out;
+}
+
+void SaveCategoryChoice(const std::vector<bool>& chosen) {
+  QString flags;
+  for (bool on : chosen) flags += on ? QLatin1Char('1') : QLatin1Char('0');
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), flags);
+}
+
+std::vector<ListedProduct> CountList(const CountNoteKind& kind, const QStringList& categories) {
+  QString sql = QStringLiteral("SELECT 編號, 名稱, ") + db::quoteId(kind.productColumn) +
+                QStringLiteral(" FROM 產品 WHERE IFNULL(暫停使用, 0) = 0");
+  db::Params params;
+  if (kind.categories && !categories.isEmpty()) {
+    sql += QStringLiteral(" AND 類別 IN (");
+    for (int i = 0; i < categories.size(); ++i) {
+      sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+      params.push_back(categories.at(i));
+    }
+    sql += QLatin1Char(')');
+  }
+  sql += QStringLiteral(" ORDER BY 編號");
+  std::vector<ListedProduct> list;
+  db::Statement st = openConnection(&Session::gConnMaster).prepare(sql);
+  for (int i = 0; i < int(params.size()); ++i) st.bind(i + 1, params[size_t(i)]);
+  while (st.step()) list.push_back({st.text(0), st.text(1), st.isNull(2) ? QVariant() : QVariant(st.real(2))});
+  return list;
+}
+
+std::vector<CountLine> StoredCountLines(const CountNoteKind& kind, const QString& number) {
+  const db::Recordset rows = openConnection(&Session::gConnSubTrade)
+                                 .query(QStringLiteral("SELECT 品號, 庫存量, 盤點量, 調整量, 調整備註 FROM ") +
+                                            db::quoteId(kind.lineTable()) + QStringLiteral(" WHERE 編號 = ? ORDER BY 品號"),
+                                        {number});
+  std::vector<CountLine> lines;
+  for (const auto& r : rows.rows()) lines.push_back({NzStr(r[0]), r[1], r[2], r[3], NzStr(r[4])});
+  return lines;
+}
+
+void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& number,
+                     const std::vector<CountEntry>& entries, bool post) {
+  const QString lines = run.table(&Session::gConnSubTrade, kind.lineTable());
+  run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {number});
+  const QString column = db::quoteId(kind.productColumn);
+  const QString products = post ? run.table(&Session::gConnMaster, QStringLiteral("產品")) : QString();
+  for (const CountEntry& e : entries) {
+    if (e.code.isEmpty() || e.difference == 0) continue;
+    run.execute(QStringLiteral("INSERT INTO ") + lines +
+                    QStringLiteral(" (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註) VALUES (?,?,?,?,?,?)"),
+                {number, e.code, e.listed, e.counted, e.difference, e.note});
+    if (post)
+      run.execute(QStringLiteral("UPDATE ") + products + QStringLiteral(" SET ") + column + QStringLiteral(" = IFNULL(") +
+                      column + QStringLiteral(", 0) + ? WHERE 編號 = ?"),
+                  {e.difference, e.code});
+  }
+}
+
+void SaveCountNote(const CountNoteKind& kind, bool adding, const QString& storedNumber, const CountHeader& header,
+                   const std::vector<CountEntry>& entries) {
+  inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    const QString table = run.table(&Session::gConnSubTrade, kind.table);
+    const db::Params values = {header.number, qlonglong(header.date), header.maker, header.counter, header.note,
+                               header.posted ? 1 : 0};
+    bool wasPosted = false;
+    if (adding) {
+      run.execute(QStringLiteral("INSERT INTO ") + table +
+                      QStringLiteral(" (編號, 日期, 製單員, 盤點員, 備註, 入帳) VALUES (?,?,?,?,?,?)"),
+                  values);
+    } else {
+      const db::Recordset stored =
+          run.query(QStringLiteral("SELECT 入帳 FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {storedNumber});
+      if (stored.isEmpty()) throw db::Error(db::ErrRowChanged, QStringLiteral("資料列已被其他使用者刪除"), db::ErrorKind::RowDeleted);
+      wasPosted = NzNum(stored.value(0, 0)) != 0;
+      if (wasPosted) throw RuntimeError(3197, kind.table + QStringLiteral(" ") + storedNumber + QStringLiteral(" 已入帳"));
+      db::Params update = values;
+      update.push_back(storedNumber);
+      run.execute(QStringLiteral("UPDATE ") + table +
+                      QStringLiteral(" SET 編號 = ?, 日期 = ?, 製單員 = ?, 盤點員 = ?, 備註 = ?, 入帳 = ? WHERE 編號 = ?"),
+                  update);
+      if (storedNumber != header.number)
+        run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnSubTrade, kind.lineTable()) +
+                        QStringLiteral(" WHERE 編號 = ?"),
+                    {storedNumber});
+    }
+    WriteCountLines(run, kind, header.number, entries, header.posted && !wasPosted);
+  });
+}
+
+void DeleteCountNote(const CountNoteKind& kind, const QString& number) {
+  inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnSubTrade, kind.lineTable()) +
+                    QStringLiteral(" WHERE 編號 = ?"),
+                {number});
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnSubTrade, kind.table) +
+                    QStringLiteral(" WHERE 編號 = ?"),
+                {number});
+  });
+}
+
+}  // namespace ganu::stock

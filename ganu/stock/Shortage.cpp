@@ -1,0 +1,217 @@
+#include "ganu/stock/Shortage.h"
+
+#include <map>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Dates.h"
+#include "ganu/purchase/orders/OrderWriting.h"
+#include "ganu/purchase/outsourcing/DeliveryWriting.h"
+#include "ganu/stock/CodeMap.h"
+#include "platform/db/Connection.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::stock {
+
+namespace {
+
+constexpr int kMaxHanded = 100;
+
+// A vendor name as the names are grouped and ordered: ASCII letters without regard to case.
+QString key(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded) c = QChar(foldAscii(c));
+  return folded;
+}
+
+const QString kOpenSum = QStringLiteral("SUM(數量 - 已交量)");
+
+// The open quantities of every product of an order-line table, by code.
+CodeMap<double> openQuantities(const QString& table) {
+  CodeMap<double> sums;
+  db::Statement st = openConnection(&Session::gConnSubTrade)
+                         .prepare(QStringLiteral("SELECT 品號, ") + kOpenSum + QStringLiteral(" FROM ") + table +
+                                  QStringLiteral(" GROUP BY 品號"));
+  while (st.step()) sums.emplace(st.text(0), st.isNull(1) ? 0 : st.real(1));
+  return sums;
+}
+
+double openQuantity(const QString& table, const QString& code) {
+  return NzNum(openConnection(&Session::gConnSubTrade)
+                   .scalar(QStringLiteral("SELECT ") + kOpenSum + QStringLiteral(" FROM ") + table +
+                               QStringLiteral(" WHERE 品號 = ? GROUP BY 品號"),
+                           {code}));
+}
+
+qint32 today() { return DateToLong(platform::clock().now().date()); }
+
+}  // namespace
+
+std::vector<ShortageRow> ListBelowSafety() {
+  const CodeMap<double> ordered = openQuantities(QStringLiteral("訂貨單明細"));
+  const CodeMap<double> bought = openQuantities(QStringLiteral("採購單明細"));
+  const auto sumOf = [](const CodeMap<double>& sums, const QString& code) {
+    const auto found = sums.find(code);
+    return found == sums.end() ? 0.0 : found->second;
+  };
+  std::vector<ShortageRow> rows;
+  db::Statement st = openConnection(&Session::gConnMaster)
+                         .prepare(QStringLiteral("SELECT 編號, 名稱, 庫存, 安全存量, 庫存 - 安全存量 FROM 產品 "
+                                                 "WHERE 庫存 < 安全存量 ORDER BY 編號"));
+  while (st.step()) {
+    ShortageRow r;
+    r.code = st.text(0);
+    r.name = st.text(1);
+    r.stock = st.real(2);
+    r.safety = st.real(3);
+    r.below = st.real(4);
+    r.customerOrders = sumOf(ordered, r.code);
+    r.purchaseOrders = sumOf(bought, r.code);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<ShortageRow> ListHandedProducts(const std::vector<HandedProduct>& products) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  std::vector<ShortageRow> rows;
+  for (const HandedProduct& p : products) {
+    ShortageRow r;
+    r.code = p.code;
+    r.name = p.name;
+    r.workOrder = p.extra;
+    const db::Recordset found =
+        master.query(QStringLiteral("SELECT 庫存, 安全存量, 庫存 - 安全存量 FROM 產品 WHERE 編號 = ?"), {p.code});
+    if (!found.isEmpty()) {
+      r.stock = NzNum(found.value(0, 0));
+      r.safety = NzNum(found.value(0, 1));
+      r.below = NzNum(found.value(0, 2));
+    }
+    r.customerOrders = openQuantity(QStringLiteral("訂貨單明細"), p.code) + text::readNumber(p.extra);
+    r.purchaseOrders = openQuantity(QStringLiteral("採購單明細"), p.code);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<HandedProduct> HandedProductsFromBuffer() {
+  const Session& s = session();
+  std::vector<HandedProduct> products;
+  for (int r = 0; r < s.gPickCnt; ++r) {
+    if (r >= kMaxHanded) throw RuntimeError(9, QStringLiteral("陣列索引超出範圍"));
+    products.push_back({s.gPickBuf.at(r, 0), s.gPickBuf.at(r, 1), s.gPickBuf.at(r, 2)});
+  }
+  return products;
+}
+
+QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, const QString& vendorNo,
+                                       const QString& vendorName) {
+  const Session& s = session();
+  std::vector<purchaseorders::NewOrderLine> lines;
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  for (const ShortagePick& p : picks) {
+    purchaseorders::NewOrderLine l;
+    l.code = p.code;
+    l.name = p.name;
+    l.quantity = p.quantity;
+    const db::Recordset found =
+        master.query(QStringLiteral("SELECT 庫存, 合計成本, 單位 FROM 產品 WHERE 編號 = ?"), {p.code});
+    if (!found.isEmpty()) {
+      l.stock = NzNum(found.value(0, 0));
+      l.price = NzNum(found.value(0, 1));
+      l.unit = NzStr(found.value(0, 2));
+    }
+    lines.push_back(std::move(l));
+  }
+  purchaseorders::NewOrder order;
+  order.vendorNo = vendorNo;
+  order.vendorName = vendorName;
+  order.maker = s.gUserName;
+  order.note = QStringLiteral("不足量轉入");
+  order.currency = s.gLocalCurrency;
+  order.date = today();
+  order.taxMode = s.gDefTax;
+  return inSaveRun(&Session::gConnSubTrade, {},
+                   [&](SaveRun& run) { return purchaseorders::WriteNewPurchaseOrder(run, order, lines); });
+}
+
+std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  std::vector<StepRow> rows;
+  for (const ShortagePick& p : picks) {
+    const QString unit =
+        NzStr(master.scalar(QStringLiteral("SELECT 單位 FROM 產品 WHERE 編號 = ?"), {p.code}));
+    const db::Recordset steps = master.query(
+        QStringLiteral("SELECT 加工流程, 價格, 廠商 FROM 產品加工流程 WHERE 編號 = ? ORDER BY 項次"), {p.code});
+    if (steps.isEmpty()) {
+      StepRow r;
+      r.code = p.code;
+      r.name = p.name;
+      rows.push_back(std::move(r));
+      continue;
+    }
+    for (const auto& step : steps.rows()) {
+      StepRow r;
+      r.code = p.code;
+      r.name = p.name;
+      r.process = NzStr(step[0]);
+      r.quantity = text::numberText(p.quantity);
+      r.unit = unit;
+      r.price = step[1].isNull() ? QString() : text::numberText(NzNum(step[1]));
+      r.vendor = NzStr(step[2]);
+      r.workOrder = p.workOrder;
+      rows.push_back(std::move(r));
+    }
+  }
+  return rows;
+}
+
+QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMode) {
+  const Session& s = session();
+  // The vendors in name order, each with its rows in row order.
+  std::map<QString, std::vector<const StepRow*>> byVendor;
+  std::map<QString, QString> vendorName;
+  for (const StepRow& r : rows) {
+    if (!r.ticked) continue;
+    const QString k = key(r.vendor);
+    byVendor[k].push_back(&r);
+    vendorName.emplace(k, r.vendor);
+  }
+  struct Note {
+    outsourcing::NewDelivery header;
+    std::vector<outsourcing::NewDeliveryLine> lines;
+  };
+  std::vector<Note> notes;
+  const bool automatic =
+      text::readNumber(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrANum"), QStringLiteral("1"))) != 0;
+  const QString currency =
+      platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")).section(QLatin1Char(','), 0, 0);
+  for (const auto& [k, vendorRows] : byVendor) {
+    Note n;
+    n.header.vendorName = vendorName[k];
+    n.header.vendorNo = n.header.vendorName.isEmpty() ? QString() : GetCodeByName(n.header.vendorName, QStringLiteral("廠商"));
+    n.header.maker = s.gUserName;
+    n.header.currency = currency;
+    n.header.date = today();
+    n.header.taxMode = taxMode;
+    n.header.numberedAutomatically = automatic;
+    for (const StepRow* r : vendorRows)
+      n.lines.push_back({r->code, r->name, r->spec, r->process, r->unit, r->workOrder, text::readNumber(r->quantity),
+                         text::readNumber(r->price)});
+    notes.push_back(std::move(n));
+  }
+  return inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
+    QStringList numbers;
+    for (const Note& n : notes) numbers << outsourcing::WriteNewDelivery(run, n.header, n.lines);
+    return numbers;
+  });
+}
+
+}  // namespace ganu::stock

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ganu::stock {
+
+// Registers the stock windows by their names.
+void registerWindows();
+
+}  // namespace ganu::stock

@@ -1,0 +1,167 @@
+#include "ganu/stock/frmPRTNoQspToEd.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/ConversionGuards.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::stock {
+
+namespace {
+
+const QString kToEdWidthsKey = QStringLiteral("PQspToEdLWs");
+const QString kToEdTaxKey = QStringLiteral("PQspToEdTax");
+constexpr int kToEdDefaultWidths[9] = {1400, 2800, 1200, 1000, 1000, 700, 1000, 1600, 1200};
+constexpr int kToEdWidth = 11900;
+constexpr int kToEdHeight = 6600;
+
+std::vector<int> toEdWidths() {
+  const QStringList items =
+      platform::GetSetting(QStringLiteral("Trade"), kToEdWidthsKey, QStringLiteral("1400,2800,1200,1000,1000,700,1000,1600,1200,900,900,"))
+          .split(QLatin1Char(','));
+  std::vector<int> widths;
+  for (int i = 0; i < 9; ++i) {
+    bool ok = false;
+    const int w = items.value(i).trimmed().toInt(&ok);
+    widths.push_back(ok && w >= 0 ? w : kToEdDefaultWidths[i]);
+  }
+  return widths;
+}
+
+}  // namespace
+
+frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmPRTNoQspToEd"));
+  setWindowTitle(QStringLiteral("拋轉委外出貨單"));
+  setModal(true);
+  resize(twipsToPx(this, kToEdWidth), twipsToPx(this, kToEdHeight));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 100, kToEdWidth - 200, kToEdHeight - 800));
+  Frame16 = placeChild<QGroupBox>(this, QStringLiteral("Frame16"), twipsRect(this, 120, kToEdHeight - 640, 3700, 560),
+                                  QStringLiteral("稅金預設"));
+  const char* taxes[3] = {"免稅", "內含", "外加"};
+  for (int i = 0; i < 3; ++i)
+    Op7[size_t(i)] = placeChild<QRadioButton>(Frame16, QStringLiteral("Op7_%1").arg(i), twipsRect(this, 120 + 1180 * i, 240, 1100, 300),
+                                              QString::fromUtf8(taxes[i]));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, kToEdWidth - 3900, kToEdHeight - 505, 1815, 405),
+                                   QStringLiteral("確定(&O)"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"),
+                                       twipsRect(this, kToEdWidth - 1980, kToEdHeight - 505, 1815, 405), QStringLiteral("取消(&C)"));
+  Cmd_Ok->setAutoDefault(false);
+  Cmd_Cancel->setAutoDefault(false);
+  connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+  const int tax = int(std::lround(text::readNumber(platform::GetSetting(QStringLiteral("Trade"), kToEdTaxKey, QStringLiteral("0")))));
+  Op7[size_t(tax >= 0 && tax <= 2 ? tax : 0)]->setChecked(true);
+  layoutGrid();
+  try {
+    for (const StepRow& r : ListShortageSteps(picks)) {
+      const int row = fa->Rows();
+      fa->setRows(row + 1);
+      const QString values[9] = {r.code, r.name, r.spec, r.process, r.quantity, r.unit, r.price, r.vendor, r.workOrder};
+      for (int col = 1; col <= 9; ++col) fa->setTextMatrix(row, col, values[col - 1]);
+    }
+  } catch (const std::exception& e) {
+    showError(e);
+  }
+}
+
+void frmPRTNoQspToEd::layoutGrid() {
+  const Session& s = session();
+  const std::vector<int> widths = toEdWidths();
+  fa->Clear();
+  fa->setCols(10);
+  fa->setRows(1);
+  fa->setFixedRows(1);
+  fa->setFixedCols(0);
+  fa->setFontSize(9);
+  fa->setRowHeight(0, 300);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+  const QString captions[10] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("規格"), QStringLiteral("加工種類"),
+                                QStringLiteral("數量"), QStringLiteral("單位"), QStringLiteral("單價"), QStringLiteral("廠商"),
+                                QStringLiteral("製令單號")};
+  for (int col = 0; col < 10; ++col) {
+    fa->setTextMatrix(0, col, captions[col]);
+    fa->setColWidth(col, col == 0 ? 280 : widths[size_t(col - 1)]);
+    const bool right = col == 5 || col == 6;
+    fa->setColAlignment(col, col == 0 ? grid::Align::Center : right ? grid::Align::Right : grid::Align::Left);
+  }
+  fa->setColDataType(0, grid::ColType::Check);
+}
+
+std::vector<StepRow> frmPRTNoQspToEd::rows() const {
+  std::vector<StepRow> out;
+  for (int row = 1; row < fa->Rows(); ++row) {
+    StepRow r;
+    r.ticked = fa->CellChecked(row, 0);
+    r.code = fa->TextMatrix(row, 1);
+    r.name = fa->TextMatrix(row, 2);
+    r.spec = fa->TextMatrix(row, 3);
+    r.process = fa->TextMatrix(row, 4);
+    r.quantity = fa->TextMatrix(row, 5);
+    r.unit = fa->TextMatrix(row, 6);
+    r.price = fa->TextMatrix(row, 7);
+    r.vendor = fa->TextMatrix(row, 8);
+    r.workOrder = fa->TextMatrix(row, 9);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+int frmPRTNoQspToEd::taxMode() const {
+  for (int i = 0; i < 3; ++i)
+    if (Op7[size_t(i)]->isChecked()) return i;
+  return 0;
+}
+
+void frmPRTNoQspToEd::convert() {
+  const std::vector<StepRow> all = rows();
+  if (std::none_of(all.begin(), all.end(), [](const StepRow& r) { return r.ticked; })) {
+    platform::inform(QStringLiteral("未選取要拋轉之項目！"), QStringLiteral("未選取"));
+    return;
+  }
+  // The conversion writes outsourced deliveries: their add right.
+  if (!documents::mayWriteTargets(kDeliveryFunction, QStringLiteral("委出單"), false)) return;
+  if (!runShowingErrors([&] { ConvertStepsToDeliveries(all, taxMode()); })) return;
+  platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
+}
+
+void frmPRTNoQspToEd::saveSettings() {
+  if (saved_) return;
+  saved_ = true;
+  QString widths;
+  for (int col = 1; col <= 9; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
+  platform::SaveSetting(QStringLiteral("Trade"), kToEdWidthsKey, widths);
+  platform::SaveSetting(QStringLiteral("Trade"), kToEdTaxKey, QString::number(taxMode()));
+}
+
+void frmPRTNoQspToEd::done(int result) {
+  saveSettings();
+  QDialog::done(result);
+}
+
+void frmPRTNoQspToEd::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const double w = pxToTwips(this, width());
+  const double h = pxToTwips(this, height());
+  if (h > 800 && w > 200) fa->resize(twipsToPx(this, w - 200), twipsToPx(this, h - 800));
+  if (h > 640) Frame16->move(Frame16->x(), twipsToPx(this, h - 640));
+  if (h > 505) {
+    Cmd_Ok->move(Cmd_Ok->x(), twipsToPx(this, h - 505));
+    Cmd_Cancel->move(Cmd_Cancel->x(), twipsToPx(this, h - 505));
+  }
+}
+
+}  // namespace ganu::stock

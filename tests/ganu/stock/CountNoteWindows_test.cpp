@@ -1,0 +1,198 @@
+// The stock count note and the defective-stock note keyed by keyboard only: a new note counted and posted, the
+// posted note refusing edit and delete, the date box open while writing, find moving to the chosen note, the
+// list search, the settings, a failing write of the save, and the printouts.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ganu/stock/frmDBad.h"
+#include "ganu/stock/frmStkv.h"
+#include "ganu/stock/frmStkvSET.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/stock/StockFixture.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::stock::test {
+namespace {
+
+using ganu::test::pressKey;
+using ganu::test::typeCell;
+using ganu::test::typeText;
+using platform::Answer;
+
+class CountNoteWindowsTest : public StockTest {
+ protected:
+  CountNoteWindowsTest() {
+    addProduct(QStringLiteral("A1"), 12);
+    addProduct(QStringLiteral("B1"), 5);
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 不堪品量 = 5 WHERE 編號 = 'B1'"));
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), QStringLiteral("0000"));
+  }
+  template <class W>
+  W* open() {
+    auto* w = new W;
+    w->findDialog = [this](QWidget*) { return found; };
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  // A new note: 盤點員 typed, the count of row `row` keyed into column `col`, 入帳 ticked when `post`, saved.
+  void keyNote(CountNoteWindow* w, int row, int col, const QString& value, bool post) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Adding);
+    ASSERT_EQ(QApplication::focusWidget(), w->Txt[2]);
+    pressKey(w->Txt[2], Qt::Key_A, Qt::ControlModifier);
+    typeText(w->Txt[2], QStringLiteral("Lee"));
+    pressKey(QApplication::focusWidget(), Qt::Key_F4);
+    w->fa->select(row, col);
+    typeCell(w->fa, value);
+    if (post) {
+      w->Chk2->setFocus();
+      pressKey(w->Chk2, Qt::Key_Space);
+    }
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+  }
+  std::optional<QString> found;
+};
+
+TEST_F(CountNoteWindowsTest, ACountKeyedAndPostedSetsTheStockAndLocksTheNote) {
+  auto* w = open<frmStkv>();
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  keyNote(w, 1, CountNoteWindow::kDifference, QStringLiteral("5"), true);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kCounted), "17");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 製單員, 盤點員, 入帳 FROM 盤點單"), "1130115001 王小明 Lee 1");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 庫存量, 盤點量, 調整量 FROM 盤點單明細"), "A1 12 17 5");
+  EXPECT_EQ(stock(QStringLiteral("A1")), 17);
+  EXPECT_EQ(stock(QStringLiteral("B1")), 5);
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "本盤點單已入帳不得再修改，如有錯誤請以新盤點單方式輸入！");
+  EXPECT_EQ(prompter->last().title, "已入帳");
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "本盤點單已入帳不得刪除，如有錯誤請以新盤點單方式輸入！");
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  // An unposted note: its date can be changed while writing; a zero difference stores no line.
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(w->MBox_Imp0->isEnabled() && !w->MBox_Imp0->isReadOnly());
+  EXPECT_EQ(w->Txt[0]->text(), "1130115002");
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kListed), "17");
+  w->fa->select(2, CountNoteWindow::kCounted);
+  typeCell(w->fa, QStringLiteral("abc"));
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference), "-5");
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 品號, 調整量 FROM 盤點單明細 ORDER BY 編號"), "1130115001 A1 5|1130115002 B1 -5");
+  EXPECT_EQ(stock(QStringLiteral("B1")), 5);  // not posted
+  // Find moves to the note chosen in the search dialog.
+  found = QStringLiteral("1130115001");
+  pressKey(w, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  // A delete takes the lines with the note.
+  pressKey(w, Qt::Key_N, Qt::AltModifier);
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 盤點單明細 WHERE 編號 = '1130115002'"), "0");
+  // The printout of the note on screen, every listed row.
+  const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/stkv")), 3, [&] { pressKey(w, Qt::Key_P, Qt::AltModifier); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("庫存盤點及異動單"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("B1B1名"))) << pdf.toStdString();
+}
+
+TEST_F(CountNoteWindowsTest, TheListSearchAndTheCategorySettingsFollowTheTyping) {
+  auto* w = open<frmStkv>();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->Txt2[0]->setFocus();
+  typeText(w->Txt2[0], QStringLiteral("b"));
+  EXPECT_EQ(w->fa->Row(), 2);
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  frmStkvSET settings;
+  ASSERT_EQ(settings.List1->count(), 4);
+  settings.show();
+  settings.List1->setFocus();
+  settings.List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  pressKey(settings.List1, Qt::Key_Down);
+  pressKey(settings.List1, Qt::Key_Down);
+  pressKey(settings.List1, Qt::Key_Space);
+  settings.CmdOK->setFocus();
+  pressKey(settings.CmdOK, Qt::Key_Space);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet")), "0010");
+}
+
+TEST_F(CountNoteWindowsTest, ADefectiveNoteMovesOnlyTheDefectiveQuantityAndARemarkMovesOn) {
+  auto* w = open<frmDBad>();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->fa->TextMatrix(0, CountNoteWindow::kListed), "不堪品量");
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kListed), "5");
+  w->fa->select(2, CountNoteWindow::kDifference);
+  typeCell(w->fa, QStringLiteral("-2"));
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), "3");
+  w->fa->select(1, CountNoteWindow::kNote);
+  typeCell(w->fa, QStringLiteral("ok"));
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->fa->Col(), 1);
+  w->Chk2->setChecked(true);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 編號, 庫存, 不堪品量 FROM 產品 ORDER BY 編號"), "A1 12 0|B1 5 3");
+  const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/dbad")), 3, [&] { pressKey(w, Qt::Key_P, Qt::AltModifier); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("不堪品調整/廢棄報表"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("入帳：是"))) << pdf.toStdString();
+}
+
+TEST_F(CountNoteWindowsTest, StoredLinesLandOnTheirOwnRowsAndAProductGoneFromTheListIsAppended) {
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單 (編號, 日期, 入帳) VALUES ('1130115001', 20240115, 0)"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "INSERT INTO 盤點單明細 (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註) VALUES ('1130115001', 'a1', 9, 8, -1, '舊'), "
+      "('1130115001', 'A', 3, 4, 1, NULL)"));
+  auto* w = open<frmStkv>();
+  ASSERT_EQ(w->fa->Rows(), 4);
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kCode), "A1");  // letter case ignored
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kDifference), "-1");
+  EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kNote), "舊");
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), "5");  // not counted: today's stock twice
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kCode), "A");     // not listed: a row of its own, no name
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kName), "");
+  EXPECT_EQ(w->fa->TextMatrix(3, CountNoteWindow::kCounted), "4");
+}
+
+TEST_F(CountNoteWindowsTest, TheDefectiveSettingsCommandStoresDraggedWidthsAtOnceOnlyWhenTheyAreNotKeptForTheClose) {
+  auto* w = open<frmDBad>();
+  w->fa->setColWidth(2, 2000);
+  pressKey(w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2000,1100,1000,1000,1800,");
+  EXPECT_EQ(w->fa->Rows(), 3);  // the whole list, with no note stored
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DBadLW"), QStringLiteral("1"));
+  w->fa->setColWidth(2, 2500);
+  pressKey(w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->fa->ColWidth(2), 2000);
+  w->fa->setColWidth(2, 2500);
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2500,1100,1000,1000,1800,");
+}
+
+TEST_F(CountNoteWindowsTest, AFailureAtEveryWriteOfTheSaveLeavesNoteAndStockAsTheyWere) {
+  const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"盤點單", "盤點單明細"}},
+                                                      {&Session::gConnMaster, {"產品"}}};
+  installWriteCounters(files);
+  auto* w = open<frmStkv>();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->select(1, CountNoteWindow::kCounted);
+  typeCell(w->fa, QStringLiteral("10"));
+  w->fa->select(2, CountNoteWindow::kCounted);
+  typeCell(w->fa, QStringLiteral("6"));
+  w->Chk2->setChecked(true);
+  const auto state = [&] {
+    return rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 盤點單") + rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 盤點單明細") +
+           rows(&Session::gConnMaster, "SELECT group_concat(庫存) FROM 產品");
+  };
+  const auto save = [&] {
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    return w->mode() == records::RecordMode::Browse;
+  };
+  EXPECT_EQ(failEachWriteInTurn(&Session::gConnMaster, save, state), 3);
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT group_concat(庫存) FROM 產品"), "10.0,6.0");
+}
+
+}  // namespace
+}  // namespace ganu::stock::test

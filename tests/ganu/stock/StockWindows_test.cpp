@@ -1,0 +1,240 @@
+// The shortage analysis, its outsourcing dialog, the daily stock report and the raw-material statistics as the
+// user works them: keyboard only where they take input, the rights the conversions need, the progress window's
+// Cancel, and each printout to PDF.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ganu/core/UiHooks.h"
+#include "ganu/stock/frmDateStock.h"
+#include "ganu/stock/frmPRTNoQsp.h"
+#include "ganu/stock/frmPRTNoQspToEd.h"
+#include "ganu/stock/frmPRT_Us.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/stock/StockFixture.h"
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::stock::test {
+namespace {
+
+using platform::Answer;
+
+// A progress window that records what it was told and asks to stop at a given percentage.
+class ScriptedProgress : public ProgressWindow {
+ public:
+  ScriptedProgress(std::vector<int>& seen, int stopAt) : seen_(seen), stopAt_(stopAt) {}
+  void setCaption(const QString&) override {}
+  void setStatus(const QString&) override {}
+  void setPercent(const QString&) override {}
+  void setItem(const QString&) override {}
+  void setMaximum(int) override {}
+  void setValue(int value) override { seen_.push_back(value); }
+  void offerStop() override { offered_ = true; }
+  bool stopRequested() const override { return offered_ && !seen_.empty() && seen_.back() >= stopAt_; }
+
+ private:
+  std::vector<int>& seen_;
+  int stopAt_;
+  bool offered_ = false;
+};
+
+class StockWindowsTest : public StockTest {
+ protected:
+  StockWindowsTest() {
+    product("A", 10, 30, 33.3);
+    product("B", 0, 5, 0.75, "kg");
+    session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('F1', '加工廠')"));
+    session.gDefTax = 2;
+  }
+  QString print(const QString& name, int mode, const std::function<void()>& run) {
+    return ganu::test::printToPdf(session, tempPath(QStringLiteral("out/") + name), mode, run);
+  }
+  // A button pressed from the keyboard: focused and Space.
+  static void press(QPushButton* b) {
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+  }
+  template <class W>
+  W* shown(W* w) {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+};
+
+TEST_F(StockWindowsTest, TheShortageListIsTickedAndChangedByKeyboardAndBecomesAPurchaseOrder) {
+  auto* w = shown(new frmPRTNoQsp);
+  ASSERT_EQ(w->fa->Rows(), 3);
+  EXPECT_EQ(w->windowTitle(), "不足量分析  [王小明]");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmPRTNoQsp::ColPrt), "A\tA名");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmPRTNoQsp::ColShort), "-20");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmPRTNoQsp::ColToQty), "5");
+  // Nothing ticked: no vendor prompt, nothing written.
+  int prompts = 0;
+  w->vendorPrompt = [&](QWidget*) {
+    ++prompts;
+    return std::make_pair(QStringLiteral("F1"), QStringLiteral("加工廠"));
+  };
+  w->Command4->click();
+  EXPECT_EQ(prompter->last().text, "請先選取要拋轉之項目！");
+  EXPECT_EQ(prompter->last().title, "拋轉採購");
+  EXPECT_EQ(prompts, 0);
+  // Keyboard: Space ticks row 2; only the tick and quantity columns take input.
+  w->fa->setFocus();
+  w->fa->select(2, frmPRTNoQsp::ColTick);
+  QTest::keyClick(w->fa, Qt::Key_Space);
+  EXPECT_TRUE(w->fa->CellChecked(2, frmPRTNoQsp::ColTick));
+  w->fa->select(2, frmPRTNoQsp::ColToQty);
+  QTest::keyClick(w->fa, Qt::Key_F2);
+  QApplication::processEvents();
+  if (QLineEdit* editor = w->fa->findChild<QLineEdit*>()) {
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("7.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  EXPECT_EQ(w->fa->TextMatrix(2, frmPRTNoQsp::ColToQty), "7.5");
+  w->fa->select(2, frmPRTNoQsp::ColStock);
+  EXPECT_FALSE(w->fa->EditCell());
+  prompter->queue(Answer::No);
+  w->Command4->click();
+  EXPECT_EQ(prompter->last().text, "拋轉採購單完成，單號：1130115001，\r\n請問是否開啟採購單？");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 小計 FROM 採購單明細"), "B 7.5 5.63");
+  EXPECT_TRUE(w->isVisible());
+  // Select all and none touch the ticks only.
+  w->Command2->click();
+  EXPECT_TRUE(w->fa->CellChecked(1, 0) && w->fa->CellChecked(2, 0));
+  w->Command3->click();
+  EXPECT_FALSE(w->fa->CellChecked(1, 0) || w->fa->CellChecked(2, 0));
+  EXPECT_EQ(w->fa->TextMatrix(2, frmPRTNoQsp::ColToQty), "7.5");
+  const QString pdf = print(QStringLiteral("shortage"), 3, [&] { w->Cmd_Print->click(); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("不足量分析報表"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("A名"))) << pdf.toStdString();
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PRTNoQspLWs")).count(QLatin1Char(',')), 10);
+}
+
+TEST_F(StockWindowsTest, TheConversionsNeedTheAddRightOfTheirTargets) {
+  setRights(QStringLiteral("P00001"), 24, QStringLiteral("0111111"));
+  setRights(QStringLiteral("P00001"), 29, QStringLiteral("0111111"));
+  auto* w = shown(new frmPRTNoQsp);
+  w->Command2->click();
+  int prompts = 0;
+  w->vendorPrompt = [&](QWidget*) {
+    ++prompts;
+    return std::make_pair(QStringLiteral("F1"), QStringLiteral("加工廠"));
+  };
+  w->Command4->click();
+  EXPECT_EQ(prompts, 0);
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("新增")));
+  frmPRTNoQspToEd dialog(w->tickedRows());
+  dialog.fa->setCellChecked(1, 0, true);
+  dialog.Cmd_Ok->click();
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("新增")));
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT (SELECT COUNT(*) FROM 採購單) + (SELECT COUNT(*) FROM 委出單)"), "0");
+}
+
+TEST_F(StockWindowsTest, TheOutsourcingDialogRemembersItsTaxModeAndConvertsTheTickedSteps) {
+  step("A", 1, "電鍍", 10, "加工廠");
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PQspToEdTax"), QStringLiteral("2"));
+  {
+    frmPRTNoQspToEd dialog({{QStringLiteral("A"), QStringLiteral("甲"), 3, QStringLiteral("MK1")}});
+    shown(&dialog);
+    EXPECT_TRUE(dialog.Op7[2]->isChecked());
+    press(dialog.Cmd_Ok);
+    EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
+    EXPECT_EQ(prompter->last().title, "未選取");
+    dialog.fa->setFocus();
+    dialog.fa->select(1, 0);
+    QTest::keyClick(dialog.fa, Qt::Key_Space);
+    EXPECT_TRUE(dialog.fa->CellChecked(1, 0));
+    dialog.Op7[0]->setFocus();
+    QTest::keyClick(dialog.Op7[0], Qt::Key_Space);
+    EXPECT_TRUE(dialog.Op7[0]->isChecked());
+    press(dialog.Cmd_Ok);
+    EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！");
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 廠商編號, 稅金種類, 總計 FROM 委出單"), "F1 0 30");
+    press(dialog.Cmd_Cancel);
+  }
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PQspToEdTax")), "0");
+}
+
+TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelLeavesTheTableWhole) {
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 初庫單 (編號, 品號, 庫存) VALUES (20240115, 'A', 20), (20240115, 'B', 3)"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 日期, 狀況) VALUES ('D1', 20240115, 1)"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 數量) VALUES ('D1', 'A', 4)"));
+  // Another company's rows from an earlier computation on this workstation.
+  session.gConnTemp->execute(QStringLiteral("INSERT INTO 庫存日報 (編號, 期初庫存, 交易) VALUES ('OTHER', 9, 1)"));
+  std::vector<int> seen;
+  int stopAt = 1000;
+  session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, stopAt); };
+  auto* w = shown(new frmDateStock);
+  ASSERT_EQ(w->Cmb->count(), 1);
+  press(w->Cmd_RestView);
+  ASSERT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, 6), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, 8), "16");
+  EXPECT_EQ(seen.back(), 100);
+  w->Chk->setFocus();
+  QTest::keyClick(w->Chk, Qt::Key_Space);
+  EXPECT_TRUE(w->Chk->isChecked());
+  stopAt = 30;  // Cancel while the documents are read
+  press(w->Cmd_RestView);
+  EXPECT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // nothing stale is shown
+  EXPECT_EQ(rows(&Session::gConnTemp, "SELECT 編號, 出貨量 FROM 庫存日報 ORDER BY 編號"), "A 4|B 0");
+  EXPECT_TRUE(w->Cmd_RestView->isEnabled());
+  stopAt = 1000;
+  press(w->Cmd_RestView);
+  EXPECT_EQ(w->fa->Rows(), 3);
+  const QString pdf = print(QStringLiteral("daily"), 3, [&] { w->Cmd_Print->click(); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("庫存日報表"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("AA名"))) << pdf.toStdString();
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DateStockLW")), "1700,3000,1000,1000,1000,1000,1000,1000,");
+}
+
+TEST_F(StockWindowsTest, TheDailyReportWithoutSnapshotSaysSo) {
+  auto* w = shown(new frmDateStock);
+  w->Cmd_RestView->click();
+  EXPECT_EQ(prompter->last().text, "查無庫存紀錄！");
+  EXPECT_EQ(prompter->last().title, "庫存紀錄");
+}
+
+TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs1"), QStringLiteral("材料"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), QStringLiteral("A"));
+  auto* w = shown(new frmPRT_Us);
+  ASSERT_EQ(w->fa->Rows(), 5);
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), "7");
+  EXPECT_EQ(w->fa->TextMatrix(4, 1), "//合計//");
+  // The percentage box takes digits and one point only.
+  w->Txt2->setFocus();
+  w->Txt2->clear();
+  QTest::keyClicks(w->Txt2, QStringLiteral("5x0"));
+  EXPECT_EQ(w->Txt2->text(), "50");
+  w->fa->setFocus();
+  w->fa->select(1, 3);
+  QTest::keyClick(w->fa, Qt::Key_F2);
+  QApplication::processEvents();
+  if (QLineEdit* editor = w->fa->findChild<QLineEdit*>()) {
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("40"));
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  EXPECT_EQ(w->fa->TextMatrix(1, 5), "20");
+  const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("原物料庫存統計"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("//合計//"))) << pdf.toStdString();
+  w->close();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs3")), "50");
+}
+
+}  // namespace
+}  // namespace ganu::stock::test
