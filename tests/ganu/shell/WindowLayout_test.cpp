@@ -746,10 +746,10 @@ TEST_F(WindowLayoutTest, Screenshots) {
     daily.restView();
     QApplication::processEvents();
     keep(daily.grab().toImage(), "daily-stock-report.png");
-    stock::frmPRT_Us statistics;
-    statistics.show();
+    stock::frmPRT_Us rawMaterials;
+    rawMaterials.show();
     QApplication::processEvents();
-    keep(statistics.grab().toImage(), "raw-material-statistics.png");
+    keep(rawMaterials.grab().toImage(), "raw-material-statistics.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {
