@@ -42,6 +42,7 @@ bench: build
 	$(BUILD)/bin/bench_delivery
 	$(BUILD)/bin/bench_rowset
 	$(BUILD)/bin/bench_schedule
+	$(BUILD)/bin/bench_analysis
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 

@@ -67,7 +67,7 @@ void frmTradDF::layoutFor(bool materials) {
   std::vector<int> widths{300};
   const std::vector<int>& list = materials ? materialWidths_ : tradedWidths_;
   widths.insert(widths.end(), list.begin(), list.end());
-  if (materials) widths[8] = widths[9] = 1000;
+  // Both layouts take the last two widths from their lists: 1000 twips would cut the captions of the grid's font.
   const Session& s = session();
   layoutGrid(fa,
              {QString(), s.gPrtNaLabel, u("上期庫存"), u("本期進貨"), u("本期退貨"), materials ? u("本期領料") : u("本期銷貨"),

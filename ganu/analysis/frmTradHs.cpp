@@ -92,8 +92,9 @@ frmTradHs::frmTradHs(QWidget* parent) : AnalysisWindow(QStringLiteral("frmTradHs
   });
   connect(Cmd_RestView, &QPushButton::clicked, this, &frmTradHs::RunHistoryQuery);
   connect(Cmd_Print, &QPushButton::clicked, this, &frmTradHs::print);
+  // The picker's kind is set when the product button opens it, not at load, so that a picker open for a
+  // document window keeps handing its picks to that window.
   productTarget_ = std::make_unique<picker::PickTargetRegistration>(u("交易歷史查詢"), Txt4, Txt3);
-  picker::PickerMembers::StartMe = u("交易歷史查詢");
   setTabOrder(MBox_Imp[0], MBox_Imp[1]);
   setTabOrder(MBox_Imp[1], Txt3);
 
@@ -127,9 +128,9 @@ void frmTradHs::pickParty(PartySide side) {
   side_ = side;
 }
 
-void frmTradHs::RunHistoryQuery() {
+bool frmTradHs::RunHistoryQuery() {
   for (grid::FlexGrid* g : {fa, fa2, fa4}) InitHistoryGrid(g);
-  runQuery([this] {
+  return runQuery([this] {
     HistoryQuery q;
     q.from = periodStart();
     q.to = periodEnd();

@@ -48,7 +48,8 @@ class frmTradHs : public AnalysisWindow {
   grid::FlexGrid* fa2 = nullptr;
   grid::FlexGrid* fa4 = nullptr;
 
-  void RunHistoryQuery();
+  // True when the query ran to its end.
+  bool RunHistoryQuery();
   void print();
   // The side of the party in Txt2: the picker it came from.
   PartySide partySide() const { return side_; }

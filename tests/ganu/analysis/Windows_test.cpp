@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/analysis/AnalysisFixture.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::analysis::test {
 namespace {
@@ -69,7 +70,9 @@ class WindowsTest : public AnalysisTest {
     const QImage picture = w->grab().toImage();
     EXPECT_FALSE(picture.isNull());
     const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + u("/") + u(file), "PNG"));
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(folder + u("/") + u(file), "PNG"));
+    }
   }
   int prints_ = 0;
 };
@@ -202,6 +205,41 @@ TEST_F(WindowsTest, MovementPrintsTheRowsWithMovementOnly) {
   w->close();
   EXPECT_EQ(platform::GetSetting(u("Trade"), u("TradDFs3")), u("1"));
   EXPECT_EQ(platform::GetSetting(u("Trade"), u("TradDFs2")), u("零件"));
+}
+
+}  // namespace
+}  // namespace ganu::analysis::test
+
+namespace ganu::analysis::test {
+namespace {
+
+// The history's one write, the staging of 交易歷史: a failure at any of its writes leaves the rows of the previous
+// query, shows "查詢錯誤", and the next query goes through.
+class HistoryStagingTest : public ganu::test::DocumentTest {};
+
+TEST_F(HistoryStagingTest, AFailedStagingKeepsThePreviousRows) {
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 日期, 廠商編號, 廠商名稱) VALUES ('D1', 20231205, 'C1', '甲'), "
+                                             "('D2', 20231206, 'C2', '乙')"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 數量, 單價, 小計, 項次) VALUES "
+                                             "('D1', 'P1', 1, 5, 5, 1), ('D2', 'P1', 2, 5, 10, 1), ('D2', 'P2', 3, 1, 3, 2)"));
+  registerWindows();
+  setHistoryProduct({}, {});
+  auto* w = qobject_cast<frmTradHs*>(loadWindow(QStringLiteral("frmTradHs")));
+  ASSERT_TRUE(w);
+  w->show();
+  w->Txt4->setText(QStringLiteral("P1"));
+  ASSERT_TRUE(w->RunHistoryQuery());
+  w->Txt4->clear();
+  installWriteCounters({{&Session::gConnTemp, {QStringLiteral("交易歷史")}}});
+  const auto staged = [this] {
+    return ganu::test::rowTexts(*session.gConnTemp, QStringLiteral("SELECT Nu, A3, A7 FROM 交易歷史 ORDER BY Nu")).join(u';').toStdString();
+  };
+  EXPECT_EQ(staged(), "1|銷D1|1;2|銷D2|2");
+  // Two rows emptied, three written.
+  EXPECT_EQ(failEachWriteInTurn(&Session::gConnTemp, [w] { return w->RunHistoryQuery(); }, staged, QStringLiteral("查詢錯誤")), 6);
+  EXPECT_EQ(staged(), "1|銷D1|1;2|銷D2|2;3|銷D2|3");
+  w->close();
+  unregisterWindow(QStringLiteral("frmTradHs"));
 }
 
 }  // namespace
