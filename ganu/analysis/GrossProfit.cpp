@@ -63,16 +63,17 @@ std::vector<GrossProfitGroup> grossProfitGroups(const GrossProfitQuery& q, RunPr
     stepRun(progress);
   }
 
-  // Quantities per group and product; the cost of each product is read once.
+  // Quantities per group and product; the cost of each product is read once. The rows come grouped by key, so
+  // the group is looked up only when the key changes.
   QHash<QString, double> costs;
   db::Statement cost = openConnection(&Session::gConnMaster).prepare(QStringLiteral("SELECT 合計成本 FROM 產品 WHERE 編號 = ?"));
   const auto costOf = [&](const QString& code) {
-    auto it = costs.find(code.toUpper());
-    if (it != costs.end()) return *it;
+    auto it = costs.constFind(code);
+    if (it != costs.constEnd()) return *it;
     cost.reset();
     cost.bind(1, code);
     const double value = cost.step() ? cost.real(0) : 0;
-    costs.insert(code.toUpper(), value);
+    costs.insert(code, value);
     return value;
   };
   for (const auto& [table, sign] : {std::pair{QStringLiteral("出貨單"), 1.0}, std::pair{QStringLiteral("銷退單"), -1.0}}) {
@@ -80,12 +81,18 @@ std::vector<GrossProfitGroup> grossProfitGroups(const GrossProfitQuery& q, RunPr
                                      QStringLiteral(" h JOIN ") + table + QStringLiteral("明細 l ON l.編號 = h.編號") + where +
                                      QStringLiteral(" GROUP BY 1, 2"));
     bindPeriod(st, q);
+    QString lastKey;
+    Acc* acc = nullptr;
     while (st.step()) {
-      Acc& acc = groups[keyOrder(st.text(0))];
-      if (acc.nameDate < 0 && acc.group.key.isEmpty()) acc.group.key = st.text(0);
+      const QString groupKey = st.text(0);
+      if (!acc || groupKey != lastKey) {
+        acc = &groups[keyOrder(groupKey)];
+        if (acc->group.key.isEmpty()) acc->group.key = groupKey;
+        lastKey = groupKey;
+      }
       const double quantity = st.real(2);
-      acc.group.quantity += sign * quantity;
-      acc.group.cost += sign * quantity * costOf(st.text(1));
+      acc->group.quantity += sign * quantity;
+      acc->group.cost += sign * quantity * costOf(st.text(1));
     }
     stepRun(progress);
   }

@@ -26,12 +26,18 @@ Tables tablesOf(DetailParty party) {
 
 QString statement(const TradeDetailQuery& q, const QString& table) {
   const QString key = q.party == DetailParty::Salespeople ? QStringLiteral("IFNULL(h.業務員, '')") : QStringLiteral("h.廠商編號");
+  // A party's documents are read along the index of party and date, so that only the documents of one party and
+  // date are sorted by number, never the whole period.
+  const QString byParty = q.party == DetailParty::Salespeople
+                              ? QString()
+                              : QStringLiteral(" INDEXED BY ") + db::quoteId(table + QStringLiteral("_廠商編號"));
   QString sql = QStringLiteral("SELECT ") + key +
                 QStringLiteral(", h.日期, h.編號, l.品號, l.品名, l.數量, l.單位, l.單價, l.小計 FROM ") + table +
-                QStringLiteral(" h JOIN ") + table + QStringLiteral("明細 l ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2");
+                QStringLiteral(" h") + byParty + QStringLiteral(" JOIN ") + table +
+                QStringLiteral("明細 l ON l.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2");
   if (!q.product.isEmpty()) sql += QStringLiteral(" AND l.品號 = ?3");
   if (!q.partyCode.isEmpty()) sql += QStringLiteral(" AND ") + key + QStringLiteral(" = ?4");
-  return sql + QStringLiteral(" ORDER BY 1, h.日期, h.編號, l.項次");
+  return sql + QStringLiteral(" ORDER BY ") + key + QStringLiteral(", h.日期, h.編號, l.項次");
 }
 
 // One of the two result streams, a row ahead.
@@ -52,8 +58,11 @@ class Stream {
   void advance() {
     end_ = !st_.step();
     if (end_) return;
-    key_ = st_.text(0);
-    order_ = keyOrder(key_);
+    QString key = st_.text(0);
+    if (key != key_ || order_.isNull()) {
+      order_ = keyOrder(key);
+      key_ = std::move(key);
+    }
   }
 
  private:
@@ -87,12 +96,14 @@ TradeDetailTotals walkTradeDetail(const TradeDetailQuery& q, const std::function
     row.kind = isReturn ? DetailRow::ReturnLine : DetailRow::Line;
     row.date = qint32(r.int64(1));
     row.number = isReturn ? QStringLiteral("退") + r.text(2) : r.text(2);
-    row.product = productText(q.productText, r.text(3), r.text(4));
+    row.code = r.text(3);
+    row.name = r.text(4);
+    row.productText = q.productText;
     row.quantity = r.real(5);
     row.unit = r.text(6);
     row.price = r.real(7);
     row.amount = r.real(8);
-    row.marker = QString::number(++counter);
+    row.counter = ++counter;
     sink(row);
     const double sign = isReturn ? -1 : 1;
     groupQuantity += sign * row.quantity;
@@ -161,14 +172,14 @@ TradeDetailTotals walkTradeDetail(const TradeDetailQuery& q, const std::function
 
 QStringList detailCells(const DetailRow& r) {
   QStringList c(9);
-  c[8] = r.marker;
+  c[8] = r.kind == DetailRow::Line || r.kind == DetailRow::ReturnLine ? QString::number(r.counter) : r.marker;
   switch (r.kind) {
     case DetailRow::GroupHeader: c[1] = r.party; break;
     case DetailRow::Line:
     case DetailRow::ReturnLine:
       c[1] = LongToDateStr(r.date);
       c[2] = r.number;
-      c[3] = r.product;
+      c[3] = productText(r.productText, r.code, r.name);
       c[4] = quantityText(r.quantity);
       c[5] = r.unit;
       c[6] = priceText(r.price);

@@ -36,9 +36,11 @@ struct DetailRow {
   Kind kind = Line;
   QString party;  // GroupHeader: the party's text
   qint32 date = 0;
-  QString number, product, unit;
+  QString number, code, name, unit;
+  int productText = 0;  // how the product shows: as TradeDetailQuery::productText
+  int counter = 0;      // Line and ReturnLine: the line's number in its group, the row's marker
   double quantity = 0, price = 0, amount = 0;  // Subtotal: the sums; Tax and Total, GrandAmount: the amount
-  QString marker;
+  QString marker;  // the other rows' marker
   bool withTax = false;  // Subtotal: tax rows follow, and the row reads "合計："
 };
 

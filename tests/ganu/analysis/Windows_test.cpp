@@ -17,6 +17,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/print/staging/Stagings.h"
+#include "ganu/shell/CommandMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/analysis/AnalysisFixture.h"
@@ -76,6 +77,19 @@ class WindowsTest : public AnalysisTest {
   }
   int prints_ = 0;
 };
+
+TEST_F(WindowsTest, TheMenuCommandsOpenThemOnceRegistered) {
+  for (const char* command : {"mTradHs", "mImDvSm", "mTradDI", "mTradDF"})
+    EXPECT_TRUE(shell::isCommandAvailable(u(command))) << command;
+  // The menu's history opens without a product, whatever was handed before.
+  setHistoryProduct(u("P1"), u("齒輪"));
+  shell::runCommand(u("mTradHs"));
+  auto* w = qobject_cast<frmTradHs*>(loadedWindow(u("frmTradHs")));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Txt4->text(), QString());
+  EXPECT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(lastHistoryProduct().first, QString());
+}
 
 TEST_F(WindowsTest, TradeHistoryOpensOnTheHandedProductAndPrintsTheVisibleTab) {
   ASSERT_FALSE(QStandardPaths::findExecutable(u("pdftotext")).isEmpty());
