@@ -43,6 +43,7 @@ bench: build
 	$(BUILD)/bin/bench_rowset
 	$(BUILD)/bin/bench_schedule
 	$(BUILD)/bin/bench_stock
+	$(BUILD)/bin/bench_analysis
 	bench/startup.sh $(BUILD)/bin
 	bench/count_syncs.sh $(BUILD)/bin
 

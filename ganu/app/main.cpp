@@ -31,6 +31,7 @@
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/stock/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
+#include "ganu/analysis/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   ganu::schedule::registerWindows();
   ganu::production::registerWindows();
   ganu::stock::registerWindows();
+  ganu::analysis::registerWindows();
   ganu::shell::registerWindows();
 
   try {

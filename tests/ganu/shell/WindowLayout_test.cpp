@@ -38,6 +38,10 @@
 #include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmCusMailE.h"
 #include "ganu/master/partners/frmCusTrad.h"
+#include "ganu/analysis/frmImDvSm.h"
+#include "ganu/analysis/frmTradDF.h"
+#include "ganu/analysis/frmTradDI.h"
+#include "ganu/analysis/frmTradHs.h"
 #include "ganu/master/partners/frmPartner.h"
 #include "ganu/master/partners/frmPartnerSET.h"
 #include "ganu/master/partners/frmPartnerSel.h"
@@ -295,6 +299,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<partners::frmCusMailE>();
   checkNew<partners::frmCusMailEa>(QStringLiteral("臺北市"), QStringLiteral("中正區"));
   checkNew<partners::frmCusTrad>();
+  checkNew<analysis::frmTradHs>();
+  checkNew<analysis::frmImDvSm>();
+  checkNew<analysis::frmTradDI>();
+  checkNew<analysis::frmTradDF>();
   {
     // The delivery note: both header tabs.
     delivery::frmDDvr note;
@@ -472,7 +480,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
   checkNew<stock::frmPRT_Us>();
-  EXPECT_EQ(checked, 134);
+  EXPECT_EQ(checked, 138);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
