@@ -2,6 +2,8 @@
 // edit moves nothing until it is saved, and cancelling or closing it leaves the stock as stored; a grid sorted
 // by a column heading still moves each line's own stock; a delete gives everything back; a note without lines is
 // stored as moving nothing; a failing write of the save leaves stock and note as they were.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +295,10 @@ TEST_F(frmMksTest, TheItemPickReplacesTheLinesProductAndItsStockMovement) {
 TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne) {
   frmMks* w = open();
   EXPECT_FALSE(w->isMaximized());
+  // Restored at the left edge, 10 twips (less than a pixel) below the top of the screen's free area.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(w->x(), area.left());
+  EXPECT_LE(w->y() - area.top(), 1);
   EXPECT_EQ(w->windowTitle(), "組拆單管理 - 無資料 [" + session.gUserName + "]");
   EXPECT_EQ(w->Frame1->title(), "組拆單");
   EXPECT_EQ(w->Frame2->title(), "組拆單明細 (F4)");
