@@ -45,12 +45,6 @@ documents::LineColumns inspectionColumns() {
   return c;
 }
 
-void applyNoteRules(documents::DocumentLines& lines, int rowHeight) {
-  lines.rules.rowHeight = rowHeight;
-  lines.rules.salesTaxKey = false;
-  lines.rules.productUnits = false;
-}
-
 bool stockNoteAfterEdit(documents::DocumentLines& lines, int row, int col) {
   grid::FlexGrid& g = lines.grid();
   if (col == stocknote::kStock) {

@@ -29,8 +29,6 @@ inline constexpr int kColumns = 11;
 
 documents::LineColumns stockNoteColumns();
 documents::LineColumns inspectionColumns();
-// The notes' line options: no tax line, no units of a product's own.
-void applyNoteRules(documents::DocumentLines& lines, int rowHeight);
 
 // The notes' own rules at the end of an edit of `col` (true: handled, the common rules do not run).
 bool stockNoteAfterEdit(documents::DocumentLines& lines, int row, int col);

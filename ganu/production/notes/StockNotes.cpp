@@ -1,6 +1,5 @@
 #include "ganu/production/notes/StockNotes.h"
 
-#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
 namespace ganu::production {
@@ -29,19 +28,10 @@ StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign
   return noteStockPlan(readStockNoteLines(kind, number), sign);
 }
 
-void writeStockNoteLines(SaveRun& run, const StockNoteKind& kind, const QString& number,
-                         const std::vector<StockNoteLine>& lines) {
-  const QString table = run.table(&Session::gConnAddDoc, kind.lineTable);
-  run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + table +
-                                     QStringLiteral(" (編號, 項次, 品號, 品名, 庫存, 數量, 單位) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  for (const StockNoteLine& l : lines) {
-    if (l.code.isEmpty()) continue;
-    const QVariant values[] = {number, l.lineNo, l.code, l.name, l.stock, l.quantity, l.unit};
-    insert.reset();
-    for (int i = 0; i < 7; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
-  }
+QString departmentName(const QString& code) {
+  return openConnection(&Session::gConnMaster)
+      .scalar(QStringLiteral("SELECT 名稱 FROM 部門 WHERE 編號 = ?"), {code})
+      .toString();
 }
 
 std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const QString& number) {

@@ -14,10 +14,6 @@
 // read back from its stored lines. The window's save and delete write the header row, the lines and the stock in
 // one run, so a failure leaves the note and the stock as they were; an edit moves nothing until it is saved.
 
-namespace ganu {
-class SaveRun;
-}
-
 namespace ganu::production {
 
 // One line of a note as stored.
@@ -42,10 +38,8 @@ StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign);
 // lines when its 狀況 is set; nothing when it is unset or the note is not stored.
 StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign sign);
 
-// Replaces the stored lines of `number` by `lines` inside a run over the additional-documents file; a line
-// without a code is left out, and each line keeps its 項次. No lines removes them.
-void writeStockNoteLines(SaveRun& run, const StockNoteKind& kind, const QString& number,
-                         const std::vector<StockNoteLine>& lines);
+// The name of the department `code` (部門.名稱), "" when there is none.
+QString departmentName(const QString& code);
 
 // The stored lines of `number` by 項次.
 std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const QString& number);

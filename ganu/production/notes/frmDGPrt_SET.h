@@ -37,6 +37,7 @@ class frmDGPrt_SET : public QDialog {
 
  public:
   explicit frmDGPrt_SET(QWidget* parent = nullptr);
+  frmDGPrt_SET(NoteSettings settings, QWidget* parent);
 
   std::array<QRadioButton*, 2> Opt{};
   QLineEdit* Text1 = nullptr;
@@ -51,9 +52,6 @@ class frmDGPrt_SET : public QDialog {
 
   void load();
   void save();
-
- protected:
-  frmDGPrt_SET(NoteSettings settings, QWidget* parent);
 
  private:
   NoteSettings settings_;

@@ -4,7 +4,7 @@
 #include "ganu/documents/MissingProducts.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::documents::test {
+namespace ganu::documents {
 namespace {
 
 class MissingProductsTest : public ganu::test::DocumentTest {};
@@ -38,4 +38,4 @@ TEST_F(MissingProductsTest, MoreThanAHundredUnknownProductsAreOfferedInRounds) {
 }
 
 }  // namespace
-}  // namespace ganu::documents::test
+}  // namespace ganu::documents

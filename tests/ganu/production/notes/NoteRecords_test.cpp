@@ -1,6 +1,5 @@
 // The notes' records apart from their windows: the inspection ratio and defect value as a table of cases (zero
-// quantities, rounding to the quantity format), the lines written and read back (no code, no line; 項次 kept;
-// lines left under the number replaced), the stock a stored note moved, and the settings dialogs' keys.
+// quantities, rounding to the quantity format), the stock a stored note moved, and the settings dialogs' keys.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,37 +40,13 @@ TEST_F(NoteRecordsTest, InspectionRatioIsOneHundredTimesDefectiveOverSampledInTh
   EXPECT_EQ(defectValue(12.5, 0), 0);
 }
 
-TEST_F(NoteRecordsTest, LinesAreStoredWithTheirLineNumbersAndWithoutTheLinesThatHaveNoCode) {
-  const StockNoteKind& kind = requisitionNote();
-  // Lines left under the number by a note deleted earlier go when a note of that number is saved.
-  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 領料單明細 (編號, 項次, 品號) VALUES ('N1', 9, 'OLD')"));
-  inSaveRun(&Session::gConnAddDoc, {}, [&](SaveRun& run) {
-    writeStockNoteLines(run, kind, QStringLiteral("N1"),
-                        {{1, "A", "A名", 10, 3, "個"}, {2, "", "", 0, 5, ""}, {3, "B", "", 0, 1.5, ""}, {4, "A", "A名", 10, 2, "個"}});
-    writeInspectionLines(run, QStringLiteral("N1"),
-                         {{1, "A", "A名", 12.5, 100, "個", 50, 2, 25, "合格"}, {2, "", "x", 1, 1, "", 1, 1, 1, ""}});
-  });
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 品名, 庫存, 數量, 單位 FROM 領料單明細 ORDER BY 項次"),
-            "1 A A名 10 3 個|3 B  0 1.5 |4 A A名 10 2 個");
-  const std::vector<StockNoteLine> read = readStockNoteLines(kind, QStringLiteral("N1"));
-  ASSERT_EQ(read.size(), 3u);
-  EXPECT_EQ(read[1].lineNo, 3);
-  const std::vector<InspectionLine> inspected = readInspectionLines(QStringLiteral("N1"));
-  ASSERT_EQ(inspected.size(), 1u);
-  EXPECT_EQ(inspected[0].defectValue, 25);
-  EXPECT_EQ(inspected[0].verdict, QStringLiteral("合格"));
-}
-
 TEST_F(NoteRecordsTest, AStoredNoteMovedItsLinesOnlyWhileItsStockBoxIsSet) {
   addProduct(QStringLiteral("A"), 10);
   addProduct(QStringLiteral("B"), 10);
   const StockNoteKind& kind = stockInNote();
   session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 入庫單 (編號, 狀況) VALUES ('S1', 1), ('S2', 0)"));
-  inSaveRun(&Session::gConnAddDoc, {}, [&](SaveRun& run) {
-    for (const char* n : {"S1", "S2"})
-      writeStockNoteLines(run, kind, QString::fromUtf8(n),
-                          {{1, "A", "", 0, 3, ""}, {2, "A", "", 0, 2, ""}, {3, "NOPE", "", 0, 4, ""}, {4, "B", "", 0, 0, ""}});
-  });
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 入庫單明細 (編號, 項次, 品號, 數量) VALUES ('S1', 1, 'A', 3), "
+                                             "('S1', 2, 'A', 2), ('S1', 3, 'NOPE', 4), ('S1', 4, 'B', 0), ('S2', 1, 'A', 3)"));
   EXPECT_TRUE(storedNoteStock(kind, QStringLiteral("S2"), Sign::Minus).moves().empty());
   EXPECT_TRUE(storedNoteStock(kind, QStringLiteral("S9"), Sign::Minus).moves().empty());
   // Given back: both lines of A, and the unknown code, which changes nothing when written.
