@@ -101,10 +101,12 @@ void frmDFmPrt::buildForm() {
   placeLineGrid(QRect(120, 255, 11520, 3560));
 
   auto* fields = new records::FieldMap(this);
-  const std::pair<const char*, int> texts[] = {{"編號", 0}, {"廠商編號", 1}, {"廠商名稱", 2}, {"單號", 3},
-                                               {"驗貨員", 4}, {"製單員", 5}, {"部門", 6}, {"備註", 7}};
-  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
+  fields->add(records::Field(QStringLiteral("編號"), Txt[0]));
+  // The date first: New leaves the focus in the first field open to typing.
   fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
+  const std::pair<const char*, int> texts[] = {{"廠商編號", 1}, {"廠商名稱", 2}, {"單號", 3}, {"驗貨員", 4},
+                                               {"製單員", 5},     {"部門", 6},     {"備註", 7}};
+  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
   fields->add(records::Field(QStringLiteral("委採別"), Comb0));
   setFieldMap(fields);
 
