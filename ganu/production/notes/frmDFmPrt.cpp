@@ -164,7 +164,7 @@ void frmDFmPrt::layoutGrid() {
                      {"不良小計", Align::Right},
                      {"比例%", Align::Left},
                      {"狀況", Align::Left}},
-                    kVerdict, QStringLiteral("2000,3600,900,900,750,900,900,1000,900,1000,"), 900, 12);
+                    kVerdict, QStringLiteral("2000,3600,900,900,750,900,900,1100,900,1000,"), 900, 12);
   fa->setTextMatrix(0, kCode, session().gPrtNoLabel);
   fa->setTextMatrix(0, kName, session().gPrtNaLabel);
   for (int c : {kPrice, kInspected, kSampled, kDefective, kDefectValue}) fa->setColDataType(c, grid::ColType::Number);
