@@ -190,6 +190,21 @@ TEST_F(StockNoteWindowTest, ADeleteWaitsForTheEditLockAndGivesTheStockBackOnce) 
   EXPECT_TRUE(lockHolders(kStockInFunction, QStringLiteral("1130115001")).isEmpty());
 }
 
+// A note another workstation deleted (giving its stock back) while it is shown here: the delete here gives nothing
+// back a second time.
+TEST_F(StockNoteWindowTest, ANoteDeletedElsewhereIsNotGivenBackTwice) {
+  StockNoteWindow* w = open<frmDGPrt>();
+  saveNew(w, {{"A", 5}}, true);
+  ASSERT_EQ(stockOfAB(), "A=95 B=100");
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 庫存 + 5 WHERE 編號 = 'A'"));
+  session.gConnAddDoc->execute(QStringLiteral("DELETE FROM 領料單"));
+  session.gConnAddDoc->execute(QStringLiteral("DELETE FROM 領料單明細"));
+  prompter->queue(Answer::Yes);
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
 // A line table that cannot be read while notes are shown: the error box, and the window keeps its notes, so the
 // next move shows them again once the table can be read.
 TEST_F(StockNoteWindowTest, ALineLoadThatFailsKeepsTheWindowsNotes) {
