@@ -18,7 +18,6 @@ struct NoteEntry {
   bool fontSizeSetting = true;      // the grid's font size is a setting; otherwise 12 points
   bool widthsAtEveryClose = false;  // the line widths are stored at every close, whatever the width mode
   int stockColumn = -1;      // the line column whose figure a new product takes as its stock (-1: 0)
-  QString settingsCaption;   // the settings dialog's caption, for the window's own dialog
 };
 
 // A note whose lines are products (the requisition, stock-in and inspection notes): the note window with the

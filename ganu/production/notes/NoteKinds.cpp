@@ -18,8 +18,8 @@ const StockNoteKind& requisitionNote() {
                                   QStringLiteral("領   料   單"),
                                   QStringLiteral("已出庫"),
                                   QStringLiteral("未出庫"),
-                                  QStringLiteral("frmDGPrt_SET"),
-                                  QStringLiteral("領料單設定")};
+                                  11970,
+                                  7695};
   return kind;
 }
 
@@ -39,8 +39,8 @@ const StockNoteKind& stockInNote() {
                                   QStringLiteral("入   庫   單"),
                                   QStringLiteral("已入庫"),
                                   QStringLiteral("未入庫"),
-                                  QStringLiteral("frmDInStock_SET"),
-                                  QStringLiteral("入庫單設定")};
+                                  11895,
+                                  7515};
   return kind;
 }
 

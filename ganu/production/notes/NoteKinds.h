@@ -29,8 +29,8 @@ struct StockNoteKind {
   QString reportTitle;       // "領   料   單"
   QString stampDone;         // "已出庫"
   QString stampNotDone;      // "未出庫"
-  QString settingsName;      // frmDGPrt_SET
-  QString settingsCaption;   // "領料單設定"
+  int widthTwips = 0;        // the window's client area
+  int heightTwips = 0;
 };
 
 const StockNoteKind& requisitionNote();

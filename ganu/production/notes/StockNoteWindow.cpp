@@ -35,8 +35,8 @@ records::RecordParameters stockNoteWindow(const StockNoteKind& kind) {
   p.stockSign = kind.sign;
   p.componentRows = false;
   p.storedStock = [&kind](const QString& number, Sign sign) { return storedNoteStock(kind, number, sign); };
-  p.widthTwips = kind.sign == Sign::Minus ? 11970 : 11895;
-  p.heightTwips = kind.sign == Sign::Minus ? 7695 : 7515;
+  p.widthTwips = kind.widthTwips;
+  p.heightTwips = kind.heightTwips;
   return p;
 }
 
@@ -64,7 +64,7 @@ documents::NoteEntry stockNoteEntry(const StockNoteKind& kind) {
 StockNoteWindow::StockNoteWindow(const StockNoteKind& kind, QWidget* parent)
     : ProductNoteWindow(stockNoteWindow(kind), stockNoteLayout(kind), stockNoteEntry(kind), parent), kind_(kind) {
   settingsDialog = [&kind](QWidget* owner) {
-    frmDGPrt_SET dialog(kind.sign == Sign::Minus ? requisitionSettings() : stockInSettings(), owner);
+    frmDGPrt_SET dialog(&kind == &requisitionNote() ? requisitionSettings() : stockInSettings(), owner);
     dialog.exec();
   };
 }
