@@ -116,6 +116,8 @@ void StockNoteWindow::buildForm() {
               LineColumn(stocknote::kUnit, QStringLiteral("單位")),
               LineColumn(stocknote::kNewStock, QString(), LineKind::Computed)},
              stockNoteColumns(), std::move(context), [this] { layoutGrid(); });
+  // 新庫存: the stock less the quantity on a requisition, plus it on a stock-in note.
+  lines()->rules.stockComesIn = kind_.sign == Sign::Plus;
 
   wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]}});
   wireDateKey();

@@ -10,10 +10,6 @@ db::Connection& notesFile() { return openConnection(&Session::gConnAddDoc); }
 
 }  // namespace
 
-double stockAfterNote(const StockNoteKind& kind, double stock, double quantity) {
-  return stock + signedQuantity(kind.sign, quantity);
-}
-
 StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign) {
   StockPlan plan;
   for (const StockNoteLine& line : lines)

@@ -26,10 +26,6 @@ struct StockNoteLine {
   QString unit;         // 單位
 };
 
-// The stock after the note as the line column "新庫存" shows it: stock less the quantity for a requisition, plus
-// it for a stock-in note.
-double stockAfterNote(const StockNoteKind& kind, double stock, double quantity);
-
 // The moves of `lines` with `sign` (Plus adds the quantities to the products' stock): each line with a code moves
 // its product; a code no product has moves nothing when written.
 StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign);

@@ -53,8 +53,6 @@ TEST_F(NoteRecordsTest, AStoredNoteMovedItsLinesOnlyWhileItsStockBoxIsSet) {
   const StockPlan back = storedNoteStock(kind, QStringLiteral("S1"), Sign::Minus);
   inSaveRun(&Session::gConnAddDoc, back.files(), [&](SaveRun& run) { back.write(run); });
   EXPECT_EQ(allStock(), QStringLiteral("A=5\nB=10"));
-  EXPECT_EQ(stockAfterNote(requisitionNote(), 10, 3), 7);
-  EXPECT_EQ(stockAfterNote(stockInNote(), 10, 3), 13);
 }
 
 // The settings dialogs: each stores its own keys only; a row height below 200 or no number is stored as 200; the

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/production/notes/frmDGPrt.h"
@@ -139,38 +140,53 @@ TEST_F(StockNoteWindowTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNot
   }
 }
 
-// A requisition keyed in without the mouse: Alt + A, the header by Enter, F4 to the lines, each line's code looked
-// up by Enter, its quantity, then Enter through 單位 and 新庫存 to the next line's code; Alt + I stores it.
-TEST_F(StockNoteWindowTest, ARequisitionIsKeyedInByKeyboardAlone) {
-  StockNoteWindow* w = open<frmDGPrt>();
-  ganu::test::Keyboard keys(w->fa);
-  keys.press(Qt::Key_A, Qt::AltModifier);
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[2]->text(), session.gUserName);
-  EXPECT_TRUE(w->Chk0->isChecked());  // Sys / ADStkDGPrt, "1" unless set
-  EXPECT_EQ(focused(), w->MBox_Imp0);
-  keys.enter();
-  ASSERT_EQ(focused(), w->Txt[1]);
-  keys.type(QStringLiteral("D1"));
-  for (int i = 0; i < 3; ++i) keys.enter();
-  ASSERT_EQ(focused(), w->Txt[4]);
-  keys.type(QStringLiteral("line 3"));
-  keys.press(Qt::Key_F4);
-  ASSERT_EQ(focused(), w->fa);
-  ganu::test::keyLine(keys, QStringLiteral("A"), {{4, QStringLiteral("3")}, {5}, {6}}, 1);
-  EXPECT_EQ(w->fa->TextMatrix(1, stocknote::kNewStock), "97.00");
-  ganu::test::keyLine(keys, QStringLiteral("B"), {{4, QStringLiteral("1,500")}, {5}, {6}}, 2);
-  EXPECT_EQ(w->fa->TextMatrix(2, stocknote::kNewStock), "-1,400.00");
-  keys.press(Qt::Key_I, Qt::AltModifier);
-  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 部門編號, 領料人, 備註, 狀況, 日期 FROM 領料單"),
-            "1130115001 D1 " + session.gUserName.toStdString() + " line 3 1 20240115");
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 品名, 庫存, 數量, 單位 FROM 領料單明細 ORDER BY 項次"),
-            "1 A A名 100 3 個|2 B B名 100 1500 ");
-  EXPECT_EQ(stockOfAB(), "A=97 B=-1400");
-  EXPECT_EQ(w->Lab_Imp->text(), "生產部");
-  EXPECT_EQ(w->windowTitle(), "領料單管理 - 流覽模式 ( 1130115001 ) [" + session.gUserName + "]");
+// Each stock note keyed in without the mouse: Alt + A, the header by Enter, F4 to the lines, each line's code looked
+// up by Enter, its quantity, then Enter through 單位 and 新庫存 to the next line's code; Alt + I stores it. The
+// requisition takes 3 of A and 1,500 of B out; the stock-in note then brings them back in.
+TEST_F(StockNoteWindowTest, EachStockNoteIsKeyedInByKeyboardAlone) {
+  struct Case {
+    const StockNoteKind* kind;
+    const char* newStockA;
+    const char* newStockB;
+    const char* stock;
+  };
+  const Case cases[] = {{&requisitionNote(), "97.00", "-1,400.00", "A=97 B=-1400"},
+                        {&stockInNote(), "100.00", "100.00", "A=100 B=100"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind->displayName.toStdString());
+    StockNoteWindow* w = openKind(*c.kind);
+    ganu::test::Keyboard keys(w->fa);
+    keys.press(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+    EXPECT_EQ(w->Txt[2]->text(), session.gUserName);
+    EXPECT_TRUE(w->Chk0->isChecked());  // Sys / ADStkDGPrt (ADStkInStk), "1" unless set
+    EXPECT_EQ(focused(), w->MBox_Imp0);
+    keys.enter();
+    ASSERT_EQ(focused(), w->Txt[1]);
+    keys.type(QStringLiteral("D1"));
+    for (int i = 0; i < 3; ++i) keys.enter();
+    ASSERT_EQ(focused(), w->Txt[4]);
+    keys.type(QStringLiteral("line 3"));
+    keys.press(Qt::Key_F4);
+    ASSERT_EQ(focused(), w->fa);
+    ganu::test::keyLine(keys, QStringLiteral("A"), {{4, QStringLiteral("3")}, {5}, {6}}, 1);
+    EXPECT_EQ(w->fa->TextMatrix(1, stocknote::kNewStock), c.newStockA);
+    ganu::test::keyLine(keys, QStringLiteral("B"), {{4, QStringLiteral("1,500")}, {5}, {6}}, 2);
+    EXPECT_EQ(w->fa->TextMatrix(2, stocknote::kNewStock), c.newStockB);
+    keys.press(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    const std::string header = "SELECT 編號, 部門編號, " + c.kind->personColumn.toStdString() + ", 備註, 狀況, 日期 FROM " +
+                               c.kind->displayName.toStdString();
+    EXPECT_EQ(rows(&Session::gConnAddDoc, header.c_str()),
+              "1130115001 D1 " + session.gUserName.toStdString() + " line 3 1 20240115");
+    const std::string lines = "SELECT 項次, 品號, 品名, 數量, 單位 FROM " + c.kind->lineTable.toStdString() + " ORDER BY 項次";
+    EXPECT_EQ(rows(&Session::gConnAddDoc, lines.c_str()), "1 A A名 3 個|2 B B名 1500 ");
+    EXPECT_EQ(stockOfAB(), c.stock);
+    EXPECT_EQ(w->Lab_Imp->text(), "生產部");
+    EXPECT_EQ(w->windowTitle(),
+              c.kind->captionStem + " - 流覽模式 ( 1130115001 ) [" + session.gUserName + "]");
+  }
 }
 
 TEST_F(StockNoteWindowTest, ADeleteWaitsForTheEditLockAndGivesTheStockBackOnce) {
@@ -188,6 +204,40 @@ TEST_F(StockNoteWindowTest, ADeleteWaitsForTheEditLockAndGivesTheStockBackOnce) 
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
   EXPECT_EQ(notesOf(stockInNote()), "\n");
   EXPECT_TRUE(lockHolders(kStockInFunction, QStringLiteral("1130115001")).isEmpty());
+}
+
+// The header pickers while adding: F3 in the date box opens the date picker while Sys / AutoKeyF3 is 1, the
+// department picker gives the code and its name, the employee picker the person; in browse mode none opens.
+TEST_F(StockNoteWindowTest, TheHeaderPickersFillTheirBoxes) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  int dates = 0;
+  dialogs.pickDate = [&dates](QWidget*, qint32) {
+    ++dates;
+    return std::optional<qint32>(20240301);
+  };
+  dialogs.pickDepartmentEntry = [](QWidget*) { return std::optional<documents::CodeAndName>({"D1", "生產部"}); };
+  dialogs.pickStaff = [](QWidget*) { return std::optional<documents::CodeAndName>({"李四", "生產部"}); };
+  const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
+  StockNoteWindow* w = open<frmDInStock>();
+  w->Cmd_Part->click();
+  EXPECT_EQ(w->Txt[1]->text(), "");
+  w->RunToolbarKey(keys::New);
+  pressKey(w->MBox_Imp0, Qt::Key_F3);
+  EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
+  w->Cmd_Part->click();
+  w->Cmd_User0->click();
+  EXPECT_EQ(w->Txt[1]->text(), "D1");
+  EXPECT_EQ(w->Lab_Imp->text(), "生產部");
+  EXPECT_EQ(w->Txt[2]->text(), "李四");
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 日期, 部門編號, 入庫人 FROM 入庫單"), "20240301 D1 李四");
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("0"));
+  w->settingsDialog = {};
+  w->RunToolbarKey(keys::Settings);
+  w->RunToolbarKey(keys::New);
+  pressKey(w->MBox_Imp0, Qt::Key_F3);
+  EXPECT_EQ(dates, 1);
+  documents::setDocumentDialogs(previous);
 }
 
 // A note another workstation deleted (giving its stock back) while it is shown here: the delete here gives nothing
