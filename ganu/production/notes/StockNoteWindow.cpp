@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -188,8 +189,14 @@ std::optional<records::RecordPostings> StockNoteWindow::planSave() {
   // A note without lines moves nothing, so it is not stored as one that does.
   if (lines.empty()) Chk0->setChecked(false);
   records::RecordPostings postings;
-  if (Chk0->isChecked()) postings.stock = noteStockPlan(lines, kind_.sign);
+  // The posting itself is made from the lines as written (writeDetails), inside the same run.
+  if (Chk0->isChecked()) postings.files = {&Session::gConnMaster};
   return postings;
+}
+
+void StockNoteWindow::writeDetails(SaveRun& run) {
+  ProductNoteWindow::writeDetails(run);
+  if (Chk0->isChecked()) writtenNoteStock(run, kind_, Txt[0]->text(), kind_.sign).write(run);
 }
 
 void StockNoteWindow::applyModeEditability(records::RecordMode mode) {

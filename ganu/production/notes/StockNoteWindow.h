@@ -46,6 +46,8 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   void showRecord() override;
   void clearForm() override;
   std::optional<records::RecordPostings> planSave() override;
+  // The lines, then, when the stock box is ticked, the posting of the lines as written.
+  void writeDetails(SaveRun& run) override;
   void applyModeEditability(records::RecordMode mode) override;
   void printRecord() override;
 

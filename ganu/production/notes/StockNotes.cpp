@@ -1,5 +1,6 @@
 #include "ganu/production/notes/StockNotes.h"
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
 namespace ganu::production {
@@ -22,6 +23,20 @@ StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign
       QStringLiteral("SELECT 狀況 FROM ") + db::quoteId(kind.displayName) + QStringLiteral(" WHERE 編號 = ?"), {number});
   if (posted.isNull() || posted.toLongLong() == 0) return {};
   return noteStockPlan(readStockNoteLines(kind, number), sign);
+}
+
+StockPlan writtenNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign) {
+  const db::Recordset rows = run.query(QStringLiteral("SELECT 品號, 數量 FROM ") + run.table(&Session::gConnAddDoc, kind.lineTable) +
+                                           QStringLiteral(" WHERE 編號 = ?"),
+                                       {number});
+  std::vector<StockNoteLine> lines;
+  for (int r = 0; r < rows.rowCount(); ++r) {
+    StockNoteLine line;
+    line.code = rows.value(r, 0).toString();
+    line.quantity = rows.value(r, 1).toDouble();
+    lines.push_back(std::move(line));
+  }
+  return noteStockPlan(lines, sign);
 }
 
 QString departmentName(const QString& code) {

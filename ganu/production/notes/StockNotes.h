@@ -14,6 +14,10 @@
 // read back from its stored lines. The window's save and delete write the header row, the lines and the stock in
 // one run, so a failure leaves the note and the stock as they were; an edit moves nothing until it is saved.
 
+namespace ganu {
+class SaveRun;
+}
+
 namespace ganu::production {
 
 // One line of a note as stored.
@@ -33,6 +37,11 @@ StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign);
 // What the stored note `number` moved, with `sign` (the opposite of the note's own sign gives it back): its stored
 // lines when its 狀況 is set; nothing when it is unset or the note is not stored.
 StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign sign);
+
+// What the note `number` moves with `sign` as its lines stand inside `run` (which holds the additional-documents
+// file): the posting of a save, made from the lines just written, so that a quantity shown rounded posts what is
+// stored, as its give-back will.
+StockPlan writtenNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign);
 
 // The name of the department `code` (部門.名稱), "" when there is none.
 QString departmentName(const QString& code);

@@ -240,6 +240,24 @@ TEST_F(StockNoteWindowTest, TheHeaderPickersFillTheirBoxes) {
   documents::setDocumentDialogs(previous);
 }
 
+// A quantity shown rounded: an edit saved unchanged keeps the stored 12.4 and posts what it gives back.
+TEST_F(StockNoteWindowTest, AQuantityShownRoundedPostsWhatIsStored) {
+  session.gQtyFmt = QStringLiteral("0");
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 領料單 (編號, 狀況) VALUES ('1130115001', 1)"));
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 領料單明細 (編號, 項次, 品號, 數量) VALUES ('1130115001', 1, 'A', 12.4)"));
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 87.6 WHERE 編號 = 'A'"));
+  StockNoteWindow* w = open<frmDGPrt>();
+  EXPECT_EQ(w->fa->TextMatrix(1, stocknote::kQuantity), "12");
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(stockOfAB(), "A=87.6 B=100");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 數量 FROM 領料單明細"), "12.4");
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
 // A note another workstation deleted (giving its stock back) while it is shown here: the delete here gives nothing
 // back a second time.
 TEST_F(StockNoteWindowTest, ANoteDeletedElsewhereIsNotGivenBackTwice) {
