@@ -32,6 +32,7 @@
 #include "ganu/stock/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
+#include "ganu/production/notes/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   ganu::production::registerWindows();
   ganu::stock::registerWindows();
   ganu::analysis::registerWindows();
+  ganu::production::notes::registerWindows();
   ganu::shell::registerWindows();
 
   try {

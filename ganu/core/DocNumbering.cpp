@@ -167,7 +167,8 @@ QString GetNextDailyAcNo(const QString& table, const QString& prefix) {
 }
 
 QString GetNextAddlDocNo(const QString& table, const QString& prefix) {
-  return nextUnderPrefix(&Session::gConnAddDoc, table, prefix, 3);
+  // Compared as numbers: a day's thousandth note (serial 1000) is followed by 1001, not by 1000 again.
+  return nextNumericUnderPrefix(&Session::gConnAddDoc, quoteId(table), prefix, 3);
 }
 
 QString GetNextYearSerialNo(const QString& table, const QString& yyy) {

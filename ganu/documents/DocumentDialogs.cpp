@@ -43,6 +43,12 @@ DocumentDialogs realDialogs() {
     if (picker.SelPkName.isEmpty()) return std::nullopt;
     return picker.SelPkName;
   };
+  d.pickDepartmentEntry = [](QWidget* parent) -> std::optional<CodeAndName> {
+    staff::frmPark picker(1, parent);
+    picker.exec();
+    if (picker.SelPkName.isEmpty()) return std::nullopt;
+    return CodeAndName{picker.SelPkNum, picker.SelPkName};
+  };
   // pickInvoiceNumber stays empty: the invoice-number window's part of the program sets it.
   d.listPriceDiscount = [](QWidget* parent, double listPrice) -> std::optional<DiscountResult> {
     frmDDPsAm dialog(parent);

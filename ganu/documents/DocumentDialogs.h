@@ -30,6 +30,8 @@ struct DocumentDialogs {
   std::function<std::optional<CodeAndName>(QWidget* parent)> pickStaff;
   // A department's name.
   std::function<std::optional<QString>(QWidget* parent)> pickDepartment;
+  // A department's code and name, for a document that stores the code.
+  std::function<std::optional<CodeAndName>(QWidget* parent)> pickDepartmentEntry;
   // An unused uniform invoice number; empty (and the button that opens it unusable) until the invoice-number window's
   // part of the program sets it.
   std::function<std::optional<QString>(QWidget* parent)> pickInvoiceNumber;

@@ -114,7 +114,9 @@ bool DocumentLines::gridKey(int key) {
       return true;
     case Qt::Key_F7: copyLineAbove(); return true;
     case Qt::Key_F8: insertLine(); return true;
-    case Qt::Key_F9: salesTaxLine(); return true;
+    case Qt::Key_F9:
+      if (rules.salesTaxKey) salesTaxLine();
+      return true;
     case Qt::Key_F10:
       if (col == c_.price) listPriceDiscount();
       return true;
@@ -151,7 +153,8 @@ void DocumentLines::copyLineAbove() {
     if (col >= 0) g.setTextMatrix(r, col, g.TextMatrix(r - 1, col));
   for (int col : c_.copied) g.setTextMatrix(r, col, g.TextMatrix(r - 1, col));
   g.setTextMatrix(r, c_.quantity, qty(0));
-  g.setTextMatrix(r, c_.amount, price(0));
+  for (int col : c_.zeroed) g.setTextMatrix(r, col, qty(0));
+  if (c_.amount >= 0) g.setTextMatrix(r, c_.amount, price(0));
   if (r == g.Rows() - 1) {
     g.setTextMatrix(r, c_.lineNo, QString::number(r));
     appendEntryRow();
@@ -303,9 +306,10 @@ void DocumentLines::fillProduct(int row, int pick) {
   if (c_.stock >= 0) g.setTextMatrix(row, c_.stock, qty(stock));
   g.setTextMatrix(row, c_.quantity, qty(0));
   g.setTextMatrix(row, c_.unit, b[pick + 300]);
-  g.setTextMatrix(row, c_.price, price(unitPrice));
-  g.setTextMatrix(row, c_.amount, price(0));
+  if (c_.price >= 0) g.setTextMatrix(row, c_.price, price(unitPrice));
+  if (c_.amount >= 0) g.setTextMatrix(row, c_.amount, price(0));
   if (c_.newStock >= 0) g.setTextMatrix(row, c_.newStock, qty(stock));
+  if (context_.productFilled) context_.productFilled(row);
   if (row == g.Rows() - 1) appendEntryRow();
 }
 
@@ -317,8 +321,9 @@ QString DocumentLines::newStock(int row) const {
 
 void DocumentLines::recomputeLine(int row) {
   grid::FlexGrid& g = grid();
-  g.setTextMatrix(row, c_.amount,
-                  records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, c_.price), session().gPriceFmt));
+  if (c_.amount >= 0 && c_.price >= 0)
+    g.setTextMatrix(row, c_.amount,
+                    records::lineAmount(g.ValueMatrix(row, c_.quantity), g.ValueMatrix(row, c_.price), session().gPriceFmt));
   if (session().gTNewStock != 1 && c_.stock >= 0 && c_.newStock >= 0)
     g.setTextMatrix(row, c_.newStock, newStock(row));
 }
@@ -333,6 +338,8 @@ void DocumentLines::lineLoaded(int row) {
   const QString path = GetProductPicturePath(g.TextMatrix(row, c_.code));
   if (!path.isEmpty()) g.setCellPicture(row, c_.name, QPixmap(path));
 }
+
+void DocumentLines::advanceFrom(int row, int col) { moveRight(row, col); }
 
 void DocumentLines::moveRight(int row, int col) {
   // Hidden columns (a link record, a stored mark, a column a setting switches off) are never a place to type in.
@@ -420,7 +427,7 @@ void DocumentLines::enterCell(int row, int col) {
   grid::FlexGrid& g = grid();
   unitList_.clear();
   if (col != c_.unit || row < 1) return;
-  if (!rules.unitsTyped && session().gCUnit == 1) unitList_ = GetProductUnitList(g.TextMatrix(row, c_.code), QStringLiteral("合計成本"));
+  if (!rules.unitsTyped && rules.productUnits && session().gCUnit == 1) unitList_ = GetProductUnitList(g.TextMatrix(row, c_.code), QStringLiteral("合計成本"));
   g.setComboList(unitList_.isEmpty() ? (rules.unitsTyped ? QString() : session().gUnitList) : unitList_);
 }
 

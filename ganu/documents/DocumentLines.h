@@ -39,6 +39,7 @@ struct LineColumns {
   int record = 12;  // the hidden link record, the grid's last column
   bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
   std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
+  std::vector<int> zeroed;  // further quantity columns F7 sets to 0 (an inspection's sampled and defective)
 };
 
 // The options of the lines, as the window's settings load reads them.
@@ -53,6 +54,8 @@ struct LineRules {
   bool showPictures = false;      // a loaded line shows its product's picture in the name cell
   bool pickCost = false;          // a product entered takes its cost (合計成本) as the price, not its selling price
   int columnAfterPick = -1;       // the current column after a lookup filled its products; -1: the quantity
+  bool salesTaxKey = true;        // F9 makes the line the tax line (documents with money only)
+  bool productUnits = true;       // with gCUnit 1 the unit cell lists the product's own units with their prices
 };
 
 // What the lines need of their window.
@@ -68,6 +71,8 @@ struct LineContext {
   std::function<bool(int row, int col)> ownAfterEdit;
   // A line of a stored document being edited is about to be deleted (the window remembers what it unlinks).
   std::function<void(int row)> lineRemoving;
+  // A lookup filled a product into `row`: the window's own columns of a fresh line.
+  std::function<void(int row)> productFilled;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.
@@ -119,6 +124,9 @@ class DocumentLines : public QObject {
   // is no number is refused with "字元輸入錯誤，請輸入數字!" and the cell keeps what it held.
   bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
+  // One column right from `col`, unless the edit ended with a key that moves the cursor itself: for a window's own
+  // after-edit rule.
+  void advanceFrom(int row, int col);
   void enterCell(int row, int col);
   // The sum of the line amounts over every row that has a product code (the rows a save stores).
   double amountSum() const;

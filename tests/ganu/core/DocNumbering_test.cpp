@@ -136,6 +136,15 @@ TEST_F(DocNumberingTest, FilteredSearchContinuesFromTheGreatestNumberOfThePrefix
   EXPECT_EQ(GetNextAddlDocNo(QStringLiteral("領料單"), QStringLiteral("1130114")), QStringLiteral("1130114010"));
 }
 
+TEST_F(DocNumberingTest, AdditionalNotesCountOnPastTheDaysNineHundredNinetyNinthNote) {
+  const QString today = RocYmd(clock->today());
+  addNumbers(*session.gConnAddDoc, QStringLiteral("入庫單"), {"1130115998", "1130115999"});
+  EXPECT_EQ(GetNextAddlDocNo(QStringLiteral("入庫單"), today), QStringLiteral("11301151000"));
+  // As text the thousandth note sorts below the 999th; as a number it is the greatest.
+  addNumbers(*session.gConnAddDoc, QStringLiteral("入庫單"), {"1130115998", "1130115999", "11301151000"});
+  EXPECT_EQ(GetNextAddlDocNo(QStringLiteral("入庫單"), today), QStringLiteral("11301151001"));
+}
+
 TEST_F(DocNumberingTest, AssetNumbersRunPerRocYearToFiveDigits) {
   const QString table = QStringLiteral("固定資產");
   struct Case {

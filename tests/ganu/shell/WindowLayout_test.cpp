@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,13 @@
 #include "ganu/production/manufacturing/frmMarkg.h"
 #include "ganu/production/manufacturing/frmMks.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
+#include "ganu/production/notes/frmDFmPrt.h"
+#include "ganu/production/notes/frmDFmPrt_SET.h"
+#include "ganu/production/notes/NoteLineRules.h"
+#include "ganu/production/notes/frmDGPrt.h"
+#include "ganu/production/notes/frmDGPrt_SET.h"
+#include "ganu/production/notes/frmDInStock.h"
+#include "ganu/production/notes/frmDInStock_SET.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/stock/frmDBad.h"
 #include "ganu/stock/frmDateStock.h"
@@ -480,7 +488,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
   checkNew<stock::frmPRT_Us>();
-  EXPECT_EQ(checked, 138);
+  checkNew<production::frmDGPrt>();
+  checkNew<production::frmDInStock>();
+  checkNew<production::frmDFmPrt>();
+  checkNew<production::frmDGPrt_SET>();
+  checkNew<production::frmDInStock_SET>();
+  checkNew<production::frmDFmPrt_SET>();
+  EXPECT_EQ(checked, 144);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -758,6 +772,49 @@ TEST_F(WindowLayoutTest, Screenshots) {
     rawMaterials.show();
     QApplication::processEvents();
     keep(rawMaterials.grab().toImage(), "raw-material-statistics.png");
+    // The requisition of the gear box's components, the stock-in of gear boxes and an inspection of the components.
+    const QStringList components = {QStringLiteral("C00001"), QStringLiteral("C00002"), QStringLiteral("C00003")};
+    production::frmDGPrt requisition;
+    requisition.show();
+    requisition.RunToolbarKey(records::keys::New);
+    requisition.Txt[1]->setText(QStringLiteral("P01"));
+    requisition.Lab_Imp->setText(QStringLiteral("生產部"));
+    requisition.Txt[4]->setText(QStringLiteral("第一批組裝"));
+    for (int i = 0; i < 3; ++i) {
+      requisition.lines()->lookupProduct(i + 1, production::stocknote::kCode, components[i]);
+      requisition.fa->setTextMatrix(i + 1, production::stocknote::kQuantity, QString::number(40 / (i + 1)));
+      requisition.lines()->afterEdit(i + 1, production::stocknote::kQuantity);
+    }
+    QApplication::processEvents();
+    keep(requisition.grab().toImage(), "requisition-note.png");
+    production::frmDInStock stockIn;
+    stockIn.show();
+    stockIn.RunToolbarKey(records::keys::New);
+    stockIn.lines()->lookupProduct(1, production::stocknote::kCode, QStringLiteral("P00001"));
+    stockIn.fa->setTextMatrix(1, production::stocknote::kQuantity, QStringLiteral("10"));
+    stockIn.lines()->afterEdit(1, production::stocknote::kQuantity);
+    QApplication::processEvents();
+    keep(stockIn.grab().toImage(), "stock-in-note.png");
+    production::frmDFmPrt inspection;
+    inspection.show();
+    inspection.RunToolbarKey(records::keys::New);
+    inspection.Txt[1]->setText(QStringLiteral("F0001"));
+    inspection.Txt[2]->setText(QStringLiteral("大明五金"));
+    inspection.Comb0->setCurrentIndex(1);
+    inspection.Txt[3]->setText(QStringLiteral("1130115003"));
+    for (int i = 0; i < 3; ++i) {
+      inspection.lines()->lookupProduct(i + 1, production::inspection::kCode, components[i]);
+      const std::pair<int, QString> cells[] = {{production::inspection::kInspected, QStringLiteral("500")},
+                                               {production::inspection::kSampled, QStringLiteral("50")},
+                                               {production::inspection::kDefective, QString::number(i * 2)}};
+      for (const auto& [col, text] : cells) {
+        inspection.fa->setTextMatrix(i + 1, col, text);
+        inspection.lines()->afterEdit(i + 1, col);
+      }
+    }
+    inspection.fa->setTextMatrix(3, production::inspection::kVerdict, QStringLiteral("不合格"));
+    QApplication::processEvents();
+    keep(inspection.grab().toImage(), "inspection-note.png");
   }
   QImage question;
   QTimer::singleShot(0, [&question] {

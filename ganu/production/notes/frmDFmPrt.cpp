@@ -1,0 +1,205 @@
+#include "ganu/production/notes/frmDFmPrt.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/production/notes/NoteKinds.h"
+#include "ganu/production/notes/NoteLineRules.h"
+#include "ganu/production/notes/NotePrints.h"
+#include "ganu/production/notes/frmDFmPrt_SET.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace ganu::production {
+
+namespace {
+
+records::RecordParameters inspectionWindow() {
+  records::RecordParameters p;
+  p.functionItem = kInspectionFunction;
+  p.functionName = QStringLiteral("驗貨單");
+  p.title = QStringLiteral("驗貨單管理");
+  p.database = &Session::gConnAddDoc;
+  p.headerTable = QStringLiteral("驗貨單");
+  p.detailTables = {QStringLiteral("驗貨單明細")};
+  p.emptyDeleteText = QStringLiteral("驗貨單資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除驗貨單嗎?");
+  p.widthTwips = 11970;
+  p.heightTwips = 7695;
+  return p;
+}
+
+documents::NoteLayout inspectionLayout() {
+  documents::NoteLayout l;
+  l.findSetting = QStringLiteral("DFmPrtFind");
+  l.widthsSection = QStringLiteral("Trade");
+  l.widthsKey = QStringLiteral("DFmPrtLWs");
+  l.widthColumns = 10;
+  l.codeColumn = inspection::kCode;
+  l.topTwips = 210;
+  return l;
+}
+
+documents::NoteEntry inspectionEntry() {
+  documents::NoteEntry e;
+  e.pickKind = QStringLiteral("驗貨");
+  e.settingsPrefix = QStringLiteral("DFmPrt");
+  e.fontSizeSetting = false;
+  e.widthsAtEveryClose = true;
+  // The grid has no stock column (column 3 is the price): a product created from a line starts with no stock.
+  e.stockColumn = -1;
+  return e;
+}
+
+}  // namespace
+
+frmDFmPrt::frmDFmPrt(QWidget* parent)
+    : ProductNoteWindow(inspectionWindow(), inspectionLayout(), inspectionEntry(), parent) {
+  setObjectName(QStringLiteral("frmDFmPrt"));
+  setWindowTitle(QStringLiteral("驗貨單管理"));
+  // The inspection note's own settings; its keys are no other window's.
+  settingsDialog = [](QWidget* owner) {
+    frmDFmPrt_SET dialog(owner);
+    dialog.exec();
+  };
+}
+
+void frmDFmPrt::buildForm() {
+  placeFindBox(9000, 10200, 840, 1575);
+  TxtFind->setToolTip(QStringLiteral("條碼輸入區"));
+  placeFrames(QStringLiteral("驗貨單"), QRect(120, 960, 11775, 2220), QStringLiteral("驗貨單明細 (F4)"),
+              QRect(120, 3240, 11775, 3960));
+  headerLabel("編號：", 120, 240, 735);
+  headerBox(Txt, 0, 840, 240, 1455);
+  headerLabel("日期：", 2520, 240, 735);
+  placeDateBox(3240, 240, 1250);
+  headerLabel("驗貨單號：", 5000, 240, 1100);
+  Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(6100, 240, 900, 330));
+  Comb0->setEditable(true);
+  Comb0->addItems({QStringLiteral("委入"), QStringLiteral("採購"), QString()});
+  headerBox(Txt, 3, 7050, 240, 1800);
+  headerLabel("廠商編號：", 120, 720, 1215);
+  headerBox(Txt, 1, 1320, 720, 1300);
+  Cmd_FacData = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_FacData"), twips(2630, 720, 300, 330), QStringLiteral("..."));
+  headerBox(Txt, 2, 3000, 720, 4200);
+  headerLabel("驗貨員：", 120, 1200, 1215);
+  headerBox(Txt, 4, 1320, 1200, 1300);
+  Cmd_User0 = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_User0"), twips(2630, 1200, 300, 330), QStringLiteral("..."));
+  headerLabel("製單員：", 3000, 1200, 975);
+  headerBox(Txt, 5, 3980, 1200, 1200);
+  headerLabel("部門：", 5300, 1200, 700);
+  headerBox(Txt, 6, 6000, 1200, 1500);
+  placeDepartmentButton(7510, 1200);
+  headerLabel("備註：", 120, 1680, 735);
+  headerBox(Txt, 7, 1320, 1680, 10300);
+  placeLineGrid(QRect(120, 255, 11520, 3560));
+
+  auto* fields = new records::FieldMap(this);
+  fields->add(records::Field(QStringLiteral("編號"), Txt[0]));
+  // The date first: New leaves the focus in the first field open to typing.
+  fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
+  const std::pair<const char*, int> texts[] = {{"廠商編號", 1}, {"廠商名稱", 2}, {"單號", 3}, {"驗貨員", 4},
+                                               {"製單員", 5},     {"部門", 6},     {"備註", 7}};
+  for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
+  fields->add(records::Field(QStringLiteral("委採別"), Comb0));
+  setFieldMap(fields);
+
+  using namespace inspection;
+  using records::LineColumn;
+  using records::LineKind;
+  const QString& qty = records::formats::Quantity;
+  const QString& price = records::formats::Price;
+  documents::LineContext context;
+  context.partner = [this] { return Txt[1]->text(); };
+  context.ownAfterEdit = [this](int row, int col) { return inspectionAfterEdit(*lines(), row, col); };
+  context.productFilled = [this](int row) { inspectionProductFilled(*fa, row); };
+  setUpLines({&Session::gConnAddDoc, QStringLiteral("驗貨單明細")},
+             {LineColumn(kLineNo, QStringLiteral("項次"), LineKind::LineNo), LineColumn(kCode, QStringLiteral("品號")),
+              LineColumn(kName, QStringLiteral("品名")), LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, price),
+              LineColumn(kInspected, QStringLiteral("驗貨量"), LineKind::Number, qty), LineColumn(kUnit, QStringLiteral("單位")),
+              LineColumn(kSampled, QStringLiteral("抽驗量"), LineKind::Number, qty),
+              LineColumn(kDefective, QStringLiteral("不良量"), LineKind::Number, qty),
+              LineColumn(kDefectValue, QStringLiteral("不良小計"), LineKind::Number, price),
+              LineColumn(kRatio, QString(), LineKind::Computed), LineColumn(kVerdict, QStringLiteral("狀況"))},
+             inspectionColumns(), std::move(context), [this] { layoutGrid(); },
+             // The ratio is never stored: every line shown computes it from its sampled and defective quantities.
+             [this](int row) { fa->setTextMatrix(row, kRatio, inspectionRatioOf(*fa, row)); });
+  lines()->rules.pickCost = true;
+
+  wireNoteHeader(Txt, Txt[6],
+                 {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
+                  {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
+  wireDateKey();
+  connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
+    if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickPartner) return;
+    if (const auto picked = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"))) {
+      Txt[1]->setText(picked->first);
+      Txt[2]->setText(picked->second);
+    }
+  });
+  connect(Cmd_User0, &QPushButton::clicked, this, [this] {
+    if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
+    if (const auto picked = documents::documentDialogs().pickStaff(this); picked && !picked->first.isEmpty())
+      Txt[4]->setText(picked->first);
+  });
+}
+
+void frmDFmPrt::layoutGrid() {
+  using grid::Align;
+  using namespace inspection;
+  layoutLineColumns({{"", Align::Center},
+                     {"", Align::Left},
+                     {"", Align::Left},
+                     {"單價", Align::Right},
+                     {"驗貨量", Align::Right},
+                     {"單位", Align::Center},
+                     {"抽驗量", Align::Right},
+                     {"不良量", Align::Right},
+                     {"不良小計", Align::Right},
+                     {"比例%", Align::Left},
+                     {"狀況", Align::Left}},
+                    kVerdict, QStringLiteral("2000,3600,900,900,750,900,900,1100,900,1000,"), 900, 12);
+  fa->setTextMatrix(0, kCode, session().gPrtNoLabel);
+  fa->setTextMatrix(0, kName, session().gPrtNaLabel);
+  for (int c : {kPrice, kInspected, kSampled, kDefective, kDefectValue}) fa->setColDataType(c, grid::ColType::Number);
+  fa->setColComboList(kUnit, session().gUnitList);
+  fa->setColComboList(kVerdict, QStringLiteral("合格|不合格"));
+  fa->setRowHeight(0, 300);
+}
+
+void frmDFmPrt::prepareWindow() { loadNoteSettings(); }
+
+void frmDFmPrt::prepareNewRecord() {
+  Txt[4]->setText(session().gUserName);
+  Txt[5]->setText(session().gUserName);
+  Comb0->setCurrentIndex(2);
+}
+
+void frmDFmPrt::applyModeEditability(records::RecordMode mode) {
+  ProductNoteWindow::applyModeEditability(mode);
+  const bool editing = mode != records::RecordMode::Browse;
+  for (QPushButton* b : {Cmd_User0, Cmd_Part, Cmd_Date0, Cmd_FacData}) b->setEnabled(editing);
+}
+
+void frmDFmPrt::printRecord() {
+  printLines(QStringLiteral("驗貨單管理 列印"), [this] {
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= lineMap()->lineCount(); ++r) {
+      QStringList cells;
+      for (int c = inspection::kCode; c <= inspection::kVerdict; ++c) cells << fa->TextMatrix(r, c);
+      rows.push_back(cells);
+    }
+    const InspectionPrint note{Txt[0]->text(), MBox_Imp0->text(), Txt[1]->text(), Txt[2]->text(),
+                               Comb0->currentText(), Txt[3]->text(), Txt[4]->text(), Txt[5]->text(),
+                               Txt[6]->text(), Txt[7]->text()};
+    return inspectionReport(note, rows);
+  });
+}
+
+}  // namespace ganu::production

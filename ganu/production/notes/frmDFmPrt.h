@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+
+#include "ganu/documents/ProductNoteWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ganu::production {
+
+// The inspection note "驗貨單" over 驗貨單 and 驗貨單明細: a supplier's delivered goods, the kind and number of the
+// document they came under (plain texts nothing checks), the inspector, the maker, the department and a remark,
+// over lines of 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 比例% and the verdict "合格" / "不合格". A record only:
+// it moves no stock. A product filled into a line starts with its cost as the price, zero quantities and "合格".
+class frmDFmPrt : public documents::ProductNoteWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDFmPrt(QWidget* parent = nullptr);
+
+  // Txt(0) 編號, Txt(1) 廠商編號, Txt(2) 廠商名稱, Txt(3) 單號, Txt(4) 驗貨員, Txt(5) 製單員, Txt(6) 部門, Txt(7) 備註.
+  std::array<QLineEdit*, 8> Txt{};
+  QComboBox* Comb0 = nullptr;          // 委採別: "委入", "採購" or empty
+  QPushButton* Cmd_FacData = nullptr;  // the supplier picker
+  QPushButton* Cmd_User0 = nullptr;    // the employee picker
+
+ protected:
+  void buildForm() override;
+  void prepareWindow() override;
+  void prepareNewRecord() override;
+  void applyModeEditability(records::RecordMode mode) override;
+  void printRecord() override;
+
+ private:
+  void layoutGrid();
+};
+
+}  // namespace ganu::production

@@ -1,0 +1,14 @@
+#pragma once
+#include "ganu/production/notes/StockNoteWindow.h"
+
+namespace ganu::production {
+
+// The window of the stock-in note "入庫單" over its header and line tables.
+class frmDInStock : public StockNoteWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDInStock(QWidget* parent = nullptr);
+};
+
+}  // namespace ganu::production

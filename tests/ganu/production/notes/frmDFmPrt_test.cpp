@@ -1,0 +1,186 @@
+// The inspection window: a note keyed in by keyboard alone with the defect value and the ratio following each edit;
+// the ratio recomputed when a note is shown and a typed defect value kept; F7 and F8; a new product offered without
+// the price as its stock; the settings button opening the inspection's own dialog; every write of a save failing
+// in turn.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "ganu/production/notes/frmDFmPrt.h"
+#include "ganu/production/notes/frmDGPrt_SET.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/production/notes/NoteFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::production::test {
+namespace {
+
+using ganu::test::focused;
+using ganu::test::pressKey;
+using records::RecordMode;
+namespace keys = records::keys;
+using namespace inspection;
+
+class InspectionTest : public NoteTest {
+ protected:
+  QStringList line(frmDFmPrt* w, int row) const {
+    QStringList cells;
+    for (int c = kCode; c <= kVerdict; ++c) cells << w->fa->TextMatrix(row, c);
+    return cells;
+  }
+};
+
+TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAndRatio) {
+  session.gQtyFmt = QStringLiteral("0.00");
+  session.gPriceFmt = QStringLiteral("0.00");
+  frmDFmPrt* w = open<frmDFmPrt>();
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
+  EXPECT_EQ(focused(), w->MBox_Imp0);
+  keys.enter();
+  ASSERT_EQ(focused(), w->Txt[1]);
+  keys.type(QStringLiteral("S1"));
+  keys.enter();
+  keys.type(QStringLiteral("supplier"));
+  keys.enter();
+  keys.type(QStringLiteral("P-9"));
+  for (int i = 0; i < 4; ++i) keys.enter();
+  ASSERT_EQ(focused(), w->Txt[7]);
+  keys.press(Qt::Key_F4);
+  ASSERT_EQ(focused(), w->fa);
+  // The product brings its cost as the price; 驗貨量 walks on to 單位, 抽驗量 and 不良量 keep the cursor to show what
+  // they computed, and the last column hands on to the next line.
+  ganu::test::keyLine(keys, QStringLiteral("A"),
+                      {{kInspected, QStringLiteral("100")}, {kUnit}, {kSampled, QStringLiteral("50"), true},
+                       {kDefective, QStringLiteral("2"), true}, {kDefectValue}, {kRatio}, {kVerdict}},
+                      1);
+  EXPECT_EQ(line(w, 1), QStringList({"A", "A名", "12.50", "100.00", "個", "50.00", "2.00", "25.00", "4.00", "合格"}));
+  // 單價 recomputes 不良小計 but not 比例%.
+  w->fa->select(1, kPrice);
+  ganu::test::typeCell(w->fa, QStringLiteral("10"));
+  EXPECT_EQ(w->fa->TextMatrix(1, kDefectValue), "20.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, kRatio), "4.00");
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 廠商編號, 廠商名稱, 單號, 驗貨員, 委採別 FROM 驗貨單"),
+            "1130115001 S1 supplier P-9 " + session.gUserName.toStdString() + " ");
+  EXPECT_EQ(rows(&Session::gConnAddDoc,
+                 "SELECT 項次, 品號, 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 狀況 FROM 驗貨單明細"),
+            "1 A 10 100 個 50 2 20 合格");
+  EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
+// A shown note computes every line's ratio from what is stored and shows the defect value as stored, typed over
+// or not; a sampled quantity of 0 gives 0.
+TEST_F(InspectionTest, AShownNoteRecomputesTheRatioAndKeepsTheStoredDefectValue) {
+  session.gQtyFmt = QStringLiteral("0.00");
+  session.gPriceFmt = QStringLiteral("0.00");
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 驗貨單 (編號, 日期) VALUES ('1130115001', 20240115)"));
+  session.gConnAddDoc->execute(QStringLiteral(
+      "INSERT INTO 驗貨單明細 (編號, 項次, 品號, 單價, 抽驗量, 不良量, 不良小計, 狀況) VALUES "
+      "('1130115001', 1, 'A', 12.5, 50, 2, 25, '合格'), ('1130115001', 3, 'B', 4, 0, 3, 99, '不合格'), "
+      "('1130115001', 4, 'A', 1, 3, 1, 0, NULL)"));
+  frmDFmPrt* w = open<frmDFmPrt>();
+  ASSERT_EQ(w->fa->Rows(), 5);
+  EXPECT_EQ(w->fa->TextMatrix(2, kLineNo), "3");
+  EXPECT_EQ(line(w, 1).mid(5), QStringList({"50.00", "2.00", "25.00", "4.00", "合格"}));
+  EXPECT_EQ(line(w, 2).mid(5), QStringList({"0.00", "3.00", "99.00", "0.00", "不合格"}));
+  EXPECT_EQ(line(w, 3).mid(5), QStringList({"3.00", "1.00", "0.00", "33.33", ""}));
+}
+
+// F7 copies code, name, price and unit and zeroes the quantities and the defect value; F8 inserts an empty line,
+// which the save leaves out, so the stored line numbers show the gap.
+TEST_F(InspectionTest, CopyAndInsertKeysAndTheLineNumbersStored) {
+  frmDFmPrt* w = open<frmDFmPrt>();
+  w->RunToolbarKey(keys::New);
+  w->lines()->lookupProduct(1, kCode, QStringLiteral("A"));
+  w->fa->setTextMatrix(1, kSampled, QStringLiteral("5"));
+  w->fa->setTextMatrix(1, kDefective, QStringLiteral("1"));
+  w->fa->setTextMatrix(1, kDefectValue, QStringLiteral("12.5"));
+  w->fa->setTextMatrix(1, kVerdict, QStringLiteral("不合格"));
+  w->fa->setFocus();
+  w->fa->select(2, kCode);
+  pressKey(w->fa, Qt::Key_F7);
+  EXPECT_EQ(line(w, 2), QStringList({"A", "A名", "12.50", "0.00", "個", "0.00", "0.00", "0.00", "", ""}));
+  w->fa->select(2, kCode);
+  pressKey(w->fa, Qt::Key_F8);
+  EXPECT_EQ(w->fa->TextMatrix(2, kCode), "");
+  EXPECT_EQ(w->fa->TextMatrix(3, kLineNo), "3");
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 狀況 FROM 驗貨單明細 ORDER BY 項次"), "1 A 不合格|3 A ");
+}
+
+// The creation dialog gets no stock figure from an inspection line: its third column is the price.
+TEST_F(InspectionTest, AnUnknownProductIsOfferedWithoutThePriceAsItsStock) {
+  frmDFmPrt* w = open<frmDFmPrt>();
+  QStringList offered;
+  w->addProductsDialog = [&](QWidget*) {
+    for (int i = 0; i < session.gPickCnt; ++i)
+      offered << session.gPickBuf.at(i, 0) + "/" + session.gPickBuf.at(i, 2) + "/" + session.gPickBuf.at(i, 3);
+  };
+  w->RunToolbarKey(keys::New);
+  w->fa->setRows(3);
+  w->fa->setTextMatrix(1, kCode, QStringLiteral("NEW"));
+  w->fa->setTextMatrix(1, kPrice, QStringLiteral("12.5"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(offered, QStringList({"NEW/0/0"}));
+  EXPECT_EQ(session.gAddPriceCol, "售價");
+}
+
+TEST_F(InspectionTest, TheSettingsButtonOpensTheInspectionsOwnSettings) {
+  frmDFmPrt* w = open<frmDFmPrt>();
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    auto* dialog = qobject_cast<frmDGPrt_SET*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    caption = dialog->windowTitle();
+    dialog->Text1->setText(QStringLiteral("360"));
+    dialog->CmdOK->click();
+  });
+  pressKey(w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(caption, "驗貨單設定");
+  EXPECT_EQ(w->rowHeight(), 360);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DvrLHW"), QStringLiteral("-")), "-");
+  // The widths are kept at every close, whatever the width mode.
+  w->fa->setColWidth(1, 2222);
+  w->close();
+  EXPECT_TRUE(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DFmPrtLWs")).startsWith(QStringLiteral("2222,")));
+}
+
+TEST_F(InspectionTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheNoteAsItWas) {
+  const std::vector<ganu::test::WrittenFile> files = {
+      {&Session::gConnAddDoc, {QStringLiteral("驗貨單"), QStringLiteral("驗貨單明細")}}};
+  installWriteCounters(files);
+  frmDFmPrt* w = open<frmDFmPrt>();
+  const auto state = [&] {
+    return rows(&Session::gConnAddDoc, "SELECT 編號, 廠商編號 FROM 驗貨單") + "\n" +
+           rows(&Session::gConnAddDoc, "SELECT 編號, 項次, 品號, 不良量 FROM 驗貨單明細 ORDER BY 項次");
+  };
+  const auto save = [&] {
+    w->RunToolbarKey(keys::Save);
+    return w->mode() == RecordMode::Browse;
+  };
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("S1"));
+  w->lines()->lookupProduct(1, kCode, QStringLiteral("A"));
+  w->lines()->lookupProduct(2, kCode, QStringLiteral("B"));
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnAddDoc, save, state), 3);
+  EXPECT_EQ(state(), "1130115001 S1\n1130115001 1 A 0|1130115001 2 B 0");
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(2, kDefective, QStringLiteral("4"));
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnAddDoc, save, state), 1);
+  EXPECT_EQ(state(), "1130115001 S1\n1130115001 1 A 0|1130115001 2 B 4");
+  const auto remove = [&] {
+    prompter->queue(platform::Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    return w->records().isEmpty();
+  };
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnAddDoc, remove, state), 1);
+  EXPECT_EQ(state(), "\n");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
