@@ -1,5 +1,7 @@
 #include "ganu/documents/DocumentWindow.h"
 
+#include "ganu/documents/MissingProducts.h"
+
 #include <algorithm>
 
 #include <QButtonGroup>
@@ -426,28 +428,25 @@ bool DocumentWindow::checkLineCodes() {
 }
 
 void DocumentWindow::offerMissingProducts(const QString& priceColumn) {
-  Session& s = session();
-  s.gPickCnt = 0;
-  s.gAddPriceCol = priceColumn;
   const LineColumns& c = documentLines_->columns();
   const grid::FlexGrid& g = documentLines_->grid();
   const int count = lineMap()->lineCount();
-  const auto productCode = [&](int row) {
-    const QString code = g.TextMatrix(row, c.code);
-    return code == QStringLiteral("SalesTax") ? QString() : code;
-  };
   QStringList codes;
   for (int row = 1; row <= count; ++row)
-    if (const QString code = productCode(row); !code.isEmpty()) codes << code;
-  // One read for the whole document; only the codes it does not find are offered one by one.
+    if (const QString code = g.TextMatrix(row, c.code); !code.isEmpty()) codes << code;
+  // One read for the whole document; only the codes it does not find are offered, in rounds the exchange buffer
+  // holds.
   const QSet<QString> known = existingProducts(codes);
+  std::vector<MissingProductLine> missing;
   for (int row = 1; row <= count; ++row) {
-    const QString code = productCode(row);
+    const QString code = g.TextMatrix(row, c.code);
     if (code.isEmpty() || known.contains(code.toCaseFolded())) continue;
-    CollectMissingProduct(code, g.TextMatrix(row, c.name), c.stock >= 0 ? g.ValueMatrix(row, c.stock) : 0,
-                          g.TextMatrix(row, c.unit), g.ValueMatrix(row, c.price));
+    missing.push_back({code, g.TextMatrix(row, c.name), c.stock >= 0 ? g.ValueMatrix(row, c.stock) : 0,
+                       g.TextMatrix(row, c.unit), g.ValueMatrix(row, c.price)});
   }
-  if (s.gPickCnt > 0 && addProductsDialog) addProductsDialog(this);
+  documents::offerMissingProducts(missing, priceColumn, [this] {
+    if (addProductsDialog) addProductsDialog(this);
+  });
 }
 
 // --- Partner and pickers -------------------------------------------------------------------------------------------

@@ -241,9 +241,11 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers held =
         k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (held == Qt::AltModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+      // A toolbar key's letter belongs to the toolbar: it runs the key when the key is usable and does nothing
+      // otherwise, never typing the letter into the box that has the focus.
       const QString key = keyForAltLetter(QChar(k->key()));
-      if (!key.isEmpty() && isKeyEnabled(key)) {
-        RunToolbarKey(key);
+      if (!key.isEmpty()) {
+        if (isKeyEnabled(key)) RunToolbarKey(key);
         return true;
       }
     }

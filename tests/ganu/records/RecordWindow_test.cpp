@@ -296,9 +296,11 @@ TEST_F(RecordWindowTest, AltLettersRunOnlyTheKeysTheStateEnables) {
 
   QTest::keyClick(w->Txt1, Qt::Key_E, Qt::AltModifier);
   EXPECT_EQ(w->mode(), RecordMode::Editing);
+  const QString typed = w->Txt1->text();
   QTest::keyClick(w->Txt1, Qt::Key_E, Qt::AltModifier);  // edit while editing: disabled, nothing happens
   QTest::keyClick(w->Txt1, Qt::Key_G, Qt::AltModifier);  // previous while editing: disabled
   EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+  EXPECT_EQ(w->Txt1->text(), typed);  // nor is the letter typed into the box
   EXPECT_EQ(lockHolders(2, QStringLiteral("R002")), QStringList{QStringLiteral("PC-ONE")});
 
   w->Txt1->setText(QStringLiteral("改了不存"));

@@ -477,6 +477,23 @@ TEST_F(DeliverySaveTest, OnlyProductsMissingFromTheMasterAreOfferedForCreation) 
   EXPECT_EQ(session.gAddPriceCol, "售價");
 }
 
+// A note naming more unknown products than the exchange buffer holds offers every one of them, a hundred at a time.
+TEST_F(DeliverySaveTest, UnknownProductsPastAHundredAreOfferedInRounds) {
+  std::vector<Line> lines{{"a", 1, 10, {}}};
+  for (int i = 1; i <= 130; ++i) lines.push_back({QStringLiteral("N%1").arg(i), 1, 10, {}});
+  frmDDvr* w = newNote(lines);
+  std::vector<int> rounds;
+  QString last;
+  w->addProductsDialog = [&](QWidget*) {
+    rounds.push_back(session.gPickCnt);
+    last = session.gPickBuf.at(session.gPickCnt - 1, 0);
+  };
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  EXPECT_EQ(rounds, (std::vector<int>{100, 30}));
+  EXPECT_EQ(last, "N130");
+}
+
 TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
   session.gPrtNoLabel = QStringLiteral("產品編號");
   frmDDvr* w = newNote({{"A", 1, 10, {}}, {"B'1", 1, 10, {}}});
