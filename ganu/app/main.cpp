@@ -27,6 +27,7 @@
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
+#include "ganu/export/quotations/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   ganu::purchaseorders::registerWindows();
   ganu::workorders::registerWindows();
   ganu::production::registerWindows();
+  ganu::exporting::registerQuotationWindows();
   ganu::shell::registerWindows();
 
   try {
