@@ -326,9 +326,6 @@ void frmDExQu::resizeEvent(QResizeEvent* event) {
 QString frmDExQu::proposeNumber() { return options_.numbering.nextNumber(kExportQuoteName); }
 
 bool frmDExQu::validateSave() {
-  if (fa->isEditing()) fa->commitEditor();
-  fa->setRow(0);
-  fa->setCol(0);
   if (!checkNumberFilled()) return false;
   if (!checkPartnerOnSave()) return false;
   for (int row = 1; row < fa->Rows() - 1; ++row) {
