@@ -125,7 +125,7 @@ QWidget* frmDExQu::buildBasicPage() {
   placeNumberRow(page, "報價單號：", "報價日期：");
   placePartnerRows(page, "業務員：");
   placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
+  placeBox(page, 3, 1100, 1230, 2250);
   placeLabel(page, "預交日期：", 3450, 1230);
   placeDateBox(page, 1, 4550, 1230);
   placeLabel(page, "單據附註：", 7100, 1230);
@@ -287,19 +287,20 @@ void frmDExQu::ResetLineGrid() {
 }
 
 void frmDExQu::layoutLinesFrame() {
-  if (!Frame2) return;
+  if (!Frame2 || !SSTab1) return;
   const double h = platform::pxToTwips(this, height());
   const double w = platform::pxToTwips(this, width());
   const bool enlarged = gridEnlarged();
-  const int top = enlarged ? 840 : 3465;
-  const int frameHeight = int(enlarged ? h - 1300 : h - 3900);
+  // Normal: under the header pages (lower when the pages had to grow); enlarged: over them. The frame ends 435 twips
+  // above the window's bottom, over the status bar, in both states.
+  const int normalTop = std::max(3465, int(platform::pxToTwips(this, SSTab1->geometry().bottom() + 1)) + 30);
+  const int top = enlarged ? 840 : normalTop;
+  const int frameHeight = int(h) - 435 - top;
   const int frameWidth = int(w - 250);
   // Each measure is applied only when the window can take it (a window too small or minimised skips it).
   if (frameHeight > 1200 && frameWidth > 2000) {
     Frame2->setGeometry(twips(120, top, frameWidth, frameHeight));
     fa->setGeometry(twips(120, 250, frameWidth - 250, frameHeight - 700));
-  }
-  if (frameHeight > 1200) {
     const int buttons = frameHeight - 400;
     Command2->setGeometry(twips(120, buttons, 900, 330));
     Command4->setGeometry(twips(1100, buttons, 1500, 330));
@@ -307,6 +308,11 @@ void frmDExQu::layoutLinesFrame() {
     for (size_t i = 0; i < 3; ++i) Chk1[i]->setGeometry(twips(4400 + 1000 * int(i), buttons + 30, 950, 300));
   }
   if (enlarged) Frame2->raise();
+}
+
+void frmDExQu::prepareWindow() {
+  DocumentWindow::prepareWindow();
+  layoutLinesFrame();
 }
 
 bool frmDExQu::gridEnlarged() const { return Command2 && Command2->text() == kRestore; }

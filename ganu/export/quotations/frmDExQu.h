@@ -86,6 +86,7 @@ class frmDExQu : public documents::DocumentWindow {
   void windowClosing() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
+  void prepareWindow() override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -53,7 +53,9 @@ frmDExQuCOd::frmDExQuCOd(const QString& quoteNo, const QString& link, QWidget* p
   fa->setRowHeight(0, 300);
   for (int c = 0; c < kLineColumns; ++c) {
     fa->setTextMatrix(0, c, captions[c]);
-    fa->setColWidth(c, c == 0 ? 320 : widths.value(c - 1, 1000));
+    // A stored width never hides its caption (the user's terms for code and name can be long).
+    const int caption = platform::pxToTwips(fa, fa->fontMetrics().horizontalAdvance(captions[c]) + 16);
+    fa->setColWidth(c, c == 0 ? 320 : std::max(caption, widths.value(c - 1, 1000)));
   }
   for (int c : {kQuantity, kPrice, kAmount}) fa->setColAlignment(c, grid::Align::Right);
   fa->setColAlignment(kLineNo, grid::Align::Center);

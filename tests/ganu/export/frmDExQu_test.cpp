@@ -302,3 +302,21 @@ TEST_F(ExportQuoteTest, TheConversionCommandAsksBeforeAReconversionAndShowsTheSt
 
 }  // namespace
 }  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, Screenshot) {
+  storeQuote(QStringLiteral("1130115001"), outline());
+  session.gConnExport->execute(QStringLiteral("UPDATE 出報單 SET 業務員 = '李業務', 合計 = 25, 有效期限 = '30天', "
+                                              "有效期限2 = '30 days', 單據附註 = '樣品另寄'"));
+  frmDExQu* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/export-quotation.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
