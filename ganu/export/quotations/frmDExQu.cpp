@@ -361,8 +361,8 @@ void frmDExQu::deleteDetails(SaveRun& run, const QString& key) {
 
 void frmDExQu::showRecord() {
   DocumentWindow::showRecord();
+  // The prices stand in the stored rate; the stored total is shown as stored.
   lastRate_ = text::readNumber(Txt[22]->text());
-  SumLineTotals();
 }
 
 void frmDExQu::prepareNewRecord() {
