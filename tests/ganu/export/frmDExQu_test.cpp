@@ -10,6 +10,11 @@
 #include "ganu/export/quotations/QuoteToOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
 #include "tests/support/KeyInput.h"
+#include "ganu/export/common/ExportOutput.h"
+#include "ganu/records/RecordPrint.h"
+#include <QFile>
+#include <QGroupBox>
+#include <QTabWidget>
 
 namespace ganu::exporting::test {
 namespace {
@@ -316,6 +321,71 @@ TEST_F(ExportQuoteTest, Screenshot) {
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
   if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/export-quotation.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, HeaderKeysFillBothLanguagesAndTheLineCommandsFollowTheMode) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  const ExportPhrasePicker previous = setExportPhrasePicker([](QWidget*, int source) {
+    return source == 0 ? ExportPhrase{QStringLiteral("含稅"), QStringLiteral("Tax incl.")} : ExportPhrase{};
+  });
+  frmDExQu* w = open();
+  // In browse mode F5 changes nothing; F4 takes the focus to the first line.
+  QTest::keyClick(w->Txt[9], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
+  QTest::keyClick(w->Txt[0], Qt::Key_F4);
+  EXPECT_EQ(QApplication::focusWidget(), w->fa);
+  EXPECT_EQ(w->fa->Row(), 1);
+  w->RunToolbarKey(keys::Edit);
+  // F5 in a first-language box fills its second-language twin too; in 備註 only the first phrase.
+  QTest::keyClick(w->Txt[11], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[11]->text(), "FOB含稅");
+  EXPECT_EQ(w->Txt[12]->text(), "FOB KeelungTax incl.");
+  QTest::keyClick(w->Txt[21], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[21]->text(), "含稅");
+  // 列為報價項目: the line's two names after a ";".
+  w->fa->setRow(2);
+  w->takeAsQuotedItem();
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲;螺絲");
+  EXPECT_EQ(w->Txt[10]->text(), "Screws;Screw");
+  // 展開 enlarges the grid over the header; a mode change restores it.
+  w->toggleGridSize();
+  EXPECT_EQ(w->Command2->text(), "還原");
+  EXPECT_LT(w->Frame2->y(), w->SSTab1->geometry().bottom());
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Command2->text(), "展開");
+  // An unticked 品名1 hides column 4, and stays so the next time the window opens.
+  w->Chk1[1]->click();
+  EXPECT_TRUE(w->fa->ColHidden(4));
+  w->close();
+  closeWindows();
+  frmDExQu* again = open();
+  EXPECT_FALSE(again->Chk1[1]->isChecked());
+  EXPECT_TRUE(again->fa->ColHidden(4));
+  setExportPhrasePicker(previous);
+}
+
+TEST_F(ExportQuoteTest, ThePrintKeyWritesTheTextFileOfTheChosenLanguage) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  const records::PrintOptionsDialog before = records::setPrintOptionsDialog([](const records::PrintRequest& r) {
+    EXPECT_EQ(r.kind, "交易單");
+    EXPECT_EQ(r.documentKind, "出報單");
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1301"), QStringLiteral("1"));
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302"), QStringLiteral("1"));
+    return true;
+  });
+  frmDExQu* w = open();
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Print);
+  QFile file(exportTextPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("In reply to your valued inquiry of Screws")));
+  records::setPrintOptionsDialog(before);
 }
 
 }  // namespace
