@@ -20,6 +20,7 @@ namespace ganu::exporting::test {
 namespace {
 
 using ganu::test::Keyboard;
+using ganu::test::focused;
 
 // --- Totals and rate changes -------------------------------------------------------------------------------------
 
@@ -187,33 +188,32 @@ TEST_F(ExportQuoteTest, AnAltShortcutOfACommandTheModeDisablesDoesNothing) {
 TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   frmDExQu* w = open();
   Keyboard keys(w->fa);
+  w->activateWindow();
   QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), records::RecordMode::Adding);
   QApplication::processEvents();
-  // From the number: Enter to the date, to the customer code (looked up), on to the lines from the salesperson.
-  w->Txt[0]->setFocus();
-  keys.enter();  // to the date
+  // The number is the system's: the typing starts in the date; Enter walks the header to the lines.
+  ASSERT_EQ(focused(), w->MBox_Imp[0]);
   keys.enter();  // to the customer code
   keys.type(QStringLiteral("C1"));
-  keys.enter();
+  keys.enter();  // looked up, on to the name
   EXPECT_EQ(w->Txt[2]->text(), "甲公司");
-  w->Txt[5]->setFocus();
-  keys.enter();
+  keys.enter(5);  // name, maker, expected date, link, salesperson: on to the lines' entry row
   ASSERT_EQ(keys.cell(), "1,1");
   keys.type(QStringLiteral("1."));
-  keys.enter();  // 項目 -> 類型
+  keys.enter();
   ASSERT_EQ(keys.cell(), "1,2");
   keys.type(QStringLiteral("B"));
   keys.enter();
   ASSERT_EQ(keys.cell(), "1,3");
   keys.enter();  // no code
   keys.type(QStringLiteral("五金"));
-  keys.enter();
+  keys.enter();  // a name no product has
   ASSERT_EQ(keys.cell(), "1,5");
+  keys.enter(6);  // 品名2 to 備註, then the next line's 項目
+  ASSERT_EQ(keys.cell(), "2,1");
+  keys.enter(2);
   // The product line: its code looked up, its two specification lines under it.
-  QTest::keyClick(w->fa, Qt::Key_Down);
-  QTest::keyClick(w->fa, Qt::Key_Home);
-  w->fa->setCol(3);
   keys.type(QStringLiteral("A"));
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, 2), "A");
@@ -228,7 +228,7 @@ TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, 9), "50.00");
   EXPECT_EQ(w->Txt[8]->text(), "50.00");
-  QTest::keyClick(w, Qt::Key_I, Qt::AltModifier);  // 存檔
+  Keyboard::press(Qt::Key_I, Qt::AltModifier);  // 存檔
   EXPECT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出報單明細 ORDER BY 項次"),
             "1 B  五金  0 0|2 A A A名 AE 4 50|3 H  規格一 Spec 1 0 0|4 H  規格二 Spec 2 0 0");
