@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,10 +16,12 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/Pictures.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/export/common/ExportOutput.h"
 #include "ganu/export/common/RptDExQu.h"
 #include "ganu/export/orders/ExportOrders.h"
@@ -186,7 +189,14 @@ void frmDExQu::buildLines() {
   // Every line is stored, whatever it holds: the save numbers the lines first, so the line number marks them.
   map.setRequiredColumn(kLineNo);
   map.layout = [this] { ResetLineGrid(); };
-  map.lineLoaded = [this](int row) { fa->setRowHeight(row, options_.rowHeight); fa->setRowHeight(row + 1, options_.rowHeight); };
+  map.lineLoaded = [this](int row) {
+    fa->setRowHeight(row, options_.rowHeight);
+    fa->setRowHeight(row + 1, options_.rowHeight);
+    // Trade / ExQutShowPic: the sketch of the line's product in its 品名 cell.
+    if (!options_.showPictures) return;
+    const QString path = GetProductPicturePath(fa->TextMatrix(row, kCode));
+    if (!path.isEmpty()) fa->setCellPicture(row, kName, QPixmap(path));
+  };
 
   ExportLineGrid::Context context;
   context.pickKind = QStringLiteral("出報");
@@ -197,6 +207,12 @@ void frmDExQu::buildLines() {
   context.phraseSource = [this] { return options_.phraseSource; };
   context.partner = [this] { return Txt[1]->text(); };
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
+  // A picture viewer opened by another document window follows the line clicked here.
+  fa->onClick = [this] {
+    const documents::DocumentDialogs& d = documents::documentDialogs();
+    if (fa->Row() >= 1 && d.pictureViewerOpen && d.pictureViewerOpen() && d.viewPicture)
+      d.viewPicture(this, fa->TextMatrix(fa->Row(), kCode));
+  };
   layoutLinesFrame();
 }
 
