@@ -390,3 +390,51 @@ TEST_F(ExportQuoteTest, ThePrintKeyWritesTheTextFileOfTheChosenLanguage) {
 
 }  // namespace
 }  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, TheGridKeysInsertCopyAndDeleteLinesAndASortKeepsTheEntryRowLast) {
+  const auto names = [](frmDExQu* w) {
+    QStringList out;
+    for (int r = 1; r < w->fa->Rows(); ++r) out << w->fa->TextMatrix(r, 0) + QLatin1Char(':') + w->fa->TextMatrix(r, 4);
+    return out.join(QLatin1Char(' '));
+  };
+  frmDExQu* w = newQuote({{QStringLiteral("x"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("丙"), {}, QStringLiteral("1"), {}, QStringLiteral("3")},
+                          {QStringLiteral("y"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("甲"), {}, QStringLiteral("2"), {}, QStringLiteral("1"), QStringLiteral("備")},
+                          {QStringLiteral("z"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("乙"), {}, QStringLiteral("1"), {}, QStringLiteral("1")}});
+  w->fa->setFocus();
+  w->fa->setRow(2);
+  w->fa->setCol(1);
+  QTest::keyClick(w->fa, Qt::Key_F8);  // an empty line at line 2
+  EXPECT_EQ(names(w), "1:丙 2: 3:甲 4:乙 :");
+  w->fa->setRow(3);
+  QTest::keyClick(w->fa, Qt::Key_F7);  // line 2's cells into line 3, its note kept
+  EXPECT_EQ(names(w), "1:丙 2: 3: 4:乙 :");
+  EXPECT_EQ(w->fa->TextMatrix(3, 10), "備");
+  w->fa->setRow(w->fa->Rows() - 1);
+  QTest::keyClick(w->fa, Qt::Key_Delete);  // the entry row is never deleted
+  w->fa->setRow(2);
+  QTest::keyClick(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(names(w), "1:丙 2: 3:乙 :");
+  EXPECT_EQ(w->Txt[8]->text(), "4.00");
+  // A sort by 品號 numbers the lines anew and leaves one empty entry row at the bottom.
+  w->fa->onBeforeSort(3);
+  w->fa->Sort(3);
+  w->fa->onAfterSort(3);
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 4), "");
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 0), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, 0), "1");
+  // In browse mode the keys change nothing.
+  w->RunToolbarKey(keys::Cancel);
+  storeQuote(QStringLiteral("Q1"), outline());
+  frmDExQu* shown = open();
+  const QString before = names(shown);
+  shown->fa->setRow(1);
+  QTest::keyClick(shown->fa, Qt::Key_Delete);
+  QTest::keyClick(shown->fa, Qt::Key_F8);
+  EXPECT_EQ(names(shown), before);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
