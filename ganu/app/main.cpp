@@ -33,6 +33,7 @@
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
+#include "ganu/export/quotations/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   ganu::stock::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
+  ganu::exporting::registerQuotationWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -458,7 +458,7 @@ bool RecordController::numbersAutomatic() const {
   const RecordNumbering& n = params_.numbering;
   if (n.kind == RecordNumbering::Kind::Typed) return false;
   if (n.settingKey.isEmpty()) return true;
-  return platform::GetSetting(n.settingSection, n.settingKey, n.settingDefault) == QLatin1String("1");
+  return n.settingValuesOn.contains(platform::GetSetting(n.settingSection, n.settingKey, n.settingDefault));
 }
 
 QString RecordController::standardNumber() const {

@@ -34,6 +34,8 @@ struct RecordNumbering {
   QString settingSection;
   QString settingKey;
   QString settingDefault = QStringLiteral("1");
+  // The setting's values that mean automatic numbers (a kind with a second automatic mode adds its value).
+  QStringList settingValuesOn{QStringLiteral("1")};
 };
 
 // What a record window is: its function, its table and the files its save writes.

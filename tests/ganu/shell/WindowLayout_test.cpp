@@ -83,6 +83,10 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
+#include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/export/quotations/frmDExQuCOd.h"
+#include "ganu/export/quotations/frmDExQuImp.h"
+#include "ganu/export/quotations/frmDExQu_SET.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
@@ -411,6 +415,22 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<quotations::frmDQuote_SET>();
   {
+    // The export quotation: both header tabs and the grid enlarged; its history import and its conversion.
+    exporting::frmDExQu exportQuote;
+    exportQuote.show();
+    for (int tab = 0; tab < exportQuote.SSTab1->count(); ++tab) {
+      exportQuote.SSTab1->setCurrentIndex(tab);
+      check(&exportQuote);
+    }
+    exportQuote.toggleGridSize();
+    check(&exportQuote);
+    exporting::frmDExQuImp history(*exportQuote.fa);
+    check(&history);
+    exporting::frmDExQuCOd conversion{QString(), QString()};
+    check(&conversion);
+  }
+  checkNew<exporting::frmDExQu_SET>();
+  {
     // The purchase return: both header tabs.
     purchasereturns::frmDIRtn purchaseReturn;
     purchaseReturn.show();
@@ -494,7 +514,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmDGPrt_SET>();
   checkNew<production::frmDInStock_SET>();
   checkNew<production::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 144);
+  EXPECT_EQ(checked, 150);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -509,6 +529,7 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   windows.emplace_back(new delivery::frmDDvr);
   windows.emplace_back(new orders::frmDCusOrder);
   windows.emplace_back(new quotations::frmDQuote);
+  windows.emplace_back(new exporting::frmDExQu);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
   windows.emplace_back(new purchaseorders::frmDBuy);

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// The numbering of the export documents: the mode of a document kind (Trade / ExQutANum, ExOrderANum: 0 typed,
+// 1 the date prefix and serial of the system, 2 the defined prefix and width) and the defined prefix and width,
+// kept as rows of the table 設定 of the export database (ExQutANumTxt / ExQutANumS, ExOdANumTxt / ExOdANumS ...).
+
+namespace ganu::exporting {
+
+enum class NumberingMode { Typed = 0, System = 1, Defined = 2 };
+
+struct DefinedNumbering {
+  QString prefix;
+  int width = 4;
+};
+
+// A document kind's numbering as its window reads it: the mode from Trade / `modeKey` (default "1"; a value other
+// than 0 and 2 is System) and, in every mode, the defined prefix and width of the rows `prefixRow` and `widthRow`
+// (an empty prefix and 4 digits while a row is missing).
+struct ExportNumbering {
+  NumberingMode mode = NumberingMode::System;
+  DefinedNumbering defined;
+  // The next number of `table` in this numbering ("" when typed), and the length tag Nu the record stores.
+  QString nextNumber(const QString& table) const;
+  int lengthTag() const;
+};
+ExportNumbering readExportNumbering(const QString& modeKey, const QString& prefixRow, const QString& widthRow);
+
+// The rows as a settings dialog shows them: a missing row is inserted with "C" (prefix) or "4" (width) first.
+DefinedNumbering ensureDefinedNumbering(const QString& prefixRow, const QString& widthRow);
+// Writes both rows (one run on the export database).
+void saveDefinedNumbering(const QString& prefixRow, const QString& widthRow, const DefinedNumbering& values);
+
+}  // namespace ganu::exporting

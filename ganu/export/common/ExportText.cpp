@@ -1,0 +1,155 @@
+#include "ganu/export/common/ExportText.h"
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/TextHelpers.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::exporting {
+
+namespace {
+
+QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+QString rule() { return QString(80, QLatin1Char('=')); }
+
+QString leftTrimmed(const QString& s) {
+  qsizetype i = 0;
+  while (i < s.size() && s.at(i).isSpace()) ++i;
+  return s.mid(i);
+}
+
+}  // namespace
+
+PartnerDetails partnerDetails(const QString& customerCode) {
+  LoadPartnerInfo(customerCode, QStringLiteral("客戶"));
+  const PickBuffer& b = session().gPickBuf;
+  return {b[500], b[503], b[504], b[501], b[507]};
+}
+
+CompanyDetails companyDetails() {
+  const Session& s = session();
+  return {s.gCompanyName, s.gCompanyFName, s.gCompanyAddr, s.gCompanyEAddr, s.gCompanyTel, s.gCompanyFax,
+          s.gCompanyWeb, s.gCompanyEmail, s.gCompanyAreaCode,
+          platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("CompSetNs"), QStringLiteral("886"))};
+}
+
+QString internationalNumber(const CompanyDetails& c, const QString& number) {
+  return c.countryCode + QLatin1Char('-') + c.areaCode + QLatin1Char('-') + number.mid(4);
+}
+
+QString webLine(const CompanyDetails& c) { return c.web.isEmpty() ? QString() : QStringLiteral("http://") + c.web; }
+QString mailLine(const CompanyDetails& c) { return c.email.isEmpty() ? QString() : QStringLiteral("Email:") + c.email; }
+
+const ExportPrintKind& quotationPrintKind() {
+  static const ExportPrintKind kind{QStringLiteral("出口報價列印"), QStringLiteral("ExQut"),
+                                    QStringLiteral("Prt1304"),      QStringLiteral("報價單"),
+                                    QStringLiteral("Prt1303"),      QStringLiteral("QUOTATION / PROFORMA INVOICE"),
+                                    QStringLiteral("報價單號："),   QStringLiteral("Our Ref. No.")};
+  return kind;
+}
+
+QString printTitle(const ExportPrintKind& kind, Language language) {
+  return language == Language::Second
+             ? platform::GetSetting(QStringLiteral("PrintSet"), kind.secondTitleKey, kind.secondTitleDefault)
+             : platform::GetSetting(QStringLiteral("PrintSet"), kind.nativeTitleKey, kind.nativeTitleDefault);
+}
+
+ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportHeaderTexts header,
+                              std::vector<OutlineLine> lines) {
+  ExportDocument d;
+  d.language = language;
+  d.kind = kind;
+  d.title = printTitle(kind, language);
+  d.indents = readIndents(kind.indentPrefix);
+  d.partner = partnerDetails(header.customerCode);
+  d.company = companyDetails();
+  d.header = std::move(header);
+  d.lines = std::move(lines);
+  return d;
+}
+
+QString outputDate(const QString& displayed) {
+  const QDate date = DispStrToDate(displayed);
+  return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+}
+
+QString priceText(double value) { return grid::formatNumber(value, QStringLiteral("#,##") + session().gPriceFmt); }
+
+QStringList exportTextLines(const ExportDocument& d) {
+  const bool second = d.language == Language::Second;
+  const ExportHeaderTexts& h = d.header;
+  const PartnerDetails& p = d.partner;
+  const CompanyDetails& c = d.company;
+  QStringList out;
+  // Header block.
+  out << blanks(second ? 25 : 30) + d.title << QString();
+  out << (second ? d.kind.secondNumberLabel + QStringLiteral(": ") : d.kind.nativeNumberLabel) + h.number + blanks(32) +
+             (second ? QStringLiteral("Date: ") : QStringLiteral("日期：")) + outputDate(h.date);
+  out << QString();
+  out << (second ? QStringLiteral("Messer. ") : QStringLiteral("客戶： ")) + h.customerName + QStringLiteral(" / ") +
+             p.contact + blanks(10);
+  const int lead = second ? 8 : 7;
+  out << blanks(lead) + QStringLiteral("TEL:") + p.telephone + blanks(2) + QStringLiteral("FAX:") + p.fax + blanks(10);
+  out << blanks(lead) + leftTrimmed(p.address) + blanks(10);
+  out << QString();
+  if (second) {
+    out << QStringLiteral("In reply to your valued inquiry of ") + h.items2 << QString()
+        << QStringLiteral("We have the pleasure to present our estimation as follows:")
+        << QStringLiteral("Terms of Delivery : ") + h.delivery2 << QStringLiteral("Times of Delivery : ") + h.deliveryTime2
+        << QStringLiteral("Terms of Payment : ") + h.payment2 << QStringLiteral("This offer is valid till : ") + h.validity2
+        << QStringLiteral("Other Conditions : ") + h.other2;
+  } else {
+    out << QStringLiteral("報價品項：") + h.items << QString() << QStringLiteral("交易事項如下：")
+        << QStringLiteral("交貨條件：") + h.delivery << QStringLiteral("交貨時間：") + h.deliveryTime
+        << QStringLiteral("付款方式：") + h.payment << QStringLiteral("有效期限：") + h.validity
+        << QStringLiteral("其他事項：") + h.other;
+  }
+  out << QString() << rule();
+  if (second)
+    out << QStringLiteral("Item. ") + PadRightBytes(QStringLiteral("DESCRIPTION"), 37) +
+               PadLeftBytes(QStringLiteral("Quantity"), 12) + PadLeftBytes(QStringLiteral("Unit Price"), 12) +
+               PadLeftBytes(QStringLiteral("Total Amount"), 13);
+  else
+    out << QStringLiteral("項. ") + PadRightBytes(QStringLiteral("品名規格"), 38) + PadLeftBytes(QStringLiteral("數量"), 12) +
+               PadLeftBytes(QStringLiteral("單價"), 12) + PadLeftBytes(QStringLiteral("小計"), 12);
+  out << rule();
+
+  // Item section: one line per row, the entry row included.
+  const QString prefix = blanks(second ? 6 : 5);
+  QString indent, carry;
+  for (const OutlineLine& l : d.lines) {
+    indent = QuotationIndentForType(l.type, d.indents, indent);
+    const QString description = second ? l.name2 : l.name;
+    if (l.type == QLatin1String("A")) {
+      out << PadRightBytes(l.item, 6) + PadRightBytes(indent + description, second ? 37 : 38) +
+                 PadLeftBytes(l.quantity + l.unit, 12) + PadLeftBytes(h.currency + priceText(l.price), 12) +
+                 PadLeftBytes(priceText(l.amount), second ? 13 : 12);
+    } else if (l.type == QLatin1String("H")) {
+      out << prefix + indent + carry + l.item + description;
+    } else {
+      out << prefix + indent + l.item + description;
+      carry = blanks(int(l.item.size()));
+    }
+  }
+
+  // Footer.
+  out << rule();
+  if (second) {
+    out << c.foreignName << c.foreignAddress << QStringLiteral("TEL:") + internationalNumber(c, c.telephone)
+        << QStringLiteral("FAX:") + c.fax << webLine(c) << mailLine(c);
+  } else {
+    out << c.name << c.address << QStringLiteral("TEL:") + c.telephone << QStringLiteral("FAX:") + c.fax << webLine(c)
+        << mailLine(c) << QString();
+  }
+  return out;
+}
+
+QString exportText(const ExportDocument& doc) {
+  QString text;
+  for (const QString& line : exportTextLines(doc)) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
+}  // namespace ganu::exporting

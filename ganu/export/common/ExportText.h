@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "ganu/export/common/ExportLines.h"
+
+// The export document as text and as print values, in the native language (Chinese fixed texts, the columns
+// without the suffix 2) or the second language (English fixed texts, the columns with the suffix 2): the fixed-
+// width text file and e-mail body, and the values the report's captions and feed are made of. Everything here is
+// built from what the window shows, unsaved edits included; nothing is read from the document tables.
+
+namespace ganu::exporting {
+
+enum class Language { Native = 0, Second = 1 };
+
+// The header of an export document as the window shows it.
+struct ExportHeaderTexts {
+  QString number, customerCode, customerName;
+  QString date;  // as displayed
+  QString currency;
+  QString items, items2, delivery, delivery2, deliveryTime, deliveryTime2, payment, payment2, validity, validity2,
+      other, other2;
+};
+
+// The customer's details of LoadPartnerInfo: contact person, telephone, fax, postcode with address, e-mail.
+struct PartnerDetails {
+  QString contact, telephone, fax, address, email;
+};
+PartnerDetails partnerDetails(const QString& customerCode);
+
+// The signed-in company and the country calling code of its telephone (Settings / CompSetNs, default "886").
+struct CompanyDetails {
+  QString name, foreignName, address, foreignAddress, telephone, fax, web, email, areaCode, countryCode;
+};
+CompanyDetails companyDetails();
+// The international form of a company number: country code, "-", area code, "-" and the number without its first
+// four characters (the local area prefix); a number of four characters or fewer leaves nothing after the last "-".
+QString internationalNumber(const CompanyDetails& company, const QString& number);
+// "http://" + the web address, "Email:" + the e-mail address; each "" when the address is empty.
+QString webLine(const CompanyDetails& company);
+QString mailLine(const CompanyDetails& company);
+
+// What differs between the export document kinds that print alike.
+struct ExportPrintKind {
+  QString reportTag;           // the report's tag ("出口報價列印")
+  QString indentPrefix;        // Trade / <prefix>A .. F
+  QString nativeTitleKey, nativeTitleDefault;  // PrintSet keys of the two titles
+  QString secondTitleKey, secondTitleDefault;
+  QString nativeNumberLabel;   // "報價單號："
+  QString secondNumberLabel;   // "Our Ref. No."
+};
+const ExportPrintKind& quotationPrintKind();
+// The title of the language chosen, from the print options' setting.
+QString printTitle(const ExportPrintKind& kind, Language language);
+
+// Everything one output needs.
+struct ExportDocument {
+  Language language = Language::Native;
+  QString title;
+  ExportHeaderTexts header;
+  std::vector<OutlineLine> lines;  // the grid's rows, the empty entry row included
+  Indents indents;
+  PartnerDetails partner;
+  CompanyDetails company;
+  ExportPrintKind kind;
+};
+// Reads the title, indents, customer and company for a language.
+ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportHeaderTexts header,
+                              std::vector<OutlineLine> lines);
+
+// The date as the outputs write it: the displayed date read as a date and written "yyyy/MM/dd" ("" for none).
+QString outputDate(const QString& displayed);
+// A number in the pattern "#,##" + the price format.
+QString priceText(double value);
+
+// The lines of the text, without their line ends. Widths are counted in display columns of a fixed-width font, a
+// CJK character counting two (PadRightBytes / PadLeftBytes).
+QStringList exportTextLines(const ExportDocument& doc);
+// The text: every line followed by CR LF.
+QString exportText(const ExportDocument& doc);
+
+}  // namespace ganu::exporting

@@ -1,0 +1,116 @@
+#pragma once
+// An export quotation window over the test's files: customer C1 with its contact details, products A to D with a
+// second-language name, product A with two specification rows, prices in two decimals, the login company's
+// addresses in both languages, and helpers that store quotations and put outline lines into the grid.
+#include <QLineEdit>
+#include <QString>
+#include <vector>
+
+#include "ganu/core/Session.h"
+#include "ganu/export/quotations/frmDExQu.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/SalesDocumentFixture.h"
+
+namespace ganu::exporting::test {
+
+namespace keys = records::keys;
+using platform::Answer;
+
+// One outline line as the grid holds it.
+struct Row {
+  QString item, type, code, name, name2, quantity, unit, price, note = {};
+};
+
+class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
+ protected:
+  ExportQuoteTest() {
+    Session& s = session;
+    s.gPriceFmt = QStringLiteral("0.00");
+    s.gAmtFmt = QStringLiteral("0.00");
+    s.gQtyFmt = QStringLiteral("0");
+    s.gUnitList = QStringLiteral("支|個|組|只|打|箱|盒|pcs|台|");
+    s.gCompanyName = QStringLiteral("甲乙貿易公司");
+    s.gCompanyFName = QStringLiteral("JY Trading Co.");
+    s.gCompanyAddr = QStringLiteral("台北市中山路1號");
+    s.gCompanyEAddr = QStringLiteral("No.1, Zhongshan Rd., Taipei");
+    s.gCompanyTel = QStringLiteral("02-23456789");
+    s.gCompanyFax = QStringLiteral("02-23456780");
+    s.gCompanyWeb = QStringLiteral("www.jy.com.tw");
+    s.gCompanyEmail = QStringLiteral("sales@jy.com.tw");
+    s.gCompanyAreaCode = QStringLiteral("2");
+    s.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 電話 = '02-1234', 傳真 = '02-5678', 公司郵號 = '100', "
+                                          "Email = 'buyer@c1.com' WHERE 編號 = 'C1'"));
+    s.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 外語名稱 = 編號 || 'E', 單位 = '個', 售價 = 12.5"));
+    s.gConnMaster->execute(QStringLiteral("INSERT INTO 產品詳規 (編號, 詳規, 外語詳規, 項次) VALUES "
+                                          "('A', '規格一', 'Spec 1', 1), ('A', '規格二', 'Spec 2', 2)"));
+  }
+
+  static void setTrade(const char* key, const char* value) {
+    platform::SaveSetting(QStringLiteral("Trade"), QString::fromUtf8(key), QString::fromUtf8(value));
+  }
+
+  // A stored quotation of C1 with its lines; `link` its 批轉單號.
+  void storeQuote(const QString& number, const std::vector<Row>& lines, const QString& link = {}) {
+    session.gConnExport->execute(
+        QStringLiteral("INSERT INTO 出報單 (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 報價項目, 報價項目2, 交貨條件, 交貨條件2, "
+                       "匯率, 日期, 預交日期, 幣別, 合計, Nu) VALUES (?, 'C1', '甲公司', ?, '王小明', '螺絲', 'Screws', "
+                       "'FOB', 'FOB Keelung', 1, 20240110, 20240220, 'US$', 0, 0)"),
+        {number, link});
+    int n = 0;
+    for (const Row& r : lines)
+      session.gConnExport->execute(
+          QStringLiteral("INSERT INTO 出報單明細 (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
+                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+          {number, r.item, r.type, r.code, r.name, r.name2, r.quantity.toDouble(), r.unit, r.price.toDouble(),
+           r.quantity.toDouble() * r.price.toDouble(), r.note, ++n});
+  }
+
+  // The rows into the grid (rows 1 to n, the entry row after them), then the total.
+  static void putLines(frmDExQu* w, const std::vector<Row>& lines) {
+    grid::FlexGrid* fa = w->fa;
+    fa->setRows(int(lines.size()) + 2);
+    for (int i = 0; i < int(lines.size()); ++i) {
+      const Row& r = lines[size_t(i)];
+      const QString amount = r.quantity.isEmpty() && r.price.isEmpty()
+                                 ? QString()
+                                 : QString::number(r.quantity.toDouble() * r.price.toDouble(), 'f', 2);
+      const QString cells[] = {QString::number(i + 1), r.item, r.type, r.code, r.name, r.name2,
+                               r.quantity, r.unit, r.price, amount, r.note};
+      for (int c = 0; c < 11; ++c) fa->setTextMatrix(i + 1, c, cells[c]);
+    }
+    for (int c = 0; c < 11; ++c) fa->setTextMatrix(fa->Rows() - 1, c, QString());
+    w->SumLineTotals();
+  }
+
+  // A new quotation of C1 with `lines`.
+  frmDExQu* newQuote(const std::vector<Row>& lines) {
+    frmDExQu* w = open();
+    w->RunToolbarKey(keys::New);
+    w->Txt[1]->setText(QStringLiteral("C1"));
+    w->Txt[2]->setText(QStringLiteral("甲公司"));
+    putLines(w, lines);
+    return w;
+  }
+
+  std::string quotes() const {
+    return rows(&Session::gConnExport, "SELECT 編號, 合計, 批轉單號, Nu FROM 出報單 ORDER BY 編號") + "\n" +
+           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 品名 FROM 出報單明細 ORDER BY 編號, 項次");
+  }
+  std::string orders() const {
+    return rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 合計, Nu FROM 出訂單 ORDER BY 編號") + "\n" +
+           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 數量, 單價, 小計 FROM 出訂單明細 ORDER BY 編號, 項次");
+  }
+};
+
+// Lines of every kind: a heading, an item with two specification lines, a text line.
+inline std::vector<Row> outline() {
+  return {{QStringLiteral("1."), QStringLiteral("B"), {}, QStringLiteral("五金"), QStringLiteral("Hardware"), {}, {}, {}},
+          {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), QStringLiteral("Screw"),
+           QStringLiteral("10"), QStringLiteral("個"), QStringLiteral("2.50")},
+          {{}, QStringLiteral("H"), {}, QStringLiteral("不鏽鋼"), QStringLiteral("Stainless"), {}, {}, {}},
+          {{}, QStringLiteral("H"), {}, QStringLiteral("M6"), QStringLiteral("M6"), {}, {}, {}},
+          {QStringLiteral("b"), QStringLiteral("S"), {}, QStringLiteral("備品另計"), QStringLiteral("Spares extra"), {}, {}, {}}};
+}
+
+}  // namespace ganu::exporting::test
