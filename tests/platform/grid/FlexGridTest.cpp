@@ -711,6 +711,11 @@ TEST_F(FrozenColsTest, CellsAreEditedWhereTheUserSeesThem) {
   g.setColDataType(2, ColType::Check);
   mouseClick(frozen->viewport(), frozen->visualRect(g.model()->index(1, 1)).center());
   EXPECT_TRUE(g.CellChecked(2, 2));
+
+  // Their captions sort the lines as the others do.
+  g.setSortOnHeaderClick(true);
+  mouseClick(frozen->horizontalHeader()->viewport(), {10, frozen->horizontalHeader()->height() / 2});
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("x9"));
 }
 
 TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
