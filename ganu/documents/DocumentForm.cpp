@@ -518,6 +518,8 @@ void DocumentWindow::layoutTradeGrid(const std::vector<GridColumnLayout>& own, i
   if (session().gTNewStock == 1) fa->setColHidden(3, true), fa->setColHidden(8, true);
 }
 
+void DocumentWindow::freezeLeadingLineColumns() { fa->setFrozenCols(session().gTLockCol); }
+
 void DocumentWindow::hideLineMoneyWithoutStockPriceRight() {
   if (session().gStockPriceRight != 1) return;
   const LineColumns c = documentLines_ ? documentLines_->columns() : LineColumns{};

@@ -364,6 +364,9 @@ class DocumentWindow : public records::RecordWindow {
   // Lays a trade document's grid out empty: columns 0 to 8 of tradeGridColumns, then `own`, at the remembered
   // widths; the stock columns 3 and 8 are hidden when the new-stock column is off (gTNewStock 1).
   void layoutTradeGrid(const std::vector<GridColumnLayout>& own, int fontSize, int rowHeight);
+  // Keeps the line grid's columns up to the system's locked column (gTLockCol) in view when the grid scrolls
+  // sideways, for the documents whose grids lock them.
+  void freezeLeadingLineColumns();
   // --- Steps of the save shared by the documents (DocumentSteps.cpp) -------------------------------------------
   // The voucher source of the document numbered `number`: the function name (or the name set apart), ":" and it.
   QString voucherSource(const QString& number) const;

@@ -166,6 +166,8 @@ void NoteWindow::layoutLineColumns(const std::vector<NoteColumn>& columns, int s
   }
 }
 
+void NoteWindow::freezeLeadingLineColumns() { fa->setFrozenCols(session().gTLockCol); }
+
 void NoteWindow::placeFrames(const QString& caption, QRect header, const QString& linesCaption, QRect lines) {
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"),
                                  twips(header.x(), header.y(), header.width(), header.height()), caption);

@@ -84,6 +84,9 @@ class NoteWindow : public records::RecordWindow {
   // them hidden; the grid's font `fontSize` points.
   void layoutLineColumns(const std::vector<NoteColumn>& columns, int shownColumns, const QString& defaults,
                          int fallbackWidth, int fontSize = 10);
+  // Keeps the line grid's columns up to the system's locked column (gTLockCol) in view when the grid scrolls
+  // sideways, for the notes whose grids lock them.
+  void freezeLeadingLineColumns();
 
   // --- Building the form (twips) ----------------------------------------------------------------------------------
   // The header frame `caption` and the line frame (caption `linesCaption`).

@@ -117,6 +117,7 @@ void frmPRTNoQsp::layoutGrid(const std::vector<int>& widths) {
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
+  fa->setFrozenCols(2);  // the tick and the product stay in view
   fa->setRowHeight(0, 330);
   fa->setDefaultRowHeight(350);
   fa->setEditable(grid::EditMode::KeyboardMouse);

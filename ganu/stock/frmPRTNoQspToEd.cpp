@@ -86,6 +86,7 @@ void frmPRTNoQspToEd::layoutGrid() {
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
+  fa->setFrozenCols(5);  // the tick, product, name, specification and process stay in view
   fa->setFontSize(9);
   fa->setRowHeight(0, 300);
   fa->setEditable(grid::EditMode::KeyboardMouse);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <map>
@@ -260,6 +261,7 @@ class GridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const int r = grid_->model_->gridRow(index.row()), c = grid_->model_->gridCol(index.column());
     const QString list = grid_->listFor(r, c);
+    if (QWidget* frozen = grid_->frozenEditorParent(index.column())) parent = frozen;
     QWidget* editor = nullptr;
     if (list == QLatin1String("...")) {
       auto* line = new QLineEdit(parent);
@@ -304,6 +306,15 @@ class GridDelegate : public QStyledItemDelegate {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
     else if (auto* line = qobject_cast<QLineEdit*>(editor)) text = line->text();
     model->setData(index, text, Qt::EditRole);
+  }
+
+  // An editor of a frozen cell lies over the cell where the frozen columns show it.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    QStyleOptionViewItem place = option;
+    if (editor->parentWidget() && editor->parentWidget() == grid_->frozenEditorParent(index.column()))
+      place.rect = grid_->frozenCellRect(index);
+    QStyledItemDelegate::updateEditorGeometry(editor, place, index);
   }
 
   // Tick boxes are drawn where the column's alignment puts them (centred unless set otherwise).
@@ -365,6 +376,99 @@ class GridDelegate : public QStyledItemDelegate {
   FlexGrid* grid_;
 };
 
+
+// Draws the frozen columns' cells as the grid draws them.
+class FrozenDelegate : public QStyledItemDelegate {
+ public:
+  FrozenDelegate(GridDelegate* cells, QObject* parent) : QStyledItemDelegate(parent), cells_(cells) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    cells_->paint(painter, option, index);
+  }
+
+ private:
+  GridDelegate* cells_;
+};
+
+// The view of the frozen columns, laid over the left of the grid's cells and caption row. It shares the grid's
+// model and selection, so the current cell and every text are the grid's own; it never takes the focus, and the
+// grid itself opens and closes the editors (one of a frozen cell is put into this view). The mouse acts here as
+// on the grid, with the grid's hooks.
+class FrozenView : public QTableView {
+ public:
+  explicit FrozenView(FlexGrid* grid) : QTableView(grid), grid_(grid) {
+    setObjectName(QStringLiteral("frozenCols"));
+    setModel(grid->model());
+    setSelectionModel(grid->selectionModel());
+    setItemDelegate(new FrozenDelegate(grid->delegate_, this));
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setAutoScroll(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(grid->verticalScrollMode());
+    setSelectionMode(grid->selectionMode());
+    setSelectionBehavior(grid->selectionBehavior());
+    setShowGrid(grid->showGrid());
+    setWordWrap(grid->wordWrap());
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, grid, &FlexGrid::onHeaderClicked);
+    // The user drags a frozen column's width here: the grid takes it as its own.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+      if (!syncing_ && size > 0 && grid_->columnWidth(section) != size) grid_->setColumnWidth(section, size);
+    });
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, grid->verticalScrollBar(), &QScrollBar::setValue);
+  }
+
+  bool syncing_ = false;  // the grid is setting this view's sizes
+
+ protected:
+  // Every edit goes through the grid, as from its own cells; a mouse position is moved to where the grid has
+  // the cell, for the grid's tick boxes.
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    if (event && index.isValid() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPointF shift = grid_->visualRect(index).topLeft() - visualRect(index).topLeft();
+      QMouseEvent moved(mouse->type(), mouse->position() + shift, mouse->globalPosition(), mouse->button(),
+                        mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+      return grid_->edit(index, trigger, &moved);
+    }
+    return grid_->edit(index, trigger, event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    grid_->setFocus(Qt::MouseFocusReason);
+    if (grid_->onMouseDown) grid_->onMouseDown(event->button());
+    if (event->button() == Qt::RightButton) {
+      event->accept();
+      return;
+    }
+    QTableView::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && grid_->onClick) grid_->onClick();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && grid_->onDblClick) grid_->onDblClick();
+  }
+  void updateGeometries() override {
+    QTableView::updateGeometries();
+    verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
+  }
+
+ private:
+  FlexGrid* grid_;
+};
+
 namespace {
 
 // A header whose size across the grid the grid fixes (the fixed column's width, the header row's height): its
@@ -408,7 +512,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
   setCols(2);
 }
 
-FlexGrid::~FlexGrid() = default;
+// The frozen columns' view goes first, while the grid it follows is whole.
+FlexGrid::~FlexGrid() { delete frozen_; }
 
 int FlexGrid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int FlexGrid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
@@ -493,6 +598,106 @@ void FlexGrid::setFixedCols(int cols) {
   --programmatic_;
   applyLayout();
   clampCurrent();
+}
+
+int FlexGrid::FrozenCols() const { return frozenCols_; }
+
+void FlexGrid::setFrozenCols(int cols) {
+  if (cols < 0) throw GridError(QStringLiteral("凍結欄數 %1 無效").arg(cols));
+  if (cols == frozenCols_) return;
+  if (cols > 0 && !frozen_) {
+    frozen_ = new FrozenView(this);
+    // Row heights and column widths follow the grid's however they change (the program, the user, a reset).
+    connect(verticalHeader(), &QHeaderView::sectionResized, frozen_, [this](int section, int, int size) {
+      if (frozenCols_ > 0) frozen_->setRowHeight(section, size);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int section, int, int) {
+      if (frozenCols_ > 0 && section < frozenCols_) {
+        syncFrozenCol(section);
+        placeFrozen();
+      }
+    });
+  }
+  // Scrolling by pixels lets the first unfrozen column start right after the frozen ones at any position.
+  if (frozenCols_ == 0) scrollModeUnfrozen_ = horizontalScrollMode();
+  frozenCols_ = cols;
+  setHorizontalScrollMode(cols > 0 ? ScrollPerPixel : scrollModeUnfrozen_);
+  syncFrozen();
+}
+
+bool FlexGrid::isFrozenCol(int viewCol) const { return viewCol >= 0 && viewCol < frozenCols_; }
+
+int FlexGrid::frozenWidth() const {
+  int width = 0;
+  for (int c = 0; c < std::min(frozenCols_, model_->columnCount()); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  return std::min(width, viewport()->width());
+}
+
+void FlexGrid::syncFrozenCol(int viewCol) {
+  frozen_->syncing_ = true;
+  const bool hidden = !isFrozenCol(viewCol) || isColumnHidden(viewCol);
+  frozen_->setColumnHidden(viewCol, hidden);
+  if (!hidden) frozen_->setColumnWidth(viewCol, columnWidth(viewCol));
+  frozen_->syncing_ = false;
+}
+
+void FlexGrid::syncFrozen() {
+  if (!frozen_ || !model_->redraw) return;
+  if (frozenCols_ > 0) {
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < model_->columnCount(); ++c) syncFrozenCol(c);
+    for (int r = 0; r < model_->rowCount(); ++r)
+      if (frozen_->rowHeight(r) != rowHeight(r)) frozen_->setRowHeight(r, rowHeight(r));
+  }
+  placeFrozen();
+}
+
+void FlexGrid::placeFrozen() {
+  if (!frozen_) return;
+  const int width = frozenCols_ > 0 ? frozenWidth() : 0;
+  if (width <= 0) {
+    frozen_->hide();
+    return;
+  }
+  const QRect cells = viewport()->geometry();
+  const bool captions = !horizontalHeader()->isHidden();
+  const int captionHeight = captions ? horizontalHeader()->height() : 0;
+  frozen_->horizontalHeader()->setVisible(captions);
+  frozen_->horizontalHeader()->setFixedHeight(captionHeight);
+  frozen_->setGeometry(cells.x(), cells.y() - captionHeight, width, cells.height() + captionHeight);
+  frozen_->show();
+  frozen_->raise();
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+QWidget* FlexGrid::frozenEditorParent(int viewCol) const {
+  return frozen_ && isFrozenCol(viewCol) && !frozen_->isHidden() ? frozen_->viewport() : nullptr;
+}
+
+QRect FlexGrid::frozenCellRect(const QModelIndex& index) const { return frozen_->visualRect(index); }
+
+void FlexGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  placeFrozen();
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (frozenCols_ == 0 || !index.isValid()) {
+    QTableView::scrollTo(index, hint);
+    return;
+  }
+  QScrollBar* sideways = horizontalScrollBar();
+  int offset = sideways->value();
+  QTableView::scrollTo(index, hint);  // the vertical part; the sideways position is set below
+  const int col = index.column();
+  if (!isFrozenCol(col) && !isColumnHidden(col)) {
+    const int left = horizontalHeader()->sectionPosition(col), right = left + columnWidth(col);
+    const int frozen = frozenWidth();
+    if (right - offset > viewport()->width()) offset = right - viewport()->width();
+    if (left - offset < frozen) offset = left - frozen;
+  }
+  sideways->setValue(offset);
 }
 
 void FlexGrid::Clear() {
@@ -763,12 +968,14 @@ void FlexGrid::applyMerges() {
   if (!any && !merged_) return;
   ++programmatic_;
   clearSpans();
+  if (frozen_) frozen_->clearSpans();
   merged_ = false;
   for (int c = FixedCols(); c < Cols(); ++c) {
     if (!model_->cols[size_t(c)].merge) continue;
     for (const auto& run : mergedRuns(c)) {
       if (run.second == run.first) continue;
       setSpan(run.first - FixedRows(), c - FixedCols(), run.second - run.first + 1, 1);
+      if (frozen_) frozen_->setSpan(run.first - FixedRows(), c - FixedCols(), run.second - run.first + 1, 1);
       merged_ = true;
     }
   }
@@ -843,8 +1050,10 @@ void FlexGrid::applyColumn(int col) {
     const int px = info.widthTwips >= 0 ? twipsToPixels(info.widthTwips) : horizontalHeader()->defaultSectionSize();
     setColumnWidth(vc, px);
     setColumnHidden(vc, info.hidden);
+    if (frozen_ && frozenCols_ > 0) syncFrozenCol(vc);
   }
   --programmatic_;
+  placeFrozen();
 }
 
 void FlexGrid::applyLayout() {
@@ -861,6 +1070,7 @@ void FlexGrid::applyLayout() {
   }
   --programmatic_;
   applyMerges();
+  syncFrozen();
   syncCurrentToView();
 }
 
@@ -974,6 +1184,8 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   if (trigger == QAbstractItemView::SelectedClicked) return QTableView::edit(index, trigger, event);
   if (onBeforeEdit && !onBeforeEdit(r, c)) return false;
   if (r >= Rows() || c >= Cols()) return false;
+  // An editor opens over the cell as the user sees it, never under the frozen columns.
+  if (frozenCols_ > 0) scrollTo(index);
   editRow_ = r;
   editCol_ = c;
   editCommitted_ = false;

@@ -28,6 +28,7 @@ class GridError : public platform::NumberedError {
 
 class GridModel;
 class GridDelegate;
+class FrozenView;
 
 // The grid control of the windows: a table view over its own model, addressed as the windows address it.
 // Rows and columns count from 0 and include the fixed ones: with one fixed row and one fixed column (the default),
@@ -62,6 +63,10 @@ class FlexGrid : public QTableView {
   void setFixedRows(int rows);  // 0 or 1
   int FixedCols() const;
   void setFixedCols(int cols);  // 0 or 1
+  // The columns after the fixed ones that stay in view, as the fixed column does, while the grid scrolls
+  // sideways: the first `cols` of them (0, the default: none). They are edited, selected and sorted as any other.
+  int FrozenCols() const;
+  void setFrozenCols(int cols);
   // Empties every cell (captions included), its tick and picture, and every row's RowData; keeps the shape and the
   // column settings.
   void Clear();
@@ -184,6 +189,9 @@ class FlexGrid : public QTableView {
   std::function<void(int row, int col)> onCellButtonClick;
 
   using QTableView::edit;
+  // Scrolls the cell into view; with frozen columns, a frozen cell only vertically, and a cell of the other
+  // columns so that the frozen ones do not cover it.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   int twipsToPixels(int twips) const;
   int pixelsToTwips(int pixels) const;
 
@@ -195,10 +203,12 @@ class FlexGrid : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void updateGeometries() override;
 
  private:
   friend class GridModel;
   friend class GridDelegate;
+  friend class FrozenView;
 
   void checkRow(int row) const;
   void checkCol(int col) const;
@@ -212,6 +222,17 @@ class FlexGrid : public QTableView {
   void applyMerges();
   std::vector<std::pair<int, int>> mergedRuns(int col) const;
   void syncCurrentToView();
+  // The frozen columns are drawn by a second view over the same model and selection, laid over the left of this
+  // one; these keep it in step (columns shown, widths, joined cells) and in place.
+  bool isFrozenCol(int viewCol) const;
+  int frozenWidth() const;
+  void syncFrozen();
+  void syncFrozenCol(int viewCol);
+  void placeFrozen();
+  // Where a cell editor of a frozen column lives while the frozen columns are shown: in the second view, over
+  // the cell the user sees (nullptr for any other cell).
+  QWidget* frozenEditorParent(int viewCol) const;
+  QRect frozenCellRect(const QModelIndex& index) const;
   void clampCurrent();
   void moveTo(int row, int col, bool notify);
   void onSectionResized(int section, int oldSize, int newSize);
@@ -242,6 +263,9 @@ class FlexGrid : public QTableView {
   QPointer<QWidget> editor_;
   bool merged_ = false;  // the view holds joined cells
   int programmatic_ = 0;  // > 0 while the grid itself changes the view (sizes, current cell)
+  int frozenCols_ = 0;
+  FrozenView* frozen_ = nullptr;
+  ScrollMode scrollModeUnfrozen_ = ScrollPerItem;  // the sideways scrolling to go back to without frozen columns
 };
 
 }  // namespace grid

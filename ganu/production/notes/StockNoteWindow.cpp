@@ -152,6 +152,7 @@ void StockNoteWindow::layoutGrid() {
   fa->setColComboList(stocknote::kUnit, session().gUnitList);
   fa->setRowHeight(0, 300);
   fa->setRowHeight(1, rowHeight());
+  freezeLeadingLineColumns();
 }
 
 void StockNoteWindow::prepareWindow() { loadNoteSettings(); }

@@ -171,6 +171,7 @@ void frmDFmPrt::layoutGrid() {
   fa->setColComboList(kUnit, session().gUnitList);
   fa->setColComboList(kVerdict, QStringLiteral("合格|不合格"));
   fa->setRowHeight(0, 300);
+  freezeLeadingLineColumns();
 }
 
 void frmDFmPrt::prepareWindow() { loadNoteSettings(); }

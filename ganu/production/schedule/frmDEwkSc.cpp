@@ -182,6 +182,7 @@ void frmDEwkSc::SetupScheduleGrid() {
   g->setColHidden(kLineNo, true);
   g->setColHidden(kOpen, true);
   g->setColComboList(kDue, QStringLiteral("..."));
+  g->setFrozenCols(4);  // the tick, customer, product name and specification stay in view
   g->setEditable(grid::EditMode::KeyboardMouse);
   g->setRedraw(true);
   hasTotals_ = false;

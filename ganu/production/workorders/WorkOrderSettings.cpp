@@ -27,6 +27,7 @@ const outsourcing::OutsourcedKind& workOrderKind() {
     k.dateLabels = {"託工日期：", "請款日期：", "計畫日期：", "預交日期："};
     k.linesCaption = QStringLiteral("託工單明細 (F4)");
     k.widthDefaults = QStringLiteral("2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,1200,1200,800,2400,");
+    k.frozenLines = true;
     k.database = &Session::gConnAddDoc;
     k.stockBox = nullptr;  // a work order moves no stock
     const Session& s = session();

@@ -87,6 +87,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
+  fa->setFrozenCols(s.gTLockCol);
   fa->setFontSize(9);
   fa->setRowHeight(0, 300);
   const QString captions[] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("規格"), QStringLiteral("加工種類"),

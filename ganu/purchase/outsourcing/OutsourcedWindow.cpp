@@ -84,6 +84,7 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.stockSign = Sign::Minus;
     k.linkColumn = QStringLiteral("批轉單號");
     k.commands = {"批轉委入單", "產品分析"};
+    k.frozenLines = true;
     k.lines = commonColumns(true);
     appendDateLinkAndNote(k.lines, 10);
     return k;
@@ -334,6 +335,7 @@ void OutsourcedWindow::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns;
   for (const OutsourcedColumn& c : kind_.lines) columns.push_back({c.caption, c.align, c.type});
   layoutLineGrid(columns, columnWidths(), layout_.fontSize, settings_.rowHeight);
+  if (kind_.frozenLines) freezeLeadingLineColumns();
   if (kind_.recordColumn >= 0) {
     fa->setColWidth(kind_.recordColumn, 300);
     fa->setColHidden(kind_.recordColumn, true);

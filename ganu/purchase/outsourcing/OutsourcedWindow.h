@@ -55,6 +55,7 @@ struct OutsourcedKind {
   std::array<const char*, 2> imports{};   // Command1 and Command4 (adding and editing only); null: none
   int recordColumn = -1;     // the hidden link record of an imported line (-1: none)
   int deliveredUnitColumn = -1;  // 交單位: shown only when the settings say so
+  bool frozenLines = false;  // the grid keeps its columns up to gTLockCol in view when it scrolls sideways
   // Added on a line of its own to the delete question of a document made in one piece from an outsourced
   // delivery (its link column "委" + the delivery's number); null: the question stays as it is.
   const char* convertedDeleteNote = nullptr;

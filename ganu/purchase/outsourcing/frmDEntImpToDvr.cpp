@@ -79,6 +79,7 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
   loadCustomers(receiptNo);
   listLines(lines);
 
+  fa->setFrozenCols(session().gTLockCol);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [this](int row, int col) { return row >= 1 && col == kQuantityColumn; };
   fa->onAfterEdit = [this](int row, int col) {

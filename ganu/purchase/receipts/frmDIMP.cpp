@@ -126,6 +126,7 @@ void frmDIMP::ResetLineGrid() {
   const Session& s = session();
   layoutTradeGrid({{QStringLiteral("單號")}, {QStringLiteral("備註")}, {}, {}}, settings_.fontSize,
                   settings_.rowHeight);
+  freezeLeadingLineColumns();
   fa->setColWidth(kSpare, 1600);
   fa->setColWidth(kRecord, 1200);
   fa->setColComboList(5, s.gUnitList);

@@ -90,6 +90,7 @@ void frmDImpFromDc::layoutGrid() {
   fa->setCols(kColumns);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
+  fa->setFrozenCols(5);  // the mark, supplier, receipt number, date and product stay in view
   fa->setFontSize(9);
   const QStringList captions = {QString(), QStringLiteral("廠商簡稱"), QStringLiteral("驗收單號"), QStringLiteral("日期"),
                                 s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("規格"), QStringLiteral("用途"),

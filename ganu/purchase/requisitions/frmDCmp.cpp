@@ -302,6 +302,7 @@ void frmDCmp::ResetLineGrid() {
   QList<int> widths = columnWidths();
   widths << 200;
   layoutLineGrid(columns, widths, settings_.fontSize, settings_.rowHeight);
+  freezeLeadingLineColumns();
   fa->setColHidden(kPrintMark, true);
   if (!settings_.unitsTyped) fa->setColComboList(kUnit, s.gUnitList);
   if (settings_.supplierByShortName) fa->setColComboList(kSupplier, QStringLiteral("..."));

@@ -172,6 +172,7 @@ void frmDDvr::ResetLineGrid() {
   for (const QString& caption : {QStringLiteral("單號"), layout_.otherCaption, QStringLiteral("備註"), QString()})
     columns.push_back({caption});
   layoutTradeGrid(columns, layout_.fontSize, settings_.rowHeight);
+  freezeLeadingLineColumns();
   fa->setColWidth(12, 1200);
   if (!layout_.linkTyped) fa->setColComboList(9, QStringLiteral("..."));
   if (!layout_.unitsTyped) fa->setColComboList(5, s.gUnitList);

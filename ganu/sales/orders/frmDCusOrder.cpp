@@ -130,6 +130,7 @@ void frmDCusOrder::ResetLineGrid() {
   std::vector<documents::GridColumnLayout> columns{{QStringLiteral("已交量"), grid::Align::Right}};
   for (const char* caption : {"預交日", "單號", "製程(令)", "備註", ""}) columns.push_back({QString::fromUtf8(caption)});
   layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
+  freezeLeadingLineColumns();
   fa->setColHidden(kStoredMark, true);
   fa->setColComboList(5, s.gUnitList);
   fa->setColComboList(kDueDate, QStringLiteral("..."));

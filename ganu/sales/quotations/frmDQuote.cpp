@@ -112,6 +112,7 @@ void frmDQuote::wireHeader() {
 void frmDQuote::ResetLineGrid() {
   const Session& s = session();
   layoutTradeGrid({{QStringLiteral("備註")}, {settings_.extraHeading()}}, settings_.fontSize, settings_.rowHeight);
+  freezeLeadingLineColumns();
   fa->setColComboList(5, s.gUnitList);
   fa->setColHidden(kExtra, !settings_.showExtra);
   if (settings_.showExtra && settings_.extraKind == 0) fa->setColComboList(kExtra, processTypes_);

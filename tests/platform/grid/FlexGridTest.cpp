@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <string>
 
@@ -593,6 +594,128 @@ TEST_F(FlexGridTest, EqualNeighboursMergeWithinTheColumnBefore) {
   EXPECT_EQ(g.rowSpan(0, 0), 2);
   EXPECT_EQ(g.rowSpan(2, 0), 3);
   EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("乙"));  // the cells keep their texts
+}
+
+// Frozen columns: a wide grid scrolled sideways keeps its frozen columns where they were, the others move; the
+// cells are checked by their fill colours as the user sees them.
+class FrozenColsTest : public FlexGridTest {
+ protected:
+  void SetUp() override {
+    FlexGridTest::SetUp();
+    g.setCols(12);
+    g.setRowHeight(2, 600);
+    for (int c = 1; c < 12; ++c) {
+      g.setColWidth(c, 1500);
+      g.setCellBackColor(2, c, QColor(fill(c)));
+    }
+    g.resize(500, 300);
+  }
+  static QRgb fill(int col) { return QColor::fromHsv(col * 30, 255, 220).rgb(); }
+  // Where the user sees a part of cell (2, col): its top left corner moved by `at`, in the grid's own pixels.
+  QPoint spot(int col, QPoint at = {10, 5}) const {
+    return g.viewport()->mapTo(&g, g.visualRect(g.model()->index(1, col - 1)).topLeft() + at);
+  }
+  QRgb seen(QPoint p) { return g.grab().toImage().pixel(p); }
+  void scrollSideways(bool right) {
+    g.horizontalScrollBar()->setValue(right ? g.horizontalScrollBar()->maximum() : 0);
+    QApplication::processEvents();
+  }
+  QLineEdit* lineEditor() const {
+    for (QLineEdit* e : g.findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return nullptr;
+  }
+};
+
+TEST_F(FrozenColsTest, FrozenColumnsStayInViewAndFollowHiddenAndResizedColumns) {
+  g.setFrozenCols(2);
+  EXPECT_EQ(g.FrozenCols(), 2);
+  show();
+  const QPoint first = spot(1), second = spot(2), third = spot(3), tall = spot(2, {10, 30});
+  EXPECT_EQ(seen(third), fill(3));
+  scrollSideways(true);
+  EXPECT_GT(g.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(seen(first), fill(1));
+  EXPECT_EQ(seen(second), fill(2));
+  EXPECT_EQ(seen(tall), fill(2));  // the row keeps its height in the frozen columns
+  EXPECT_NE(seen(third), fill(3));
+  EXPECT_EQ(seen(spot(11)), fill(11));  // the last column came into view
+
+  // Scrolled down, the frozen columns show the same rows as the others.
+  g.setRows(40);
+  g.setCellBackColor(39, 1, QColor(fill(5)));
+  QApplication::processEvents();
+  g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const int lastRowTop = g.viewport()->mapTo(&g, g.visualRect(g.model()->index(38, 0)).topLeft()).y();
+  EXPECT_EQ(seen({first.x(), lastRowTop + 5}), fill(5));
+  g.setRows(4);
+
+  // A hidden frozen column leaves its place to the next; a widened one widens the frozen part.
+  g.setColHidden(1, true);
+  g.setColWidth(2, 2250);
+  QApplication::processEvents();
+  EXPECT_EQ(seen(first), fill(2));
+  const int wide = g.columnWidth(1);
+  EXPECT_EQ(seen(first + QPoint(wide - 20, 0)), fill(2));
+  EXPECT_NE(seen(first + QPoint(wide + 20, 0)), fill(2));
+
+  // No frozen columns: the grid scrolls as before.
+  g.setFrozenCols(0);
+  QApplication::processEvents();
+  EXPECT_NE(seen(first), fill(2));
+  g.setColHidden(1, false);
+  scrollSideways(false);
+  EXPECT_EQ(seen(first), fill(1));
+}
+
+TEST_F(FrozenColsTest, CellsAreEditedWhereTheUserSeesThem) {
+  g.setFrozenCols(2);
+  show();
+  const QRect frozenCell(spot(1, {0, 0}), g.visualRect(g.model()->index(1, 0)).size());
+  const int frozenRight = spot(3, {0, 0}).x();
+  scrollSideways(true);
+  const int scrolled = g.horizontalScrollBar()->value();
+  std::vector<QString> after;
+  g.onAfterEdit = [&](int r, int c) { after.push_back(QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(g.TextMatrix(r, c))); };
+
+  // A frozen cell: the grid stays scrolled, the editor lies over the cell in the frozen columns.
+  g.select(2, 1);
+  EXPECT_EQ(g.horizontalScrollBar()->value(), scrolled);
+  keyClick(&g, 'x');
+  QLineEdit* e = lineEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(frozenCell.contains(e->mapTo(&g, e->rect().center())));
+  keyClick(e, '9');
+  keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("x9"));
+
+  // A scrolled column the frozen ones covered comes out beside them to be edited.
+  g.select(2, 3);
+  keyClick(&g, 'y');
+  e = lineEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_GE(e->mapTo(&g, QPoint(0, 0)).x(), frozenRight);
+  keyClick(e, Qt::Key_Tab);
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("y"));
+  EXPECT_EQ(g.Col(), 4);
+  EXPECT_EQ(after, (std::vector<QString>{QStringLiteral("2,1 x9"), QStringLiteral("2,3 y")}));
+
+  // A click in a frozen cell makes it the current cell.
+  auto* frozen = g.findChild<QTableView*>(QStringLiteral("frozenCols"));
+  ASSERT_NE(frozen, nullptr);
+  mouseClick(frozen->viewport(), frozen->visualRect(g.model()->index(1, 1)).center());
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 2);
+  // A tick box there changes by a click as in any cell.
+  g.setColDataType(2, ColType::Check);
+  mouseClick(frozen->viewport(), frozen->visualRect(g.model()->index(1, 1)).center());
+  EXPECT_TRUE(g.CellChecked(2, 2));
+
+  // Their captions sort the lines as the others do.
+  g.setSortOnHeaderClick(true);
+  mouseClick(frozen->horizontalHeader()->viewport(), {10, frozen->horizontalHeader()->height() / 2});
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("x9"));
 }
 
 TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {

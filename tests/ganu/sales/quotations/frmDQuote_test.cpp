@@ -1,6 +1,7 @@
 // The quotation window: its totals under the purchase tax rate, a quotation keyed in by keyboard alone, what a save
 // stores at which control, the extra line column by the settings, the mode of the action buttons, lines that go
-// with a deleted quotation, and a failure at every write of a save and a delete.
+// with a deleted quotation, the locked leading columns of the line grid, and a failure at every write of a save and
+// a delete.
 #include "ganu/sales/quotations/frmDQuote.h"
 
 #include <QButtonGroup>
@@ -88,6 +89,17 @@ TEST_F(QuoteTest, AWholeQuotationIsKeyedInByKeyboardAlone) {
   keys.press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 小計 FROM 報價單明細 WHERE 編號 = '1130115002'"), "C 3 21");
+}
+
+// The line grid keeps its columns up to the system's locked column in view when it scrolls sideways, and follows
+// the setting at its next layout.
+TEST_F(QuoteTest, TheLineGridKeepsItsColumnsUpToTheLockedColumnInView) {
+  session.gTLockCol = 2;
+  frmDQuote* w = newQuote({{QStringLiteral("A"), 2, 10, QString()}});
+  EXPECT_EQ(w->fa->FrozenCols(), 2);
+  session.gTLockCol = 0;
+  w->ResetLineGrid();
+  EXPECT_EQ(w->fa->FrozenCols(), 0);
 }
 
 TEST_F(QuoteTest, ASaveStoresEachBoxInItsColumnAndTheExtraColumnOnlyWhenItIsShown) {
