@@ -1,5 +1,6 @@
 #include "polt/reports/Abnormality.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <map>
@@ -312,5 +313,14 @@ bool checkClosingCode(const QString& entry) {
 }
 
 void resetClosingCodeFailures() { closingFailures = 0; }
+
+QString changeClosingCode(const QString& current, const QString& fresh, const QString& repeat) {
+  if (closingCodeIsSet() && !checkClosingCode(current)) return QStringLiteral("目前的主管結案密碼不正確！");
+  static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
+  if (!threeDigits.match(fresh).hasMatch()) return QStringLiteral("主管結案密碼須為 3 位數字！");
+  if (fresh != repeat) return QStringLiteral("兩次輸入的新密碼不同！");
+  setClosingCode(fresh);
+  return {};
+}
 
 }  // namespace polt::reports

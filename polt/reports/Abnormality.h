@@ -103,5 +103,8 @@ bool checkClosingCode(const QString& entry);
 // The wait a wrong entry makes; tests put a recorder in its place.
 extern std::function<void(int milliseconds)> closingCodeWait;
 void resetClosingCodeFailures();
+// Sets a new closing code: `current` must be the code in force (when one is set), `fresh` exactly three digits and
+// `repeat` the same. The refusal's message, or empty when the new code is stored.
+QString changeClosingCode(const QString& current, const QString& fresh, const QString& repeat);
 
 }  // namespace polt::reports

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "polt/reports/ClosingCodeDialog.h"
 #include "polt/reports/WindowParts.h"
 #include "polt/reports/frmMRP_AbNoWk.h"
 #include "polt/reports/frmMaDate.h"
@@ -80,6 +81,11 @@ void registerWindows() {
   openers[QStringLiteral("frmSET.Command9")] = [] {
     frmTxt library(0, QApplication::activeWindow());
     library.exec();
+  };
+  // The settings window's closing-code command.
+  openers[QStringLiteral("frmSET.ClosingCode")] = [] {
+    ClosingCodeDialog dialog(QApplication::activeWindow());
+    dialog.exec();
   };
   scheduling::frmMRP::openAbnormalityForm = openAbnormality;
   // The terminal waits while the reports of the product show, read-only, in a window of their own.

@@ -152,6 +152,7 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
 
   Command9 = named(new QPushButton(QStringLiteral("辭庫編輯"), this), QStringLiteral("Command9"));
   Command10 = named(new QPushButton(QStringLiteral("修正版本4.51 -> 4.6 的資料庫"), this), QStringLiteral("Command10"));
+  cmdClosingCode = named(new QPushButton(QStringLiteral("主管結案密碼"), this), QStringLiteral("cmdClosingCode"));
   Command1 = named(new QPushButton(QStringLiteral("確  定 (&Y)"), this), QStringLiteral("Command1"));
   Command2 = named(new QPushButton(QStringLiteral("取 消 (&C)"), this), QStringLiteral("Command2"));
   Command3 = named(new QPushButton(QStringLiteral("套 用 (&K)"), this), QStringLiteral("Command3"));
@@ -159,6 +160,7 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(Command9);
   bottom->addWidget(Command10);
+  bottom->addWidget(cmdClosingCode);
   bottom->addStretch();
   bottom->addWidget(Command1);
   bottom->addWidget(Command2);
@@ -178,6 +180,7 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   Command9->setEnabled(ready && hasOpener(QStringLiteral("frmSET.Command9")));
   Command5->setEnabled(ready);
   Command10->setEnabled(ready);
+  cmdClosingCode->setEnabled(hasOpener(QStringLiteral("frmSET.ClosingCode")));
 
   Text3->installEventFilter(this);
   Text7->installEventFilter(this);
@@ -202,6 +205,7 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
   connect(Command8, &QPushButton::clicked, this,
           [this] { ImportCustomers(Text9->text(), Text3->text(), Text4->text()); });
   connect(Command9, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.Command9")); });
+  connect(cmdClosingCode, &QPushButton::clicked, this, [] { openRegistered(QStringLiteral("frmSET.ClosingCode")); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (checkAndSave()) close();
   });

@@ -51,6 +51,7 @@ class frmSET : public QWidget {
   QCheckBox* Check5;
   QPushButton* Command9;
   QPushButton* Command10;
+  QPushButton* cmdClosingCode;  // the supervisors' closing code of the abnormality reports
   QPushButton* Command1;  // OK
   QPushButton* Command2;  // Cancel
   QPushButton* Command3;  // Apply

@@ -153,5 +153,32 @@ TEST_F(AbnormalityTest, TheClosingCodeIsAHashAndWrongEntriesWaitLonger) {
   EXPECT_EQ(waits, (std::vector<int>{500, 1000, 1500, 500}));
 }
 
+// The code is set from the settings window: the first time without a current code, afterwards only with it; the new
+// code is three digits typed twice alike, and a refused change keeps the code in force.
+TEST_F(AbnormalityTest, TheClosingCodeChangesOnlyWithTheCurrentCodeAndThreeDigitsTypedTwice) {
+  closingCodeWait = [](int) {};
+  const struct {
+    const char* current;
+    const char* fresh;
+    const char* repeat;
+    const char* refusal;
+  } cases[] = {
+      {"", "12", "12", "主管結案密碼須為 3 位數字！"},
+      {"", "12a", "12a", "主管結案密碼須為 3 位數字！"},
+      {"", "1234", "1234", "主管結案密碼須為 3 位數字！"},
+      {"", "123", "124", "兩次輸入的新密碼不同！"},
+      {"", "123", "123", ""},                              // the first code needs no current one
+      {"", "456", "456", "目前的主管結案密碼不正確！"},  // afterwards it does
+      {"124", "456", "456", "目前的主管結案密碼不正確！"},
+      {"123", "456", "456", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(changeClosingCode(QString::fromUtf8(c.current), QString::fromUtf8(c.fresh), QString::fromUtf8(c.repeat)),
+              QString::fromUtf8(c.refusal))
+        << c.current << " " << c.fresh << " " << c.repeat;
+  EXPECT_TRUE(checkClosingCode(QStringLiteral("456")));
+  EXPECT_FALSE(checkClosingCode(QStringLiteral("123")));
+}
+
 }  // namespace
 }  // namespace polt::reports::test

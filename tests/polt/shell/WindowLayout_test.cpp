@@ -25,6 +25,7 @@
 #include "polt/remnants/frmSrpNs.h"
 #include "polt/reports/frmMRP_AbNoWk.h"
 #include "polt/reports/frmMRP_AbNoWkP.h"
+#include "polt/reports/ClosingCodeDialog.h"
 #include "polt/reports/frmMRP_AbNoWkS.h"
 #include "polt/reports/frmMRP_AbNoWkg.h"
 #include "polt/reports/frmMaDate.h"
@@ -294,6 +295,8 @@ TEST_F(PoltWindowLayoutTest, ReportWindowsFitTheirTextsAndTheirScreen) {
     check(&users);
     reports::frmMRP_AbNoWkP closing;
     check(&closing);
+    reports::ClosingCodeDialog code;
+    check(&code);
     reports::frmTxt phrases(7);
     check(&phrases);
   }
