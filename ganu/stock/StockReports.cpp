@@ -4,6 +4,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/print/reports/ReportParts.h"
 #include "platform/services/Services.h"
 
 namespace ganu::stock {
@@ -13,11 +14,7 @@ namespace {
 constexpr int kFieldLength = 100;
 
 report::FontSpec font(const char* name, double size, bool bold = false) {
-  report::FontSpec f;
-  f.Name = QString::fromUtf8(name);
-  f.Size = size;
-  f.Bold = bold;
-  return f;
+  return print::reports::designFont(name, size, bold);
 }
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -35,18 +32,12 @@ report::Table table(const std::vector<PrintRow>& rows, int fields) {
 }
 
 report::Report start(const char* name, int width) {
-  const Session& s = session();
-  report::Report r;
-  r.Name = u(name);
-  r.ReportWidth = width;
-  r.TopMargin = s.gTopMargin;
-  r.LeftMargin = s.gLeftMargin;
-  r.BottomMargin = s.gBottomMargin;
+  report::Report r = print::reports::marginedReport(u(name), width);
   r.PaperSize = report::Paper::A4;
   return r;
 }
 
-QString printDate() { return FormatDispDateB(platform::clock().now().date()); }
+QString printDate() { return print::reports::printedToday(); }
 
 // The page number "%p / %P" at x, x + w1, x + w1 + w2.
 void pageNumbers(report::Section& head, int x, int y, const report::FontSpec& f, int slash = 135, int count = 285) {

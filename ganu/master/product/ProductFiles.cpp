@@ -1,7 +1,6 @@
 #include "ganu/master/product/ProductFiles.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Pictures.h"
@@ -11,34 +10,10 @@
 
 namespace ganu::product {
 
-namespace {
-
-bool startDetached(const QString& program, const QStringList& arguments, QString* error) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(arguments);
-  if (process.startDetached()) return true;
-  if (error) *error = process.errorString();
-  return false;
-}
-
-ProgramStarter& starter() {
-  static ProgramStarter current = startDetached;
-  return current;
-}
-
-}  // namespace
-
 QString productPictureFile(const QString& stored, const QString& code, int variant) {
   if (stored.isEmpty()) return FindProductPicture(code, variant);
   const QString name = QFileInfo(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
   return PictureVariantPath(name, variant);
-}
-
-ProgramStarter setProgramStarter(ProgramStarter s) {
-  ProgramStarter previous = std::move(starter());
-  starter() = s ? std::move(s) : ProgramStarter(startDetached);
-  return previous;
 }
 
 void openDrawingFile(const QString& drawingFile) {
@@ -51,7 +26,7 @@ void openDrawingFile(const QString& drawingFile) {
   const QFileInfo drawing(drawingFile);
   if (!drawingFile.isEmpty() && drawing.isFile()) arguments << drawing.absoluteFilePath();
   QString error;
-  if (!starter()(program, arguments, &error)) showError(ErrorText{5, error});
+  if (!platform::startDesktopProgram(program, arguments, &error)) showError(ErrorText{5, error});
 }
 
 }  // namespace ganu::product

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/desktop/Desktop.h"
+
 // A product's picture and drawing file as the editor shows and opens them.
 
 namespace ganu::product {
@@ -12,10 +14,12 @@ namespace ganu::product {
 // without one, the picture folder's file of the product code. "" when there is none.
 QString productPictureFile(const QString& stored, const QString& code, int variant);
 
-// Starts a program as a process of its own with its arguments, each handed over as it is, never through a shell;
-// false with the reason when it could not be started. Tests put a recorder in its place.
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments, QString* error)>;
-ProgramStarter setProgramStarter(ProgramStarter starter);
+// Programs start through the desktop layer's starter (by argument list, never through a shell); tests put a
+// recorder in its place.
+using platform::ProgramStarter;
+inline ProgramStarter setProgramStarter(ProgramStarter starter) {
+  return platform::setDesktopProgramStarter(std::move(starter));
+}
 
 // "開啟": starts the drawing program of the setting PaintProNa with the drawing file as its one argument (made
 // absolute, so that no name is taken for an option), or with no argument when no file exists at that path. A

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "ganu/core/Dates.h"
+#include "ganu/print/reports/ReportParts.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 
@@ -10,63 +11,27 @@ namespace ganu::production {
 
 namespace {
 
+using print::reports::addLabels;
+using print::reports::designFont;
+using print::reports::marginedReport;
+using print::reports::printedToday;
+using print::reports::printFieldTable;
+using print::reports::ReportLabel;
 using report::Align;
 using report::FontSpec;
-
-FontSpec font(const char* name, double size, bool bold = false) { return FontSpec{QString::fromUtf8(name), size, bold}; }
-
-// A report of the production documents: its name, the page width and the margins of the print options.
-report::Report newReport(const QString& name) {
-  report::Report r;
-  r.Name = name;
-  r.ReportWidth = 11055;
-  r.TopMargin = session().gTopMargin;
-  r.LeftMargin = session().gLeftMargin;
-  r.BottomMargin = session().gBottomMargin;
-  return r;
-}
-
-report::Table printTable(const std::vector<PrintRow>& rows) {
-  report::Table table;
-  table.columns = {QStringLiteral("SNu"), QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03"),
-                   QStringLiteral("P04"), QStringLiteral("P05"), QStringLiteral("P06")};
-  int n = 0;
-  for (const PrintRow& r : rows) {
-    std::vector<QVariant> row{++n};
-    for (int i = 0; i < 6; ++i) row.push_back(i < r.size() ? r[i].left(100) : QString());
-    table.rows.push_back(std::move(row));
-  }
-  return table;
-}
-
-// One header label: caption at (x, y, w, h) twips.
-struct HeaderLabel {
-  const char* name;
-  QString caption;
-  FontSpec font;
-  int x, y, w, h;
-  Align align = Align::Left;
-};
-
-void addLabels(report::Section& section, const std::vector<HeaderLabel>& labels) {
-  for (const HeaderLabel& l : labels)
-    section.addLabel(QString::fromUtf8(l.name), l.caption, l.x, l.y, l.w, l.h, l.font, l.align);
-}
-
-QString printDate() { return FormatDispDateB(platform::clock().today()); }
 
 }  // namespace
 
 report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
-  report::Report r = newReport(QStringLiteral("RptMarkg"));
+  report::Report r = marginedReport(QStringLiteral("RptMarkg"), 11055);
   report::Section& head = r.pageHeader();
   head.Height = 2310;
-  const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), f11 = font("新細明體", 11.25),
-                 b12 = font("新細明體", 12, true);
+  const FontSpec big = designFont("標楷體", 15.75), f12 = designFont("新細明體", 12), f11 = designFont("新細明體", 11.25),
+                 b12 = designFont("新細明體", 12, true);
   addLabels(head, {{"label1", session().gCompanyName, big, 60, 60, 4515, 345},
                    {"Label2", QStringLiteral("製   令   單"), big, 4695, 60, 2355, 345, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7380, 135, 1275, 270},
-                   {"lab5", printDate(), f12, 8580, 135, 1140, 270},
+                   {"lab5", printedToday(), f12, 8580, 135, 1140, 270},
                    {"Label30", QStringLiteral("頁次："), f12, 9705, 135, 825, 270},
                    {"Label14", QStringLiteral("%p"), f12, 10470, 135, 135, 270},
                    {"Label31", QStringLiteral("/"), f12, 10605, 135, 165, 270, Align::Center},
@@ -78,7 +43,7 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
                    {"Label8", QStringLiteral("訂單編號："), f11, 8310, 570, 1200, 240},
                    {"Lab3", h.orderNo, f11, 9465, 570, 1530, 240},
                    {"Label4", QStringLiteral("日期："), f11, 105, 870, 735, 255},
-                   {"Lab2", h.date, font("Arial", 11.25), 795, 870, 1860, 255},
+                   {"Lab2", h.date, designFont("Arial", 11.25), 795, 870, 1860, 255},
                    {"Label18", QStringLiteral("產品名稱："), f11, 2820, 870, 1770, 240},
                    {"Lab7", h.productName, f11, 3975, 870, 7065, 240},
                    {"Label17", QStringLiteral("生產數量："), f11, 105, 1170, 1200, 240},
@@ -86,7 +51,7 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
                    {"Label6", QStringLiteral("單位："), f11, 2820, 1185, 720, 225},
                    {"Lab9", h.unit, f11, 3480, 1185, 840, 240},
                    {"Label16", QStringLiteral("完成數："), f11, 4410, 1185, 990, 240},
-                   {"Lab4", h.finished, font("Times New Roman", 11.25), 5295, 1185, 1320, 240},
+                   {"Lab4", h.finished, designFont("Times New Roman", 11.25), 5295, 1185, 1320, 240},
                    {"Label19", QStringLiteral("製單員："), f11, 6675, 1185, 945, 240},
                    {"Lab10", h.maker, f11, 7545, 1185, 1005, 240},
                    {"Label20", QStringLiteral("部門："), f11, 8640, 1170, 1260, 240},
@@ -107,20 +72,20 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
   detail.addTextBox(QStringLiteral("Text5"), QStringLiteral("P03"), 1200, 345, 6780, 240, f11).CanGrow = true;
   detail.addLine(QStringLiteral("Shape6"), 0, 660, 11055, 0);
   r.pageFooter().Height = 225;
-  r.setDataSource(printTable(rows));
+  r.setDataSource(printFieldTable(rows, 6));
   return r;
 }
 
 report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
-  report::Report r = newReport(QStringLiteral("RptMKs"));
+  report::Report r = marginedReport(QStringLiteral("RptMKs"), 11055);
   report::Section& head = r.pageHeader();
   head.Height = 2235;
-  const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), f11 = font("新細明體", 11.25),
-                 b11 = font("新細明體", 11.25, true);
+  const FontSpec big = designFont("標楷體", 15.75), f12 = designFont("新細明體", 12), f11 = designFont("新細明體", 11.25),
+                 b11 = designFont("新細明體", 11.25, true);
   addLabels(head, {{"label1", session().gCompanyName, big, 60, 0, 4515, 345},
                    {"Label2", QStringLiteral("組   拆   單"), big, 4695, 0, 2355, 345, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7380, 75, 1260, 270},
-                   {"lab5", printDate(), f12, 8565, 75, 1155, 270},
+                   {"lab5", printedToday(), f12, 8565, 75, 1155, 270},
                    {"Label30", QStringLiteral("頁次："), f12, 9690, 75, 825, 270},
                    {"Label14", QStringLiteral("%p"), f12, 10455, 75, 135, 270},
                    {"Label31", QStringLiteral("/"), f12, 10590, 75, 165, 270, Align::Center},
@@ -132,7 +97,7 @@ report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintR
                    {"Label8", QStringLiteral("訂單編號："), f11, 8310, 495, 1200, 240},
                    {"Lab3", QString(), f11, 9465, 495, 1530, 240},
                    {"Label4", QStringLiteral("日期："), f11, 105, 825, 735, 255},
-                   {"Lab2", h.date, font("Arial", 11.25), 795, 825, 1545, 255},
+                   {"Lab2", h.date, designFont("Arial", 11.25), 795, 825, 1545, 255},
                    {"Label18", QStringLiteral("產品名稱："), f11, 2520, 810, 1200, 240},
                    {"Lab7", h.productName, f11, 3675, 810, 6495, 240},
                    {"Label17", QStringLiteral("生產數量："), f11, 105, 1110, 1200, 240},
@@ -140,7 +105,7 @@ report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintR
                    {"Label6", QStringLiteral("單位："), f11, 2535, 1110, 720, 225},
                    {"Lab9", h.unit, f11, 3210, 1110, 840, 240},
                    {"Label16", QStringLiteral("完成數："), f11, 4275, 1110, 990, 240},
-                   {"Lab4", h.finished, font("Times New Roman", 11.25), 5160, 1110, 1320, 240},
+                   {"Lab4", h.finished, designFont("Times New Roman", 11.25), 5160, 1110, 1320, 240},
                    {"Label19", QStringLiteral("製單員："), f11, 6570, 1110, 945, 240},
                    {"Lab10", h.maker, f11, 7440, 1110, 1065, 240},
                    {"Label20", QStringLiteral("部門："), f11, 8625, 1095, 1020, 240},
@@ -164,7 +129,7 @@ report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintR
   detail.addTextBox(QStringLiteral("Text2"), QStringLiteral("P05"), 9570, 30, 1470, 240, f11).CanGrow = true;
   detail.addLine(QStringLiteral("Shape6"), 0, 330, 11025, 0);
   r.pageFooter().Height = 360;
-  r.setDataSource(printTable(rows));
+  r.setDataSource(printFieldTable(rows, 6));
   return r;
 }
 

@@ -1,6 +1,7 @@
 #include "ganu/production/notes/NotePrints.h"
 
 #include "ganu/core/Dates.h"
+#include "ganu/print/reports/ReportParts.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 
@@ -8,65 +9,30 @@ namespace ganu::production {
 
 namespace {
 
+using print::reports::addLabels;
+using print::reports::designFont;
+using print::reports::marginedReport;
+using print::reports::printedToday;
+using print::reports::printFieldTable;
+using print::reports::ReportLabel;
 using report::Align;
 using report::FontSpec;
-
-FontSpec font(const char* name, double size, bool bold = false) { return FontSpec{QString::fromUtf8(name), size, bold}; }
-
-report::Report newReport(const QString& name, int width) {
-  report::Report r;
-  r.Name = name;
-  r.ReportWidth = width;
-  r.TopMargin = session().gTopMargin;
-  r.LeftMargin = session().gLeftMargin;
-  r.BottomMargin = session().gBottomMargin;
-  return r;
-}
-
-// SNu and P01 .. P<fields>, each cell cut to the 100 characters the print fields hold.
-report::Table printTable(const std::vector<QStringList>& rows, int fields) {
-  report::Table table;
-  table.columns = {QStringLiteral("SNu")};
-  for (int i = 1; i <= fields; ++i) table.columns << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
-  int n = 0;
-  for (const QStringList& r : rows) {
-    std::vector<QVariant> row{++n};
-    for (int i = 0; i < fields; ++i) row.push_back(i < r.size() ? r[i].left(100) : QString());
-    table.rows.push_back(std::move(row));
-  }
-  return table;
-}
-
-struct HeaderLabel {
-  const char* name;
-  QString caption;
-  FontSpec font;
-  int x, y, w, h;
-  Align align = Align::Left;
-};
-
-void addLabels(report::Section& section, const std::vector<HeaderLabel>& labels) {
-  for (const HeaderLabel& l : labels)
-    section.addLabel(QString::fromUtf8(l.name), l.caption, l.x, l.y, l.w, l.h, l.font, l.align);
-}
-
-QString printDate() { return FormatDispDateB(platform::clock().today()); }
 
 const QColor kDarkBlue(0, 0, 64);
 
 }  // namespace
 
 report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& n, const std::vector<QStringList>& rows) {
-  report::Report r = newReport(QStringLiteral("RptDGPrt"), 10650);
+  report::Report r = marginedReport(QStringLiteral("RptDGPrt"), 10650);
   report::Section& head = r.pageHeader();
   head.Height = 2055;
-  const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), b12 = font("新細明體", 12, true),
-                 f11 = font("新細明體", 11.25);
+  const FontSpec big = designFont("標楷體", 15.75), f12 = designFont("新細明體", 12), b12 = designFont("新細明體", 12, true),
+                 f11 = designFont("新細明體", 11.25);
   const Session& s = session();
   addLabels(head, {{"Label1", s.gCompanyName, big, 2025, 45, 5370, 315, Align::Center},
                    {"Label2", kind.reportTitle, big, 3375, 360, 2700, 330, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 8340, 60, 1380, 270},
-                   {"LabD1", printDate(), f12, 9570, 60, 990, 270},
+                   {"LabD1", printedToday(), f12, 9570, 60, 990, 270},
                    {"Label30", QStringLiteral("頁次："), f12, 8820, 375, 825, 270},
                    {"Label14", QStringLiteral("%p"), f12, 9585, 375, 135, 270, Align::Center},
                    {"Label31", QStringLiteral("/"), f12, 9720, 375, 165, 270, Align::Center},
@@ -100,20 +66,20 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& 
   detail.addTextBox(QStringLiteral("Text6"), QStringLiteral("P04"), 9690, 45, 870, 240, f11, Align::Center);
   detail.addLine(QStringLiteral("Line1"), 0, 300, 10575, 0);
   r.pageFooter().Height = 480;
-  r.setDataSource(printTable(rows, 4));
+  r.setDataSource(printFieldTable(rows, 4));
   return r;
 }
 
 report::Report inspectionReport(const InspectionPrint& n, const std::vector<QStringList>& rows) {
-  report::Report r = newReport(QStringLiteral("RptDFmPrt"), 10275);
+  report::Report r = marginedReport(QStringLiteral("RptDFmPrt"), 10275);
   report::Section& head = r.pageHeader();
   head.Height = 2625;
-  const FontSpec big = font("標楷體", 15.75), f12 = font("新細明體", 12), b11 = font("新細明體", 11.25, true),
-                 f11 = font("新細明體", 11.25);
+  const FontSpec big = designFont("標楷體", 15.75), f12 = designFont("新細明體", 12), b11 = designFont("新細明體", 11.25, true),
+                 f11 = designFont("新細明體", 11.25);
   const Session& s = session();
   addLabels(head, {{"Label1", s.gCompanyName, big, 1980, 0, 5370, 315, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7965, 30, 1380, 270},
-                   {"LabD1", printDate(), f12, 9195, 30, 990, 270},
+                   {"LabD1", printedToday(), f12, 9195, 30, 990, 270},
                    {"Label2", QStringLiteral("驗   貨   單"), big, 3330, 315, 2700, 330, Align::Center},
                    {"Label30", QStringLiteral("頁次："), f12, 8445, 345, 825, 270},
                    {"Label14", QStringLiteral("%p"), f12, 9210, 345, 135, 270, Align::Center},
@@ -172,7 +138,7 @@ report::Report inspectionReport(const InspectionPrint& n, const std::vector<QStr
   }
   detail.addLine(QStringLiteral("Line1"), 0, 615, 10200, 0);
   r.pageFooter().Height = 360;
-  r.setDataSource(printTable(rows, 10));
+  r.setDataSource(printFieldTable(rows, 10));
   return r;
 }
 

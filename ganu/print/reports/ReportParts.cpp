@@ -1,0 +1,43 @@
+#include "ganu/print/reports/ReportParts.h"
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/Session.h"
+#include "platform/services/Services.h"
+
+namespace ganu::print::reports {
+
+report::FontSpec designFont(const char* face, double size, bool bold) {
+  return report::FontSpec{QString::fromUtf8(face), size, bold};
+}
+
+report::Report marginedReport(const QString& name, int width) {
+  report::Report r;
+  r.Name = name;
+  r.ReportWidth = width;
+  r.TopMargin = session().gTopMargin;
+  r.LeftMargin = session().gLeftMargin;
+  r.BottomMargin = session().gBottomMargin;
+  return r;
+}
+
+void addLabels(report::Section& section, const std::vector<ReportLabel>& labels) {
+  for (const ReportLabel& l : labels)
+    section.addLabel(QString::fromUtf8(l.name), l.caption, l.x, l.y, l.w, l.h, l.font, l.align);
+}
+
+report::Table printFieldTable(const std::vector<QStringList>& rows, int fields) {
+  report::Table table;
+  table.columns = {QStringLiteral("SNu")};
+  for (int i = 1; i <= fields; ++i) table.columns << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+  int n = 0;
+  for (const QStringList& r : rows) {
+    std::vector<QVariant> row{++n};
+    for (int i = 0; i < fields; ++i) row.push_back(i < r.size() ? r[i].left(100) : QString());
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+QString printedToday() { return FormatDispDateB(platform::clock().today()); }
+
+}  // namespace ganu::print::reports
