@@ -4,9 +4,11 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "polt/queue/frmMRP_WorkF.h"
 #include "polt/reports/ClosingCodeDialog.h"
 #include "polt/reports/WindowParts.h"
 #include "polt/reports/frmMRP_AbNoWk.h"
+#include "polt/reports/frmMRP_AbNoWkg.h"
 #include "polt/reports/frmMaDate.h"
 #include "polt/reports/frmQuSet.h"
 #include "polt/reports/frmSales.h"
@@ -87,6 +89,18 @@ void registerWindows() {
     ClosingCodeDialog dialog(QApplication::activeWindow());
     dialog.exec();
   };
+  // The abnormality form and its shipped-product lookup pick a customer through the work queue's customer search in
+  // picker mode: its customer name and product text, nothing when closed without a choice.
+  const auto searchCustomer = [](QWidget* owner) -> std::optional<std::pair<QString, QString>> {
+    queue::frmMRP_WorkF search(owner);
+    search.CusFun = 1;
+    search.Form_Load();
+    search.exec();
+    if (search.CusName.isEmpty()) return std::nullopt;
+    return std::make_pair(search.CusName, search.PrtName);
+  };
+  frmMRP_AbNoWk::searchCustomer = searchCustomer;
+  frmMRP_AbNoWkg::searchCustomer = searchCustomer;
   scheduling::frmMRP::openAbnormalityForm = openAbnormality;
   // The terminal waits while the reports of the product show, read-only, in a window of their own.
   scheduling::frmWork::openAbnormalityForProduct = [](const QString& product, QWidget* owner) {

@@ -277,9 +277,13 @@ TEST_F(AbnormalityWindowTest, TheScheduleCommandOpensTheFormWithItsJob) {
   db->execute(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, SWork, CusName) "
                              "VALUES (1, 'O1', '1', 'P1', '機架', 10, '00111111', '甲乙')"));
   EXPECT_TRUE(shell::hasOpener(QStringLiteral("Command11")));
-  for (const char* button : {"Command8", "Command10", "Command12", "Command13", "Command14", "frmSET.Command9"})
+  for (const char* button :
+       {"Command8", "Command10", "Command12", "Command13", "Command14", "frmSET.Command9", "frmSET.ClosingCode"})
     EXPECT_TRUE(shell::hasOpener(QString::fromLatin1(button))) << button;
   EXPECT_TRUE(bool(scheduling::frmWork::openAbnormalityForProduct));
+  // The customer searches of the form and its shipped-product lookup go through the work queue's search.
+  EXPECT_TRUE(bool(frmMRP_AbNoWk::searchCustomer));
+  EXPECT_TRUE(bool(frmMRP_AbNoWkg::searchCustomer));
   {
     scheduling::frmMRP schedule;
     schedule.Form_Load();
@@ -300,6 +304,8 @@ TEST_F(AbnormalityWindowTest, TheScheduleCommandOpensTheFormWithItsJob) {
   delete form;
   scheduling::frmMRP::openAbnormalityForm = nullptr;
   scheduling::frmWork::openAbnormalityForProduct = nullptr;
+  frmMRP_AbNoWk::searchCustomer = nullptr;
+  frmMRP_AbNoWkg::searchCustomer = nullptr;
   StaffWindows::openMonthly = StaffWindows::openAnnual = StaffWindows::openAccuracy = nullptr;
 }
 
