@@ -31,4 +31,17 @@ DefinedNumbering ensureDefinedNumbering(const QString& prefixRow, const QString&
 // Writes both rows (one run on the export database).
 void saveDefinedNumbering(const QString& prefixRow, const QString& widthRow, const DefinedNumbering& values);
 
+// The per-user options of an export document window, read when it opens and after its settings dialog
+// (Trade / <prefix>LHW, <prefix>LFontSize, <prefix>LW, <prefix>ShowPic, <prefix>Lg and Sys / AutoKeyF3).
+struct ExportWindowOptions {
+  ExportNumbering numbering;
+  int rowHeight = 300;        // twips
+  int fontSize = 12;
+  int widthMode = 0;          // 0 widths stored when the settings dialog closes, 1 at every close
+  bool showPictures = false;
+  bool pickerKeys = true;
+  int phraseSource = 0;       // 0 the export phrases, 1 the system's
+};
+ExportWindowOptions readExportWindowOptions(const QString& prefix, ExportNumbering numbering);
+
 }  // namespace ganu::exporting

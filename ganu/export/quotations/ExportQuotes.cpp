@@ -33,18 +33,7 @@ ExportNumbering readExportQuoteNumbering() {
   return readExportNumbering(QStringLiteral("ExQutANum"), QStringLiteral("ExQutANumTxt"), QStringLiteral("ExQutANumS"));
 }
 
-ExportQuoteOptions readExportQuoteOptions() {
-  ExportQuoteOptions o;
-  o.numbering = readExportQuoteNumbering();
-  o.rowHeight = std::max(200, wholeOf(tradeSetting("ExQutLHW", "300")));
-  o.fontSize = wholeOf(tradeSetting("ExQutLFontSize", "12"));
-  if (o.fontSize <= 0) o.fontSize = 12;
-  o.widthMode = wholeOf(tradeSetting("ExQutLW", "0")) == 1 ? 1 : 0;
-  o.showPictures = wholeOf(tradeSetting("ExQutShowPic", "0")) == 1;
-  o.pickerKeys = wholeOf(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("1"))) == 1;
-  o.phraseSource = wholeOf(tradeSetting("ExQutLg", "0")) == 1 ? 1 : 0;
-  return o;
-}
+ExportQuoteOptions readExportQuoteOptions() { return readExportWindowOptions(QStringLiteral("ExQut"), readExportQuoteNumbering()); }
 
 ExportQuoteSettingsValues loadExportQuoteSettings() {
   ExportQuoteSettingsValues v;

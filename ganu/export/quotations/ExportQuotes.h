@@ -19,16 +19,8 @@ inline const QString kExportQuoteName = QStringLiteral("出報單");
 
 ExportNumbering readExportQuoteNumbering();
 
-// The window's options, as read when it opens and after the settings dialog.
-struct ExportQuoteOptions {
-  ExportNumbering numbering;
-  int rowHeight = 300;       // Trade / ExQutLHW, twips
-  int fontSize = 12;         // Trade / ExQutLFontSize
-  int widthMode = 0;         // Trade / ExQutLW: 0 widths stored when the settings dialog closes, 1 at every close
-  bool showPictures = false; // Trade / ExQutShowPic
-  bool pickerKeys = true;    // Sys / AutoKeyF3
-  int phraseSource = 0;      // Trade / ExQutLg: 0 the export phrases, 1 the system's
-};
+// The window's options, as read when it opens and after the settings dialog (Trade / ExQutLHW ...).
+using ExportQuoteOptions = ExportWindowOptions;
 ExportQuoteOptions readExportQuoteOptions();
 
 // What the settings dialog shows and stores.
