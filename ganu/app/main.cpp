@@ -27,6 +27,7 @@
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
+#include "ganu/export/orders/Windows.h"
 #include "ganu/export/quotations/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   ganu::workorders::registerWindows();
   ganu::production::registerWindows();
   ganu::exporting::registerQuotationWindows();
+  ganu::exporting::registerOrderWindows();
   ganu::shell::registerWindows();
 
   try {

@@ -58,7 +58,14 @@ QString selection(QWidget* box) {
   return {};
 }
 
+QuoteHistoryDialog& historyDialog() {
+  static QuoteHistoryDialog dialog;
+  return dialog;
+}
+
 }  // namespace
+
+void setQuoteHistoryDialog(QuoteHistoryDialog dialog) { historyDialog() = std::move(dialog); }
 
 ExportDocumentWindow::ExportDocumentWindow(ExportWindowKind kind, QWidget* parent)
     : DocumentWindow(kind.parameters, parent), kind_(std::move(kind)) {
@@ -66,6 +73,7 @@ ExportDocumentWindow::ExportDocumentWindow(ExportWindowKind kind, QWidget* paren
   setHeaderExtraHeight(120);
   setColumnWidths({QStringLiteral("Trade"), kind_.settingPrefix + QStringLiteral("LWs"), kind_.defaultWidths, 10},
                   kind_.settingPrefix + QStringLiteral("LW"), QStringLiteral("1200,"));
+  importDialog = historyDialog();
 }
 
 ExportDocumentWindow::~ExportDocumentWindow() = default;
@@ -83,6 +91,23 @@ QString ExportDocumentWindow::columnKey(size_t i) const {
 }
 
 // --- Layout -------------------------------------------------------------------------------------------------------
+
+void ExportDocumentWindow::placeHeadRows(QWidget* page, const char* numberLabel, const char* dateLabel) {
+  placeNumberRow(page, numberLabel, dateLabel);
+  placePartnerRows(page, "業務員：");
+  placeLabel(page, "批轉單號：", 120, 1230);
+  placeBox(page, 3, 1100, 1230, 2400);
+  placeLabel(page, "單據附註：", 7100, 1230);
+  placeNoteBox(page);
+  placeLabel(page, "幣別：", 120, 1610, 700);
+  Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, 1610, 1000, 330));
+  Comb[1]->setEditable(true);
+  placeBox(page, 22, 2150, 1610, 900)->setMaxLength(10);
+  placeLabel(page, "合    計：", 120, 1990);
+  placeBox(page, 8, 1100, 1990, 1950);
+  Frame3 = placeChild<QGroupBox>(page, QStringLiteral("Frame3"), twips(3200, 1930, 2750, 400));
+  placeTaxOptions(Frame3, 60, 40);
+}
 
 void ExportDocumentWindow::placeTermRows(QWidget* page, const std::vector<std::pair<const char*, int>>& terms, int top) {
   for (const auto& [label, box] : terms) {
@@ -132,6 +157,7 @@ void ExportDocumentWindow::buildLines() {
   context.phraseSource = [this] { return options_.phraseSource; };
   context.partner = [this] { return Txt[1]->text(); };
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
+  Frame2->installEventFilter(this);
   layoutLinesFrame();
 }
 
@@ -235,23 +261,26 @@ void ExportDocumentWindow::layoutLinesFrame() {
   const double w = platform::pxToTwips(this, width());
   const bool enlarged = gridEnlarged();
   const int top = enlarged ? 840 : 3465;
-  const int frameHeight = int(enlarged ? h - 1300 : h - 3900);
+  // The frame ends above the status bar; its buttons stand in its bottom row.
+  const int frameHeight = int(enlarged ? h - 1600 : h - 4200);
   const int frameWidth = int(w - 250);
   // Each measure is applied only when the window can take it (a window too small or minimised skips it).
   if (frameHeight > 1200 && frameWidth > 2000) {
     Frame2->setGeometry(twips(120, top, frameWidth, frameHeight));
     fa->setGeometry(twips(120, 250, frameWidth - 250, frameHeight - 700));
   }
-  if (frameHeight > 1200) {
-    const int buttons = frameHeight - 400;
-    Command2->setGeometry(twips(120, buttons, 900, 330));
-    if (kind_.lineTools) {
-      Command4->setGeometry(twips(1100, buttons, 1500, 330));
-      Command5->setGeometry(twips(2700, buttons, 1500, 330));
-      for (size_t i = 0; i < 3; ++i) Chk1[i]->setGeometry(twips(4400 + 1000 * int(i), buttons + 30, 950, 300));
-    }
-  }
+  placeFrameButtons();
   if (enlarged) Frame2->raise();
+}
+
+void ExportDocumentWindow::placeFrameButtons() {
+  // The buttons stand in the frame's bottom row, whoever sized the frame.
+  const int buttons = int(platform::pxToTwips(this, Frame2->height())) - 420;
+  Command2->setGeometry(twips(120, buttons, 900, 330));
+  if (!kind_.lineTools) return;
+  Command4->setGeometry(twips(1100, buttons, 1500, 330));
+  Command5->setGeometry(twips(2700, buttons, 1500, 330));
+  for (size_t i = 0; i < 3; ++i) Chk1[i]->setGeometry(twips(4400 + 1000 * int(i), buttons + 30, 950, 300));
 }
 
 bool ExportDocumentWindow::gridEnlarged() const { return Command2 && Command2->text() == kRestore; }
@@ -450,6 +479,7 @@ bool ExportDocumentWindow::headerFunctionKey(QWidget* box, int key) {
 }
 
 bool ExportDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Frame2 && event->type() == QEvent::Resize) placeFrameButtons();
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     const auto* k = static_cast<QKeyEvent*>(event);
     auto* w = static_cast<QWidget*>(watched);

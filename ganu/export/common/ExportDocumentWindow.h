@@ -43,6 +43,11 @@ struct ExportWindowKind {
   int boxCount = 23;
 };
 
+// The quotation-history import dialog every export window offers under 匯入報價資料; the export quotations
+// register it when the program starts.
+using QuoteHistoryDialog = std::function<void(QWidget* parent, grid::FlexGrid& target)>;
+void setQuoteHistoryDialog(QuoteHistoryDialog dialog);
+
 class ExportDocumentWindow : public documents::DocumentWindow {
   Q_OBJECT
 
@@ -57,7 +62,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   QPushButton* Command5 = nullptr;  // 回存產品規格
   std::array<QCheckBox*, 3> Chk1{};  // 品號, 品名1, 品名2: show or hide grid columns 3, 4, 5
 
-  // The quotation-history import over the grid from its current row. Replaced in tests.
+  // The quotation-history import over the grid from its current row (the one the quotations register at start).
+  // Replaced in tests.
   std::function<void(QWidget* parent, grid::FlexGrid& target)> importDialog;
 
   const ExportWindowKind& kind() const { return kind_; }
@@ -97,6 +103,9 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   // The kind's conversion command (Command1).
   virtual void convert() {}
 
+  // The rows every export document's first page opens with: number, date and maker; customer, salesperson,
+  // partner information and department; 批轉單號 and the note box; currency with rate; 合計 and the tax options.
+  void placeHeadRows(QWidget* page, const char* numberLabel, const char* dateLabel);
   // A labelled pair of boxes, the first-language text and its second-language twin, per term, one row each.
   void placeTermRows(QWidget* page, const std::vector<std::pair<const char*, int>>& terms, int top);
 
@@ -116,6 +125,7 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   bool headerFunctionKey(QWidget* box, int key);
   int boxIndex(QObject* box) const;
   void layoutLinesFrame();
+  void placeFrameButtons();
   QString columnKey(size_t i) const;
 
   ExportWindowKind kind_;

@@ -11,6 +11,10 @@ ExportNumbering readExportOrderNumbering() {
   return readExportNumbering(QStringLiteral("ExOrderANum"), QStringLiteral("ExOdANumTxt"), QStringLiteral("ExOdANumS"));
 }
 
+ExportNumbering readExportMkNumbering() {
+  return readExportNumbering(QStringLiteral("ExMkANum"), QStringLiteral("ExMkANumTxt"), QStringLiteral("ExMkANumS"));
+}
+
 void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
                       const std::vector<ExportOrderLine>& lines) {
   QStringList columns{QStringLiteral("編號")};

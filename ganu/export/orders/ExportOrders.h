@@ -26,6 +26,12 @@ inline const QString kOrderMark = QStringLiteral("訂");
 
 ExportNumbering readExportOrderNumbering();
 
+// The export manufacturing order's function item, its records 製造單 / 製造單明細 and its numbering
+// (Trade / ExMkANum with the rows ExMkANumTxt / ExMkANumS of 設定).
+inline constexpr int kExportMkFunction = 163;
+inline const QString kExportMkName = QStringLiteral("製造單");
+ExportNumbering readExportMkNumbering();
+
 // An order line as stored.
 struct ExportOrderLine {
   QString item, type, code, name, name2, unit, note;

@@ -1,7 +1,6 @@
 #include "ganu/export/quotations/frmDExQu.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,33 +58,16 @@ frmDExQu::frmDExQu(QWidget* parent) : ExportDocumentWindow(quoteKind(), parent) 
     if (dialog.ALShake != 0) return std::nullopt;
     return dialog.orderNumber();
   };
-  importDialog = [](QWidget* owner, grid::FlexGrid& target) {
-    frmDExQuImp dialog(target, owner);
-    dialog.exec();
-  };
 }
 
 frmDExQu::~frmDExQu() = default;
 
 QWidget* frmDExQu::buildBasicPage() {
   QWidget* page = newPage("Page1");
-  placeNumberRow(page, "報價單號：", "報價日期：");
-  placePartnerRows(page, "業務員：");
-  placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
+  placeHeadRows(page, "報價單號：", "報價日期：");
   placeLabel(page, "預交日期：", 3450, 1230);
   placeDateBox(page, 1, 4550, 1230);
-  placeLabel(page, "單據附註：", 7100, 1230);
-  placeLabel(page, "幣別：", 120, 1610, 700);
-  Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, 1610, 1000, 330));
-  Comb[1]->setEditable(true);
-  placeBox(page, 22, 2150, 1610, 900)->setMaxLength(10);
   placePaymentList(page, 4550, 1610);
-  placeNoteBox(page);
-  placeLabel(page, "合    計：", 120, 1990);
-  placeBox(page, 8, 1100, 1990, 1950);
-  Frame3 = placeChild<QGroupBox>(page, QStringLiteral("Frame3"), twips(3200, 1930, 2750, 400));
-  placeTaxOptions(Frame3, 60, 40);
   Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(7100, 1990, 1800, 330), QStringLiteral("批轉訂單"));
   Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(9000, 1990, 1950, 330),
                                      QStringLiteral("匯入報價資料"));

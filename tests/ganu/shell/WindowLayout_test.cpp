@@ -70,6 +70,8 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
+#include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/frmDExOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
@@ -313,6 +315,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<orders::frmDCusOrder_SET>();
   {
+    // The export order (three header tabs) and the manufacturing order (two).
+    exporting::frmDExOrder order;
+    exporting::frmDExMk mk;
+    for (documents::DocumentWindow* w : std::initializer_list<documents::DocumentWindow*>{&order, &mk}) {
+      w->show();
+      for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+        w->SSTab1->setCurrentIndex(tab);
+        check(w);
+      }
+    }
+  }
+  {
     // The purchase order: both header tabs, its settings and its conversion dialog.
     purchaseorders::frmDBuy order;
     order.show();
@@ -435,7 +449,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 118);
+  EXPECT_EQ(checked, 123);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -449,6 +463,8 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
   windows.emplace_back(new delivery::frmDDvr);
   windows.emplace_back(new orders::frmDCusOrder);
+  windows.emplace_back(new exporting::frmDExOrder);
+  windows.emplace_back(new exporting::frmDExMk);
   windows.emplace_back(new quotations::frmDQuote);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));

@@ -1,0 +1,59 @@
+#include "ganu/export/orders/frmDExMk.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "ganu/core/WindowParts.h"
+#include "ganu/export/orders/OrderKinds.h"
+#include "platform/services/Twips.h"
+
+namespace ganu::exporting {
+
+frmDExMk::frmDExMk(QWidget* parent) : ExportDocumentWindow(exportMkKind(), parent) {
+  setObjectName(QStringLiteral("frmDExMk"));
+}
+
+frmDExMk::~frmDExMk() = default;
+
+QWidget* frmDExMk::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  placeHeadRows(page, "訂單編號：", "報價日期：");
+  Frame3->hide();
+  placeLabel(page, "預交日期：", 3450, 1610);
+  placeDateBox(page, 1, 4550, 1610);
+  placeLabel(page, "電源：", 3300, 1990, 700);
+  const char* units[] = {"V", "Hz", "相", "線"};
+  for (int i = 0; i < 4; ++i) {
+    placeBox(page, 14 + i, 4000 + 1000 * i, 1990, 600)->setMaxLength(20);
+    placeLabel(page, units[i], 4620 + 1000 * i, 1990, 350);
+  }
+  return page;
+}
+
+QWidget* frmDExMk::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  placeLabelledBox(page, "交貨地點：", 120, 9, 1250, 60, 4650);
+  placeLabelledBox(page, "其他事項：", 6000, 10, 7150, 60, 4450)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+  placeLabelledBox(page, "版次：", 120, 11, 1250, 440, 1350)->setMaxLength(20);
+  placeLabelledBox(page, "佣金：", 2800, 12, 3500, 440, 1500);
+  placeLabelledBox(page, "交貨條件：", 6000, 13, 7150, 440, 4450);
+  placeLabelledBox(page, "備註：", 120, 21, 1250, 820, 10350);
+  placePaymentList(page, 1100, 1200);
+  return page;
+}
+
+void frmDExMk::wireEnterKeys() {
+  setEnter(Txt[0], MBox_Imp[0]);
+  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
+  setEnter(Txt[2], Txt[4]);
+  setEnter(Txt[3], Txt[5]);
+  setEnter(Txt[4], MBox_Imp[1]);
+  setEnter(Txt[5], nullptr, [this] { lines()->focusEntryRow(); });
+  setEnter(Txt[6], Txt[0]);
+  for (int box = 9; box < 17; ++box) setEnter(Txt[size_t(box)], Txt[size_t(box + 1)]);
+  setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
+}
+
+void frmDExMk::printRecord() {}
+
+}  // namespace ganu::exporting
