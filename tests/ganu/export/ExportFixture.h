@@ -22,10 +22,12 @@ struct Row {
   QString item, type, code, name, name2, quantity, unit, price, note = {};
 };
 
-class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
+// Any export document window of the test's files.
+template <class Window>
+class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
  protected:
-  ExportQuoteTest() {
-    Session& s = session;
+  ExportWindowTest() {
+    Session& s = this->session;
     s.gPriceFmt = QStringLiteral("0.00");
     s.gAmtFmt = QStringLiteral("0.00");
     s.gQtyFmt = QStringLiteral("0");
@@ -52,14 +54,14 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
 
   // A stored quotation of C1 with its lines; `link` its 批轉單號.
   void storeQuote(const QString& number, const std::vector<Row>& lines, const QString& link = {}) {
-    session.gConnExport->execute(
+    this->session.gConnExport->execute(
         QStringLiteral("INSERT INTO 出報單 (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 報價項目, 報價項目2, 交貨條件, 交貨條件2, "
                        "匯率, 日期, 預交日期, 幣別, 合計, Nu) VALUES (?, 'C1', '甲公司', ?, '王小明', '螺絲', 'Screws', "
                        "'FOB', 'FOB Keelung', 1, 20240110, 20240220, 'US$', 0, 0)"),
         {number, link});
     int n = 0;
     for (const Row& r : lines)
-      session.gConnExport->execute(
+      this->session.gConnExport->execute(
           QStringLiteral("INSERT INTO 出報單明細 (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
           {number, r.item, r.type, r.code, r.name, r.name2, r.quantity.toDouble(), r.unit, r.price.toDouble(),
@@ -67,7 +69,7 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
   }
 
   // The rows into the grid (rows 1 to n, the entry row after them), then the total.
-  static void putLines(frmDExQu* w, const std::vector<Row>& lines) {
+  static void putLines(ExportDocumentWindow* w, const std::vector<Row>& lines) {
     grid::FlexGrid* fa = w->fa;
     fa->setRows(int(lines.size()) + 2);
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -84,8 +86,8 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
   }
 
   // A new quotation of C1 with `lines`.
-  frmDExQu* newQuote(const std::vector<Row>& lines) {
-    frmDExQu* w = open();
+  Window* newQuote(const std::vector<Row>& lines) {
+    Window* w = this->open();
     w->RunToolbarKey(keys::New);
     w->Txt[1]->setText(QStringLiteral("C1"));
     w->Txt[2]->setText(QStringLiteral("甲公司"));
@@ -94,14 +96,16 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
   }
 
   std::string quotes() const {
-    return rows(&Session::gConnExport, "SELECT 編號, 合計, 批轉單號, Nu FROM 出報單 ORDER BY 編號") + "\n" +
-           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 品名 FROM 出報單明細 ORDER BY 編號, 項次");
+    return this->rows(&Session::gConnExport, "SELECT 編號, 合計, 批轉單號, Nu FROM 出報單 ORDER BY 編號") + "\n" +
+           this->rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 品名 FROM 出報單明細 ORDER BY 編號, 項次");
   }
   std::string orders() const {
-    return rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 合計, Nu FROM 出訂單 ORDER BY 編號") + "\n" +
-           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 數量, 單價, 小計 FROM 出訂單明細 ORDER BY 編號, 項次");
+    return this->rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 合計, Nu FROM 出訂單 ORDER BY 編號") + "\n" +
+           this->rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 數量, 單價, 小計 FROM 出訂單明細 ORDER BY 編號, 項次");
   }
 };
+
+using ExportQuoteTest = ExportWindowTest<frmDExQu>;
 
 // Lines of every kind: a heading, an item with two specification lines, a text line.
 inline std::vector<Row> outline() {

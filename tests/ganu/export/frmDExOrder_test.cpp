@@ -1,0 +1,179 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ganu/core/EditLocks.h"
+#include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/frmDExOrder.h"
+#include "tests/ganu/export/ExportFixture.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+using ExportOrderTest = ExportWindowTest<frmDExOrder>;
+using ExportMkTest = ExportWindowTest<frmDExMk>;
+
+// --- Export order: save, delete, cancel ----------------------------------------------------------------------------
+
+TEST_F(ExportOrderTest, ASaveAndADeleteRunWholeOrNotAtAllAndTheDeleteClearsOnlyTheQuotationThatNamesTheOrder) {
+  installWriteCounters({{&Session::gConnExport, {"出訂單", "出訂單明細", "出報單"}}});
+  const auto state = [this] { return orders() + "\n" + quotes(); };
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[3]->setText(QStringLiteral("報Q2"));
+  w->Txt[23]->setText(QStringLiteral("5%"));
+  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] {
+              w->RunToolbarKey(keys::Save);
+              return browsing(w);
+            }, state),
+            7);
+  failAt(&Session::gConnExport, 0);
+  const QString number = w->Txt[0]->text();
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
+            "1 B  Hardware 0 0|2 A A Screw 10 25|3 H  Stainless 0 0|4 H  M6 0 0|5 S  Spares extra 0 0");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 佣金, 合計, 批轉單號 FROM 出訂單"), "5% 25 報Q2");
+  // Q1 was converted into this order; Q2 merely stands in the order's typed link and names another order.
+  storeQuote(QStringLiteral("Q1"), {}, QStringLiteral("訂") + number);
+  storeQuote(QStringLiteral("Q2"), {}, QStringLiteral("訂X9"));
+  // Refused while another workstation edits the order.
+  secondComputer().run([&] { AcquireDocLock(162, number); });
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().title, "重複使用");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單"), "1");
+  secondComputer().run([&] { ReleaseDocLock(162, number); });
+  const std::string before = state();
+  EXPECT_GT(failEachWriteInTurn(&Session::gConnExport, [&] {
+              prompter->queue(Answer::Yes);
+              w->RunToolbarKey(keys::Delete);
+              return state() != before;
+            }, state),
+            1);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, IFNULL(批轉單號, '') FROM 出報單 ORDER BY 編號"), "Q1 |Q2 訂X9");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單明細"), "0");
+  EXPECT_TRUE(lockHolders(162, number).isEmpty());
+}
+
+TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStartsEmpty) {
+  setTrade("ExOrderANum", "0");
+  frmDExOrder* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[0]->setText(QStringLiteral("O1"));
+  w->Txt[1]->setText(QStringLiteral("C1"));
+  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  w->Txt[21]->setText(QStringLiteral("備註一"));
+  putLines(w, outline());
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 出訂單"), "O1 0");
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(lockHolders(162, QStringLiteral("O1")), QStringList{session.gComputerName});
+  w->Txt[0]->setText(QStringLiteral("O2"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT DISTINCT 編號 FROM 出訂單明細"), "O2");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號 FROM 出訂單"), "O2");
+  EXPECT_TRUE(lockHolders(162, QStringLiteral("O1")).isEmpty());
+  EXPECT_TRUE(lockHolders(162, QStringLiteral("O2")).isEmpty());
+  // New keeps nothing of the order shown: every header box and the grid start empty.
+  w->RunToolbarKey(keys::New);
+  for (int i : {0, 1, 2, 3, 21, 23}) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  EXPECT_EQ(w->fa->Rows(), 2);
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+}
+
+TEST_F(ExportOrderTest, QuickFindWhileEditingKeepsTheEditedOrderUnderItsLock) {
+  setTrade("ExOrderANum", "0");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 出訂單 (編號, 廠商編號, 廠商名稱, 匯率, 日期) VALUES "
+                                              "('O1', 'C1', '甲公司', 32.5, 20240110), ('O2', 'C1', '甲公司', 1, 20240111)"));
+  frmDExOrder* w = open();
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("出訂單管理 - 流覽模式 ( O2 )"))) << w->windowTitle().toStdString();
+  w->RunToolbarKey(keys::First);
+  EXPECT_EQ(w->Txt[22]->text(), "32.5");
+  w->RunToolbarKey(keys::Edit);
+  w->TxtFind->setText(QStringLiteral("O2"));
+  QTest::keyClick(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "O1");
+  EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+  w->RunToolbarKey(keys::Cancel);
+  // Browsing, the quick find shows the order typed.
+  w->TxtFind->setText(QStringLiteral("O2"));
+  QTest::keyClick(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+}
+
+TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* rate;
+    Answer answer;
+    const char* firstPrice;
+    const char* total;
+  };
+  const std::vector<Case> cases = {
+      {"repriced from 1 to 32", {{"2", "320"}, {"1", "64"}}, "32", Answer::Yes, "10.00", "22.00"},
+      {"declined", {{"2", "320"}}, "32", Answer::No, "320", "640.00"},
+      {"a rate of 0 converts nothing", {{"2", "320"}}, "0", Answer::Yes, "320", "640.00"},
+      {"a rate typed as text converts nothing", {{"2", "320"}}, "abc", Answer::Yes, "320", "640.00"},
+      {"lines without prices count 0", {{"", ""}, {"3", "4"}}, "1", Answer::Yes, "", "12.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Row> rows;
+    for (const auto& [quantity, price] : c.lines)
+      rows.push_back({{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QString::fromUtf8(quantity),
+                      QStringLiteral("個"), QString::fromUtf8(price)});
+    frmDExOrder* w = newQuote(rows);
+    prompter->clear();
+    prompter->queue(c.answer);
+    w->Txt[22]->setText(QString::fromUtf8(c.rate));
+    w->rateEntered();
+    EXPECT_EQ(w->fa->TextMatrix(1, 8), c.firstPrice);
+    EXPECT_EQ(w->Txt[8]->text(), c.total);
+    w->RunToolbarKey(keys::Cancel);
+  }
+}
+
+TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode) {
+  frmDExOrder* w = open();
+  ASSERT_EQ(w->SSTab1->count(), 3);
+  EXPECT_EQ(w->SSTab1->tabText(1), " &2. 交易資料  ");
+  EXPECT_EQ(w->SSTab1->tabText(2), "&3. 進階資料");
+  EXPECT_EQ(w->Command1->text(), "批轉製造單");
+  w->RunToolbarKey(keys::New);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_TRUE(w->Command3->isEnabled());
+  EXPECT_TRUE(w->Command4->isEnabled());
+  EXPECT_FALSE(w->Txt[23]->isReadOnly());
+}
+
+// --- Manufacturing order ---------------------------------------------------------------------------------------------
+
+TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASecondLanguage) {
+  setTrade("ExMkANum", "2");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExMkANumTxt', 'M'), ('ExMkANumS', '3')"));
+  frmDExMk* w = newQuote(outline());
+  EXPECT_EQ(w->Txt[0]->text(), "M001");
+  EXPECT_TRUE(w->fa->ColHidden(kName2));
+  const char* values[] = {"基隆", "急件", "A1", "3%", "FOB", "220", "60", "3", "4"};
+  for (int i = 0; i < 9; ++i) w->Txt[size_t(9 + i)]->setText(QString::fromUtf8(values[i]));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 交貨地點, 其他事項, 版次, 佣金, 交貨條件, 電壓, Hz, 相, 線, 合計, Nu FROM 製造單"),
+            "M001 基隆 急件 A1 3% FOB 220 60 3 4 25 4");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品名, 數量, 單價 FROM 製造單明細 ORDER BY 項次"),
+            "1 B 五金 0 0|2 A 螺絲 10 2.5|3 H 不鏽鋼 0 0|4 H M6 0 0|5 S 備品另計 0 0");
+  // Shown again: the stored values, and no second-language text in the grid.
+  w->RunToolbarKey(keys::New);
+  for (int i = 9; i < 18; ++i) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Txt[14]->text(), "220");
+  EXPECT_EQ(w->fa->TextMatrix(2, kName), "螺絲");
+  EXPECT_TRUE(w->fa->TextMatrix(2, kName2).isEmpty());
+  EXPECT_EQ(w->SSTab1->count(), 2);
+  EXPECT_EQ(w->Command1, nullptr);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
