@@ -58,4 +58,14 @@ ExportWindowKind exportMkKind() {
   return k;
 }
 
+ExportSettingsDialog* newExportOrderSettings(QWidget* parent) {
+  return new ExportSettingsDialog({QStringLiteral("ExOrder"), QStringLiteral("ExOd")}, QStringLiteral("frmDExOrder_SET"),
+                                  QStringLiteral("出口訂單設定"), 4155, parent);
+}
+
+ExportSettingsDialog* newExportMkSettings(QWidget* parent) {
+  return new ExportSettingsDialog({QStringLiteral("ExMk"), QStringLiteral("ExMk")}, QStringLiteral("frmDExMk_SET"),
+                                  QStringLiteral("製造單設定"), 4140, parent);
+}
+
 }  // namespace ganu::exporting

@@ -2,6 +2,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/OrderKinds.h"
 #include "ganu/export/orders/frmDExOrder.h"
 
 namespace ganu::exporting {
@@ -9,6 +10,8 @@ namespace ganu::exporting {
 void registerOrderWindows() {
   registerWindow(QStringLiteral("frmDExOrder"), [] { return new frmDExOrder; });
   registerWindow(QStringLiteral("frmDExMk"), [] { return new frmDExMk; });
+  registerWindow(QStringLiteral("frmDExOrder_SET"), [] { return newExportOrderSettings(); });
+  registerWindow(QStringLiteral("frmDExMk_SET"), [] { return newExportMkSettings(); });
 }
 
 }  // namespace ganu::exporting

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <memory>
 
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/orders/OrderKinds.h"
@@ -11,6 +12,10 @@ namespace ganu::exporting {
 
 frmDExMk::frmDExMk(QWidget* parent) : ExportDocumentWindow(exportMkKind(), parent) {
   setObjectName(QStringLiteral("frmDExMk"));
+  settingsDialog = [](QWidget* owner) {
+    std::unique_ptr<ExportSettingsDialog> dialog(newExportMkSettings(owner));
+    dialog->exec();
+  };
 }
 
 frmDExMk::~frmDExMk() = default;

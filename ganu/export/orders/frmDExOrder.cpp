@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <memory>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -20,6 +21,10 @@ namespace ganu::exporting {
 
 frmDExOrder::frmDExOrder(QWidget* parent) : ExportDocumentWindow(exportOrderKind(), parent) {
   setObjectName(QStringLiteral("frmDExOrder"));
+  settingsDialog = [](QWidget* owner) {
+    std::unique_ptr<ExportSettingsDialog> dialog(newExportOrderSettings(owner));
+    dialog->exec();
+  };
 }
 
 frmDExOrder::~frmDExOrder() = default;

@@ -24,17 +24,10 @@ using ExportQuoteOptions = ExportWindowOptions;
 ExportQuoteOptions readExportQuoteOptions();
 
 // What the settings dialog shows and stores.
-struct ExportQuoteSettingsValues {
-  int numberingMode = 1;            // ExQutANum
-  QString prefix = QStringLiteral("C");  // 設定 ExQutANumTxt
-  QString digits = QStringLiteral("4");  // 設定 ExQutANumS, as typed
-  int phraseSource = 0;             // ExQutLg
+struct ExportQuoteSettingsValues : ExportWindowSettings {
   QStringList units;                // PRTSet6
   QStringList secondUnits;          // PRTSet61, as long as `units`
   std::array<QString, 6> indents;   // ExQutA .. ExQutF, as typed
-  QString rowHeight = QStringLiteral("300");  // ExQutLHW, as typed
-  QString fontSize = QStringLiteral("12");    // ExQutLFontSize
-  int widthMode = 0;                // ExQutLW
 };
 // Reads them; the missing 設定 rows are inserted with "C" and "4".
 ExportQuoteSettingsValues loadExportQuoteSettings();

@@ -1,10 +1,15 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <memory>
+#include <tuple>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/OrderKinds.h"
 #include "ganu/export/orders/frmDExOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
 
@@ -173,6 +178,49 @@ TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASe
   EXPECT_TRUE(w->fa->TextMatrix(2, kName2).isEmpty());
   EXPECT_EQ(w->SSTab1->count(), 2);
   EXPECT_EQ(w->Command1, nullptr);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+using ExportOrderSettingsTest = ExportWindowTest<frmDExOrder>;
+
+TEST_F(ExportOrderSettingsTest, TheSettingsDialogsInsertTheirRowsStoreTheirKeysAndTheWindowNumbersByThem) {
+  std::unique_ptr<ExportSettingsDialog> d(newExportOrderSettings());
+  EXPECT_EQ(d->windowTitle(), "出口訂單設定");
+  EXPECT_TRUE(d->Option1[1]->isChecked());
+  EXPECT_EQ(d->Txt->text(), "C");
+  EXPECT_EQ(d->Text7->text(), "4");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 名稱, 值 FROM 設定 ORDER BY 名稱"), "ExOdANumS 4|ExOdANumTxt C");
+  // The arrows keep the digits within 3 to 9; a row height below 200 is stored as 200.
+  for (const auto& [typed, step, after] : std::vector<std::tuple<const char*, int, const char*>>{
+           {"9", 1, "9"}, {"3", -1, "3"}, {"12", 1, "12"}, {"12", -1, "11"}, {"4", 1, "5"}}) {
+    d->Text7->setText(QString::fromUtf8(typed));
+    d->stepDigits(step);
+    EXPECT_EQ(d->Text7->text(), after) << typed << step;
+  }
+  d->Option1[2]->setChecked(true);
+  d->Txt->setText(QStringLiteral("EO'"));
+  d->Text7->setText(QStringLiteral("3"));
+  d->Text1->setText(QStringLiteral("150"));
+  d->store();
+  EXPECT_EQ(d->Text1->text(), "200");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExOrderLHW"), {}), "200");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExOrderANum"), {}), "2");
+  // The window reads them again after its settings dialog: the next order is numbered by the defined prefix.
+  frmDExOrder* w = open();
+  w->settingsDialog = [](QWidget*) {};
+  w->RunToolbarKey(keys::Settings);
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[0]->text(), "EO'001");
+  w->RunToolbarKey(keys::Cancel);
+  // The manufacturing order's dialog keeps its own rows and keys.
+  std::unique_ptr<ExportSettingsDialog> mk(newExportMkSettings());
+  EXPECT_EQ(mk->windowTitle(), "製造單設定");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 設定 WHERE 名稱 LIKE 'ExMk%'"), "2");
 }
 
 }  // namespace

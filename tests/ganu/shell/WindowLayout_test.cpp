@@ -72,6 +72,7 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/frmDExOrder.h"
+#include "ganu/export/orders/OrderKinds.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
@@ -325,6 +326,11 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
         check(w);
       }
     }
+    for (QDialog* settings : {exporting::newExportOrderSettings(), exporting::newExportMkSettings()}) {
+      settings->show();
+      check(settings);
+      delete settings;
+    }
   }
   {
     // The purchase order: both header tabs, its settings and its conversion dialog.
@@ -449,7 +455,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 123);
+  EXPECT_EQ(checked, 125);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
