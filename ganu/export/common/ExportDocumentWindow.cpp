@@ -109,6 +109,13 @@ void ExportDocumentWindow::placeHeadRows(QWidget* page, const char* numberLabel,
   placeTaxOptions(Frame3, 60, 40);
 }
 
+void ExportDocumentWindow::placeCommands(QWidget* page, const QString& conversion, QRect conversionAt, QRect importAt) {
+  Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(conversionAt.x(), conversionAt.y(),
+                                                                            conversionAt.width(), 330), conversion);
+  Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(importAt.x(), importAt.y(), importAt.width(), 330),
+                                     QStringLiteral("匯入報價資料"));
+}
+
 void ExportDocumentWindow::placeTermRows(QWidget* page, const std::vector<std::pair<const char*, int>>& terms, int top) {
   for (const auto& [label, box] : terms) {
     placeLabel(page, label, 120, top - 15);
@@ -184,13 +191,7 @@ void ExportDocumentWindow::mapFields() {
 }
 
 void ExportDocumentWindow::wireEnterKeys() {
-  setEnter(Txt[0], MBox_Imp[0]);
-  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
-  setEnter(Txt[2], Txt[4]);
-  setEnter(Txt[3], Txt[5]);
   setEnter(Txt[4], MBox_Imp[1]);
-  setEnter(Txt[5], nullptr, [this] { lines_->focusEntryRow(); });
-  setEnter(Txt[6], Txt[0]);
   setEnter(Txt[8], Txt[9]);
   setEnter(Txt[9], Txt[10]);
   setEnter(Txt[10], Op[0]);
@@ -200,6 +201,13 @@ void ExportDocumentWindow::wireEnterKeys() {
 
 void ExportDocumentWindow::wireHeader() {
   setPartnerBoxes({QStringLiteral("客戶"), Txt[1], Txt[2], nullptr, Lab_Imp});
+  // The Enter chain every kind starts with; the kind's own boxes follow.
+  setEnter(Txt[0], MBox_Imp[0]);
+  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
+  setEnter(Txt[2], Txt[4]);
+  setEnter(Txt[3], Txt[5]);
+  setEnter(Txt[5], nullptr, [this] { lines_->focusEntryRow(); });
+  setEnter(Txt[6], Txt[0]);
   wireEnterKeys();
   setEnter(Txt[22], nullptr, [this] { rateEntered(); });
   addHeaderBox(Txt7);

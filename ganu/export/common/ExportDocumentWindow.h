@@ -98,7 +98,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   void buildLines() override;
   void mapFields() override;
   void wireHeader() override;
-  // The Enter chain of the header; the default walks the quotation's boxes.
+  // The Enter chain of the kind's own header boxes (number, customer, link, salesperson and department are
+  // chained for every kind); the default walks the quotation's boxes.
   virtual void wireEnterKeys();
   // The kind's conversion command (Command1).
   virtual void convert() {}
@@ -106,6 +107,9 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   // The rows every export document's first page opens with: number, date and maker; customer, salesperson,
   // partner information and department; 批轉單號 and the note box; currency with rate; 合計 and the tax options.
   void placeHeadRows(QWidget* page, const char* numberLabel, const char* dateLabel);
+  // The kind's conversion (Command1, captioned `conversion`) and 匯入報價資料 (Command3) at their places in twips
+  // (left, top, width).
+  void placeCommands(QWidget* page, const QString& conversion, QRect conversionAt, QRect importAt);
   // A labelled pair of boxes, the first-language text and its second-language twin, per term, one row each.
   void placeTermRows(QWidget* page, const std::vector<std::pair<const char*, int>>& terms, int top);
 

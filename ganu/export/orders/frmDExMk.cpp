@@ -48,13 +48,8 @@ QWidget* frmDExMk::buildAdvancedPage() {
 }
 
 void frmDExMk::wireEnterKeys() {
-  setEnter(Txt[0], MBox_Imp[0]);
-  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
-  setEnter(Txt[2], Txt[4]);
-  setEnter(Txt[3], Txt[5]);
   setEnter(Txt[4], MBox_Imp[1]);
-  setEnter(Txt[5], nullptr, [this] { lines()->focusEntryRow(); });
-  setEnter(Txt[6], Txt[0]);
+  // The header's own boxes in turn, then the lines.
   for (int box = 9; box < 17; ++box) setEnter(Txt[size_t(box)], Txt[size_t(box + 1)]);
   setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
 }

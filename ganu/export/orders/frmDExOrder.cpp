@@ -46,9 +46,7 @@ QWidget* frmDExOrder::buildBasicPage() {
   placeBox(page, 9, 4300, 1990, 2700);
   QLineEdit* second = placeBox(page, 10, 7100, 1990, 1900);
   second->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-  Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(3450, 1230, 1700, 330), QStringLiteral("批轉製造單"));
-  Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(9100, 1990, 1850, 330),
-                                     QStringLiteral("匯入報價資料"));
+  placeCommands(page, QStringLiteral("批轉製造單"), QRect(3450, 1230, 1700, 0), QRect(9100, 1990, 1850, 0));
   return page;
 }
 
@@ -72,17 +70,11 @@ QWidget* frmDExOrder::buildAdvancedPage() {
 }
 
 void frmDExOrder::wireEnterKeys() {
-  setEnter(Txt[0], MBox_Imp[0]);
-  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
-  setEnter(Txt[2], Txt[4]);
-  setEnter(Txt[3], Txt[5]);
   setEnter(Txt[4], Txt[23]);
   setEnter(Txt[23], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
   setEnter(Txt[10], nullptr, [this] { lines()->focusEntryRow(); });
-  setEnter(Txt[5], nullptr, [this] { lines()->focusEntryRow(); });
-  setEnter(Txt[6], Txt[0]);
-  for (int first : {11, 13, 17, 19, 15}) setEnter(Txt[size_t(first)], Txt[size_t(first + 1)]);
+  // Each first-language term leads to its twin.
+  for (int first : {9, 11, 13, 15, 17, 19}) setEnter(Txt[size_t(first)], Txt[size_t(first + 1)]);
 }
 
 void frmDExOrder::deleteDetails(SaveRun& run, const QString& key) {

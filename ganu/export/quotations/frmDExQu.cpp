@@ -68,9 +68,7 @@ QWidget* frmDExQu::buildBasicPage() {
   placeLabel(page, "預交日期：", 3450, 1230);
   placeDateBox(page, 1, 4550, 1230);
   placePaymentList(page, 4550, 1610);
-  Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(7100, 1990, 1800, 330), QStringLiteral("批轉訂單"));
-  Command3 = placeChild<QPushButton>(page, QStringLiteral("Command3"), twips(9000, 1990, 1950, 330),
-                                     QStringLiteral("匯入報價資料"));
+  placeCommands(page, QStringLiteral("批轉訂單"), QRect(7100, 1990, 1800, 0), QRect(9000, 1990, 1950, 0));
   return page;
 }
 

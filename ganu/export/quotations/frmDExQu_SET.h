@@ -4,11 +4,6 @@
 #include "ganu/export/common/ExportSettingsDialog.h"
 #include "ganu/export/quotations/ExportQuotes.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace grid {
 class FlexGrid;

@@ -22,6 +22,17 @@ struct Row {
   QString item, type, code, name, name2, quantity, unit, price, note = {};
 };
 
+// A rate typed over the lines of a new document: the prices and the total afterwards.
+struct RateCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> lines;  // quantity, price of each line
+  double newRate;
+  Answer answer;
+  std::vector<const char*> prices;  // afterwards
+  const char* total;
+  double lastRate;
+};
+
 // Any export document window of the test's files.
 template <class Window>
 class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
@@ -93,6 +104,26 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
     w->Txt[2]->setText(QStringLiteral("甲公司"));
     putLines(w, lines);
     return w;
+  }
+
+  // Each case in a new document of the window, cancelled afterwards.
+  void expectRateCases(const std::vector<RateCase>& cases) {
+    for (const RateCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<Row> rows;
+      for (const auto& [quantity, price] : c.lines)
+        rows.push_back({{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QString::fromUtf8(quantity),
+                        QStringLiteral("個"), QString::fromUtf8(price)});
+      Window* w = newQuote(rows);
+      this->prompter->clear();
+      this->prompter->queue(c.answer);
+      w->Txt[22]->setText(QString::number(c.newRate));
+      w->rateEntered();
+      for (size_t i = 0; i < c.prices.size(); ++i) EXPECT_EQ(w->fa->TextMatrix(int(i) + 1, 8), c.prices[i]) << i;
+      EXPECT_EQ(w->Txt[8]->text(), c.total);
+      EXPECT_EQ(w->lastRate(), c.lastRate);
+      w->RunToolbarKey(records::keys::Cancel);
+    }
   }
 
   std::string quotes() const {

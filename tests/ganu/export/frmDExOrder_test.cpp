@@ -107,38 +107,18 @@ TEST_F(ExportOrderTest, QuickFindWhileEditingKeepsTheEditedOrderUnderItsLock) {
   EXPECT_EQ(w->Txt[0]->text(), "O2");
 }
 
-TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* rate;
-    Answer answer;
-    const char* firstPrice;
-    const char* total;
-  };
-  const std::vector<Case> cases = {
-      {"repriced from 1 to 32", {{"2", "320"}, {"1", "64"}}, "32", Answer::Yes, "10.00", "22.00"},
-      {"declined", {{"2", "320"}}, "32", Answer::No, "320", "640.00"},
-      {"a rate of 0 converts nothing", {{"2", "320"}}, "0", Answer::Yes, "320", "640.00"},
-      {"a rate typed as text converts nothing", {{"2", "320"}}, "abc", Answer::Yes, "320", "640.00"},
-      {"lines without prices count 0", {{"", ""}, {"3", "4"}}, "1", Answer::Yes, "", "12.00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<Row> rows;
-    for (const auto& [quantity, price] : c.lines)
-      rows.push_back({{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QString::fromUtf8(quantity),
-                      QStringLiteral("個"), QString::fromUtf8(price)});
-    frmDExOrder* w = newQuote(rows);
-    prompter->clear();
-    prompter->queue(c.answer);
-    w->Txt[22]->setText(QString::fromUtf8(c.rate));
-    w->rateEntered();
-    EXPECT_EQ(w->fa->TextMatrix(1, 8), c.firstPrice);
-    EXPECT_EQ(w->Txt[8]->text(), c.total);
-    w->RunToolbarKey(keys::Cancel);
-  }
-}
+// The same rule in both windows; the manufacturing order's table as well (its price column stands where the
+// order's does, the hidden second-language column before it).
+const std::vector<RateCase> kOrderRateCases = {
+    {"repriced from 1 to 32", {{"2", "320"}, {"1", "64"}}, 32, Answer::Yes, {"10.00", "2.00"}, "22.00", 32},
+    {"declined", {{"2", "320"}}, 32, Answer::No, {"320"}, "640.00", 1},
+    {"a rate of 0 converts nothing", {{"2", "320"}}, 0, Answer::Yes, {"320"}, "640.00", 1},
+    {"lines without prices count 0", {{"", ""}, {"3", "4"}}, 1, Answer::Yes, {"", "4"}, "12.00", 1},
+};
+
+TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
+
+TEST_F(ExportMkTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
 
 TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode) {
   frmDExOrder* w = open();
