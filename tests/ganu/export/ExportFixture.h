@@ -4,6 +4,7 @@
 // addresses in both languages, and helpers that store quotations and put outline lines into the grid.
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ganu/core/Session.h"
@@ -124,6 +125,17 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
       EXPECT_EQ(w->lastRate(), c.lastRate);
       w->RunToolbarKey(records::keys::Cancel);
     }
+  }
+
+  // The delete of the document shown, answered Yes, with its first write failing, then its second ... until it
+  // goes through; each refused attempt leaves `state` as it was. The writes it made + 1.
+  int deleteFailingEachWrite(Window* w, const std::function<std::string()>& state) {
+    const std::string before = state();
+    return this->failEachWriteInTurn(&Session::gConnExport, [&] {
+      this->prompter->queue(Answer::Yes);
+      w->RunToolbarKey(records::keys::Delete);
+      return state() != before;
+    }, state);
   }
 
   std::string quotes() const {

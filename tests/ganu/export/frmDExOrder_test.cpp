@@ -47,13 +47,7 @@ TEST_F(ExportOrderTest, ASaveAndADeleteRunWholeOrNotAtAllAndTheDeleteClearsOnlyT
   EXPECT_EQ(prompter->last().title, "重複使用");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單"), "1");
   secondComputer().run([&] { ReleaseDocLock(162, number); });
-  const std::string before = state();
-  EXPECT_GT(failEachWriteInTurn(&Session::gConnExport, [&] {
-              prompter->queue(Answer::Yes);
-              w->RunToolbarKey(keys::Delete);
-              return state() != before;
-            }, state),
-            1);
+  EXPECT_GT(deleteFailingEachWrite(w, state), 1);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, IFNULL(批轉單號, '') FROM 出報單 ORDER BY 編號"), "Q1 |Q2 訂X9");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單明細"), "0");
   EXPECT_TRUE(lockHolders(162, number).isEmpty());

@@ -71,13 +71,7 @@ TEST_F(ExportQuoteTest, ASaveStoresEveryLineAndAFailureAtEveryWriteLeavesTheStat
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型 FROM 出報單明細 ORDER BY 項次"), "1 A|2 H|3 H|4 S");
   // The delete takes the lines along, in one run.
-  const std::string before = state();
-  EXPECT_GT(failEachWriteInTurn(&Session::gConnExport, [&] {
-              prompter->queue(Answer::Yes);
-              w->RunToolbarKey(keys::Delete);
-              return state() != before;
-            }, state),
-            1);
+  EXPECT_GT(deleteFailingEachWrite(w, state), 1);
   EXPECT_EQ(state(), "\n");
 }
 
