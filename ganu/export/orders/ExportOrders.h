@@ -50,6 +50,12 @@ void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHead
 // so that an order drawn later under the same number is never taken for that quotation's order.
 void deleteExportOrder(SaveRun& run, const QString& number);
 
+// Inside `run`: the manufacturing order `number` with its header and lines (品名2 not kept), as writeExportOrder.
+void writeManufacturingOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
+                             const std::vector<ExportOrderLine>& lines);
+// Inside `run`: the manufacturing order `number` removed with its lines.
+void deleteManufacturingOrder(SaveRun& run, const QString& number);
+
 // The stored lines of an order, by 項次.
 std::vector<ExportOrderLine> storedExportOrderLines(const QString& number);
 

@@ -12,6 +12,10 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/export/orders/ExportOrders.h"
 #include "ganu/export/orders/OrderKinds.h"
+#include "ganu/export/orders/OrderToMk.h"
+#include "ganu/export/orders/frmDExOrderCMk.h"
+#include "ganu/core/ErrorText.h"
+#include "platform/services/Services.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
@@ -25,6 +29,27 @@ frmDExOrder::frmDExOrder(QWidget* parent) : ExportDocumentWindow(exportOrderKind
     std::unique_ptr<ExportSettingsDialog> dialog(newExportOrderSettings(owner));
     dialog->exec();
   };
+  conversionDialog = [](QWidget* owner, const QString& number, const QString& oldMk) -> std::optional<QString> {
+    frmDExOrderCMk dialog(number, oldMk, owner);
+    dialog.exec();
+    if (dialog.mkNumber().isEmpty()) return std::nullopt;
+    return dialog.mkNumber();
+  };
+}
+
+void frmDExOrder::convertToMk() {
+  // Only a saved order converts, as stored: an empty window or one being edited has none.
+  if (editing() || currentKey().isEmpty()) return;
+  const QString number = currentKey();
+  QString oldMk;
+  if (!runShowingErrors([&] { oldMk = linkedMkNumber(number); })) return;
+  if (!oldMk.isEmpty() &&
+      platform::prompter().message(QStringLiteral("本出訂單已拋轉過製造單：") + oldMk + QStringLiteral("，確定重新再批轉？"),
+                                   QStringLiteral("已拋轉製造單"), platform::Icon::Information,
+                                   platform::Buttons::OkCancel) != platform::Answer::Ok)
+    return;
+  if (conversionDialog) conversionDialog(this, number, oldMk);
+  TxtFind->setFocus();
 }
 
 frmDExOrder::~frmDExOrder() = default;

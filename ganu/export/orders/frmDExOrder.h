@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <optional>
+
 #include "ganu/export/common/ExportDocumentWindow.h"
 
 namespace ganu::exporting {
@@ -16,11 +19,20 @@ class frmDExOrder : public ExportDocumentWindow {
   explicit frmDExOrder(QWidget* parent = nullptr);
   ~frmDExOrder() override;
 
+  // The conversion dialog over the stored order `number` and the manufacturing order it was converted into ("" for
+  // none): the new manufacturing order's number, nothing when it was cancelled or failed. Replaced in tests.
+  std::function<std::optional<QString>(QWidget* parent, const QString& number, const QString& oldMk)> conversionDialog;
+
+  // 批轉製造單: the saved order on display into a manufacturing order, after the question when it was converted
+  // before ("本出訂單已拋轉過製造單：" + number + "，確定重新再批轉？").
+  void convertToMk();
+
  protected:
   void buildForm() override;
   QWidget* buildBasicPage() override;
   QWidget* buildAdvancedPage() override;
   void wireEnterKeys() override;
+  void convert() override { convertToMk(); }
   void deleteDetails(SaveRun& run, const QString& key) override;
   void printRecord() override;
 

@@ -10,6 +10,10 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/OrderKinds.h"
+#include "ganu/export/orders/OrderToMk.h"
+#include "ganu/export/orders/frmDExOrderCMk.h"
+#include "ganu/export/orders/frmDExOrderCMkASK.h"
+#include <QGroupBox>
 #include "ganu/export/orders/frmDExOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
 
@@ -195,6 +199,121 @@ TEST_F(ExportOrderSettingsTest, TheSettingsDialogsInsertTheirRowsStoreTheirKeysA
   std::unique_ptr<ExportSettingsDialog> mk(newExportMkSettings());
   EXPECT_EQ(mk->windowTitle(), "製造單設定");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 設定 WHERE 名稱 LIKE 'ExMk%'"), "2");
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Order to manufacturing order ----------------------------------------------------------------------------------
+
+namespace ganu::exporting::test {
+namespace {
+
+class OrderToMkTest : public ExportWindowTest<frmDExOrder> {
+ protected:
+  // The stored order O1 of C1 with the outline lines, a remark on its item line.
+  void storeOrder() {
+    session.gConnExport->execute(QStringLiteral(
+        "INSERT INTO 出訂單 (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 合計, 匯率, 佣金, 幣別, 日期, 預交日期, 報價項目2) "
+        "VALUES ('O1', 'C1', '甲公司', '王小明', '李業務', '外銷', 25, 32.5, '5%', 'US$', 20240110, 20240220, 'Screws')"));
+    int n = 0;
+    for (const Row& r : outline())
+      session.gConnExport->execute(
+          QStringLiteral("INSERT INTO 出訂單明細 (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
+                         "VALUES ('O1',?,?,?,?,?,?,?,?,?,?,?)"),
+          {r.item, r.type, r.code, r.name, r.name2, r.quantity.toDouble(), r.unit, r.price.toDouble(),
+           r.quantity.toDouble() * r.price.toDouble(), n == 1 ? QStringLiteral("急") : QString(), ++n});
+  }
+  std::string mks() const {
+    return rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 廠商編號, 製單員, 合計, 匯率, 佣金, 幣別, 日期, 預交日期, Nu FROM 製造單 ORDER BY 編號") +
+           "\n" + rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品名, 數量, 單價, IFNULL(明細備註, '-') FROM 製造單明細 ORDER BY 編號, 項次");
+  }
+  // The dialog's OK over O1; the number it made ("" for none).
+  QString convertOnce(const QString& oldMk, bool overwrite, const QString& typed = {}) {
+    frmDExOrderCMk d(QStringLiteral("O1"), oldMk);
+    d.Op[overwrite ? 0 : 1]->setChecked(true);
+    d.askNumber = [typed](QWidget*) { return typed; };
+    d.convert();
+    return d.mkNumber();
+  }
+};
+
+TEST_F(OrderToMkTest, AConversionCopiesTheStoredOrderAndAReconversionOverwritesUnderTheLocksOrAddsANewOne) {
+  storeOrder();
+  setTrade("ExMkANum", "2");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExMkANumTxt', 'MK'), ('ExMkANumS', '3')"));
+  {
+    frmDExOrderCMk d(QStringLiteral("O1"), {});
+    EXPECT_EQ(d.windowTitle(), "訂單拋轉 (共5個)");
+    EXPECT_FALSE(d.Frame1->isVisibleTo(&d));
+    EXPECT_TRUE(d.fa->ColHidden(kName2));
+  }
+  EXPECT_EQ(convertOnce({}, false).toStdString(), "MK001");
+  EXPECT_EQ(prompter->last().text, "拋轉訂單完成，單號：MK001。");
+  EXPECT_EQ(mks(), "MK001 訂O1 C1 王小明 25 32.5 5% US$ 20240110 20240220 5\n"
+                   "MK001 1 B 五金 0 0 -|MK001 2 A 螺絲 10 2.5 -|MK001 3 H 不鏽鋼 0 0 -|MK001 4 H M6 0 0 -|MK001 5 S 備品另計 0 0 -");
+  EXPECT_EQ(linkedMkNumber(QStringLiteral("O1")), "MK001");
+  // The overwrite waits for the manufacturing order another workstation edits; then replaces it whole, in one run.
+  installWriteCounters({{&Session::gConnExport, {"製造單", "製造單明細"}}});
+  secondComputer().run([] { AcquireDocLock(163, QStringLiteral("MK001")); });
+  EXPECT_TRUE(convertOnce(QStringLiteral("MK001"), true).isEmpty());
+  EXPECT_EQ(prompter->last().title, "重複使用");
+  secondComputer().run([] { ReleaseDocLock(163, QStringLiteral("MK001")); });
+  session.gConnExport->execute(QStringLiteral("UPDATE 出訂單明細 SET 數量 = 20 WHERE 類型 = 'A'"));
+  const auto state = [this] { return mks(); };
+  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] { return convertOnce(QStringLiteral("MK001"), true) == "MK001"; }, state,
+                                QStringLiteral("錯誤")),
+            13);
+  failAt(&Session::gConnExport, 0);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 製造單"), "MK001 5");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 數量 FROM 製造單明細 WHERE 類型 = 'A'"), "20");
+  EXPECT_TRUE(lockHolders(163, QStringLiteral("MK001")).isEmpty());
+  // 產生新製造單 keeps the earlier one; so does an overwrite of one whose link names another order since.
+  EXPECT_EQ(convertOnce(QStringLiteral("MK001"), false), "MK002");
+  session.gConnExport->execute(QStringLiteral("UPDATE 製造單 SET 批轉單號 = '訂O9' WHERE 編號 = 'MK002'"));
+  EXPECT_EQ(convertOnce(QStringLiteral("MK002"), true), "MK003");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 批轉單號 FROM 製造單 ORDER BY 編號"), "MK001 訂O1|MK002 訂O9|MK003 訂O1");
+}
+
+TEST_F(OrderToMkTest, TypedNumbersAreAskedAndTheEmptyOrEditedWindowConvertsNothing) {
+  setTrade("ExMkANum", "0");
+  bool shown = false;
+  const auto watch = [&](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+    shown = true;
+    return std::nullopt;
+  };
+  {
+    // The empty window has no order to convert: nothing is made of blank fields.
+    frmDExOrder blank;
+    blank.show();
+    blank.conversionDialog = watch;
+    blank.convertToMk();
+    EXPECT_FALSE(shown);
+  }
+  storeOrder();
+  frmDExOrder* w = open();
+  w->conversionDialog = watch;
+  EXPECT_TRUE(convertOnce({}, false, {}).isEmpty());
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 製造單"), "0");
+  EXPECT_EQ(convertOnce({}, false, QStringLiteral("M-1")), "M-1");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 製造單"), "M-1 0");
+  // The number prompt refuses an empty number and one that exists.
+  frmDExOrderCMkASK ask;
+  ask.ok();
+  EXPECT_EQ(prompter->last().text, "請輸入製造單號！");
+  ask.Text1->setText(QStringLiteral("M-1"));
+  ask.ok();
+  EXPECT_EQ(prompter->last().text, "您所輸入的製造單號：M-1 已存在，請重新輸入！");
+  EXPECT_TRUE(ask.pNewMkNum.isEmpty());
+  // A shown order converted before asks first; Cancel converts nothing.
+  w->RunToolbarKey(keys::First);
+  prompter->queue(Answer::Cancel);
+  w->convertToMk();
+  EXPECT_EQ(prompter->last().text, "本出訂單已拋轉過製造單：M-1，確定重新再批轉？");
+  EXPECT_FALSE(shown);
+  w->RunToolbarKey(keys::Edit);
+  w->convertToMk();
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/frmDExOrder.h"
 #include "ganu/export/orders/OrderKinds.h"
+#include "ganu/export/orders/frmDExOrderCMk.h"
+#include "ganu/export/orders/frmDExOrderCMkASK.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
@@ -331,6 +333,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
       check(settings);
       delete settings;
     }
+    exporting::frmDExOrderCMk conversion(QStringLiteral("O1"), QStringLiteral("M1"));
+    conversion.show();
+    check(&conversion);
+    checkNew<exporting::frmDExOrderCMkASK>();
   }
   {
     // The purchase order: both header tabs, its settings and its conversion dialog.
@@ -455,7 +461,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 125);
+  EXPECT_EQ(checked, 127);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
