@@ -9,7 +9,8 @@ namespace {
 
 // What both configurations share: the export database, typed or automatic numbers in both automatic modes, a
 // typed number that may still be corrected while editing, the delete's texts of the document's name.
-ExportWindowKind orderSideKind(int function, const QString& name, const QString& settingPrefix) {
+ExportWindowKind orderSideKind(int function, const QString& name, const QString& settingPrefix, const QString& pickKind,
+                               int heightTwips) {
   ExportWindowKind k;
   documents::DocumentWindow::Parameters& p = k.parameters;
   p.functionItem = function;
@@ -25,17 +26,17 @@ ExportWindowKind orderSideKind(int function, const QString& name, const QString&
   p.typedNumberOpenInEdit = true;
   p.emptyDeleteText = name + QStringLiteral("資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除") + name + QStringLiteral("嗎?");
+  p.heightTwips = heightTwips;
   k.settingPrefix = settingPrefix;
+  k.pickKind = pickKind;
+  k.findKey = QLatin1Char('D') + settingPrefix + QStringLiteral("Find");
   return k;
 }
 
 }  // namespace
 
 ExportWindowKind exportOrderKind() {
-  ExportWindowKind k = orderSideKind(kExportOrderFunction, kExportOrderName, QStringLiteral("ExOrder"));
-  k.parameters.heightTwips = 8010;
-  k.pickKind = QStringLiteral("出訂");
-  k.findKey = QStringLiteral("DExOrderFind");
+  ExportWindowKind k = orderSideKind(kExportOrderFunction, kExportOrderName, QStringLiteral("ExOrder"), QStringLiteral("出訂"), 8010);
   k.defaultWidths = QStringLiteral("560,560,1600,2800,2800,800,800,1000,1000,");
   k.numbering = readExportOrderNumbering;
   k.ownTexts = {{QStringLiteral("佣金"), 23}};
@@ -44,10 +45,7 @@ ExportWindowKind exportOrderKind() {
 }
 
 ExportWindowKind exportMkKind() {
-  ExportWindowKind k = orderSideKind(kExportMkFunction, kExportMkName, QStringLiteral("ExMk"));
-  k.parameters.heightTwips = 8055;
-  k.pickKind = QStringLiteral("製造");
-  k.findKey = QStringLiteral("DExMkFind");
+  ExportWindowKind k = orderSideKind(kExportMkFunction, kExportMkName, QStringLiteral("ExMk"), QStringLiteral("製造"), 8055);
   // The hidden 品名2 column keeps no width of its own.
   k.defaultWidths = QStringLiteral("560,560,1600,2800,0,800,800,1000,1000,");
   k.numbering = readExportMkNumbering;

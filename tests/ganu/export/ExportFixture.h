@@ -127,6 +127,15 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
     }
   }
 
+  // The save of the document shown, with its first write failing, then its second ... until it goes through; each
+  // refused attempt leaves `state` as it was. The writes it made + 1.
+  int saveFailingEachWrite(Window* w, const std::function<std::string()>& state) {
+    return this->failEachWriteInTurn(&Session::gConnExport, [&] {
+      w->RunToolbarKey(records::keys::Save);
+      return w->mode() == records::RecordMode::Browse;
+    }, state);
+  }
+
   // The delete of the document shown, answered Yes, with its first write failing, then its second ... until it
   // goes through; each refused attempt leaves `state` as it was. The writes it made + 1.
   int deleteFailingEachWrite(Window* w, const std::function<std::string()>& state) {

@@ -31,11 +31,7 @@ TEST_F(ExportOrderTest, ASaveAndADeleteRunWholeOrNotAtAllAndTheDeleteClearsOnlyT
   frmDExOrder* w = newQuote(outline());
   w->Txt[3]->setText(QStringLiteral("報Q2"));
   w->Txt[23]->setText(QStringLiteral("5%"));
-  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] {
-              w->RunToolbarKey(keys::Save);
-              return browsing(w);
-            }, state),
-            7);
+  EXPECT_EQ(saveFailingEachWrite(w, state), 7);
   failAt(&Session::gConnExport, 0);
   const QString number = w->Txt[0]->text();
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),

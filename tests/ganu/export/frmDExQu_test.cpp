@@ -55,11 +55,7 @@ TEST_F(ExportQuoteTest, ASaveStoresEveryLineAndAFailureAtEveryWriteLeavesTheStat
   const auto state = [this] { return quotes(); };
   frmDExQu* w = newQuote(outline());
   // A header and five lines: the heading, text and specification lines without a code are stored too.
-  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] {
-              w->RunToolbarKey(keys::Save);
-              return browsing(w);
-            }, state),
-            7);
+  EXPECT_EQ(saveFailingEachWrite(w, state), 7);
   failAt(&Session::gConnExport, 0);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2 FROM 出報單明細 ORDER BY 項次"),
             "1 B  Hardware|2 A A Screw|3 H  Stainless|4 H  M6|5 S  Spares extra");
