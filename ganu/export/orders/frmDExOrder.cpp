@@ -112,7 +112,7 @@ void frmDExOrder::printRecord() {
   const auto setting = [](const char* key) {
     return int(text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QString::fromLatin1(key), QStringLiteral("0"))));
   };
-  printExport(quotationPrintKind(), setting("Prt1301-1") == 1 ? Language::Second : Language::Native, setting("Prt1302-1"));
+  printExport(orderPrintKind(), setting("Prt1301-1") == 1 ? Language::Second : Language::Native, setting("Prt1302-1"));
 }
 
 }  // namespace ganu::exporting

@@ -314,3 +314,46 @@ TEST_F(OrderToMkTest, TypedNumbersAreAskedAndTheEmptyOrEditedWindowConvertsNothi
 
 }  // namespace
 }  // namespace ganu::exporting::test
+
+// --- Export order print and text ------------------------------------------------------------------------------------
+
+#include "ganu/export/common/RptDExQu.h"
+#include "platform/report/Output.h"
+#include "tests/support/PdfText.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwnTitlesAndIndents) {
+  setTrade("ExOrderB", "3");
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[0]->setText(QStringLiteral("O7"));
+  w->Txt[9]->setText(QStringLiteral("螺絲"));
+  w->Txt[10]->setText(QStringLiteral("Screws"));
+  struct Case {
+    Language language;
+    const char* title;
+    const char* heading;
+    const char* number;
+    const char* firstLine;
+  };
+  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金"},
+                        Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware"}}) {
+    const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
+    EXPECT_EQ(doc.title, c.title);
+    EXPECT_EQ(exportReportFeed(doc).rows[0][2].toString(), c.firstLine);
+    const QString pdf = tempPath(QStringLiteral("order.pdf"));
+    report::exportPdf(RptDExQu(doc), pdf);
+    const QString shown = ganu::test::pdfText(pdf);
+    for (const char* part : {c.title, c.heading, c.number})
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part << "\n" << shown.toStdString();
+    // The text output: the title, and each line in the language chosen only.
+    const QStringList text = exportTextLines(doc);
+    EXPECT_TRUE(text.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.title)));
+    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("Hardware")), c.language == Language::Second);
+  }
+  w->RunToolbarKey(keys::Cancel);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
