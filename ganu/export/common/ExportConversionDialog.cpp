@@ -1,6 +1,7 @@
 #include "ganu/export/common/ExportConversionDialog.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -42,7 +43,9 @@ ExportConversionDialog::ExportConversionDialog(const QString& name, const docume
     fa->setTextMatrix(0, c, captions[c]);
     if (c == 0) fa->setColWidth(c, 320);
     else if (c == kName2 && !secondLanguage_) fa->setColHidden(c, true);
-    else fa->setColWidth(c, remembered.value(next++, 1000));
+    // A stored width never hides its caption (the user's terms for code and name can be long).
+    else fa->setColWidth(c, std::max(int(platform::pxToTwips(fa, fa->fontMetrics().horizontalAdvance(captions[c]) + 16)),
+                                     remembered.value(next++, 1000)));
   }
   for (int c : {kQuantity, kPrice, kAmount}) fa->setColAlignment(c, grid::Align::Right);
   fa->setColAlignment(kLineNo, grid::Align::Center);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +16,8 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/Pictures.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/common/ExportOutput.h"
@@ -96,7 +99,7 @@ void ExportDocumentWindow::placeHeadRows(QWidget* page, const char* numberLabel,
   placeNumberRow(page, numberLabel, dateLabel);
   placePartnerRows(page, "業務員：");
   placeLabel(page, "批轉單號：", 120, 1230);
-  placeBox(page, 3, 1100, 1230, 2400);
+  placeBox(page, 3, 1100, 1230, 2250);
   placeLabel(page, "單據附註：", 7100, 1230);
   placeNoteBox(page);
   placeLabel(page, "幣別：", 120, 1610, 700);
@@ -153,7 +156,14 @@ void ExportDocumentWindow::buildLines() {
   // Every line is stored, whatever it holds: the save numbers the lines first, so the line number marks them.
   map.setRequiredColumn(kLineNo);
   map.layout = [this] { ResetLineGrid(); };
-  map.lineLoaded = [this](int row) { fa->setRowHeight(row, options_.rowHeight); fa->setRowHeight(row + 1, options_.rowHeight); };
+  map.lineLoaded = [this](int row) {
+    fa->setRowHeight(row, options_.rowHeight);
+    fa->setRowHeight(row + 1, options_.rowHeight);
+    // <prefix>ShowPic: the sketch of the line's product in the kind's picture cell.
+    if (!options_.showPictures) return;
+    const QString path = GetProductPicturePath(fa->TextMatrix(row, kCode));
+    if (!path.isEmpty()) fa->setCellPicture(row, kind_.pictureColumn, QPixmap(path));
+  };
 
   ExportLineGrid::Context context;
   context.pickKind = kind_.pickKind;
@@ -164,6 +174,12 @@ void ExportDocumentWindow::buildLines() {
   context.phraseSource = [this] { return options_.phraseSource; };
   context.partner = [this] { return Txt[1]->text(); };
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
+  // A picture viewer opened by another document window follows the line clicked here.
+  fa->onClick = [this] {
+    const documents::DocumentDialogs& d = documents::documentDialogs();
+    if (fa->Row() >= 1 && d.pictureViewerOpen && d.pictureViewerOpen() && d.viewPicture)
+      d.viewPicture(this, fa->TextMatrix(fa->Row(), kCode));
+  };
   Frame2->installEventFilter(this);
   layoutLinesFrame();
 }
@@ -264,13 +280,15 @@ void ExportDocumentWindow::ResetLineGrid() {
 }
 
 void ExportDocumentWindow::layoutLinesFrame() {
-  if (!Frame2) return;
+  if (!Frame2 || !SSTab1) return;
   const double h = platform::pxToTwips(this, height());
   const double w = platform::pxToTwips(this, width());
   const bool enlarged = gridEnlarged();
-  const int top = enlarged ? 840 : 3465;
-  // The frame ends above the status bar; its buttons stand in its bottom row.
-  const int frameHeight = int(enlarged ? h - 1600 : h - 4200);
+  // Normal: under the header pages (lower when the pages had to grow); enlarged: over them. The frame ends above
+  // the status bar in both states; its buttons follow its bottom (placeFrameButtons).
+  const int normalTop = std::max(3465, int(platform::pxToTwips(this, SSTab1->geometry().bottom() + 1)) + 30);
+  const int top = enlarged ? 840 : normalTop;
+  const int frameHeight = int(h) - 735 - top;
   const int frameWidth = int(w - 250);
   // Each measure is applied only when the window can take it (a window too small or minimised skips it).
   if (frameHeight > 1200 && frameWidth > 2000) {
@@ -279,6 +297,11 @@ void ExportDocumentWindow::layoutLinesFrame() {
   }
   placeFrameButtons();
   if (enlarged) Frame2->raise();
+}
+
+void ExportDocumentWindow::prepareWindow() {
+  DocumentWindow::prepareWindow();
+  layoutLinesFrame();
 }
 
 void ExportDocumentWindow::placeFrameButtons() {
@@ -332,8 +355,8 @@ void ExportDocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
 
 void ExportDocumentWindow::showRecord() {
   DocumentWindow::showRecord();
+  // The prices stand in the stored rate; the stored total is shown as stored.
   lastRate_ = text::readNumber(Txt[22]->text());
-  SumLineTotals();
 }
 
 void ExportDocumentWindow::prepareNewRecord() {

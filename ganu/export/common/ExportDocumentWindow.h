@@ -39,6 +39,8 @@ struct ExportWindowKind {
   bool lineTools = true;
   // Header text columns of the kind besides the shared ones, by box: (column, Txt index).
   std::vector<std::pair<QString, int>> ownTexts;
+  // The grid cell a line's product picture shows in, when <prefix>ShowPic is on.
+  int pictureColumn = kName;
   // The boxes the window has (Txt(0) .. Txt(boxCount - 1), those the layout places).
   int boxCount = 23;
 };
@@ -119,6 +121,7 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   void showRecord() override;
   void prepareNewRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
+  void prepareWindow() override;
   void reloadSettings() override;
   void windowClosing() override;
   std::optional<QString> chooseRecordToFind() override;

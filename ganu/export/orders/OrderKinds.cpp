@@ -30,6 +30,7 @@ ExportWindowKind orderSideKind(int function, const QString& name, const QString&
   k.settingPrefix = settingPrefix;
   k.pickKind = pickKind;
   k.findKey = QLatin1Char('D') + settingPrefix + QStringLiteral("Find");
+  k.pictureColumn = kType;
   return k;
 }
 

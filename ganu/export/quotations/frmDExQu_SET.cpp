@@ -47,8 +47,8 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
   fa->setFixedCols(0);
   fa->setTextMatrix(0, 0, QStringLiteral("原單位"));
   fa->setTextMatrix(0, 1, QStringLiteral("外語單位"));
-  fa->setColWidth(0, 800);
-  fa->setColWidth(1, 800);
+  fa->setColWidth(0, 1000);
+  fa->setColWidth(1, 1000);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onKeyDown = [this](QKeyEvent* k) { return unitKey(k->key()); };
   fa->onAfterEdit = [this](int row, int) {

@@ -10,11 +10,17 @@
 #include "ganu/export/quotations/QuoteToOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
 #include "tests/support/KeyInput.h"
+#include "ganu/export/common/ExportOutput.h"
+#include "ganu/records/RecordPrint.h"
+#include <QFile>
+#include <QGroupBox>
+#include <QTabWidget>
 
 namespace ganu::exporting::test {
 namespace {
 
 using ganu::test::Keyboard;
+using ganu::test::focused;
 
 // --- Totals and rate changes -------------------------------------------------------------------------------------
 
@@ -147,33 +153,32 @@ TEST_F(ExportQuoteTest, AnAltShortcutOfACommandTheModeDisablesDoesNothing) {
 TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   frmDExQu* w = open();
   Keyboard keys(w->fa);
+  w->activateWindow();
   QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), records::RecordMode::Adding);
   QApplication::processEvents();
-  // From the number: Enter to the date, to the customer code (looked up), on to the lines from the salesperson.
-  w->Txt[0]->setFocus();
-  keys.enter();  // to the date
+  // The number is the system's: the typing starts in the date; Enter walks the header to the lines.
+  ASSERT_EQ(focused(), w->MBox_Imp[0]);
   keys.enter();  // to the customer code
   keys.type(QStringLiteral("C1"));
-  keys.enter();
+  keys.enter();  // looked up, on to the name
   EXPECT_EQ(w->Txt[2]->text(), "甲公司");
-  w->Txt[5]->setFocus();
-  keys.enter();
+  keys.enter(5);  // name, maker, expected date, link, salesperson: on to the lines' entry row
   ASSERT_EQ(keys.cell(), "1,1");
   keys.type(QStringLiteral("1."));
-  keys.enter();  // 項目 -> 類型
+  keys.enter();
   ASSERT_EQ(keys.cell(), "1,2");
   keys.type(QStringLiteral("B"));
   keys.enter();
   ASSERT_EQ(keys.cell(), "1,3");
   keys.enter();  // no code
   keys.type(QStringLiteral("五金"));
-  keys.enter();
+  keys.enter();  // a name no product has
   ASSERT_EQ(keys.cell(), "1,5");
+  keys.enter(6);  // 品名2 to 備註, then the next line's 項目
+  ASSERT_EQ(keys.cell(), "2,1");
+  keys.enter(2);
   // The product line: its code looked up, its two specification lines under it.
-  QTest::keyClick(w->fa, Qt::Key_Down);
-  QTest::keyClick(w->fa, Qt::Key_Home);
-  w->fa->setCol(3);
   keys.type(QStringLiteral("A"));
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, 2), "A");
@@ -188,7 +193,7 @@ TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, 9), "50.00");
   EXPECT_EQ(w->Txt[8]->text(), "50.00");
-  QTest::keyClick(w, Qt::Key_I, Qt::AltModifier);  // 存檔
+  Keyboard::press(Qt::Key_I, Qt::AltModifier);  // 存檔
   EXPECT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出報單明細 ORDER BY 項次"),
             "1 B  五金  0 0|2 A A A名 AE 4 50|3 H  規格一 Spec 1 0 0|4 H  規格二 Spec 2 0 0");
@@ -263,6 +268,137 @@ TEST_F(ExportQuoteTest, TheConversionCommandAsksBeforeAReconversionAndShowsTheSt
   EXPECT_EQ(seen, "Q1/訂C0012");
   EXPECT_EQ(w->Txt[3]->text(), "訂1130115001");
   EXPECT_FALSE(w->Command1->isEnabled() && w->editing());
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, Screenshot) {
+  storeQuote(QStringLiteral("1130115001"), outline());
+  session.gConnExport->execute(QStringLiteral("UPDATE 出報單 SET 業務員 = '李業務', 合計 = 25, 有效期限 = '30天', "
+                                              "有效期限2 = '30 days', 單據附註 = '樣品另寄'"));
+  frmDExQu* w = open();
+  QApplication::processEvents();
+  const QImage picture = w->grab().toImage();
+  EXPECT_FALSE(picture.isNull());
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/export-quotation.png"), "PNG"));
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, HeaderKeysFillBothLanguagesAndTheLineCommandsFollowTheMode) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  const ExportPhrasePicker previous = setExportPhrasePicker([](QWidget*, int source) {
+    return source == 0 ? ExportPhrase{QStringLiteral("含稅"), QStringLiteral("Tax incl.")} : ExportPhrase{};
+  });
+  frmDExQu* w = open();
+  // In browse mode F5 changes nothing; F4 takes the focus to the first line.
+  QTest::keyClick(w->Txt[9], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
+  QTest::keyClick(w->Txt[0], Qt::Key_F4);
+  EXPECT_EQ(QApplication::focusWidget(), w->fa);
+  EXPECT_EQ(w->fa->Row(), 1);
+  w->RunToolbarKey(keys::Edit);
+  // F5 in a first-language box fills its second-language twin too; in 備註 only the first phrase.
+  QTest::keyClick(w->Txt[11], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[11]->text(), "FOB含稅");
+  EXPECT_EQ(w->Txt[12]->text(), "FOB KeelungTax incl.");
+  QTest::keyClick(w->Txt[21], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[21]->text(), "含稅");
+  // 列為報價項目: the line's two names after a ";".
+  w->fa->setRow(2);
+  w->takeAsQuotedItem();
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲;螺絲");
+  EXPECT_EQ(w->Txt[10]->text(), "Screws;Screw");
+  // 展開 enlarges the grid over the header; a mode change restores it.
+  w->toggleGridSize();
+  EXPECT_EQ(w->Command2->text(), "還原");
+  EXPECT_LT(w->Frame2->y(), w->SSTab1->geometry().bottom());
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Command2->text(), "展開");
+  // An unticked 品名1 hides column 4, and stays so the next time the window opens.
+  w->Chk1[1]->click();
+  EXPECT_TRUE(w->fa->ColHidden(4));
+  w->close();
+  closeWindows();
+  frmDExQu* again = open();
+  EXPECT_FALSE(again->Chk1[1]->isChecked());
+  EXPECT_TRUE(again->fa->ColHidden(4));
+  setExportPhrasePicker(previous);
+}
+
+TEST_F(ExportQuoteTest, ThePrintKeyWritesTheTextFileOfTheChosenLanguage) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  const records::PrintOptionsDialog before = records::setPrintOptionsDialog([](const records::PrintRequest& r) {
+    EXPECT_EQ(r.kind, "交易單");
+    EXPECT_EQ(r.documentKind, "出報單");
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1301"), QStringLiteral("1"));
+    platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302"), QStringLiteral("1"));
+    return true;
+  });
+  frmDExQu* w = open();
+  prompter->queue(Answer::No);
+  w->RunToolbarKey(keys::Print);
+  QFile file(exportTextPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("In reply to your valued inquiry of Screws")));
+  records::setPrintOptionsDialog(before);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportQuoteTest, TheGridKeysInsertCopyAndDeleteLinesAndASortKeepsTheEntryRowLast) {
+  const auto names = [](frmDExQu* w) {
+    QStringList out;
+    for (int r = 1; r < w->fa->Rows(); ++r) out << w->fa->TextMatrix(r, 0) + QLatin1Char(':') + w->fa->TextMatrix(r, 4);
+    return out.join(QLatin1Char(' '));
+  };
+  frmDExQu* w = newQuote({{QStringLiteral("x"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("丙"), {}, QStringLiteral("1"), {}, QStringLiteral("3")},
+                          {QStringLiteral("y"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("甲"), {}, QStringLiteral("2"), {}, QStringLiteral("1"), QStringLiteral("備")},
+                          {QStringLiteral("z"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("乙"), {}, QStringLiteral("1"), {}, QStringLiteral("1")}});
+  w->fa->setFocus();
+  w->fa->setRow(2);
+  w->fa->setCol(1);
+  QTest::keyClick(w->fa, Qt::Key_F8);  // an empty line at line 2
+  EXPECT_EQ(names(w), "1:丙 2: 3:甲 4:乙 :");
+  w->fa->setRow(3);
+  QTest::keyClick(w->fa, Qt::Key_F7);  // line 2's cells into line 3, its note kept
+  EXPECT_EQ(names(w), "1:丙 2: 3: 4:乙 :");
+  EXPECT_EQ(w->fa->TextMatrix(3, 10), "備");
+  w->fa->setRow(w->fa->Rows() - 1);
+  QTest::keyClick(w->fa, Qt::Key_Delete);  // the entry row is never deleted
+  w->fa->setRow(2);
+  QTest::keyClick(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(names(w), "1:丙 2: 3:乙 :");
+  EXPECT_EQ(w->Txt[8]->text(), "4.00");
+  // A sort by 品號 numbers the lines anew and leaves one empty entry row at the bottom.
+  w->fa->onBeforeSort(3);
+  w->fa->Sort(3);
+  w->fa->onAfterSort(3);
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 4), "");
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 0), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, 0), "1");
+  // In browse mode the keys change nothing.
+  w->RunToolbarKey(keys::Cancel);
+  storeQuote(QStringLiteral("Q1"), outline());
+  frmDExQu* shown = open();
+  const QString before = names(shown);
+  shown->fa->setRow(1);
+  QTest::keyClick(shown->fa, Qt::Key_Delete);
+  QTest::keyClick(shown->fa, Qt::Key_F8);
+  EXPECT_EQ(names(shown), before);
 }
 
 }  // namespace

@@ -82,6 +82,10 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuoteTP.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
+#include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/export/quotations/frmDExQuCOd.h"
+#include "ganu/export/quotations/frmDExQuImp.h"
+#include "ganu/export/quotations/frmDExQu_SET.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
@@ -400,6 +404,22 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<quotations::frmDQuote_SET>();
   {
+    // The export quotation: both header tabs and the grid enlarged; its history import and its conversion.
+    exporting::frmDExQu exportQuote;
+    exportQuote.show();
+    for (int tab = 0; tab < exportQuote.SSTab1->count(); ++tab) {
+      exportQuote.SSTab1->setCurrentIndex(tab);
+      check(&exportQuote);
+    }
+    exportQuote.toggleGridSize();
+    check(&exportQuote);
+    exporting::frmDExQuImp history(*exportQuote.fa);
+    check(&history);
+    exporting::frmDExQuCOd conversion{QString(), QString()};
+    check(&conversion);
+  }
+  checkNew<exporting::frmDExQu_SET>();
+  {
     // The purchase return: both header tabs.
     purchasereturns::frmDIRtn purchaseReturn;
     purchaseReturn.show();
@@ -461,7 +481,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmMarkg>();
   checkNew<production::frmMks>();
   checkNew<production::frmMksSET>();
-  EXPECT_EQ(checked, 127);
+  EXPECT_EQ(checked, 133);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -478,6 +498,7 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   windows.emplace_back(new exporting::frmDExOrder);
   windows.emplace_back(new exporting::frmDExMk);
   windows.emplace_back(new quotations::frmDQuote);
+  windows.emplace_back(new exporting::frmDExQu);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
   windows.emplace_back(new purchaseorders::frmDBuy);
