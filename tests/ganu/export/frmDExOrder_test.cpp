@@ -357,3 +357,96 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
 
 }  // namespace
 }  // namespace ganu::exporting::test
+
+// --- Keyboard, write-back, import, screenshots ----------------------------------------------------------------------
+
+#include <QApplication>
+
+#include "tests/support/KeyInput.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+using ganu::test::Keyboard;
+
+// Alt+A, the customer looked up, `headerEnters` more Enters to the lines, product A with its specification lines
+// and 4 of it, Alt+I.
+template <class Window>
+void keyDocument(Window* w, int headerEnters) {
+  Keyboard keys(w->fa);
+  w->activateWindow();
+  QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(ganu::test::focused(), w->MBox_Imp[0]);
+  keys.enter();
+  keys.type(QStringLiteral("C1"));
+  keys.enter();
+  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  keys.enter(headerEnters);
+  EXPECT_EQ(keys.cell(), "1,1");
+  keys.enter(2);
+  keys.type(QStringLiteral("A"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(2, kName), "規格一");
+  keys.enter(2);
+  EXPECT_EQ(keys.cell(), "1,6");
+  keys.type(QStringLiteral("4"));
+  keys.enter();
+  EXPECT_EQ(w->Txt[8]->text(), "50.00");
+  Keyboard::press(Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+}
+
+TEST_F(ExportOrderTest, AWholeOrderIsKeyedByKeyboardOnly) {
+  // Name, maker, commission, quotation items in both languages: on to the lines.
+  keyDocument(open(), 5);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
+            "1 A A A名 AE 4 50|2 H  規格一 Spec 1 0 0|3 H  規格二 Spec 2 0 0");
+}
+
+TEST_F(ExportMkTest, AWholeManufacturingOrderIsKeyedByKeyboardOnly) {
+  // Name, maker, expected date, link, salesperson: on to the lines.
+  keyDocument(open(), 5);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 數量, 小計 FROM 製造單明細 ORDER BY 項次"),
+            "1 A A A名 4 50|2 H  規格一 0 0|3 H  規格二 0 0");
+}
+
+TEST_F(ExportOrderTest, QuotationItemsAndTheHistoryImportWorkOnlyWhileAddingOrEditing) {
+  frmDExOrder* w = newQuote(outline());
+  w->fa->setRow(2);
+  w->Command4->click();
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
+  EXPECT_EQ(w->Txt[10]->text(), "Screw");
+  int imports = 0;
+  w->importDialog = [&](QWidget*, grid::FlexGrid& target) {
+    ++imports;
+    target.setTextMatrix(target.Row(), kName, QStringLiteral("匯入"));
+  };
+  w->Command3->click();
+  EXPECT_EQ(imports, 1);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_FALSE(w->Command4->isEnabled());
+  w->importHistory();
+  EXPECT_EQ(imports, 1);
+}
+
+TEST_F(ExportOrderTest, Screenshots) {
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[23]->setText(QStringLiteral("5%"));
+  w->Txt[9]->setText(QStringLiteral("螺絲"));
+  w->Txt[10]->setText(QStringLiteral("Screws"));
+  w->RunToolbarKey(keys::Save);
+  frmDExMk mk;
+  mk.show();
+  QApplication::processEvents();
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  for (const auto& [window, name] : {std::pair<QWidget*, const char*>{w, "export-order.png"}, {&mk, "export-manufacturing-order.png"}}) {
+    const QImage picture = window->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
+  }
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
