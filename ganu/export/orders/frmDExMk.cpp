@@ -4,7 +4,15 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/export/orders/ExportOrders.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+#include <QComboBox>
 #include "ganu/export/orders/OrderKinds.h"
 #include "platform/services/Twips.h"
 
@@ -54,6 +62,36 @@ void frmDExMk::wireEnterKeys() {
   setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
 }
 
-void frmDExMk::printRecord() {}
+MkPrintHeader frmDExMk::printHeader() const {
+  MkPrintHeader h;
+  h.number = Txt[0]->text();
+  h.customerCode = Txt[1]->text();
+  h.customerName = Txt[2]->text();
+  h.maker = Txt[4]->text();
+  h.place = Txt[9]->text();
+  h.other = Txt[10]->text();
+  h.revision = Txt[11]->text();
+  h.terms = Txt[13]->text();
+  for (size_t i = 0; i < 4; ++i) h.power[i] = Txt[14 + i]->text();
+  h.date = MBox_Imp[0]->text();
+  h.dueDate = MBox_Imp[1]->text();
+  h.currency = Comb[1]->currentText();
+  return h;
+}
+
+void frmDExMk::printManufacturingOrder(bool withoutPrices) {
+  if (fa->isEditing()) fa->commitEditor();
+  try {
+    report::showPreview(RptDExMk(printHeader(), gridLines(*fa, true), withoutPrices), false, this);
+  } catch (const std::exception& e) {
+    showError(e);
+  }
+}
+
+void frmDExMk::printRecord() {
+  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportMkName, 2})) return;
+  printManufacturingOrder(
+      text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1601"), QStringLiteral("0"))) == 1);
+}
 
 }  // namespace ganu::exporting

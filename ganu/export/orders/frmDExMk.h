@@ -1,5 +1,6 @@
 #pragma once
 #include "ganu/export/common/ExportDocumentWindow.h"
+#include "ganu/export/orders/RptDExMk.h"
 
 namespace ganu::exporting {
 
@@ -14,6 +15,10 @@ class frmDExMk : public ExportDocumentWindow {
  public:
   explicit frmDExMk(QWidget* parent = nullptr);
   ~frmDExMk() override;
+
+  // The document on display as its print reads it, and the print with or without prices (Prt1601).
+  MkPrintHeader printHeader() const;
+  void printManufacturingOrder(bool withoutPrices);
 
  protected:
   QWidget* buildBasicPage() override;

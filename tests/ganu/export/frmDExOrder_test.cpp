@@ -13,6 +13,7 @@
 #include "ganu/export/orders/OrderToMk.h"
 #include "ganu/export/orders/frmDExOrderCMk.h"
 #include "ganu/export/orders/frmDExOrderCMkASK.h"
+#include "ganu/export/orders/RptDExMk.h"
 #include <QGroupBox>
 #include "ganu/export/orders/frmDExOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
@@ -446,6 +447,39 @@ TEST_F(ExportOrderTest, Screenshots) {
     EXPECT_FALSE(picture.isNull());
     if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
   }
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Manufacturing order print ---------------------------------------------------------------------------------------
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportMkTest, TheManufacturingOrderPrintsWithOrWithoutPricesAndItsPowerLine) {
+  EXPECT_EQ(powerLine({}), "");
+  EXPECT_EQ(powerLine({QStringLiteral("220"), {}, {}, {}}), "電源：220Ｖ  Ｈz   相   線");
+  frmDExMk* w = newQuote(outline());
+  w->Txt[4]->setText(QStringLiteral("王小明"));
+  w->Txt[11]->setText(QStringLiteral("A1"));
+  for (int i = 0; i < 4; ++i) w->Txt[size_t(14 + i)]->setText(QStringList{"220", "60", "3", "4"}[i]);
+  const MkPrintHeader h = w->printHeader();
+  struct Case {
+    bool withoutPrices;
+    bool priced;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    const report::Report r = RptDExMk(h, gridLines(*w->fa, true), c.withoutPrices);
+    const QString pdf = tempPath(QStringLiteral("mk.pdf"));
+    report::exportPdf(r, pdf);
+    const QString shown = ganu::test::pdfText(pdf);
+    for (const char* part : {"造工作單", "版次：A1", "電源：220Ｖ", "60Ｈz", "製表人：", "王小明", "1.五金"})
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part << "\n" << shown.toStdString();
+    EXPECT_EQ(shown.contains(QStringLiteral("價格")), c.priced) << shown.toStdString();
+    EXPECT_EQ(shown.contains(QStringLiteral("US$25.00")) || shown.contains(QStringLiteral("NT$25.00")), c.priced);
+  }
+  w->RunToolbarKey(keys::Cancel);
 }
 
 }  // namespace
