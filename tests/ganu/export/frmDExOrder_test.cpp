@@ -62,9 +62,12 @@ TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStar
   w->Txt[1]->setText(QStringLiteral("C1"));
   w->Txt[2]->setText(QStringLiteral("甲公司"));
   w->Txt[21]->setText(QStringLiteral("備註一"));
+  w->Txt[18]->setText(QStringLiteral("30 days"));
   putLines(w, outline());
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 出訂單"), "O1 0");
+  // 備註 holds the remarks, never the second-language delivery time.
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 備註, 交貨時間2 FROM 出訂單"), "備註一 30 days");
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(lockHolders(162, QStringLiteral("O1")), QStringList{session.gComputerName});
   w->Txt[0]->setText(QStringLiteral("O2"));
