@@ -23,13 +23,7 @@ FontSpec font(const char* name, double size, bool bold = false) {
 }
 
 report::Report layout() {
-  report::Report r;
-  r.Name = QStringLiteral("RptDExMk");
-  r.ReportWidth = 10782;
-  r.LeftMargin = 400;
-  r.TopMargin = 900;
-  r.BottomMargin = 800;
-  r.RightMargin = 0;
+  report::Report r = exportReportLayout(QStringLiteral("RptDExMk"), 10782);
   report::Section& h = r.reportHeader();
   h.Height = 3660;
   h.addLabel(QStringLiteral("Label2"), {}, 0, 105, 10545, 510, font("標楷體", 30), Align::Center);
