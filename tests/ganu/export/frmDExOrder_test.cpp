@@ -273,6 +273,11 @@ TEST_F(OrderToMkTest, AConversionCopiesTheStoredOrderAndAReconversionOverwritesU
   session.gConnExport->execute(QStringLiteral("UPDATE 製造單 SET 批轉單號 = '訂O9' WHERE 編號 = 'MK002'"));
   EXPECT_EQ(convertOnce(QStringLiteral("MK002"), true), "MK003");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 批轉單號 FROM 製造單 ORDER BY 編號"), "MK001 訂O1|MK002 訂O9|MK003 訂O1");
+  // The option last closed with is offered again.
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DExOrderCMk1"), {}), "0");
+  frmDExOrderCMk again(QStringLiteral("O1"), QStringLiteral("MK003"));
+  EXPECT_TRUE(again.Op[0]->isChecked());
+  EXPECT_TRUE(again.Frame1->isVisibleTo(&again));
 }
 
 TEST_F(OrderToMkTest, TypedNumbersAreAskedAndTheEmptyOrEditedWindowConvertsNothing) {
