@@ -33,6 +33,7 @@
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
+#include "ganu/export/orders/Windows.h"
 #include "ganu/export/quotations/Windows.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::registerQuotationWindows();
+  ganu::exporting::registerOrderWindows();
   ganu::shell::registerWindows();
 
   try {

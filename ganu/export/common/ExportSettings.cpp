@@ -1,5 +1,6 @@
 #include "ganu/export/common/ExportSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ganu/core/DocNumbering.h"
@@ -12,6 +13,8 @@
 namespace ganu::exporting {
 
 namespace {
+
+int wholeOf(const QString& s) { return int(std::lround(text::readNumber(s))); }
 
 std::optional<QVariant> settingRow(const QString& name) {
   const db::Recordset rows =
@@ -81,6 +84,22 @@ void saveDefinedNumbering(const QString& prefixRow, const QString& widthRow, con
     run.execute(update, {values.prefix, prefixRow});
     run.execute(update, {QString::number(values.width), widthRow});
   });
+}
+
+ExportWindowOptions readExportWindowOptions(const QString& prefix, ExportNumbering numbering) {
+  const auto trade = [&](const char* key, const char* fallback) {
+    return platform::GetSetting(QStringLiteral("Trade"), prefix + QString::fromLatin1(key), QString::fromLatin1(fallback));
+  };
+  ExportWindowOptions o;
+  o.numbering = numbering;
+  o.rowHeight = std::max(200, wholeOf(trade("LHW", "300")));
+  o.fontSize = wholeOf(trade("LFontSize", "12"));
+  if (o.fontSize <= 0) o.fontSize = 12;
+  o.widthMode = wholeOf(trade("LW", "0")) == 1 ? 1 : 0;
+  o.showPictures = wholeOf(trade("ShowPic", "0")) == 1;
+  o.pickerKeys = wholeOf(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("1"))) == 1;
+  o.phraseSource = wholeOf(trade("Lg", "0")) == 1 ? 1 : 0;
+  return o;
 }
 
 }  // namespace ganu::exporting

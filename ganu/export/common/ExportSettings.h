@@ -31,4 +31,38 @@ DefinedNumbering ensureDefinedNumbering(const QString& prefixRow, const QString&
 // Writes both rows (one run on the export database).
 void saveDefinedNumbering(const QString& prefixRow, const QString& widthRow, const DefinedNumbering& values);
 
+// The per-user options of an export document window, read when it opens and after its settings dialog
+// (Trade / <prefix>LHW, <prefix>LFontSize, <prefix>LW, <prefix>ShowPic, <prefix>Lg and Sys / AutoKeyF3).
+struct ExportWindowOptions {
+  ExportNumbering numbering;
+  int rowHeight = 300;        // twips
+  int fontSize = 12;
+  int widthMode = 0;          // 0 widths stored when the settings dialog closes, 1 at every close
+  bool showPictures = false;
+  bool pickerKeys = true;
+  int phraseSource = 0;       // 0 the export phrases, 1 the system's
+};
+ExportWindowOptions readExportWindowOptions(const QString& prefix, ExportNumbering numbering);
+
+// What the shared frames show and store, as typed.
+struct ExportWindowSettings {
+  int numberingMode = 1;
+  QString prefix = QStringLiteral("C");
+  QString digits = QStringLiteral("4");
+  int phraseSource = 0;
+  QString rowHeight = QStringLiteral("300");
+  QString fontSize = QStringLiteral("12");
+  int widthMode = 0;
+};
+// The settings of a kind: Trade / <keyPrefix>ANum, LHW, LFontSize, LW, Lg and the 設定 rows <rowPrefix>ANumTxt /
+// <rowPrefix>ANumS (inserted with "C" and "4" when missing).
+struct ExportSettingKeys {
+  QString keyPrefix;  // "ExQut", "ExOrder", "ExMk"
+  QString rowPrefix;  // "ExQut", "ExOd", "ExMk"
+};
+ExportWindowSettings loadExportWindowSettings(const ExportSettingKeys& keys);
+// Stores them: a row height below 200 as 200 (and `values.rowHeight` says so afterwards), the digits by their
+// numeric value.
+void saveExportWindowSettings(const ExportSettingKeys& keys, ExportWindowSettings& values);
+
 }  // namespace ganu::exporting

@@ -50,6 +50,14 @@ const ExportPrintKind& quotationPrintKind() {
   return kind;
 }
 
+const ExportPrintKind& orderPrintKind() {
+  static const ExportPrintKind kind{QStringLiteral("訂單列印"), QStringLiteral("ExOrder"),
+                                    QStringLiteral("Prt1304-1"), QStringLiteral("訂單"),
+                                    QStringLiteral("Prt1303-1"), QStringLiteral("Order"),
+                                    QStringLiteral("報價單號："), QStringLiteral("Our Ref. No.")};
+  return kind;
+}
+
 QString printTitle(const ExportPrintKind& kind, Language language) {
   return language == Language::Second
              ? platform::GetSetting(QStringLiteral("PrintSet"), kind.secondTitleKey, kind.secondTitleDefault)

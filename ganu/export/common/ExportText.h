@@ -51,6 +51,9 @@ struct ExportPrintKind {
   QString secondNumberLabel;   // "Our Ref. No."
 };
 const ExportPrintKind& quotationPrintKind();
+// The export order prints as the quotation does, under its own tag, titles (PrintSet Prt1304-1 / Prt1303-1) and
+// indents (Trade / ExOrderA .. F).
+const ExportPrintKind& orderPrintKind();
 // The title of the language chosen, from the print options' setting.
 QString printTitle(const ExportPrintKind& kind, Language language);
 

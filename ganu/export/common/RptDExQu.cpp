@@ -51,14 +51,19 @@ report::Table exportReportFeed(const ExportDocument& d) {
   return feed;
 }
 
-report::Report RptDExQuLayout() {
+report::Report exportReportLayout(const QString& name, int width) {
   report::Report r;
-  r.Name = QStringLiteral("RptDExQu");
-  r.ReportWidth = 10590;
+  r.Name = name;
+  r.ReportWidth = width;
   r.LeftMargin = 400;
   r.TopMargin = 900;
   r.BottomMargin = 800;
   r.RightMargin = 0;
+  return r;
+}
+
+report::Report RptDExQuLayout() {
+  report::Report r = exportReportLayout(QStringLiteral("RptDExQu"), 10590);
 
   report::Section& h = r.reportHeader();
   h.Height = 5370;

@@ -15,6 +15,8 @@ namespace ganu::exporting {
 
 // The feed: one row per grid row (the entry row too), SNu the row number; fields a row does not set are null.
 report::Table exportReportFeed(const ExportDocument& doc);
+// An empty layout of the export prints: `width` twips wide, margins 400 left, 900 top, 800 bottom.
+report::Report exportReportLayout(const QString& name, int width);
 // The layout with its layout captions.
 report::Report RptDExQuLayout();
 // The report of a document: the layout, the captions of its language, the feed bound, the kind's tag.

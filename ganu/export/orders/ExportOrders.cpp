@@ -11,8 +11,15 @@ ExportNumbering readExportOrderNumbering() {
   return readExportNumbering(QStringLiteral("ExOrderANum"), QStringLiteral("ExOdANumTxt"), QStringLiteral("ExOdANumS"));
 }
 
-void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
-                      const std::vector<ExportOrderLine>& lines) {
+ExportNumbering readExportMkNumbering() {
+  return readExportNumbering(QStringLiteral("ExMkANum"), QStringLiteral("ExMkANumTxt"), QStringLiteral("ExMkANumS"));
+}
+
+namespace {
+
+// The header row with its lines numbered 1, 2, 3 ...; `name2` whether the line table keeps 品名2.
+void writeExportDocument(SaveRun& run, const QString& table, bool name2, const QString& number,
+                         const ExportOrderHeader& header, const std::vector<ExportOrderLine>& lines) {
   QStringList columns{QStringLiteral("編號")};
   db::Params values{number};
   for (const auto& [column, value] : header) {
@@ -20,18 +27,40 @@ void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHead
     values.push_back(value);
   }
   const QString marks = QStringLiteral("?,").repeated(int(values.size())).chopped(1);
-  run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, QStringLiteral("出訂單")) +
-                  QStringLiteral(" (") + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks +
-                  QLatin1Char(')'),
+  run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, table) + QStringLiteral(" (") +
+                  columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
               values);
   const QString insertLine =
-      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, QStringLiteral("出訂單明細")) +
-      QStringLiteral(" (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
-                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, table + QStringLiteral("明細")) +
+      (name2 ? QStringLiteral(" (編號, 項目, 類型, 品號, 品名, 數量, 單位, 單價, 小計, 明細備註, 項次, 品名2) "
+                              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
+             : QStringLiteral(" (編號, 項目, 類型, 品號, 品名, 數量, 單位, 單價, 小計, 明細備註, 項次) "
+                              "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
   int lineNo = 0;
-  for (const ExportOrderLine& l : lines)
-    run.execute(insertLine, {number, l.item, l.type, l.code, l.name, l.name2, l.quantity, l.unit, l.price, l.amount,
-                             l.note.isNull() ? QVariant() : QVariant(l.note), ++lineNo});
+  for (const ExportOrderLine& l : lines) {
+    db::Params line{number, l.item, l.type, l.code, l.name, l.quantity, l.unit, l.price, l.amount,
+                    l.note.isNull() ? QVariant() : QVariant(l.note), ++lineNo};
+    if (name2) line.push_back(l.name2);
+    run.execute(insertLine, line);
+  }
+}
+
+}  // namespace
+
+void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
+                      const std::vector<ExportOrderLine>& lines) {
+  writeExportDocument(run, kExportOrderName, true, number, header, lines);
+}
+
+void writeManufacturingOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
+                             const std::vector<ExportOrderLine>& lines) {
+  writeExportDocument(run, kExportMkName, false, number, header, lines);
+}
+
+void deleteManufacturingOrder(SaveRun& run, const QString& number) {
+  for (const QString& table : {QStringLiteral("製造單明細"), QStringLiteral("製造單")})
+    run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnExport, table) + QStringLiteral(" WHERE 編號 = ?"),
+                {number});
 }
 
 void deleteExportOrder(SaveRun& run, const QString& number) {

@@ -26,6 +26,12 @@ inline const QString kOrderMark = QStringLiteral("訂");
 
 ExportNumbering readExportOrderNumbering();
 
+// The export manufacturing order's function item, its records 製造單 / 製造單明細 and its numbering
+// (Trade / ExMkANum with the rows ExMkANumTxt / ExMkANumS of 設定).
+inline constexpr int kExportMkFunction = 163;
+inline const QString kExportMkName = QStringLiteral("製造單");
+ExportNumbering readExportMkNumbering();
+
 // An order line as stored.
 struct ExportOrderLine {
   QString item, type, code, name, name2, unit, note;
@@ -43,6 +49,12 @@ void writeExportOrder(SaveRun& run, const QString& number, const ExportOrderHead
 // Inside `run`: the order `number` removed with its lines, and every quotation whose link names it loses the link,
 // so that an order drawn later under the same number is never taken for that quotation's order.
 void deleteExportOrder(SaveRun& run, const QString& number);
+
+// Inside `run`: the manufacturing order `number` with its header and lines (品名2 not kept), as writeExportOrder.
+void writeManufacturingOrder(SaveRun& run, const QString& number, const ExportOrderHeader& header,
+                             const std::vector<ExportOrderLine>& lines);
+// Inside `run`: the manufacturing order `number` removed with its lines.
+void deleteManufacturingOrder(SaveRun& run, const QString& number);
 
 // The stored lines of an order, by 項次.
 std::vector<ExportOrderLine> storedExportOrderLines(const QString& number);

@@ -20,6 +20,7 @@ const QString kTradeSection = QStringLiteral("Trade");
 const QString kDefaultUnits = QStringLiteral("支,個,組,只,打,箱,盒,pcs,台");
 const char* kIndentKeys[] = {"ExQutA", "ExQutB", "ExQutC", "ExQutD", "ExQutE", "ExQutF"};
 const char* kIndentDefaults[] = {"0", "0", "4", "4", "4", "4"};
+const ExportSettingKeys kQuoteSettingKeys{QStringLiteral("ExQut"), QStringLiteral("ExQut")};
 
 QString tradeSetting(const char* key, const char* fallback) {
   return platform::GetSetting(kTradeSection, QString::fromLatin1(key), QString::fromLatin1(fallback));
@@ -33,36 +34,17 @@ ExportNumbering readExportQuoteNumbering() {
   return readExportNumbering(QStringLiteral("ExQutANum"), QStringLiteral("ExQutANumTxt"), QStringLiteral("ExQutANumS"));
 }
 
-ExportQuoteOptions readExportQuoteOptions() {
-  ExportQuoteOptions o;
-  o.numbering = readExportQuoteNumbering();
-  o.rowHeight = std::max(200, wholeOf(tradeSetting("ExQutLHW", "300")));
-  o.fontSize = wholeOf(tradeSetting("ExQutLFontSize", "12"));
-  if (o.fontSize <= 0) o.fontSize = 12;
-  o.widthMode = wholeOf(tradeSetting("ExQutLW", "0")) == 1 ? 1 : 0;
-  o.showPictures = wholeOf(tradeSetting("ExQutShowPic", "0")) == 1;
-  o.pickerKeys = wholeOf(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("1"))) == 1;
-  o.phraseSource = wholeOf(tradeSetting("ExQutLg", "0")) == 1 ? 1 : 0;
-  return o;
-}
+ExportQuoteOptions readExportQuoteOptions() { return readExportWindowOptions(QStringLiteral("ExQut"), readExportQuoteNumbering()); }
 
 ExportQuoteSettingsValues loadExportQuoteSettings() {
   ExportQuoteSettingsValues v;
-  const int mode = wholeOf(tradeSetting("ExQutANum", "1"));
-  v.numberingMode = mode == 0 || mode == 2 ? mode : 1;
-  v.rowHeight = tradeSetting("ExQutLHW", "300");
-  v.fontSize = tradeSetting("ExQutLFontSize", "12");
-  v.widthMode = wholeOf(tradeSetting("ExQutLW", "0")) == 1 ? 1 : 0;
+  static_cast<ExportWindowSettings&>(v) = loadExportWindowSettings(kQuoteSettingKeys);
   for (size_t i = 0; i < 6; ++i) v.indents[i] = text::numberText(text::readNumber(tradeSetting(kIndentKeys[i], kIndentDefaults[i])));
   const QString native = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"), kDefaultUnits);
   v.units = native.split(QLatin1Char(','));
   const QStringList second =
       platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet61"), native).split(QLatin1Char(','));
   for (qsizetype i = 0; i < v.units.size(); ++i) v.secondUnits << (i < second.size() ? second[i] : QString());
-  v.phraseSource = wholeOf(tradeSetting("ExQutLg", "0")) == 1 ? 1 : 0;
-  const DefinedNumbering defined = ensureDefinedNumbering(QStringLiteral("ExQutANumTxt"), QStringLiteral("ExQutANumS"));
-  v.prefix = defined.prefix;
-  v.digits = QString::number(defined.width);
   return v;
 }
 
@@ -71,11 +53,7 @@ bool definedNumberFits(const QString& prefix, const QString& digits) {
 }
 
 void saveExportQuoteSettings(ExportQuoteSettingsValues& v) {
-  if (text::readNumber(v.rowHeight) < 200) v.rowHeight = QStringLiteral("200");
-  platform::SaveSetting(kTradeSection, QStringLiteral("ExQutANum"), QString::number(v.numberingMode));
-  platform::SaveSetting(kTradeSection, QStringLiteral("ExQutLHW"), v.rowHeight);
-  platform::SaveSetting(kTradeSection, QStringLiteral("ExQutLFontSize"), v.fontSize);
-  platform::SaveSetting(kTradeSection, QStringLiteral("ExQutLW"), v.widthMode == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+  saveExportWindowSettings(kQuoteSettingKeys, v);
   for (size_t i = 0; i < 6; ++i)
     platform::SaveSetting(kTradeSection, QString::fromLatin1(kIndentKeys[i]), text::numberText(text::readNumber(v.indents[i])));
   QStringList second = v.secondUnits;
@@ -83,9 +61,6 @@ void saveExportQuoteSettings(ExportQuoteSettingsValues& v) {
   second = second.mid(0, v.units.size());
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"), v.units.join(QLatin1Char(',')));
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet61"), second.join(QLatin1Char(',')));
-  platform::SaveSetting(kTradeSection, QStringLiteral("ExQutLg"), v.phraseSource == 0 ? QStringLiteral("0") : QStringLiteral("1"));
-  saveDefinedNumbering(QStringLiteral("ExQutANumTxt"), QStringLiteral("ExQutANumS"),
-                       {v.prefix, int(std::lround(text::readNumber(v.digits)))});
 }
 
 QList<int> readExportQuoteWidths() {

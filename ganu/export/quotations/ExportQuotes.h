@@ -19,30 +19,15 @@ inline const QString kExportQuoteName = QStringLiteral("出報單");
 
 ExportNumbering readExportQuoteNumbering();
 
-// The window's options, as read when it opens and after the settings dialog.
-struct ExportQuoteOptions {
-  ExportNumbering numbering;
-  int rowHeight = 300;       // Trade / ExQutLHW, twips
-  int fontSize = 12;         // Trade / ExQutLFontSize
-  int widthMode = 0;         // Trade / ExQutLW: 0 widths stored when the settings dialog closes, 1 at every close
-  bool showPictures = false; // Trade / ExQutShowPic
-  bool pickerKeys = true;    // Sys / AutoKeyF3
-  int phraseSource = 0;      // Trade / ExQutLg: 0 the export phrases, 1 the system's
-};
+// The window's options, as read when it opens and after the settings dialog (Trade / ExQutLHW ...).
+using ExportQuoteOptions = ExportWindowOptions;
 ExportQuoteOptions readExportQuoteOptions();
 
 // What the settings dialog shows and stores.
-struct ExportQuoteSettingsValues {
-  int numberingMode = 1;            // ExQutANum
-  QString prefix = QStringLiteral("C");  // 設定 ExQutANumTxt
-  QString digits = QStringLiteral("4");  // 設定 ExQutANumS, as typed
-  int phraseSource = 0;             // ExQutLg
+struct ExportQuoteSettingsValues : ExportWindowSettings {
   QStringList units;                // PRTSet6
   QStringList secondUnits;          // PRTSet61, as long as `units`
   std::array<QString, 6> indents;   // ExQutA .. ExQutF, as typed
-  QString rowHeight = QStringLiteral("300");  // ExQutLHW, as typed
-  QString fontSize = QStringLiteral("12");    // ExQutLFontSize
-  int widthMode = 0;                // ExQutLW
 };
 // Reads them; the missing 設定 rows are inserted with "C" and "4".
 ExportQuoteSettingsValues loadExportQuoteSettings();

@@ -1,12 +1,7 @@
 #pragma once
-#include <QDialog>
 #include <QString>
 
-class QPushButton;
-
-namespace grid {
-class FlexGrid;
-}
+#include "ganu/export/common/ExportConversionDialog.h"
 
 namespace ganu::exporting {
 
@@ -14,7 +9,7 @@ namespace ganu::exporting {
 // conversion into an export order (ConvertExportQuoteToOrder). ALShake is 0 after a completed conversion ("拋轉訂單
 // 完成，單號：" + number + "。"), 2 otherwise; a failed conversion shows its error and stays open. The widths of the
 // grid's columns 1 to 10 are kept in Trade / DExQuCOdLWs.
-class frmDExQuCOd : public QDialog {
+class frmDExQuCOd : public ExportConversionDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShake MEMBER ALShake)
 
@@ -22,18 +17,11 @@ class frmDExQuCOd : public QDialog {
   frmDExQuCOd(const QString& quoteNo, const QString& link, QWidget* parent = nullptr);
   ~frmDExQuCOd() override;
 
-  grid::FlexGrid* fa = nullptr;
-  QPushButton* Cmd_Ok = nullptr;
-  QPushButton* Cmd_Cancel = nullptr;
   int ALShake = 2;
 
   // The conversion of the grid as it stands; closes the dialog when it is done.
-  void convert();
+  void convert() override;
   const QString& orderNumber() const { return orderNumber_; }
-
- protected:
-  void done(int result) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QString quoteNo_;

@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "ganu/core/EditLocks.h"
-#include "ganu/export/quotations/ProductWriteBack.h"
+#include "ganu/export/common/ProductWriteBack.h"
 #include "ganu/export/quotations/frmDExQuCOd.h"
 #include "ganu/export/quotations/frmDExQuImp.h"
 #include "ganu/export/quotations/frmDExQu_SET.h"

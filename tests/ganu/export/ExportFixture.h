@@ -4,6 +4,7 @@
 // addresses in both languages, and helpers that store quotations and put outline lines into the grid.
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ganu/core/Session.h"
@@ -22,10 +23,23 @@ struct Row {
   QString item, type, code, name, name2, quantity, unit, price, note = {};
 };
 
-class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
+// A rate typed over the lines of a new document: the prices and the total afterwards.
+struct RateCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> lines;  // quantity, price of each line
+  double newRate;
+  Answer answer;
+  std::vector<const char*> prices;  // afterwards
+  const char* total;
+  double lastRate;
+};
+
+// Any export document window of the test's files.
+template <class Window>
+class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
  protected:
-  ExportQuoteTest() {
-    Session& s = session;
+  ExportWindowTest() {
+    Session& s = this->session;
     s.gPriceFmt = QStringLiteral("0.00");
     s.gAmtFmt = QStringLiteral("0.00");
     s.gQtyFmt = QStringLiteral("0");
@@ -52,14 +66,14 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
 
   // A stored quotation of C1 with its lines; `link` its 批轉單號.
   void storeQuote(const QString& number, const std::vector<Row>& lines, const QString& link = {}) {
-    session.gConnExport->execute(
+    this->session.gConnExport->execute(
         QStringLiteral("INSERT INTO 出報單 (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 報價項目, 報價項目2, 交貨條件, 交貨條件2, "
                        "匯率, 日期, 預交日期, 幣別, 合計, Nu) VALUES (?, 'C1', '甲公司', ?, '王小明', '螺絲', 'Screws', "
                        "'FOB', 'FOB Keelung', 1, 20240110, 20240220, 'US$', 0, 0)"),
         {number, link});
     int n = 0;
     for (const Row& r : lines)
-      session.gConnExport->execute(
+      this->session.gConnExport->execute(
           QStringLiteral("INSERT INTO 出報單明細 (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
           {number, r.item, r.type, r.code, r.name, r.name2, r.quantity.toDouble(), r.unit, r.price.toDouble(),
@@ -67,7 +81,7 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
   }
 
   // The rows into the grid (rows 1 to n, the entry row after them), then the total.
-  static void putLines(frmDExQu* w, const std::vector<Row>& lines) {
+  static void putLines(ExportDocumentWindow* w, const std::vector<Row>& lines) {
     grid::FlexGrid* fa = w->fa;
     fa->setRows(int(lines.size()) + 2);
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -84,8 +98,8 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
   }
 
   // A new quotation of C1 with `lines`.
-  frmDExQu* newQuote(const std::vector<Row>& lines) {
-    frmDExQu* w = open();
+  Window* newQuote(const std::vector<Row>& lines) {
+    Window* w = this->open();
     w->RunToolbarKey(keys::New);
     w->Txt[1]->setText(QStringLiteral("C1"));
     w->Txt[2]->setText(QStringLiteral("甲公司"));
@@ -93,15 +107,57 @@ class ExportQuoteTest : public ganu::test::SalesDocumentTest<frmDExQu> {
     return w;
   }
 
+  // Each case in a new document of the window, cancelled afterwards.
+  void expectRateCases(const std::vector<RateCase>& cases) {
+    for (const RateCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<Row> rows;
+      for (const auto& [quantity, price] : c.lines)
+        rows.push_back({{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QString::fromUtf8(quantity),
+                        QStringLiteral("個"), QString::fromUtf8(price)});
+      Window* w = newQuote(rows);
+      this->prompter->clear();
+      this->prompter->queue(c.answer);
+      w->Txt[22]->setText(QString::number(c.newRate));
+      w->rateEntered();
+      for (size_t i = 0; i < c.prices.size(); ++i) EXPECT_EQ(w->fa->TextMatrix(int(i) + 1, 8), c.prices[i]) << i;
+      EXPECT_EQ(w->Txt[8]->text(), c.total);
+      EXPECT_EQ(w->lastRate(), c.lastRate);
+      w->RunToolbarKey(records::keys::Cancel);
+    }
+  }
+
+  // The save of the document shown, with its first write failing, then its second ... until it goes through; each
+  // refused attempt leaves `state` as it was. The writes it made + 1.
+  int saveFailingEachWrite(Window* w, const std::function<std::string()>& state) {
+    return this->failEachWriteInTurn(&Session::gConnExport, [&] {
+      w->RunToolbarKey(records::keys::Save);
+      return w->mode() == records::RecordMode::Browse;
+    }, state);
+  }
+
+  // The delete of the document shown, answered Yes, with its first write failing, then its second ... until it
+  // goes through; each refused attempt leaves `state` as it was. The writes it made + 1.
+  int deleteFailingEachWrite(Window* w, const std::function<std::string()>& state) {
+    const std::string before = state();
+    return this->failEachWriteInTurn(&Session::gConnExport, [&] {
+      this->prompter->queue(Answer::Yes);
+      w->RunToolbarKey(records::keys::Delete);
+      return state() != before;
+    }, state);
+  }
+
   std::string quotes() const {
-    return rows(&Session::gConnExport, "SELECT 編號, 合計, 批轉單號, Nu FROM 出報單 ORDER BY 編號") + "\n" +
-           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 品名 FROM 出報單明細 ORDER BY 編號, 項次");
+    return this->rows(&Session::gConnExport, "SELECT 編號, 合計, 批轉單號, Nu FROM 出報單 ORDER BY 編號") + "\n" +
+           this->rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 品名 FROM 出報單明細 ORDER BY 編號, 項次");
   }
   std::string orders() const {
-    return rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 合計, Nu FROM 出訂單 ORDER BY 編號") + "\n" +
-           rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 數量, 單價, 小計 FROM 出訂單明細 ORDER BY 編號, 項次");
+    return this->rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 合計, Nu FROM 出訂單 ORDER BY 編號") + "\n" +
+           this->rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品號, 數量, 單價, 小計 FROM 出訂單明細 ORDER BY 編號, 項次");
   }
 };
+
+using ExportQuoteTest = ExportWindowTest<frmDExQu>;
 
 // Lines of every kind: a heading, an item with two specification lines, a text line.
 inline std::vector<Row> outline() {

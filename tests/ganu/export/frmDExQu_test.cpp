@@ -24,16 +24,6 @@ using ganu::test::focused;
 
 // --- Totals and rate changes -------------------------------------------------------------------------------------
 
-struct RateCase {
-  const char* name;
-  std::vector<std::pair<const char*, const char*>> lines;  // quantity, price of each line
-  double newRate;
-  Answer answer;
-  std::vector<const char*> prices;  // afterwards
-  const char* total;
-  double lastRate;
-};
-
 TEST_F(ExportQuoteTest, TotalsAndRateChangesFollowTheTableOfCases) {
   const std::vector<RateCase> cases = {
       {"repriced at 32", {{"2", "320"}, {"1", "64"}}, 32, Answer::Yes, {"10.00", "2.00"}, "22.00", 32},
@@ -41,22 +31,7 @@ TEST_F(ExportQuoteTest, TotalsAndRateChangesFollowTheTableOfCases) {
       {"a line without price stays", {{"", ""}, {"3", "96"}}, 32, Answer::Yes, {"", "3.00"}, "9.00", 32},
       {"a rate of 0 converts nothing", {{"2", "320"}}, 0, Answer::Yes, {"320"}, "640.00", 1},
   };
-  for (const RateCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<Row> rows;
-    for (const auto& [quantity, price] : c.lines)
-      rows.push_back({{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QString::fromUtf8(quantity),
-                      QStringLiteral("個"), QString::fromUtf8(price)});
-    frmDExQu* w = newQuote(rows);
-    prompter->clear();
-    prompter->queue(c.answer);
-    w->Txt[22]->setText(QString::number(c.newRate));
-    w->rateEntered();
-    for (size_t i = 0; i < c.prices.size(); ++i) EXPECT_EQ(w->fa->TextMatrix(int(i) + 1, 8), c.prices[i]) << i;
-    EXPECT_EQ(w->Txt[8]->text(), c.total);
-    EXPECT_EQ(w->lastRate(), c.lastRate);
-    w->RunToolbarKey(keys::Cancel);
-  }
+  expectRateCases(cases);
 }
 
 TEST_F(ExportQuoteTest, AChangedRateAsksOnlyWhenTheGridHoldsLinesAndALaterChangeStartsFromThePricesRate) {
@@ -86,11 +61,7 @@ TEST_F(ExportQuoteTest, ASaveStoresEveryLineAndAFailureAtEveryWriteLeavesTheStat
   const auto state = [this] { return quotes(); };
   frmDExQu* w = newQuote(outline());
   // A header and five lines: the heading, text and specification lines without a code are stored too.
-  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] {
-              w->RunToolbarKey(keys::Save);
-              return browsing(w);
-            }, state),
-            7);
+  EXPECT_EQ(saveFailingEachWrite(w, state), 7);
   failAt(&Session::gConnExport, 0);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2 FROM 出報單明細 ORDER BY 項次"),
             "1 B  Hardware|2 A A Screw|3 H  Stainless|4 H  M6|5 S  Spares extra");
@@ -102,13 +73,7 @@ TEST_F(ExportQuoteTest, ASaveStoresEveryLineAndAFailureAtEveryWriteLeavesTheStat
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型 FROM 出報單明細 ORDER BY 項次"), "1 A|2 H|3 H|4 S");
   // The delete takes the lines along, in one run.
-  const std::string before = state();
-  EXPECT_GT(failEachWriteInTurn(&Session::gConnExport, [&] {
-              prompter->queue(Answer::Yes);
-              w->RunToolbarKey(keys::Delete);
-              return state() != before;
-            }, state),
-            1);
+  EXPECT_GT(deleteFailingEachWrite(w, state), 1);
   EXPECT_EQ(state(), "\n");
 }
 

@@ -76,6 +76,11 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
+#include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/frmDExOrder.h"
+#include "ganu/export/orders/OrderKinds.h"
+#include "ganu/export/orders/frmDExOrderCMk.h"
+#include "ganu/export/orders/frmDExOrderCMkASK.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
@@ -354,6 +359,27 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<orders::frmDCusOrder_SET>();
   {
+    // The export order (three header tabs) and the manufacturing order (two).
+    exporting::frmDExOrder order;
+    exporting::frmDExMk mk;
+    for (documents::DocumentWindow* w : std::initializer_list<documents::DocumentWindow*>{&order, &mk}) {
+      w->show();
+      for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+        w->SSTab1->setCurrentIndex(tab);
+        check(w);
+      }
+    }
+    for (QDialog* settings : {exporting::newExportOrderSettings(), exporting::newExportMkSettings()}) {
+      settings->show();
+      check(settings);
+      delete settings;
+    }
+    exporting::frmDExOrderCMk conversion(QStringLiteral("O1"), QStringLiteral("M1"));
+    conversion.show();
+    check(&conversion);
+    checkNew<exporting::frmDExOrderCMkASK>();
+  }
+  {
     // The purchase order: both header tabs, its settings and its conversion dialog.
     purchaseorders::frmDBuy order;
     order.show();
@@ -514,7 +540,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmDGPrt_SET>();
   checkNew<production::frmDInStock_SET>();
   checkNew<production::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 150);
+  EXPECT_EQ(checked, 159);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -528,6 +554,8 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
   windows.emplace_back(new delivery::frmDDvr);
   windows.emplace_back(new orders::frmDCusOrder);
+  windows.emplace_back(new exporting::frmDExOrder);
+  windows.emplace_back(new exporting::frmDExMk);
   windows.emplace_back(new quotations::frmDQuote);
   windows.emplace_back(new exporting::frmDExQu);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));

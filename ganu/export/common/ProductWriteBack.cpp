@@ -1,4 +1,4 @@
-#include "ganu/export/quotations/ProductWriteBack.h"
+#include "ganu/export/common/ProductWriteBack.h"
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"

@@ -1,0 +1,67 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+
+#include "ganu/export/common/ExportSettings.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The settings dialog every export document window has: the numbering of new documents (typed, the system's, or a
+// defined prefix with its digits), the phrase source, and the grid's row height, font size and column-width mode.
+// 確定 (CmdOK) stores and closes, 存檔 (CmdKs) stores and stays open, 取消 (CmdCan) stores nothing. A kind with
+// more to set (the quotation's units and indents) adds its frames beside these.
+
+namespace ganu::exporting {
+
+class ExportSettingsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A dialog of the shared frames alone, named `name` and titled `title`, `heightTwips` high.
+  ExportSettingsDialog(const ExportSettingKeys& keys, const QString& name, const QString& title, int heightTwips,
+                       QWidget* parent = nullptr);
+  ~ExportSettingsDialog() override;
+
+  std::array<QRadioButton*, 3> Option1{};
+  QLineEdit* Txt = nullptr;    // the defined prefix
+  QLineEdit* Text7 = nullptr;  // its digits
+  std::array<QToolButton*, 2> UpDown7{};  // up, down
+  std::array<QRadioButton*, 2> Opt2{};
+  QLineEdit* Text1 = nullptr;  // row height
+  std::array<QToolButton*, 2> UpDown1{};
+  QComboBox* Combo1 = nullptr;  // font size
+  std::array<QRadioButton*, 2> Opt{};
+  QPushButton* CmdOK = nullptr;
+  QPushButton* CmdKs = nullptr;
+  QPushButton* CmdCan = nullptr;
+
+  ExportWindowSettings shownSettings() const;
+  void showSettings(const ExportWindowSettings& v);
+  // CmdOK and CmdKs.
+  virtual void ok();
+  virtual void store();
+  // The spinners: the row height never below 200, the digits between 3 and 9.
+  void stepRowHeight(int step);
+  void stepDigits(int step);
+
+ protected:
+  ExportSettingsDialog(const ExportSettingKeys& keys, QWidget* parent);
+  // The frames at their places (twips, inside the dialog).
+  void placeNumberingFrame(int left, int top);
+  void placePhraseFrame(int left, int top);
+  void placeLinesFrame(int left, int top);
+  void placeButtons(int left, int top);
+  // A spinner's two arrow buttons over `r` (pixels).
+  static std::array<QToolButton*, 2> spinner(QWidget* parent, const QString& name, QRect r);
+  // A rectangle in twips as pixels of `w`.
+  static QRect box(QWidget* w, int left, int top, int width, int height);
+
+  ExportSettingKeys keys_;
+};
+
+}  // namespace ganu::exporting

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ganu::exporting {
+
+// Registers the export order's and the manufacturing order's windows under their names.
+void registerOrderWindows();
+
+}  // namespace ganu::exporting

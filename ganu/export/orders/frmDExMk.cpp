@@ -1,0 +1,97 @@
+#include "ganu/export/orders/frmDExMk.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/export/orders/ExportOrders.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+#include <QComboBox>
+#include "ganu/export/orders/OrderKinds.h"
+#include "platform/services/Twips.h"
+
+namespace ganu::exporting {
+
+frmDExMk::frmDExMk(QWidget* parent) : ExportDocumentWindow(exportMkKind(), parent) {
+  setObjectName(QStringLiteral("frmDExMk"));
+  settingsDialog = [](QWidget* owner) {
+    std::unique_ptr<ExportSettingsDialog> dialog(newExportMkSettings(owner));
+    dialog->exec();
+  };
+}
+
+frmDExMk::~frmDExMk() = default;
+
+QWidget* frmDExMk::buildBasicPage() {
+  QWidget* page = newPage("Page1");
+  placeHeadRows(page, "訂單編號：", "報價日期：");
+  Frame3->hide();
+  placeLabel(page, "預交日期：", 3450, 1610);
+  placeDateBox(page, 1, 4550, 1610);
+  placeLabel(page, "電源：", 3300, 1990, 700);
+  const char* units[] = {"V", "Hz", "相", "線"};
+  for (int i = 0; i < 4; ++i) {
+    placeBox(page, 14 + i, 4000 + 1000 * i, 1990, 600)->setMaxLength(20);
+    placeLabel(page, units[i], 4620 + 1000 * i, 1990, 350);
+  }
+  return page;
+}
+
+QWidget* frmDExMk::buildAdvancedPage() {
+  QWidget* page = newPage("Page2");
+  placeLabelledBox(page, "交貨地點：", 120, 9, 1250, 60, 4650);
+  placeLabelledBox(page, "其他事項：", 6000, 10, 7150, 60, 4450)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+  placeLabelledBox(page, "版次：", 120, 11, 1250, 440, 1350)->setMaxLength(20);
+  placeLabelledBox(page, "佣金：", 2800, 12, 3500, 440, 1500);
+  placeLabelledBox(page, "交貨條件：", 6000, 13, 7150, 440, 4450);
+  placeLabelledBox(page, "備註：", 120, 21, 1250, 820, 10350);
+  placePaymentList(page, 1100, 1200);
+  return page;
+}
+
+void frmDExMk::wireEnterKeys() {
+  setEnter(Txt[4], MBox_Imp[1]);
+  // The header's own boxes in turn, then the lines.
+  for (int box = 9; box < 17; ++box) setEnter(Txt[size_t(box)], Txt[size_t(box + 1)]);
+  setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
+}
+
+MkPrintHeader frmDExMk::printHeader() const {
+  MkPrintHeader h;
+  h.number = Txt[0]->text();
+  h.customerCode = Txt[1]->text();
+  h.customerName = Txt[2]->text();
+  h.maker = Txt[4]->text();
+  h.place = Txt[9]->text();
+  h.other = Txt[10]->text();
+  h.revision = Txt[11]->text();
+  h.terms = Txt[13]->text();
+  for (size_t i = 0; i < 4; ++i) h.power[i] = Txt[14 + i]->text();
+  h.date = MBox_Imp[0]->text();
+  h.dueDate = MBox_Imp[1]->text();
+  h.currency = Comb[1]->currentText();
+  return h;
+}
+
+void frmDExMk::printManufacturingOrder(bool withoutPrices) {
+  if (fa->isEditing()) fa->commitEditor();
+  try {
+    report::showPreview(RptDExMk(printHeader(), gridLines(*fa, true), withoutPrices), false, this);
+  } catch (const std::exception& e) {
+    showError(e);
+  }
+}
+
+void frmDExMk::printRecord() {
+  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportMkName, 2})) return;
+  printManufacturingOrder(
+      text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1601"), QStringLiteral("0"))) == 1);
+}
+
+}  // namespace ganu::exporting

@@ -1,0 +1,494 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <tuple>
+
+#include "ganu/core/EditLocks.h"
+#include "ganu/export/orders/frmDExMk.h"
+#include "ganu/export/orders/OrderKinds.h"
+#include "ganu/export/orders/OrderToMk.h"
+#include "ganu/export/orders/frmDExOrderCMk.h"
+#include "ganu/export/orders/frmDExOrderCMkASK.h"
+#include "ganu/export/orders/RptDExMk.h"
+#include <QGroupBox>
+#include "ganu/export/orders/frmDExOrder.h"
+#include "tests/ganu/export/ExportFixture.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+using ExportOrderTest = ExportWindowTest<frmDExOrder>;
+using ExportMkTest = ExportWindowTest<frmDExMk>;
+
+// --- Export order: save, delete, cancel ----------------------------------------------------------------------------
+
+TEST_F(ExportOrderTest, ASaveAndADeleteRunWholeOrNotAtAllAndTheDeleteClearsOnlyTheQuotationThatNamesTheOrder) {
+  installWriteCounters({{&Session::gConnExport, {"出訂單", "出訂單明細", "出報單"}}});
+  const auto state = [this] { return orders() + "\n" + quotes(); };
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[3]->setText(QStringLiteral("報Q2"));
+  w->Txt[23]->setText(QStringLiteral("5%"));
+  EXPECT_EQ(saveFailingEachWrite(w, state), 7);
+  failAt(&Session::gConnExport, 0);
+  const QString number = w->Txt[0]->text();
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
+            "1 B  Hardware 0 0|2 A A Screw 10 25|3 H  Stainless 0 0|4 H  M6 0 0|5 S  Spares extra 0 0");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 佣金, 合計, 批轉單號 FROM 出訂單"), "5% 25 報Q2");
+  // Q1 was converted into this order; Q2 merely stands in the order's typed link and names another order.
+  storeQuote(QStringLiteral("Q1"), {}, QStringLiteral("訂") + number);
+  storeQuote(QStringLiteral("Q2"), {}, QStringLiteral("訂X9"));
+  // Refused while another workstation edits the order.
+  secondComputer().run([&] { AcquireDocLock(162, number); });
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().title, "重複使用");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單"), "1");
+  secondComputer().run([&] { ReleaseDocLock(162, number); });
+  EXPECT_GT(deleteFailingEachWrite(w, state), 1);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, IFNULL(批轉單號, '') FROM 出報單 ORDER BY 編號"), "Q1 |Q2 訂X9");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 出訂單明細"), "0");
+  EXPECT_TRUE(lockHolders(162, number).isEmpty());
+}
+
+TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStartsEmpty) {
+  setTrade("ExOrderANum", "0");
+  frmDExOrder* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[0]->setText(QStringLiteral("O1"));
+  w->Txt[1]->setText(QStringLiteral("C1"));
+  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  w->Txt[21]->setText(QStringLiteral("備註一"));
+  w->Txt[18]->setText(QStringLiteral("30 days"));
+  putLines(w, outline());
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 出訂單"), "O1 0");
+  // 備註 holds the remarks, never the second-language delivery time.
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 備註, 交貨時間2 FROM 出訂單"), "備註一 30 days");
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(lockHolders(162, QStringLiteral("O1")), QStringList{session.gComputerName});
+  w->Txt[0]->setText(QStringLiteral("O2"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT DISTINCT 編號 FROM 出訂單明細"), "O2");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號 FROM 出訂單"), "O2");
+  EXPECT_TRUE(lockHolders(162, QStringLiteral("O1")).isEmpty());
+  EXPECT_TRUE(lockHolders(162, QStringLiteral("O2")).isEmpty());
+  // New keeps nothing of the order shown: every header box and the grid start empty.
+  w->RunToolbarKey(keys::New);
+  for (int i : {0, 1, 2, 3, 21, 23}) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  EXPECT_EQ(w->fa->Rows(), 2);
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+}
+
+TEST_F(ExportOrderTest, QuickFindWhileEditingKeepsTheEditedOrderUnderItsLock) {
+  setTrade("ExOrderANum", "0");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 出訂單 (編號, 廠商編號, 廠商名稱, 匯率, 日期) VALUES "
+                                              "('O1', 'C1', '甲公司', 32.5, 20240110), ('O2', 'C1', '甲公司', 1, 20240111)"));
+  frmDExOrder* w = open();
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("出訂單管理 - 流覽模式 ( O2 )"))) << w->windowTitle().toStdString();
+  w->RunToolbarKey(keys::First);
+  EXPECT_EQ(w->Txt[22]->text(), "32.5");
+  w->RunToolbarKey(keys::Edit);
+  w->TxtFind->setText(QStringLiteral("O2"));
+  QTest::keyClick(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "O1");
+  EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+  w->RunToolbarKey(keys::Cancel);
+  // Browsing, the quick find shows the order typed.
+  w->TxtFind->setText(QStringLiteral("O2"));
+  QTest::keyClick(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "O2");
+}
+
+// The same rule in both windows; the manufacturing order's table as well (its price column stands where the
+// order's does, the hidden second-language column before it).
+const std::vector<RateCase> kOrderRateCases = {
+    {"repriced from 1 to 32", {{"2", "320"}, {"1", "64"}}, 32, Answer::Yes, {"10.00", "2.00"}, "22.00", 32},
+    {"declined", {{"2", "320"}}, 32, Answer::No, {"320"}, "640.00", 1},
+    {"a rate of 0 converts nothing", {{"2", "320"}}, 0, Answer::Yes, {"320"}, "640.00", 1},
+    {"lines without prices count 0", {{"", ""}, {"3", "4"}}, 1, Answer::Yes, {"", "4"}, "12.00", 1},
+};
+
+TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
+
+TEST_F(ExportMkTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
+
+TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode) {
+  frmDExOrder* w = open();
+  ASSERT_EQ(w->SSTab1->count(), 3);
+  EXPECT_EQ(w->SSTab1->tabText(1), " &2. 交易資料  ");
+  EXPECT_EQ(w->SSTab1->tabText(2), "&3. 進階資料");
+  EXPECT_EQ(w->Command1->text(), "批轉製造單");
+  w->RunToolbarKey(keys::New);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_TRUE(w->Command3->isEnabled());
+  EXPECT_TRUE(w->Command4->isEnabled());
+  EXPECT_FALSE(w->Txt[23]->isReadOnly());
+}
+
+// --- Manufacturing order ---------------------------------------------------------------------------------------------
+
+TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASecondLanguage) {
+  setTrade("ExMkANum", "2");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExMkANumTxt', 'M'), ('ExMkANumS', '3')"));
+  frmDExMk* w = newQuote(outline());
+  EXPECT_EQ(w->Txt[0]->text(), "M001");
+  EXPECT_TRUE(w->fa->ColHidden(kName2));
+  const char* values[] = {"基隆", "急件", "A1", "3%", "FOB", "220", "60", "3", "4"};
+  for (int i = 0; i < 9; ++i) w->Txt[size_t(9 + i)]->setText(QString::fromUtf8(values[i]));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 交貨地點, 其他事項, 版次, 佣金, 交貨條件, 電壓, Hz, 相, 線, 合計, Nu FROM 製造單"),
+            "M001 基隆 急件 A1 3% FOB 220 60 3 4 25 4");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品名, 數量, 單價 FROM 製造單明細 ORDER BY 項次"),
+            "1 B 五金 0 0|2 A 螺絲 10 2.5|3 H 不鏽鋼 0 0|4 H M6 0 0|5 S 備品另計 0 0");
+  // Shown again: the stored values, and no second-language text in the grid.
+  w->RunToolbarKey(keys::New);
+  for (int i = 9; i < 18; ++i) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Txt[14]->text(), "220");
+  EXPECT_EQ(w->fa->TextMatrix(2, kName), "螺絲");
+  EXPECT_TRUE(w->fa->TextMatrix(2, kName2).isEmpty());
+  EXPECT_EQ(w->SSTab1->count(), 2);
+  EXPECT_EQ(w->Command1, nullptr);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+namespace ganu::exporting::test {
+namespace {
+
+using ExportOrderSettingsTest = ExportWindowTest<frmDExOrder>;
+
+TEST_F(ExportOrderSettingsTest, TheSettingsDialogsInsertTheirRowsStoreTheirKeysAndTheWindowNumbersByThem) {
+  std::unique_ptr<ExportSettingsDialog> d(newExportOrderSettings());
+  EXPECT_EQ(d->windowTitle(), "出口訂單設定");
+  EXPECT_TRUE(d->Option1[1]->isChecked());
+  EXPECT_EQ(d->Txt->text(), "C");
+  EXPECT_EQ(d->Text7->text(), "4");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 名稱, 值 FROM 設定 ORDER BY 名稱"), "ExOdANumS 4|ExOdANumTxt C");
+  // The arrows keep the digits within 3 to 9; a row height below 200 is stored as 200.
+  for (const auto& [typed, step, after] : std::vector<std::tuple<const char*, int, const char*>>{
+           {"9", 1, "9"}, {"3", -1, "3"}, {"12", 1, "12"}, {"12", -1, "11"}, {"4", 1, "5"}}) {
+    d->Text7->setText(QString::fromUtf8(typed));
+    d->stepDigits(step);
+    EXPECT_EQ(d->Text7->text(), after) << typed << step;
+  }
+  d->Option1[2]->setChecked(true);
+  d->Txt->setText(QStringLiteral("EO'"));
+  d->Text7->setText(QStringLiteral("3"));
+  d->Text1->setText(QStringLiteral("150"));
+  d->store();
+  EXPECT_EQ(d->Text1->text(), "200");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExOrderLHW"), {}), "200");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExOrderANum"), {}), "2");
+  // The window reads them again after its settings dialog: the next order is numbered by the defined prefix.
+  frmDExOrder* w = open();
+  w->settingsDialog = [](QWidget*) {};
+  w->RunToolbarKey(keys::Settings);
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Txt[0]->text(), "EO'001");
+  w->RunToolbarKey(keys::Cancel);
+  // The manufacturing order's dialog keeps its own rows and keys.
+  std::unique_ptr<ExportSettingsDialog> mk(newExportMkSettings());
+  EXPECT_EQ(mk->windowTitle(), "製造單設定");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 設定 WHERE 名稱 LIKE 'ExMk%'"), "2");
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Order to manufacturing order ----------------------------------------------------------------------------------
+
+namespace ganu::exporting::test {
+namespace {
+
+class OrderToMkTest : public ExportWindowTest<frmDExOrder> {
+ protected:
+  // The stored order O1 of C1 with the outline lines, a remark on its item line.
+  void storeOrder() {
+    session.gConnExport->execute(QStringLiteral(
+        "INSERT INTO 出訂單 (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 合計, 匯率, 佣金, 幣別, 日期, 預交日期, 報價項目2) "
+        "VALUES ('O1', 'C1', '甲公司', '王小明', '李業務', '外銷', 25, 32.5, '5%', 'US$', 20240110, 20240220, 'Screws')"));
+    int n = 0;
+    for (const Row& r : outline())
+      session.gConnExport->execute(
+          QStringLiteral("INSERT INTO 出訂單明細 (編號, 項目, 類型, 品號, 品名, 品名2, 數量, 單位, 單價, 小計, 明細備註, 項次) "
+                         "VALUES ('O1',?,?,?,?,?,?,?,?,?,?,?)"),
+          {r.item, r.type, r.code, r.name, r.name2, r.quantity.toDouble(), r.unit, r.price.toDouble(),
+           r.quantity.toDouble() * r.price.toDouble(), n == 1 ? QStringLiteral("急") : QString(), ++n});
+  }
+  std::string mks() const {
+    return rows(&Session::gConnExport, "SELECT 編號, 批轉單號, 廠商編號, 製單員, 合計, 匯率, 佣金, 幣別, 日期, 預交日期, Nu FROM 製造單 ORDER BY 編號") +
+           "\n" + rows(&Session::gConnExport, "SELECT 編號, 項次, 類型, 品名, 數量, 單價, IFNULL(明細備註, '-') FROM 製造單明細 ORDER BY 編號, 項次");
+  }
+  // The dialog's OK over O1; the number it made ("" for none).
+  QString convertOnce(const QString& oldMk, bool overwrite, const QString& typed = {}) {
+    frmDExOrderCMk d(QStringLiteral("O1"), oldMk);
+    d.Op[overwrite ? 0 : 1]->setChecked(true);
+    d.askNumber = [typed](QWidget*) { return typed; };
+    d.convert();
+    return d.mkNumber();
+  }
+};
+
+TEST_F(OrderToMkTest, AConversionCopiesTheStoredOrderAndAReconversionOverwritesUnderTheLocksOrAddsANewOne) {
+  storeOrder();
+  setTrade("ExMkANum", "2");
+  session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExMkANumTxt', 'MK'), ('ExMkANumS', '3')"));
+  {
+    frmDExOrderCMk d(QStringLiteral("O1"), {});
+    EXPECT_EQ(d.windowTitle(), "訂單拋轉 (共5個)");
+    EXPECT_FALSE(d.Frame1->isVisibleTo(&d));
+    EXPECT_TRUE(d.fa->ColHidden(kName2));
+  }
+  EXPECT_EQ(convertOnce({}, false).toStdString(), "MK001");
+  EXPECT_EQ(prompter->last().text, "拋轉訂單完成，單號：MK001。");
+  EXPECT_EQ(mks(), "MK001 訂O1 C1 王小明 25 32.5 5% US$ 20240110 20240220 5\n"
+                   "MK001 1 B 五金 0 0 -|MK001 2 A 螺絲 10 2.5 -|MK001 3 H 不鏽鋼 0 0 -|MK001 4 H M6 0 0 -|MK001 5 S 備品另計 0 0 -");
+  EXPECT_EQ(linkedMkNumber(QStringLiteral("O1")), "MK001");
+  // The overwrite waits for the manufacturing order another workstation edits; then replaces it whole, in one run.
+  installWriteCounters({{&Session::gConnExport, {"製造單", "製造單明細"}}});
+  secondComputer().run([] { AcquireDocLock(163, QStringLiteral("MK001")); });
+  EXPECT_TRUE(convertOnce(QStringLiteral("MK001"), true).isEmpty());
+  EXPECT_EQ(prompter->last().title, "重複使用");
+  secondComputer().run([] { ReleaseDocLock(163, QStringLiteral("MK001")); });
+  session.gConnExport->execute(QStringLiteral("UPDATE 出訂單明細 SET 數量 = 20 WHERE 類型 = 'A'"));
+  const auto state = [this] { return mks(); };
+  EXPECT_EQ(failEachWriteInTurn(&Session::gConnExport, [&] { return convertOnce(QStringLiteral("MK001"), true) == "MK001"; }, state,
+                                QStringLiteral("錯誤")),
+            13);
+  failAt(&Session::gConnExport, 0);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 製造單"), "MK001 5");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 數量 FROM 製造單明細 WHERE 類型 = 'A'"), "20");
+  EXPECT_TRUE(lockHolders(163, QStringLiteral("MK001")).isEmpty());
+  // 產生新製造單 keeps the earlier one; so does an overwrite of one whose link names another order since.
+  EXPECT_EQ(convertOnce(QStringLiteral("MK001"), false), "MK002");
+  session.gConnExport->execute(QStringLiteral("UPDATE 製造單 SET 批轉單號 = '訂O9' WHERE 編號 = 'MK002'"));
+  EXPECT_EQ(convertOnce(QStringLiteral("MK002"), true), "MK003");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 批轉單號 FROM 製造單 ORDER BY 編號"), "MK001 訂O1|MK002 訂O9|MK003 訂O1");
+  // The option last closed with is offered again.
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DExOrderCMk1"), {}), "0");
+  frmDExOrderCMk again(QStringLiteral("O1"), QStringLiteral("MK003"));
+  EXPECT_TRUE(again.Op[0]->isChecked());
+  EXPECT_TRUE(again.Frame1->isVisibleTo(&again));
+}
+
+TEST_F(OrderToMkTest, TypedNumbersAreAskedAndTheEmptyOrEditedWindowConvertsNothing) {
+  setTrade("ExMkANum", "0");
+  bool shown = false;
+  const auto watch = [&](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+    shown = true;
+    return std::nullopt;
+  };
+  {
+    // The empty window has no order to convert: nothing is made of blank fields.
+    frmDExOrder blank;
+    blank.show();
+    blank.conversionDialog = watch;
+    blank.convertToMk();
+    EXPECT_FALSE(shown);
+  }
+  storeOrder();
+  frmDExOrder* w = open();
+  w->conversionDialog = watch;
+  EXPECT_TRUE(convertOnce({}, false, {}).isEmpty());
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT COUNT(*) FROM 製造單"), "0");
+  EXPECT_EQ(convertOnce({}, false, QStringLiteral("M-1")), "M-1");
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 製造單"), "M-1 0");
+  // The number prompt refuses an empty number and one that exists.
+  frmDExOrderCMkASK ask;
+  ask.ok();
+  EXPECT_EQ(prompter->last().text, "請輸入製造單號！");
+  ask.Text1->setText(QStringLiteral("M-1"));
+  ask.ok();
+  EXPECT_EQ(prompter->last().text, "您所輸入的製造單號：M-1 已存在，請重新輸入！");
+  EXPECT_TRUE(ask.pNewMkNum.isEmpty());
+  // A shown order converted before asks first; Cancel converts nothing.
+  w->RunToolbarKey(keys::First);
+  prompter->queue(Answer::Cancel);
+  w->convertToMk();
+  EXPECT_EQ(prompter->last().text, "本出訂單已拋轉過製造單：M-1，確定重新再批轉？");
+  EXPECT_FALSE(shown);
+  w->RunToolbarKey(keys::Edit);
+  w->convertToMk();
+  EXPECT_FALSE(shown);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Export order print and text ------------------------------------------------------------------------------------
+
+#include "ganu/export/common/RptDExQu.h"
+#include "platform/report/Output.h"
+#include "tests/support/PdfText.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwnTitlesAndIndents) {
+  setTrade("ExOrderB", "3");
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[0]->setText(QStringLiteral("O7"));
+  w->Txt[9]->setText(QStringLiteral("螺絲"));
+  w->Txt[10]->setText(QStringLiteral("Screws"));
+  struct Case {
+    Language language;
+    const char* title;
+    const char* heading;
+    const char* number;
+    const char* firstLine;
+  };
+  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金"},
+                        Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware"}}) {
+    const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
+    EXPECT_EQ(doc.title, c.title);
+    EXPECT_EQ(exportReportFeed(doc).rows[0][2].toString(), c.firstLine);
+    const QString pdf = tempPath(QStringLiteral("order.pdf"));
+    report::exportPdf(RptDExQu(doc), pdf);
+    const QString shown = ganu::test::pdfText(pdf);
+    for (const char* part : {c.title, c.heading, c.number})
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part << "\n" << shown.toStdString();
+    // The text output: the title, and each line in the language chosen only.
+    const QStringList text = exportTextLines(doc);
+    EXPECT_TRUE(text.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.title)));
+    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("Hardware")), c.language == Language::Second);
+  }
+  w->RunToolbarKey(keys::Cancel);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Keyboard, write-back, import, screenshots ----------------------------------------------------------------------
+
+#include <QApplication>
+
+#include "tests/support/KeyInput.h"
+
+namespace ganu::exporting::test {
+namespace {
+
+using ganu::test::Keyboard;
+
+// Alt+A, the customer looked up, `headerEnters` more Enters to the lines, product A with its specification lines
+// and 4 of it, Alt+I.
+template <class Window>
+void keyDocument(Window* w, int headerEnters) {
+  Keyboard keys(w->fa);
+  w->activateWindow();
+  QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(ganu::test::focused(), w->MBox_Imp[0]);
+  keys.enter();
+  keys.type(QStringLiteral("C1"));
+  keys.enter();
+  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  keys.enter(headerEnters);
+  EXPECT_EQ(keys.cell(), "1,1");
+  keys.enter(2);
+  keys.type(QStringLiteral("A"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(2, kName), "規格一");
+  keys.enter(2);
+  EXPECT_EQ(keys.cell(), "1,6");
+  keys.type(QStringLiteral("4"));
+  keys.enter();
+  EXPECT_EQ(w->Txt[8]->text(), "50.00");
+  Keyboard::press(Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+}
+
+TEST_F(ExportOrderTest, AWholeOrderIsKeyedByKeyboardOnly) {
+  // Name, maker, commission, quotation items in both languages: on to the lines.
+  keyDocument(open(), 5);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
+            "1 A A A名 AE 4 50|2 H  規格一 Spec 1 0 0|3 H  規格二 Spec 2 0 0");
+}
+
+TEST_F(ExportMkTest, AWholeManufacturingOrderIsKeyedByKeyboardOnly) {
+  // Name, maker, expected date, link, salesperson: on to the lines.
+  keyDocument(open(), 5);
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 數量, 小計 FROM 製造單明細 ORDER BY 項次"),
+            "1 A A A名 4 50|2 H  規格一 0 0|3 H  規格二 0 0");
+}
+
+TEST_F(ExportOrderTest, QuotationItemsAndTheHistoryImportWorkOnlyWhileAddingOrEditing) {
+  frmDExOrder* w = newQuote(outline());
+  w->fa->setRow(2);
+  w->Command4->click();
+  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
+  EXPECT_EQ(w->Txt[10]->text(), "Screw");
+  int imports = 0;
+  w->importDialog = [&](QWidget*, grid::FlexGrid& target) {
+    ++imports;
+    target.setTextMatrix(target.Row(), kName, QStringLiteral("匯入"));
+  };
+  w->Command3->click();
+  EXPECT_EQ(imports, 1);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_FALSE(w->Command4->isEnabled());
+  w->importHistory();
+  EXPECT_EQ(imports, 1);
+}
+
+TEST_F(ExportOrderTest, Screenshots) {
+  frmDExOrder* w = newQuote(outline());
+  w->Txt[23]->setText(QStringLiteral("5%"));
+  w->Txt[9]->setText(QStringLiteral("螺絲"));
+  w->Txt[10]->setText(QStringLiteral("Screws"));
+  w->RunToolbarKey(keys::Save);
+  frmDExMk mk;
+  mk.show();
+  QApplication::processEvents();
+  const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
+  for (const auto& [window, name] : {std::pair<QWidget*, const char*>{w, "export-order.png"}, {&mk, "export-manufacturing-order.png"}}) {
+    const QImage picture = window->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
+  }
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Manufacturing order print ---------------------------------------------------------------------------------------
+
+namespace ganu::exporting::test {
+namespace {
+
+TEST_F(ExportMkTest, TheManufacturingOrderPrintsWithOrWithoutPricesAndItsPowerLine) {
+  EXPECT_EQ(powerLine({}), "");
+  EXPECT_EQ(powerLine({QStringLiteral("220"), {}, {}, {}}), "電源：220Ｖ  Ｈz   相   線");
+  frmDExMk* w = newQuote(outline());
+  w->Txt[4]->setText(QStringLiteral("王小明"));
+  w->Txt[11]->setText(QStringLiteral("A1"));
+  for (int i = 0; i < 4; ++i) w->Txt[size_t(14 + i)]->setText(QStringList{"220", "60", "3", "4"}[i]);
+  const MkPrintHeader h = w->printHeader();
+  struct Case {
+    bool withoutPrices;
+    bool priced;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    const report::Report r = RptDExMk(h, gridLines(*w->fa, true), c.withoutPrices);
+    const QString pdf = tempPath(QStringLiteral("mk.pdf"));
+    report::exportPdf(r, pdf);
+    const QString shown = ganu::test::pdfText(pdf);
+    for (const char* part : {"造工作單", "版次：A1", "電源：220Ｖ", "60Ｈz", "製表人：", "王小明", "1.五金"})
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part << "\n" << shown.toStdString();
+    EXPECT_EQ(shown.contains(QStringLiteral("價格")), c.priced) << shown.toStdString();
+    EXPECT_EQ(shown.contains(QStringLiteral("US$25.00")) || shown.contains(QStringLiteral("NT$25.00")), c.priced);
+  }
+  w->RunToolbarKey(keys::Cancel);
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
