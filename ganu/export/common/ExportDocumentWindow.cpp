@@ -274,6 +274,7 @@ void ExportDocumentWindow::ResetLineGrid() {
   fa->setColComboList(kType, kLineTypeList);
   fa->setColComboList(kUnit, session().gUnitList);
   fa->setSortOnHeaderClick(true);
+  fa->setFrozenCols(session().gTLockCol + kind_.frozenOutlineColumns);
   if (!kind_.secondLanguage) fa->setColHidden(kName2, true);
   for (size_t i = 0; i < 3; ++i)
     if (Chk1[i]) fa->setColHidden(kCode + int(i), !Chk1[i]->isChecked());

@@ -43,6 +43,9 @@ struct ExportWindowKind {
   int pictureColumn = kName;
   // The boxes the window has (Txt(0) .. Txt(boxCount - 1), those the layout places).
   int boxCount = 23;
+  // The line columns kept in view while the grid scrolls sideways: the document grids' gTLockCol and these (the
+  // outline columns 項目 and 類型; the manufacturing order keeps one of them).
+  int frozenOutlineColumns = 2;
 };
 
 // The quotation-history import dialog every export window offers under 匯入報價資料; the export quotations

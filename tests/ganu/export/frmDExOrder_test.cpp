@@ -118,6 +118,18 @@ TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(k
 
 TEST_F(ExportMkTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
 
+// The document grids' frozen columns and the outline columns stay in view: 項目 and 類型 on the order, 項目 on the
+// manufacturing order.
+TEST_F(ExportOrderTest, TheOutlineColumnsStayInViewBesideTheDocumentGridsFrozenOnes) {
+  session.gTLockCol = 1;
+  EXPECT_EQ(open()->fa->FrozenCols(), 3);
+}
+
+TEST_F(ExportMkTest, TheOutlineColumnsStayInViewBesideTheDocumentGridsFrozenOnes) {
+  session.gTLockCol = 1;
+  EXPECT_EQ(open()->fa->FrozenCols(), 2);
+}
+
 TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode) {
   frmDExOrder* w = open();
   ASSERT_EQ(w->SSTab1->count(), 3);
