@@ -1,5 +1,7 @@
 #include "polt/reports/WindowParts.h"
 
+#include <QAbstractButton>
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -81,6 +83,13 @@ namespace polt::reports {
 
 void twoLineRows(grid::FlexGrid* grid) {
   grid->setDefaultRowHeight(std::max(420, grid->pixelsToTwips(2 * QFontMetrics(grid->font()).lineSpacing() + 8)));
+}
+
+void switchWindow(QAbstractButton* button, QWidget* window, const std::function<void()>& opener) {
+  QObject::connect(button, &QAbstractButton::clicked, window, [window, &opener] {
+    window->close();
+    if (opener) opener();
+  });
 }
 
 }  // namespace polt::reports

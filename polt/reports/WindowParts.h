@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QDateEdit;
 class QHBoxLayout;
 class QToolButton;
@@ -55,6 +56,8 @@ struct StaffWindows {
   static std::function<void()> openAnnual;
   static std::function<void()> openAccuracy;
 };
+// `button` closes `window` and opens the window `opener` opens (as the opener stands when pressed; none: only closes).
+void switchWindow(QAbstractButton* button, QWidget* window, const std::function<void()>& opener);
 
 }  // namespace polt::reports
 

@@ -62,14 +62,8 @@ frmSales::frmSales(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(Command1, &QPushButton::clicked, this, &frmSales::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmSales::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openAnnual) StaffWindows::openAnnual();
-  });
-  connect(Command5, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openAccuracy) StaffWindows::openAccuracy();
-  });
+  switchWindow(Command3, this, StaffWindows::openAnnual);
+  switchWindow(Command5, this, StaffWindows::openAccuracy);
   connect(Command4, &QPushButton::clicked, this, &QWidget::close);
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { stepMonth(1); });
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { stepMonth(-1); });

@@ -82,14 +82,8 @@ frmSalesDv::frmSalesDv(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(Command1, &QPushButton::clicked, this, &frmSalesDv::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmSalesDv::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openMonthly) StaffWindows::openMonthly();
-  });
-  connect(Command5, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openAnnual) StaffWindows::openAnnual();
-  });
+  switchWindow(Command3, this, StaffWindows::openMonthly);
+  switchWindow(Command5, this, StaffWindows::openAnnual);
   connect(Command4, &QPushButton::clicked, this, &QWidget::close);
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { stepMonth(1); });
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { stepMonth(-1); });

@@ -50,14 +50,8 @@ frmSalesYear::frmSalesYear(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(Command1, &QPushButton::clicked, this, &frmSalesYear::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmSalesYear::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openMonthly) StaffWindows::openMonthly();
-  });
-  connect(Command5, &QPushButton::clicked, this, [this] {
-    close();
-    if (StaffWindows::openAccuracy) StaffWindows::openAccuracy();
-  });
+  switchWindow(Command3, this, StaffWindows::openMonthly);
+  switchWindow(Command5, this, StaffWindows::openAccuracy);
   connect(Command4, &QPushButton::clicked, this, &QWidget::close);
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { stepYear(1); });
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { stepYear(-1); });

@@ -74,6 +74,21 @@ TEST_F(ReportWindowTest, MonthlyPerformanceStepsMonthsAndPrintsItsRows) {
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 2), QString());
 }
 
+// The staff windows switch to one another: the button closes its window and opens the other.
+TEST_F(ReportWindowTest, TheStaffWindowsCloseAndOpenOneAnother) {
+  QStringList opened;
+  StaffWindows::openAnnual = [&opened] { opened << QStringLiteral("annual"); };
+  StaffWindows::openAccuracy = [&opened] { opened << QStringLiteral("accuracy"); };
+  frmSales w;
+  w.show();
+  w.Command3->click();
+  EXPECT_FALSE(w.isVisible());
+  w.show();
+  w.Command5->click();
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("annual"), QStringLiteral("accuracy")}));
+  StaffWindows::openAnnual = StaffWindows::openAccuracy = nullptr;
+}
+
 TEST_F(ReportWindowTest, AnnualPerformancePrintsUnderTheYearItShows) {
   staff();
   frmSalesYear w;
