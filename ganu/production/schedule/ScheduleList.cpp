@@ -1,7 +1,9 @@
 #include "ganu/production/schedule/ScheduleList.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
@@ -65,24 +67,41 @@ ReceiptCells receiptQuantities(const QString& marks, const QString& product, con
   return out;
 }
 
-// The dates of the receipts of the marks, the last first; a receipt that is not stored gives no line.
-QString receiptDates(const QString& marks) {
-  if (marks.isEmpty()) return QString();
-  QStringList dates;
-  db::Connection& receipts = openConnection(&Session::gConnSubTrade);
-  for (const QString& number : receiptNumbersLastFirst(marks)) {
-    const db::Recordset found = receipts.query(QStringLiteral("SELECT 日期 FROM 委入單 WHERE 編號 = ?"), {number});
-    if (!found.isEmpty()) dates << LongToDateStr(qint32(NzNum(found.value(0, 0))));
+// What one list run reads once however many lines name it: a receipt's date and a product's note.
+class ListLookups {
+ public:
+  // The dates of the receipts of the marks, the last first; a receipt that is not stored gives no line.
+  QString receiptDates(const QString& marks) {
+    if (marks.isEmpty()) return QString();
+    QStringList dates;
+    for (const QString& number : receiptNumbersLastFirst(marks))
+      if (const std::optional<QString> date = receiptDate(number)) dates << *date;
+    return dates.join(QLatin1Char('\n'));
   }
-  return dates.join(QLatin1Char('\n'));
-}
+  QString productNoteFirstLine(const QString& code) {
+    const auto known = notes_.constFind(code);
+    if (known != notes_.constEnd()) return *known;
+    const QString note = NzStr(openConnection(&Session::gConnMaster)
+                                   .scalar(QStringLiteral("SELECT 備註 FROM 產品 WHERE 編號 = ?"), {code}));
+    const qsizetype cut = note.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return notes_[code] = cut < 0 ? note : note.left(cut);
+  }
 
-QString productNoteFirstLine(const QString& code) {
-  const QString note = NzStr(openConnection(&Session::gConnMaster)
-                                 .scalar(QStringLiteral("SELECT 備註 FROM 產品 WHERE 編號 = ?"), {code}));
-  const qsizetype cut = note.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  return cut < 0 ? note : note.left(cut);
-}
+ private:
+  // The receipt's date as shown; nothing when the receipt is not stored.
+  std::optional<QString> receiptDate(const QString& number) {
+    const auto known = dates_.constFind(number);
+    if (known != dates_.constEnd()) return *known;
+    const db::Recordset found = openConnection(&Session::gConnSubTrade)
+                                    .query(QStringLiteral("SELECT 日期 FROM 委入單 WHERE 編號 = ?"), {number});
+    std::optional<QString> date;
+    if (!found.isEmpty()) date = LongToDateStr(qint32(NzNum(found.value(0, 0))));
+    return dates_[number] = date;
+  }
+
+  QHash<QString, std::optional<QString>> dates_;
+  QHash<QString, QString> notes_;
+};
 
 }  // namespace
 
@@ -115,6 +134,7 @@ void loadScheduleLines(const ScheduleOptions& o, const std::function<void(const 
   sql += QStringLiteral(" ORDER BY ") + QString::fromUtf8(kOrderKeys[order]);
   const db::Recordset rows = openConnection(&Session::gConnAddDoc).query(sql, params);
 
+  ListLookups lookups;
   QString lastCode, customer;
   for (int r = 0; r < rows.rowCount(); ++r) {
     const auto v = [&](int c) { return rows.value(r, c); };
@@ -146,10 +166,10 @@ void loadScheduleLines(const ScheduleOptions& o, const std::function<void(const 
     c[kNumber] = NzStr(v(0));
     c[kNote] = NzStr(v(16));
     c[kReceiptMarks] = QString(marks).replace(QLatin1Char(','), QLatin1Char('\n'));
-    c[kReceiptDates] = receiptDates(marks);
+    c[kReceiptDates] = lookups.receiptDates(marks);
     c[kKind] = NzStr(v(8));
     c[kDocNote] = NzStr(v(4));
-    c[kProductNote] = productNoteFirstLine(NzStr(v(5)));
+    c[kProductNote] = lookups.productNoteFirstLine(NzStr(v(5)));
     c[kLineNo] = text::numberText(NzNum(v(17)));
     c[kOpen] = text::numberText(NzNum(v(18)));
     sink(line);
