@@ -47,6 +47,7 @@ void showFailure(const std::exception& e) { showError(e, QStringLiteral(","), QS
 }  // namespace
 
 frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmDateStock"));
   setWindowTitle(QStringLiteral("庫存日報表 [") + session().gUserName + QLatin1Char(']'));
   resize(twipsToPx(this, 11505), twipsToPx(this, 7215));

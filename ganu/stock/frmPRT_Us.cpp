@@ -41,6 +41,7 @@ QString setting(const char* key, const char* fallback) {
 }  // namespace
 
 frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(QStringLiteral("frmPRT_Us"));
   setWindowTitle(QStringLiteral("原物料庫存統計"));
   resize(twipsToPx(this, 11640), twipsToPx(this, 7800));

@@ -67,6 +67,7 @@ std::array<int, N> widthList(const QString& stored) {
 }  // namespace
 
 frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
+  closeOnEscape(this);
   setObjectName(u("frmPrt_Ms"));
   setWindowTitle(u("加工流程成本分析"));
   const int dpi = logicalDpiX();

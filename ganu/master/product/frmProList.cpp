@@ -23,6 +23,7 @@ constexpr int kClickLimit = 20;
 }  // namespace
 
 frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+  closeOnEscape(this);
   setObjectName(u("frmProList"));
   setWindowTitle(u("加工流程名稱"));
   const int dpi = logicalDpiX();

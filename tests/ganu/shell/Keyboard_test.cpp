@@ -11,11 +11,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ganu/master/costing/frmPrt_Ms.h"
+#include "ganu/master/product/frmProList.h"
 #include "ganu/shell/frmMainPro.h"
 #include "ganu/shell/frmPassWord.h"
 #include "ganu/shell/frmPromulgate.h"
 #include "ganu/shell/frmUserRec.h"
 #include "platform/crypto/PasswordHash.h"
+#include "ganu/stock/frmDateStock.h"
+#include "ganu/stock/frmPRT_Us.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/ShellFixture.h"
 
@@ -159,6 +163,15 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowAsItsCloseDoes) {
   auto* log = showActive(new frmUserRec);
   press(log, Qt::Key_Escape);
   EXPECT_FALSE(log->isVisible());
+  // The analysis and report windows of their own.
+  for (QWidget* w : std::initializer_list<QWidget*>{new costing::frmPrt_Ms, new product::frmProList,
+                                                    new stock::frmDateStock, new stock::frmPRT_Us}) {
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showActive(w);
+    press(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    delete w;
+  }
 
   // A record window: while adding, Esc asks the close question; Cancel keeps it open, OK closes it.
   auto* users = showActive(new frmPassWord);
