@@ -15,22 +15,48 @@ namespace {
 // Whole pieces or seconds as the grid takes them: to the nearest whole number, halves to the even neighbour.
 qint64 nearestWhole(double value) { return static_cast<qint64>(std::nearbyint(value)); }
 
-QString estimateText(qint64 jobQuantity, double seconds, double quantity) {
-  if (seconds == 0 || quantity == 0) return {};
-  return FormatWorkSeconds(nearestWhole(double(jobQuantity) * seconds / quantity));
+// Appends a whole number's digits (a fill writes several for every job; QString::number allocates each time).
+void appendNumber(QString& out, qint64 value) {
+  if (value < 0) {
+    out += QString::number(value);
+    return;
+  }
+  char16_t digits[20];
+  int n = 0;
+  do {
+    digits[n++] = char16_t(u'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (n > 0) out += QChar(digits[--n]);
 }
 
-QString historySuffix(qint64 jobQuantity, const History& history) {
+void appendWorkSeconds(QString& out, qint64 s);
+
+void appendEstimate(QString& out, qint64 jobQuantity, double seconds, double quantity) {
+  if (seconds == 0 || quantity == 0) return;
+  appendWorkSeconds(out, nearestWhole(double(jobQuantity) * seconds / quantity));
+}
+
+void appendHistorySuffix(QString& out, qint64 jobQuantity, const History& history) {
   // A history job whose pieces sum to 0 gives no estimate, and then no suffix at all.
-  if (!history.found || history.quantity == 0) return {};
-  return QLatin1Char('-') + FormatWorkSeconds(nearestWhole(double(jobQuantity) * history.seconds / history.quantity));
+  if (!history.found || history.quantity == 0) return;
+  out += QLatin1Char('-');
+  appendWorkSeconds(out, nearestWhole(double(jobQuantity) * history.seconds / history.quantity));
 }
 
 // A ROC date number in three lines: year digits, month, day; empty lines for none.
 QString dateLines(const QString& digits) {
   if (digits.isEmpty()) return QString(2, kCr);
-  const qsizetype n = digits.size();
-  return digits.left(qMax<qsizetype>(0, n - 4)) + kCr + digits.mid(qMax<qsizetype>(0, n - 4), 2) + kCr + digits.right(2);
+  const QStringView v(digits);
+  const qsizetype n = v.size();
+  QString lines;
+  lines.reserve(n + 2);
+  lines += v.left(qMax<qsizetype>(0, n - 4));
+  lines += kCr;
+  lines += v.mid(qMax<qsizetype>(0, n - 4), 2);
+  lines += kCr;
+  lines += v.right(2);
+  return lines;
 }
 
 // The amount as the delivery cell shows it; whole amounts (nearly all) are grouped here directly, as amountText
@@ -78,13 +104,39 @@ struct ProductHistory {
 
 }  // namespace
 
-QString FormatWorkSeconds(qint64 s) {
-  if (s == 0) return QStringLiteral("0");
+namespace {
+void appendWorkSeconds(QString& out, qint64 s) {
+  if (s == 0) {
+    out += QLatin1Char('0');
+    return;
+  }
   const qint64 h = s / 3600;
   qint64 m = (s / 60) % 60;
   if (s % 60 > 30) ++m;
-  const QString minutes = QString::number(m) + QLatin1Char('\'');
-  return h != 0 ? QString::number(h) + QLatin1Char(':') + minutes : minutes;
+  if (h != 0) {
+    appendNumber(out, h);
+    out += QLatin1Char(':');
+  }
+  appendNumber(out, m);
+  out += QLatin1Char('\'');
+}
+
+// Appends a moment of a record as "MM/DD HH:MM", nothing for none.
+void appendProgressMoment(QString& out, const QString& stored) {
+  if (!isStoredMoment(stored)) return;
+  const QStringView v(stored);
+  out += v.mid(5, 2);
+  out += QLatin1Char('/');
+  out += v.mid(8, 2);
+  out += QLatin1Char(' ');
+  out += v.mid(11, 5);
+}
+}  // namespace
+
+QString FormatWorkSeconds(qint64 s) {
+  QString out;
+  appendWorkSeconds(out, s);
+  return out;
 }
 
 // Moments are stored as "yyyy-MM-dd HH:mm:ss"; the grid takes their parts as they stand (reading each one as a
@@ -95,32 +147,48 @@ bool isStoredMoment(const QString& stored) {
 }
 
 QString progressMoment(const QString& stored) {
-  if (!isStoredMoment(stored)) return {};
-  return stored.mid(5, 2) + QLatin1Char('/') + stored.mid(8, 2) + QLatin1Char(' ') + stored.mid(11, 5);
+  QString out;
+  appendProgressMoment(out, stored);
+  return out;
 }
 
+// Built in one string: a fill writes up to seven of these for every job.
 QString processCellText(const std::vector<ProcessRecord>& records, qint64 jobQuantity, const History& history) {
   if (records.empty()) return {};
-  QString line1, line2, line3;
+  QString cell;
+  cell.reserve(48);
   if (records.size() == 1) {
     const ProcessRecord& r = records.front();
-    line1 = r.worker + QLatin1Char('-') + progressMoment(r.sDate);
-    line2 = QStringLiteral("__-") + progressMoment(r.eDate);
-    line3 = estimateText(jobQuantity, double(r.hTime), r.markQ);
+    cell += r.worker;
+    cell += QLatin1Char('-');
+    appendProgressMoment(cell, r.sDate);
+    cell += kCr;
+    cell += QLatin1String("__-");
+    appendProgressMoment(cell, r.eDate);
+    cell += kCr;
+    appendEstimate(cell, jobQuantity, double(r.hTime), r.markQ);
   } else {
-    QString start, end;
+    const QString* start = nullptr;
+    const QString* end = nullptr;
     double seconds = 0, quantity = 0;
     for (const ProcessRecord& r : records) {
-      if (!r.sDate.isEmpty() && (start.isEmpty() || r.sDate < start)) start = r.sDate;
-      if (!r.eDate.isEmpty() && (end.isEmpty() || r.eDate > end)) end = r.eDate;
+      if (!r.sDate.isEmpty() && (!start || r.sDate < *start)) start = &r.sDate;
+      if (!r.eDate.isEmpty() && (!end || r.eDate > *end)) end = &r.eDate;
       seconds += double(r.hTime);
       quantity += r.markQ;
     }
-    line1 = records[0].worker + QLatin1Char('-') + progressMoment(start);
-    line2 = records[1].worker + QLatin1Char('-') + progressMoment(end);
-    line3 = estimateText(jobQuantity, seconds, quantity);
+    cell += records[0].worker;
+    cell += QLatin1Char('-');
+    if (start) appendProgressMoment(cell, *start);
+    cell += kCr;
+    cell += records[1].worker;
+    cell += QLatin1Char('-');
+    if (end) appendProgressMoment(cell, *end);
+    cell += kCr;
+    appendEstimate(cell, jobQuantity, seconds, quantity);
   }
-  return line1 + kCr + line2 + kCr + line3 + historySuffix(jobQuantity, history);
+  appendHistorySuffix(cell, jobQuantity, history);
+  return cell;
 }
 
 QString ProcessCellText(db::Connection& connection, qint32 sNum, int process, qint64 jobQuantity,
