@@ -11,14 +11,14 @@ namespace ganu {
 // One line of a document as the explosion, the shortage analysis and the stock posting read it, by meaning
 // rather than by grid column. Values a window does not have stay empty or 0.
 struct DocLine {
-  QString code;          // product code; "SalesTax" marks the tax line, an empty code an empty line
-  QString name;          // product name; a specification line carries the mark and the specification
+  QString code{};          // product code; "SalesTax" marks the tax line, an empty code an empty line
+  QString name{};          // product name; a specification line carries the mark and the specification
   double stock = 0;      // stock on hand as the window shows it
   double quantity = 0;   // the quantity the line moves
-  QString unit;          // the line's unit
+  QString unit{};          // the line's unit
   double unitPrice = 0;  // the line's unit price
   double newStock = 0;   // stock after this document, as the window computed it
-  QString orderText;     // manufacturing-order text of a customer-order line
+  QString orderText{};     // manufacturing-order text of a customer-order line
 };
 
 // The lines of one document: the detail grid of a document window, or plain rows. Only real lines are offered:

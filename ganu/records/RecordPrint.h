@@ -18,13 +18,13 @@ namespace ganu::records {
 // What a printing window tells the print options dialog: the kind of print (PrKg, "密碼表" for the user list),
 // the document kind (PrHand) and the default page setting (DfPrPage).
 struct PrintRequest {
-  QString kind;
-  QString documentKind;
+  QString kind{};
+  QString documentKind{};
   int defaultPage = 0;
   // The caller's line grid whose lines the dialog marks for printing (flow cards, requisitions); null for none.
   grid::FlexGrid* lines = nullptr;
   // The number of the document on screen (invoice, payslip): the number range starts and ends with it.
-  QString shownNumber;
+  QString shownNumber{};
 };
 
 // The print options dialog (frmPrintSel), shown modally: on OK it sets the session's print options (gPrintMode,

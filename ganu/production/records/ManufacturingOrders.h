@@ -21,26 +21,26 @@ namespace ganu::production {
 inline constexpr int kMfgOrderFunction = 52;
 
 struct MfgOrder {
-  QString number;      // 編號
+  QString number{};      // 編號
   qint32 date = 0;     // 日期, yyyymmdd, 0 = none
-  QString productCode; // 產品號
-  QString productName; // 產品名
+  QString productCode{}; // 產品號
+  QString productName{}; // 產品名
   double quantity = 0; // 生產數量
   double finished = 0; // 完成數量
-  QString unit;        // 生產單位
-  QString maker;       // 製單員
-  QString department;  // 部門
-  QString orderNo;     // 訂單編號
-  QString note;        // 備註
+  QString unit{};        // 生產單位
+  QString maker{};       // 製單員
+  QString department{};  // 部門
+  QString orderNo{};     // 訂單編號
+  QString note{};        // 備註
 };
 
 struct MfgOrderLine {
-  QString item;        // 品項
+  QString item{};        // 品項
   double quantity = 0; // 數量
-  QString unit;        // 單位
-  QString route;       // 製程別
+  QString unit{};        // 單位
+  QString route{};       // 製程別
   bool confirmed = false;  // 確認
-  QString note;        // 附註
+  QString note{};        // 附註
 };
 
 // The lines of a manufacturing order from an exploded tree (LineTree.h): item text by level, the extended

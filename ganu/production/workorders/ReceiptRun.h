@@ -19,10 +19,10 @@ namespace ganu::workorders {
 struct ConvertedLine {
   int lineNo = 0;        // 項次 of the work-order line
   double quantity = 0;   // 拋轉量
-  QString unit;
+  QString unit{};
   bool merge = false;    // 併單: into `target`, an earlier receipt; otherwise into the run's new receipt
-  QString target;
-  QString proposed;      // the receipt the line went into before
+  QString target{};
+  QString proposed{};      // the receipt the line went into before
 };
 
 struct ReceiptRunChoice {

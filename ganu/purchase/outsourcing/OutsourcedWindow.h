@@ -14,11 +14,11 @@ namespace ganu::outsourcing {
 
 // One column of an outsourcing line grid: where it sits, its caption and how it holds its database column.
 struct OutsourcedColumn {
-  int gridColumn;
-  QString caption;
-  QString column;  // the line table's column
+  int gridColumn{};
+  QString caption{};
+  QString column{};  // the line table's column
   records::LineKind kind = records::LineKind::Text;
-  QString format;
+  QString format{};
   grid::Align align = grid::Align::Left;
   grid::ColType type = grid::ColType::Text;
   bool trimmed = false;  // stored without leading and trailing blanks

@@ -20,11 +20,11 @@ inline constexpr int kDeliveryFunction = 29;
 inline constexpr int kReceiptFunction = 30;
 
 struct ReceiptLine {
-  QString code, name, spec, process, unit;
+  QString code{}, name{}, spec{}, process{}, unit{};
   double quantity = 0, price = 0, amount = 0;
   qint64 due = 0;
   QVariant delivered = 0;  // 已交量
-  QVariant note;           // 明細備註; Null: none
+  QVariant note{};           // 明細備註; Null: none
 };
 
 // Inside the run: the stored receipt's stock given back (when it took its goods into stock), its lines and its row

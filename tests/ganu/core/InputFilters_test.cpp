@@ -64,7 +64,7 @@ TEST_F(InputFiltersTest, SerialWidthBoxKeepsItsValueOnBackspaceAndARefusedKey) {
   for (const auto& c : cases) {
     QString box = QString::fromUtf8(c.box);
     EXPECT_EQ(SerialWidthKey(c.key, box), c.goesIn) << c.box << " " << c.key;
-    if (!c.goesIn) EXPECT_EQ(box, QString::fromUtf8(c.shown)) << c.box << " " << c.key;
+    if (!c.goesIn) { EXPECT_EQ(box, QString::fromUtf8(c.shown)) << c.box << " " << c.key; }
     EXPECT_EQ(prompter->shown.size(), c.refused ? 1u : 0u) << c.box << " " << c.key;
     prompter->clear();
   }

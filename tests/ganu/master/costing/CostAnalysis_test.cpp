@@ -345,7 +345,7 @@ TEST_F(CostAnalysisTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + u("/cost-analysis.png"), "PNG"));
+  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + u("/cost-analysis.png"), "PNG")); }
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(ProcessItemTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + u("/process-items.png"), "PNG"));
+  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + u("/process-items.png"), "PNG")); }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST_F(QueryDialogLayoutTest, TheGridAndTheTotalsFollowTheWindowByVariant) {
       EXPECT_NEAR(grid.width(), px(dialog, w - 200), 1) << c.name;
       EXPECT_NEAR(grid.bottom() + 1, px(dialog, h - c.bottomBand), 2) << c.name << " " << h;
       EXPECT_NEAR(dialog.LabTotalValue[0]->y(), grid.bottom() + 1 + px(dialog, c.valueBelow), 2) << c.name << " " << h;
-      if (!dialog.LabTotal[0]->text().isEmpty())
+      if (!dialog.LabTotal[0]->text().isEmpty()) {
         EXPECT_NEAR(dialog.LabTotal[0]->y(), grid.bottom() + 1 + px(dialog, c.captionBelow), 2) << c.name << " " << h;
+      }
     }
   };
   {
@@ -91,7 +92,7 @@ TEST_F(QueryDialogLayoutTest, TheDocumentTaxBoxAndTotalsFollowTheBottomEdge) {
       EXPECT_NEAR(find.LabTotal[i]->y(), boxTop + px(find, 30), 1) << i;
       // In one row, none over the tax box or its neighbour, all inside the window.
       EXPECT_GE(find.LabTotal[i]->x(), find.Check1->geometry().right()) << i;
-      if (i > 0) EXPECT_GT(find.LabTotal[i]->x(), find.LabTotalValue[i - 1]->geometry().right()) << i;
+      if (i > 0) { EXPECT_GT(find.LabTotal[i]->x(), find.LabTotalValue[i - 1]->geometry().right()) << i; }
       EXPECT_LE(find.LabTotalValue[i]->geometry().right(), find.width()) << i;
     }
   }

@@ -13,15 +13,15 @@ namespace ganu::schedule::test {
 
 // A work-order line as stored: the fields the schedule reads.
 struct StoredLine {
-  QString number;
+  QString number{};
   int lineNo = 1;
-  QString product;
+  QString product{};
   double quantity = 100;
   double delivered = 0;
   qint32 due = 0;
-  QString receiptMarks;
-  QString deliveryMarks;
-  QString machine;
+  QString receiptMarks{};
+  QString deliveryMarks{};
+  QString machine{};
 };
 
 class ScheduleTest : public ganu::test::DocumentTest {

@@ -158,7 +158,7 @@ TEST_F(OutsourcedReceiptTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-receipt.png"), "PNG"));
+  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-receipt.png"), "PNG")); }
 }
 
 }  // namespace

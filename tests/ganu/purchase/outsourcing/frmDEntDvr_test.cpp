@@ -234,7 +234,7 @@ TEST_F(OutsourcedTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-delivery.png"), "PNG"));
+  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-delivery.png"), "PNG")); }
 }
 
 }  // namespace

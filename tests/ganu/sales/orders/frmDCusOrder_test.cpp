@@ -285,7 +285,7 @@ TEST_F(OrderTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/customer-order.png"), "PNG"));
+  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/customer-order.png"), "PNG")); }
 }
 
 }  // namespace
