@@ -320,11 +320,12 @@ void frmPrt_Ms::ShowCostTotals() {
   const int last = fa->Rows() - 1;
   fa->setTextMatrix(last, 1, u("合計成本"));
   // Each total is the sum of what the rows above it show: the unit prices, the step prices and the subtotals
-  // in the process-cost display, the subtotals in the material display.
+  // in the process-cost display, the subtotals in the material display. A cell is read as a typed number; one
+  // that is none ("-", a word typed over a step price) counts 0.
   const int from = costShown() ? 5 : subtotalColumn();
   for (int c = from; c <= subtotalColumn(); ++c) {
     double sum = 0;
-    for (int r = 1; r < last; ++r) sum += fa->ValueMatrix(r, c);
+    for (int r = 1; r < last; ++r) sum += text::readTypedNumber(fa->TextMatrix(r, c)).value_or(0);
     fa->setTextMatrix(last, c, price(sum));
   }
 }

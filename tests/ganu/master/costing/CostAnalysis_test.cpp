@@ -21,6 +21,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
@@ -210,7 +211,7 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   ASSERT_NE(w, nullptr);
   const auto columnSum = [w](int col) {
     double sum = 0;
-    for (int r = 1; r < w->fa->Rows() - 1; ++r) sum += w->fa->ValueMatrix(r, col);
+    for (int r = 1; r < w->fa->Rows() - 1; ++r) sum += text::readTypedNumber(w->fa->TextMatrix(r, col)).value_or(0);
     return sum;
   };
   const auto expectTotals = [&](const QString& subtotal) {
@@ -221,10 +222,14 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   };
   ASSERT_EQ(w->fa->Rows(), 5);  // titles, TOP, A, B, totals
   expectTotals(u("138.00"));
-  // An edit of the product's own price counts too; the hand-over leaves it out.
+  // An edit of the product's own price counts too; the hand-over leaves it out. A step price typed over with
+  // blanks reads as the whole number once the totals are drawn again.
+  w->fa->select(1, 6);
+  test::typeCell(w->fa, u(" 1 2"));
   w->fa->select(1, 5);
   test::typeCell(w->fa, u("40"));
   expectTotals(u("148.00"));
+  EXPECT_EQ(w->fa->TextMatrix(4, 6), u("24.00"));
   EXPECT_DOUBLE_EQ(w->CostTotal(), 108);
   w->Opt[1]->setChecked(true);
   expectTotals(u("138.00"));
