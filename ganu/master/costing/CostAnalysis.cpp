@@ -83,27 +83,15 @@ CostAnalysis CostAnalysis::load(const QString& productCode, const QStringList& p
   return a;
 }
 
-std::optional<double> CostAnalysis::subtotal(int line) const {
+double CostAnalysis::subtotal(int line) const {
   const AnalysisLine& l = lines_[size_t(line)];
-  if (l.isRoot()) return std::nullopt;
   return l.quantity * l.price;
 }
 
 double CostAnalysis::total() const {
   double sum = 0;
-  for (int i = 0; i < int(lines_.size()); ++i) sum += subtotal(i).value_or(0);
-  return sum;
-}
-
-double CostAnalysis::priceSum() const {
-  double sum = 0;
-  for (const AnalysisLine& l : lines_) sum += l.price;
-  return sum;
-}
-
-double CostAnalysis::stepSum(int k) const {
-  double sum = 0;
-  for (const AnalysisLine& l : lines_) sum += l.steps[size_t(k)].value_or(0);
+  for (int i = 0; i < int(lines_.size()); ++i)
+    if (!lines_[size_t(i)].isRoot()) sum += subtotal(i);
   return sum;
 }
 

@@ -12,10 +12,11 @@
 // process item, the suppliers and the remark; the row subtotals and the cost total; and the store of one edited
 // component row back into its bill-of-materials line.
 //
-// The cost total is the sum of quantity x unit price over the component rows, computed from the values (never
-// from the rounded texts a grid shows) and kept current through every edit, so that what the totals row shows
-// is what is handed over. The analysed product's own row shows its current processing cost as its unit price but
-// adds nothing: handing the total over as the processing cost and analysing again gives the same total.
+// Every row's subtotal is its quantity x unit price, computed from the values (never from the rounded texts a
+// grid shows) and kept current through every edit. The cost total that is handed over as the product's processing
+// cost sums the component rows only: the analysed product's own row shows its current processing cost as its unit
+// price, so counting it would add the old processing cost to the new one at every hand-over; handing the total
+// over and analysing again gives the same total.
 
 namespace ganu::costing {
 
@@ -48,13 +49,10 @@ class CostAnalysis {
   const QStringList& processNames() const { return processNames_; }
   bool empty() const { return lines_.empty(); }
 
-  // Quantity x unit price of a component row; none on the analysed product's row.
-  std::optional<double> subtotal(int line) const;
-  // The sum of the component rows' subtotals.
+  // Quantity x unit price of a row, the analysed product's own row included.
+  double subtotal(int line) const;
+  // The sum of the component rows' subtotals: what is handed over as the processing cost.
   double total() const;
-  // The sum of the unit prices of every row, and of the step prices of process item k.
-  double priceSum() const;
-  double stepSum(int k) const;
   // Whether no row has a step of process item k.
   bool stepUnused(int k) const;
 

@@ -313,21 +313,21 @@ void frmPrt_Ms::ShowMaterialAnalysis() {
 
 void frmPrt_Ms::showSubtotal(int row) {
   const int line = lineOfRow(row);
-  if (line < 0) return;
-  const std::optional<double> s = analysis_.subtotal(line);
-  fa->setTextMatrix(row, subtotalColumn(), s ? price(*s) : QString());
+  if (line >= 0) fa->setTextMatrix(row, subtotalColumn(), price(analysis_.subtotal(line)));
 }
 
 void frmPrt_Ms::ShowCostTotals() {
   const int last = fa->Rows() - 1;
   fa->setTextMatrix(last, 1, u("合計成本"));
-  if (costShown()) {
-    fa->setTextMatrix(last, 5, price(analysis_.priceSum()));
-    for (int k = 0; k < int(analysis_.processNames().size()); ++k) fa->setTextMatrix(last, 6 + k, price(analysis_.stepSum(k)));
-    for (int k = int(analysis_.processNames().size()); k < int(processNames_.size()); ++k)
-      fa->setTextMatrix(last, 6 + k, price(0));
+  // Each total is the sum of what the rows above it show: the unit prices, the step prices and the subtotals
+  // in the process-cost display, the subtotals in the material display. A cell is read as a typed number; one
+  // that is none ("-", a word typed over a step price) counts 0.
+  const int from = costShown() ? 5 : subtotalColumn();
+  for (int c = from; c <= subtotalColumn(); ++c) {
+    double sum = 0;
+    for (int r = 1; r < last; ++r) sum += text::readTypedNumber(fa->TextMatrix(r, c)).value_or(0);
+    fa->setTextMatrix(last, c, price(sum));
   }
-  fa->setTextMatrix(last, subtotalColumn(), price(analysis_.total()));
 }
 
 // --- Grid edits ----------------------------------------------------------------------------------------------

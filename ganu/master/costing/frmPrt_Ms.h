@@ -57,7 +57,8 @@ class frmPrt_Ms : public QWidget {
   void ShowCostAnalysis();
   void ShowMaterialAnalysis();
   void ShowCostTotals();
-  // The cost total: the sum of the component rows' quantity x unit price as the grid now holds them.
+  // The cost total: the sum of the component rows' quantity x unit price as the grid now holds them; the
+  // product's own row, which shows the processing cost this total replaces, is left out.
   double CostTotal() const { return analysis_.total(); }
   const CostAnalysis& analysis() const { return analysis_; }
 

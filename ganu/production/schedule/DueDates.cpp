@@ -3,12 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/Numbers.h"
+
 namespace ganu::schedule {
 
+namespace {
+
+// The weight of a line on the load: its open quantity, never below 0 (NaN weighs nothing).
+double weight(const PlannedLine& line) { return line.open > 0 ? line.open : 0; }
+
+}  // namespace
+
 qint64 roundToEven(double value) {
-  if (!std::isfinite(value)) return 0;
-  // nearbyint rounds by the current mode, which the program never changes from to-nearest (halves to even).
-  return qint64(std::nearbyint(value));
+  // nearbyint rounds by the current mode, which the program never changes from to-nearest (halves to even);
+  // the clamp makes the conversion defined for every double.
+  return text::clampToInt<qint64>(std::nearbyint(value));
+}
+
+std::optional<Machine> machineBelowOneADay(const std::vector<Machine>& machines, const std::vector<PlannedLine>& lines) {
+  const bool lineWithoutMachine =
+      std::any_of(lines.begin(), lines.end(), [](const PlannedLine& l) { return l.machine.isEmpty(); });
+  for (const Machine& m : machines) {
+    if (m.capacity >= 1) continue;
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const PlannedLine& l) {
+      return !l.machine.isEmpty() && l.machine == m.name;
+    });
+    if (named || lineWithoutMachine) return m;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::optional<qint64>> dueDayOffsets(const std::vector<Machine>& machines,
@@ -30,21 +52,21 @@ std::vector<std::optional<qint64>> dueDayOffsets(const std::vector<Machine>& mac
   double overall = 0;
   for (const Machine& m : named) {
     const qint64 capacity = roundToEven(m.capacity);
-    if (capacity == 0) continue;
+    if (capacity < 1) continue;
     double ahead = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].machine != m.name) continue;
       offsets[i] = ahead == 0 ? 0 : roundToEven(ahead) / capacity;
-      ahead += lines[i].open;
-      overall += lines[i].open;
+      ahead += weight(lines[i]);
+      overall += weight(lines[i]);
     }
   }
   const qint64 total = roundToEven(totalCapacity);
-  if (total == 0) return offsets;
+  if (total < 1) return offsets;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].machine.isEmpty()) continue;
     offsets[i] = roundToEven(overall) / total;
-    overall += lines[i].open;
+    overall += weight(lines[i]);
   }
   return offsets;
 }

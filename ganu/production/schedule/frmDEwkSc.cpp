@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <optional>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -34,6 +36,19 @@ const QString kDefaultWidths =
     QStringLiteral("700,1200,1800,1000,550,800,800,800,550,800,550,550,900,900,1000,1000,1000,800,800,1200,1600");
 const QColor kTotalsColour(255, 70, 163);
 const QColor kTypedColour(0, 0, 192);
+
+// The value of a typed report cell, read as every typed number is: blanks anywhere skipped, an empty cell 0;
+// nothing for a text that is not one finite number.
+std::optional<double> typedValue(const QString& typed) {
+  const std::optional<double> value = text::readTypedNumber(typed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+bool refuseTypedNumber() {
+  platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+  return false;
+}
 
 bool confirmCount(const QString& question, int count, const QString& title) {
   return platform::prompter().message(question + QString::number(count) + QStringLiteral("項)？"), title,
@@ -137,6 +152,14 @@ void frmDEwkSc::attachGridRules() {
   g->onBeforeEdit = [](int, int col) {
     return col == kTick || col == kDue || col == kMachine || col == kReportQuantity || col == kReportAmount;
   };
+  // A report cell takes one number (shown as the number it books) or nothing; any other text is refused.
+  g->onValidateEdit = [](int, int col, QString& typed) {
+    if (col != kReportQuantity && col != kReportAmount) return true;
+    const std::optional<double> value = typedValue(typed);
+    if (!value) return refuseTypedNumber();
+    typed = typed.trimmed().isEmpty() ? QString() : text::numberText(*value);
+    return true;
+  };
   g->onAfterEdit = [this](int, int col) {
     if (hasTotals_ && (col == kReportQuantity || col == kReportAmount)) writeColumnSum(col);
   };
@@ -145,13 +168,18 @@ void frmDEwkSc::attachGridRules() {
     const std::optional<qint32> picked = documents::documentDialogs().pickDate(this, DateStrToLong(g->TextMatrix(row, col)));
     if (picked) g->setTextMatrix(row, col, LongToDateStr(*picked));
   };
-  // A sort by a caption keeps the totals row last.
+  // A sort by a caption keeps the totals row last, with the report sums it showed.
   g->setSortOnHeaderClick(true);
   g->onBeforeSort = [this, g](int) {
-    if (hasTotals_ && g->Rows() > 1) g->RemoveItem(g->Rows() - 1);
+    if (!hasTotals_ || g->Rows() <= 1) return;
+    reportSums_ = {g->TextMatrix(g->Rows() - 1, kReportQuantity), g->TextMatrix(g->Rows() - 1, kReportAmount)};
+    g->RemoveItem(g->Rows() - 1);
   };
-  g->onAfterSort = [this](int) {
-    if (hasTotals_) appendTotalsRow();
+  g->onAfterSort = [this, g](int) {
+    if (!hasTotals_) return;
+    appendTotalsRow();
+    g->setTextMatrix(g->Rows() - 1, kReportQuantity, reportSums_[0]);
+    g->setTextMatrix(g->Rows() - 1, kReportAmount, reportSums_[1]);
   };
 }
 
@@ -240,14 +268,13 @@ void frmDEwkSc::writeTotals() {
   for (int c : {kQuantity, kDelivered, kDeliveredAmount, kReceived, kReceivedAmount})
     g->setTextMatrix(totals, c, text::numberText(sums[c]));
   g->setTextMatrix(totals, kUnit, grid::formatNumber(sums[kUnit], QStringLiteral("0.00")));
-  writeColumnSum(kReportQuantity);
-  writeColumnSum(kReportAmount);
+  // The report sums stay empty until a report cell is edited.
 }
 
 void frmDEwkSc::writeColumnSum(int col) {
   grid::FlexGrid* g = fa;
   double sum = 0;
-  for (int r = 1; r <= lastLineRow(); ++r) sum += g->ValueMatrix(r, col);
+  for (int r = 1; r <= lastLineRow(); ++r) sum += typedValue(g->TextMatrix(r, col)).value_or(0);
   g->setTextMatrix(g->Rows() - 1, col, text::numberText(sum));
 }
 
@@ -306,13 +333,43 @@ void frmDEwkSc::computeDueDates() {
     return;
   }
   fa->commitEditor();
-  BusyCursor busy;
+  const QString title = QStringLiteral("自動預定交期");
   std::vector<PlannedLine> lines;
   for (int r = 1; r <= lastLineRow(); ++r) lines.push_back({fa->TextMatrix(r, kMachine), fa->ValueMatrix(r, kOpen)});
-  const std::vector<std::optional<qint64>> offsets = dueDayOffsets(machines_, lines);
+  // A process that completes less than one piece a day would date its lines nowhere (or before today).
+  if (const std::optional<Machine> slow = machineBelowOneADay(machines_, lines)) {
+    platform::inform(QStringLiteral("固定製程「") + slow->name + QStringLiteral("」的數量為 ") +
+                         text::numberText(slow->capacity) + QStringLiteral("，須至少為 1，無法排定預定交期！"),
+                     QStringLiteral("固定製程"));
+    return;
+  }
+  std::vector<std::optional<qint64>> offsets;
+  {
+    BusyCursor busy;
+    offsets = dueDayOffsets(machines_, lines);
+  }
   const QDate today = platform::clock().today();
-  for (size_t i = 0; i < offsets.size(); ++i)
-    if (offsets[i]) fa->setTextMatrix(int(i) + 1, kDue, FormatDispDate(today.addDays(*offsets[i])));
+  const qint64 lastDay = today.daysTo(QDate(9999, 12, 31));  // the last date a date number holds
+  std::vector<std::pair<int, QString>> dates;
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    if (!offsets[i]) continue;
+    if (*offsets[i] > lastDay) {
+      platform::inform(QStringLiteral("未交量過大，預定交期超出日期範圍，無法排定預定交期！"), title);
+      return;
+    }
+    dates.emplace_back(int(i) + 1, FormatDispDate(today.addDays(*offsets[i])));
+  }
+  // Lines whose machine names no fixed process keep their dates; when that leaves nothing to change, say why.
+  if (dates.empty()) {
+    platform::inform(QStringLiteral("沒有可排定預定交期的工令：工令的機台須為固定製程或空白！"), title);
+    return;
+  }
+  bool changed = false;
+  for (const auto& [row, due] : dates) {
+    changed = changed || fa->TextMatrix(row, kDue) != due;
+    fa->setTextMatrix(row, kDue, due);
+  }
+  if (!changed) platform::inform(QStringLiteral("預定交期與原交期相同，沒有變動！"), title);
 }
 
 void frmDEwkSc::storeDueDateCells() {
@@ -340,8 +397,17 @@ void frmDEwkSc::reportCompletion() {
   std::vector<CompletionEntry> entries;
   int withQuantity = 0;
   for (int r = 1; r <= lastLineRow(); ++r) {
-    const CompletionEntry e{{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)},
-                            fa->ValueMatrix(r, kReportQuantity), fa->ValueMatrix(r, kReportAmount)};
+    double typed[2] = {};
+    for (int c : {kReportQuantity, kReportAmount}) {
+      const std::optional<double> value = typedValue(fa->TextMatrix(r, c));
+      if (!value) {
+        fa->select(r, c);
+        refuseTypedNumber();
+        return;
+      }
+      typed[c - kReportQuantity] = *value;
+    }
+    const CompletionEntry e{{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, typed[0], typed[1]};
     if (e.quantity != 0) ++withQuantity;
     if (e.quantity != 0 || e.amount != 0) entries.push_back(e);
   }

@@ -59,11 +59,13 @@ class frmDEwkSc : public QWidget {
   void LoadCapacityTable();
   // Command2: the typed machines into the lines' 製別.
   void storeMachineCells();
-  // Command3: the due dates computed into the 交期 cells; nothing is stored.
+  // Command3: the due dates computed into the 交期 cells; nothing is stored. Refused, with a word, while a fixed
+  // process the lines need completes less than one piece a day; when no cell changes, the user is told why.
   void computeDueDates();
   // Command4: the 交期 cells into the lines' 預交日.
   void storeDueDateCells();
-  // Command1: the typed completed quantities and amounts booked for the date the prompt confirms.
+  // Command1: the typed completed quantities and amounts booked for the date the prompt confirms. A report cell
+  // holding anything but one number is refused before anything is asked.
   void reportCompletion();
   void print();
 
@@ -84,6 +86,7 @@ class frmDEwkSc : public QWidget {
   double completionFactor_ = 0.95;
   bool receiptAmountsAsNumbers_ = true;
   bool hasTotals_ = false;
+  std::array<QString, 2> reportSums_;  // the totals row's report sums, kept across a sort
   std::vector<Machine> machines_;
 };
 

@@ -8,8 +8,8 @@ class QPushButton;
 namespace ganu::schedule {
 
 // The prompt "完工回報" before a completion report: the caller sets the question in Label1 and shows it modally;
-// sWkDay then holds the confirmed completion date (yyyymmdd), or 0 when the prompt was cancelled, closed, or left
-// with a text that is no date.
+// sWkDay then holds the confirmed completion date (yyyymmdd), or 0 when the prompt was cancelled or closed. A text
+// that is no date is refused on OK with a message, and the prompt stays open with it.
 class frmDEwkScAsk : public QDialog {
   Q_OBJECT
   Q_PROPERTY(int sWkDay MEMBER sWkDay)

@@ -21,6 +21,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
@@ -126,7 +127,6 @@ TEST_F(CostAnalysisTest, TheTotalIsTheComponentsQuantityTimesPriceFromTheValuesN
     c.setUp();
     const CostAnalysis a = CostAnalysis::load(u("TOP"), {u("切割"), u("焊接"), u("烤漆")}, false);
     EXPECT_DOUBLE_EQ(a.total(), c.total);
-    EXPECT_FALSE(a.subtotal(0).has_value());
     // Restore what the case changed.
     session.gQtyFmt = u("#,##0.00");
     session.gPrtLevel = 3;
@@ -163,10 +163,11 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   EXPECT_EQ(w->fa->Cols(), 10);
   EXPECT_EQ(w->fa->TextMatrix(5, 4), u("0"));        // 0.25 as the format shows it
   EXPECT_EQ(w->fa->TextMatrix(5, 9), u("10.00"));    // computed from 0.25
-  EXPECT_EQ(w->fa->TextMatrix(1, 9), QString());     // the product's own row adds nothing
+  EXPECT_EQ(w->fa->TextMatrix(1, 9), u("50.00"));    // the product's own row: 1 x its processing cost
   EXPECT_EQ(w->fa->TextMatrix(2, 6), u("12.00"));
   EXPECT_EQ(w->fa->TextMatrix(3, 6), u("-"));
-  EXPECT_EQ(w->fa->TextMatrix(7, 9), u("273.00"));
+  EXPECT_EQ(w->fa->TextMatrix(7, 9), u("323.00"));
+  EXPECT_DOUBLE_EQ(w->CostTotal(), 273);  // the processing cost it replaces is not handed over again
   EXPECT_EQ(w->windowTitle(), u("加工流程成本分析：TOP / 機台  [王小明]"));
   // 不顯示無關之加工 hides 焊接? No: a step priced 0 keeps its column. None is unused here.
   EXPECT_FALSE(w->fa->ColHidden(7));
@@ -174,7 +175,7 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   // An edit counts at once in the totals row and in what is handed over.
   w->fa->select(2, 4);
   test::typeCell(w->fa, u("1"));
-  EXPECT_EQ(w->fa->TextMatrix(7, 9), u("173.00"));
+  EXPECT_EQ(w->fa->TextMatrix(7, 9), u("223.00"));
   EXPECT_DOUBLE_EQ(w->CostTotal(), 173);
   w->handOverCost();
   EXPECT_EQ(products->Txt_PRT[11]->text(), u("173"));
@@ -197,7 +198,41 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   EXPECT_EQ(w->fa->TextMatrix(2, 7), u("甲"));
   EXPECT_EQ(w->fa->TextMatrix(2, 9), u("甲|乙|"));
   EXPECT_TRUE(w->fa->ColHidden(9));
-  EXPECT_EQ(w->fa->TextMatrix(7, 6), u("273.00"));
+  EXPECT_EQ(w->fa->TextMatrix(7, 6), u("546.00"));  // 273 of components and the product's own 273
+}
+
+TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
+  // The product's processing cost 30 on components of 108: every row's subtotal counts in the totals row.
+  master().execute(u("DELETE FROM 產品組成件 WHERE 編號 <> 'TOP'"));
+  master().execute(u("UPDATE 產品組成件 SET 組成量 = 2, 價格 = 50 WHERE 組件號 = 'A'"));
+  master().execute(u("UPDATE 產品組成件 SET 組成量 = 1, 價格 = 8 WHERE 組件號 = 'B'"));
+  master().execute(u("UPDATE 產品 SET 加工成本 = 30 WHERE 編號 = 'TOP'"));
+  frmPrt_Ms* w = analyse(u("TOP"));
+  ASSERT_NE(w, nullptr);
+  const auto columnSum = [w](int col) {
+    double sum = 0;
+    for (int r = 1; r < w->fa->Rows() - 1; ++r) sum += text::readTypedNumber(w->fa->TextMatrix(r, col)).value_or(0);
+    return sum;
+  };
+  const auto expectTotals = [&](const QString& subtotal) {
+    const int totals = w->fa->Rows() - 1, last = w->fa->Cols() - 1;
+    const int from = w->Opt[0]->isChecked() ? 5 : 6, to = w->Opt[0]->isChecked() ? last : 6;
+    EXPECT_EQ(w->fa->TextMatrix(totals, to), subtotal);
+    for (int c = from; c <= to; ++c) EXPECT_DOUBLE_EQ(w->fa->ValueMatrix(totals, c), columnSum(c)) << "column " << c;
+  };
+  ASSERT_EQ(w->fa->Rows(), 5);  // titles, TOP, A, B, totals
+  expectTotals(u("138.00"));
+  // An edit of the product's own price counts too; the hand-over leaves it out. A step price typed over with
+  // blanks reads as the whole number once the totals are drawn again.
+  w->fa->select(1, 6);
+  test::typeCell(w->fa, u(" 1 2"));
+  w->fa->select(1, 5);
+  test::typeCell(w->fa, u("40"));
+  expectTotals(u("148.00"));
+  EXPECT_EQ(w->fa->TextMatrix(4, 6), u("24.00"));
+  EXPECT_DOUBLE_EQ(w->CostTotal(), 108);
+  w->Opt[1]->setChecked(true);
+  expectTotals(u("138.00"));
 }
 
 TEST_F(CostAnalysisTest, TheAnalysisReadsItsOwnProductWhateverAnotherExplosionLeft) {
@@ -297,7 +332,7 @@ TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {
                                     EXPECT_EQ(r.kind, u("加工流程成本分析"));
                                     EXPECT_EQ(r.defaultPage, 2);
                                   });
-  for (const char* field : {"加工流程成本分析：TOP/機台", "烤漆", "成本小計", "└A機架", "合計成本", "273.00", "30.00"})
+  for (const char* field : {"加工流程成本分析：TOP/機台", "烤漆", "成本小計", "└A機架", "合計成本", "323.00", "30.00"})
     EXPECT_TRUE(text.contains(u(field))) << field << " missing from " << text.toStdString();
 
   QStringList names;
@@ -327,7 +362,7 @@ TEST_F(CostAnalysisTest, TheAnalysisPrintsWithOneAndWithFifteenProcessColumns) {
   text = test::printToPdf(session, tempPath(u("out/material")), 3, [w] { w->print(); });
   EXPECT_TRUE(text.contains(u("物料成本分析：TOP/機台")));
   EXPECT_TRUE(text.contains(u("0.25")));
-  EXPECT_FALSE(text.contains(u("273.00")));
+  EXPECT_FALSE(text.contains(u("323.00")));
 
   // With suppliers and remarks: RptPrt_Ms3.
   w->Check2->setChecked(true);
@@ -345,7 +380,9 @@ TEST_F(CostAnalysisTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + u("/cost-analysis.png"), "PNG")); }
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + u("/cost-analysis.png"), "PNG"));
+  }
 }
 
 }  // namespace

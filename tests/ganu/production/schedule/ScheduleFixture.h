@@ -11,17 +11,22 @@
 
 namespace ganu::schedule::test {
 
-// A work-order line as stored: the fields the schedule reads.
+// A work-order line as stored: the fields the schedule reads, the later ones left at their defaults.
 struct StoredLine {
-  QString number{};
+  StoredLine(QString number_, int lineNo_ = 1, QString product_ = {}, double quantity_ = 100, double delivered_ = 0,
+             qint32 due_ = 0, QString receiptMarks_ = {}, QString deliveryMarks_ = {}, QString machine_ = {})
+      : number(std::move(number_)), lineNo(lineNo_), product(std::move(product_)), quantity(quantity_),
+        delivered(delivered_), due(due_), receiptMarks(std::move(receiptMarks_)),
+        deliveryMarks(std::move(deliveryMarks_)), machine(std::move(machine_)) {}
+  QString number;
   int lineNo = 1;
-  QString product{};
+  QString product;
   double quantity = 100;
   double delivered = 0;
   qint32 due = 0;
-  QString receiptMarks{};
-  QString deliveryMarks{};
-  QString machine{};
+  QString receiptMarks;
+  QString deliveryMarks;
+  QString machine;
 };
 
 class ScheduleTest : public ganu::test::DocumentTest {

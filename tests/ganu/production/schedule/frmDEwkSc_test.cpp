@@ -17,6 +17,7 @@
 #include "ganu/production/schedule/frmDEwkScAsk.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 #include "tests/ganu/production/schedule/ScheduleFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
@@ -73,6 +74,7 @@ TEST_F(ScheduleListTest, ListsTheLinesNotDeliveredWithTheirReceipts) {
   // The totals row: every receipt line counts.
   const int totals = fa->Rows() - 1;
   EXPECT_EQ(rowText(fa, totals, 1, 11), "//總計//|||260|0.00|||191|0|7|2");
+  EXPECT_EQ(rowText(fa, totals, kReportQuantity, kReportAmount), "|");  // nothing reported yet
   // Typed report quantities are summed into the totals row.
   fa->setTextMatrix(1, kReportQuantity, QStringLiteral("5"));
   fa->setTextMatrix(2, kReportQuantity, QStringLiteral("1,500"));
@@ -102,11 +104,15 @@ TEST_F(ScheduleListTest, ListsTheLinesNotDeliveredWithTheirReceipts) {
   w->Combo2->setCurrentIndex(2);
   w->Cmd_RestView->click();
   EXPECT_EQ(listed(w).first(), "W1/1");
-  // A sort by a caption keeps the totals row last.
+  EXPECT_EQ(rowText(fa, fa->Rows() - 1, kReportQuantity, kReportAmount), "|");
+  // A sort by a caption keeps the totals row last, with the report sums it showed.
+  fa->setTextMatrix(2, kReportAmount, QStringLiteral("3"));
+  fa->onAfterEdit(2, kReportAmount);
   fa->Sort(kQuantity, Qt::DescendingOrder);
   EXPECT_EQ(listed(w).first(), "W1/1");
   EXPECT_EQ(fa->TextMatrix(fa->Rows() - 1, kCustomer), "//總計//");
   EXPECT_EQ(fa->TextMatrix(fa->Rows() - 1, kQuantity), "260");
+  EXPECT_EQ(rowText(fa, fa->Rows() - 1, kReportQuantity, kReportAmount), "|3");
 }
 
 TEST_F(ScheduleListTest, AFailedLoadKeepsTheLinesBeforeItWithoutTotals) {
@@ -191,20 +197,106 @@ TEST_F(ScheduleTest, DatesComeFromThePickerAndThePrompt) {
   for (int col = 0; col < kScheduleColumns; ++col)
     EXPECT_EQ(w->fa->onBeforeEdit(1, col), col == 0 || col == 7 || col == 12 || col == 13 || col == 14) << col;
 
-  // The prompt starts on today; OK gives its date, a text that is no date or a cancel gives 0.
+  // The prompt starts on today; OK gives its date, a cancel gives 0.
   frmDEwkScAsk prompt;
   EXPECT_EQ(prompt.MBox_Imp0->text(), "113/01/15");
   prompt.Cmd_Date0->click();
   EXPECT_EQ(prompt.MBox_Imp0->text(), "113/03/01");
   prompt.Cmd_Ok->click();
   EXPECT_EQ(prompt.sWkDay, 20240301);
-  prompt.MBox_Imp0->setText(QStringLiteral("113/02/30"));
-  prompt.Cmd_Ok->click();
-  EXPECT_EQ(prompt.sWkDay, 0);
   prompt.sWkDay = 20240101;
   prompt.Cmd_Cancel->click();
   EXPECT_EQ(prompt.sWkDay, 0);
   documents::setDocumentDialogs(before);
+  // A date that does not exist, or none, is refused with a word; the prompt stays open with what was typed.
+  for (const char* typed : {"113/02/30", "___/__/__"}) {
+    SCOPED_TRACE(typed);
+    frmDEwkScAsk asking;
+    asking.show();
+    asking.MBox_Imp0->setText(QString::fromUtf8(typed));
+    const QString kept = asking.MBox_Imp0->text();
+    prompter->clear();
+    asking.Cmd_Ok->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_TRUE(asking.isVisible());
+    EXPECT_EQ(asking.result(), 0);
+    EXPECT_EQ(asking.sWkDay, 0);
+    EXPECT_EQ(asking.MBox_Imp0->text(), kept);
+    asking.MBox_Imp0->setText(QStringLiteral("113/02/29"));
+    asking.Cmd_Ok->click();
+    EXPECT_FALSE(asking.isVisible());
+    EXPECT_EQ(asking.sWkDay, 20240229);
+  }
+}
+
+// 沖床 completes 10 a day. W1/1 has 30 open, W1/2 was delivered 50 beyond its quantity, W1/3 has 10 open; W1/4
+// has no machine.
+class AutomaticDueDatesTest : public ScheduleTest {
+ protected:
+  AutomaticDueDatesTest() {
+    addMachine(QStringLiteral("01"), QStringLiteral("沖床"), 10);
+    addWorkOrder(QStringLiteral("W1"), QStringLiteral("C1"));
+    addLine({QStringLiteral("W1"), 1, QStringLiteral("A"), 100, 70, 20240201, {}, {}, QStringLiteral("沖床")});
+    addLine({QStringLiteral("W1"), 2, QStringLiteral("A"), 100, 150, 20240201, {}, {}, QStringLiteral("沖床")});
+    addLine({QStringLiteral("W1"), 3, QStringLiteral("A"), 100, 90, 20240201, {}, {}, QStringLiteral("沖床")});
+    addLine({QStringLiteral("W1"), 4, QStringLiteral("A"), 100, 95, 20240201});
+  }
+  static QString dues(const frmDEwkSc* w) {
+    QStringList dates;
+    for (int r = 1; r <= w->lastLineRow(); ++r) dates << w->fa->TextMatrix(r, kDue);
+    return dates.join(QLatin1Char('|'));
+  }
+};
+
+TEST_F(AutomaticDueDatesTest, ALineDeliveredBeyondItsQuantityBringsNoLineForward) {
+  frmDEwkSc* w = open();
+  // Ticks play no part: every line on a fixed process, and every line without a machine, is dated.
+  w->fa->setCellChecked(1, kTick, true);
+  w->fa->setCellChecked(3, kTick, true);
+  w->Command3->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  // W1/3 waits for the 30 ahead of it (not 30 - 50), and so does the line without a machine.
+  EXPECT_EQ(dues(w), "113/01/15|113/01/18|113/01/18|113/01/19");
+  w->Command4->click();
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 項次"), "20240115|20240118|20240118|20240119");
+
+  // Pressed again: the dates stand as they are, and the user is told.
+  w->Command3->click();
+  EXPECT_EQ(prompter->last().text, "預定交期與原交期相同，沒有變動！");
+  EXPECT_EQ(prompter->last().title, "自動預定交期");
+}
+
+TEST_F(AutomaticDueDatesTest, ACapacityBelowOneIsRefusedAndNothingChanges) {
+  for (const double capacity : {-10.0, 0.0, 0.5}) {
+    SCOPED_TRACE(capacity);
+    session.gConnProd->execute(QStringLiteral("UPDATE 加工項目 SET 數量 = ?"), {capacity});
+    frmDEwkSc* w = open();
+    prompter->clear();
+    w->Command3->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("固定製程「沖床」的數量為 %1，須至少為 1，無法排定預定交期！")
+                                         .arg(text::numberText(capacity)));
+    EXPECT_EQ(prompter->last().title, "固定製程");
+    EXPECT_EQ(dues(w), "113/02/01|113/02/01|113/02/01|113/02/01");
+  }
+}
+
+TEST_F(AutomaticDueDatesTest, WhenNothingCanBeDatedTheUserIsToldWhy) {
+  frmDEwkSc* w = open();
+  // Machines that name no fixed process keep their dates.
+  for (int r = 1; r <= w->lastLineRow(); ++r) w->fa->setTextMatrix(r, kMachine, QStringLiteral("銑床"));
+  w->Command3->click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "沒有可排定預定交期的工令：工令的機台須為固定製程或空白！");
+  EXPECT_EQ(dues(w), "113/02/01|113/02/01|113/02/01|113/02/01");
+  // A load that would date a line past the last date there is: refused, nothing changes.
+  w->fa->setTextMatrix(1, kMachine, QStringLiteral("沖床"));
+  w->fa->setTextMatrix(1, kOpen, QStringLiteral("1e300"));
+  w->fa->setTextMatrix(2, kMachine, QStringLiteral("沖床"));
+  w->Command3->click();
+  EXPECT_EQ(prompter->last().text, "未交量過大，預定交期超出日期範圍，無法排定預定交期！");
+  EXPECT_EQ(dues(w), "113/02/01|113/02/01|113/02/01|113/02/01");
 }
 
 TEST_F(ScheduleTest, WithoutFixedProcessesNoDateIsComputed) {
@@ -262,6 +354,38 @@ TEST_F(BookingTest, BooksTheLinesAndTheDayTogether) {
   ASSERT_TRUE(report(w, {{"2", ""}, {"-2", ""}}, 20240116));
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT COUNT(*) FROM 完工紀錄"), "1");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 已交量 FROM 託工單明細 ORDER BY 項次"), "13|-2|5");
+}
+
+TEST_F(BookingTest, AReportCellTakesOneNumberAsTyped) {
+  frmDEwkSc* w = open();
+  // Blanks anywhere are skipped; anything else besides one number is refused and the cell keeps what it held.
+  const std::pair<const char*, const char*> cases[] = {
+      {" 1 0", "10"}, {"1,500", "1500"}, {"2.50", "2.5"}, {"-3", "-3"}, {" ", ""},
+      {"abc", "7"}, {"1 0abc", "7"}, {"1e400", "7"}, {"1,5", "7"}};
+  for (const auto& [typed, shown] : cases) {
+    SCOPED_TRACE(typed);
+    w->fa->setTextMatrix(1, kReportQuantity, QStringLiteral("7"));
+    w->fa->select(1, kReportQuantity);
+    prompter->clear();
+    ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
+    EXPECT_EQ(w->fa->TextMatrix(1, kReportQuantity), QString::fromUtf8(shown));
+    const bool refused = QString::fromUtf8(shown) == "7";
+    ASSERT_EQ(prompter->shown.size(), refused ? 1u : 0u);
+    if (refused) {
+      EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+    }
+  }
+  // " 1 0" books 10, in the line and in the day's record.
+  EXPECT_TRUE(report(w, {{" 1 0", " 2 "}}));
+  EXPECT_EQ(stored(), "W1/1 10 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 10 2");
+  // A cell that holds no number however it came there stops the report before anything is asked.
+  w->fa->setTextMatrix(2, kReportAmount, QStringLiteral("5kg"));
+  EXPECT_FALSE(report(w, {{"4", ""}}));
+  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+  EXPECT_EQ(asked, -1);
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->fa->Col(), kReportAmount);
+  EXPECT_EQ(stored(), "W1/1 10 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 10 2");
 }
 
 TEST_F(BookingTest, AReportIsKeyedInByKeyboardAlone) {
