@@ -34,8 +34,14 @@ class CountNoteWindow : public documents::NoteWindow {
   std::vector<CountEntry> gridEntries() const;
   // Rebuilds the count list and lays the lines of `number` over it ("" for none).
   void showNoteLines(const QString& number);
+  // A typed 盤點量 or 調整量 is one number (blanks skipped, empty is 0); anything else is refused with a message
+  // and the cell keeps what it held.
+  static bool acceptTypedQuantity(int col, QString& typed);
   // The derived quantity after an edit of column 4 or 5 (add and edit mode).
   void deriveQuantity(int row, int col);
+  // The rows of `codes` listed again: today's figure as the listed one, the counted quantity as typed, the
+  // difference between them, and the posting mark of this reading.
+  void relist(const QStringList& codes);
   // The list search: the first row whose code (col 1) or name (col 2) begins with `text`, scrolled to the top.
   void searchList(int col, const QString& text);
   std::vector<PrintRow> printRows(bool blankSheet) const;
@@ -65,6 +71,8 @@ class CountNoteWindow : public documents::NoteWindow {
   void deleteDetails(SaveRun& run, const QString& key) override;
   void applyModeEditability(records::RecordMode mode) override;
   void recordSaved() override;
+  // A posting refused for products that other notes posted meanwhile: their rows listed again, and the message.
+  bool reportOwnFailure(const std::exception& failure) override;
   void focusAfterCancel() override;
   bool storeWidthsOnClose() const override;
   // The grid keeps the list search row above it as the line frame follows the window's height.
