@@ -1,7 +1,10 @@
 #include "ganu/stock/CountNoteWindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +154,37 @@ void CountNoteWindow::layoutGrid() {
   fa->setTextMatrix(0, kListed, texts_.listedCaption);
   fa->setRowHeight(0, 300);
   fa->setDefaultRowHeight(rowHeight_);
+  fitCaptionColumns();
+}
+
+void CountNoteWindow::fitCaptionColumns() {
+  // A column narrower than its caption at the grid's font shows the caption whole; the remembered width stays
+  // the one laid out until the user drags the column.
+  const QHeaderView* header = fa->horizontalHeader();
+  const int margin = fa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics(header->font());
+  for (int c = 1; c <= kNote; ++c) {
+    laidOut_[size_t(c)] = fitted_[size_t(c)] = fa->ColWidth(c);
+    const int needs = metrics.horizontalAdvance(fa->TextMatrix(0, c)) + 2 * margin;
+    if (fa->twipsToPixels(fa->ColWidth(c)) >= needs) continue;
+    int twips = fa->pixelsToTwips(needs);
+    while (fa->twipsToPixels(twips) < needs) twips += 15;
+    fa->setColWidth(c, twips);
+    fitted_[size_t(c)] = fa->ColWidth(c);
+  }
+}
+
+void CountNoteWindow::storeCountWidths() {
+  QString widths;
+  for (int c = 1; c <= kNote; ++c) {
+    const int shown = fa->ColWidth(c);
+    widths += QString::number(shown == fitted_[size_t(c)] ? laidOut_[size_t(c)] : shown) + QLatin1Char(',');
+  }
+  platform::SaveSetting(QStringLiteral("Trade"), kind_.settingsPrefix + QStringLiteral("LWs"), widths);
+}
+
+void CountNoteWindow::windowClosing() {
+  if (storeWidthsOnClose()) storeCountWidths();
 }
 
 QString CountNoteWindow::proposeNumber() { return GetNextOdDocNo(kind_.table); }

@@ -75,6 +75,10 @@ class CountNoteWindow : public documents::NoteWindow {
   bool reportOwnFailure(const std::exception& failure) override;
   void focusAfterCancel() override;
   bool storeWidthsOnClose() const override;
+  void windowClosing() override;
+  // The widths of columns 1 to 6 into the remembered widths: a column the user has not dragged keeps the width it
+  // was laid out with, though it shows wider for its caption.
+  void storeCountWidths();
   // The grid keeps the list search row above it as the line frame follows the window's height.
   void resizeEvent(QResizeEvent* event) override;
   QWidget* firstBoxToFill() const override;
@@ -84,9 +88,11 @@ class CountNoteWindow : public documents::NoteWindow {
 
  private:
   void layoutGrid();
+  void fitCaptionColumns();
   QString setting(const char* key, const char* fallback) const;
   const CountNoteKind& kind_;
   Texts texts_;
+  std::array<int, 7> laidOut_{}, fitted_{};  // columns 1 to 6: as laid out, and as shown for their captions
   int rowHeight_ = 300;
   double fontSize_ = 12;
 };

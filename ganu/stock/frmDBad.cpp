@@ -29,7 +29,7 @@ void frmDBad::buildForm() {
 
 void frmDBad::runSettings() {
   if (platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLW"), QStringLiteral("0")) == QLatin1String("0"))
-    storeLineWidths();
+    storeCountWidths();
   loadListSettings();
   showNoteLines(currentKey());
 }

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <array>
 
 #include "ganu/stock/frmDBad.h"
 #include "ganu/stock/frmStkv.h"
@@ -221,8 +220,6 @@ TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted).toStdString(), c.counted);
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference).toStdString(), c.difference);
   }
-  // The remembered widths start as the stock count's.
-  for (int col = 1; col <= 6; ++col) EXPECT_EQ(w->fa->ColWidth(col), (std::array{1800, 3400, 1000, 1000, 1000, 1800})[size_t(col - 1)]);
 }
 
 TEST_F(CountNoteWindowsTest, StoredLinesLandOnTheirOwnRowsAndAProductGoneFromTheListIsAppended) {

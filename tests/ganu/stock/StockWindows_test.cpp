@@ -217,6 +217,7 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   int stopAt = 1000;
   session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, stopAt); };
   auto* w = shown(new frmDateStock);
+  EXPECT_EQ(w->windowTitle(), "庫存日報表  [王小明]");  // the title, a blank, then " [" and the user
   ASSERT_EQ(w->Cmb->count(), 1);
   press(w->Cmd_RestView);
   ASSERT_EQ(w->fa->Rows(), 2);
