@@ -222,8 +222,8 @@ void BM_Movement(benchmark::State& state) {
 }
 BENCHMARK(BM_Movement)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The same figures in plain SQL: the four columns' sums per product over the period, every posted movement per
-// product within and after it, and the products of the category.
+// The same figures in plain SQL: every posted movement per product and kind within the period and after it,
+// and the products of the category.
 void BM_MovementSql(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   Session& s = folder->current();
@@ -233,10 +233,6 @@ void BM_MovementSql(benchmark::State& state) {
     resetPeak();
     db::Statement products = s.gConnMaster->prepare(QStringLiteral("SELECT 編號, 名稱, 庫存 FROM 產品 WHERE 類別 = '材料'"));
     while (products.step()) benchmark::DoNotOptimize(products.text(0));
-    stepAll(*s.gConnTrade, columnSumStatement(QStringLiteral("進貨單")), from, to);
-    stepAll(*s.gConnTrade, columnSumStatement(QStringLiteral("進退單")), from, to);
-    stepAll(*s.gConnAddDoc, columnSumStatement(QStringLiteral("領料單")), from, to);
-    stepAll(*s.gConnAddDoc, columnSumStatement(QStringLiteral("入庫單")), from, to);
     for (int i = 0; i < 3; ++i) {
       stepAll(*(s.*files[i]), ledger[i], from, to);
       stepAll(*(s.*files[i]), ledger[i], to + 1, 99991231);

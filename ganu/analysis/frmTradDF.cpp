@@ -24,6 +24,7 @@ namespace ganu::analysis {
 namespace {
 
 const char* const kMovementWidths = "3800,1200,1200,1200,1200,1200,1200,1200,1600,";
+constexpr int kOtherWidth = 1200;
 
 }  // namespace
 
@@ -67,13 +68,17 @@ void frmTradDF::layoutFor(bool materials) {
   std::vector<int> widths{300};
   const std::vector<int>& list = materials ? materialWidths_ : tradedWidths_;
   widths.insert(widths.end(), list.begin(), list.end());
+  // The movements of the kinds without a column of their own (counts, assembly notes, outsourcing, the other
+  // trade documents) follow the code, so that every row adds up from its start to its end stock.
+  widths.push_back(kOtherWidth);
   // Both layouts take the last two widths from their lists: 1000 twips would cut the captions of the grid's font.
   const Session& s = session();
   layoutGrid(fa,
              {QString(), s.gPrtNaLabel, u("上期庫存"), u("本期進貨"), u("本期退貨"), materials ? u("本期領料") : u("本期銷貨"),
-              materials ? u("本期入庫") : u("本期退貨"), u("本期庫存"), u("目前庫存"), s.gPrtNoLabel},
-             widths, QStringLiteral("CLRRRRRRRL"), 12, 0);
+              materials ? u("本期入庫") : u("本期退貨"), u("本期庫存"), u("目前庫存"), s.gPrtNoLabel, u("其他異動")},
+             widths, QStringLiteral("CLRRRRRRRLR"), 12, 0);
   for (int c = 2; c <= 8; ++c) fa->setColDataType(c, grid::ColType::Number);
+  fa->setColDataType(10, grid::ColType::Number);
 }
 
 void frmTradDF::runQuery() {

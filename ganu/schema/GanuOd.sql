@@ -2,14 +2,16 @@
 CREATE TABLE DbInfo (FileName TEXT COLLATE NOCASE, Version INTEGER);
 INSERT INTO DbInfo VALUES ('GanuOd', 1);
 
--- Stock count notes: number yyyMMdd + a three-digit serial of the day.
+-- Stock count notes: number yyyMMdd + a three-digit serial of the day. 入帳序 numbers the posted notes in the order
+-- they were posted (1, 2, ...; 0 while unposted), so that a count can tell which others posted after its list.
 CREATE TABLE 盤點單 (
   編號 TEXT COLLATE NOCASE PRIMARY KEY,
   日期 INTEGER DEFAULT 0,
   製單員 TEXT COLLATE NOCASE,
   盤點員 TEXT COLLATE NOCASE,
   備註 TEXT COLLATE NOCASE,
-  入帳 INTEGER NOT NULL DEFAULT 0
+  入帳 INTEGER NOT NULL DEFAULT 0,
+  入帳序 INTEGER NOT NULL DEFAULT 0
 );
 
 -- Opening stock: every product's stock as recorded at the first start of a day (編號 the date number yyyymmdd),
@@ -315,25 +317,28 @@ CREATE TABLE 委入單明細 (
 );
 CREATE INDEX 委入單明細_品號 ON 委入單明細 (品號);
 
--- Lines of a stock count note: one row per product whose counted quantity differs from the book stock.
+-- Lines of a stock count note: one row per product whose counted quantity differs from the book stock. 列表序 is
+-- the highest 入帳序 of the notes when 庫存量 was read: the count postings that the listed figure already holds.
 CREATE TABLE 盤點單明細 (
   編號 TEXT COLLATE NOCASE,
   品號 TEXT COLLATE NOCASE,
   庫存量 REAL DEFAULT 0,
   盤點量 REAL DEFAULT 0,
   調整量 REAL DEFAULT 0,
-  調整備註 TEXT COLLATE NOCASE
+  調整備註 TEXT COLLATE NOCASE,
+  列表序 INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX 盤點單明細_編號 ON 盤點單明細 (編號);
 
--- Defective-goods count notes: the columns of the stock count note; posting sets the products' 不堪品量.
+-- Defective-goods count notes: the columns of the stock count note; posting moves the products' 不堪品量.
 CREATE TABLE 堪盤單 (
   編號 TEXT COLLATE NOCASE PRIMARY KEY,
   日期 INTEGER DEFAULT 0,
   製單員 TEXT COLLATE NOCASE,
   盤點員 TEXT COLLATE NOCASE,
   備註 TEXT COLLATE NOCASE,
-  入帳 INTEGER NOT NULL DEFAULT 0
+  入帳 INTEGER NOT NULL DEFAULT 0,
+  入帳序 INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX 堪盤單_日期 ON 堪盤單 (日期);
 
@@ -344,7 +349,8 @@ CREATE TABLE 堪盤單明細 (
   庫存量 REAL DEFAULT 0,
   盤點量 REAL DEFAULT 0,
   調整量 REAL DEFAULT 0,
-  調整備註 TEXT COLLATE NOCASE
+  調整備註 TEXT COLLATE NOCASE,
+  列表序 INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX 堪盤單明細_編號 ON 堪盤單明細 (編號);
 

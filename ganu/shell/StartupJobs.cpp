@@ -76,6 +76,10 @@ void TakeOpeningStockSnapshot() {
         const db::Recordset products = openConnection(&Session::gConnMaster)
                                            .query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY 編號"));
         const int count = products.rowCount();
+        // A company without products yet (its first day) still has its day: an empty code marks it, so that the
+        // daily stock report can show the day, with every product made that day starting at 0, and a later start
+        // of the same day does not take the stock as it stands by then for the day's opening.
+        if (count == 0) run.execute(QStringLiteral("INSERT INTO 初庫單 VALUES (?, '', 0)"), {day});
         if (count >= 1) {
           if (progress) progress->setMaximum(count);
           db::Statement insert = run.prepare(QStringLiteral("INSERT INTO 初庫單 VALUES (?, ?, ?)"));

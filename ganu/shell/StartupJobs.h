@@ -8,9 +8,9 @@
 namespace ganu::shell {
 
 // Records every product's stock as today's opening stock in 初庫單, once a day (switch Sys/DStock "1"), keeping
-// the last Sys/DStock2 days, today's included, with the progress window showing the products done. Runs in one
-// transaction and looks for today's rows again inside it, so two workstations starting together write one
-// snapshot. Handles every failure itself: the box "number,description" with an empty title, nothing kept.
+// the last Sys/DStock2 days, today's included, with the progress window showing the products done; with no
+// product at all the day is recorded by one row with an empty code. Runs in one transaction and looks for today's
+// rows again inside it, so two workstations starting together write one snapshot. Handles every failure itself: the box "number,description" with an empty title, nothing kept.
 void TakeOpeningStockSnapshot();
 
 // Compacts every database when the interval of Sys/SetCmMdb1 has passed: Sys/SetCmMdb2 days since Rgm.RgDate

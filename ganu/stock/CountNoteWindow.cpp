@@ -1,7 +1,10 @@
 #include "ganu/stock/CountNoteWindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +15,9 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -118,7 +123,19 @@ void CountNoteWindow::buildForm() {
   for (int i = 0; i < 2; ++i)
     connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col >= kCounted && col <= kNote; };
+  fa->onValidateEdit = [](int, int col, QString& typed) { return acceptTypedQuantity(col, typed); };
   fa->onAfterEdit = [this](int row, int col) { deriveQuantity(row, col); };
+}
+
+bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
+  if (col != kCounted && col != kDifference) return true;
+  const std::optional<double> value = ::text::readTypedNumber(typed);
+  if (!value) {
+    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+    return false;
+  }
+  typed = ::text::numberText(*value);
+  return true;
 }
 
 void CountNoteWindow::layoutGrid() {
@@ -137,6 +154,37 @@ void CountNoteWindow::layoutGrid() {
   fa->setTextMatrix(0, kListed, texts_.listedCaption);
   fa->setRowHeight(0, 300);
   fa->setDefaultRowHeight(rowHeight_);
+  fitCaptionColumns();
+}
+
+void CountNoteWindow::fitCaptionColumns() {
+  // A column narrower than its caption at the grid's font shows the caption whole; the remembered width stays
+  // the one laid out until the user drags the column.
+  const QHeaderView* header = fa->horizontalHeader();
+  const int margin = fa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics(header->font());
+  for (int c = 1; c <= kNote; ++c) {
+    laidOut_[size_t(c)] = fitted_[size_t(c)] = fa->ColWidth(c);
+    const int needs = metrics.horizontalAdvance(fa->TextMatrix(0, c)) + 2 * margin;
+    if (fa->twipsToPixels(fa->ColWidth(c)) >= needs) continue;
+    int twips = fa->pixelsToTwips(needs);
+    while (fa->twipsToPixels(twips) < needs) twips += 15;
+    fa->setColWidth(c, twips);
+    fitted_[size_t(c)] = fa->ColWidth(c);
+  }
+}
+
+void CountNoteWindow::storeCountWidths() {
+  QString widths;
+  for (int c = 1; c <= kNote; ++c) {
+    const int shown = fa->ColWidth(c);
+    widths += QString::number(shown == fitted_[size_t(c)] ? laidOut_[size_t(c)] : shown) + QLatin1Char(',');
+  }
+  platform::SaveSetting(QStringLiteral("Trade"), kind_.settingsPrefix + QStringLiteral("LWs"), widths);
+}
+
+void CountNoteWindow::windowClosing() {
+  if (storeWidthsOnClose()) storeCountWidths();
 }
 
 QString CountNoteWindow::proposeNumber() { return GetNextOdDocNo(kind_.table); }
@@ -163,6 +211,8 @@ void CountNoteWindow::clearForm() {
 void CountNoteWindow::showNoteLines(const QString& number) {
   session().ui.setBusyCursor(true);
   layoutGrid();
+  // The mark first: a posting that lands between the two reads is then taken as not yet in the figures.
+  const qint64 mark = PostedCountMark(kind_);
   const std::vector<ListedProduct> list = CountList(kind_, listCategories());
   fa->setRedraw(false);
   fa->setRows(int(list.size()) + 1);
@@ -172,6 +222,7 @@ void CountNoteWindow::showNoteLines(const QString& number) {
     fa->setTextMatrix(row, kName, p.name);
     fa->setTextMatrix(row, kListed, quantityText(p.quantity));
     fa->setTextMatrix(row, kCounted, quantityText(p.quantity));
+    fa->setRowData(row, mark);
     ++row;
   }
   if (!number.isEmpty()) {
@@ -191,6 +242,7 @@ void CountNoteWindow::showNoteLines(const QString& number) {
       fa->setTextMatrix(at, kCounted, quantityText(line.counted));
       fa->setTextMatrix(at, kDifference, quantityText(line.difference));
       fa->setTextMatrix(at, kNote, line.note);
+      fa->setRowData(at, line.listedMark);
     }
   }
   if (fa->Rows() < 2) fa->setRows(2);
@@ -210,6 +262,38 @@ void CountNoteWindow::deriveQuantity(int row, int col) {
   }
 }
 
+void CountNoteWindow::relist(const QStringList& codes) {
+  const qint64 mark = PostedCountMark(kind_);
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  const QString figure = QStringLiteral("SELECT ") + db::quoteId(kind_.productColumn) + QStringLiteral(" FROM 產品 WHERE 編號 = ?");
+  const QString format = session().gQtyFmt;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    const QString code = fa->TextMatrix(r, kCode);
+    if (!codes.contains(code, Qt::CaseInsensitive)) continue;
+    const QVariant listed = master.scalar(figure, {code});
+    fa->setTextMatrix(r, kListed, quantityText(listed.isNull() ? QVariant() : QVariant(listed.toDouble())));
+    fa->setTextMatrix(r, kDifference,
+                      grid::formatNumber(::text::readNumber(fa->TextMatrix(r, kCounted)) - ::text::readNumber(fa->TextMatrix(r, kListed)), format));
+    fa->setRowData(r, mark);
+  }
+}
+
+bool CountNoteWindow::reportOwnFailure(const std::exception& failure) {
+  const auto* counted = dynamic_cast<const CountedMeanwhile*>(&failure);
+  if (!counted) return NoteWindow::reportOwnFailure(failure);
+  QStringList codes;
+  for (const CountedMeanwhile::Product& p : counted->products()) codes << p.code;
+  try {
+    relist(codes);
+  } catch (const std::exception& e) {
+    showError(e);
+  }
+  platform::inform(counted->message() + QStringLiteral("\r\n已重新列出這些產品目前的") + texts_.listedCaption +
+                       QStringLiteral("，請核對盤點量後再存檔！"),
+                   QStringLiteral("已入帳"));
+  return true;
+}
+
 void CountNoteWindow::searchList(int col, const QString& text) {
   if (text.isEmpty()) return;
   for (int r = 1; r < fa->Rows(); ++r)
@@ -226,7 +310,8 @@ std::vector<CountEntry> CountNoteWindow::gridEntries() const {
     const QString code = fa->TextMatrix(r, kCode);
     if (code.isEmpty()) continue;
     entries.push_back({code, ::text::readNumber(fa->TextMatrix(r, kListed)), ::text::readNumber(fa->TextMatrix(r, kCounted)),
-                       ::text::readNumber(fa->TextMatrix(r, kDifference)), fa->TextMatrix(r, kNote)});
+                       ::text::readNumber(fa->TextMatrix(r, kDifference)), fa->TextMatrix(r, kNote),
+                       fa->RowData(r).toLongLong()});
   }
   return entries;
 }

@@ -34,8 +34,14 @@ class CountNoteWindow : public documents::NoteWindow {
   std::vector<CountEntry> gridEntries() const;
   // Rebuilds the count list and lays the lines of `number` over it ("" for none).
   void showNoteLines(const QString& number);
+  // A typed 盤點量 or 調整量 is one number (blanks skipped, empty is 0); anything else is refused with a message
+  // and the cell keeps what it held.
+  static bool acceptTypedQuantity(int col, QString& typed);
   // The derived quantity after an edit of column 4 or 5 (add and edit mode).
   void deriveQuantity(int row, int col);
+  // The rows of `codes` listed again: today's figure as the listed one, the counted quantity as typed, the
+  // difference between them, and the posting mark of this reading.
+  void relist(const QStringList& codes);
   // The list search: the first row whose code (col 1) or name (col 2) begins with `text`, scrolled to the top.
   void searchList(int col, const QString& text);
   std::vector<PrintRow> printRows(bool blankSheet) const;
@@ -65,8 +71,14 @@ class CountNoteWindow : public documents::NoteWindow {
   void deleteDetails(SaveRun& run, const QString& key) override;
   void applyModeEditability(records::RecordMode mode) override;
   void recordSaved() override;
+  // A posting refused for products that other notes posted meanwhile: their rows listed again, and the message.
+  bool reportOwnFailure(const std::exception& failure) override;
   void focusAfterCancel() override;
   bool storeWidthsOnClose() const override;
+  void windowClosing() override;
+  // The widths of columns 1 to 6 into the remembered widths: a column the user has not dragged keeps the width it
+  // was laid out with, though it shows wider for its caption.
+  void storeCountWidths();
   // The grid keeps the list search row above it as the line frame follows the window's height.
   void resizeEvent(QResizeEvent* event) override;
   QWidget* firstBoxToFill() const override;
@@ -76,9 +88,11 @@ class CountNoteWindow : public documents::NoteWindow {
 
  private:
   void layoutGrid();
+  void fitCaptionColumns();
   QString setting(const char* key, const char* fallback) const;
   const CountNoteKind& kind_;
   Texts texts_;
+  std::array<int, 7> laidOut_{}, fitted_{};  // columns 1 to 6: as laid out, and as shown for their captions
   int rowHeight_ = 300;
   double fontSize_ = 12;
 };

@@ -72,32 +72,73 @@ std::vector<ListedProduct> CountList(const CountNoteKind& kind, const QStringLis
   return list;
 }
 
+qint64 PostedCountMark(const CountNoteKind& kind) {
+  return NzNum(openConnection(&Session::gConnSubTrade)
+                   .scalar(QStringLiteral("SELECT IFNULL(MAX(入帳序), 0) FROM ") + db::quoteId(kind.table)));
+}
+
 std::vector<CountLine> StoredCountLines(const CountNoteKind& kind, const QString& number) {
   const db::Recordset rows = openConnection(&Session::gConnSubTrade)
-                                 .query(QStringLiteral("SELECT 品號, 庫存量, 盤點量, 調整量, 調整備註 FROM ") +
+                                 .query(QStringLiteral("SELECT 品號, 庫存量, 盤點量, 調整量, 調整備註, 列表序 FROM ") +
                                             db::quoteId(kind.lineTable()) + QStringLiteral(" WHERE 編號 = ? ORDER BY 品號"),
                                         {number});
   std::vector<CountLine> lines;
-  for (const auto& r : rows.rows()) lines.push_back({NzStr(r[0]), r[1], r[2], r[3], NzStr(r[4])});
+  for (const auto& r : rows.rows()) lines.push_back({NzStr(r[0]), r[1], r[2], r[3], NzStr(r[4]), qint64(NzNum(r[5]))});
   return lines;
 }
 
+namespace {
+
+QString countedMeanwhileText(const CountNoteKind& kind, const std::vector<CountedMeanwhile::Product>& products) {
+  QString text = QStringLiteral("下列產品在本單列出後已由其他") + kind.table + QStringLiteral("入帳，本單的調整量不能再入帳：");
+  for (const CountedMeanwhile::Product& p : products)
+    text += QStringLiteral("\r\n") + p.code + QStringLiteral("（") + kind.table + QStringLiteral(" ") + p.note + QStringLiteral("）");
+  return text;
+}
+
+bool countsDiffer(const CountEntry& e) { return !e.code.isEmpty() && e.difference != 0; }
+
+}  // namespace
+
+CountedMeanwhile::CountedMeanwhile(const CountNoteKind& kind, std::vector<Product> products)
+    : RuntimeError(3197, countedMeanwhileText(kind, products)), products_(std::move(products)),
+      message_(countedMeanwhileText(kind, products_)) {}
+
 void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& number,
                      const std::vector<CountEntry>& entries, bool post) {
+  const QString header = run.table(&Session::gConnSubTrade, kind.table);
   const QString lines = run.table(&Session::gConnSubTrade, kind.lineTable());
+  if (post) {
+    // Inside the run, under its write lock: no other count can post between this look and the posting.
+    std::vector<CountedMeanwhile::Product> counted;
+    for (const CountEntry& e : entries) {
+      if (!countsDiffer(e)) continue;
+      const db::Recordset other = run.query(
+          QStringLiteral("SELECT h.編號 FROM ") + header + QStringLiteral(" h JOIN ") + lines +
+              QStringLiteral(" l ON l.編號 = h.編號 WHERE h.入帳 <> 0 AND h.入帳序 > ? AND l.品號 = ? AND h.編號 <> ? "
+                             "ORDER BY h.入帳序 DESC LIMIT 1"),
+          {e.listedMark, e.code, number});
+      if (!other.isEmpty()) counted.push_back({e.code, NzStr(other.value(0, 0))});
+    }
+    if (!counted.empty()) throw CountedMeanwhile(kind, std::move(counted));
+  }
   run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {number});
   const QString column = db::quoteId(kind.productColumn);
   const QString products = post ? run.table(&Session::gConnMaster, QStringLiteral("產品")) : QString();
   for (const CountEntry& e : entries) {
-    if (e.code.isEmpty() || e.difference == 0) continue;
+    if (!countsDiffer(e)) continue;
     run.execute(QStringLiteral("INSERT INTO ") + lines +
-                    QStringLiteral(" (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註) VALUES (?,?,?,?,?,?)"),
-                {number, e.code, e.listed, e.counted, e.difference, e.note});
+                    QStringLiteral(" (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註, 列表序) VALUES (?,?,?,?,?,?,?)"),
+                {number, e.code, e.listed, e.counted, e.difference, e.note, e.listedMark});
     if (post)
       run.execute(QStringLiteral("UPDATE ") + products + QStringLiteral(" SET ") + column + QStringLiteral(" = IFNULL(") +
                       column + QStringLiteral(", 0) + ? WHERE 編號 = ?"),
                   {e.difference, e.code});
   }
+  if (post)
+    run.execute(QStringLiteral("UPDATE ") + header + QStringLiteral(" SET 入帳序 = (SELECT IFNULL(MAX(入帳序), 0) + 1 FROM ") +
+                    header + QStringLiteral(") WHERE 編號 = ?"),
+                {number});
 }
 
 void SaveCountNote(const CountNoteKind& kind, bool adding, const QString& storedNumber, const CountHeader& header,

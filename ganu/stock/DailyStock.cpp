@@ -51,11 +51,14 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
   if (!tell(progress, 0)) return BuildOutcome::Stopped;
   std::vector<Work> rows;
   CodeMap<size_t> index;
+  bool recorded = false;  // the day has a snapshot, perhaps only the empty-code row of a day without products
   {
     db::Statement st = openConnection(&Session::gConnSubTrade)
                            .prepare(QStringLiteral("SELECT DISTINCT 品號, 庫存 FROM 初庫單 WHERE 編號 = ? ORDER BY 品號"));
     st.bind(1, qint64(day));
     while (st.step()) {
+      recorded = true;
+      if (st.text(0).isEmpty()) continue;
       Work w;
       w.code = st.text(0);
       w.opening = st.isNull(1) ? 0 : st.real(1);
@@ -63,7 +66,7 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
       rows.push_back(std::move(w));
     }
   }
-  if (rows.empty()) return BuildOutcome::NoSnapshot;
+  if (!recorded) return BuildOutcome::NoSnapshot;
   rows.reserve(rows.size() + rows.size() / 4);
   if (!tell(progress, 10)) return BuildOutcome::Stopped;
   db::Connection& trade = openConnection(&Session::gConnTrade);

@@ -6,7 +6,8 @@
 // The daily stock report: one day's opening-stock snapshot (初庫單) with that day's receipts, purchase returns,
 // deliveries and sales returns that move stock, per product, kept in the workstation's work table 庫存日報. A
 // computation replaces the whole table in one transaction or leaves it as it was; a product moved that day that
-// the snapshot lacks (made after the snapshot was taken) is listed with an opening quantity of 0.
+// the snapshot lacks (made after the snapshot was taken) is listed with an opening quantity of 0. A day recorded
+// before the company had any product (its snapshot is one row with an empty code) is such a day for every product.
 
 namespace ganu::stock {
 

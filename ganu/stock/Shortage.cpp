@@ -173,20 +173,46 @@ std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks) {
   return rows;
 }
 
-QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMode) {
-  const Session& s = session();
-  // The vendors in name order, each with its rows in row order.
-  std::map<QString, std::vector<const StepRow*>> byVendor;
-  std::map<QString, QString> vendorName;
-  for (const StepRow& r : rows) {
+StepVendor ResolveStepVendor(const QString& typed) {
+  if (typed.isEmpty()) return {};
+  const QString byName = GetCodeByName(typed, QStringLiteral("廠商"));
+  if (!byName.isEmpty()) return {byName, typed};
+  const db::Recordset byCode = openConnection(&Session::gConnMaster)
+                                   .query(QStringLiteral("SELECT 編號, 名稱 FROM 廠商 WHERE 編號 = ? LIMIT 1"), {typed});
+  if (!byCode.isEmpty()) return {NzStr(byCode.value(0, 0)), NzStr(byCode.value(0, 1))};
+  return {QString(), typed};
+}
+
+QString RefusedStepRow(const std::vector<StepRow>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const StepRow& r = rows[i];
     if (!r.ticked) continue;
-    const QString k = key(r.vendor);
-    byVendor[k].push_back(&r);
-    vendorName.emplace(k, r.vendor);
+    const QString row = QStringLiteral("第 ") + QString::number(i + 1) + QStringLiteral(" 列 ") + r.code;
+    if (r.process.trimmed().isEmpty() && r.vendor.trimmed().isEmpty())
+      return row + QStringLiteral(" 沒有加工流程及廠商，無法拋轉委外出貨單！\r\n請填入加工種類、數量、單價及廠商，或取消勾選。");
+    if (r.quantity.trimmed().isEmpty() || !text::readTypedNumber(r.quantity) || !text::readTypedNumber(r.price))
+      return row + QStringLiteral(" 的數量或單價不是數字，無法拋轉委外出貨單！");
+  }
+  return {};
+}
+
+QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMode, std::vector<QString>* rowNumbers) {
+  const Session& s = session();
+  if (const QString refused = RefusedStepRow(rows); !refused.isEmpty()) throw RuntimeError(5, refused);
+  // The vendors in name order, each with its rows in row order; a code typed for a vendor joins its name.
+  std::map<QString, std::vector<size_t>> byVendor;
+  std::map<QString, StepVendor> vendors;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].ticked) continue;
+    const StepVendor v = ResolveStepVendor(rows[i].vendor);
+    const QString k = key(v.name) + QChar(0x1f) + key(v.code);
+    byVendor[k].push_back(i);
+    vendors.emplace(k, v);
   }
   struct Note {
     outsourcing::NewDelivery header;
     std::vector<outsourcing::NewDeliveryLine> lines;
+    std::vector<size_t> rows;
   };
   std::vector<Note> notes;
   const bool automatic =
@@ -195,23 +221,32 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
       platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")).section(QLatin1Char(','), 0, 0);
   for (const auto& [k, vendorRows] : byVendor) {
     Note n;
-    n.header.vendorName = vendorName[k];
-    n.header.vendorNo = n.header.vendorName.isEmpty() ? QString() : GetCodeByName(n.header.vendorName, QStringLiteral("廠商"));
+    n.header.vendorName = vendors[k].name;
+    n.header.vendorNo = vendors[k].code;
     n.header.maker = s.gUserName;
     n.header.currency = currency;
     n.header.date = today();
     n.header.taxMode = taxMode;
     n.header.numberedAutomatically = automatic;
-    for (const StepRow* r : vendorRows)
-      n.lines.push_back({r->code, r->name, r->spec, r->process, r->unit, r->workOrder, text::readNumber(r->quantity),
-                         text::readNumber(r->price)});
+    for (size_t i : vendorRows) {
+      const StepRow& r = rows[i];
+      n.lines.push_back({r.code, r.name, r.spec, r.process, r.unit, r.workOrder, text::readTypedNumber(r.quantity).value_or(0),
+                         text::readTypedNumber(r.price).value_or(0)});
+    }
+    n.rows = vendorRows;
     notes.push_back(std::move(n));
   }
-  return inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
-    QStringList numbers;
-    for (const Note& n : notes) numbers << outsourcing::WriteNewDelivery(run, n.header, n.lines);
-    return numbers;
+  const QStringList numbers = inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
+    QStringList written;
+    for (const Note& n : notes) written << outsourcing::WriteNewDelivery(run, n.header, n.lines);
+    return written;
   });
+  if (rowNumbers) {
+    rowNumbers->assign(rows.size(), QString());
+    for (size_t n = 0; n < notes.size(); ++n)
+      for (size_t i : notes[n].rows) (*rowNumbers)[i] = numbers.value(qsizetype(n));
+  }
+  return numbers;
 }
 
 }  // namespace ganu::stock

@@ -63,10 +63,25 @@ struct StepRow {
 // price and vendor; a product without steps gives one row with only its code and name.
 std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks);
 
-// One outsourced delivery per vendor name of the ticked rows (names compared without regard to case, in name
-// order, an empty name a vendor of its own), dated today, in tax mode `taxMode`, its lines in row order; the
-// vendor's code is that of the supplier bearing exactly that name ("" when none). A quantity or price that is empty
-// or no number counts 0. Returns the numbers written; a failure writes nothing.
-QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMode);
+// The supplier a 廠商 cell names: the supplier bearing exactly that name, else the one with that code (its name
+// taken from the supplier, as the supplier picker fills it); else no code and the text as the name.
+struct StepVendor {
+  QString code, name;
+};
+StepVendor ResolveStepVendor(const QString& typed);
+
+// Why the ticked rows cannot be converted, naming the first row at fault by its place (1 = the first row) and
+// product: a row with neither process nor vendor (a product without routing steps that the user has not filled
+// in), or a quantity that is empty or not one number, or a price that is not one number (an empty price is 0).
+// Empty when every ticked row can be converted.
+QString RefusedStepRow(const std::vector<StepRow>& rows);
+
+// One outsourced delivery per vendor of the ticked rows (ResolveStepVendor; the vendors in name order, names
+// compared without regard to case, an empty name a vendor of its own), dated today, in tax mode `taxMode`, its lines
+// in row order. Rows that RefusedStepRow refuses raise RuntimeError with its text before anything is written.
+// Returns the numbers written; `rowNumbers`, when given, receives the number each row went to ("" for a row not
+// ticked). A failure writes nothing.
+QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMode,
+                                     std::vector<QString>* rowNumbers = nullptr);
 
 }  // namespace ganu::stock

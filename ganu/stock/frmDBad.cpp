@@ -12,8 +12,7 @@ frmDBad::frmDBad(QWidget* parent)
                       {QStringLiteral("不堪品調整/廢棄單"), QStringLiteral("不堪品調整/廢棄單明細 (F4)"), QStringLiteral("不堪品量"),
                        QStringLiteral("本堪盤單已入帳不得再修改，如有錯誤請以新堪盤單方式輸入！"),
                        QStringLiteral("本堪盤單已入帳不得刪除，如有錯誤請以新堪盤單方式輸入！"), QStringLiteral("不堪品調整/廢棄 列印"),
-                       // column 3 a little wider than the count note's, for its four-character caption
-                       QStringLiteral("1800,3400,1100,1000,1000,1800,")},
+                       QStringLiteral("1800,3400,1000,1000,1000,1800,")},
                       parent) {
   setObjectName(QStringLiteral("frmDBad"));
   setWindowTitle(QStringLiteral("不堪品調整/廢棄"));
@@ -30,7 +29,7 @@ void frmDBad::buildForm() {
 
 void frmDBad::runSettings() {
   if (platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLW"), QStringLiteral("0")) == QLatin1String("0"))
-    storeLineWidths();
+    storeCountWidths();
   loadListSettings();
   showNoteLines(currentKey());
 }

@@ -49,7 +49,7 @@ void showFailure(const std::exception& e) { showError(e, QStringLiteral(","), QS
 frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmDateStock"));
-  setWindowTitle(QStringLiteral("庫存日報表 [") + session().gUserName + QLatin1Char(']'));
+  setWindowTitle(QStringLiteral("庫存日報表 ") + QStringLiteral(" [") + session().gUserName + QLatin1Char(']'));
   resize(twipsToPx(this, 11505), twipsToPx(this, 7215));
   LabPRT11 = placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 120, 120, 1200, 270), QStringLiteral("查詢日期："));
   Cmb = placeChild<QComboBox>(this, QStringLiteral("Cmb"), twipsRect(this, 1320, 60, 1575, 330));

@@ -1,5 +1,6 @@
 #include "ganu/stock/frmPRTNoQspToEd.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,11 +8,13 @@
 #include <cmath>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -100,6 +103,11 @@ void frmPRTNoQspToEd::layoutGrid() {
     fa->setColAlignment(col, col == 0 ? grid::Align::Center : right ? grid::Align::Right : grid::Align::Left);
   }
   fa->setColDataType(0, grid::ColType::Check);
+  // A row already converted stays as it was written; a vendor typed by its code shows the supplier's name.
+  fa->onBeforeEdit = [this](int row, int) { return convertedTo(row).isEmpty(); };
+  fa->onAfterEdit = [this](int row, int col) {
+    if (col == 8) lookUpVendor(row);
+  };
 }
 
 std::vector<StepRow> frmPRTNoQspToEd::rows() const {
@@ -135,8 +143,48 @@ void frmPRTNoQspToEd::convert() {
   }
   // The conversion writes outsourced deliveries: their add right.
   if (!documents::mayWriteTargets(kDeliveryFunction, QStringLiteral("委出單"), false)) return;
-  if (!runShowingErrors([&] { ConvertStepsToDeliveries(all, taxMode()); })) return;
-  platform::inform(QStringLiteral("轉委外出貨單完成！"), QStringLiteral("轉委外單"));
+  for (size_t i = 0; i < all.size(); ++i) {
+    const QString made = convertedTo(int(i) + 1);
+    if (all[i].ticked && !made.isEmpty()) {
+      platform::inform(QStringLiteral("第 ") + QString::number(i + 1) + QStringLiteral(" 列 ") + all[i].code +
+                           QStringLiteral(" 已轉入委外出貨單 ") + made + QStringLiteral("，不再拋轉！"),
+                       QStringLiteral("轉委外單"));
+      return;
+    }
+  }
+  if (const QString refused = RefusedStepRow(all); !refused.isEmpty()) {
+    platform::inform(refused, QStringLiteral("轉委外單"));
+    return;
+  }
+  QStringList numbers;
+  std::vector<QString> numberOfRow;
+  if (!runShowingErrors([&] { numbers = ConvertStepsToDeliveries(all, taxMode(), &numberOfRow); })) return;
+  // A converted row keeps the number it went to and can no longer be ticked: a second 確定 makes nothing twice.
+  for (size_t i = 0; i < numberOfRow.size(); ++i) {
+    if (numberOfRow[i].isEmpty()) continue;
+    const int row = int(i) + 1;
+    fa->setRowData(row, numberOfRow[i]);
+    fa->setCellChecked(row, 0, false);
+    for (int col = 1; col < fa->Cols(); ++col) fa->setCellForeColor(row, col, QColor(128, 128, 128));
+  }
+  platform::inform(QStringLiteral("轉委外出貨單完成！") + QStringLiteral("\r\n單號：") + numbers.join(QStringLiteral("、")),
+                   QStringLiteral("轉委外單"));
+}
+
+QString frmPRTNoQspToEd::convertedTo(int row) const { return fa->RowData(row).toString(); }
+
+void frmPRTNoQspToEd::lookUpVendor(int row) {
+  const QString typed = fa->TextMatrix(row, 8).trimmed();
+  if (typed.isEmpty()) return;
+  try {
+    const StepVendor vendor = ResolveStepVendor(typed);
+    fa->setTextMatrix(row, 8, vendor.name);
+    if (fa->TextMatrix(row, 6).isEmpty())
+      fa->setTextMatrix(row, 6, NzStr(openConnection(&Session::gConnMaster)
+                                          .scalar(QStringLiteral("SELECT 單位 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, 1)})));
+  } catch (const std::exception& e) {
+    showError(e);
+  }
 }
 
 void frmPRTNoQspToEd::saveSettings() {

@@ -17,7 +17,8 @@ namespace ganu::stock {
 
 // "拋轉委外出貨單": the routing steps of the products ticked in the shortage analysis, each with its vendor and
 // price; the ticked steps become outsourced deliveries, one per vendor, in the chosen tax mode (with the outsourced
-// deliveries' add right). The window stays open after a conversion.
+// deliveries' add right). The window stays open after a conversion, which names the deliveries written; the rows
+// it converted are greyed and can no longer be ticked, so that pressing 確定 again makes nothing twice.
 class frmPRTNoQspToEd : public QDialog {
   Q_OBJECT
 
@@ -42,6 +43,11 @@ class frmPRTNoQspToEd : public QDialog {
  private:
   void layoutGrid();
   void saveSettings();
+  // The delivery a row was converted into ("" while it is not).
+  QString convertedTo(int row) const;
+  // The 廠商 cell read as the supplier picker reads a code: the supplier's name shown, the product's unit filled in
+  // when the row has none.
+  void lookUpVendor(int row);
   bool saved_ = false;
 };
 

@@ -245,14 +245,34 @@ class MovementTest : public AnalysisTest {
 
 TEST_F(MovementTest, StockWorkedBackThroughEveryPostedDocumentFutureDatedToo) {
   // M1 now 100; after the period +20 +50 -8 +1: end 37; within +10 -2 -5 +3 -4 (delivery) -6 (assembly): start 41.
-  // M2 now 7; within +1 (outsourced receipt) -3 (delivery components): start 9.
-  EXPECT_EQ(run(true, QStringLiteral("材料")), (QStringList{"鋼板|41|10|2|5|3|37|100|M1", "螺絲|9|0|0|0|0|7|7|M2"}));
-  // Traded products: T1's delivery shows under 本期銷貨, but it moved components, not T1.
-  EXPECT_EQ(run(false, QStringLiteral("成品")), QStringList{"成品一|10|0|0|2|0|10|10|T1"});
-  EXPECT_EQ(run(false, QStringLiteral("材料")).first(), QStringLiteral("鋼板|41|10|2|4|0|37|100|M1"));
-  // A period to today: only the future-dated receipt lies after it.
-  EXPECT_EQ(run(true, QStringLiteral("材料"), 20240115).first(), QStringLiteral("鋼板|41|30|2|5|3|50|100|M1"));
+  // The delivery and the assembly have no column of their own: -10 under the other movements.
+  // M2 now 7; within +1 (outsourced receipt) -3 (delivery components): start 9, all of it other movement.
+  EXPECT_EQ(run(true, QStringLiteral("材料")), (QStringList{"鋼板|41|10|2|5|3|37|100|M1|-10", "螺絲|9|0|0|0|0|7|7|M2|-2"}));
+  // Traded products: T1's delivery moved its components, not T1, and shows nowhere in T1's row.
+  EXPECT_EQ(run(false, QStringLiteral("成品")), QStringList{"成品一|10|0|0|0|0|10|10|T1|0"});
+  // The requisition, the stock-in and the assembly are the traded report's other movements.
+  EXPECT_EQ(run(false, QStringLiteral("材料")).first(), QStringLiteral("鋼板|41|10|2|4|0|37|100|M1|-8"));
+  // A period to today: only the future-dated receipt lies after it; the outsourced delivery and the count of
+  // January are other movements of the period.
+  EXPECT_EQ(run(true, QStringLiteral("材料"), 20240115).first(), QStringLiteral("鋼板|41|30|2|5|3|50|100|M1|-17"));
   EXPECT_TRUE(run(true, QStringLiteral("無此類")).isEmpty());
+}
+
+TEST_F(MovementTest, EveryRowAddsUpFromItsStartToItsEndStock) {
+  // A material counted down by 2 after a requisition of 8: 100 at the start, 90 at the end.
+  product("C1", "銅線", 0, 90, "材料");
+  add({"領料單", "Q9", 20231211, {}, {}, {{"C1", 8}}});
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單 (編號, 日期, 入帳) VALUES ('K9', 20231212, 1)"));
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單明細 (編號, 品號, 調整量) VALUES ('K9', 'C1', -2)"));
+  EXPECT_EQ(run(true, QStringLiteral("材料")).last(), QStringLiteral("銅線|100|0|0|8|0|90|90|C1|-2"));
+  for (bool materials : {true, false})
+    for (const char* category : {"材料", "成品"})
+      for (qint32 to : {20231231, 20240115})
+        for (const MovementRow& r : stockMovement({materials, QString::fromUtf8(category), 20231201, to})) {
+          const QStringList c = movementCells(r);
+          const auto v = [&](int col) { return text::readNumber(c[col]); };
+          EXPECT_EQ(v(2) + v(3) - v(4) - v(5) + v(6) + v(10), v(7)) << c.join(u'|').toStdString();
+        }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(StartupJobsTest, SnapshotRecordsEveryProductOnceADayWithItsProgress) {
   EXPECT_EQ(session.gConnSubTrade->scalar(QStringLiteral("SELECT sum(庫存) FROM 初庫單")).toDouble(), 6.0);
 }
 
-TEST_F(StartupJobsTest, SnapshotSwitchedOffOrWithoutProductsWritesNoDay) {
+TEST_F(StartupJobsTest, SnapshotSwitchedOffWritesNoDayAndACompanyWithoutProductsGetsItsDay) {
   setToday(QDate(2024, 3, 5));
   storeDays(10, QDate(2024, 3, 5));
   SaveSetting(QStringLiteral("Sys"), QStringLiteral("DStock"), QStringLiteral("0"));
@@ -146,12 +146,19 @@ TEST_F(StartupJobsTest, SnapshotSwitchedOffOrWithoutProductsWritesNoDay) {
   EXPECT_EQ(storedDays().size(), 10);
   EXPECT_TRUE(rec.captions.isEmpty());
 
-  // Switched on, no products: the oldest day still goes; no row for today, so the next start tries again.
+  // Switched on, no products (the company's first day): the oldest day goes and today is recorded, with nothing
+  // in stock; a later start the same day, after products came in, leaves the day's opening as it was.
   SaveSetting(QStringLiteral("Sys"), QStringLiteral("DStock"), QStringLiteral("1"));
   TakeOpeningStockSnapshot();
-  EXPECT_EQ(storedDays().size(), 9);
+  EXPECT_EQ(storedDays().size(), 10);
+  EXPECT_EQ(storedDays().last(), 20240305);
   EXPECT_EQ(rec.maximum, -1);
   EXPECT_TRUE(prompter->shown.empty());
+  addProducts({QStringLiteral("P1")});
+  TakeOpeningStockSnapshot();
+  EXPECT_EQ(session.gConnSubTrade->scalar(QStringLiteral("SELECT group_concat(品號 || '=' || 庫存) FROM 初庫單 WHERE 編號 = 20240305"))
+                .toString(),
+            QStringLiteral("=0.0"));
 }
 
 TEST_F(StartupJobsTest, FailedSnapshotKeepsNothingAndSaysSo) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ganu/stock/frmDBad.h"
 #include "ganu/stock/frmStkv.h"
@@ -80,7 +81,7 @@ TEST_F(CountNoteWindowsTest, ACountKeyedAndPostedSetsTheStockAndLocksTheNote) {
   EXPECT_EQ(w->Txt[0]->text(), "1130115002");
   EXPECT_EQ(w->fa->TextMatrix(1, CountNoteWindow::kListed), "17");
   w->fa->select(2, CountNoteWindow::kCounted);
-  typeCell(w->fa, QStringLiteral("abc"));
+  typeCell(w->fa, QStringLiteral("0"));
   EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference), "-5");
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 品號, 調整量 FROM 盤點單明細 ORDER BY 編號"), "1130115001 A1 5|1130115002 B1 -5");
@@ -98,6 +99,54 @@ TEST_F(CountNoteWindowsTest, ACountKeyedAndPostedSetsTheStockAndLocksTheNote) {
   const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/stkv")), 3, [&] { pressKey(w, Qt::Key_P, Qt::AltModifier); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("庫存盤點及異動單"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("B1B1名"))) << pdf.toStdString();
+}
+
+TEST_F(CountNoteWindowsTest, TwoWorkstationsCountingOneProductPostItsCountOnce) {
+  addProduct(QStringLiteral("C2"), 200);
+  auto* mine = open<frmStkv>();
+  pressKey(mine, Qt::Key_A, Qt::AltModifier);
+  mine->fa->select(1, CountNoteWindow::kCounted);
+  typeCell(mine->fa, QStringLiteral("10"));  // A1: 12 listed
+  mine->fa->select(3, CountNoteWindow::kCounted);
+  typeCell(mine->fa, QStringLiteral("190"));
+  ASSERT_EQ(mine->fa->TextMatrix(3, CountNoteWindow::kListed), "200");
+
+  // The other workstation lists C2 at 200 too, counts 190 and posts first.
+  ganu::test::Workstation& other = secondComputer();
+  QString theirNumber;
+  other.run([&] {
+    auto* theirs = new frmStkv;
+    theirs->show();
+    theirs->RunToolbarKey(records::keys::New);
+    theirs->fa->setTextMatrix(3, CountNoteWindow::kCounted, QStringLiteral("190"));
+    theirs->deriveQuantity(3, CountNoteWindow::kCounted);
+    theirs->Chk2->setChecked(true);
+    theirs->RunToolbarKey(records::keys::Save);
+    EXPECT_EQ(theirs->mode(), records::RecordMode::Browse);
+    theirNumber = theirs->Txt[0]->text();
+    delete theirs;
+  });
+  ASSERT_EQ(stock(QStringLiteral("C2")), 190);
+
+  // This posting would take C2's 10 off again: refused, naming the product and the note, with nothing written.
+  mine->Chk2->setChecked(true);
+  pressKey(mine, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(mine->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(prompter->last().title, "已入帳");
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("C2（盤點單 ") + theirNumber + QStringLiteral("）"))) << prompter->last().text.toStdString();
+  EXPECT_FALSE(prompter->last().text.contains(QStringLiteral("A1")));
+  EXPECT_EQ(allStock(), "A1=12\nB1=5\nC2=190");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 盤點單"), "1");
+  // C2 is listed again at today's stock, the count kept as typed.
+  EXPECT_EQ(mine->fa->TextMatrix(3, CountNoteWindow::kListed), "190");
+  EXPECT_EQ(mine->fa->TextMatrix(3, CountNoteWindow::kCounted), "190");
+  EXPECT_EQ(mine->fa->TextMatrix(3, CountNoteWindow::kDifference), "0");
+  // Saved again, the note posts what it alone counted.
+  pressKey(mine, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(mine->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(allStock(), "A1=10\nB1=5\nC2=190");
+  const std::string lines = "SELECT 品號, 庫存量, 盤點量, 調整量 FROM 盤點單明細 WHERE 編號 = '" + mine->Txt[0]->text().toStdString() + "'";
+  EXPECT_EQ(rows(&Session::gConnSubTrade, lines.c_str()), "A1 12 10 -2");
 }
 
 TEST_F(CountNoteWindowsTest, TheListSearchAndTheCategorySettingsFollowTheTyping) {
@@ -140,6 +189,39 @@ TEST_F(CountNoteWindowsTest, ADefectiveNoteMovesOnlyTheDefectiveQuantityAndARema
   EXPECT_TRUE(pdf.contains(QStringLiteral("入帳：是"))) << pdf.toStdString();
 }
 
+TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
+  auto* w = open<frmDBad>();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  struct Case {
+    int col;
+    const char* typed;
+    const char* counted;  // B1 stands at 5
+    const char* difference;
+  };
+  const Case cases[] = {
+      {CountNoteWindow::kCounted, "abc", "5", ""},   // refused: the cell keeps what it held
+      {CountNoteWindow::kCounted, "-5abc", "5", ""},
+      {CountNoteWindow::kCounted, " 1 2", "12", "7"},  // blanks skipped
+      {CountNoteWindow::kDifference, "2x", "12", "7"},
+      {CountNoteWindow::kDifference, "1,000", "1005", "1000"},
+      {CountNoteWindow::kCounted, "0", "0", "-5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompter->clear();
+    w->fa->select(2, c.col);
+    typeCell(w->fa, QString::fromUtf8(c.typed));
+    const bool refused = QString::fromUtf8(c.typed).contains(QRegularExpression(QStringLiteral("[a-z]")));
+    ASSERT_EQ(prompter->shown.size(), refused ? 1u : 0u);
+    if (refused) {
+      EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+      EXPECT_EQ(prompter->last().title, "字元錯誤");
+    }
+    EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted).toStdString(), c.counted);
+    EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference).toStdString(), c.difference);
+  }
+}
+
 TEST_F(CountNoteWindowsTest, StoredLinesLandOnTheirOwnRowsAndAProductGoneFromTheListIsAppended) {
   session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單 (編號, 日期, 入帳) VALUES ('1130115001', 20240115, 0)"));
   session.gConnSubTrade->execute(QStringLiteral(
@@ -160,7 +242,7 @@ TEST_F(CountNoteWindowsTest, TheDefectiveSettingsCommandStoresDraggedWidthsAtOnc
   auto* w = open<frmDBad>();
   w->fa->setColWidth(2, 2000);
   pressKey(w, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2000,1100,1000,1000,1800,");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2000,1000,1000,1000,1800,");
   EXPECT_EQ(w->fa->Rows(), 3);  // the whole list, with no note stored
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DBadLW"), QStringLiteral("1"));
   w->fa->setColWidth(2, 2500);
@@ -168,7 +250,7 @@ TEST_F(CountNoteWindowsTest, TheDefectiveSettingsCommandStoresDraggedWidthsAtOnc
   EXPECT_EQ(w->fa->ColWidth(2), 2000);
   w->fa->setColWidth(2, 2500);
   w->close();
-  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2500,1100,1000,1000,1800,");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DBadLWs")), "1800,2500,1000,1000,1000,1800,");
 }
 
 TEST_F(CountNoteWindowsTest, AFailureAtEveryWriteOfTheSaveLeavesNoteAndStockAsTheyWere) {

@@ -98,16 +98,18 @@ TEST_F(CountNotesTest, AFailureAtEveryWriteLeavesTheNoteUnwrittenAndTheStockUnmo
   const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"盤點單", "盤點單明細"}},
                                                       {&Session::gConnMaster, {"產品"}}};
   installWriteCounters(files);
-  const std::vector<CountEntry> entries = {{QStringLiteral("A1"), 100, 90, -10, {}}, {QStringLiteral("M1"), 7, 12, 5, {}}};
   int saves = 0;
   for (const auto& file : files) {
     const int n = failEachWriteInTurn(file.member, [&] {
       return runShowingErrors([&] {
-        SaveCountNote(count, true, {}, header(saves == 0 ? "1130115001" : "1130115002", true), entries);
+        // Each note is listed after the one before it posted.
+        const qint64 mark = PostedCountMark(count);
+        SaveCountNote(count, true, {}, header(saves == 0 ? "1130115001" : "1130115002", true),
+                      {{QStringLiteral("A1"), 100, 90, -10, {}, mark}, {QStringLiteral("M1"), 7, 12, 5, {}, mark}});
         ++saves;
       });
     }, [&] { return notes(count); }, QStringLiteral("錯誤"));
-    EXPECT_EQ(n, file.member == &Session::gConnMaster ? 3 : 4);
+    EXPECT_EQ(n, file.member == &Session::gConnMaster ? 3 : 5);
     failAt(file.member, 0);
   }
   EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 編號, 庫存 FROM 產品 WHERE 編號 IN ('A1', 'M1') ORDER BY 編號"), "A1 80|M1 17");

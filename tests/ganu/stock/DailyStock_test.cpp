@@ -63,6 +63,15 @@ TEST_F(DailyStockTest, TheReportOfADayIsTheStockItsDocumentsMoved) {
   EXPECT_EQ(seen.back(), 90);
 }
 
+TEST_F(DailyStockTest, TheDayACompanyStartsWithoutProductsShowsWhatItsDocumentsMovedFromNothing) {
+  snapshot(20240116, {{"", 0}});  // recorded at the first start, before any product was made
+  document("進貨單", "R9", 20240116, true, {{"A", 5}});
+  document("出貨單", "D9", 20240116, true, {{"A", 2}});
+  EXPECT_EQ(SnapshotDays().back(), 20240116);
+  ASSERT_EQ(BuildDailyStock(20240116), BuildOutcome::Done);
+  EXPECT_EQ(text(ReadDailyStock(true)), "A(A名) 0+5-0-2+0=3|");
+}
+
 TEST_F(DailyStockTest, AStoppedOrEmptyComputationLeavesThePreviousTableWhole) {
   ASSERT_EQ(BuildDailyStock(20240114), BuildOutcome::Done);
   const std::string before = rows(&Session::gConnTemp, "SELECT 編號, 期初庫存, 交易 FROM 庫存日報 ORDER BY 編號");

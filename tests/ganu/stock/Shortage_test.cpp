@@ -146,16 +146,69 @@ TEST_F(ShortageConversionTest, StepsBecomeOneDeliveryPerVendorInNameOrder) {
             "B 乙   ");
   for (StepRow& r : steps) r.ticked = true;
   steps[3].vendor = QStringLiteral("無名廠");  // no supplier bears it: kept without a code
+  steps[3].quantity = QStringLiteral("2");
   steps[1].vendor = QStringLiteral("加工廠");  // moved to that supplier's note
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrANum"), QStringLiteral("0"));
   const QStringList numbers = ConvertStepsToDeliveries(steps, 2);
   EXPECT_EQ(numbers.join(QLatin1Char(',')), "1130115001,1130115002");
-  // Empty quantity and price count 0; numbers drawn free even without automatic numbering (Nu 0).
+  // An empty price counts 0; numbers drawn free even without automatic numbering (Nu 0).
   EXPECT_EQ(deliveries(),
             "1130115001 F1 加工廠 2 36 2 38 38 NT$ 0 0|1130115002  無名廠 2 0 0 0 0 NT$ 0 0\n"
             "1130115001 1 A 電鍍 3 個 10 30 MK1|1130115001 2 A 烤漆 3 個 0 0 MK1|1130115001 3 A 包裝 3 個 2 6 MK1|"
-            "1130115002 1 B  0  0 0 ");
+            "1130115002 1 B  2  0 0 ");
   EXPECT_EQ(ConvertStepsToDeliveries(steps, 0).join(QLatin1Char(',')), "1130115003,1130115004");
+}
+
+TEST_F(ShortageConversionTest, ARowThatCannotBecomeALineIsRefusedByItsPlaceAndNothingIsWritten) {
+  struct Case {
+    const char* process;
+    const char* quantity;
+    const char* price;
+    const char* vendor;
+    const char* refusal;  // "" when the rows convert
+  };
+  const Case cases[] = {
+      {"", "", "", "", "第 2 列 B 沒有加工流程及廠商，無法拋轉委外出貨單！\r\n請填入加工種類、數量、單價及廠商，或取消勾選。"},
+      {"烤漆", "abc", "1", "加工廠", "第 2 列 B 的數量或單價不是數字，無法拋轉委外出貨單！"},
+      {"烤漆", "", "1", "加工廠", "第 2 列 B 的數量或單價不是數字，無法拋轉委外出貨單！"},
+      {"烤漆", "2", "1x", "加工廠", "第 2 列 B 的數量或單價不是數字，無法拋轉委外出貨單！"},
+      {"", " 1 0", "", "加工廠", ""},  // filled in by the user: an empty price is 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委出單"));
+    const std::vector<StepRow> steps = {
+        {true, "A", "甲", "", "電鍍", "3", "個", "10", "加工廠", ""},
+        {true, "B", "乙", "", QString::fromUtf8(c.process), QString::fromUtf8(c.quantity), "", QString::fromUtf8(c.price),
+         QString::fromUtf8(c.vendor), ""},
+        {false, "C", "丙", "", "", "", "", "", "", ""}};  // not ticked: never looked at
+    EXPECT_EQ(RefusedStepRow(steps).toStdString(), c.refusal);
+    if (*c.refusal) {
+      EXPECT_THROW(ConvertStepsToDeliveries(steps, 0), std::exception);
+      EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單"), "0");
+    } else {
+      EXPECT_EQ(ConvertStepsToDeliveries(steps, 0).size(), 1);
+      EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 單價 FROM 委出單明細 WHERE 品號 = 'B'"), "B 10 0");
+    }
+  }
+}
+
+TEST_F(ShortageConversionTest, AVendorTypedByItsCodeIsTheSupplierOfThatCode) {
+  EXPECT_EQ(ResolveStepVendor(QStringLiteral("f2")).code, "F2");
+  EXPECT_EQ(ResolveStepVendor(QStringLiteral("f2")).name, "電鍍廠");
+  EXPECT_EQ(ResolveStepVendor(QStringLiteral("電鍍廠")).code, "F2");
+  EXPECT_EQ(ResolveStepVendor(QStringLiteral("F9")).code, "");
+  EXPECT_EQ(ResolveStepVendor(QStringLiteral("F9")).name, "F9");
+  // The code and the name land on one note for that supplier.
+  std::vector<QString> numberOfRow;
+  const QStringList numbers = ConvertStepsToDeliveries({{true, "A", "甲", "", "電鍍", "3", "個", "10", "F2", ""},
+                                                        {false, "A", "甲", "", "包裝", "3", "個", "1", "F1", ""},
+                                                        {true, "B", "乙", "", "烤漆", "1", "kg", "2", "電鍍廠", ""}},
+                                                       0, &numberOfRow);
+  EXPECT_EQ(numbers.join(QLatin1Char(',')), "1130115001");
+  EXPECT_EQ(numberOfRow, (std::vector<QString>{"1130115001", "", "1130115001"}));
+  EXPECT_EQ(deliveries(), "1130115001 F2 電鍍廠 0 32 0 32 32 NT$ 10 0\n"
+                          "1130115001 1 A 電鍍 3 個 10 30 |1130115001 2 B 烤漆 1 kg 2 2 ");
 }
 
 TEST_F(ShortageConversionTest, DeliveryTotalsFollowTheTaxModeAsTheDeliveryWindowComputesThem) {

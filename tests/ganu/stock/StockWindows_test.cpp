@@ -17,11 +17,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/stock/StockFixture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 
 namespace ganu::stock::test {
 namespace {
 
+using ganu::test::typeCell;
 using platform::Answer;
 
 // A progress window that records what it was told and asks to stop at a given percentage.
@@ -157,11 +159,52 @@ TEST_F(StockWindowsTest, TheOutsourcingDialogRemembersItsTaxModeAndConvertsTheTi
     QTest::keyClick(dialog.Op7[0], Qt::Key_Space);
     EXPECT_TRUE(dialog.Op7[0]->isChecked());
     press(dialog.Cmd_Ok);
-    EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！");
+    EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！\r\n單號：1130115001");
+    EXPECT_EQ(prompter->last().title, "轉委外單");
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 廠商編號, 稅金種類, 總計 FROM 委出單"), "F1 0 30");
+    // The converted row can no longer be ticked: a second 確定 writes nothing and says why.
+    EXPECT_FALSE(dialog.fa->CellChecked(1, 0));
+    dialog.fa->setFocus();
+    dialog.fa->select(1, 0);
+    QTest::keyClick(dialog.fa, Qt::Key_Space);
+    EXPECT_FALSE(dialog.fa->CellChecked(1, 0));
+    press(dialog.Cmd_Ok);
+    EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
+    dialog.fa->setCellChecked(1, 0, true);  // however it came to be ticked
+    press(dialog.Cmd_Ok);
+    EXPECT_EQ(prompter->last().text, "第 1 列 A 已轉入委外出貨單 1130115001，不再拋轉！");
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單"), "1");
     press(dialog.Cmd_Cancel);
   }
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PQspToEdTax")), "0");
+}
+
+TEST_F(StockWindowsTest, TheOutsourcingDialogRefusesARowWithoutStepsAndReadsAVendorCode) {
+  step("A", 1, "電鍍", 10, "加工廠");
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('F2', '電鍍廠')"));
+  frmPRTNoQspToEd dialog({{QStringLiteral("A"), QStringLiteral("甲"), 3, QStringLiteral("MK1")},
+                          {QStringLiteral("B"), QStringLiteral("乙"), 4, {}}});
+  shown(&dialog);
+  ASSERT_EQ(dialog.fa->Rows(), 3);
+  dialog.fa->setCellChecked(1, 0, true);
+  dialog.fa->setCellChecked(2, 0, true);
+  press(dialog.Cmd_Ok);
+  EXPECT_EQ(prompter->last().text,
+            "第 2 列 B 沒有加工流程及廠商，無法拋轉委外出貨單！\r\n請填入加工種類、數量、單價及廠商，或取消勾選。");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單"), "0");
+  // Filled in by hand, the vendor typed by its code: the supplier's name shows and the product's unit comes in.
+  for (const auto& [col, typed] : {std::pair{4, "烤漆"}, std::pair{5, "4"}, std::pair{7, "2"}, std::pair{8, "F2"}}) {
+    dialog.fa->select(2, col);
+    typeCell(dialog.fa, QString::fromUtf8(typed));
+  }
+  EXPECT_EQ(dialog.fa->TextMatrix(2, 8), "電鍍廠");
+  EXPECT_EQ(dialog.fa->TextMatrix(2, 6), "kg");
+  press(dialog.Cmd_Ok);
+  EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！\r\n單號：1130115001、1130115002");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 廠商名稱 FROM 委出單 ORDER BY 編號"),
+            "1130115001 F1 加工廠|1130115002 F2 電鍍廠");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 單位, 單價 FROM 委出單明細 WHERE 品號 = 'B'"), "B 4 kg 2");
+  press(dialog.Cmd_Cancel);
 }
 
 TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelLeavesTheTableWhole) {
@@ -174,6 +217,7 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   int stopAt = 1000;
   session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, stopAt); };
   auto* w = shown(new frmDateStock);
+  EXPECT_EQ(w->windowTitle(), "庫存日報表  [王小明]");  // the title, a blank, then " [" and the user
   ASSERT_EQ(w->Cmb->count(), 1);
   press(w->Cmd_RestView);
   ASSERT_EQ(w->fa->Rows(), 2);
