@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -120,12 +121,18 @@ void frmMks::layoutGrid() {
 
 bool frmMks::assembling() const { return Op[0]->isChecked(); }
 
+std::vector<int> frmMks::lineRows() const {
+  std::vector<int> rows;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (!fa->TextMatrix(r, kNoteItem).isEmpty()) rows.push_back(r);
+  return rows;
+}
+
 std::vector<AssemblyLine> frmMks::gridLines() const {
   std::vector<AssemblyLine> lines;
-  for (int r = 1; r < fa->Rows(); ++r) {
+  for (int r : lineRows()) {
     AssemblyLine l;
     l.item = fa->TextMatrix(r, kNoteItem);
-    if (l.item.isEmpty()) continue;
     l.code = fa->TextMatrix(r, kNoteCode);
     l.level = fa->TextMatrix(r, kNoteLevel).toInt();
     l.path = fa->TextMatrix(r, kNotePath);
@@ -227,6 +234,18 @@ AssemblyNote frmMks::noteOnScreen() const {
   return n;
 }
 
+bool frmMks::validateSave() {
+  if (!ProductionWindow::validateSave()) return false;
+  const std::vector<AssemblyLine> lines = gridLines();
+  std::optional<size_t> bad;
+  if (!runShowingErrors([&] { bad = lineWithoutProduct(noteOnScreen(), lines); })) return false;
+  if (!bad) return true;
+  const int row = lineRows()[*bad];
+  platform::inform(lineWithoutProductText(row, lines[*bad].item), kLineWithoutProductTitle);
+  fa->select(row, kNoteItem);
+  return false;
+}
+
 std::optional<records::RecordPostings> frmMks::planSave() {
   records::RecordPostings postings;
   postings.stock = assemblyStockPlan(noteOnScreen(), gridLines(), Sign::Plus);
@@ -242,7 +261,13 @@ void frmMks::writeRecord(db::Snapshot& records, SaveRun& run) {
   if (posts) records.setValue(QStringLiteral("完成數量"), ::text::readNumber(Txt[3]->text()));
 }
 
-void frmMks::writeDetails(SaveRun& run) { writeAssemblyLines(run, Txt[0]->text(), gridLines()); }
+void frmMks::writeDetails(SaveRun& run) {
+  const std::vector<AssemblyLine> lines = gridLines();
+  writeAssemblyLines(run, Txt[0]->text(), lines);
+  // Checked again inside the run: a product deleted on another workstation since the check is not posted silently.
+  if (const std::optional<size_t> bad = lineWithoutProduct(run, noteOnScreen(), lines))
+    throw RuntimeError(5, lineWithoutProductText(lineRows()[*bad], lines[*bad].item));
+}
 
 void frmMks::deleteDetails(SaveRun& run, const QString& key) { writeAssemblyLines(run, key, {}); }
 

@@ -57,6 +57,8 @@ class frmMks : public ProductionWindow {
   void prepareNewRecord() override;
   void showRecord() override;
   void clearForm() override;
+  // The checks of every note, then no line that the save would post without a product (the line's cell current).
+  bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
@@ -69,6 +71,8 @@ class frmMks : public ProductionWindow {
 
  private:
   void layoutGrid();
+  // The grid rows gridLines() reads, in the same order.
+  std::vector<int> lineRows() const;
   // The note on screen as the owner takes it.
   AssemblyNote noteOnScreen() const;
 };

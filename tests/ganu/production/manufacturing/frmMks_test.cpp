@@ -317,20 +317,55 @@ TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne)
 namespace ganu::production::test {
 namespace {
 
-// A line's item text typed over by hand names the product the line moves.
+// A line's item text typed over by hand names the product the line moves: the code before the full-width space,
+// or, typed without one, before the first blank.
 TEST_F(frmMksTest, AnItemTextTypedOverAnExplodedLineMovesTheTypedProduct) {
   session.gPrtLevel = 2;
+  for (const char* typed : {"└ F　F名", "└ F F名", "└ F"}) {
+    SCOPED_TRACE(typed);
+    window_.reset();
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 100"));
+    session.gConnTrade->executeScript(QStringLiteral("DELETE FROM 組拆單; DELETE FROM 組拆單明細;"));
+    frmMks* w = open();
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(w->Txt[3], QStringLiteral("1"));
+    pressButton(w->Chk0);
+    pressButton(w->Command2);
+    w->fa->select(3, 1);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+    EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+  }
+}
+
+// A line the save would post but that names no product is refused by its line number and text: nothing is
+// stored, the stored note's stock stays as it was, and the cursor stands on the line. A note that moves no stock
+// stores such a line.
+TEST_F(frmMksTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
+  session.gPrtLevel = 2;
   frmMks* w = open();
-  pressKey(w, Qt::Key_A, Qt::AltModifier);
-  pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
-  pressButton(w->Chk0);
-  pressButton(w->Command2);
-  w->fa->select(3, 1);
-  ganu::test::typeCell(w->fa, QStringLiteral("└ F　F名"));
+  keyNewNote(w, QStringLiteral("2"), false);
+  const std::string stored = stockAndNotes();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  for (const char* typed : {"└ Z9　Z9名", "└ 　無編號"}) {
+    SCOPED_TRACE(typed);
+    w->fa->select(3, 1);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
+    w->fa->select(1, 2);
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+    EXPECT_EQ(prompter->last().text, "第 3 行 " + QString::fromUtf8(typed) + " 查無此產品，無法增減庫存，請修正後再存檔！");
+    EXPECT_EQ(prompter->last().title, "產品不存在");
+    EXPECT_EQ(w->fa->Row(), 3);
+    EXPECT_EQ(stockAndNotes(), stored);
+  }
+  pressButton(w->Chk0);  // 入庫 off: the note moves nothing
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
-  EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+  EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品項 FROM 組拆單明細 WHERE 項次 = 3"), "└ 　無編號");
 }
 
 }  // namespace
