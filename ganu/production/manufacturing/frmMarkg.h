@@ -41,8 +41,10 @@ class frmMarkg : public ProductionWindow {
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
   void pickLineItem() override;
+  // A quantity shown rounded keeps its stored value while its cell is not changed.
   std::vector<MfgOrderLine> gridLines() const;
-  void showLines(const std::vector<MfgOrderLine>& lines);
+  // Stored lines show their quantities in the quantity format; lines the explosion made, as plain numbers.
+  void showLines(const std::vector<MfgOrderLine>& lines, bool stored);
 
  protected:
   void buildForm() override;

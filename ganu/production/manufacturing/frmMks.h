@@ -47,8 +47,11 @@ class frmMks : public ProductionWindow {
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
   void pickLineItem() override;
+  // A stock or quantity shown rounded keeps its stored value while its cell is not changed; an empty stock is none.
   std::vector<AssemblyLine> gridLines() const;
-  void showLines(const std::vector<AssemblyLine>& lines);
+  // Stored lines show stock and quantity in the quantity format; lines the explosion made, as plain numbers. The
+  // stock after the note is always a plain number.
+  void showLines(const std::vector<AssemblyLine>& lines, bool stored);
   bool assembling() const;
 
  protected:

@@ -42,7 +42,7 @@ std::vector<AssemblyLine> linesFrom(const db::Recordset& rows) {
     l.code = rows.value(i, 1).toString();
     l.level = int(rows.value(i, 2).toLongLong());
     l.path = rows.value(i, 3).toString();
-    l.stock = rows.value(i, 4).toDouble();
+    if (!rows.value(i, 4).isNull()) l.stock = rows.value(i, 4).toDouble();
     l.quantity = rows.value(i, 5).toDouble();
     l.unit = rows.value(i, 6).toString();
     l.note = rows.value(i, 7).toString();
@@ -91,7 +91,7 @@ std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& 
     line.path = row.path;
     stock.reset();
     stock.bind(1, row.code);
-    line.stock = stock.step() ? stock.value(0).toDouble() : 0;
+    if (stock.step()) line.stock = stock.value(0).toDouble();
     line.quantity = row.a4;
     line.unit = row.unit;
     lines.push_back(std::move(line));
@@ -101,7 +101,7 @@ std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& 
 
 double stockAfter(const AssemblyLine& line, bool assemble) {
   const Sign sign = line.level <= 1 ? noteSign(assemble) : opposite(noteSign(assemble));
-  return line.stock + signedQuantity(sign, line.quantity);
+  return line.stock.value_or(0) + signedQuantity(sign, line.quantity);
 }
 
 namespace {
@@ -225,7 +225,8 @@ void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<A
   int lineNo = 0;
   for (const AssemblyLine& l : lines) {
     if (l.item.isEmpty()) continue;
-    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, l.stock, l.quantity, l.unit, l.note};
+    const QVariant stock = l.stock ? QVariant(*l.stock) : QVariant();
+    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, stock, l.quantity, l.unit, l.note};
     insert.reset();
     for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
     insert.run();

@@ -49,17 +49,17 @@ struct AssemblyLine {
   QString code;         // 品號: the product or component the line moves
   int level = 1;        // 層級: 1 the product, 2 a direct component ...
   QString path;         // 階層: the path code of the explosion; empty for a line typed by hand
-  double stock = 0;     // 庫存 when the line was made
+  std::optional<double> stock;  // 庫存 when the line was made; none for a code 產品 does not hold
   double quantity = 0;  // 數量
   QString unit;         // 單位
   QString note;         // 附註
 };
 
 // The lines of a note from an exploded tree (LineTree.h): item text, code, level and path of each row, its stock
-// on hand now, its extended quantity and unit.
+// on hand now (none for a code 產品 does not hold), its extended quantity and unit.
 std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& tree);
 // The stock a line leaves: the product line's stock plus its quantity when assembling (minus when taking apart),
-// a component's the other way.
+// a component's the other way; no stock counts as 0.
 double stockAfter(const AssemblyLine& line, bool assemble);
 
 // The stock a note moves when posted with `sign` ("+" posts it, "-" gives it back), by each line's code and level.

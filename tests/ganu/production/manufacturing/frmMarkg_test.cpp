@@ -155,9 +155,21 @@ namespace ganu::production::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
-  saveMfgOrder({QStringLiteral("11301150001"), 20240115, QStringLiteral("A"), QStringLiteral("A名"), 1}, {}, true);
-  saveMfgOrder({QStringLiteral("11301150002"), 20240115, QStringLiteral("F"), QStringLiteral("F名"), 2},
-               {{QStringLiteral("F　F名"), 2, QStringLiteral("個")}}, true);
+  const auto order = [](const char* number, const char* product, double quantity) {
+    MfgOrder o;
+    o.number = QString::fromUtf8(number);
+    o.date = 20240115;
+    o.productCode = QString::fromUtf8(product);
+    o.productName = o.productCode + QStringLiteral("名");
+    o.quantity = quantity;
+    return o;
+  };
+  MfgOrderLine line;
+  line.item = QStringLiteral("F　F名");
+  line.quantity = 2;
+  line.unit = QStringLiteral("個");
+  saveMfgOrder(order("11301150001", "A", 1), {}, true);
+  saveMfgOrder(order("11301150002", "F", 2), {line}, true);
   frmMarkg* w = open();
   EXPECT_EQ(w->Txt[0]->text(), "11301150002");
   w->TxtFind->setFocus();
@@ -343,6 +355,38 @@ TEST_F(frmMarkgTest, TheWindowOpensMaximisedWithItsCaptions) {
   EXPECT_EQ(w->windowTitle(), "製令單管理 - 流覽模式 ( 11301150001 ) [" + session.gUserName + "]");
   pressKey(w, Qt::Key_E, Qt::AltModifier);
   EXPECT_EQ(w->windowTitle(), "製令單管理 - 修改模式 ( 11301150001 ) [" + session.gUserName + "]");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A stored order shows its line quantities in the quantity format; a quantity shown rounded keeps its stored value
+// through an edit that leaves its cell alone, and a quantity typed over is the number typed.
+TEST_F(frmMarkgTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRound) {
+  session.gPrtLevel = 2;
+  session.gQtyFmt = QStringLiteral("0.00");
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1.25"));
+  pressButton(w->Command2);
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), "2.5");  // the explosion writes plain numbers
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|1.25|個|自製", "2|└ B　B名|2.50|組|○切割○焊接",
+                                                   "3|└ C　C名|1.25|片|委外加工", "||||"}));
+  session.gQtyFmt = QStringLiteral("0");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), "3");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  w->fa->select(3, 2);
+  ganu::test::typeCell(w->fa, QStringLiteral("4"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 數量 FROM 製令單明細 ORDER BY 項次"), "1 1.25|2 2.5|3 4");
 }
 
 }  // namespace

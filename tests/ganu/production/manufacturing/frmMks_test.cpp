@@ -58,6 +58,10 @@ class frmMksTest : public ProductionTest {
     for (const char* c = codes; *c; ++c) out += std::string(1, *c) + "=" + QString::number(stock(QString(QChar(*c)))).toStdString() + " ";
     return out;
   }
+  // 庫存 | 數量 | 組拆後庫存 of a grid row.
+  static std::string figures(frmMks* w, int row) {
+    return QString(w->fa->TextMatrix(row, 2) + "|" + w->fa->TextMatrix(row, 3) + "|" + w->fa->TextMatrix(row, 5)).toStdString();
+  }
   std::unique_ptr<frmMks> window_;
 };
 
@@ -366,6 +370,53 @@ TEST_F(frmMksTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品項 FROM 組拆單明細 WHERE 項次 = 3"), "└ 　無編號");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A stored note shows stock and quantity in the quantity format (the stock after the note as a plain number); a
+// figure shown rounded keeps its stored value through an edit that leaves its cell alone.
+TEST_F(frmMksTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRound) {
+  session.gPrtLevel = 2;
+  session.gQtyFmt = QStringLiteral("0.00");
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("1.25"), false);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(figures(w, 1), "100.00|1.25|101.25");
+  EXPECT_EQ(figures(w, 2), "100.00|2.50|97.5");
+  session.gQtyFmt = QStringLiteral("0");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(figures(w, 2), "100|3|97.5");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 庫存, 數量 FROM 組拆單明細 ORDER BY 項次"), "100 1.25|100 2.5|100 1.25");
+  EXPECT_EQ(stockOf("ABC"), "A=101.25 B=97.5 C=98.75 ");
+  // A quantity typed over is the number typed.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  w->fa->select(2, 3);
+  ganu::test::typeCell(w->fa, QStringLiteral("4"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=101.25 B=96 C=98.75 ");
+}
+
+// A product 產品 does not hold has no stock: its 庫存 cell stays empty, is stored empty and shows empty again.
+TEST_F(frmMksTest, AProductWithoutAProductRowHasAnEmptyStock) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("X"), QStringLiteral("X名")); };
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Command2);
+  EXPECT_EQ(figures(w, 1), "|1|1");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品項, IFNULL(庫存, 'null') FROM 組拆單明細"), "X　X名 null");
+  EXPECT_EQ(figures(w, 1), "|1.00|1");  // the fixture's quantity format "#,##0.00"
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(AssemblyNoteTest, ATwoLevelProductExplodesIntoLinesWithCodesLevelsStockAn
   const std::vector<AssemblyLine> lines = linesOfA(3, 2);
   std::vector<std::string> texts;
   for (const AssemblyLine& l : lines)
-    texts.push_back(QString(l.item + "|" + l.code + "|" + QString::number(l.level) + "|" + l.path + "|" + QString::number(l.stock) +
+    texts.push_back(QString(l.item + "|" + l.code + "|" + QString::number(l.level) + "|" + l.path + "|" + (l.stock ? QString::number(*l.stock) : QString()) +
                      "|" + QString::number(l.quantity) + "|" + l.unit + "|" + QString::number(stockAfter(l, true)) + "|" +
                      QString::number(stockAfter(l, false)))
                         .toStdString());
