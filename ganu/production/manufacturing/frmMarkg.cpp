@@ -160,12 +160,21 @@ void frmMarkg::writeDetails(SaveRun& run) { writeMfgOrderLines(run, Txt[0]->text
 
 void frmMarkg::deleteDetails(SaveRun& run, const QString& key) { writeMfgOrderLines(run, key, {}); }
 
+bool frmMarkg::validateSave() {
+  if (!ProductionWindow::validateSave()) return false;
+  if (!Txt[1]->text().trimmed().isEmpty()) return true;
+  platform::inform(QStringLiteral("產品編號空白,請重新輸入!"), QStringLiteral("產品編號空白"));
+  Txt[1]->setFocus();
+  return false;
+}
+
 void frmMarkg::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
-  for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
+  // The number and the product take no typing: New fills the number, the pick the product. The remark is typed
+  // (F5 adds phrases to it).
+  for (int i : {0, 1, 2}) fieldMap()->lock(Txt[size_t(i)]);
   Command1->setEnabled(editing);
   Cmd_Date0->setEnabled(editing);
   Command2->setEnabled(editing);

@@ -54,6 +54,8 @@ class frmMarkg : public ProductionWindow {
   void clearForm() override;
   void writeDetails(SaveRun& run) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
+  // The checks of every note, then a product to make: an order without one is refused, the focus in 產品編號.
+  bool validateSave() override;
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;
