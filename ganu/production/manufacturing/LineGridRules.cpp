@@ -2,12 +2,37 @@
 
 #include <QKeyEvent>
 
+#include "ganu/production/manufacturing/LevelColours.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu::production {
 
 void renumberLines(grid::FlexGrid& grid) {
   for (int r = 1; r < grid.Rows() - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+void showStoredFigure(grid::FlexGrid& grid, int row, int col, std::optional<double> value, const QString& format,
+                      int keptCol) {
+  const QString shown = value ? grid::formatNumber(*value, format) : QString();
+  grid.setTextMatrix(row, col, shown);
+  grid.setTextMatrix(row, keptCol, value ? QString::number(*value, 'g', 17) : QString());
+  grid.setTextMatrix(row, keptCol + 1, shown);
+}
+
+void showPlainFigure(grid::FlexGrid& grid, int row, int col, std::optional<double> value, int keptCol) {
+  grid.setTextMatrix(row, col, value ? plainNumber(*value) : QString());
+  grid.setTextMatrix(row, keptCol, QString());
+  grid.setTextMatrix(row, keptCol + 1, QString());
+}
+
+std::optional<double> figureOf(const grid::FlexGrid& grid, int row, int col, int keptCol) {
+  const QString shown = grid.TextMatrix(row, col);
+  const QString kept = grid.TextMatrix(row, keptCol);
+  if (!kept.isEmpty() && shown == grid.TextMatrix(row, keptCol + 1)) return kept.toDouble();
+  if (shown.trimmed().isEmpty()) return std::nullopt;
+  return ::text::readNumber(shown);
 }
 
 QString pickedItemText(const QString& current, const QString& code, const QString& name, bool blankWithoutBranch) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace grid {
 class FlexGrid;
@@ -22,5 +23,16 @@ void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::f
 QString pickedItemText(const QString& current, const QString& code, const QString& name, bool blankWithoutBranch);
 // Column 0 of the lines (rows 1 to the one before the entry row) numbered 1, 2, 3 ...
 void renumberLines(grid::FlexGrid& grid);
+
+// A figure of a stored line shown in a number format (a quantity 12.4 shown as "12" without decimals): the cell
+// shows the formatted text, and the hidden cells `keptCol` and `keptCol` + 1 of the row keep the stored value and
+// the text shown, so that they travel with the row when the lines are sorted. None shows an empty cell.
+void showStoredFigure(grid::FlexGrid& grid, int row, int col, std::optional<double> value, const QString& format,
+                      int keptCol);
+// A figure the grid works out itself (an exploded line's quantity): plain number text, nothing kept.
+void showPlainFigure(grid::FlexGrid& grid, int row, int col, std::optional<double> value, int keptCol);
+// The value of a figure cell: the stored value while the cell still shows the text it was given, else the number
+// its text reads as; none for an empty cell.
+std::optional<double> figureOf(const grid::FlexGrid& grid, int row, int col, int keptCol);
 
 }  // namespace ganu::production

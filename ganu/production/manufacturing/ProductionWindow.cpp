@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,7 +103,21 @@ void ProductionWindow::wireProductHeader(std::span<QLineEdit*> txt,
   chain.insert(chain.end(), ownChain.begin(), ownChain.end());
   wireNoteHeader(txt, txt[6], chain);
   connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
+  productBox_ = txt[1];
+  productBox_->installEventFilter(this);
   connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
+}
+
+QWidget* ProductionWindow::firstBoxToFill() const { return MBox_Imp0; }
+
+bool ProductionWindow::eventFilter(QObject* watched, QEvent* event) {
+  // F3 in the product code box, which takes no typing, is the keyboard's way to 品項選取.
+  if (watched == productBox_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+    if (mode() != records::RecordMode::Browse) pickProduct();
+    return true;
+  }
+  return NoteWindow::eventFilter(watched, event);
 }
 
 }  // namespace ganu::production

@@ -68,11 +68,18 @@ class ProductionWindow : public documents::NoteWindow {
   // (number, date, product, quantity, maker, lines; department back to the number; then `ownChain`), the header
   // function keys of every box, and the two commands.
   void wireProductHeader(std::span<QLineEdit*> txt, const std::vector<std::pair<QWidget*, QWidget*>>& ownChain);
-  // "品項選取" and the explosion command.
+  // The typing starts in the date box, the first header box open to typing (the number is drawn), so Tab walks the
+  // header from there as it lies: 訂單編號, the product with 品項選取, the quantities, 製單員, 部門, 備註, the lines.
+  QWidget* firstBoxToFill() const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // "品項選取" (also F3 in the product code box while adding or editing) and the explosion command.
   virtual void pickProduct() = 0;
   virtual void explodeLines() = 0;
   // The item pick of the current line (F3 or a double click on the item column).
   virtual void pickLineItem() = 0;
+
+ private:
+  QLineEdit* productBox_ = nullptr;  // Txt(1)
 };
 
 }  // namespace ganu::production

@@ -6,6 +6,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/services/Services.h"
@@ -15,8 +16,8 @@ namespace ganu::production {
 
 namespace {
 
-// Grid columns.
-constexpr int kItem = 1, kQuantity = 2, kUnit = 3, kRoute = 4, kConfirmed = 5, kNote = 6;
+// Grid columns; the two hidden ones keep a stored line's quantity and the text it shows.
+constexpr int kItem = 1, kQuantity = 2, kUnit = 3, kRoute = 4, kConfirmed = 5, kNote = 6, kKeptQuantity = 7;
 
 records::RecordParameters mfgOrderWindow() {
   records::RecordParameters p;
@@ -71,7 +72,9 @@ void frmMarkg::layoutGrid() {
                      {"單位", Align::Center},
                      {"製程別", Align::Left},
                      {"確認", Align::Center},
-                     {"附註", Align::Left}},
+                     {"附註", Align::Left},
+                     {"數量值", Align::Left},
+                     {"數量文字", Align::Left}},
                     kNote, QStringLiteral("4000,700,700,4600,700,2000"), 700);
   fa->setColDataType(kQuantity, grid::ColType::Number);
   fa->setColDataType(kConfirmed, grid::ColType::Check);
@@ -83,13 +86,13 @@ std::vector<MfgOrderLine> frmMarkg::gridLines() const {
   for (int r = 1; r < fa->Rows(); ++r) {
     const QString item = fa->TextMatrix(r, kItem);
     if (item.isEmpty()) continue;
-    lines.push_back({item, ::text::readNumber(fa->TextMatrix(r, kQuantity)), fa->TextMatrix(r, kUnit),
+    lines.push_back({item, figureOf(*fa, r, kQuantity, kKeptQuantity).value_or(0), fa->TextMatrix(r, kUnit),
                      fa->TextMatrix(r, kRoute), fa->CellChecked(r, kConfirmed), fa->TextMatrix(r, kNote)});
   }
   return lines;
 }
 
-void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines) {
+void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines, bool stored) {
   layoutGrid();
   fa->setRows(int(lines.size()) + 2);
   int r = 0;
@@ -97,7 +100,10 @@ void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines) {
     ++r;
     fa->setTextMatrix(r, 0, QString::number(r));
     fa->setTextMatrix(r, kItem, l.item);
-    fa->setTextMatrix(r, kQuantity, plainNumber(l.quantity));
+    if (stored)
+      showStoredFigure(*fa, r, kQuantity, l.quantity, session().gQtyFmt, kKeptQuantity);
+    else
+      showPlainFigure(*fa, r, kQuantity, l.quantity, kKeptQuantity);
     fa->setTextMatrix(r, kUnit, l.unit);
     fa->setTextMatrix(r, kRoute, l.route);
     fa->setCellChecked(r, kConfirmed, l.confirmed);
@@ -114,7 +120,7 @@ void frmMarkg::explodeLines() {
         lines = mfgOrderLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
       }))
     return;
-  showLines(lines);
+  showLines(lines, false);
 }
 
 void frmMarkg::pickProduct() {
@@ -142,7 +148,7 @@ void frmMarkg::prepareNewRecord() {
 
 void frmMarkg::showRecord() {
   RecordWindow::showRecord();
-  showLines(readMfgOrderLines(Txt[0]->text()));
+  showLines(readMfgOrderLines(Txt[0]->text()), true);
 }
 
 void frmMarkg::clearForm() {
@@ -154,12 +160,21 @@ void frmMarkg::writeDetails(SaveRun& run) { writeMfgOrderLines(run, Txt[0]->text
 
 void frmMarkg::deleteDetails(SaveRun& run, const QString& key) { writeMfgOrderLines(run, key, {}); }
 
+bool frmMarkg::validateSave() {
+  if (!ProductionWindow::validateSave()) return false;
+  if (!Txt[1]->text().trimmed().isEmpty()) return true;
+  platform::inform(QStringLiteral("產品編號空白,請重新輸入!"), QStringLiteral("產品編號空白"));
+  Txt[1]->setFocus();
+  return false;
+}
+
 void frmMarkg::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
-  for (int i : {0, 1, 2, 8}) fieldMap()->lock(Txt[size_t(i)]);
+  // The number and the product take no typing: New fills the number, the pick the product. The remark is typed
+  // (F5 adds phrases to it).
+  for (int i : {0, 1, 2}) fieldMap()->lock(Txt[size_t(i)]);
   Command1->setEnabled(editing);
   Cmd_Date0->setEnabled(editing);
   Command2->setEnabled(editing);

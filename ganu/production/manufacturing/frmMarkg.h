@@ -41,8 +41,10 @@ class frmMarkg : public ProductionWindow {
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
   void pickLineItem() override;
+  // A quantity shown rounded keeps its stored value while its cell is not changed.
   std::vector<MfgOrderLine> gridLines() const;
-  void showLines(const std::vector<MfgOrderLine>& lines);
+  // Stored lines show their quantities in the quantity format; lines the explosion made, as plain numbers.
+  void showLines(const std::vector<MfgOrderLine>& lines, bool stored);
 
  protected:
   void buildForm() override;
@@ -52,6 +54,8 @@ class frmMarkg : public ProductionWindow {
   void clearForm() override;
   void writeDetails(SaveRun& run) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
+  // The checks of every note, then a product to make: an order without one is refused, the focus in 產品編號.
+  bool validateSave() override;
   void applyModeEditability(records::RecordMode mode) override;
   // The print options, then the printout of the document on screen, one print row per line.
   void printRecord() override;

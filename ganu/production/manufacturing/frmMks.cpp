@@ -6,10 +6,12 @@
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/production/manufacturing/LevelColours.h"
+#include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/records/LineTree.h"
@@ -21,8 +23,10 @@ namespace ganu::production {
 
 namespace {
 
-// Grid columns; 品號, 層級 and 階層 are hidden and travel with their row when the lines are sorted.
-constexpr int kNoteItem = 1, kNoteStock = 2, kNoteQuantity = 3, kNoteUnit = 4, kNoteAfter = 5, kNoteRemark = 6, kNoteCode = 7, kNoteLevel = 8, kNotePath = 9;
+// Grid columns; 品號, 層級 and 階層 are hidden and travel with their row when the lines are sorted, as do the
+// hidden pairs that keep a stored line's stock and quantity with the texts they show.
+constexpr int kNoteItem = 1, kNoteStock = 2, kNoteQuantity = 3, kNoteUnit = 4, kNoteAfter = 5, kNoteRemark = 6,
+              kNoteCode = 7, kNoteLevel = 8, kNotePath = 9, kNoteKeptStock = 10, kNoteKeptQuantity = 12;
 
 records::RecordParameters assemblyWindow() {
   records::RecordParameters p;
@@ -112,7 +116,11 @@ void frmMks::layoutGrid() {
                      {"附註", Align::Left},
                      {"品號", Align::Left},
                      {"層級", Align::Left},
-                     {"階層", Align::Left}},
+                     {"階層", Align::Left},
+                     {"庫存值", Align::Left},
+                     {"庫存文字", Align::Left},
+                     {"數量值", Align::Left},
+                     {"數量文字", Align::Left}},
                     kNoteRemark, QStringLiteral("4800,900,900,700,1100,2600"), 900);
   for (int c : {kNoteStock, kNoteQuantity, kNoteAfter}) fa->setColDataType(c, grid::ColType::Number);
   fa->setColComboList(kNoteUnit, session().gUnitList);
@@ -120,20 +128,26 @@ void frmMks::layoutGrid() {
 
 bool frmMks::assembling() const { return Op[0]->isChecked(); }
 
+std::vector<int> frmMks::lineRows() const {
+  std::vector<int> rows;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (!fa->TextMatrix(r, kNoteItem).isEmpty()) rows.push_back(r);
+  return rows;
+}
+
 std::vector<AssemblyLine> frmMks::gridLines() const {
   std::vector<AssemblyLine> lines;
-  for (int r = 1; r < fa->Rows(); ++r) {
+  for (int r : lineRows()) {
     AssemblyLine l;
     l.item = fa->TextMatrix(r, kNoteItem);
-    if (l.item.isEmpty()) continue;
     l.code = fa->TextMatrix(r, kNoteCode);
     l.level = fa->TextMatrix(r, kNoteLevel).toInt();
     l.path = fa->TextMatrix(r, kNotePath);
     // A line typed or picked by hand has no code and level of its own yet: its text names them.
     if (l.code.isEmpty()) l.code = codeFromItemText(l.item);
     if (l.level < 1) l.level = levelFromItemText(l.item);
-    l.stock = ::text::readNumber(fa->TextMatrix(r, kNoteStock));
-    l.quantity = ::text::readNumber(fa->TextMatrix(r, kNoteQuantity));
+    l.stock = figureOf(*fa, r, kNoteStock, kNoteKeptStock);
+    l.quantity = figureOf(*fa, r, kNoteQuantity, kNoteKeptQuantity).value_or(0);
     l.unit = fa->TextMatrix(r, kNoteUnit);
     l.note = fa->TextMatrix(r, kNoteRemark);
     lines.push_back(std::move(l));
@@ -141,7 +155,7 @@ std::vector<AssemblyLine> frmMks::gridLines() const {
   return lines;
 }
 
-void frmMks::showLines(const std::vector<AssemblyLine>& lines) {
+void frmMks::showLines(const std::vector<AssemblyLine>& lines, bool stored) {
   layoutGrid();
   fa->setRows(int(lines.size()) + 2);
   int r = 0;
@@ -149,8 +163,13 @@ void frmMks::showLines(const std::vector<AssemblyLine>& lines) {
     ++r;
     fa->setTextMatrix(r, 0, QString::number(r));
     fa->setTextMatrix(r, kNoteItem, l.item);
-    fa->setTextMatrix(r, kNoteStock, plainNumber(l.stock));
-    fa->setTextMatrix(r, kNoteQuantity, plainNumber(l.quantity));
+    if (stored) {
+      showStoredFigure(*fa, r, kNoteStock, l.stock, session().gQtyFmt, kNoteKeptStock);
+      showStoredFigure(*fa, r, kNoteQuantity, l.quantity, session().gQtyFmt, kNoteKeptQuantity);
+    } else {
+      showPlainFigure(*fa, r, kNoteStock, l.stock, kNoteKeptStock);
+      showPlainFigure(*fa, r, kNoteQuantity, l.quantity, kNoteKeptQuantity);
+    }
     fa->setTextMatrix(r, kNoteUnit, l.unit);
     fa->setTextMatrix(r, kNoteAfter, plainNumber(stockAfter(l, assembling())));
     fa->setTextMatrix(r, kNoteRemark, l.note);
@@ -169,7 +188,7 @@ void frmMks::explodeLines() {
         lines = assemblyLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
       }))
     return;
-  showLines(lines);
+  showLines(lines, false);
 }
 
 void frmMks::pickProduct() {
@@ -209,7 +228,7 @@ void frmMks::prepareNewRecord() {
 void frmMks::showRecord() {
   RecordWindow::showRecord();
   Op[recordSet().value(QStringLiteral("組拆別")).toString() == QStringLiteral("組") ? 0 : 1]->setChecked(true);
-  showLines(readAssemblyLines(Txt[0]->text()));
+  showLines(readAssemblyLines(Txt[0]->text()), true);
 }
 
 void frmMks::clearForm() {
@@ -227,6 +246,18 @@ AssemblyNote frmMks::noteOnScreen() const {
   return n;
 }
 
+bool frmMks::validateSave() {
+  if (!ProductionWindow::validateSave()) return false;
+  const std::vector<AssemblyLine> lines = gridLines();
+  std::optional<size_t> bad;
+  if (!runShowingErrors([&] { bad = lineWithoutProduct(noteOnScreen(), lines); })) return false;
+  if (!bad) return true;
+  const int row = lineRows()[*bad];
+  platform::inform(lineWithoutProductText(row, lines[*bad].item), kLineWithoutProductTitle);
+  fa->select(row, kNoteItem);
+  return false;
+}
+
 std::optional<records::RecordPostings> frmMks::planSave() {
   records::RecordPostings postings;
   postings.stock = assemblyStockPlan(noteOnScreen(), gridLines(), Sign::Plus);
@@ -242,7 +273,13 @@ void frmMks::writeRecord(db::Snapshot& records, SaveRun& run) {
   if (posts) records.setValue(QStringLiteral("完成數量"), ::text::readNumber(Txt[3]->text()));
 }
 
-void frmMks::writeDetails(SaveRun& run) { writeAssemblyLines(run, Txt[0]->text(), gridLines()); }
+void frmMks::writeDetails(SaveRun& run) {
+  const std::vector<AssemblyLine> lines = gridLines();
+  writeAssemblyLines(run, Txt[0]->text(), lines);
+  // Checked again inside the run: a product deleted on another workstation since the check is not posted silently.
+  if (const std::optional<size_t> bad = lineWithoutProduct(run, noteOnScreen(), lines))
+    throw RuntimeError(5, lineWithoutProductText(lineRows()[*bad], lines[*bad].item));
+}
 
 void frmMks::deleteDetails(SaveRun& run, const QString& key) { writeAssemblyLines(run, key, {}); }
 

@@ -47,8 +47,11 @@ class frmMks : public ProductionWindow {
   // The item pick of the current line (F3 or a double click on column 1, adding or editing): the picked product
   // replaces the line's item text behind its branch mark; the line's other cells stay.
   void pickLineItem() override;
+  // A stock or quantity shown rounded keeps its stored value while its cell is not changed; an empty stock is none.
   std::vector<AssemblyLine> gridLines() const;
-  void showLines(const std::vector<AssemblyLine>& lines);
+  // Stored lines show stock and quantity in the quantity format; lines the explosion made, as plain numbers. The
+  // stock after the note is always a plain number.
+  void showLines(const std::vector<AssemblyLine>& lines, bool stored);
   bool assembling() const;
 
  protected:
@@ -57,6 +60,8 @@ class frmMks : public ProductionWindow {
   void prepareNewRecord() override;
   void showRecord() override;
   void clearForm() override;
+  // The checks of every note, then no line that the save would post without a product (the line's cell current).
+  bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
@@ -69,6 +74,8 @@ class frmMks : public ProductionWindow {
 
  private:
   void layoutGrid();
+  // The grid rows gridLines() reads, in the same order.
+  std::vector<int> lineRows() const;
   // The note on screen as the owner takes it.
   AssemblyNote noteOnScreen() const;
 };

@@ -67,7 +67,9 @@ bool inspectionAfterEdit(documents::DocumentLines& lines, int row, int col) {
       return true;
     case kInspected:
       g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
-      lines.advanceFrom(row, col);
+      // The unit a product brought along needs no stop: its list takes no digits, and the next figure typed is the
+      // sampled quantity. A line without a unit stops there for one to be chosen.
+      lines.advanceFrom(row, g.TextMatrix(row, kUnit).isEmpty() ? col : kUnit);
       return true;
     case kUnit: return true;
     case kSampled:

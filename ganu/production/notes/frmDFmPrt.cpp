@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -136,6 +138,9 @@ void frmDFmPrt::buildForm() {
                  {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
                   {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
   wireDateKey();
+  connect(Txt[1], &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
+  // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
+  Txt[1]->installEventFilter(this);
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickPartner) return;
     if (const auto picked = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"))) {
@@ -176,7 +181,29 @@ void frmDFmPrt::layoutGrid() {
 
 void frmDFmPrt::prepareWindow() { loadNoteSettings(); }
 
+void frmDFmPrt::lookUpTypedSupplier() {
+  if (!supplierCodeTyped_ || mode() == records::RecordMode::Browse) return;
+  supplierCodeTyped_ = false;
+  LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商"));
+  Txt[2]->setText(session().gPartnerName);
+}
+
+bool frmDFmPrt::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Txt[1]) {
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (event->type() == QEvent::FocusOut || (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)))
+      lookUpTypedSupplier();
+  }
+  return ProductNoteWindow::eventFilter(watched, event);
+}
+
+bool frmDFmPrt::validateSave() {
+  lookUpTypedSupplier();
+  return ProductNoteWindow::validateSave();
+}
+
 void frmDFmPrt::prepareNewRecord() {
+  supplierCodeTyped_ = false;
   Txt[4]->setText(session().gUserName);
   Txt[5]->setText(session().gUserName);
   Comb0->setCurrentIndex(2);

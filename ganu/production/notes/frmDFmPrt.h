@@ -31,9 +31,16 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   void prepareNewRecord() override;
   void applyModeEditability(records::RecordMode mode) override;
   void printRecord() override;
+  // A supplier code typed and not looked up yet is looked up first.
+  bool validateSave() override;
+  // A supplier code typed and left (Enter, Tab, a click elsewhere) is looked up: its name into Txt(2).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layoutGrid();
+  // The supplier of the code typed in Txt(1): its name, empty when the code names no supplier.
+  void lookUpTypedSupplier();
+  bool supplierCodeTyped_ = false;
 };
 
 }  // namespace ganu::production

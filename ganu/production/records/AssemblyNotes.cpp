@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
@@ -41,7 +42,7 @@ std::vector<AssemblyLine> linesFrom(const db::Recordset& rows) {
     l.code = rows.value(i, 1).toString();
     l.level = int(rows.value(i, 2).toLongLong());
     l.path = rows.value(i, 3).toString();
-    l.stock = rows.value(i, 4).toDouble();
+    if (!rows.value(i, 4).isNull()) l.stock = rows.value(i, 4).toDouble();
     l.quantity = rows.value(i, 5).toDouble();
     l.unit = rows.value(i, 6).toString();
     l.note = rows.value(i, 7).toString();
@@ -90,7 +91,7 @@ std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& 
     line.path = row.path;
     stock.reset();
     stock.bind(1, row.code);
-    line.stock = stock.step() ? stock.value(0).toDouble() : 0;
+    if (stock.step()) line.stock = stock.value(0).toDouble();
     line.quantity = row.a4;
     line.unit = row.unit;
     lines.push_back(std::move(line));
@@ -100,28 +101,81 @@ std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& 
 
 double stockAfter(const AssemblyLine& line, bool assemble) {
   const Sign sign = line.level <= 1 ? noteSign(assemble) : opposite(noteSign(assemble));
-  return line.stock + signedQuantity(sign, line.quantity);
+  return line.stock.value_or(0) + signedQuantity(sign, line.quantity);
 }
 
-StockPlan assemblyStockPlan(const AssemblyNote& note, const std::vector<AssemblyLine>& lines, Sign sign) {
-  StockPlan plan;
-  if (!note.inStock) return plan;
-  // "+" posts the note in its own direction; "-" gives it back.
-  const Sign product = sign == Sign::Plus ? noteSign(note.assemble) : opposite(noteSign(note.assemble));
+namespace {
+
+// The lines a posting moves, by index: the product line (level 1) and every component that is a leaf of the
+// listed tree; a component whose own components are listed below it (its path code begins theirs) is made and used
+// within the note. Lines without an item text are no lines.
+std::vector<size_t> postingLines(const std::vector<AssemblyLine>& lines) {
   const auto madeWithin = [&](const AssemblyLine& line) {
     if (line.path.isEmpty()) return false;
     for (const AssemblyLine& other : lines)
       if (other.path.size() > line.path.size() && other.path.startsWith(line.path) && other.level > line.level) return true;
     return false;
   };
-  for (const AssemblyLine& line : lines) {
-    if (line.code.isEmpty() || line.item.isEmpty()) continue;
-    if (line.level <= 1)
-      plan.moveProduct(line.code, signedQuantity(product, line.quantity));
-    else if (!madeWithin(line))
-      plan.moveProduct(line.code, signedQuantity(opposite(product), line.quantity));
+  std::vector<size_t> posted;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const AssemblyLine& line = lines[i];
+    if (line.item.isEmpty()) continue;
+    if (line.level <= 1 || !madeWithin(line)) posted.push_back(i);
+  }
+  return posted;
+}
+
+bool movesStock(const AssemblyNote& note, const std::vector<AssemblyLine>& lines) {
+  return note.inStock && !postingLines(lines).empty();
+}
+
+template <class IsProduct>
+std::optional<size_t> firstLineWithoutProduct(const AssemblyNote& note, const std::vector<AssemblyLine>& lines,
+                                              IsProduct isProduct) {
+  if (!movesStock(note, lines)) return std::nullopt;
+  for (size_t i : postingLines(lines))
+    if (lines[i].code.isEmpty() || !isProduct(lines[i].code)) return i;
+  return std::nullopt;
+}
+
+}  // namespace
+
+StockPlan assemblyStockPlan(const AssemblyNote& note, const std::vector<AssemblyLine>& lines, Sign sign) {
+  StockPlan plan;
+  if (!note.inStock) return plan;
+  // "+" posts the note in its own direction; "-" gives it back.
+  const Sign product = sign == Sign::Plus ? noteSign(note.assemble) : opposite(noteSign(note.assemble));
+  for (size_t i : postingLines(lines)) {
+    const AssemblyLine& line = lines[i];
+    if (line.code.isEmpty()) continue;
+    plan.moveProduct(line.code, signedQuantity(line.level <= 1 ? product : opposite(product), line.quantity));
   }
   return plan;
+}
+
+std::optional<size_t> lineWithoutProduct(const AssemblyNote& note, const std::vector<AssemblyLine>& lines) {
+  db::Statement product =
+      openConnection(&Session::gConnMaster).prepare(QStringLiteral("SELECT 1 FROM 產品 WHERE 編號 = ?"));
+  return firstLineWithoutProduct(note, lines, [&](const QString& code) {
+    product.reset();
+    product.bind(1, code);
+    return product.step();
+  });
+}
+
+std::optional<size_t> lineWithoutProduct(SaveRun& run, const AssemblyNote& note, const std::vector<AssemblyLine>& lines) {
+  db::Statement product = run.prepare(QStringLiteral("SELECT 1 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
+                                      QStringLiteral(" WHERE 編號 = ?"));
+  return firstLineWithoutProduct(note, lines, [&](const QString& code) {
+    product.reset();
+    product.bind(1, code);
+    return product.step();
+  });
+}
+
+QString lineWithoutProductText(int lineNo, const QString& item) {
+  return QStringLiteral("第 ") + QString::number(lineNo) + QStringLiteral(" 行 ") + item +
+         QStringLiteral(" 查無此產品，無法增減庫存，請修正後再存檔！");
 }
 
 AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>& lines, bool isNew) {
@@ -146,6 +200,8 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
                  note.department, note.note, note.assemble ? QStringLiteral("組") : QStringLiteral("拆"),
                  note.inStock ? 1 : 0, note.number});
     writeAssemblyLines(run, note.number, lines);
+    if (const std::optional<size_t> bad = lineWithoutProduct(run, note, lines))
+      throw RuntimeError(5, lineWithoutProductText(int(*bad) + 1, lines[*bad].item));
     plan.append(assemblyStockPlan(note, lines, Sign::Plus));
     plan.write(run);
   });
@@ -169,7 +225,8 @@ void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<A
   int lineNo = 0;
   for (const AssemblyLine& l : lines) {
     if (l.item.isEmpty()) continue;
-    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, l.stock, l.quantity, l.unit, l.note};
+    const QVariant stock = l.stock ? QVariant(*l.stock) : QVariant();
+    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, stock, l.quantity, l.unit, l.note};
     insert.reset();
     for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
     insert.run();

@@ -49,27 +49,37 @@ struct AssemblyLine {
   QString code;         // 品號: the product or component the line moves
   int level = 1;        // 層級: 1 the product, 2 a direct component ...
   QString path;         // 階層: the path code of the explosion; empty for a line typed by hand
-  double stock = 0;     // 庫存 when the line was made
+  std::optional<double> stock;  // 庫存 when the line was made; none for a code 產品 does not hold
   double quantity = 0;  // 數量
   QString unit;         // 單位
   QString note;         // 附註
 };
 
 // The lines of a note from an exploded tree (LineTree.h): item text, code, level and path of each row, its stock
-// on hand now, its extended quantity and unit.
+// on hand now (none for a code 產品 does not hold), its extended quantity and unit.
 std::vector<AssemblyLine> assemblyLinesFromTree(const std::vector<AnalysisRow>& tree);
 // The stock a line leaves: the product line's stock plus its quantity when assembling (minus when taking apart),
-// a component's the other way.
+// a component's the other way; no stock counts as 0.
 double stockAfter(const AssemblyLine& line, bool assemble);
 
 // The stock a note moves when posted with `sign` ("+" posts it, "-" gives it back), by each line's code and level.
 // A note whose 狀況 is not set moves nothing.
 StockPlan assemblyStockPlan(const AssemblyNote& note, const std::vector<AssemblyLine>& lines, Sign sign);
+// The first line (index into `lines`) that a posting of the note would move but that names no product: no code can
+// be read from its text, or 產品 holds no such code. Posting it would drop its stock without a word, so a note that
+// moves stock is not stored with such a line. None when the note moves no stock. The run variant reads 產品 inside
+// the caller's run (which holds the master-data file).
+std::optional<size_t> lineWithoutProduct(const AssemblyNote& note, const std::vector<AssemblyLine>& lines);
+std::optional<size_t> lineWithoutProduct(SaveRun& run, const AssemblyNote& note, const std::vector<AssemblyLine>& lines);
+// The refusal of such a line: its line number and item text.
+QString lineWithoutProductText(int lineNo, const QString& item);
+inline const QString kLineWithoutProductTitle = QStringLiteral("產品不存在");
 
 // Stores a new note (isNew) or an edited one: gives back what the stored note moved, writes header and lines,
 // posts the note. 狀況 is stored as the posting's outcome: a note without lines moves nothing and is stored with
 // 狀況 unset; a posted note stores 完成數量 = 組拆數量. Returns the note as stored. A new note whose number is
-// taken raises the duplicate-key error; an edited note that is no longer stored raises the row-changed error.
+// taken raises the duplicate-key error; an edited note that is no longer stored raises the row-changed error; a
+// posting line that names no product (lineWithoutProduct) raises a RuntimeError naming it, and nothing is written.
 AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>& lines, bool isNew);
 // Gives back what the stored note moved and deletes it with its lines, in one run. A note that is no longer
 // stored raises the row-changed error.

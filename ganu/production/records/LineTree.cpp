@@ -18,15 +18,17 @@ QString itemText(int level, const QString& code, const QString& name) {
 }
 
 QString codeFromItemText(const QString& text) {
-  QString head = text.left(text.indexOf(kWideSpace) < 0 ? text.size() : text.indexOf(kWideSpace));
-  // Indentation and branch mark come before the code; the head ends at the code's own full-width space.
-  const int branch = text.indexOf(kBranch);
-  if (branch >= 0) {
-    const QString rest = text.mid(branch + 1).trimmed();
-    const int space = rest.indexOf(kWideSpace);
-    head = space < 0 ? rest : rest.left(space);
-  }
-  return head.trimmed();
+  // Indentation and branch mark come before the code, a blank after the mark.
+  const qsizetype branch = text.indexOf(kBranch);
+  qsizetype start = branch < 0 ? 0 : branch + 1;
+  while (start < text.size() && text.at(start) == QLatin1Char(' ')) ++start;
+  const QString rest = text.mid(start);
+  // The code ends at the full-width space before the name; a text typed without one ends it at the first blank,
+  // as a code is typed.
+  const qsizetype wide = rest.indexOf(kWideSpace);
+  if (wide >= 0) return rest.left(wide).trimmed();
+  const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+  return blank < 0 ? rest.trimmed() : rest.left(blank);
 }
 
 int levelFromItemText(const QString& text) {

@@ -14,8 +14,9 @@ namespace ganu::production {
 // The item text of a line: code, a full-width space and name; a component of level L (2 = a direct component)
 // starts with L - 2 full-width spaces and the branch mark "└ ".
 QString itemText(int level, const QString& code, const QString& name);
-// The code an item text names: the text before its first full-width space, without indentation and branch mark.
-// Used for lines typed by hand, which carry no code of their own.
+// The code an item text names: after the indentation and branch mark, the text up to the full-width space before
+// the name; a text without one (typed by hand as "└ Y01 螺柱") ends the code at its first blank. Used for lines
+// typed by hand, which carry no code of their own.
 QString codeFromItemText(const QString& text);
 // The level an item text shows: 1 without a branch mark, else the mark's position (1-based) + 1.
 int levelFromItemText(const QString& text);

@@ -123,7 +123,9 @@ HandOver HandOverOrderToProduction(const QString& orderNo) {
       for (int k = 0; k < 9; ++k) queue.bind(k + 1, queued[k]);
       queue.run();
       mark.reset();
-      const QVariant job_[] = {job,      orderNo.left(8), QString::number(lineNo), code,   name,
+      // The job names its order by the whole order number and its line by the line's position, as the
+      // production program's own import names them: a number cut short would name another order.
+      const QVariant job_[] = {job,      orderNo,         QString::number(lineNo), code,   name,
                                quantity, monthOf(order.billing), rocDate(order.promised), customer,
                                rocDate(order.planned), amount};
       for (int k = 0; k < 11; ++k) mark.bind(k + 1, job_[k]);

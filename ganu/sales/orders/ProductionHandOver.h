@@ -30,11 +30,11 @@ struct HandOver {
 
 // Hands the order `orderNo` over as stored, in one run over the order file and the production database: job
 // numbers go on from the highest over jobs, queue and process records, queue positions from the highest in the
-// queue. Each job takes the order's promised date 預交日期 as its OrderDate (the shop schedules by it) and the line's
-// amount per piece (小計 / 數量, 0 for no quantity) as its Amount. A line whose mark names a job that is still stored
-// gets no second job, so that pressing the command
-// twice, or two workstations handing the order over at once, never makes its jobs twice. Any failure writes
-// nothing in either file.
+// queue. Each job names the whole order number (OrderNum) and the line's position (MarkNum), takes the order's
+// promised date 預交日期 as its OrderDate (the shop schedules by it) and the line's amount per piece (小計 / 數量, 0
+// for no quantity) as its Amount. A line whose mark names a job that is still stored gets no second job, so that
+// pressing the command twice, or two workstations handing the order over at once, never makes its jobs twice. Any
+// failure writes nothing in either file.
 HandOver HandOverOrderToProduction(const QString& orderNo);
 
 // The step name and number of a work type: "拆圖_1" ... "出貨_8"; the empty text for any other.

@@ -1,6 +1,7 @@
 // The printouts to PDF: the manufacturing order with every one of its three hundred lines (quantity and unit
 // joined, 是 / 否, the routing under the item) and its header; the assembly note with stock, quantity and unit
-// and no customer-order caption; cancelling the print options prints nothing.
+// and no customer-order caption; figures as the grid shows them (the fixture's quantity format "#,##0.00");
+// cancelling the print options prints nothing.
 #include <QLineEdit>
 
 #include "ganu/production/manufacturing/frmMarkg.h"
@@ -35,7 +36,7 @@ TEST_F(PrintTest, AManufacturingOrderPrintsEveryOneOfItsLines) {
   frmMarkg w;
   w.show();
   const QString text = print(&w, 3);
-  for (const char* expected : {"11301150001", "O123", "A名", "12支", "○切割○焊接", "是", "急件", "└D第2行", "└D第255行",
+  for (const char* expected : {"11301150001", "O123", "A名", "12.00支", "○切割○焊接", "是", "急件", "└D第2行", "└D第255行",
                                "└D第300行", "否"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   EXPECT_EQ(print(&w, -1), "");  // cancelled: nothing printed
@@ -52,7 +53,7 @@ TEST_F(PrintTest, AnAssemblyNotePrintsItsLinesWithStockQuantityAndUnit) {
   frmMks w;
   w.show();
   const QString text = print(&w, 3);
-  for (const char* expected : {"11301150001", "A1002個", "└BB名1004組", "└CC名1002片"})
+  for (const char* expected : {"11301150001", "A100.002.00個", "└BB名100.004.00組", "└CC名100.002.00片"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in " << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("訂單編號")));
 }

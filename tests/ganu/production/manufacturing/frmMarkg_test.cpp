@@ -2,6 +2,7 @@
 // typed, the explosion fills the lines by level, Alt + I stores header and lines; Edit and a second explosion
 // replace the lines; Delete takes the lines with the header. An apostrophe in a line stops the save.
 #include <QComboBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 namespace ganu::production::test {
 namespace {
 
+using ganu::test::focused;
 using ganu::test::pressKey;
 using ganu::test::typeText;
 using platform::Answer;
@@ -155,9 +157,21 @@ namespace ganu::production::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
-  saveMfgOrder({QStringLiteral("11301150001"), 20240115, QStringLiteral("A"), QStringLiteral("A名"), 1}, {}, true);
-  saveMfgOrder({QStringLiteral("11301150002"), 20240115, QStringLiteral("F"), QStringLiteral("F名"), 2},
-               {{QStringLiteral("F　F名"), 2, QStringLiteral("個")}}, true);
+  const auto order = [](const char* number, const char* product, double quantity) {
+    MfgOrder o;
+    o.number = QString::fromUtf8(number);
+    o.date = 20240115;
+    o.productCode = QString::fromUtf8(product);
+    o.productName = o.productCode + QStringLiteral("名");
+    o.quantity = quantity;
+    return o;
+  };
+  MfgOrderLine line;
+  line.item = QStringLiteral("F　F名");
+  line.quantity = 2;
+  line.unit = QStringLiteral("個");
+  saveMfgOrder(order("11301150001", "A", 1), {}, true);
+  saveMfgOrder(order("11301150002", "F", 2), {line}, true);
   frmMarkg* w = open();
   EXPECT_EQ(w->Txt[0]->text(), "11301150002");
   w->TxtFind->setFocus();
@@ -251,6 +265,7 @@ TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
   EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
   pressButton(w->Cmd_Part);
   EXPECT_EQ(w->Txt[6]->text(), "生管部");
+  pressButton(w->Command1);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 日期, 部門 FROM 製令單"), "20240301 生管部");
   documents::setDocumentDialogs(previous);
@@ -339,10 +354,102 @@ TEST_F(frmMarkgTest, TheWindowOpensMaximisedWithItsCaptions) {
   EXPECT_EQ(w->Command2->text(), "產生新製令明細");
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(w->windowTitle(), "製令單管理 - 新增模式 [" + session.gUserName + "]");
+  pressButton(w->Command1);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(w->windowTitle(), "製令單管理 - 流覽模式 ( 11301150001 ) [" + session.gUserName + "]");
   pressKey(w, Qt::Key_E, Qt::AltModifier);
   EXPECT_EQ(w->windowTitle(), "製令單管理 - 修改模式 ( 11301150001 ) [" + session.gUserName + "]");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A stored order shows its line quantities in the quantity format; a quantity shown rounded keeps its stored value
+// through an edit that leaves its cell alone, and a quantity typed over is the number typed.
+TEST_F(frmMarkgTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRound) {
+  session.gPrtLevel = 2;
+  session.gQtyFmt = QStringLiteral("0.00");
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  typeInto(w->Txt[3], QStringLiteral("1.25"));
+  pressButton(w->Command2);
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), "2.5");  // the explosion writes plain numbers
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|1.25|個|自製", "2|└ B　B名|2.50|組|○切割○焊接",
+                                                   "3|└ C　C名|1.25|片|委外加工", "||||"}));
+  session.gQtyFmt = QStringLiteral("0");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), "3");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  w->fa->select(3, 2);
+  ganu::test::typeCell(w->fa, QStringLiteral("4"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 數量 FROM 製令單明細 ORDER BY 項次"), "1 1.25|2 2.5|3 4");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A user at the keyboard alone: New leaves the focus in the date box and Tab walks the header as it lies; F3 in
+// the product code box picks the product, the remark takes typing, and the explosion and the save follow.
+TEST_F(frmMarkgTest, AnOrderIsKeyedWithTheKeyboardAloneFromTheDateBox) {
+  session.gPrtLevel = 2;
+  frmMarkg* w = open();
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(focused(), w->MBox_Imp0);
+  std::vector<QWidget*> walked;
+  for (int i = 0; i < 16 && focused() != w->fa; ++i) {
+    keys.press(Qt::Key_Tab);
+    walked.push_back(focused());
+  }
+  const std::vector<QWidget*> header = {w->Txt[7], w->Txt[1], w->Command1, w->Txt[3], w->Txt[4], w->Txt[5],
+                                        w->Txt[6], w->Txt[8], w->fa};
+  auto at = walked.begin();
+  for (QWidget* box : header) {
+    at = std::find(at, walked.end(), box);
+    ASSERT_NE(at, walked.end()) << box->objectName().toStdString() << " not reached in its place by Tab";
+  }
+  w->Txt[1]->setFocus();
+  keys.press(Qt::Key_F3);
+  EXPECT_EQ(w->Txt[1]->text(), "A");
+  EXPECT_EQ(w->Txt[2]->text(), "A名");
+  w->Txt[3]->setFocus();
+  w->Txt[3]->selectAll();
+  keys.type(QStringLiteral("5"));
+  w->Txt[8]->setFocus();
+  EXPECT_FALSE(w->Txt[8]->isReadOnly());
+  keys.type(QStringLiteral("rush"));
+  w->Command2->setFocus();
+  keys.press(Qt::Key_Space);
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 產品號, 產品名, 生產數量, 備註 FROM 製令單"), "A A名 5 rush");
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項, 數量 FROM 製令單明細 ORDER BY 項次"),
+            "1 A　A名 5|2 └ B　B名 10|3 └ C　C名 5");
+  // Browsing: the remark takes no typing.
+  EXPECT_TRUE(w->Txt[8]->isReadOnly());
+}
+
+// An order without a product to make is refused, the focus in the product code box, where F3 picks one.
+TEST_F(frmMarkgTest, AnOrderWithoutAProductIsRefused) {
+  frmMarkg* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "產品編號空白,請重新輸入!");
+  EXPECT_EQ(prompter->last().title, "產品編號空白");
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(orders(), "\n");
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ class frmMksTest : public ProductionTest {
     for (const char* c = codes; *c; ++c) out += std::string(1, *c) + "=" + QString::number(stock(QString(QChar(*c)))).toStdString() + " ";
     return out;
   }
+  // 庫存 | 數量 | 組拆後庫存 of a grid row.
+  static std::string figures(frmMks* w, int row) {
+    return QString(w->fa->TextMatrix(row, 2) + "|" + w->fa->TextMatrix(row, 3) + "|" + w->fa->TextMatrix(row, 5)).toStdString();
+  }
   std::unique_ptr<frmMks> window_;
 };
 
@@ -317,20 +321,102 @@ TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne)
 namespace ganu::production::test {
 namespace {
 
-// A line's item text typed over by hand names the product the line moves.
+// A line's item text typed over by hand names the product the line moves: the code before the full-width space,
+// or, typed without one, before the first blank.
 TEST_F(frmMksTest, AnItemTextTypedOverAnExplodedLineMovesTheTypedProduct) {
   session.gPrtLevel = 2;
+  for (const char* typed : {"└ F　F名", "└ F F名", "└ F"}) {
+    SCOPED_TRACE(typed);
+    window_.reset();
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 100"));
+    session.gConnTrade->executeScript(QStringLiteral("DELETE FROM 組拆單; DELETE FROM 組拆單明細;"));
+    frmMks* w = open();
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(w->Txt[3], QStringLiteral("1"));
+    pressButton(w->Chk0);
+    pressButton(w->Command2);
+    w->fa->select(3, 1);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+    EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+  }
+}
+
+// A line the save would post but that names no product is refused by its line number and text: nothing is
+// stored, the stored note's stock stays as it was, and the cursor stands on the line. A note that moves no stock
+// stores such a line.
+TEST_F(frmMksTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
+  session.gPrtLevel = 2;
   frmMks* w = open();
-  pressKey(w, Qt::Key_A, Qt::AltModifier);
-  pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
-  pressButton(w->Chk0);
-  pressButton(w->Command2);
-  w->fa->select(3, 1);
-  ganu::test::typeCell(w->fa, QStringLiteral("└ F　F名"));
+  keyNewNote(w, QStringLiteral("2"), false);
+  const std::string stored = stockAndNotes();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  for (const char* typed : {"└ Z9　Z9名", "└ 　無編號"}) {
+    SCOPED_TRACE(typed);
+    w->fa->select(3, 1);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
+    w->fa->select(1, 2);
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+    EXPECT_EQ(prompter->last().text, "第 3 行 " + QString::fromUtf8(typed) + " 查無此產品，無法增減庫存，請修正後再存檔！");
+    EXPECT_EQ(prompter->last().title, "產品不存在");
+    EXPECT_EQ(w->fa->Row(), 3);
+    EXPECT_EQ(stockAndNotes(), stored);
+  }
+  pressButton(w->Chk0);  // 入庫 off: the note moves nothing
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
-  EXPECT_EQ(stockOf("ABCF"), "A=101 B=98 C=100 F=99 ");
+  EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品項 FROM 組拆單明細 WHERE 項次 = 3"), "└ 　無編號");
+}
+
+}  // namespace
+}  // namespace ganu::production::test
+
+namespace ganu::production::test {
+namespace {
+
+// A stored note shows stock and quantity in the quantity format (the stock after the note as a plain number); a
+// figure shown rounded keeps its stored value through an edit that leaves its cell alone.
+TEST_F(frmMksTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRound) {
+  session.gPrtLevel = 2;
+  session.gQtyFmt = QStringLiteral("0.00");
+  frmMks* w = open();
+  keyNewNote(w, QStringLiteral("1.25"), false);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(figures(w, 1), "100.00|1.25|101.25");
+  EXPECT_EQ(figures(w, 2), "100.00|2.50|97.5");
+  session.gQtyFmt = QStringLiteral("0");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(figures(w, 2), "100|3|97.5");
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 庫存, 數量 FROM 組拆單明細 ORDER BY 項次"), "100 1.25|100 2.5|100 1.25");
+  EXPECT_EQ(stockOf("ABC"), "A=101.25 B=97.5 C=98.75 ");
+  // A quantity typed over is the number typed.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  w->fa->select(2, 3);
+  ganu::test::typeCell(w->fa, QStringLiteral("4"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(stockOf("ABC"), "A=101.25 B=96 C=98.75 ");
+}
+
+// A product 產品 does not hold has no stock: its 庫存 cell stays empty, is stored empty and shows empty again.
+TEST_F(frmMksTest, AProductWithoutAProductRowHasAnEmptyStock) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  w->productPick = [](QWidget*) { return std::make_pair(QStringLiteral("X"), QStringLiteral("X名")); };
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  pressButton(w->Command2);
+  EXPECT_EQ(figures(w, 1), "|1|1");
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品項, IFNULL(庫存, 'null') FROM 組拆單明細"), "X　X名 null");
+  EXPECT_EQ(figures(w, 1), "|1.00|1");  // the fixture's quantity format "#,##0.00"
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class InspectionTest : public NoteTest {
 TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAndRatio) {
   session.gQtyFmt = QStringLiteral("0.00");
   session.gPriceFmt = QStringLiteral("0.00");
+  session.gUnitList = QStringLiteral("個|支|");
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('S1', '乙供應商')"));
   frmDFmPrt* w = open<frmDFmPrt>();
   ganu::test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);
@@ -43,21 +45,27 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
   keys.enter();
   ASSERT_EQ(focused(), w->Txt[1]);
   keys.type(QStringLiteral("S1"));
-  keys.enter();
-  keys.type(QStringLiteral("supplier"));
+  keys.enter();  // the supplier's name looked up
+  ASSERT_EQ(focused(), w->Txt[2]);
+  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
   keys.enter();
   keys.type(QStringLiteral("P-9"));
   for (int i = 0; i < 4; ++i) keys.enter();
   ASSERT_EQ(focused(), w->Txt[7]);
   keys.press(Qt::Key_F4);
   ASSERT_EQ(focused(), w->fa);
-  // The product brings its cost as the price; 驗貨量 walks on to 單位, 抽驗量 and 不良量 keep the cursor to show what
-  // they computed, and the last column hands on to the next line.
+  // The product brings its cost as the price and its unit: 驗貨量 walks on past the unit to 抽驗量; 抽驗量 and
+  // 不良量 keep the cursor to show what they computed, and the last column hands on to the next line.
   ganu::test::keyLine(keys, QStringLiteral("A"),
-                      {{kInspected, QStringLiteral("100")}, {kUnit}, {kSampled, QStringLiteral("50"), true},
+                      {{kInspected, QStringLiteral("100")}, {kSampled, QStringLiteral("50"), true},
                        {kDefective, QStringLiteral("2"), true}, {kDefectValue}, {kRatio}, {kVerdict}},
                       1);
   EXPECT_EQ(line(w, 1), QStringList({"A", "A名", "12.50", "100.00", "個", "50.00", "2.00", "25.00", "4.00", "合格"}));
+  // A product without a unit stops in 單位 for one to be chosen.
+  ganu::test::keyLine(keys, QStringLiteral("B"),
+                      {{kInspected, QStringLiteral("10")}, {kUnit}, {kSampled}, {kDefective}, {kDefectValue}, {kRatio},
+                       {kVerdict}},
+                      2);
   // 單價 recomputes 不良小計 but not 比例%.
   w->fa->select(1, kPrice);
   ganu::test::typeCell(w->fa, QStringLiteral("10"));
@@ -66,11 +74,37 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
   keys.press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 廠商編號, 廠商名稱, 單號, 驗貨員, 委採別 FROM 驗貨單"),
-            "1130115001 S1 supplier P-9 " + session.gUserName.toStdString() + " ");
+            "1130115001 S1 乙供應商 P-9 " + session.gUserName.toStdString() + " ");
   EXPECT_EQ(rows(&Session::gConnAddDoc,
-                 "SELECT 項次, 品號, 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 狀況 FROM 驗貨單明細"),
-            "1 A 10 100 個 50 2 20 合格");
+                 "SELECT 項次, 品號, 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 狀況 FROM 驗貨單明細 ORDER BY 項次"),
+            "1 A 10 100 個 50 2 20 合格|2 B 0 10  0 0 0 合格");
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
+// A supplier code typed is looked up when its box is left by Tab as by Enter, and when the note is saved from it:
+// its name, or an empty name for a code that names no supplier.
+TEST_F(InspectionTest, ASupplierCodeIsLookedUpWhenItsBoxIsLeftOrTheNoteSaved) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('S1', '乙供應商')"));
+  frmDFmPrt* w = open<frmDFmPrt>();
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  keys.enter();
+  ASSERT_EQ(focused(), w->Txt[1]);
+  keys.type(QStringLiteral("S1"));
+  keys.press(Qt::Key_Tab);
+  EXPECT_NE(focused(), w->Txt[1]);
+  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
+  w->Txt[1]->setFocus();
+  w->Txt[1]->selectAll();
+  keys.type(QStringLiteral("X9"));
+  keys.enter();
+  EXPECT_EQ(w->Txt[2]->text(), "");
+  w->Txt[1]->setFocus();
+  w->Txt[1]->selectAll();
+  keys.type(QStringLiteral("S1"));
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 廠商編號, 廠商名稱 FROM 驗貨單"), "S1 乙供應商");
 }
 
 // A shown note computes every line's ratio from what is stored and shows the defect value as stored, typed over

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/db/Error.h"
@@ -35,7 +36,7 @@ TEST_F(AssemblyNoteTest, ATwoLevelProductExplodesIntoLinesWithCodesLevelsStockAn
   const std::vector<AssemblyLine> lines = linesOfA(3, 2);
   std::vector<std::string> texts;
   for (const AssemblyLine& l : lines)
-    texts.push_back(QString(l.item + "|" + l.code + "|" + QString::number(l.level) + "|" + l.path + "|" + QString::number(l.stock) +
+    texts.push_back(QString(l.item + "|" + l.code + "|" + QString::number(l.level) + "|" + l.path + "|" + (l.stock ? QString::number(*l.stock) : QString()) +
                      "|" + QString::number(l.quantity) + "|" + l.unit + "|" + QString::number(stockAfter(l, true)) + "|" +
                      QString::number(stockAfter(l, false)))
                         .toStdString());
@@ -97,6 +98,35 @@ TEST_F(AssemblyNoteTest, LinesTypedByHandMoveByTheCodeAndLevelTheirTextShows) {
   EXPECT_EQ(lines[2].level, 3);
   saveAssemblyNote(note(QStringLiteral("N1"), 1, true), lines, true);
   EXPECT_EQ(stockNow(), stockMoved({{'A', 1}, {'F', -2}, {'E', -3}}));
+}
+
+TEST_F(AssemblyNoteTest, TheCodeOfATypedItemTextEndsAtTheFullWidthSpaceOrElseAtTheFirstBlank) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A　A名", "A"},         {"└ B　B名", "B"},    {"　　└ D　D名", "D"}, {"└ Y01 螺柱", "Y01"},
+      {"Y01 螺柱", "Y01"},     {"└Y01", "Y01"},      {"AB 01　名", "AB 01"}, {"　無編號", ""},
+      {"└ 　無編號", ""},      {"", ""}};
+  for (const auto& [text, code] : cases) EXPECT_EQ(codeFromItemText(QString::fromUtf8(text)), code) << text;
+}
+
+// A posting line that names no product would drop its stock: the save writes nothing and names the line. A note
+// that moves no stock is stored with it.
+TEST_F(AssemblyNoteTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
+  saveAssemblyNote(note(QStringLiteral("N1"), 2, true), linesOfA(2, 2), true);
+  const std::string stored = stockAndNotes();
+  std::vector<AssemblyLine> lines = linesOfA(2, 2);
+  lines[2].item = QStringLiteral("└ Z9　Z9名");
+  lines[2].code = QStringLiteral("Z9");
+  EXPECT_EQ(lineWithoutProduct(note(QStringLiteral("N1"), 2, true), lines), std::optional<size_t>(2));
+  try {
+    saveAssemblyNote(note(QStringLiteral("N1"), 2, true), lines, false);
+    ADD_FAILURE() << "a line without a product was posted";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.description(), "第 3 行 └ Z9　Z9名 查無此產品，無法增減庫存，請修正後再存檔！");
+  }
+  EXPECT_EQ(stockAndNotes(), stored);
+  EXPECT_EQ(lineWithoutProduct(note(QStringLiteral("N1"), 2, true, false), lines), std::nullopt);
+  saveAssemblyNote(note(QStringLiteral("N1"), 2, true, false), lines, false);
+  EXPECT_EQ(stockNow(), stockMoved({}));
 }
 
 TEST_F(AssemblyNoteTest, EditAndDeleteGiveTheStockBackExactly) {

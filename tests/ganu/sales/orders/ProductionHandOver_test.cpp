@@ -74,12 +74,13 @@ TEST_F(HandOverTest, EachLineBecomesAJobAndAQueueRowNumberedOnFromTheHighestJob)
   frmDCusOrder* w = handOver();
   EXPECT_EQ(prompter->last().text, " 轉入加工程資料庫完畢！");
   EXPECT_EQ(prompter->last().title, "資料轉換完成");
-  // Order number cut to eight characters in the job, whole in the queue; the promised date as the job's date (ROC
+  // The whole order number in the job and in the queue (a ten-character number is not cut to eight), the line's
+  // position as the job's issue number; the promised date as the job's date (ROC
   // dates); the amount per piece from the stored line amount, not the rounded one the grid shows; no planned date.
   EXPECT_EQ(jobs(),
             "3     0      0  0|7     0      0  0|"
-            "10 O1234567 1 A A名 2 3 1130220 甲乙 新圖  6.3 11111111 0|"
-            "11 O1234567 2 B B名 1.5 3 1130220 甲乙 新圖  10 11111111 0");
+            "10 O123456789 1 A A名 2 3 1130220 甲乙 新圖  6.3 11111111 0|"
+            "11 O123456789 2 B B名 1.5 3 1130220 甲乙 新圖  10 11111111 0");
   EXPECT_EQ(queue(), "8 4   0    0 |10 5 O123456789/1 A/A名 2 1130220 甲乙  6.3 11111111|"
                      "11 6 O123456789/2 B/B名 1.5 1130220 甲乙  10 11111111");
   EXPECT_EQ(marks(), "1 轉製令10|2 轉製令11");

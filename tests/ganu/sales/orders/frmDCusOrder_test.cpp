@@ -275,6 +275,33 @@ TEST_F(OrderTest, AnEmptyTableOpensWithoutDataAndTheActionButtonsFollowTheMode) 
   EXPECT_TRUE(w->Txt[17]->isReadOnly());  // 批轉單號 is never typed
 }
 
+// A customer code typed and left by Tab, or saved straight from its box, is looked up as Enter looks it up: the
+// name, the information label and the discount rate, so the save finds its customer.
+TEST_F(OrderTest, ACustomerCodeLeftByTabOrSavedFromItsBoxIsLookedUp) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 折扣率 = 95 WHERE 編號 = 'C1'"));
+  for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_I}) {
+    SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Alt + I");
+    closeWindows();
+    session.gConnSubTrade->executeScript(QStringLiteral("DELETE FROM 訂貨單; DELETE FROM 訂貨單明細;"));
+    frmDCusOrder* w = open();
+    test::Keyboard keys(w->fa);
+    keys.press(Qt::Key_A, Qt::AltModifier);
+    keys.enter();
+    ASSERT_EQ(focused(), w->Txt[1]);
+    keys.type(QStringLiteral("C1"));
+    if (leave == Qt::Key_Tab) {
+      keys.press(Qt::Key_Tab);
+      EXPECT_NE(focused(), w->Txt[1]);
+      EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+      EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
+      EXPECT_EQ(w->Txt[9]->text(), "95");
+    }
+    keys.press(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 廠商編號, 廠商名稱, 折扣率 FROM 訂貨單"), "C1 甲公司 95");
+  }
+}
+
 TEST_F(OrderTest, Screenshot) {
   storeOrder(QStringLiteral("1130115001"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}, {QStringLiteral("C"), 5}});
   session.gConnSubTrade->execute(QStringLiteral(
@@ -285,7 +312,9 @@ TEST_F(OrderTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/customer-order.png"), "PNG")); }
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/customer-order.png"), "PNG"));
+  }
 }
 
 }  // namespace
