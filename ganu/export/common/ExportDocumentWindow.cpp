@@ -349,6 +349,12 @@ bool ExportDocumentWindow::validateSave() {
   return true;
 }
 
+std::optional<records::RecordPostings> ExportDocumentWindow::planSave() {
+  records::RecordPostings postings;
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
+}
+
 void ExportDocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
   records.setValue(QStringLiteral("Nu"), numbersAutomatic() ? options_.numbering.lengthTag() : 0);

@@ -120,6 +120,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
 
   QString proposeNumber() override;
   bool validateSave() override;
+  // A customer added by answering the save's question is written in the save's run, with the document.
+  std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void showRecord() override;
   void prepareNewRecord() override;

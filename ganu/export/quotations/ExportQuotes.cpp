@@ -26,8 +26,6 @@ QString tradeSetting(const char* key, const char* fallback) {
   return platform::GetSetting(kTradeSection, QString::fromLatin1(key), QString::fromLatin1(fallback));
 }
 
-int wholeOf(const QString& s) { return int(std::lround(text::readNumber(s))); }
-
 }  // namespace
 
 ExportNumbering readExportQuoteNumbering() {

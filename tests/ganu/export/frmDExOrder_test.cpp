@@ -465,7 +465,9 @@ TEST_F(ExportOrderTest, Screenshots) {
   for (const auto& [window, name] : {std::pair<QWidget*, const char*>{w, "export-order.png"}, {&mk, "export-manufacturing-order.png"}}) {
     const QImage picture = window->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
+    }
   }
 }
 
