@@ -46,6 +46,10 @@ struct ExportWindowKind {
   // The line columns kept in view while the grid scrolls sideways: the document grids' gTLockCol and these (the
   // outline columns 項目 and 類型; the manufacturing order keeps one of them).
   int frozenOutlineColumns = 2;
+  // The line amounts are the document's own figures (ExportLineGrid::Context::ownAmounts).
+  bool ownAmounts = false;
+  // The caption of the total box.
+  const char* totalLabel = "合    計：";
 };
 
 // The quotation-history import dialog every export window offers under 匯入報價資料; the export quotations
