@@ -431,7 +431,9 @@ void ExportDocumentWindow::currencyChosen() {
 }
 
 void ExportDocumentWindow::rateEntered() {
-  const double rate = text::readNumber(Txt[22]->text());
+  // A rate that is no number ("1e400" is none) would turn every price to 0: it is refused as typed.
+  if (!records::acceptTypedNumber(Txt[22]->text())) return;
+  const double rate = records::typedNumberValue(Txt[22]->text());
   if (rate != lastRate_) ApplyRateChange(lastRate_, rate);
 }
 

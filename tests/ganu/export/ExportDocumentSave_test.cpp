@@ -65,6 +65,14 @@ TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored)
     EXPECT_EQ(w->fa->TextMatrix(1, col), before);
     EXPECT_EQ(w->Txt[8]->text(), "25.00");
   }
+  // A rate beyond the range converts no price.
+  this->prompter->clear();
+  w->Txt[22]->setText(QStringLiteral("1e400"));
+  w->rateEntered();
+  EXPECT_EQ(this->prompter->shown.size(), 1u);
+  EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
+  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "2.50");
+  w->Txt[22]->setText(QStringLiteral("1"));
   // A number that reached a cell another way (an import) stops the save, on that cell.
   w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1e400"));
   this->prompter->clear();
