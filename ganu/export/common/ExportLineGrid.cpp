@@ -145,9 +145,10 @@ std::pair<int, int> ExportLineGrid::unreadableNumber() const {
 void ExportLineGrid::afterEdit(int row, int col) {
   if (row < 1) return;
   if (col == kQuantity || col == kPrice) recompute(row);
-  const bool ownAmount = context_.ownAmounts && col == kAmount;
-  if (ownAmount)
+  if (context_.ownAmounts && col == kAmount)
     grid_.setTextMatrix(row, col, grid::formatNumber(text::readNumber(grid_.TextMatrix(row, col)), session().gPriceFmt));
+  // The cells the cursor stays on after their edit.
+  const bool cursorStays = col == kCode || col == kName2 || (context_.ownAmounts && (col == kUnit || col == kAmount));
   if (grid_.TextMatrix(row, kType).isEmpty()) grid_.setTextMatrix(row, kType, QStringLiteral("H"));
   if (row == grid_.Rows() - 1) {
     grid_.setTextMatrix(row, kLineNo, QString::number(row));
@@ -159,7 +160,7 @@ void ExportLineGrid::afterEdit(int row, int col) {
     lookupProduct(row, col, grid_.TextMatrix(row, col));
   } else if (col == kNote) {
     select(row + 1 < grid_.Rows() ? row + 1 : row, kItem);
-  } else if (col != kCode && col != kName2 && !ownAmount && !(context_.ownAmounts && col == kUnit) && !endedByNavKey_) {
+  } else if (!cursorStays && !endedByNavKey_) {
     select(row, col + 1);
   }
   endedByNavKey_ = false;
