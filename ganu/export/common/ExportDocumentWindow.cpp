@@ -106,7 +106,7 @@ void ExportDocumentWindow::placeHeadRows(QWidget* page, const char* numberLabel,
   Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, 1610, 1000, 330));
   Comb[1]->setEditable(true);
   placeBox(page, 22, 2150, 1610, 900)->setMaxLength(10);
-  placeLabel(page, "合    計：", 120, 1990);
+  placeLabel(page, kind_.totalLabel, 120, 1990);
   placeBox(page, 8, 1100, 1990, 1950);
   Frame3 = placeChild<QGroupBox>(page, QStringLiteral("Frame3"), twips(3200, 1930, 2750, 400));
   placeTaxOptions(Frame3, 60, 40);
@@ -173,6 +173,7 @@ void ExportDocumentWindow::buildLines() {
   context.pickerKeys = [this] { return options_.pickerKeys; };
   context.phraseSource = [this] { return options_.phraseSource; };
   context.partner = [this] { return Txt[1]->text(); };
+  context.ownAmounts = kind_.ownAmounts;
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
   // A picture viewer opened by another document window follows the line clicked here.
   fa->onClick = [this] {
@@ -343,10 +344,23 @@ bool ExportDocumentWindow::validateSave() {
     fa->setCol(kCode);
     return false;
   }
+  // A number no cell edit let through (an import, a paste) is refused as a typed one is.
+  if (const auto [row, col] = lines_->unreadableNumber(); row > 0) {
+    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+    fa->setRow(row);
+    fa->setCol(col);
+    return false;
+  }
   if (!checkTypedNumberFree()) return false;
   // Every line but the entry row is stored in grid order under its line number.
   lines_->renumber();
   return true;
+}
+
+std::optional<records::RecordPostings> ExportDocumentWindow::planSave() {
+  records::RecordPostings postings;
+  if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
+  return postings;
 }
 
 void ExportDocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
@@ -417,7 +431,9 @@ void ExportDocumentWindow::currencyChosen() {
 }
 
 void ExportDocumentWindow::rateEntered() {
-  const double rate = text::readNumber(Txt[22]->text());
+  // A rate that is no number ("1e400" is none) would turn every price to 0: it is refused as typed.
+  if (!records::acceptTypedNumber(Txt[22]->text())) return;
+  const double rate = records::typedNumberValue(Txt[22]->text());
   if (rate != lastRate_) ApplyRateChange(lastRate_, rate);
 }
 

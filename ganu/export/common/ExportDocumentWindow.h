@@ -46,6 +46,10 @@ struct ExportWindowKind {
   // The line columns kept in view while the grid scrolls sideways: the document grids' gTLockCol and these (the
   // outline columns 項目 and 類型; the manufacturing order keeps one of them).
   int frozenOutlineColumns = 2;
+  // The line amounts are the document's own figures (ExportLineGrid::Context::ownAmounts).
+  bool ownAmounts = false;
+  // The caption of the total box.
+  const char* totalLabel = "合    計：";
 };
 
 // The quotation-history import dialog every export window offers under 匯入報價資料; the export quotations
@@ -120,6 +124,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
 
   QString proposeNumber() override;
   bool validateSave() override;
+  // A customer added by answering the save's question is written in the save's run, with the document.
+  std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void showRecord() override;
   void prepareNewRecord() override;

@@ -1,6 +1,7 @@
 #include "ganu/export/common/ExportLineGrid.h"
 
 #include <QKeyEvent>
+#include <cmath>
 
 #include "ganu/core/Pickers.h"
 #include "ganu/core/PhraseCapture.h"
@@ -13,6 +14,7 @@
 #include "ganu/master/picker/PickTargets.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::exporting {
@@ -32,6 +34,8 @@ ExportPhrasePicker& phrasePicker() {
 }
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isNumberColumn(int col) { return col == kQuantity || col == kPrice || col == kAmount; }
 
 }  // namespace
 
@@ -62,6 +66,7 @@ ExportLineGrid::ExportLineGrid(grid::FlexGrid& g, Context context, QWidget* wind
     return gridKey(k->key());
   };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* k) { return editorKey(row, col, k); };
+  g.onValidateEdit = [this](int, int col, QString& text) { return acceptEdit(col, text); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   g.onDblClick = [this] {
     if (context_.editing() && (grid_.Col() == kCode || grid_.Col() == kName) && context_.pickerKeys()) openPicker();
@@ -124,9 +129,26 @@ void ExportLineGrid::recompute(int row) {
                                          s.gPriceFmt));
 }
 
+bool ExportLineGrid::acceptEdit(int col, const QString& text) const {
+  if (!isNumberColumn(col) || std::isfinite(text::readNumber(text))) return true;
+  platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+  return false;
+}
+
+std::pair<int, int> ExportLineGrid::unreadableNumber() const {
+  for (int row = 1; row < grid_.Rows() - 1; ++row)
+    for (int col : {kQuantity, kPrice, kAmount})
+      if (!std::isfinite(text::readNumber(grid_.TextMatrix(row, col)))) return {row, col};
+  return {0, 0};
+}
+
 void ExportLineGrid::afterEdit(int row, int col) {
   if (row < 1) return;
   if (col == kQuantity || col == kPrice) recompute(row);
+  if (context_.ownAmounts && col == kAmount)
+    grid_.setTextMatrix(row, col, grid::formatNumber(text::readNumber(grid_.TextMatrix(row, col)), session().gPriceFmt));
+  // The cells the cursor stays on after their edit.
+  const bool cursorStays = col == kCode || col == kName2 || (context_.ownAmounts && (col == kUnit || col == kAmount));
   if (grid_.TextMatrix(row, kType).isEmpty()) grid_.setTextMatrix(row, kType, QStringLiteral("H"));
   if (row == grid_.Rows() - 1) {
     grid_.setTextMatrix(row, kLineNo, QString::number(row));
@@ -138,7 +160,7 @@ void ExportLineGrid::afterEdit(int row, int col) {
     lookupProduct(row, col, grid_.TextMatrix(row, col));
   } else if (col == kNote) {
     select(row + 1 < grid_.Rows() ? row + 1 : row, kItem);
-  } else if (col != kCode && col != kName2 && !endedByNavKey_) {
+  } else if (!cursorStays && !endedByNavKey_) {
     select(row, col + 1);
   }
   endedByNavKey_ = false;
@@ -279,6 +301,8 @@ void ExportLineGrid::salesTaxLine() {
   grid_.setTextMatrix(row, kAmount, grid::formatNumber(0, s.gPriceFmt));
   if (row == grid_.Rows() - 1) appendEntryRow();
   select(row, kPrice);
+  // The line's amount is 0 now: the total shows what the lines hold.
+  if (context_.totalsChanged) context_.totalsChanged();
 }
 
 void ExportLineGrid::openPicker() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -47,6 +48,9 @@ class ExportLineGrid : public QObject {
     std::function<bool()> pickerKeys;     // Sys / AutoKeyF3
     std::function<int()> phraseSource;    // Trade / ExQutLg
     std::function<QString()> partner;     // the customer code, for the picker's price history
+    // The line amount is the document's own figure (the manufacturing order): an amount typed by hand is
+    // formatted as a price, and the cursor stays on it and on 單位 after an edit.
+    bool ownAmounts = false;
   };
   ExportLineGrid(grid::FlexGrid& grid, Context context, QWidget* window);
   ~ExportLineGrid() override;
@@ -64,6 +68,11 @@ class ExportLineGrid : public QObject {
   void openPicker();    // ShowProductPicker
   // The after-edit rule of cell (row, col).
   void afterEdit(int row, int col);
+  // A number cell takes only a finite number: a text read as infinite ("1e400") is refused with the house's number
+  // message and the cell keeps what it held.
+  bool acceptEdit(int col, const QString& text) const;
+  // The first line whose quantity, price or amount reads as no finite number, as (row, column); {0, 0} for none.
+  std::pair<int, int> unreadableNumber() const;
   // The product's specification lines (產品詳規) inserted as H lines under `row`; their number.
   int expandSpecLines(const QString& code, int row);
   // Column 0 of rows 1 to the last line numbered 1, 2, 3 ...; the entry row's left empty.

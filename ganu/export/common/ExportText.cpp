@@ -14,6 +14,32 @@ namespace {
 QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 QString rule() { return QString(80, QLatin1Char('=')); }
 
+// A text on one line: each line break (CR LF, CR or LF) a blank.
+QString oneLine(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return s;
+}
+
+// Every text of the document on one line.
+ExportDocument withoutLineBreaks(ExportDocument d) {
+  ExportHeaderTexts& h = d.header;
+  for (QString* t : {&h.number, &h.customerCode, &h.customerName, &h.date, &h.currency, &h.items, &h.items2,
+                     &h.delivery, &h.delivery2, &h.deliveryTime, &h.deliveryTime2, &h.payment, &h.payment2,
+                     &h.validity, &h.validity2, &h.other, &h.other2, &d.title})
+    *t = oneLine(*t);
+  PartnerDetails& p = d.partner;
+  for (QString* t : {&p.contact, &p.telephone, &p.fax, &p.address, &p.email}) *t = oneLine(*t);
+  CompanyDetails& c = d.company;
+  for (QString* t : {&c.name, &c.foreignName, &c.address, &c.foreignAddress, &c.telephone, &c.fax, &c.web, &c.email,
+                     &c.areaCode, &c.countryCode})
+    *t = oneLine(*t);
+  for (OutlineLine& l : d.lines)
+    for (QString* t : {&l.item, &l.type, &l.code, &l.name, &l.name2, &l.quantity, &l.unit, &l.note}) *t = oneLine(*t);
+  return d;
+}
+
 QString leftTrimmed(const QString& s) {
   qsizetype i = 0;
   while (i < s.size() && s.at(i).isSpace()) ++i;
@@ -46,7 +72,8 @@ const ExportPrintKind& quotationPrintKind() {
   static const ExportPrintKind kind{QStringLiteral("出口報價列印"), QStringLiteral("ExQut"),
                                     QStringLiteral("Prt1304"),      QStringLiteral("報價單"),
                                     QStringLiteral("Prt1303"),      QStringLiteral("QUOTATION / PROFORMA INVOICE"),
-                                    QStringLiteral("報價單號："),   QStringLiteral("Our Ref. No.")};
+                                    QStringLiteral("報價單號："),   QStringLiteral("Our Ref. No."),
+                                    QStringLiteral("報價單號："),   QStringLiteral("報價品項：")};
   return kind;
 }
 
@@ -54,7 +81,8 @@ const ExportPrintKind& orderPrintKind() {
   static const ExportPrintKind kind{QStringLiteral("訂單列印"), QStringLiteral("ExOrder"),
                                     QStringLiteral("Prt1304-1"), QStringLiteral("訂單"),
                                     QStringLiteral("Prt1303-1"), QStringLiteral("Order"),
-                                    QStringLiteral("報價單號："), QStringLiteral("Our Ref. No.")};
+                                    QStringLiteral("報價單號："), QStringLiteral("Our Ref. No."),
+                                    QStringLiteral("訂單單號："), QStringLiteral("品項：")};
   return kind;
 }
 
@@ -85,7 +113,8 @@ QString outputDate(const QString& displayed) {
 
 QString priceText(double value) { return grid::formatNumber(value, QStringLiteral("#,##") + session().gPriceFmt); }
 
-QStringList exportTextLines(const ExportDocument& d) {
+QStringList exportTextLines(const ExportDocument& document) {
+  const ExportDocument d = withoutLineBreaks(document);
   const bool second = d.language == Language::Second;
   const ExportHeaderTexts& h = d.header;
   const PartnerDetails& p = d.partner;
@@ -93,7 +122,7 @@ QStringList exportTextLines(const ExportDocument& d) {
   QStringList out;
   // Header block.
   out << blanks(second ? 25 : 30) + d.title << QString();
-  out << (second ? d.kind.secondNumberLabel + QStringLiteral(": ") : d.kind.nativeNumberLabel) + h.number + blanks(32) +
+  out << (second ? d.kind.secondNumberLabel + QStringLiteral(": ") : d.kind.nativeTextNumberLabel) + h.number + blanks(32) +
              (second ? QStringLiteral("Date: ") : QStringLiteral("日期：")) + outputDate(h.date);
   out << QString();
   out << (second ? QStringLiteral("Messer. ") : QStringLiteral("客戶： ")) + h.customerName + QStringLiteral(" / ") +
@@ -109,7 +138,7 @@ QStringList exportTextLines(const ExportDocument& d) {
         << QStringLiteral("Terms of Payment : ") + h.payment2 << QStringLiteral("This offer is valid till : ") + h.validity2
         << QStringLiteral("Other Conditions : ") + h.other2;
   } else {
-    out << QStringLiteral("報價品項：") + h.items << QString() << QStringLiteral("交易事項如下：")
+    out << d.kind.nativeTextItemsLabel + h.items << QString() << QStringLiteral("交易事項如下：")
         << QStringLiteral("交貨條件：") + h.delivery << QStringLiteral("交貨時間：") + h.deliveryTime
         << QStringLiteral("付款方式：") + h.payment << QStringLiteral("有效期限：") + h.validity
         << QStringLiteral("其他事項：") + h.other;

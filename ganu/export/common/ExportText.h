@@ -49,10 +49,13 @@ struct ExportPrintKind {
   QString secondTitleKey, secondTitleDefault;
   QString nativeNumberLabel;   // "報價單號："
   QString secondNumberLabel;   // "Our Ref. No."
+  // The text's own labels of the number and the items in the native language (the report keeps the quotation's).
+  QString nativeTextNumberLabel;  // "報價單號："
+  QString nativeTextItemsLabel;   // "報價品項："
 };
 const ExportPrintKind& quotationPrintKind();
 // The export order prints as the quotation does, under its own tag, titles (PrintSet Prt1304-1 / Prt1303-1) and
-// indents (Trade / ExOrderA .. F).
+// indents (Trade / ExOrderA .. F); its native text names the order number "訂單單號：" and the items "品項：".
 const ExportPrintKind& orderPrintKind();
 // The title of the language chosen, from the print options' setting.
 QString printTitle(const ExportPrintKind& kind, Language language);
@@ -78,7 +81,8 @@ QString outputDate(const QString& displayed);
 QString priceText(double value);
 
 // The lines of the text, without their line ends. Widths are counted in display columns of a fixed-width font, a
-// CJK character counting two (PadRightBytes / PadLeftBytes).
+// CJK character counting two (PadRightBytes / PadLeftBytes). A line break inside a text (a multi-line address or
+// description) becomes a blank, so that every text stays on its own line and the columns stay in line.
 QStringList exportTextLines(const ExportDocument& doc);
 // The text: every line followed by CR LF.
 QString exportText(const ExportDocument& doc);

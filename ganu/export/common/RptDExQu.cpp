@@ -1,6 +1,7 @@
 #include "ganu/export/common/RptDExQu.h"
 
 #include "ganu/core/TextHelpers.h"
+#include "platform/report/Fonts.h"
 
 namespace ganu::exporting {
 
@@ -18,6 +19,19 @@ FontSpec mingLiu(double size = 11.25, bool bold = false) {
 }
 
 QString pad72(const QString& s) { return PadRightBytes(s, 72); }
+
+// The customer's line with the number and the telephone line with the date stay one line each, in one font size, so
+// that the number and the date start in one column: a long customer part or number makes both smaller rather than
+// pushing the number onto a second line that the label's height cuts away.
+void fitOnOneLine(report::Control& first, report::Control& second) {
+  constexpr double kSmallest = 6;
+  const auto tooWide = [](const report::Control& c) { return report::textWidth(c.Caption, c.Font) > c.Width; };
+  first.WordWrap = second.WordWrap = false;
+  while ((tooWide(first) || tooWide(second)) && first.Font.Size > kSmallest) {
+    first.Font.Size -= 0.25;
+    second.Font.Size = first.Font.Size;
+  }
+}
 
 }  // namespace
 
@@ -168,6 +182,8 @@ report::Report RptDExQu(const ExportDocument& doc) {
     set("Section4", "Lab9", QStringLiteral("有效期限 : ") + h.validity);
     set("Section4", "Lab10", QStringLiteral("其他事項 : ") + h.other);
   }
+  fitOnOneLine(r.control(QStringLiteral("Section4"), QStringLiteral("Lab1")),
+               r.control(QStringLiteral("Section4"), QStringLiteral("Lab4")));
   set("Section4", "Lab2", lead + [&] {
     QString a = p.address;
     while (!a.isEmpty() && a.front().isSpace()) a.remove(0, 1);

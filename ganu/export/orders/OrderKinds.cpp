@@ -53,6 +53,8 @@ ExportWindowKind exportMkKind() {
   k.secondLanguage = false;
   k.lineTools = false;
   k.frozenOutlineColumns = 1;
+  k.ownAmounts = true;
+  k.totalLabel = "合計：";
   const char* columns[] = {"交貨地點", "其他事項", "版次", "佣金", "交貨條件", "電壓", "Hz", "相", "線"};
   for (int i = 0; i < 9; ++i) k.ownTexts.emplace_back(QString::fromUtf8(columns[i]), 9 + i);
   return k;

@@ -89,7 +89,7 @@ void frmDExMk::printManufacturingOrder(bool withoutPrices) {
 }
 
 void frmDExMk::printRecord() {
-  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportMkName, 2})) return;
+  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportMkName, 2, nullptr, {}})) return;
   printManufacturingOrder(
       text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1601"), QStringLiteral("0"))) == 1);
 }

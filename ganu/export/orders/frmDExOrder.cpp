@@ -108,7 +108,7 @@ void frmDExOrder::deleteDetails(SaveRun& run, const QString& key) {
 }
 
 void frmDExOrder::printRecord() {
-  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportOrderName, 2})) return;
+  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportOrderName, 2, nullptr, {}})) return;
   const auto setting = [](const char* key) {
     return int(text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QString::fromLatin1(key), QStringLiteral("0"))));
   };

@@ -102,7 +102,7 @@ void frmDExQu::convertToOrder() {
 }
 
 void frmDExQu::printRecord() {
-  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportQuoteName, 2})) return;
+  if (!records::askPrintOptions({QStringLiteral("交易單"), kExportQuoteName, 2, nullptr, {}})) return;
   const int language = int(text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1301"), QStringLiteral("0"))));
   const int output = int(text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302"), QStringLiteral("0"))));
   printQuotation(language == 1 ? Language::Second : Language::Native, output);

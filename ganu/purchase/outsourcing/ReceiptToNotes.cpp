@@ -88,13 +88,6 @@ class Run {
     if (!written_.contains(note, Qt::CaseInsensitive)) written_ << note;
   }
 
-  // The receipt line has delivered the converted quantity on.
-  void delivered(const NoteLineChoice& c) {
-    run_.execute(QStringLiteral("UPDATE ") + receiptLines_ +
-                     QStringLiteral(" SET 已交量 = IFNULL(已交量, 0) + ? WHERE rowid = ?"),
-                 {c.quantity, stored(c).rowid});
-  }
-
   void setSource(const QString& source) {
     run_.execute(QStringLiteral("UPDATE ") + receipts_ + QStringLiteral(" SET 批轉來源 = ? WHERE 編號 = ?"),
                  {source.isEmpty() ? QVariant() : QVariant(source), number_});
@@ -146,7 +139,6 @@ class Run {
       for (const NoteLineChoice& c : choice_.lines) delivery::AddToStoredNote(run_, note, noteLine(c), true);
       delivery::RewriteNoteTotals(run_, note);
     }
-    for (const NoteLineChoice& c : choice_.lines) delivered(c);
     touched(note);
     setSource(kNoteMark + note);
   }
@@ -169,7 +161,6 @@ class Run {
         note = topUp ? QString() : c.target;
       }
       touched(c.merge ? c.target : fresh);
-      delivered(c);
       if (!note.isEmpty())
         run_.execute(QStringLiteral("UPDATE ") + receiptLines_ + QStringLiteral(" SET 單號 = ? WHERE rowid = ?"),
                      {QString(kNoteMark + note), stored(c).rowid});

@@ -11,9 +11,9 @@
 // going back to the customer who ordered the work: the whole receipt into one new note (or its quantities added to
 // the note of an earlier whole conversion, or that note deleted first), or chosen lines each into the run's one new
 // note or into an earlier note. The receipt keeps the marks ("出貨" + the note's number: its 批轉來源 after a whole
-// conversion, each converted line's 單號 otherwise) and each converted line's 已交量 grows by the quantity it
-// converted; every note written or changed gets its stock and amounts as its own window computes them. All in one
-// run.
+// conversion, each converted line's 單號 otherwise); the lines' 已交量, the quantity each line received, stay as
+// they are, since the conversion offers it again as the quantity to convert. Every note written or changed gets its
+// stock and amounts as its own window computes them. All in one run.
 
 namespace ganu {
 class PickBuffer;

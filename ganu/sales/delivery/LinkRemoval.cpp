@@ -196,14 +196,18 @@ void ResetOrderDelivered(SaveRun& run, const QString& sourceLink) {
   if (!sourceLink.startsWith(QStringLiteral("訂")) || sourceLink.size() < 2) return;
   const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
   const QString rest = sourceLink.mid(2);
+  // The note delivered the product lines only: the tax line and lines without a product keep what they hold.
+  const QString productLines = QStringLiteral(" AND IFNULL(品號, '') <> '' AND 品號 <> ?");
+  const QString taxLine = QStringLiteral("SalesTax");
   if (sourceLink.at(1) == QLatin1Char('S')) {
-    run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 = ?").arg(lineTable), {rest});
+    run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 = ?").arg(lineTable) + productLines, {rest, taxLine});
     return;
   }
   const QString headerTable = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單"));
   run.execute(QStringLiteral("UPDATE %1 SET 已交量 = 0 WHERE 編號 IN (SELECT 編號 FROM %2 WHERE 客戶單號 = ?)")
-                  .arg(lineTable, headerTable),
-              {rest});
+                      .arg(lineTable, headerTable) +
+                  productLines,
+              {rest, taxLine});
 }
 
 LinkRemovalPlan planSaveRemoval(const records::DeletedLines& deletedWorkOrderLines,

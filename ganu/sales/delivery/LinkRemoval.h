@@ -75,7 +75,8 @@ void RenameNoteMarks(SaveRun& run, const QString& from, const QString& to);
 // lines' marks of it. A later note that draws the number is then never taken for theirs.
 void RemoveLinksToNote(SaveRun& run, const QString& note);
 // Inside the delete's run: a note made from a whole order ("訂S" + order number, or "訂C" + the customer's order
-// number) sets 已交量 to 0 on that order's lines; any other text does nothing.
+// number) sets 已交量 to 0 on that order's product lines (the tax line and lines without a product keep theirs); any
+// other text does nothing.
 void ResetOrderDelivered(SaveRun& run, const QString& sourceLink);
 
 // What a save or a delete of a note takes back of its links, planned before the run (every chooser answered),

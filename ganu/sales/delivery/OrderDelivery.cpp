@@ -113,10 +113,6 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
     QString number = earlier;
     if (!earlier.isEmpty()) RemoveStoredNote(run, earlier);
     else number = NextNoteNumber();
-    // What the order had delivered came from its earlier whole note alone (no line carries a mark of another),
-    // which is removed or no longer stored.
-    run.execute(QStringLiteral("UPDATE ") + orderLinesTable + QStringLiteral(" SET 已交量 = 0 WHERE 編號 = ?"), {orderNo});
-
     const QString reference = choice.customerOrderNo ? NzStr(value("客戶單號")) : orderNo;
     NoteContent note;
     NoteHeader& h = note.header;
@@ -129,8 +125,17 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
 
     const QString link = choice.lineLinks ? QStringLiteral("訂") + reference : QString();
     for (const OrderLine& l : lines) {
+      // Only the product lines are delivered; the tax line and lines without a product keep what they hold.
+      if (!IsStockCode(l.code)) continue;
       const auto chosen = choice.quantities.find(l.lineNo);
-      if (chosen == choice.quantities.end() || !IsStockCode(l.code)) continue;
+      if (chosen == choice.quantities.end()) {
+        // What a product line had delivered came from the earlier whole note alone (no line carries a mark of
+        // another), which is removed or no longer stored.
+        run.execute(QStringLiteral("UPDATE ") + orderLinesTable +
+                        QStringLiteral(" SET 已交量 = 0 WHERE 編號 = ? AND 項次 = ?"),
+                    {orderNo, l.lineNo});
+        continue;
+      }
       double stock = l.stock;
       if (choice.freshStock) {
         stock = NzNum(run.scalar(QStringLiteral("SELECT 庫存 FROM ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "ganu/export/common/ExportOutput.h"
@@ -101,6 +102,30 @@ TEST_F(ExportOutputTest, TheTextHasOneLinePerRowByItsTypeInBothLanguages) {
   EXPECT_TRUE(exportTextLines(document(Language::Second)).contains(QStringLiteral("TEL:886-2-")));
 }
 
+// A line break inside a text (an address, a term, a description) leaves every text on its own line and the priced
+// line's columns where they stand.
+TEST_F(ExportOutputTest, LineBreaksInsideATextKeepTheTextsLinesAndColumns) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 公司地址 = '台北市\r\n中山路1號' WHERE 編號 = 'C1'"));
+  std::vector<Row> rows = outline();
+  rows[1].name = QStringLiteral("螺\r\n絲");
+  rows[1].name2 = QStringLiteral("Scr\new");
+  for (Language language : {Language::Native, Language::Second}) {
+    SCOPED_TRACE(int(language));
+    ExportDocument plain = document(language);
+    ExportDocument broken = document(language, rows);
+    broken.header.delivery = QStringLiteral("FOB\r基隆");
+    broken.header.delivery2 = QStringLiteral("FOB\nKeelung");
+    const QStringList expected = exportTextLines(plain);
+    const QStringList lines = exportTextLines(broken);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
+    const qsizetype priced = expected.indexOf(QString(80, QLatin1Char('='))) + 4;
+    EXPECT_EQ(lines[priced].size(), expected[priced].size()) << lines[priced].toStdString();
+    EXPECT_TRUE(lines[6].contains(QStringLiteral("台北市 中山路1號"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[11].endsWith(language == Language::Native ? QStringLiteral("FOB 基隆") : QStringLiteral("FOB Keelung")));
+  }
+}
+
 TEST_F(ExportOutputTest, TheTextFileIsReplacedWholeAndOfferedToTheTextViewer) {
   QStringList started;
   const platform::ProgramStarter previous = platform::setDesktopProgramStarter(
@@ -194,6 +219,17 @@ TEST_F(ExportOutputTest, TheReportPrintsTheLineTypesIndentedInBothLanguages) {
       EXPECT_TRUE(shown.contains(QStringLiteral("報價單號：Q1"))) << shown.toStdString();
       EXPECT_TRUE(shown.contains(QStringLiteral("b備品另計")));
     }
+  }
+  // A long number stays on the customer's line, beside the customer, in both languages.
+  for (const auto& [language, line] : {std::pair{Language::Native, "報價單號：EO11512180001"},
+                                       std::pair{Language::Second, "Our Ref. No. EO11512180001"}}) {
+    ExportDocument doc = document(language);
+    doc.header.number = QStringLiteral("EO11512180001");
+    const QString pdf = tempPath(QStringLiteral("long.pdf"));
+    report::exportPdf(RptDExQu(doc), pdf);
+    const QStringList shown = ganu::test::pdfText(pdf, ganu::test::Blanks::Kept).split(QLatin1Char('\n'));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& l) { return l.contains(QString::fromUtf8(line)); }))
+        << shown.join(QLatin1Char('\n')).toStdString();
   }
   // Indents as blanks in the PDF's text, with the blanks kept.
   const QString kept = tempPath(QStringLiteral("kept.pdf"));

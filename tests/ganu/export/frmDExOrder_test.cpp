@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -23,6 +24,13 @@ namespace {
 
 using ExportOrderTest = ExportWindowTest<frmDExOrder>;
 using ExportMkTest = ExportWindowTest<frmDExMk>;
+
+// The captions of the window's labels.
+QStringList labelTexts(const QWidget* w) {
+  QStringList texts;
+  for (const QLabel* label : w->findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
 
 // --- Export order: save, delete, cancel ----------------------------------------------------------------------------
 
@@ -136,6 +144,8 @@ TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode)
   EXPECT_EQ(w->SSTab1->tabText(1), " &2. 交易資料  ");
   EXPECT_EQ(w->SSTab1->tabText(2), "&3. 進階資料");
   EXPECT_EQ(w->Command1->text(), "批轉製造單");
+  for (const char* caption : {"報價單號：", "報價日期：", "合    計：", "報價項目：", "佣金：", "預交日期："})
+    EXPECT_TRUE(labelTexts(w).contains(QString::fromUtf8(caption))) << caption;
   w->RunToolbarKey(keys::New);
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_TRUE(w->Command3->isEnabled());
@@ -168,6 +178,10 @@ TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASe
   EXPECT_TRUE(w->fa->TextMatrix(2, kName2).isEmpty());
   EXPECT_EQ(w->SSTab1->count(), 2);
   EXPECT_EQ(w->Command1, nullptr);
+  const QStringList captions = labelTexts(w);
+  for (const char* caption : {"訂單編號：", "報價日期：", "預交日期：", "合計：", "電源："})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+  EXPECT_FALSE(captions.contains(QStringLiteral("合    計：")));
 }
 
 }  // namespace
@@ -357,9 +371,12 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     const char* heading;
     const char* number;
     const char* firstLine;
+    const char* textNumber;
+    const char* textItems;
   };
-  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金"},
-                        Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware"}}) {
+  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：螺絲"},
+                        Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware", "Our Ref. No.: O7",
+                             "In reply to your valued inquiry of Screws"}}) {
     const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
     EXPECT_EQ(doc.title, c.title);
     EXPECT_EQ(exportReportFeed(doc).rows[0][2].toString(), c.firstLine);
@@ -371,6 +388,9 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     // The text output: the title, and each line in the language chosen only.
     const QStringList text = exportTextLines(doc);
     EXPECT_TRUE(text.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.title)));
+    // The text names the order as its own: its number and its items.
+    EXPECT_TRUE(text[2].startsWith(QString::fromUtf8(c.textNumber))) << text[2].toStdString();
+    EXPECT_EQ(text[8], QString::fromUtf8(c.textItems));
     EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("Hardware")), c.language == Language::Second);
   }
   w->RunToolbarKey(keys::Cancel);
@@ -465,8 +485,68 @@ TEST_F(ExportOrderTest, Screenshots) {
   for (const auto& [window, name] : {std::pair<QWidget*, const char*>{w, "export-order.png"}, {&mk, "export-manufacturing-order.png"}}) {
     const QImage picture = window->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG")); }
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromUtf8(name), "PNG"));
+    }
   }
+}
+
+}  // namespace
+}  // namespace ganu::exporting::test
+
+// --- Line amounts and the tax line ---------------------------------------------------------------------------------
+
+namespace ganu::exporting::test {
+namespace {
+
+// An amount typed by hand: the manufacturing order's own figure, shown in the price format with the cursor left on
+// it (as after 單位); the order's amount follows its quantity and price, and the cursor moves on.
+TEST_F(ExportMkTest, AnAmountTypedByHandIsFormattedAndKeepsTheCursor) {
+  struct Case {
+    int col;
+    const char* typed;
+    const char* shown;
+    int cursorAfter;
+  };
+  frmDExMk* w = newQuote(outline());
+  w->activateWindow();
+  for (const Case& c : {Case{kAmount, "12.5", "12.50", kAmount}, Case{kUnit, "箱", "箱", kUnit}}) {
+    w->fa->setRow(2);
+    w->fa->setCol(c.col);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(c.typed));
+    EXPECT_EQ(w->fa->TextMatrix(2, c.col), c.shown);
+    EXPECT_EQ(w->fa->Col(), c.cursorAfter);
+  }
+  EXPECT_EQ(w->Txt[8]->text(), "12.50");
+  w->RunToolbarKey(keys::Cancel);
+}
+
+TEST_F(ExportOrderTest, AnAmountTypedIntoAnOrderLineMovesTheCursorOn) {
+  frmDExOrder* w = newQuote(outline());
+  w->activateWindow();
+  w->fa->setRow(2);
+  w->fa->setCol(kAmount);
+  ganu::test::typeCell(w->fa, QStringLiteral("12.5"));
+  EXPECT_EQ(w->fa->TextMatrix(2, kAmount), "12.5");
+  EXPECT_EQ(w->fa->Col(), int(kNote));
+  w->RunToolbarKey(keys::Cancel);
+}
+
+// F9 writes the tax line over the current line: its amount 0, and the total what the lines now hold.
+TEST_F(ExportOrderTest, TheTaxLineKeyLeavesTheTotalAsTheLinesHoldIt) {
+  frmDExOrder* w = newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
+                              QStringLiteral("個"), QStringLiteral("2.50")},
+                             {{}, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("螺帽"), {}, QStringLiteral("4"),
+                              QStringLiteral("個"), QStringLiteral("1")}});
+  ASSERT_EQ(w->Txt[8]->text(), "29.00");
+  w->fa->setFocus();
+  w->fa->setRow(1);
+  w->fa->setCol(kItem);
+  QTest::keyClick(w->fa, Qt::Key_F9);
+  EXPECT_EQ(w->fa->TextMatrix(1, kCode), "SalesTax");
+  EXPECT_EQ(w->fa->TextMatrix(1, kAmount), "0.00");
+  EXPECT_EQ(w->Txt[8]->text(), "4.00");
+  w->RunToolbarKey(keys::Cancel);
 }
 
 }  // namespace

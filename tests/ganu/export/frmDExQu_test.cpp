@@ -285,7 +285,9 @@ TEST_F(ExportQuoteTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/export-quotation.png"), "PNG")); }
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/export-quotation.png"), "PNG"));
+  }
 }
 
 }  // namespace

@@ -119,28 +119,28 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
     const char* expected;
   };
   const Step steps[] = {
-      {"whole, new: every line (one of none too) into one note taxed at the sales rate, its goods out of stock, each "
-       "receipt line's 已交量 grown by what it converted", "R1",
+      {"whole, new: every line (one of none too) into one note taxed at the sales rate, its goods out of stock, the "
+       "receipt lines' 已交量 as they were", "R1",
        choose(true, {line(1, 10), line(2, 5), line(3, 0)}), "1130115001",
        "1130115001 C1 甲公司 1 2 0 150 15 165 165\n"
        "1130115001 1 A A名《S 10 100 工令A|1130115001 2 B B名《S 5 50 工令B|1130115001 3 C C名《S 0 0 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  20|R1 2  10|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=90\nB=95\nC=100\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=90\nB=95\nC=100\nD=100"},
       {"whole again, kept: each quantity added once to the note's line of that item, amounts and stock following",
        "R1", again, "1130115001",
        "1130115001 C1 甲公司 1 2 0 210 21 231 231\n"
        "1130115001 1 A A名《S 12 120 工令A|1130115001 2 B B名《S 6 60 工令B|1130115001 3 C C名《S 3 30 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  22|R1 2  11|R1 3  3|R2 1  8|R2 2  6|R2 3  4\nstock A=88\nB=94\nC=97\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=88\nB=94\nC=97\nD=100"},
       {"whole again, the earlier note deleted: its stock back, the new note under the number freed, no stock", "R1",
        replace, "1130115001",
        "1130115001 C1 甲公司 0 2 0 10 1 11 11\n"
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C\n"
-       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1  8|R2 2  6|R2 3  4\nstock A=100\nB=100\nC=100\nD=100"},
+       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1  8|R2 2  6|R2 3  4\nstock A=100\nB=100\nC=100\nD=100"},
       {"chosen lines into one new note, the remark as the item name with the process, each line marked", "R2", chosen,
        "1130115002",
        "1130115001 C1 甲公司 0 2 0 10 1 11 11|1130115002 C1 甲公司 1 2 0 60 6 66 66\n"
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C|"
        "1130115002 1 A 工令A《S《電鍍 4 40 A名《S《電鍍|1130115002 2 C 工令C《《電鍍 2 20 C名《《電鍍\n"
-       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1 出貨1130115002 12|R2 2  6|R2 3 出貨1130115002 6\n"
+       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1 出貨1130115002 8|R2 2  6|R2 3 出貨1130115002 4\n"
        "stock A=96\nB=100\nC=98\nD=100"},
       {"again: topped up into its own note, appended to another earlier one, new into a third", "R2", merged,
        "1130115002\n1130115001\n1130115003",
@@ -148,7 +148,7 @@ TEST_F(ReceiptToNotesTest, WholeSelectiveMergedAndRepeatedConversions) {
        "1130115001 1 A A名《S 1 10 工令A|1130115001 2 B B名《S 0 0 工令B|1130115001 3 C C名《S 0 0 工令C|"
        "1130115001 4 B 工令B《S《電鍍 3 30 B名《S《電鍍|1130115002 1 A 工令A《S《電鍍 5 50 A名《S《電鍍|"
        "1130115002 2 C 工令C《《電鍍 2 20 C名《《電鍍|1130115003 1 C 工令C《《電鍍 1 10 C名《《電鍍\n"
-       "R1 出貨1130115001|R2 \nR1 1  23|R1 2  11|R1 3  3|R2 1 出貨1130115002 13|R2 2 出貨1130115001 9|R2 3 出貨1130115003 7\n"
+       "R1 出貨1130115001|R2 \nR1 1  10|R1 2  5|R1 3  0|R2 1 出貨1130115002 8|R2 2 出貨1130115001 6|R2 3 出貨1130115003 4\n"
        "stock A=95\nB=100\nC=98\nD=100"},
   };
   for (const Step& s : steps) {
@@ -514,6 +514,26 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   EXPECT_EQ(next->Combo1->count(), 0);
   EXPECT_TRUE(next->Txt[1]->text().isEmpty());
   EXPECT_TRUE(next->ChkA->isChecked());
+}
+
+// Each conversion offers what the receipt's lines received, however often the receipt was converted before: a
+// receipt converted again in place of its earlier note ships its goods once.
+TEST_F(ReceiptToNotesDialogTest, ASecondAndThirdConversionOfferAndShipWhatTheLinesReceived) {
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    auto dialog = dialogOn("R1", run == 1 ? 2 : 0);
+    EXPECT_EQ(dialog->fa->TextMatrix(1, 6), "10");
+    EXPECT_EQ(dialog->fa->TextMatrix(2, 6), "5");
+    if (dialog->markedCount() < 3) dialog->clickRow(3);  // C received nothing: marked by hand, the whole receipt goes
+    dialog->accept();
+    ASSERT_EQ(dialog->ALShake, 0);
+    NoteRunChoice c = dialog->choice();
+    c.removeEarlier = run > 1;
+    EXPECT_EQ(convert("R1", c).join(QLatin1Char(',')).toStdString(), "1130115001");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品號, 數量 FROM 出貨單明細 ORDER BY 項次"), "A 10|B 5|C 0");
+    EXPECT_EQ(receiptRows("SELECT 項次, 已交量 FROM 委入單明細 WHERE 編號 = 'R1' ORDER BY 項次"), "1 10|2 5|3 0");
+    EXPECT_EQ(allStock().toStdString(), "A=90\nB=95\nC=100\nD=100");
+  }
 }
 
 // The merge-or-new choice reads the conversion grid by its captions: each marked line with the note it went into.

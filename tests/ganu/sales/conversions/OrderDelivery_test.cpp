@@ -102,6 +102,19 @@ TEST_F(OrderDeliveryTest, ConvertingAgainReplacesTheEarlierNoteWholeUnderItsNumb
   EXPECT_EQ(noteLines(), "1130115001 1 A 96 1 10 10 - 註");
 }
 
+// The conversion delivers the product lines only: the tax line, and a line without a product, keep the delivered
+// quantity they hold through the first conversion and every later one.
+TEST_F(OrderDeliveryTest, OnlyTheLinesTheConversionDeliversTakeNewDeliveredQuantities) {
+  session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 訂貨單明細 (編號, 品名, 數量, 已交量, 項次) VALUES ('O1', '運費', 1, 1, 4)"));
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 已交量 = 1 WHERE 品號 = 'SalesTax'"));
+  ConvertOrderToDelivery(QStringLiteral("O1"), QString(), all());
+  EXPECT_EQ(order(), "銷1130115001 / 1 100 2 -|2 100 3 -|3 100 1 -|4 0 1 -");
+  ConvertOrderToDelivery(QStringLiteral("O1"), QStringLiteral("1130115001"), all({{1, 4}}));
+  EXPECT_EQ(order(), "銷1130115001 / 1 100 4 -|2 100 0 -|3 100 1 -|4 0 1 -");
+  ConvertOrderToDelivery(QStringLiteral("O1"), QStringLiteral("1130115001"), all({{1, 1}, {2, 2}, {3, 1}, {4, 1}}));
+  EXPECT_EQ(order(), "銷1130115001 / 1 100 1 -|2 100 2 -|3 100 1 -|4 0 1 -");
+}
+
 // The order's note gone, its number drawn by a note keyed by hand, while the order still names it: that note is
 // not the order's. The order counts as never converted, and converting it leaves that note alone.
 TEST_F(OrderDeliveryTest, ANoteThatDoesNotNameTheOrderIsNeverReplaced) {

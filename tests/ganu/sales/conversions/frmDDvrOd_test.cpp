@@ -133,7 +133,9 @@ TEST_F(OpenOrderImportTest, AQuantityBeyondWhatTheOrderLineHasOpenNowIsRefused) 
     d->Cmd_Ok->click();
     EXPECT_EQ(d->ALShakeDod, c.refused ? 0 : 1);
     EXPECT_EQ(note.TextMatrix(2, 12).isEmpty(), c.refused);
-    if (c.refused) { EXPECT_EQ(prompter->last().title, "超過未交量"); }
+    if (c.refused) {
+      EXPECT_EQ(prompter->last().title, "超過未交量");
+    }
   }
 }
 

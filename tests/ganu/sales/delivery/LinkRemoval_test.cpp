@@ -197,6 +197,8 @@ TEST_F(LinkRemovalTest, AConvertedOrderIsResetByItsNumberOrCustomerOrderNumber) 
   addOrder(QStringLiteral("O3"), QStringLiteral("C3"), QStringLiteral("PO-2"));
   for (const char* order : {"O1", "O2", "O3"})
     for (int line : {1, 2}) addOrderLine(QString::fromUtf8(order), line, QStringLiteral("A"), QStringLiteral("銷N"), 5);
+  addOrderLine(QStringLiteral("O1"), 3, QStringLiteral("SalesTax"), QStringLiteral("銷N"), 1);
+  addOrderLine(QStringLiteral("O2"), 3, QString(), QStringLiteral("銷N"), 1);
   const auto reset = [&](const QString& link) {
     inSaveRun(&Session::gConnTrade, linkFiles(), [&](SaveRun& run) { ResetOrderDelivered(run, link); });
   };
@@ -206,9 +208,11 @@ TEST_F(LinkRemovalTest, AConvertedOrderIsResetByItsNumberOrCustomerOrderNumber) 
   reset(QStringLiteral("訂SO1"));
   EXPECT_EQ(orderLine(QStringLiteral("O1"), 1), "銷N 0");
   EXPECT_EQ(orderLine(QStringLiteral("O1"), 2), "銷N 0");
+  EXPECT_EQ(orderLine(QStringLiteral("O1"), 3), "銷N 1");  // the tax line was never the note's to deliver
   EXPECT_EQ(orderLine(QStringLiteral("O2"), 1), "銷N 5");
   reset(QStringLiteral("訂CPO-2"));
   EXPECT_EQ(orderLine(QStringLiteral("O2"), 2), "銷N 0");
+  EXPECT_EQ(orderLine(QStringLiteral("O2"), 3), "銷N 1");
   EXPECT_EQ(orderLine(QStringLiteral("O3"), 1), "銷N 0");
 }
 
