@@ -14,7 +14,7 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/OrderDelivery.h"
-#include "ganu/sales/orders/WorkOrders.h"
+#include "ganu/sales/orders/MfgOrderConversion.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -37,26 +37,27 @@ void frmDCusOrder::convertToWorkOrders() {
     return;
   }
   const QString orderNo = currentKey();
-  if (orderNo.isEmpty()) return;
+  const MfgOrderConversion& conversion = mfgOrderConversion();
+  if (orderNo.isEmpty() || !conversion.convert) return;
   for (;;) {
     QStringList earlier;
-    if (!runShowingErrors([&] { earlier = workOrdersOf(orderNo); })) return;
+    if (!runShowingErrors([&] { earlier = conversion.ordersOf(orderNo); })) return;
     if (!earlier.isEmpty() &&
         platform::prompter().message(QStringLiteral("製令單已有本訂單之資料，請問是否重新拋轉？"),
                                      QStringLiteral("重新拋轉製令單"), platform::Icon::Information,
                                      platform::Buttons::YesNo) != platform::Answer::Yes)
       return;
-    if (!documents::mayWriteTargets(kWorkOrderFunction, QStringLiteral("製令單"), !earlier.isEmpty())) return;
+    if (!documents::mayWriteTargets(conversion.functionItem, QStringLiteral("製令單"), !earlier.isEmpty())) return;
     documents::ConversionLocks locks;
     for (const QString& n : earlier)
-      if (!locks.take(kWorkOrderFunction, n)) return;
-    WorkOrderRun result;
-    const ConversionOutcome outcome = runConversion([&] { result = ConvertOrderToWorkOrders(orderNo, earlier); });
+      if (!locks.take(conversion.functionItem, n)) return;
+    QString completion;
+    const ConversionOutcome outcome = runConversion([&] { completion = conversion.convert(orderNo, earlier); });
     // Another workstation converted the order since it was counted: ask again over what is stored now.
     if (outcome == ConversionOutcome::Meanwhile) continue;
     if (outcome == ConversionOutcome::Failed) return;
     lineMap()->load(orderNo);  // the lines show their new marks
-    platform::inform(result.message(), QStringLiteral("拋轉製令單"));
+    platform::inform(completion, QStringLiteral("拋轉製令單"));
     return;
   }
 }

@@ -1,7 +1,8 @@
 // The conversion of a stored order into manufacturing orders: numbers, message, level codes, item texts, routes
 // and marks of a three-line order with a two-level component; the re-conversion under its question, rights and
 // locks; the numbers past the serial's width; the failures that leave everything as it was.
-#include "ganu/sales/orders/WorkOrders.h"
+#include "ganu/production/manufacturing/OrderConversion.h"
+#include "ganu/production/records/ManufacturingOrders.h"
 
 #include <QPushButton>
 
@@ -17,6 +18,7 @@ using platform::Answer;
 class WorkOrderTest : public OrderTest {
  protected:
   WorkOrderTest() {
+    production::registerOrderConversion();
     session.gPrtLevel = 3;
     // P1 is bought in and made in-house, made of two M1, each made of three S1 that is processed outside; M1 has a
     // route of two steps; P2 has no components; P3 is no product at all.
@@ -91,14 +93,14 @@ TEST_F(WorkOrderTest, AConversionAgainReplacesTheEarlierOnesOnlyWhenAskedAndUnlo
   EXPECT_EQ(everything(), first);
   closeWindows();
   // Another computer edits one of them: refused with the lock's message, nothing changes.
-  ASSERT_TRUE(secondComputer().run([] { return AcquireDocLock(kWorkOrderFunction, QStringLiteral("11301150002")); }));
+  ASSERT_TRUE(secondComputer().run([] { return AcquireDocLock(production::kMfgOrderFunction, QStringLiteral("11301150002")); }));
   prompter->clear();
   prompter->answers.push_back(Answer::Yes);
   convert();
   EXPECT_EQ(prompter->last().title, "重複使用");
   EXPECT_EQ(everything(), first);
   closeWindows();
-  secondComputer().run([] { ReleaseDocLock(kWorkOrderFunction, QStringLiteral("11301150002")); });
+  secondComputer().run([] { ReleaseDocLock(production::kMfgOrderFunction, QStringLiteral("11301150002")); });
   // Yes with the locks free: the earlier ones go, the new ones take the freed numbers of the day.
   session.gConnProd->execute(QStringLiteral("INSERT INTO 製令單 (編號, 訂單編號) VALUES ('11301150009', 'O2')"));
   prompter->clear();
@@ -107,7 +109,7 @@ TEST_F(WorkOrderTest, AConversionAgainReplacesTheEarlierOnesOnlyWhenAskedAndUnlo
   EXPECT_EQ(prompter->last().text, "拋轉製令單11301150010，11301150011，11301150012，完成！");
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 訂單編號, COUNT(*) FROM 製令單 GROUP BY 訂單編號"), "O1 3|O2 1");
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT COUNT(*) FROM 製令單明細"), "5");
-  EXPECT_TRUE(lockHolders(kWorkOrderFunction, QStringLiteral("11301150002")).isEmpty());
+  EXPECT_TRUE(lockHolders(production::kMfgOrderFunction, QStringLiteral("11301150002")).isEmpty());
 }
 
 TEST_F(WorkOrderTest, TheNextNumberCountsOnAsANumberPastTheSerialsWidth) {
@@ -128,7 +130,7 @@ TEST_F(WorkOrderTest, RefusalsAndFailuresWriteNothing) {
   closeWindows();
   setBill(QStringLiteral("M1"), {{QStringLiteral("S1"), 3}});
   // Without the manufacturing-order function's add right: refused by the right check.
-  setRights(QStringLiteral("P00001"), kWorkOrderFunction, QStringLiteral("1011111"));
+  setRights(QStringLiteral("P00001"), production::kMfgOrderFunction, QStringLiteral("1011111"));
   prompter->clear();
   convert();
   EXPECT_EQ(prompter->last().title, "權限不足");
@@ -136,7 +138,7 @@ TEST_F(WorkOrderTest, RefusalsAndFailuresWriteNothing) {
   closeWindows();
   // With the hand-over switched on, the button hands the order over instead.
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("OrdToMkg"), QStringLiteral("1"));
-  setRights(QStringLiteral("P00001"), kWorkOrderFunction, QStringLiteral("1111111"));
+  setRights(QStringLiteral("P00001"), production::kMfgOrderFunction, QStringLiteral("1111111"));
   frmDCusOrder* w = open();
   QString handedOver;
   w->handOverToProduction = [&](QWidget*, const QString& number) { handedOver = number; };

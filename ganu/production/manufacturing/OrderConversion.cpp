@@ -1,4 +1,4 @@
-#include "ganu/sales/orders/WorkOrders.h"
+#include "ganu/production/manufacturing/OrderConversion.h"
 
 #include <QSet>
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
 #include "ganu/production/records/ManufacturingOrders.h"
+#include "ganu/sales/orders/MfgOrderConversion.h"
 #include "platform/services/Services.h"
 
-namespace ganu::orders {
+namespace ganu::production {
 
 namespace {
 
@@ -70,7 +71,7 @@ void removeEarlier(SaveRun& run, const QString& orderNo, const QStringList& repl
     numbers << stored.value(i, 0).toString();
     if (!locked.contains(numbers.back().toCaseFolded())) throw ConvertedMeanwhile();
   }
-  production::removeMfgOrders(run, numbers);
+  removeMfgOrders(run, numbers);
 }
 
 // The root rows of the explosion: one per order line, with the product's class and sourcing text.
@@ -103,20 +104,18 @@ std::vector<AnalysisRow> rootRows(const std::vector<OrderLine>& lines) {
 
 }  // namespace
 
-QString WorkOrderRun::message() const {
+QString MfgOrderRun::message() const {
   QString text = QStringLiteral("拋轉製令單");
   for (const QString& n : numbers) text += n + QStringLiteral("，");
   return text + QStringLiteral("完成！");
 }
 
-QString workOrderLink(const QString& number) { return QStringLiteral("轉製令單") + number; }
+QString mfgOrderLink(const QString& number) { return QStringLiteral("轉製令單") + number; }
 
-QStringList workOrdersOf(const QString& orderNo) { return production::mfgOrdersOfCustomerOrder(orderNo); }
-
-WorkOrderRun ConvertOrderToWorkOrders(const QString& orderNo, const QStringList& replacing) {
+MfgOrderRun ConvertOrderToMfgOrders(const QString& orderNo, const QStringList& replacing) {
   const int levelCount = bom::levelLimit();
   return inSaveRun(&Session::gConnProd, {&Session::gConnSubTrade, &Session::gConnTemp}, [&](SaveRun& run) {
-    WorkOrderRun result;
+    MfgOrderRun result;
     const OrderHeader header = readHeader(run, orderNo);
     const std::vector<OrderLine> lines = readLines(run, orderNo);
     removeEarlier(run, orderNo, replacing);
@@ -133,7 +132,7 @@ WorkOrderRun ConvertOrderToWorkOrders(const QString& orderNo, const QStringList&
     const QString prefix = RocYmd(platform::clock().today());
     for (size_t i = 0; i < lines.size(); ++i) {
       const OrderLine& line = lines[i];
-      production::MfgOrder order;
+      MfgOrder order;
       order.number = GetNextWorkOrderNo(QStringLiteral("製令單"), prefix);
       order.date = header.date;
       order.productCode = line.code;
@@ -143,9 +142,9 @@ WorkOrderRun ConvertOrderToWorkOrders(const QString& orderNo, const QStringList&
       order.maker = header.maker;
       order.department = header.department;
       order.orderNo = orderNo;
-      production::insertMfgOrder(run, order, production::mfgOrderLinesFromTree(production::treeOf(levels, levels[0][i])));
+      insertMfgOrder(run, order, mfgOrderLinesFromTree(treeOf(levels, levels[0][i])));
       mark.reset();
-      mark.bind(1, workOrderLink(order.number));
+      mark.bind(1, mfgOrderLink(order.number));
       mark.bind(2, orderNo);
       mark.bind(3, line.lineNo);
       mark.run();
@@ -155,4 +154,11 @@ WorkOrderRun ConvertOrderToWorkOrders(const QString& orderNo, const QStringList&
   });
 }
 
-}  // namespace ganu::orders
+void registerOrderConversion() {
+  orders::setMfgOrderConversion({kMfgOrderFunction, mfgOrdersOfCustomerOrder,
+                                 [](const QString& orderNo, const QStringList& replacing) {
+                                   return ConvertOrderToMfgOrders(orderNo, replacing).message();
+                                 }});
+}
+
+}  // namespace ganu::production

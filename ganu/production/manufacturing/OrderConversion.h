@@ -9,13 +9,10 @@
 // ordered product and its bill of materials exploded down to gPrtLevel levels; each order line is marked with its
 // manufacturing order in 製程. The explosion is left in 產品分析.
 
-namespace ganu::orders {
-
-// The function item of manufacturing orders: its rights and the function number of its edit locks.
-inline constexpr int kWorkOrderFunction = 52;
+namespace ganu::production {
 
 // What one conversion wrote.
-struct WorkOrderRun {
+struct MfgOrderRun {
   QStringList numbers;  // one manufacturing order per order line, in line order
   // "拋轉製令單" + each number followed by "，" + "完成！"
   QString message() const;
@@ -25,15 +22,15 @@ struct WorkOrderRun {
 using documents::ConvertedMeanwhile;
 
 // The link text of an order line made into a manufacturing order: "轉製令單" + its number.
-QString workOrderLink(const QString& number);
-
-// The numbers of the manufacturing orders stored for the customer order (訂單編號).
-QStringList workOrdersOf(const QString& orderNo);
+QString mfgOrderLink(const QString& number);
 
 // Converts the order `orderNo` as stored, in one run over the production, order and scratch files: the
 // manufacturing orders `replacing` (the earlier ones of this order, whose edit locks the caller holds) are
 // deleted with their lines, then each order line gets its manufacturing order, its lines and its mark. Finding
 // other earlier manufacturing orders inside the run raises ConvertedMeanwhile; any failure writes nothing.
-WorkOrderRun ConvertOrderToWorkOrders(const QString& orderNo, const QStringList& replacing);
+MfgOrderRun ConvertOrderToMfgOrders(const QString& orderNo, const QStringList& replacing);
 
-}  // namespace ganu::orders
+// Makes the conversion available to the customer order window.
+void registerOrderConversion();
+
+}  // namespace ganu::production
