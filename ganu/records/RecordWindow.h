@@ -16,6 +16,7 @@
 #include "ganu/records/RecordToolbar.h"
 #include "platform/db/Snapshot.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -159,6 +160,12 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void closeWindow() override { close(); }
   // The window's start. A failure shows "number,description" and skips the steps after it.
   void load();
+  // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
+  // letter was the toolbar's.
+  bool runToolbarLetter(QObject* watched, const QKeyEvent& key);
+
+  class ToolbarLetters;
+  ToolbarLetters* letters_ = nullptr;
 
   RecordController controller_;
   FieldMap* fields_ = nullptr;
