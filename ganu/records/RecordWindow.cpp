@@ -70,6 +70,23 @@ RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
 RecordWindow::~RecordWindow() {
   qApp->removeEventFilter(letters_);
   qApp->removeEventFilter(this);
+  // The window's own parts and its line map are going, its child controls not yet: a cell editor that closes as the
+  // line grid goes calls back into none of them.
+  if (lines_) {
+    grid::FlexGrid& g = lines_->grid();
+    g.onBeforeEdit = nullptr;
+    g.onValidateEdit = nullptr;
+    g.onAfterEdit = nullptr;
+    g.onKeyDownEdit = nullptr;
+    g.onKeyDown = nullptr;
+    g.onEnterCell = nullptr;
+    g.onClick = nullptr;
+    g.onDblClick = nullptr;
+    g.onMouseDown = nullptr;
+    g.onBeforeSort = nullptr;
+    g.onAfterSort = nullptr;
+    g.onCellButtonClick = nullptr;
+  }
 }
 
 // --- Start ---------------------------------------------------------------------------------------------------
@@ -158,9 +175,16 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   if (!isKeyEnabled(key)) return;
   // What is still being typed in a cell belongs to the save (and is dropped by cancel with the rest).
   if (lines_ && (key == keys::Save || key == keys::Cancel)) lines_->grid().commitEditor();
+  const RecordMode before = mode();
   if (!controller_.runKey(key)) return;
   ShowModeState();
-  if (key == keys::New && mode() == RecordMode::Adding) focusBox(firstBoxToFill());
+  if (key == keys::New && mode() == RecordMode::Adding) {
+    focusBox(firstBoxToFill());
+  } else if (findBox_ && before != RecordMode::Browse && mode() == RecordMode::Browse) {
+    // Saved, cancelled or reloaded: the keyboard goes on from the find box, never from a grid or a box that
+    // browsing has just locked.
+    focusBox(findBox_);
+  }
 }
 
 QWidget* RecordWindow::firstBoxToFill() const {

@@ -147,6 +147,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void setBusy(bool on) override;
   // Puts the focus in `box`, bringing forward first every tab page it lies on (a hidden box takes no focus).
   void focusBox(QWidget* box);
+  // The quick-find box, which takes the focus whenever a save, a cancel or a reload returns to browsing.
+  void setFindBox(QWidget* box) { findBox_ = box; }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -166,6 +168,7 @@ class RecordWindow : public QWidget, protected RecordHooks {
 
   class ToolbarLetters;
   ToolbarLetters* letters_ = nullptr;
+  QWidget* findBox_ = nullptr;
 
   RecordController controller_;
   FieldMap* fields_ = nullptr;

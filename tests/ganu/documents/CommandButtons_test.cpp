@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <map>
@@ -302,6 +303,34 @@ TEST_F(CommandButtonsTest, EveryCommandButtonOfEveryDocumentWindowDoesWhatItIsTh
                                            << wanted.toStdString();
     }
     for (const auto& [button, effect] : expected) EXPECT_TRUE(pressed.count(button)) << button.toStdString() << " not offered";
+  }
+}
+
+// A window deleted by code while a cell of its lines is being typed in (no close, so no question ends the edit first):
+// the cell editor closes as the grid goes and calls back into nothing of the window.
+TEST_F(CommandButtonsTest, AWindowDeletedWhileACellIsBeingTypedInGoesQuietly) {
+  for (const char* name : {"frmDDvr", "frmDCusOrder", "frmDQuote", "frmDDRtn", "frmDBuy", "frmDIMP", "frmDIRtn",
+                           "frmDCmp", "frmDEntDvr", "frmDEntImp", "frmDEwk"}) {
+    SCOPED_TRACE(name);
+    auto* w = qobject_cast<DocumentWindow*>(windowFactory(QString::fromUtf8(name))());
+    ASSERT_NE(w, nullptr);
+    storeDocument(*w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(w->goToRecord(QStringLiteral("D1")));
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    auto* grid = w->findChild<grid::FlexGrid*>(QStringLiteral("fa"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->select(1, 1);
+    ASSERT_TRUE(grid->EditCell());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("B"));
+    delete w;
+    QApplication::processEvents();
   }
 }
 

@@ -409,39 +409,37 @@ TEST_P(RecordControllerTest, AFailedSaveOrDeleteIsReportedInTheWindowsFailureFor
   }
 }
 
-// A window whose rules keep the reload question for a deleted row reports a row only changed elsewhere with its
-// failure box; the others ask for both.
-TEST_P(RecordControllerTest, ARecordChangedElsewhereIsCalledDeletedOnlyWhereTheWindowsRulesSaySo) {
-  const struct {
-    bool deleted;
-    bool changedRowQuestion;
-    bool asked;
-  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
-  for (const auto& c : cases) {
-    const bool deleted = c.deleted;
-    SCOPED_TRACE(std::string(deleted ? "deleted" : "changed") + (c.changedRowQuestion ? ", asked for both" : ""));
-    auto doc = open([&](RecordParameters& p) { p.changedRowQuestion = c.changedRowQuestion; });
-    const QString number = addRecord(*doc);
-    doc->press(keys::Edit);
-    doc->name = QStringLiteral("我改的");
-    const QString sql = deleted ? QString(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"))
-                                : QString(QStringLiteral("UPDATE ") + shape().header + QStringLiteral(" SET ") +
-                                          shape().nameColumn + QStringLiteral(" = '別人改的' WHERE 編號 = ?"));
-    openConnection(shape().file).execute(sql, {number});
-    prompter->clear();
-    prompter->queue(Answer::No);
-    doc->press(keys::Save);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    if (c.asked) {
+// A save refused because another workstation deleted the row, or changed what the edit changes, offers the
+// reload: No stays in 修改 with what was typed, Yes reads the records again, in browse mode, the lock gone.
+TEST_P(RecordControllerTest, ARecordChangedOrDeletedElsewhereOffersTheReload) {
+  for (const bool deleted : {false, true}) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(std::string(deleted ? "deleted" : "changed") + (answer == Answer::Yes ? ", reloaded" : ", kept"));
+      auto doc = open();
+      const QString number = addRecord(*doc);
+      doc->press(keys::Edit);
+      doc->name = QStringLiteral("我改的");
+      const QString sql = deleted ? QString(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"))
+                                  : QString(QStringLiteral("UPDATE ") + shape().header + QStringLiteral(" SET ") +
+                                            shape().nameColumn + QStringLiteral(" = '別人改的' WHERE 編號 = ?"));
+      openConnection(shape().file).execute(sql, {number});
+      prompter->clear();
+      prompter->queue(answer);
+      doc->press(keys::Save);
+      ASSERT_EQ(prompter->shown.size(), 1u);
       EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
-    } else {
-      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
-      EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤,代碼:  -2147217864 ")));
+      EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+      if (answer == Answer::No) {
+        EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+        EXPECT_EQ(doc->name, QStringLiteral("我改的"));
+        doc->press(keys::Cancel);
+      } else {
+        EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+        EXPECT_TRUE(lockHolders(doc->controller.parameters().functionItem, number).isEmpty());
+      }
+      openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
+      openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
     }
-    EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
-    doc->press(keys::Cancel);
-    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
-    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
   }
 }
 
@@ -488,8 +486,8 @@ TEST_F(DeliveryControllerTest, APlanThatStopsWritesNothingAndKeepsTheInput) {
 }
 
 // Another workstation adds a note and deletes the first, then changes the note on display: find and the moves never
-// show the deleted note; the save of a name it changed too is refused, and cancel shows its name; once it deletes the
-// note, the save offers the reload, which shows the notes as stored.
+// show the deleted note; the save of a name it changed too is refused with the reload offer (declined: cancel shows its
+// name); once it deletes the note, the save offers the reload, which shows the notes as stored.
 TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSeenAsStored) {
   for (const char* number : {"N001", "N002", "N003"})
     session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱) VALUES (?, '原')"),
@@ -515,9 +513,9 @@ TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSe
   otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
   doc->press(keys::Edit);
   doc->name = QStringLiteral("我改");
+  prompter->queue(Answer::No);
   doc->press(keys::Save);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
-  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
   EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 廠商名稱 FROM 出貨單 WHERE 編號 = 'N003'")).toString(),
             QStringLiteral("別人改"));
