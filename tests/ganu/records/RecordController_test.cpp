@@ -127,7 +127,12 @@ class PlainDocument : public RecordHooks {
                       QStringLiteral(" (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"),
                   {number, l.code, l.name, l.quantity, ++item});
   }
-  QString proposeNumber() override { return controller.standardNumber(); }
+  // A window that proposes its numbers itself at New, whatever the numbering parameters say.
+  std::function<QString()> ownNumber;
+  void prepareNewRecord() override {
+    if (ownNumber) number = ownNumber();
+  }
+  QString proposeNumber() override { return ownNumber ? ownNumber() : controller.standardNumber(); }
   std::optional<QString> findAnswer;  // the find dialog's choice
   std::optional<QString> chooseRecordToFind() override { return findAnswer; }
   void reportDuplicateNumber(const ErrorText& error) override {
@@ -439,6 +444,44 @@ TEST_P(RecordControllerTest, ARecordChangedOrDeletedElsewhereOffersTheReload) {
       }
       openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
       openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
+    }
+  }
+}
+
+// A window with typed numbers that proposes a number itself at New: kept by the user and stored first by another
+// workstation, the save takes the next free one without a word; a number the user typed over it is refused with the
+// duplicate box instead.
+TEST_P(RecordControllerTest, ANumberTheWindowProposedAndAnotherWorkstationStoredIsDrawnAgain) {
+  for (const bool typedOver : {false, true}) {
+    SCOPED_TRACE(typedOver ? "typed over" : "kept");
+    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
+    auto doc = open([](RecordParameters& p) { p.numbering = RecordNumbering{}; });
+    doc->ownNumber = [this] {
+      const int stored = openConnection(shape().file)
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + shape().header)
+                             .toInt();
+      return QStringLiteral("N%1").arg(stored + 1);
+    };
+    ASSERT_TRUE(doc->press(keys::New));
+    ASSERT_EQ(doc->number, QStringLiteral("N1"));
+    if (typedOver) doc->number = QStringLiteral("N9");
+    doc->name = QStringLiteral("我的");
+    test::Workstation& other = secondComputer();
+    other.run([&] {
+      openConnection(shape().file)
+          .execute(QStringLiteral("INSERT INTO ") + shape().header + QStringLiteral(" (編號) VALUES ('N1'), ('N9')"));
+    });
+    prompter->clear();
+    doc->press(keys::Save);
+    if (typedOver) {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().title, QStringLiteral("編號錯誤"));
+      EXPECT_EQ(doc->controller.mode(), RecordMode::Adding);
+      doc->press(keys::Cancel);
+    } else {
+      EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+      EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+      EXPECT_EQ(doc->number, QStringLiteral("N3"));
     }
   }
 }
