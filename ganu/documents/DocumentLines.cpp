@@ -48,7 +48,7 @@ QString orderEntry(const grid::FlexGrid& g, const LineColumns& c, int row) {
 }
 
 DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineContext context, QWidget* window)
-    : QObject(window), lines_(lines), c_(columns), context_(std::move(context)), window_(window) {
+    : QObject(window), lines_(lines), c_(columns), context_(std::move(context)), window_(window), grid_(&lines.grid()) {
   grid::FlexGrid& g = grid();
   g.onKeyDown = [this](QKeyEvent* key) { return gridKey(key->key()); };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editorKey(row, col, key->key()); };
@@ -81,7 +81,21 @@ DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineC
   };
 }
 
-DocumentLines::~DocumentLines() = default;
+DocumentLines::~DocumentLines() {
+  // The grid may outlive this (a window's children go one after the other): an editor that closes as the grid goes
+  // must not call back into lines that are gone.
+  if (!grid_) return;
+  grid_->onKeyDown = nullptr;
+  grid_->onKeyDownEdit = nullptr;
+  grid_->onValidateEdit = nullptr;
+  grid_->onAfterEdit = nullptr;
+  grid_->onEnterCell = nullptr;
+  grid_->onDblClick = nullptr;
+  grid_->onBeforeSort = nullptr;
+  grid_->onAfterSort = nullptr;
+  grid_->onMouseDown = nullptr;
+  grid_->onClick = nullptr;
+}
 
 void DocumentLines::modeChanged() {
   if (editing()) {

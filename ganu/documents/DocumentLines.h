@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -162,6 +163,9 @@ class DocumentLines : public QObject {
   LineColumns c_;
   LineContext context_;
   QWidget* window_;
+  // The grid whose hooks this sets, held apart from the line map: the hooks are cleared with this object, also when
+  // the line map has gone before it.
+  QPointer<grid::FlexGrid> grid_;
   QString unitList_;
   bool keepColumn_ = false;
   QString pendingLookup_;  // the text of a code or name cell ended with Enter

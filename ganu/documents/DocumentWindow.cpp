@@ -171,7 +171,10 @@ void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* ne
   }
 }
 
-void DocumentWindow::setQuickFindBox(QLineEdit* box) { quickFind_ = box; }
+void DocumentWindow::setQuickFindBox(QLineEdit* box) {
+  quickFind_ = box;
+  setFindBox(box);
+}
 
 void DocumentWindow::setNoteBox(QWidget* box, QToolButton* button, QRect collapsed, QRect expanded) {
   noteBox_ = box;

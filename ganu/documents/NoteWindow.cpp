@@ -203,6 +203,7 @@ void NoteWindow::placeFindBox(int labelLeft, int boxLeft, int top, int boxWidth)
   placeChild<QLabel>(this, QStringLiteral("Label_Find"), twips(labelLeft, top + 30, boxLeft - labelLeft, 300),
                      QStringLiteral("編號查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(boxLeft, top, boxWidth, 330));
+  setFindBox(TxtFind);
 }
 
 void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department,

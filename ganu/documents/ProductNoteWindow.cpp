@@ -97,10 +97,12 @@ bool ProductNoteWindow::validateSave() {
   offerMissingProducts(lines, QStringLiteral("售價"), [this] {
     if (addProductsDialog) addProductsDialog(this);
   });
-  // A number another workstation stored since New: refused in number mode 0; otherwise the save draws the next.
+  // A number another workstation stored since New: said once in number mode 0, with the next free number put in
+  // its place (the box takes no typing, so the next save can go through); otherwise the save draws the next.
   if (mode() == records::RecordMode::Adding && numberMode_ == 0 &&
       DocNoExists(parameters().headerTable, numberBox()->text())) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+    numberBox()->setText(proposeNumber());
     focusBox(numberBox());
     return false;
   }

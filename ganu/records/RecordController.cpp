@@ -131,6 +131,9 @@ void RecordController::newRecord() {
   hooks_.clearForm();
   if (numbersAutomatic()) hooks_.showNumber(hooks_.proposeNumber());
   hooks_.prepareNewRecord();
+  // Whether from the numbering parameters or from the window's own start of a new record: a number it proposed is
+  // the window's to redraw at save.
+  proposed_ = hooks_.shownNumber();
 }
 
 void RecordController::startEdit() {
@@ -234,11 +237,18 @@ bool RecordController::numberTaken(const QString& number) const {
               .isEmpty();
 }
 
+bool RecordController::showsProposedNumber() const {
+  if (mode_ != RecordMode::Adding) return false;
+  const QString shown = hooks_.shownNumber();
+  return numbersAutomatic() || (!proposed_.isEmpty() && shown.compare(proposed_, Qt::CaseInsensitive) == 0);
+}
+
 void RecordController::redrawTakenNumber() {
-  if (mode_ != RecordMode::Adding || !numbersAutomatic()) return;
-  if (!numberTaken(hooks_.shownNumber())) return;
+  if (!showsProposedNumber() || !numberTaken(hooks_.shownNumber())) return;
   const QString next = hooks_.proposeNumber();
-  if (!next.isEmpty()) hooks_.showNumber(next);
+  if (next.isEmpty()) return;
+  hooks_.showNumber(next);
+  proposed_ = next;
 }
 
 void RecordController::saveRecord() {
@@ -387,12 +397,9 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
     return;
   }
   const ErrorText error = errorText(e);
-  FailureKind kind = failureKind(e);
-  // The reload question speaks of a deleted record: a record only changed elsewhere is reported as any other
-  // failure, unless the window's rules give the question for that too.
-  if ((kind == FailureKind::RowChanged || kind == FailureKind::RowDeleted) && !asksToReload(kind))
-    kind = FailureKind::Other;
-  switch (kind) {
+  // A row deleted or changed elsewhere gets the reload question either way: refused over another workstation's
+  // change, the edit can only be given up, and the reload shows what is stored now.
+  switch (failureKind(e)) {
     case FailureKind::DuplicateNumber:
       hooks_.reportDuplicateNumber(error);
       break;
@@ -410,22 +417,6 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   }
   // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
   records_.cancelUpdate();
-}
-
-bool RecordController::asksToReload(FailureKind kind) const {
-  if (kind == FailureKind::RowDeleted || params_.changedRowQuestion) return true;
-  // A writer that cannot tell a deleted row from a changed one: the table says which.
-  return !recordStillStored();
-}
-
-bool RecordController::recordStillStored() const {
-  const QString number = lock_ ? *lock_ : currentKey();
-  if (number.isEmpty()) return false;
-  try {
-    return numberTaken(number);
-  } catch (const std::exception&) {
-    return false;  // unreadable: the reload offer reads the table again
-  }
 }
 
 void RecordController::reloadAfterRowChanged() {

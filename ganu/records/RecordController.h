@@ -70,10 +70,6 @@ struct RecordParameters {
   // The box of a failed command, and of a failed save where the window's rules report it apart.
   FailureForm failureForm = FailureForm::Execution;
   std::optional<FailureForm> saveFailureForm;
-  // Whether the reload question ("本資料已被其他使用者刪除...") also answers an edit refused because another
-  // workstation changed what it changes, where the window's rules give the question for a changed row; otherwise
-  // the question is for a deleted row only, and a changed one gets the failure box.
-  bool changedRowQuestion = false;
   QString emptyDeleteText;  // delete on an empty record set ("出貨單資料庫尚內無資料!"); empty: no message
   QString deleteQuestion;   // "確定要刪除出貨單嗎?"
   // The question for the stored record `number` when it depends on the record; unset: deleteQuestion.
@@ -172,7 +168,7 @@ class RecordHooks {
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box: the duplicate number; a row
-// deleted (or, as the window's parameters say, changed) elsewhere with the reload offer; anything else in the
+// deleted or changed elsewhere with the reload offer; anything else in the
 // window's failure form. A save writes only what the edit changed (db::Snapshot::update): another workstation's
 // change of other columns meanwhile neither stops it nor is lost.
 class RecordController {
@@ -201,10 +197,13 @@ class RecordController {
   // The number a new record gets as the numbering parameters say ("" when typed by hand).
   QString standardNumber() const;
   db::Connection& database() const;
-  // Adding with automatic numbers: a proposed number that another workstation stored meanwhile is drawn again.
-  // The save runs it before its plan; a plan whose questions give other workstations time runs it again after
-  // them, before anything that names the number.
+  // Adding with a proposed number (automatic numbers, or the number the window put in at New and the user kept): a
+  // proposed number that another workstation stored meanwhile is drawn again (proposeNumber). The save runs it
+  // before its plan; a plan whose questions give other workstations time runs it again after them, before anything
+  // that names the number.
   void redrawTakenNumber();
+  // Whether the number on display while adding is a proposed one (see redrawTakenNumber).
+  bool showsProposedNumber() const;
 
  private:
   bool runAction(const QString& key);
@@ -230,11 +229,6 @@ class RecordController {
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
   void handleFailure(const QString& key, const std::exception& e);
-  // True when the record the failed command was about is still stored (changed, not deleted, elsewhere).
-  bool recordStillStored() const;
-  // Whether the row-changed failure `kind` is answered by the reload question: a row gone, or one changed where
-  // the window's rules ask for that too.
-  bool asksToReload(FailureKind kind) const;
   void reloadAfterRowChanged();
 
   RecordParameters params_;
@@ -245,6 +239,7 @@ class RecordController {
   std::optional<QString> lock_;
   std::optional<StockPlan> giveBack_;
   bool recordsOpen_ = false;
+  QString proposed_;  // the number on display when New had run; "" when none was proposed
 };
 
 }  // namespace ganu::records

@@ -24,6 +24,22 @@ constexpr int kStatusBarTwips = 345;
 
 }  // namespace
 
+// The toolbar's letters, seen before any control and before the window's own key handling: an application filter
+// of its own, so that a window overriding eventFilter (a number box's key check, an Enter chain) never takes Alt +
+// a letter for typing.
+class RecordWindow::ToolbarLetters : public QObject {
+ public:
+  explicit ToolbarLetters(RecordWindow* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && window_->runToolbarLetter(watched, *static_cast<QKeyEvent*>(event));
+  }
+
+ private:
+  RecordWindow* window_;
+};
+
 RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(std::move(parameters), *this) {
   closeOnEscape(this);
@@ -44,12 +60,34 @@ RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
   }
 
   resize(twipsToPx(controller_.parameters().widthTwips), twipsToPx(controller_.parameters().heightTwips));
-  // The window sees its keys before the focused control does, so that Alt + a key's letter always reaches the
-  // toolbar's command entry.
+  // The window sees its keys before the focused control does (its own key rules in eventFilter), and Alt + a key's
+  // letter reaches the toolbar's command entry before even those: the filter installed last runs first.
   qApp->installEventFilter(this);
+  letters_ = new ToolbarLetters(this);
+  qApp->installEventFilter(letters_);
 }
 
-RecordWindow::~RecordWindow() { qApp->removeEventFilter(this); }
+RecordWindow::~RecordWindow() {
+  qApp->removeEventFilter(letters_);
+  qApp->removeEventFilter(this);
+  // The window's own parts and its line map are going, its child controls not yet: a cell editor that closes as the
+  // line grid goes calls back into none of them.
+  if (lines_) {
+    grid::FlexGrid& g = lines_->grid();
+    g.onBeforeEdit = nullptr;
+    g.onValidateEdit = nullptr;
+    g.onAfterEdit = nullptr;
+    g.onKeyDownEdit = nullptr;
+    g.onKeyDown = nullptr;
+    g.onEnterCell = nullptr;
+    g.onClick = nullptr;
+    g.onDblClick = nullptr;
+    g.onMouseDown = nullptr;
+    g.onBeforeSort = nullptr;
+    g.onAfterSort = nullptr;
+    g.onCellButtonClick = nullptr;
+  }
+}
 
 // --- Start ---------------------------------------------------------------------------------------------------
 
@@ -137,9 +175,16 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   if (!isKeyEnabled(key)) return;
   // What is still being typed in a cell belongs to the save (and is dropped by cancel with the rest).
   if (lines_ && (key == keys::Save || key == keys::Cancel)) lines_->grid().commitEditor();
+  const RecordMode before = mode();
   if (!controller_.runKey(key)) return;
   ShowModeState();
-  if (key == keys::New && mode() == RecordMode::Adding) focusBox(firstBoxToFill());
+  if (key == keys::New && mode() == RecordMode::Adding) {
+    focusBox(firstBoxToFill());
+  } else if (findBox_ && before != RecordMode::Browse && mode() == RecordMode::Browse) {
+    // Saved, cancelled or reloaded: the keyboard goes on from the find box, never from a grid or a box that
+    // browsing has just locked.
+    focusBox(findBox_);
+  }
 }
 
 QWidget* RecordWindow::firstBoxToFill() const {
@@ -234,25 +279,20 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
 
 // --- Keys and geometry ---------------------------------------------------------------------------------------
 
-bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers held =
-        k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held == Qt::AltModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
-      // A toolbar key's letter belongs to the toolbar: it runs the key when the key is usable and does nothing
-      // otherwise, never typing the letter into the box that has the focus.
-      const QString key = keyForAltLetter(QChar(k->key()));
-      if (!key.isEmpty()) {
-        if (isKeyEnabled(key)) RunToolbarKey(key);
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+bool RecordWindow::runToolbarLetter(QObject* watched, const QKeyEvent& key) {
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+  const Qt::KeyboardModifiers held =
+      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (held != Qt::AltModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return false;
+  // A toolbar key's letter belongs to the toolbar: it runs the key when the key is usable and does nothing
+  // otherwise, never typing the letter into the box that has the focus.
+  const QString toolbarKey = keyForAltLetter(QChar(key.key()));
+  if (toolbarKey.isEmpty()) return false;
+  if (isKeyEnabled(toolbarKey)) RunToolbarKey(toolbarKey);
+  return true;
 }
 
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 
 void RecordWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -16,6 +16,7 @@
 #include "ganu/records/RecordToolbar.h"
 #include "platform/db/Snapshot.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -146,6 +147,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void setBusy(bool on) override;
   // Puts the focus in `box`, bringing forward first every tab page it lies on (a hidden box takes no focus).
   void focusBox(QWidget* box);
+  // The quick-find box, which takes the focus whenever a save, a cancel or a reload returns to browsing.
+  void setFindBox(QWidget* box) { findBox_ = box; }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -159,6 +162,13 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void closeWindow() override { close(); }
   // The window's start. A failure shows "number,description" and skips the steps after it.
   void load();
+  // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
+  // letter was the toolbar's.
+  bool runToolbarLetter(QObject* watched, const QKeyEvent& key);
+
+  class ToolbarLetters;
+  ToolbarLetters* letters_ = nullptr;
+  QWidget* findBox_ = nullptr;
 
   RecordController controller_;
   FieldMap* fields_ = nullptr;

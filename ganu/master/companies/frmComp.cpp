@@ -48,8 +48,6 @@ records::RecordParameters companyWindow() {
   p.numbering.settingSection = u("Settings");
   p.numbering.settingKey = u("CompSet1");
   p.typedNumberOpenInEdit = true;
-  // A row changed elsewhere in what the edit changes is answered, as a deleted one, by the reload question.
-  p.changedRowQuestion = true;
   p.emptyDeleteText = u("公司資料庫不允許全部刪除！");
   p.deleteQuestion = u("確定要刪除公司嗎?");
   p.deleteTitle = u("確認刪除維修");

@@ -56,8 +56,6 @@ records::RecordParameters parametersOf(const PartnerSide& side) {
   p.title = side.title;
   p.database = &Session::gConnMaster;
   p.headerTable = side.table;
-  // Its rules ask the reload question for a row changed elsewhere as for a deleted one.
-  p.changedRowQuestion = true;
   p.numbering.kind = records::RecordNumbering::Kind::MasterCode;
   p.numbering.prefix = side.defaultPrefix;
   p.numbering.settingSection = kSettings;

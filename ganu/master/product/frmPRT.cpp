@@ -65,8 +65,6 @@ records::RecordParameters productWindow() {
   p.title = u("產品管理");
   // A failed command shows the error number and description titled "錯誤", as every box of this window does.
   p.failureForm = records::FailureForm::Plain;
-  // A row changed elsewhere in what the edit changes is answered, as a deleted one, by the reload question.
-  p.changedRowQuestion = true;
   p.database = &Session::gConnMaster;
   p.headerTable = u("產品");
   // A deleted product takes its own rows along, so that a product added later under its code inherits nothing.

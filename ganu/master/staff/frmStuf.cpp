@@ -66,8 +66,6 @@ records::RecordParameters employeeWindow() {
   // The employee row that cannot be written is reported by number and description titled "錯誤"; the other
   // commands' failures by the "執行錯誤" box.
   p.saveFailureForm = records::FailureForm::Plain;
-  // A row changed elsewhere in what the edit changes is answered, as a deleted one, by the reload question.
-  p.changedRowQuestion = true;
   p.emptyDeleteText = u("員工資料庫尚內無資料!");
   p.deleteQuestion = u("確定要刪除本筆員工資料嗎?");
   p.widthTwips = 12060;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <map>
@@ -32,6 +33,8 @@
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
 #include "ganu/production/workorders/Windows.h"
+#include "ganu/production/schedule/Windows.h"
+#include "ganu/master/costing/Windows.h"
 #include "ganu/purchase/orders/Windows.h"
 #include "ganu/purchase/outsourcing/Windows.h"
 #include "ganu/purchase/receipts/Windows.h"
@@ -302,6 +305,76 @@ TEST_F(CommandButtonsTest, EveryCommandButtonOfEveryDocumentWindowDoesWhatItIsTh
                                            << wanted.toStdString();
     }
     for (const auto& [button, effect] : expected) EXPECT_TRUE(pressed.count(button)) << button.toStdString() << " not offered";
+  }
+}
+
+// The commands whose windows have joined the program: offered, and opening the program's own windows (the work
+// order's schedule and completion statistics, the quotation's composition analysis). The invoice-number picker's
+// window is not in the program yet: its button stays unusable.
+TEST_F(CommandButtonsTest, TheCommandsOfWindowsInTheProgramAreOfferedAndOpenThem) {
+  // The schedule's and the analysis' windows as the program registers them, for this test only.
+  struct ProgramWindows {
+    ProgramWindows() : composition(compositionWindow()) {
+      schedule::registerWindows();
+      costing::registerWindows();
+    }
+    ~ProgramWindows() {
+      for (const char* name : {"frmDEwkSc", "frmDEwkScAsk", "frmDEwkAm", "frmPrt_Ms"})
+        unregisterWindow(QString::fromUtf8(name));
+      setCompositionWindow(composition);
+    }
+    std::shared_ptr<CompositionWindow> composition;
+  } program;
+  const struct {
+    const char* window;
+    std::vector<std::pair<const char*, const char*>> buttons;  // the button and what its press shows
+  } windows[] = {
+      {"frmDEwk", {{"Command4", "window frmDEwkSc"}, {"Command5", "window frmDEwkAm"}}},
+      {"frmDQuote", {{"Command2", "window frmPrt_Ms"}}},
+      {"frmDDvr", {{"Cmd_AcPyn", "not offered"}}},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.window);
+    std::unique_ptr<DocumentWindow> w(qobject_cast<DocumentWindow*>(windowFactory(QString::fromUtf8(window.window))()));
+    ASSERT_NE(w, nullptr);
+    storeDocument(*w);
+    w->show();
+    ASSERT_TRUE(w->goToRecord(QStringLiteral("D1")));
+    for (const auto& [button, effect] : window.buttons) {
+      auto* b = w->findChild<QAbstractButton*>(QString::fromUtf8(button));
+      ASSERT_NE(b, nullptr) << button;
+      const std::vector<QAbstractButton*> offered = offeredButtons(w.get());
+      const bool isOffered = std::find(offered.begin(), offered.end(), b) != offered.end();
+      EXPECT_EQ(isOffered ? press(*w, b) : QStringLiteral("not offered"), QString::fromUtf8(effect)) << button;
+    }
+  }
+}
+
+// A window deleted by code while a cell of its lines is being typed in (no close, so no question ends the edit first):
+// the cell editor closes as the grid goes and calls back into nothing of the window.
+TEST_F(CommandButtonsTest, AWindowDeletedWhileACellIsBeingTypedInGoesQuietly) {
+  for (const char* name : {"frmDDvr", "frmDCusOrder", "frmDQuote", "frmDDRtn", "frmDBuy", "frmDIMP", "frmDIRtn",
+                           "frmDCmp", "frmDEntDvr", "frmDEntImp", "frmDEwk"}) {
+    SCOPED_TRACE(name);
+    auto* w = qobject_cast<DocumentWindow*>(windowFactory(QString::fromUtf8(name))());
+    ASSERT_NE(w, nullptr);
+    storeDocument(*w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(w->goToRecord(QStringLiteral("D1")));
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    auto* grid = w->findChild<grid::FlexGrid*>(QStringLiteral("fa"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->select(1, 1);
+    ASSERT_TRUE(grid->EditCell());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("B"));
+    delete w;
+    QApplication::processEvents();
   }
 }
 

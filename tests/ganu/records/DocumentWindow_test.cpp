@@ -319,9 +319,10 @@ TEST_F(DocumentWindowTest, AnEditWritesBackOnlyTheChangedCellsOfTheLinesAsStored
   session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單明細 WHERE 項次 = 4"));
   const QString before = deliveryNotes() + allStock();
   prompter->clear();
+  prompter->queue(Answer::No);
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
   EXPECT_EQ(w->mode(), RecordMode::Editing);
   EXPECT_EQ(deliveryNotes() + allStock(), before);
   EXPECT_EQ(number, w->Txt[0]->text());

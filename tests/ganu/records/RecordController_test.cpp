@@ -127,7 +127,12 @@ class PlainDocument : public RecordHooks {
                       QStringLiteral(" (編號, 品號, 品名, 數量, 項次) VALUES (?, ?, ?, ?, ?)"),
                   {number, l.code, l.name, l.quantity, ++item});
   }
-  QString proposeNumber() override { return controller.standardNumber(); }
+  // A window that proposes its numbers itself at New, whatever the numbering parameters say.
+  std::function<QString()> ownNumber;
+  void prepareNewRecord() override {
+    if (ownNumber) number = ownNumber();
+  }
+  QString proposeNumber() override { return ownNumber ? ownNumber() : controller.standardNumber(); }
   std::optional<QString> findAnswer;  // the find dialog's choice
   std::optional<QString> chooseRecordToFind() override { return findAnswer; }
   void reportDuplicateNumber(const ErrorText& error) override {
@@ -409,39 +414,75 @@ TEST_P(RecordControllerTest, AFailedSaveOrDeleteIsReportedInTheWindowsFailureFor
   }
 }
 
-// A window whose rules keep the reload question for a deleted row reports a row only changed elsewhere with its
-// failure box; the others ask for both.
-TEST_P(RecordControllerTest, ARecordChangedElsewhereIsCalledDeletedOnlyWhereTheWindowsRulesSaySo) {
-  const struct {
-    bool deleted;
-    bool changedRowQuestion;
-    bool asked;
-  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
-  for (const auto& c : cases) {
-    const bool deleted = c.deleted;
-    SCOPED_TRACE(std::string(deleted ? "deleted" : "changed") + (c.changedRowQuestion ? ", asked for both" : ""));
-    auto doc = open([&](RecordParameters& p) { p.changedRowQuestion = c.changedRowQuestion; });
-    const QString number = addRecord(*doc);
-    doc->press(keys::Edit);
-    doc->name = QStringLiteral("我改的");
-    const QString sql = deleted ? QString(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"))
-                                : QString(QStringLiteral("UPDATE ") + shape().header + QStringLiteral(" SET ") +
-                                          shape().nameColumn + QStringLiteral(" = '別人改的' WHERE 編號 = ?"));
-    openConnection(shape().file).execute(sql, {number});
-    prompter->clear();
-    prompter->queue(Answer::No);
-    doc->press(keys::Save);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    if (c.asked) {
+// A save refused because another workstation deleted the row, or changed what the edit changes, offers the
+// reload: No stays in 修改 with what was typed, Yes reads the records again, in browse mode, the lock gone.
+TEST_P(RecordControllerTest, ARecordChangedOrDeletedElsewhereOffersTheReload) {
+  for (const bool deleted : {false, true}) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(std::string(deleted ? "deleted" : "changed") + (answer == Answer::Yes ? ", reloaded" : ", kept"));
+      auto doc = open();
+      const QString number = addRecord(*doc);
+      doc->press(keys::Edit);
+      doc->name = QStringLiteral("我改的");
+      const QString sql = deleted ? QString(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"))
+                                  : QString(QStringLiteral("UPDATE ") + shape().header + QStringLiteral(" SET ") +
+                                            shape().nameColumn + QStringLiteral(" = '別人改的' WHERE 編號 = ?"));
+      openConnection(shape().file).execute(sql, {number});
+      prompter->clear();
+      prompter->queue(answer);
+      doc->press(keys::Save);
+      ASSERT_EQ(prompter->shown.size(), 1u);
       EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
-    } else {
-      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
-      EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤,代碼:  -2147217864 ")));
+      EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+      if (answer == Answer::No) {
+        EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+        EXPECT_EQ(doc->name, QStringLiteral("我改的"));
+        doc->press(keys::Cancel);
+      } else {
+        EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+        EXPECT_TRUE(lockHolders(doc->controller.parameters().functionItem, number).isEmpty());
+      }
+      openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
+      openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
     }
-    EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
-    doc->press(keys::Cancel);
+  }
+}
+
+// A window with typed numbers that proposes a number itself at New: kept by the user and stored first by another
+// workstation, the save takes the next free one without a word; a number the user typed over it is refused with the
+// duplicate box instead.
+TEST_P(RecordControllerTest, ANumberTheWindowProposedAndAnotherWorkstationStoredIsDrawnAgain) {
+  for (const bool typedOver : {false, true}) {
+    SCOPED_TRACE(typedOver ? "typed over" : "kept");
     openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().header);
-    openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + shape().lines);
+    auto doc = open([](RecordParameters& p) { p.numbering = RecordNumbering{}; });
+    doc->ownNumber = [this] {
+      const int stored = openConnection(shape().file)
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + shape().header)
+                             .toInt();
+      return QStringLiteral("N%1").arg(stored + 1);
+    };
+    ASSERT_TRUE(doc->press(keys::New));
+    ASSERT_EQ(doc->number, QStringLiteral("N1"));
+    if (typedOver) doc->number = QStringLiteral("N9");
+    doc->name = QStringLiteral("我的");
+    test::Workstation& other = secondComputer();
+    other.run([&] {
+      openConnection(shape().file)
+          .execute(QStringLiteral("INSERT INTO ") + shape().header + QStringLiteral(" (編號) VALUES ('N1'), ('N9')"));
+    });
+    prompter->clear();
+    doc->press(keys::Save);
+    if (typedOver) {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().title, QStringLiteral("編號錯誤"));
+      EXPECT_EQ(doc->controller.mode(), RecordMode::Adding);
+      doc->press(keys::Cancel);
+    } else {
+      EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+      EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+      EXPECT_EQ(doc->number, QStringLiteral("N3"));
+    }
   }
 }
 
@@ -488,8 +529,8 @@ TEST_F(DeliveryControllerTest, APlanThatStopsWritesNothingAndKeepsTheInput) {
 }
 
 // Another workstation adds a note and deletes the first, then changes the note on display: find and the moves never
-// show the deleted note; the save of a name it changed too is refused, and cancel shows its name; once it deletes the
-// note, the save offers the reload, which shows the notes as stored.
+// show the deleted note; the save of a name it changed too is refused with the reload offer (declined: cancel shows its
+// name); once it deletes the note, the save offers the reload, which shows the notes as stored.
 TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSeenAsStored) {
   for (const char* number : {"N001", "N002", "N003"})
     session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商名稱) VALUES (?, '原')"),
@@ -515,9 +556,9 @@ TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSe
   otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
   doc->press(keys::Edit);
   doc->name = QStringLiteral("我改");
+  prompter->queue(Answer::No);
   doc->press(keys::Save);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
-  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
   EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 廠商名稱 FROM 出貨單 WHERE 編號 = 'N003'")).toString(),
             QStringLiteral("別人改"));

@@ -497,8 +497,8 @@ TEST_F(RecordWindowTest, TheEditLockIsHeldFromEditToCancelSaveOrCloseAndDeleteTa
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R002")).isEmpty());
 }
 
-// The save of a name that another workstation changed since it was read is refused with the failure box, as often as
-// it is tried, and never written; cancel shows the stored name. A row deleted elsewhere offers the reload; a delete
+// The save of a name that another workstation changed since it was read is refused with the reload offer, as often as
+// it is tried (declined), and never written; cancel shows the stored name. A row deleted elsewhere offers the reload; a delete
 // needs only the row to be there.
 TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADeletedRowOffersTheReload) {
   addRecords(3);
@@ -520,10 +520,11 @@ TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADel
   mine->Txt1->setText(QStringLiteral("我改的"));
   for (int attempt = 0; attempt < 2; ++attempt) {
     prompter->clear();
+    prompter->queue(Answer::No);
     mine->RunToolbarKey(keys::Save);
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
-    EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+    EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
     EXPECT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
     EXPECT_EQ(mine->mode(), RecordMode::Editing);  // the input stays for the user
     EXPECT_EQ(mine->Txt1->text(), QStringLiteral("我改的"));

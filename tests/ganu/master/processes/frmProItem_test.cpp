@@ -95,6 +95,28 @@ TEST_F(ProcessItemTest, AnEmptyTableOffersOnlyNewAndAnItemIsKeyedInByKeyboardAlo
   EXPECT_EQ(w->windowTitle(), u("加工流程項目管理 - 流覽模式 ( P01 ) [王小明]"));
 }
 
+// The toolbar's letters are no typing: Alt+I saves from either number box as from any other, the figure stored.
+TEST_F(ProcessItemTest, AltIInANumberBoxSavesWhatTheBoxHolds) {
+  for (int box : {2, 3}) {
+    SCOPED_TRACE(box);
+    frmProItem* w = open();
+    test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    const QString number = QStringLiteral("P%1").arg(box);
+    Keyboard::type(number);
+    Keyboard::enter();
+    Keyboard::type(u("車床"));
+    w->Pro_txt[size_t(box)]->setFocus();
+    Keyboard::type(u("50"));
+    prompter->clear();
+    Keyboard::press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+    EXPECT_EQ(w->mode(), RecordMode::Browse);
+    EXPECT_EQ(stored(number, box == 2 ? u("工作能量數") : u("數量")).toDouble(), 50);
+    delete w;
+  }
+}
+
 TEST_F(ProcessItemTest, EmptiedRemarksAreStoredEmptyAndTheSaveChecksNumberAndName) {
   addItem(u("P01"), u("車床"), 8, u("時"), u("日"), true, u("舊備註"));
   frmProItem* w = open();
@@ -214,7 +236,9 @@ TEST_F(ProcessItemTest, Screenshot) {
   const QImage picture = w->grab().toImage();
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
-  if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + u("/process-items.png"), "PNG")); }
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + u("/process-items.png"), "PNG"));
+  }
 }
 
 }  // namespace

@@ -306,10 +306,16 @@ TEST_F(StockNoteWindowTest, ANumberTakenMeanwhileIsReplacedOrRefusedByTheNumberM
       EXPECT_EQ(w->mode(), RecordMode::Browse);
       EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
     } else {
+      // Said once, with the next free number put in its place: the box takes no typing, the next save stores it.
       EXPECT_EQ(w->mode(), RecordMode::Adding);
       EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
       EXPECT_EQ(prompter->last().title, "編號重複");
-      w->RunToolbarKey(keys::Cancel);
+      EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
+      prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      EXPECT_TRUE(prompter->shown.empty());
+      EXPECT_EQ(w->mode(), RecordMode::Browse);
+      EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
     }
   }
 }

@@ -37,11 +37,12 @@ TEST_F(WorkOrderTest, ALineSaveKeepsWhatOthersWroteAndRefusesAPriceChangedOnBoth
     ASSERT_TRUE(other->run());
 
     prompter->clear();
+    prompter->queue(Answer::No);  // the reload offered for a refused edit, declined
     w->RunToolbarKey(keys::Save);
     if (c.refused) {
       ASSERT_EQ(prompter->shown.size(), 1u);
-      EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。"));
-      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+      EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+      EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
       EXPECT_EQ(w->mode(), records::RecordMode::Editing);
       EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 合計 FROM 託工單"), "120");
     } else {

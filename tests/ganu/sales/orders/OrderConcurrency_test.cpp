@@ -57,9 +57,8 @@ TEST_F(OrderConcurrencyTest, ASaveKeepsWhatAnotherWorkstationWroteIntoWhatTheEdi
   EXPECT_EQ(w->fa->TextMatrix(1, 11), QStringLiteral("銷D001"));
 }
 
-TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedIsRefusedAndADeletedOrderOffersTheReload) {
-  const QString changed = QStringLiteral("執行錯誤,代碼:  -2147217864 本資料已被其他使用者修改，未能存檔。");
-  const QString deleted = QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？");
+TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedOrDeletedIsRefusedWithTheReload) {
+  const QString reload = QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？");
   const struct Case {
     const char* what;
     const char* otherSql;
@@ -68,16 +67,16 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedIsRefusedAndAD
     std::string header, lines;  // stored afterwards
   } cases[] = {
       {"the header's note", "UPDATE 訂貨單 SET 備註 = '別人的' WHERE 編號 = 'O1'",
-       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, changed, QStringLiteral("系統錯誤"),
+       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"),
        "O1 別人的", "1 A 100 10 0 -|2 B 5 10 0 -"},
       {"a line's price", "UPDATE 訂貨單明細 SET 單價 = 6 WHERE 編號 = 'O1' AND 項次 = 1",
        [](frmDCusOrder* w) {
          w->fa->setTextMatrix(1, 6, QStringLiteral("5"));
          w->Txt[18]->setText(QStringLiteral("我的"));
        },
-       changed, QStringLiteral("系統錯誤"), "O1 ", "1 A 100 6 0 -|2 B 5 10 0 -"},
+       reload, QStringLiteral("資料刪除"), "O1 ", "1 A 100 6 0 -|2 B 5 10 0 -"},
       {"the order deleted", "DELETE FROM 訂貨單 WHERE 編號 = 'O1'",
-       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, deleted, QStringLiteral("資料刪除"), "",
+       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"), "",
        "1 A 100 10 0 -|2 B 5 10 0 -"},
   };
   for (const Case& c : cases) {
@@ -100,17 +99,10 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedIsRefusedAndAD
     EXPECT_EQ(prompter->last().title, c.title);
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, ifnull(備註, '') FROM 訂貨單 WHERE 編號 = 'O1'"), c.header);
     EXPECT_EQ(orderLines(), c.lines);
-    if (c.title == QStringLiteral("資料刪除")) {
-      // Reloaded: the order before the vanished one, in browse mode, its lock given back.
-      EXPECT_TRUE(browsing(w));
-      EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("O0"));
-      EXPECT_EQ(lockHolders(22, QStringLiteral("O1")), QStringList());
-    } else {
-      // Refused: nothing written, the edit and what was typed stay for the user to cancel.
-      EXPECT_EQ(w->mode(), records::RecordMode::Editing);
-      EXPECT_EQ(w->Txt[18]->text(), QStringLiteral("我的"));
-      w->RunToolbarKey(keys::Cancel);
-    }
+    // Reloaded: the order before the one edited, in browse mode, its lock given back.
+    EXPECT_TRUE(browsing(w));
+    EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("O0"));
+    EXPECT_EQ(lockHolders(22, QStringLiteral("O1")), QStringList());
   }
 }
 

@@ -1,0 +1,60 @@
+// The requisition, stock-in and inspection notes hand the keyboard back to the find box after a save and a cancel,
+// wherever the focus was: in the lines or in the date box that browsing locks.
+#include <functional>
+
+#include "ganu/production/notes/frmDFmPrt.h"
+#include "ganu/production/notes/frmDGPrt.h"
+#include "ganu/production/notes/frmDInStock.h"
+#include "tests/ganu/production/notes/NoteFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::production::test {
+namespace {
+
+using ganu::test::focused;
+using ganu::test::pressKey;
+using records::RecordMode;
+
+class NoteFocusTest : public NoteTest {
+ public:
+  template <class W>
+  documents::NoteWindow* openNote() {
+    return open<W>();
+  }
+};
+
+TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
+  const struct Case {
+    const char* name;
+    std::function<documents::NoteWindow*(NoteFocusTest&)> open;
+  } cases[] = {
+      {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
+      {"stock-in", [](NoteFocusTest& t) { return t.openNote<frmDInStock>(); }},
+      {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    documents::NoteWindow* w = c.open(*this);
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    w->fa->setFocus();
+    pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    EXPECT_EQ(focused(), w->TxtFind) << "after save";
+
+    pressKey(w, Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    w->MBox_Imp0->setFocus();
+    pressKey(w->MBox_Imp0, Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Browse);
+    EXPECT_EQ(focused(), w->TxtFind) << "after cancel";
+
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    w->fa->setFocus();
+    pressKey(w->fa, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(focused(), w->TxtFind) << "after a cancelled new note";
+  }
+}
+
+}  // namespace
+}  // namespace ganu::production::test
