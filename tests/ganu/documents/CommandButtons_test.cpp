@@ -32,6 +32,7 @@
 #include "ganu/print/options/Windows.h"
 #include "ganu/print/queries/Windows.h"
 #include "ganu/print/staging/Windows.h"
+#include "ganu/production/manufacturing/OrderConversion.h"
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/master/costing/Windows.h"
@@ -131,6 +132,7 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     purchasereturns::registerWindows();
     purchaseorders::registerWindows();
     workorders::registerWindows();
+    production::registerOrderConversion();
     scope_ = std::make_unique<ShortageDialogScope>(shortage_);
     session.gQtyFmt = QStringLiteral("0");
     session.gPriceFmt = QStringLiteral("0");
