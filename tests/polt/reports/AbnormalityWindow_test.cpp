@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/grid/FlexGrid.h"
@@ -180,6 +181,82 @@ TEST_F(AbnormalityWindowTest, ClosingNeedsTheSupervisorsCode) {
   w.RunCommand(QStringLiteral("mButton2"));
   w.RunCommand(QStringLiteral("mButton5"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT 主管結案 || '/' || 結案日期 FROM 異常單")).toString(), QStringLiteral("OK/1130115"));
+}
+
+TEST_F(AbnormalityWindowTest, AClosingOnABrowsedReportIsStoredAndPrinted) {
+  setClosingCode(QStringLiteral("357"));
+  frmMRP_AbNoWk w;
+  w.Form_Load();
+  addThroughWindow(w, QStringLiteral("甲"));
+  addThroughWindow(w, QStringLiteral("乙"));
+  w.RunCommand(QStringLiteral("mButton6"));
+  ASSERT_TRUE(w.FormMode.isEmpty());
+  EXPECT_TRUE(w.Command3->isEnabled());
+  onDialog = [](QDialog& d) {
+    if (auto* p = qobject_cast<frmMRP_AbNoWkP*>(&d)) {
+      p->Text1->setText(QStringLiteral("357"));
+      p->cmdOK_Click();
+    }
+  };
+  w.Command3_Click();
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 主管結案 || '/' || 結案日期 FROM 異常單 WHERE 編號 = '11301001'")).toString(),
+            QStringLiteral("OK/1130115"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 結案日期 FROM 異常單 WHERE 編號 = '11301002'")).toInt(), 0);
+  // Moving away and back shows the stored closing, and the print carries it.
+  w.RunCommand(QStringLiteral("mButton9"));
+  w.RunCommand(QStringLiteral("mButton6"));
+  EXPECT_EQ(w.boxText(21), QStringLiteral("OK"));
+  EXPECT_EQ(w.MBox_Imp[3]->text(), QStringLiteral("113/01/15"));
+  w.RunCommand(QStringLiteral("mButton11"));
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_TRUE(printed.front().control(QStringLiteral("Section1"), QStringLiteral("Label45")).Caption.contains(QStringLiteral("OK")));
+}
+
+TEST_F(AbnormalityWindowTest, TheClosingIsOffWhereNothingCouldStoreIt) {
+  frmMRP_AbNoWk empty;
+  empty.Form_Load();
+  EXPECT_FALSE(empty.Command3->isEnabled());
+  empty.RunCommand(QStringLiteral("mButton1"));
+  EXPECT_TRUE(empty.Command3->isEnabled());
+  db->execute(QStringLiteral("INSERT INTO 異常單 (編號, 客戶名稱, 貨品編號) VALUES ('11301001', '甲', 'P1')"));
+  frmMRP_AbNoWk filtered;
+  filtered.InputSql = QStringLiteral("P1");
+  filtered.Form_Load();
+  EXPECT_EQ(filtered.boxText(0), QStringLiteral("11301001"));
+  EXPECT_FALSE(filtered.Command3->isEnabled());
+}
+
+TEST_F(AbnormalityWindowTest, TypedCostsAndDatesAreStoredWholeOrRefused) {
+  frmMRP_AbNoWk w;
+  w.Form_Load();
+  w.RunCommand(QStringLiteral("mButton1"));
+  w.setBoxText(1, QStringLiteral("甲"));
+  struct Case {
+    int box;
+    const char* typed;
+  };
+  for (const Case& c : {Case{17, "2x"}, Case{18, "1e400"}, Case{5, "--3"}}) {
+    w.setBoxText(c.box, QString::fromUtf8(c.typed));
+    w.RunCommand(QStringLiteral("mButton5"));
+    EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!")) << c.typed;
+    EXPECT_EQ(w.FormMode, QStringLiteral("新增"));
+    EXPECT_EQ(w.boxText(c.box), QString::fromUtf8(c.typed));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM 異常單")).toInt(), 0);
+    w.setBoxText(c.box, QStringLiteral("0"));
+  }
+  w.MBox_Imp[2]->setText(QStringLiteral("113/02/30"));
+  w.RunCommand(QStringLiteral("mButton5"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+  EXPECT_EQ(w.FormMode, QStringLiteral("新增"));
+  EXPECT_EQ(w.MBox_Imp[2]->text(), QStringLiteral("113/02/30"));
+  w.MBox_Imp[2]->setText(QStringLiteral("113/02/29"));
+  w.setBoxText(17, QStringLiteral(" 2 5"));
+  w.setBoxText(19, QStringLiteral("1,500"));
+  w.RunCommand(QStringLiteral("mButton5"));
+  EXPECT_TRUE(w.FormMode.isEmpty());
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 重工費用 || '/' || 補料費用 || '/' || 完成日期 FROM 異常單")).toString(),
+            QStringLiteral("25.0/1500.0/1130229"));
 }
 
 TEST_F(AbnormalityWindowTest, FetchedJobFillsPersonsUnitsAndCosts) {
