@@ -214,6 +214,54 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   EXPECT_EQ(c.Text1->text(), "1.5");
   c.StepDown();
   EXPECT_EQ(c.Text1->text(), "1.5");
+  c.Command1_Click();
+  EXPECT_EQ(c.CYN, 1);
+  EXPECT_EQ(c.WorkQu2, 1.5);
+}
+
+TEST_F(QueueEditorTest, APastedQuantityIsCheckedAsTheKeysWould) {
+  frmMRP_Work w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(2, 1);
+  struct Case {
+    const char* pasted;
+    bool taken;
+    double stored;
+  };
+  const Case cases[] = {{"1e999", false, 10}, {"-5", false, 10}, {"2.5", false, 10}, {"12abc", false, 10},
+                        {" 1 2", true, 12},   {"", true, 0}};
+  for (const Case& c : cases) {
+    prompter->clear();
+    bool refused = false;
+    answer([&](QDialog& d) {
+      auto& dialog = static_cast<frmMRP_WorkC&>(d);
+      dialog.Text1->setText(QString::fromUtf8(c.pasted));
+      dialog.Command1_Click();
+      refused = dialog.CYN == 0;
+      EXPECT_EQ(dialog.Text1->text(), QString::fromUtf8(c.pasted));
+      if (refused) dialog.Command2->click();
+    });
+    w.Command12_Click();
+    EXPECT_EQ(refused, !c.taken) << c.pasted;
+    if (!c.taken) {
+      ASSERT_FALSE(prompter->shown.empty()) << c.pasted;
+      EXPECT_EQ(prompter->last().text, "產品數量只允許輸入數字!");
+      EXPECT_EQ(prompter->last().title, "只允許輸入數字");
+    }
+    for (const char* table : {"Tmp_Mark", "Mark"})
+      EXPECT_EQ(open()->scalar(QStringLiteral("SELECT MarkQ FROM %1 WHERE SNum = 2").arg(QLatin1String(table))).toDouble(),
+                c.stored)
+          << c.pasted << " " << table;
+    if (c.taken) {
+      // Back to the job's quantity for the next case.
+      answer([](QDialog& d) {
+        auto& dialog = static_cast<frmMRP_WorkC&>(d);
+        dialog.Text1->setText(QStringLiteral("10"));
+        dialog.Command1_Click();
+      });
+      w.Command12_Click();
+    }
+  }
 }
 
 TEST_F(QueueEditorTest, DeliveryNumbersKeepTheStatusLinesOfAJobInProgress) {
