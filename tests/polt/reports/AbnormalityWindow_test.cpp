@@ -311,6 +311,54 @@ TEST_F(AbnormalityWindowTest, PhrasesAreStoredAndInsertedFromTheLongBoxes) {
   EXPECT_EQ(complaint->toPlainText(), QStringLiteral("孔位偏移\n孔位偏移\n"));
 }
 
+TEST_F(AbnormalityWindowTest, ThePhraseLibraryWritesOnlyWhatTheUserChanged) {
+  db->execute(QStringLiteral("INSERT INTO 辭庫 VALUES ('A1', '一'), ('A2', '二'), ('A3', '三')"));
+  Session other = session;  // a second workstation on the same folder
+  auto rowOf = [](frmTxt& library, const QString& number) {
+    for (int r = 1; r < library.DataGrid1->Rows(); ++r)
+      if (library.DataGrid1->TextMatrix(r, 0) == number) return r;
+    return -1;
+  };
+  auto stored = [this] {
+    return db->scalar(QStringLiteral("SELECT group_concat(編號 || '=' || 片語, ',') FROM (SELECT * FROM 辭庫 ORDER BY 編號)"))
+        .toString();
+  };
+  frmTxt here(0);
+  std::unique_ptr<frmTxt> there;
+  {
+    SessionScope second(other);
+    there = std::make_unique<frmTxt>(0);
+    there->DataGrid1->RemoveItem(rowOf(*there, QStringLiteral("A1")));
+    there->DataGrid1->setTextMatrix(rowOf(*there, QStringLiteral("A2")), 1, QStringLiteral("二乙"));
+    there->Command1_Click();
+  }
+  EXPECT_EQ(stored(), QStringLiteral("A2=二乙,A3=三"));
+  // This workstation changes another phrase and adds one: the other's deletion and change stay, once each.
+  here.DataGrid1->setTextMatrix(rowOf(here, QStringLiteral("A3")), 1, QStringLiteral("三甲"));
+  const int added = here.DataGrid1->Rows() - 1;
+  here.DataGrid1->setTextMatrix(added, 0, QStringLiteral("N1"));
+  here.DataGrid1->setTextMatrix(added, 1, QStringLiteral("新"));
+  here.Command1_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("儲存完成"));
+  EXPECT_EQ(stored(), QStringLiteral("A2=二乙,A3=三甲,N1=新"));
+  // Both change the same phrase: the later save is refused whole and keeps its edits in the window.
+  {
+    SessionScope second(other);
+    there->refill();
+    there->DataGrid1->setTextMatrix(rowOf(*there, QStringLiteral("A2")), 1, QStringLiteral("二丙"));
+    there->Command1_Click();
+  }
+  here.DataGrid1->setTextMatrix(rowOf(here, QStringLiteral("A2")), 1, QStringLiteral("二甲"));
+  here.DataGrid1->RemoveItem(rowOf(here, QStringLiteral("N1")));
+  prompter->clear();
+  here.Command1_Click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("-2147217864 資料列已被其他使用者變更"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(stored(), QStringLiteral("A2=二丙,A3=三甲,N1=新"));
+  EXPECT_EQ(here.DataGrid1->TextMatrix(rowOf(here, QStringLiteral("A2")), 1), QStringLiteral("二甲"));
+}
+
 TEST_F(AbnormalityWindowTest, AltKeysRunOnlyTheCommandsOffered) {
   frmMRP_AbNoWk w;
   w.Form_Load();
