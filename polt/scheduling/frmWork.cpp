@@ -325,12 +325,18 @@ void frmWork::RunWorkCode(const QString& code) {
     if (CurRow < 1 || size_t(CurRow) >= RowSNum.size()) return;
     setWindowTitle(statusCaption(id, finish ? QStringLiteral(" , 完成 [") : QStringLiteral(" , 暫停 ["), process));
     const bool clearPaused = finish && reportedQuantity_ == remainingAtKey_ && workersAtKey_ > 1;
+    QStringList stopped;
     try {
-      stopWork(*connection_, RowSNum[size_t(CurRow)], process, id, now, reportedQuantity_, finish, clearPaused);
+      stopped = stopWork(*connection_, RowSNum[size_t(CurRow)], process, id, now, reportedQuantity_, finish, clearPaused);
     } catch (const NoStartedRecord&) {
       platform::inform(QStringLiteral("尚未有開始時間,不允許輸入完成時間!"), QStringLiteral("沒有開始時間"));
       return;
     }
+    // The job is done at this process: the workers still on it stopped with this finish, and are told so.
+    if (!stopped.isEmpty())
+      platform::inform(QStringLiteral("本工程已完成，作員 ") + stopped.join(QStringLiteral("、")) +
+                           QStringLiteral(" 的加工同時結束!"),
+                       shell::programTitle());
     StatePaused = !finish;
     Worki = finish ? 1 : 3;
     ContrlWork = process;

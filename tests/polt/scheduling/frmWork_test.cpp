@@ -134,6 +134,23 @@ TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(TerminalTest, AFinishedJobStopsTheOtherWorkerOnItAndSaysSo) {
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  clock->advanceSecs(300);
+  code(w, QStringLiteral("CD3/"));
+  code(w, QStringLiteral("CD3+"));
+  clock->advanceSecs(300);
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3-"), QStringLiteral("10"));
+  EXPECT_EQ(records(), "1 AB 600s 10 | 1 CD 300s 0");
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("本工程已完成，作員 CD 的加工同時結束!"))) << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
+}
+
 TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
   for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
