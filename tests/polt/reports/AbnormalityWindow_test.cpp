@@ -174,6 +174,21 @@ TEST_F(AbnormalityWindowTest, ClosingNeedsTheSupervisorsCode) {
   };
   w.Command3_Click();
   EXPECT_TRUE(w.boxText(21).isEmpty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("主管結案密碼錯誤,請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("密碼錯誤"));
+  {
+    // The dialog stays open with the entry, for another try.
+    frmMRP_AbNoWkP dialog;
+    dialog.show();
+    dialog.Text1->setText(QStringLiteral("358"));
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("358"));
+    dialog.Text1->setText(QStringLiteral("357"));
+    dialog.cmdOK_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Password);
+  }
   entry = QStringLiteral("357");
   w.Command3_Click();
   EXPECT_EQ(w.boxText(21), QStringLiteral("OK"));
