@@ -97,6 +97,8 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
   optNext->setEnabled(terminal.Worki == 3);
   cmdOK = named(new QPushButton(QStringLiteral("確  定 (&Y)"), this), QStringLiteral("cmdOK"));
   cmdCancel = named(new QPushButton(QStringLiteral("取  消 (&Y)"), this), QStringLiteral("Command2"));
+  // Both buttons carry Y: Alt+Y confirms, and cancelling takes Alt+C, the cancel key of every other dialog.
+  cmdCancel->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
 
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(Label1);

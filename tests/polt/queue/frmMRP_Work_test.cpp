@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
@@ -109,6 +110,30 @@ TEST_F(QueueEditorTest, MovesRemovalsAndConfirmationsChangeTheStoredQueueAndShow
   EXPECT_EQ(prompter->last().text, "確定出貨時間 2024/1/15 10:30:00；項次：1 到 1 的製程嗎?");
   EXPECT_EQ(queueText(), "4:1");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT DvrMDate FROM Mark WHERE SNum = 5")).toString(), "2024-01-15 10:30:00");
+}
+
+TEST_F(QueueEditorTest, MoveDownAndRemoveAnswerDistinctAltKeys) {
+  frmMRP_Work w;
+  w.Form_Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const auto alt = [&w](Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Command[3]->isDown() && !w.Command[5]->isDown(); }));
+  };
+  w.MSHFlexGrid1->select(2, 1);
+  w.MSHFlexGrid1->setFocus();
+  alt(Qt::Key_D);
+  EXPECT_EQ(queueText(), "1:1 3:2 2:3 4:4 5:5");
+  EXPECT_TRUE(prompter->shown.empty());
+  prompter->queue(Answer::Cancel);
+  alt(Qt::Key_Delete);
+  EXPECT_EQ(prompter->last().text, "確定刪除項次 : 3 到 3 的製程嗎?");
+  EXPECT_EQ(queueText(), "1:1 3:2 2:3 4:4 5:5");
+  // The captions stay as they are.
+  EXPECT_EQ(w.Command[3]->text(), "下  移 (&D)");
+  EXPECT_EQ(w.Command[5]->text(), "刪  除 (&D)");
 }
 
 TEST_F(QueueEditorTest, AFailedMoveLeavesTheQueueAndTheGridAndShowsTheError) {

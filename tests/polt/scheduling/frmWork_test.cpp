@@ -205,6 +205,20 @@ TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
   EXPECT_EQ(accepted.WcPRTQ, 2);
 }
 
+TEST_F(TerminalTest, TheCodeEntrysConfirmAndCancelAnswerDistinctAltKeys) {
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 3, 2, QStringLiteral("AB,CD,")};
+  for (const auto& [key, handedBack] : {std::pair{Qt::Key_Y, 1}, std::pair{Qt::Key_C, 0}}) {
+    frmWorkChang entry(t, QStringLiteral("AB3/"), 10, 6, QStringLiteral("P1"), 1);
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+    QTest::keyClick(entry.Text1, key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entry.isVisible(); })) << key;
+    EXPECT_EQ(entry.WCYN, handedBack) << key;
+    EXPECT_EQ(entry.cmdCancel->text(), "取  消 (&Y)");
+  }
+}
+
 TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTyped) {
   const frmWorkChang::Terminal paused{QStringLiteral("AB"), 3, 3, QStringLiteral("AB,")};
   frmWorkChang entry(paused, QStringLiteral("A"), 10, 6, QStringLiteral("P1 支架"), 2);
