@@ -186,8 +186,8 @@ void frmWork::setHeader() {
 
 void frmWork::highlight(int row, bool on) {
   if (row < 1 || row >= MSHFlexGrid1->Rows()) return;
-  // Column 10, the completion-point marker, keeps its colour.
-  for (int c = 9; c >= 1; --c) MSHFlexGrid1->setCellBackColor(row, c, on ? kDarkBlue : kBlack);
+  // Columns 0 (項次) to 9; column 10, the completion-point marker, keeps its colour.
+  for (int c = 9; c >= 0; --c) MSHFlexGrid1->setCellBackColor(row, c, on ? kDarkBlue : kBlack);
 }
 
 void frmWork::FillWorkGrid(int process) {
@@ -247,7 +247,9 @@ void frmWork::askCode(const QString& firstWord, bool withRow) {
   if (withRow && CurRow >= 1 && CurRow < MSHFlexGrid1->Rows()) {
     const QString start = MSHFlexGrid1->TextMatrix(CurRow, 7), end = MSHFlexGrid1->TextMatrix(CurRow, 8),
                   workers = MSHFlexGrid1->TextMatrix(CurRow, 9), quantity = MSHFlexGrid1->TextMatrix(CurRow, 3);
-    Worki = RowWorkState(StatePaused, start, end, workers, quantity, PeID);
+    // The row's own pause colour, not the one of the record the fill looked at last.
+    const bool rowPaused = MSHFlexGrid1->CellForeColor(CurRow, 7) == kBlue;
+    Worki = RowWorkState(rowPaused, start, end, workers, quantity, PeID);
     workersAtKey_ = int(QString(workers).remove(kCr).size() / 2);
     jobQuantity = text::readNumber(GetSecondLine(quantity));
     remaining = jobQuantity - text::readNumber(GetFirstLine(quantity));

@@ -2,6 +2,7 @@
 // the rest of the code (and the quantity) and Enter runs it.
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -217,6 +218,63 @@ TEST_F(TerminalTest, TheCodeEntrysConfirmAndCancelAnswerDistinctAltKeys) {
     EXPECT_EQ(entry.WCYN, handedBack) << key;
     EXPECT_EQ(entry.cmdCancel->text(), "取  消 (&Y)");
   }
+}
+
+TEST_F(TerminalTest, ARowsStateComesFromItsOwnRecordNotTheLastOneListed) {
+  // Job 1: AB paused; job 2, listed after it: CD running.
+  addRecord(1, 3, QStringLiteral("AB"), stored(at(15, 8)), stored(at(15, 9)), true, 2, 3600);
+  addRecord(2, 3, QStringLiteral("CD"), stored(at(15, 9)));
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  ASSERT_EQ(w.MSHFlexGrid1->Rows(), 3);
+  int stateSeen = -1;
+  frmWork::showCodeEntry = [&stateSeen](frmWorkChang& entry) {
+    stateSeen = frmWork::Worki;
+    entry.reject();
+  };
+  w.MSHFlexGrid1->select(1, 1);
+  typeText(w.MSHFlexGrid1, QStringLiteral("A"));
+  EXPECT_EQ(stateSeen, 3);  // AB's paused record: he may start again, with the options
+  w.MSHFlexGrid1->select(2, 1);
+  typeText(w.MSHFlexGrid1, QStringLiteral("A"));
+  EXPECT_EQ(stateSeen, 1);  // CD runs it: AB may join
+}
+
+TEST_F(TerminalTest, TheRowHighlightTakesInThePositionColumn) {
+  frmWork w;
+  w.Form_Load();
+  grid::FlexGrid* g = w.MSHFlexGrid1;
+  const QColor darkBlue(0, 0, 192), black(0, 0, 0);
+  const auto headerBack = [g](int row) {
+    return g->model()->headerData(row - 1, Qt::Vertical, Qt::BackgroundRole).value<QBrush>().color();
+  };
+  EXPECT_EQ(g->CellBackColor(1, 0), darkBlue);
+  EXPECT_EQ(headerBack(1), darkBlue);
+  g->select(2, 1);
+  EXPECT_EQ(headerBack(2), darkBlue);
+  EXPECT_EQ(headerBack(1), black);
+  EXPECT_EQ(g->CellBackColor(1, 5), black);
+}
+
+TEST_F(TerminalTest, TheQuantityBoxDropsWideCharactersHoweverTheyCome) {
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 3, 2, QStringLiteral("AB,")};
+  frmWorkChang entry(t, QStringLiteral("AB3*"), 10, 6, QStringLiteral("P1"), 1);
+  entry.show();
+  entry.updateStatus();
+  ASSERT_TRUE(entry.Text2->isEnabled());
+  entry.Text2->clear();
+  prompter->clear();
+  typeText(entry.Text2, QStringLiteral("1中５"));
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("5中"));
+  QApplication::sendEvent(entry.Text2, &composed);
+  EXPECT_EQ(entry.Text2->text(), "15");
+  EXPECT_TRUE(prompter->shown.empty());
+  typeText(entry.Text2, QStringLiteral("a"));
+  EXPECT_EQ(prompter->last().text, "完成數量只允許輸入數字!");
+  EXPECT_EQ(entry.Text2->text(), "15");
 }
 
 TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTyped) {
