@@ -155,6 +155,17 @@ TEST_F(ShopReportsTest, EveryReportCreditsAWorkerOneFigure) {
   EXPECT_TRUE(totals(daily).section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("當月累積 = 0 / 1,000")));
 }
 
+TEST_F(ShopReportsTest, AWorkerStoppedByTheJobsFinishIsNoLongerAtWork) {
+  queue(7, QStringLiteral("00100000"), 10, 5, 1150110);
+  job(7, 5, 10);
+  const auto at = [](int hour) { return QDateTime(QDate(2026, 1, 5), QTime(hour, 0)); };
+  startWork(*db, 7, 3, QStringLiteral("AB"), at(8));
+  startWork(*db, 7, 3, QStringLiteral("CD"), at(9));
+  EXPECT_TRUE(unitStatus(*db, QDate(2026, 1, 5)).units[2].staff.contains(QStringLiteral("CD_7")));
+  stopWork(*db, 7, 3, QStringLiteral("AB"), at(10), 10, true);
+  EXPECT_TRUE(unitStatus(*db, QDate(2026, 1, 5)).units[2].staff.isEmpty());
+}
+
 TEST_F(ShopReportsTest, PurchasesAddUpAsTyped) {
   const std::array<QString, 7> amounts{QStringLiteral("1,200"), QString(), QStringLiteral("abc"), QStringLiteral("300"),
                                        QString(), QString(), QString()};
