@@ -148,6 +148,11 @@ class GridModel : public QAbstractTableModel {
     if (r >= int(rows.size())) return {};
     if (role == Qt::DisplayRole) return fixedCols > 0 && !cols.empty() ? rows[r].cells[0].text : QVariant();
     if (role == Qt::ForegroundRole && fixedCols > 0 && !cols.empty()) return foreBrush(r, 0);
+    // A back colour set on a fixed-column cell paints its row header, as it paints any other cell.
+    if (role == Qt::BackgroundRole && fixedCols > 0 && !cols.empty()) {
+      const QColor back = colorOf(rows[r].backColors, 0);
+      return back.isValid() ? QVariant(QBrush(back)) : QVariant();
+    }
     if (role == Qt::TextAlignmentRole && !cols.empty()) {
       const Align a = cols[0].align;
       return QVariant::fromValue(a == Align::General ? Qt::Alignment(Qt::AlignCenter) : qtAlign(a, {}));

@@ -43,10 +43,10 @@ std::optional<QDate> readGregorianText(const QString& text) {
   return dateOf(pieces->year.toInt(), *pieces);
 }
 
-// The box of a text that names no date, as the conversion error of the original reported it.
+// The box of a text that names no date, worded as the date picker words it.
 void reportUnreadable() {
-  platform::prompter().message(QStringLiteral("13,型態不符合"), QString(), platform::Icon::Information,
-                               platform::Buttons::Ok);
+  platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
+                               platform::Icon::Information, platform::Buttons::Ok);
 }
 
 }  // namespace

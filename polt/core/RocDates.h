@@ -32,8 +32,8 @@ std::optional<QDate> readRocNumberText(const QString& text);
 QString RocNumToText(qint32 rocNumber);
 // The Gregorian text of a non-zero ROC date number, without validation: 940315 gives "2005/03/15".
 QString RocNumToDateText(qint32 rocNumber);
-// The ROC date number of a ROC date text; the empty box gives 0. A text that names no date shows the conversion
-// error box (information icon, empty title) and gives 0.
+// The ROC date number of a ROC date text; the empty box gives 0. A text that names no date shows "日期格式錯誤，請重新輸入!"
+// titled "日期格式錯誤" and gives 0.
 qint32 RocTextToNum(const QString& text);
 // The date of a ROC date text; the empty box gives today. A text that names no date shows the conversion error
 // box and gives the null date.

@@ -83,6 +83,9 @@ frmMRP_Work::frmMRP_Work(QWidget* parent) : QWidget(parent, Qt::Window) {
     Command[size_t(b.index)] = button;
     buttons->addWidget(button);
   }
+  // 下移 and 刪除 carry the same letter: Alt+D moves the job down, a key pressed again and again, and the
+  // removal takes Alt+Delete, so that neither key stands for two buttons.
+  Command[5]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Delete));
   Frame2 = named(new QGroupBox(QStringLiteral("預覽排序"), this), QStringLiteral("Frame2"));
   auto* preview = new QVBoxLayout(Frame2);
   Command[13] = named(new QPushButton(QStringLiteral("確  定 (&Y)"), Frame2), QStringLiteral("Command13"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -79,19 +80,41 @@ frmMRP_WorkC::frmMRP_WorkC(QWidget* parent) : QDialog(parent) {
 void frmMRP_WorkC::Form_Load() {
   Label1->setText(CapStr);
   DTPicker1->setDate(OrderDate2);
-  Text1->setText(text::numberText(WorkQu2));
+  showQuantity(WorkQu2);
 }
 
-void frmMRP_WorkC::StepUp() { Text1->setText(text::numberText(text::readNumber(Text1->text()) + 1)); }
+void frmMRP_WorkC::showQuantity(double quantity) {
+  Text1->setText(text::numberText(quantity));
+  shownQuantity_ = Text1->text();
+}
+
+void frmMRP_WorkC::StepUp() { showQuantity(text::readNumber(Text1->text()) + 1); }
 
 void frmMRP_WorkC::StepDown() {
   const double v = text::readNumber(Text1->text());
-  if (v >= 2) Text1->setText(text::numberText(v - 1));
+  if (v >= 2) showQuantity(v - 1);
+}
+
+std::optional<double> frmMRP_WorkC::typedQuantity() const {
+  // The dialog's own figures (the job's quantity and the arrows' steps) stand as shown; anything else in the box,
+  // typed or pasted past the key filter, must be what the keys allow: a whole number of pieces, 0 or more.
+  if (Text1->text() == shownQuantity_) return text::readNumber(shownQuantity_);
+  const std::optional<double> value = text::readTypedNumber(Text1->text());
+  if (!value || !std::isfinite(*value) || *value < 0 || *value != std::floor(*value) || *value > 1e15) return std::nullopt;
+  return value;
 }
 
 void frmMRP_WorkC::Command1_Click() {
+  const std::optional<double> quantity = typedQuantity();
+  if (!quantity) {
+    platform::prompter().message(QStringLiteral("產品數量只允許輸入數字!"), QStringLiteral("只允許輸入數字"),
+                                 platform::Icon::Critical, platform::Buttons::Ok);
+    Text1->setFocus();
+    Text1->selectAll();
+    return;
+  }
   OrderDate2 = DTPicker1->date();
-  WorkQu2 = text::readNumber(Text1->text());
+  WorkQu2 = *quantity;
   CYN = 1;
   accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QDialog>
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -37,6 +38,12 @@ class frmMRP_WorkC : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showQuantity(double quantity);
+  // The quantity the box holds, or none when it holds no quantity the dialog accepts.
+  std::optional<double> typedQuantity() const;
+  QString shownQuantity_;
 };
 
 }  // namespace polt::queue

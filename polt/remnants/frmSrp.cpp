@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
@@ -74,7 +75,7 @@ frmSrp::frmSrp(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   MBox_Imp0->setInputMask(platform::clock().today().year() >= 2011 ? QStringLiteral("000/00/00;_")
                                                                    : QStringLiteral("00/00/00;_"));
-  Command2->setEnabled(false);
+  Command4->installEventFilter(this);
   chooseKind(kRemnants);
 }
 
@@ -121,6 +122,9 @@ void frmSrp::buildControls() {
   Command71 = named(new QPushButton(QStringLiteral("餘料入庫"), Frame2), QStringLiteral("Command71"));
   Command6 = named(new QPushButton(QStringLiteral("產生編號"), Frame2), QStringLiteral("Command6"));
   for (QLineEdit* box : Txt) box->installEventFilter(this);
+  for (QObject* box : {static_cast<QObject*>(Combo1), static_cast<QObject*>(Combo2), static_cast<QObject*>(Combo1->lineEdit()),
+                       static_cast<QObject*>(Combo2->lineEdit()), static_cast<QObject*>(MBox_Imp0)})
+    box->installEventFilter(this);
 
   Frame3 = named(new QGroupBox(this), QStringLiteral("Frame3"));
   Command1 = named(new QPushButton(QStringLiteral("新   增 (&A)"), Frame3), QStringLiteral("Command1"));
@@ -234,7 +238,41 @@ void frmSrp::fillChoiceLists() {
   Combo2->setCurrentIndex(-1);
 }
 
+bool frmSrp::isEditBox(QObject* watched) const {
+  for (QLineEdit* box : Txt)
+    if (watched == box) return true;
+  return watched == Combo1 || watched == Combo2 || watched == Combo1->lineEdit() || watched == Combo2->lineEdit() ||
+         watched == MBox_Imp0;
+}
+
+void frmSrp::updateEditable() {
+  // The edit area takes typing only where something can take it: a record being added, searched for or used,
+  // or the shown record while 存檔 can store it. Browsing otherwise only shows the record.
+  boxesLocked_ = SrpMode.isEmpty() && !Command4->isEnabled();
+  for (int b = kNameBox; b <= kQuantityBox; ++b) Txt[b]->setReadOnly(boxesLocked_);
+  MBox_Imp0->setReadOnly(boxesLocked_);
+  for (QComboBox* combo : {Combo1, Combo2}) combo->lineEdit()->setReadOnly(boxesLocked_);
+}
+
 bool frmSrp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command4 && event->type() == QEvent::EnabledChange) updateEditable();
+  if (isEditBox(watched)) {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // An Alt key that no enabled button took is a command key, never a character of the box.
+      if (key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier)) return true;
+      // A locked drop-down list keeps its entry: no stepping through the list by key.
+      if (boxesLocked_ && (watched == Combo1 || watched == Combo2 || watched == Combo1->lineEdit() ||
+                           watched == Combo2->lineEdit()) &&
+          (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+           key->key() == Qt::Key_PageDown || key->key() == Qt::Key_F4 || key->key() == Qt::Key_Home ||
+           key->key() == Qt::Key_End))
+        return true;
+    }
+    if (boxesLocked_ && (watched == Combo1 || watched == Combo2) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+      return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -285,9 +323,11 @@ void frmSrp::chooseKind(Kind kind) {
   Command6->hide();
   Command7->hide();
   Command71->hide();
-  Command2->setEnabled(false);
+  // The remnant search is offered wherever remnants are edited.
+  Command2->setEnabled(kind_ == kRemnants);
   layOutKind();
   FillSrpGrid();
+  updateEditable();
 }
 
 void frmSrp::layOutKind() {
@@ -507,6 +547,7 @@ void frmSrp::Command1_Click() {
     Command3->setText(kCancel);
     fa->setEnabled(false);
     SrpMode = kNew;
+    updateEditable();
     Command7->hide();
     Command71->hide();
     switch (kind_) {
@@ -571,6 +612,7 @@ void frmSrp::Command6_Click() {
     Txt[kNumberBox]->setText(no);
     Command4->setEnabled(true);
     SrpMode = kNew;
+    updateEditable();
   } catch (const std::exception& e) {
     reportError(e);
   }
@@ -581,8 +623,8 @@ std::optional<RemnantEntry> frmSrp::typedRemnant() {
   double* values[] = {&entry.width, &entry.length, &entry.quantity};
   for (int b = kWidthBox; b <= kQuantityBox; ++b) {
     const std::optional<double> v = text::readTypedNumber(Txt[b]->text());
-    if (!v) {
-      reportError(db::Error(13, QStringLiteral("型態不符合")), QString());
+    if (!v || !std::isfinite(*v)) {
+      platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
       Txt[b]->setFocus();
       return std::nullopt;
     }
@@ -641,6 +683,7 @@ void frmSrp::saveRecord() {
   }
   FillSrpGrid();
   SrpMode.clear();
+  updateEditable();
 }
 
 void frmSrp::saveReceipt() {
@@ -674,6 +717,7 @@ void frmSrp::saveReceipt() {
                            : QStringLiteral("新增餘料編號：") + result.remnantNo + QStringLiteral("庫存！");
   platform::inform(QStringLiteral("進貨完成！") + QLatin1Char('\n') + told, QStringLiteral("進貨完成"));
   SrpMode.clear();
+  updateEditable();
 }
 
 void frmSrp::Command3_Click() {
@@ -681,7 +725,7 @@ void frmSrp::Command3_Click() {
     Command6->hide();
     Command7->hide();
     Command71->hide();
-    Command2->setEnabled(false);
+    Command2->setEnabled(kind_ == kRemnants);
     SrpMode.clear();
     if (kind_ == kReceipts) {
       ClearEditBoxes();
@@ -693,6 +737,7 @@ void frmSrp::Command3_Click() {
     }
     fa->setEnabled(true);
     FillSrpGrid();
+    updateEditable();
     Command5->setFocus();
     return;
   }
@@ -724,6 +769,11 @@ void frmSrp::deleteRecord() {
 
 void frmSrp::Command2_Click() {
   if (!connection_) return;
+  if (SrpMode.isEmpty()) {
+    // From the list: the search starts as a new remnant does, with empty boxes for what is wanted.
+    Command1_Click();
+    return;
+  }
   const double width = valueOf(Txt[kWidthBox]);
   const double length = valueOf(Txt[kLengthBox]);
   if (length < width) {
@@ -745,6 +795,7 @@ void frmSrp::Command2_Click() {
   showRemnantList(remnantRows_);
   fa->setEnabled(true);
   SrpMode = kSearch;
+  updateEditable();
   if (remnantRows_.empty()) {
     Command7->hide();
     Command71->hide();

@@ -99,6 +99,10 @@ class frmSrp : public QWidget {
 
  private:
   void buildControls();
+  // Locks the edit area while browsing where nothing could store what is typed (see the window's states).
+  void updateEditable();
+  bool isEditBox(QObject* watched) const;
+  bool boxesLocked_ = false;
   void layOutControls();
   void layOutKind();
   void FillSrpGrid();

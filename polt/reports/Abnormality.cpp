@@ -273,23 +273,50 @@ QString addPhrase(db::Connection& connection, const QString& phrase) {
 std::vector<Phrase> phrases(db::Connection& connection, const QString& numberFilter, const QString& textFilter) {
   const db::Recordset r =
       numberFilter.isEmpty() && textFilter.isEmpty()
-          ? connection.query(QStringLiteral("SELECT 編號, 片語 FROM 辭庫 ORDER BY 編號"))
-          : connection.query(QStringLiteral("SELECT 編號, 片語 FROM 辭庫 WHERE coalesce(編號, '') LIKE ? ESCAPE '\\' "
+          ? connection.query(QStringLiteral("SELECT 編號, 片語, rowid FROM 辭庫 ORDER BY 編號"))
+          : connection.query(QStringLiteral("SELECT 編號, 片語, rowid FROM 辭庫 WHERE coalesce(編號, '') LIKE ? ESCAPE '\\' "
                                             "AND coalesce(片語, '') LIKE ? ESCAPE '\\' ORDER BY 編號"),
                              {containing(numberFilter), containing(textFilter)});
   std::vector<Phrase> list;
-  for (const auto& row : r.rows()) list.push_back({NullToStr(row[0]), NullToStr(row[1])});
+  for (const auto& row : r.rows()) list.push_back({NullToStr(row[0]), NullToStr(row[1]), row[2].toLongLong()});
   return list;
 }
 
 void savePhrases(db::Connection& connection, const std::vector<Phrase>& before, const std::vector<Phrase>& after) {
+  std::map<qint64, const Phrase*> kept;
+  for (const Phrase& p : after)
+    if (p.row != 0) kept[p.row] = &p;
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    for (const Phrase& p : before)
-      run.execute(QStringLiteral("DELETE FROM 辭庫 WHERE rowid IN (SELECT rowid FROM 辭庫 WHERE coalesce(編號, '') = ? "
-                                 "AND coalesce(片語, '') = ? LIMIT 1)"),
-                  {p.number, p.text});
+    const auto stored = [&](qint64 row) -> std::optional<Phrase> {
+      const db::Recordset r = run.query(QStringLiteral("SELECT 編號, 片語 FROM 辭庫 WHERE rowid = ?"), {row});
+      if (r.isEmpty()) return std::nullopt;
+      return Phrase{NullToStr(r.value(0, 0)), NullToStr(r.value(0, 1)), row};
+    };
+    const auto changedElsewhere = [] {
+      return db::Error(db::ErrRowChanged, QStringLiteral("資料列已被其他使用者變更"), db::ErrorKind::RowChanged);
+    };
+    for (const Phrase& read : before) {
+      if (read.row == 0) continue;
+      const auto now = stored(read.row);
+      const auto k = kept.find(read.row);
+      if (k == kept.end()) {
+        // Removed here: gone already elsewhere is fine; changed elsewhere is another user's work.
+        if (!now) continue;
+        if (now->number != read.number || now->text != read.text) throw changedElsewhere();
+        run.execute(QStringLiteral("DELETE FROM 辭庫 WHERE rowid = ?"), {read.row});
+        continue;
+      }
+      const Phrase& edited = *k->second;
+      const bool numberChanged = edited.number != read.number, textChanged = edited.text != read.text;
+      if (!numberChanged && !textChanged) continue;
+      if (!now)
+        throw db::Error(db::ErrRowChanged, QStringLiteral("資料列已被其他使用者刪除"), db::ErrorKind::RowDeleted);
+      if ((numberChanged && now->number != read.number) || (textChanged && now->text != read.text)) throw changedElsewhere();
+      if (numberChanged) run.execute(QStringLiteral("UPDATE 辭庫 SET 編號 = ? WHERE rowid = ?"), {edited.number, read.row});
+      if (textChanged) run.execute(QStringLiteral("UPDATE 辭庫 SET 片語 = ? WHERE rowid = ?"), {edited.text, read.row});
+    }
     for (const Phrase& p : after)
-      run.execute(QStringLiteral("INSERT INTO 辭庫 (編號, 片語) VALUES (?, ?)"), {p.number, p.text});
+      if (p.row == 0) run.execute(QStringLiteral("INSERT INTO 辭庫 (編號, 片語) VALUES (?, ?)"), {p.number, p.text});
   });
 }
 

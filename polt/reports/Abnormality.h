@@ -86,10 +86,15 @@ QString addPhrase(db::Connection& connection, const QString& phrase);
 struct Phrase {
   QString number;
   QString text;
+  qint64 row = 0;  // the stored row it was read from; 0 for a phrase added in the window
 };
 // Phrases whose number and text hold the two filters, by number; empty filters list every phrase.
 std::vector<Phrase> phrases(db::Connection& connection, const QString& numberFilter, const QString& textFilter);
-// Replaces the phrases `before` lists by `after` (changed, added and removed rows) in one transaction.
+// Writes in one transaction what the user changed between `before` (the phrases as read) and `after` (the
+// window's rows, read ones by their row): the changed columns of a changed phrase, the phrases added and the read
+// phrases left out. A phrase whose changed or removed values another workstation changed since, or that it
+// deleted while this one changed it, refuses the whole save with the row-changed error (-2147217864); phrases the
+// user left alone are not written, so another workstation's changes and deletions stay.
 void savePhrases(db::Connection& connection, const std::vector<Phrase>& before, const std::vector<Phrase>& after);
 
 // ---- Supervisor closing code ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
+#include "polt/scheduling/ShopFloor.h"
 
 namespace polt::reports {
 
@@ -60,25 +61,18 @@ QString SecToHMText(double seconds) {
 }
 
 std::vector<StaffMonthRow> monthlyPerformance(db::Connection& connection, const QDate& first, const QDate& last) {
-  const auto [from, to] = periodMoments(first, last);
   std::vector<StaffMonthRow> rows;
   const db::Recordset users = connection.query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
   for (const auto& user : users.rows()) {
     StaffMonthRow row{NullToStr(user[0]), NullToStr(user[1]), {}, {}};
-    const db::Recordset work = connection.query(
-        QStringLiteral("SELECT count(*), sum(s.MarkQ * m.Amount), sum(s.HTime) FROM Mark_son s "
-                       "JOIN Mark m ON m.SNum = s.SNum WHERE s.Worker = ? AND s.EDate >= ? AND s.EDate < ?"),
-        {row.id, from, to});
-    if (work.value(0, 0).toInt() > 0) {
-      const QVariant amount = work.value(0, 1);
-      const QVariant time = work.value(0, 2);
-      row.amount = amount.isNull() ? QStringLiteral("0") : grid::formatNumber(amount.toDouble(), kMoneyTwo);
-      row.hours = time.isNull() ? QStringLiteral("0") : SecToHMText(time.toDouble());
+    const WorkerCredit credit = workerCredit(connection, row.id, first, last);
+    if (credit.records > 0) {
+      row.amount = credit.valued ? grid::formatNumber(credit.amount(), kMoneyTwo) : QStringLiteral("0");
+      row.hours = SecToHMText(credit.seconds);
     } else {
-      const QVariant delivered = connection.scalar(
-          QStringLiteral("SELECT sum(Amount * MarkQ) FROM Mark WHERE DvrUser = ? AND DvrDate >= ? AND DvrDate < ?"),
-          {row.id, from, to});
-      if (!delivered.isNull()) row.amount = QStringLiteral("出貨:") + grid::formatNumber(delivered.toDouble(), kMoneyTwo);
+      // Only deliveries: marked as such.
+      if (credit.deliveries > 0 && credit.valued)
+        row.amount = QStringLiteral("出貨:") + grid::formatNumber(credit.amount(), kMoneyTwo);
       row.hours = QStringLiteral("0");
     }
     rows.push_back(row);
@@ -87,23 +81,17 @@ std::vector<StaffMonthRow> monthlyPerformance(db::Connection& connection, const 
 }
 
 std::vector<StaffYearRow> annualPerformance(db::Connection& connection, int gregorianYear) {
-  const QString from = QStringLiteral("%1-01-01").arg(gregorianYear, 4, 10, QLatin1Char('0'));
-  const QString to = QStringLiteral("%1-01-01").arg(gregorianYear + 1, 4, 10, QLatin1Char('0'));
   std::vector<StaffYearRow> rows;
   const db::Recordset users = connection.query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
   for (const auto& user : users.rows()) {
     StaffYearRow row{NullToStr(user[0]), NullToStr(user[1]), {}, {}};
-    const db::Recordset months = connection.query(
-        QStringLiteral("SELECT CAST(substr(s.EDate, 6, 2) AS INTEGER), sum(s.MarkQ * m.Amount) FROM Mark_son s "
-                       "JOIN Mark m ON m.SNum = s.SNum WHERE s.Worker = ? AND s.EDate >= ? AND s.EDate < ? "
-                       "GROUP BY 1 ORDER BY 1"),
-        {row.id, from, to});
     double total = 0;
-    for (const auto& m : months.rows()) {
-      const int month = m[0].toInt();
-      if (month < 1 || month > 12 || m[1].isNull()) continue;
-      row.months[size_t(month - 1)] = grid::formatNumber(m[1].toDouble(), kMoneyWhole);
-      total += m[1].toDouble();
+    for (int month = 1; month <= 12; ++month) {
+      const QDate first(gregorianYear, month, 1);
+      const WorkerCredit credit = workerCredit(connection, row.id, first, first.addMonths(1).addDays(-1));
+      if (!credit.valued) continue;
+      row.months[size_t(month - 1)] = grid::formatNumber(credit.amount(), kMoneyWhole);
+      total += credit.amount();
     }
     row.total = grid::formatNumber(total, kMoneyWhole);
     rows.push_back(row);

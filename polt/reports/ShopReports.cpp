@@ -10,6 +10,7 @@
 #include "polt/core/RocDates.h"
 #include "polt/reports/Performance.h"
 #include "polt/reports/ProductionPlan.h"
+#include "polt/scheduling/ShopFloor.h"
 
 namespace polt::reports {
 
@@ -77,7 +78,6 @@ std::vector<WorkReportRow> dailyWorkReport(db::Connection& connection, const QSt
       target = own.isNull() ? 0 : own.toDouble();
     }
     double amount = 0;
-    std::set<qint64> delivered;
     const db::Recordset deliveries = connection.query(
         QStringLiteral("SELECT SNum, OrderNum, MarkNum, PrtNum, PrtName, PicKy, MarkQ, OrderDate, CusName, DvrDate, "
                        "Amount FROM Mark WHERE DvrUser = ? AND DvrDate >= ? AND DvrDate < ? ORDER BY DvrDate DESC"),
@@ -93,8 +93,6 @@ std::vector<WorkReportRow> dailyWorkReport(db::Connection& connection, const QSt
       r[6] = WorkTypeTag(8);
       r[7] = monthDayTime(d[9]);
       rows.push_back(r);
-      amount += d[10].toDouble() * d[6].toDouble();
-      delivered.insert(d[0].toLongLong());
     }
     double seconds = 0;
     const db::Recordset work = connection.query(
@@ -117,8 +115,9 @@ std::vector<WorkReportRow> dailyWorkReport(db::Connection& connection, const QSt
       r[9] = hoursMinutesText(w[12].toDouble());
       rows.push_back(r);
       seconds += w[12].toDouble();
-      if (!delivered.count(w[0].toLongLong())) amount += w[14].toDouble() * w[13].toDouble();
     }
+    // The amount is the one every report credits the employee with.
+    amount = workerCredit(connection, id, first, last).amount();
     const double rate = target == 0 ? 0 : text::roundHalfAway(amount / target, 2);
     const double difference = target - amount;
     QString totals = (singleDay ? QStringLiteral("單日金額 = ") : QStringLiteral("當月累積 = ")) +

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
@@ -372,6 +373,8 @@ void frmMRP_AbNoWk::RefreshState() {
       on = false;
     action->setEnabled(on);
   }
+  // The closing acts on the report being written, or on the stored report shown; the filtered set is read-only.
+  Command3->setEnabled(writing || (InputSql.isEmpty() && pos_ >= 0 && pos_ < count));
   SSTab1->setCurrentIndex(0);
 }
 
@@ -414,11 +417,42 @@ void frmMRP_AbNoWk::ClearForm() {
   for (QLabel* image : Image1) image->setPixmap(QPixmap());
 }
 
+void frmMRP_AbNoWk::focusBox(QWidget* box) {
+  for (int t = 0; t < SSTab1->count(); ++t)
+    if (SSTab1->widget(t)->isAncestorOf(box)) SSTab1->setCurrentIndex(t);
+  box->setFocus();
+}
+
+std::optional<double> frmMRP_AbNoWk::typedNumber(int i) const {
+  const std::optional<double> value = text::readTypedNumber(boxText(i));
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+bool frmMRP_AbNoWk::checkTypedValues() {
+  // A number box holds one number (blanks skipped) and a date box a date or nothing, so that the save stores what
+  // the user typed and never a part of it; the refused box keeps its text and takes the focus.
+  for (int i = 0; i < 25; ++i) {
+    if (abnormalityColumnKind(col(kBoxColumns[i])) != ColumnKind::Number || typedNumber(i)) continue;
+    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+    focusBox(Txt_Abs[size_t(i)]);
+    return false;
+  }
+  for (QLineEdit* date : MBox_Imp) {
+    const QString typed = date->displayText();
+    if (isEmptyDateBox(typed) || readRocText(typed)) continue;
+    platform::inform(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"));
+    focusBox(date);
+    return false;
+  }
+  return true;
+}
+
 AbnormalityReport frmMRP_AbNoWk::formValues() const {
   AbnormalityReport r;
   for (int i = 0; i < 25; ++i) {
     const QString c = col(kBoxColumns[i]);
-    r.insert(c, abnormalityColumnKind(c) == ColumnKind::Number ? QVariant(text::readNumber(boxText(i))) : QVariant(boxText(i)));
+    r.insert(c, abnormalityColumnKind(c) == ColumnKind::Number ? QVariant(typedNumber(i).value_or(0)) : QVariant(boxText(i)));
   }
   for (const auto& [box, c] : kCheckColumns) r.insert(col(c), Chk_Abs[size_t(box)]->isChecked());
   for (int i = 0; i < 5; ++i) r.insert(col(kDateColumns[i]), RocTextToNum(MBox_Imp[size_t(i)]->displayText()));
@@ -515,6 +549,7 @@ void frmMRP_AbNoWk::Save() {
     Txt_Abs[1]->setFocus();
     return;
   }
+  if (!checkTypedValues()) return;
   try {
     AbnormalityReport values = formValues();
     if (FormMode == kAdding) {
@@ -660,8 +695,28 @@ void frmMRP_AbNoWk::Command3_Click() {
   frmMRP_AbNoWkP dialog(this);
   showDialog(dialog);
   if (!dialog.Password) return;
+  const QString today = DateToRocText(platform::clock().today());
+  if (!FormMode.isEmpty()) {
+    // Adding or editing: the closing is stored with the report by 存檔.
+    setBoxText(21, QStringLiteral("OK"));
+    MBox_Imp[3]->setText(today);
+    return;
+  }
+  // Browsing a stored report: the closing is stored at once, on its own, so that what the form shows is stored.
+  if (pos_ < 0 || pos_ >= rowCount() || !InputSql.isEmpty()) return;
+  AbnormalityReport closed = rows_[size_t(pos_)];
+  closed.insert(QStringLiteral("主管結案"), QStringLiteral("OK"));
+  closed.insert(QStringLiteral("結案日期"), DateToRocNum(platform::clock().today()));
+  try {
+    updateReport(*connection_, rows_[size_t(pos_)], closed);
+    if (const auto stored = loadReport(*connection_, closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
+  } catch (const db::Error& e) {
+    platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                     QStringLiteral("系統錯誤"));
+    return;
+  }
   setBoxText(21, QStringLiteral("OK"));
-  MBox_Imp[3]->setText(DateToRocText(platform::clock().today()));
+  MBox_Imp[3]->setText(today);
 }
 
 void frmMRP_AbNoWk::CmdFile_Click(int i) {

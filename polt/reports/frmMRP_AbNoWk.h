@@ -104,6 +104,9 @@ class frmMRP_AbNoWk : public QWidget {
   void Find(const QString& number);
   void Print();
   void moveTo(int row);
+  void focusBox(QWidget* box);
+  std::optional<double> typedNumber(int box) const;
+  bool checkTypedValues();
   void showPicture(int i, const QString& path);
 
   std::unique_ptr<db::Connection> connection_;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/services/Services.h"
 #include "polt/reports/Abnormality.h"
 #include "polt/shell/Named.h"
 
@@ -39,7 +40,15 @@ frmMRP_AbNoWkP::frmMRP_AbNoWkP(QWidget* parent) : QDialog(parent) {
 
 void frmMRP_AbNoWkP::cmdOK_Click() {
   Password = checkClosingCode(Text1->text());
-  Password ? accept() : reject();
+  if (Password) {
+    accept();
+    return;
+  }
+  // A wrong entry is told, and the dialog stays open with the entry selected for another try.
+  platform::inform(closingCodeIsSet() ? QStringLiteral("主管結案密碼錯誤,請重新輸入!") : QStringLiteral("尚未設定主管結案密碼!"),
+                   QStringLiteral("密碼錯誤"));
+  Text1->setFocus();
+  Text1->selectAll();
 }
 
 }  // namespace polt::reports

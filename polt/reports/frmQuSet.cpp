@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -32,6 +35,22 @@ namespace {
 const QString kPlanPattern = QStringLiteral("#,###,###,##0");
 enum MonthCol { kYear, kMonth, kHm, kWork, kMonthQu, kMonthDayQu, kHmList };
 enum WeekCol { kWYear, kWMonth, kWeek, kSDay, kEDay, kWWork, kWeekQu, kWeekDayQu };
+
+// A value typed into a plan cell: one number (blanks skipped), within 32 bits where the column holds 32 bits. A
+// refused text is told and the cell keeps its value.
+bool acceptPlanValue(QString& text, bool thirtyTwoBits) {
+  const std::optional<double> value = text::readTypedNumber(text);
+  if (!value || !std::isfinite(*value)) {
+    platform::inform(QStringLiteral("產值只允許輸入數字,請重新輸入!"), QStringLiteral("產值錯誤"));
+    return false;
+  }
+  if (thirtyTwoBits && (*value > std::numeric_limits<qint32>::max() || *value < std::numeric_limits<qint32>::min())) {
+    platform::inform(QStringLiteral("產值超出範圍,請重新輸入!"), QStringLiteral("產值錯誤"));
+    return false;
+  }
+  text = text::numberText(*value);
+  return true;
+}
 
 void heads(grid::FlexGrid* g, const std::vector<std::pair<const char*, int>>& cols) {
   g->setCols(int(cols.size()));
@@ -71,6 +90,8 @@ frmQuSet::frmQuSet(QWidget* parent) : QWidget(parent, Qt::Window) {
   heads(DataGrid2, {{"", 0}, {"月份", 700}, {"週", 600}, {"始日", 650}, {"終日", 600}, {"出勤", 600}, {"週產值*", 1200}, {"日產值*", 1200}});
   DataGrid1->onBeforeEdit = [](int, int col) { return col >= kMonthQu; };
   DataGrid2->onBeforeEdit = [](int, int col) { return col >= kWeekQu; };
+  DataGrid1->onValidateEdit = [](int, int col, QString& text) { return col == kHmList || acceptPlanValue(text, false); };
+  DataGrid2->onValidateEdit = [](int, int, QString& text) { return acceptPlanValue(text, true); };
   DataGrid1->onAfterEdit = [this](int row, int col) { monthEdited(row, col); };
   DataGrid2->onAfterEdit = [this](int row, int col) { weekEdited(row, col); };
   DataGrid1->onEnterCell = [this](int, int) {
@@ -107,6 +128,10 @@ frmQuSet::frmQuSet(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(1000, 660);
 
   for (QPushButton* b : {Command2, Command3, Command4}) b->setEnabled(false);
+  // A typed annual value is an edit of the open year: the store takes it.
+  connect(Text1, &QLineEdit::textEdited, this, [this] {
+    if (openYear_) Command2->setEnabled(true);
+  });
   connect(Command1, &QPushButton::clicked, this, &frmQuSet::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmQuSet::Command2_Click);
   connect(Command4, &QPushButton::clicked, this, &frmQuSet::Command4_Click);
@@ -114,8 +139,24 @@ frmQuSet::frmQuSet(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmQuSet::failed(const std::exception& e) {
-  reportFailure(e, programTitle());
+  // The calculation's own failures in words; a database failure with its number and description.
+  const auto* plan = dynamic_cast<const PlanError*>(&e);
+  if (plan && plan->number() == PlanError::kOverflow)
+    platform::inform(QStringLiteral("產值超出範圍,請重新輸入!"), QStringLiteral("產值錯誤"));
+  else if (plan && plan->number() == PlanError::kDivisionByZero)
+    platform::inform(QStringLiteral("出勤天數為零,無法計算日產值!"), QStringLiteral("產值錯誤"));
+  else
+    reportFailure(e, programTitle());
   ready_ = openYear_.has_value();
+}
+
+std::optional<double> frmQuSet::annualBoxValue() {
+  const std::optional<double> value = text::readTypedNumber(Text1->text());
+  if (value && std::isfinite(*value)) return value;
+  platform::inform(QStringLiteral("年產值只允許輸入數字,請重新輸入!"), QStringLiteral("年產值錯誤"));
+  Text1->setFocus();
+  Text1->selectAll();
+  return std::nullopt;
 }
 
 void frmQuSet::Command1_Click() {
@@ -211,8 +252,9 @@ void frmQuSet::monthEdited(int row, int col) {
   ready_ = false;
   readMonthGrid();
   const MonthColumn column = col == kMonthQu ? MonthColumn::MonthQu : col == kMonthDayQu ? MonthColumn::DayQu : MonthColumn::HmList;
+  const std::optional<double> annual = text::readTypedNumber(Text1->text());
   try {
-    showHeader(ApplyMonthEdit(size_t(row - 1), column, months_, text::readNumber(Text1->text())));
+    showHeader(ApplyMonthEdit(size_t(row - 1), column, months_, annual && std::isfinite(*annual) ? *annual : 0));
   } catch (const std::exception& e) {
     showMonths();
     failed(e);
@@ -245,10 +287,12 @@ void frmQuSet::weekEdited(int row, int col) {
 
 void frmQuSet::Command2_Click() {
   if (!openYear_) return;
+  const std::optional<double> annual = annualBoxValue();
+  if (!annual) return;
   try {
     readMonthGrid();
     ready_ = false;
-    storePlan(*openDatabase(), *openYear_, text::readNumber(Text1->text()), months_, editedWeeks_);
+    storePlan(*openDatabase(), *openYear_, *annual, months_, editedWeeks_);
     editedWeeks_.clear();
     ready_ = true;
   } catch (const std::exception& e) {
@@ -261,11 +305,13 @@ void frmQuSet::Command2_Click() {
 
 void frmQuSet::Command4_Click() {
   if (!openYear_) return;
+  const std::optional<double> annual = annualBoxValue();
+  if (!annual) return;
   ready_ = false;
   const int row = DataGrid1->Row();
   readMonthGrid();
   try {
-    showHeader(SpreadAnnualValue(text::readNumber(Text1->text()), months_));
+    showHeader(SpreadAnnualValue(*annual, months_));
   } catch (const std::exception& e) {
     showMonths();
     failed(e);

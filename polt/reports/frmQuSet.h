@@ -58,6 +58,8 @@ class frmQuSet : public QWidget {
   void showHeader(const PlanHeader& header);
   void readMonthGrid();
   void failed(const std::exception& e);
+  // The annual-value box as one number, or none after telling the user and focusing the box.
+  std::optional<double> annualBoxValue();
 
   std::optional<int> openYear_;
   qint64 planDayQu_ = 0;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -38,9 +39,19 @@ frmQuSet_ASK::frmQuSet_ASK(QWidget* parent) : QDialog(parent) {
 }
 
 void frmQuSet_ASK::CmdOk_Click() {
-  const double value = std::nearbyint(text::readNumber(Text1->text()));
-  if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min()) {
-    platform::inform(QStringLiteral("6 溢位"), QString());
+  // The value typed, blanks skipped; a text that is no number, or a value beyond what a year's plan holds, is
+  // refused and stays in the box to be corrected.
+  const std::optional<double> typed = text::readTypedNumber(Text1->text());
+  const double value = typed && std::isfinite(*typed) ? std::nearbyint(*typed) : 0;
+  QString refusal;
+  if (!typed || !std::isfinite(*typed))
+    refusal = QStringLiteral("年產值只允許輸入數字,請重新輸入!");
+  else if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+    refusal = QStringLiteral("年產值超出範圍,請重新輸入!");
+  if (!refusal.isEmpty()) {
+    platform::inform(refusal, QStringLiteral("年產值錯誤"));
+    Text1->setFocus();
+    Text1->selectAll();
     return;
   }
   SYN = 1;

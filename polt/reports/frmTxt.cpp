@@ -74,9 +74,11 @@ void frmTxt::refill() {
   for (size_t i = 0; i < listed_.size(); ++i) {
     DataGrid1->setTextMatrix(int(i) + 1, 0, listed_[i].number);
     DataGrid1->setTextMatrix(int(i) + 1, 1, listed_[i].text);
+    DataGrid1->setRowData(int(i) + 1, listed_[i].row);
   }
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 0, QString());
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 1, QString());
+  DataGrid1->setRowData(DataGrid1->Rows() - 1, QVariant());
   if (DataGrid1->Rows() > 1) DataGrid1->select(1, 1);
 }
 
@@ -89,8 +91,9 @@ void frmTxt::Command3_Click() {
 void frmTxt::Command1_Click() {
   std::vector<Phrase> now;
   for (int r = 1; r < DataGrid1->Rows(); ++r) {
-    const Phrase p{DataGrid1->TextMatrix(r, 0), DataGrid1->TextMatrix(r, 1)};
-    if (!p.number.isEmpty() || !p.text.isEmpty()) now.push_back(p);
+    const Phrase p{DataGrid1->TextMatrix(r, 0), DataGrid1->TextMatrix(r, 1), DataGrid1->RowData(r).toLongLong()};
+    // A read phrase emptied in both cells stays a row (it is changed, not removed); an empty new line is nothing.
+    if (p.row != 0 || !p.number.isEmpty() || !p.text.isEmpty()) now.push_back(p);
   }
   try {
     savePhrases(*openDatabase(), listed_, now);
@@ -98,7 +101,8 @@ void frmTxt::Command1_Click() {
     reportFailure(e, QStringLiteral("錯誤"));
     return;
   }
-  listed_ = now;
+  // The rows as stored now, added phrases with their rows, so that the next save knows them.
+  refill();
   platform::inform(QStringLiteral("儲存完成"), QStringLiteral("完成"));
 }
 

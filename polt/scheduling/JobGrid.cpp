@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "polt/scheduling/Cells.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/CsvImports.h"
 
@@ -59,10 +60,11 @@ QString dateLines(const QString& digits) {
   return lines;
 }
 
-// The amount as the delivery cell shows it; whole amounts (nearly all) are grouped here directly, as amountText
-// would group them, because a fill writes one for every job.
+// The amount as the delivery cell shows it, "#,###,###,###,##0": whole amounts (nearly all) are grouped here
+// directly, as the format would group them, because a fill writes one for every job.
 QString moneyText(double amount) {
-  if (amount != std::floor(amount) || std::fabs(amount) >= 1e15) return amountText(amount);
+  if (amount != std::floor(amount) || std::fabs(amount) >= 1e15)
+    return grid::formatNumber(amount, QStringLiteral("#,###,###,###,##0"));
   QString digits = QString::number(qint64(amount));
   const qsizetype firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
   for (qsizetype i = digits.size() - 3; i > firstDigit; i -= 3) digits.insert(i, QLatin1Char(','));
@@ -223,7 +225,7 @@ QString deliveryCellText(const QString& dvrNo, const QString& dvrUser, const QSt
 
 QString withAmount(const QString& deliveryCell, double amount) {
   const qsizetype cr = deliveryCell.lastIndexOf(kCr);
-  return deliveryCell.left(cr + 2) + amountText(amount);
+  return deliveryCell.left(cr + 2) + moneyText(amount);
 }
 
 qint32 amountOfDeliveryCell(const QString& deliveryCell) {

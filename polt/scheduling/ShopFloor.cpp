@@ -153,18 +153,34 @@ WorkList listWorkQueue(db::Connection& connection, int p, const QString& peID) {
   return list;
 }
 
+WorkerCredit workerCredit(db::Connection& connection, const QString& id, const QDate& first, const QDate& last) {
+  const QString from = first.toString(QStringLiteral("yyyy-MM-dd"));
+  const QString to = last.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+  WorkerCredit credit;
+  const db::Recordset delivered = connection.query(
+      QStringLiteral("SELECT count(*), sum(Amount * MarkQ) FROM Mark WHERE DvrUser = ? AND DvrDate >= ? AND DvrDate < ?"),
+      {id, from, to});
+  credit.deliveries = delivered.value(0, 0).toInt();
+  credit.delivered = delivered.value(0, 1).toDouble();
+  credit.valued = !delivered.value(0, 1).isNull();
+  const db::Recordset work = connection.query(
+      QStringLiteral("SELECT count(*), sum(CASE WHEN m.DvrUser = ? AND m.DvrDate >= ? AND m.DvrDate < ? THEN 0 "
+                     "ELSE s.MarkQ * m.Amount END), total(s.HTime) FROM Mark_son s JOIN Mark m ON m.SNum = s.SNum "
+                     "WHERE s.Worker = ? AND s.EDate >= ? AND s.EDate < ?"),
+      {id, from, to, id, from, to});
+  credit.records = work.value(0, 0).toInt();
+  credit.work = work.value(0, 1).toDouble();
+  credit.valued = credit.valued || !work.value(0, 1).isNull();
+  credit.seconds = work.value(0, 2).toDouble();
+  return credit;
+}
+
 WorkerOutput workerOutput(db::Connection& connection, const QString& peID, const QDateTime& now) {
   WorkerOutput out;
   out.target = whole(text::readNumber(connection.scalar(QStringLiteral("SELECT Amount FROM CUser WHERE ID = ?"), {peID})));
-  const auto sum = [&](const QDateTime& from, const QDateTime& to) {
-    return whole(text::readNumber(connection.scalar(
-        QStringLiteral("SELECT SUM(s.MarkQ * m.Amount) FROM Mark_son s JOIN Mark m ON m.SNum = s.SNum "
-                       "WHERE s.Worker = ? AND s.EDate >= ? AND s.EDate < ?"),
-        {peID, storedMoment(from), storedMoment(to)})));
-  };
   const QDate first(now.date().year(), now.date().month(), 1);
-  out.month = sum(QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1), QTime(0, 0)));
-  out.today = sum(QDateTime(now.date(), QTime(0, 0)), QDateTime(now.date().addDays(1), QTime(0, 0)));
+  out.month = whole(workerCredit(connection, peID, first, first.addMonths(1).addDays(-1)).amount());
+  out.today = whole(workerCredit(connection, peID, now.date(), now.date()).amount());
   return out;
 }
 
@@ -198,9 +214,9 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
   });
 }
 
-void stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
-              double quantity, bool finish, bool clearPaused) {
-  db::inTransaction(connection, [&](db::SaveTransaction& save) {
+QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
+                     double quantity, bool finish, bool clearPaused) {
+  return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     const db::Recordset own = save.query(
         QStringLiteral("SELECT rowid, SDate, EDate IS NULL OR EDate = '', Pause FROM Mark_son "
                        "WHERE SNum = ? AND WorkType = ? AND Worker = ? ORDER BY rowid"),
@@ -224,9 +240,29 @@ void stopWork(db::Connection& connection, qint32 sNum, int process, const QStrin
       save.execute(QStringLiteral("UPDATE Mark_son SET MarkQ = MarkQ + ?, Pause = ? WHERE rowid = ?"),
                    {quantity, finish ? 0 : 1, id});
     }
-    if (finish && clearPaused)
-      save.execute(QStringLiteral("UPDATE Mark_son SET Pause = 0 WHERE SNum = ? AND WorkType = ? AND Pause <> 0"),
-                   {sNum, process});
+    QStringList stopped;
+    if (!finish) return stopped;
+    const QVariant ordered = save.scalar(
+        QStringLiteral("SELECT coalesce((SELECT MarkQ FROM Tmp_Mark WHERE SNum = ?), (SELECT MarkQ FROM Mark WHERE SNum = ?))"),
+        {sNum, sNum});
+    const double done = text::readNumber(save.scalar(
+        QStringLiteral("SELECT total(MarkQ) FROM Mark_son WHERE SNum = ? AND WorkType = ?"), {sNum, process}));
+    const bool completes = clearPaused || (!ordered.isNull() && whole(done) >= whole(text::readNumber(ordered)));
+    if (!completes) return stopped;
+    const db::Recordset others = save.query(
+        QStringLiteral("SELECT rowid, Worker, SDate FROM Mark_son WHERE SNum = ? AND WorkType = ? AND rowid <> ? "
+                       "AND (EDate IS NULL OR EDate = '') ORDER BY rowid"),
+        {sNum, process, id});
+    for (const auto& other : others.rows()) {
+      const QDateTime otherStart = readMoment(other[2].toString());
+      const qint64 span = otherStart.isValid() ? qMax<qint64>(0, otherStart.secsTo(now)) : 0;
+      save.execute(QStringLiteral("UPDATE Mark_son SET EDate = ?, HTime = HTime + ?, Pause = 0 WHERE rowid = ?"),
+                   {storedMoment(now), span, other[0]});
+      stopped << other[1].toString();
+    }
+    save.execute(QStringLiteral("UPDATE Mark_son SET Pause = 0 WHERE SNum = ? AND WorkType = ? AND Pause <> 0"),
+                 {sNum, process});
+    return stopped;
   });
 }
 

@@ -51,6 +51,21 @@ bool workerListed(const QString& workersCell, const QString& id);
 int RowWorkState(bool lastPaused, const QString& start, const QString& end, const QString& workers,
                  const QString& quantityCell, const QString& peID);
 
+// What a worker is credited for the whole days from `first` to `last`: the one figure of every report and of the
+// terminal. The pieces of his process records that ended in the period count at the job's amount per piece, and
+// the jobs he delivered in the period at their whole value (amount per piece times the job quantity); his records
+// on a job he delivered in the period count with the delivery, not a second time. A running record counts nowhere.
+struct WorkerCredit {
+  double work = 0;       // his records' pieces, those on jobs he delivered left out
+  double delivered = 0;  // the jobs he delivered
+  double seconds = 0;    // the working time of his records
+  int records = 0;       // his records that ended in the period
+  int deliveries = 0;    // the jobs he delivered in it
+  bool valued = false;   // whether any of his records or deliveries carries an amount
+  double amount() const { return work + delivered; }
+};
+WorkerCredit workerCredit(db::Connection& connection, const QString& id, const QDate& first, const QDate& last);
+
 // The worker's output: target, this month's and today's output (quantity times the job's amount per piece of the
 // records that stopped in the period), whole numbers.
 struct WorkerOutput {
@@ -75,10 +90,13 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
                        const QDateTime& now);
 // "-" (finish) and "*" (pause) of the worker's open record: the running one gains the seconds since its start
 // and stops now; a paused one gains no time (its paused interval is never work). The reported quantity is added
-// once. `clearPaused` (a finish that completes the job with several workers listed) finishes every paused record
-// of the job and process in the same transaction. Throws NoStartedRecord when the worker has no open record.
-void stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
-              double quantity, bool finish, bool clearPaused = false);
+// once. A finish that completes the job's process (its records now report the job quantity, as stored at that
+// moment), or that the terminal marks as completing (`clearPaused`), finishes every other record of the job and
+// process in the same transaction: a paused one as it stands, a running one now, with its time up to now and no
+// pieces, so that no worker is left working on a job that is done. Gives the workers whose running records it
+// finished so. Throws NoStartedRecord when the worker has no open record.
+QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
+                     double quantity, bool finish, bool clearPaused = false);
 
 // The moment form of the process records.
 QString storedMoment(const QDateTime& moment);

@@ -92,6 +92,7 @@ void frmMRP_Dvr::cmdOK_Click() {
   const QString number = Text1->text();
   if (number.isEmpty()) {
     platform::inform(QStringLiteral("未輸入出貨單編號,請重先輸入!"), QStringLiteral("出貨單編號錯誤"));
+    Text1->setFocus();
     return;
   }
   std::vector<qint32> jobs;
@@ -109,7 +110,7 @@ void frmMRP_Dvr::cmdOK_Click() {
   try {
     setDeliveryNumber(*openDatabase(), jobs, number);
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e, QString()), QString());
+    platform::inform(shell::errorBoxText(e, QString()), shell::programTitle());
     return;
   }
   for (const int r : rows) {

@@ -186,8 +186,8 @@ void frmWork::setHeader() {
 
 void frmWork::highlight(int row, bool on) {
   if (row < 1 || row >= MSHFlexGrid1->Rows()) return;
-  // Column 10, the completion-point marker, keeps its colour.
-  for (int c = 9; c >= 1; --c) MSHFlexGrid1->setCellBackColor(row, c, on ? kDarkBlue : kBlack);
+  // Columns 0 (項次) to 9; column 10, the completion-point marker, keeps its colour.
+  for (int c = 9; c >= 0; --c) MSHFlexGrid1->setCellBackColor(row, c, on ? kDarkBlue : kBlack);
 }
 
 void frmWork::FillWorkGrid(int process) {
@@ -247,7 +247,9 @@ void frmWork::askCode(const QString& firstWord, bool withRow) {
   if (withRow && CurRow >= 1 && CurRow < MSHFlexGrid1->Rows()) {
     const QString start = MSHFlexGrid1->TextMatrix(CurRow, 7), end = MSHFlexGrid1->TextMatrix(CurRow, 8),
                   workers = MSHFlexGrid1->TextMatrix(CurRow, 9), quantity = MSHFlexGrid1->TextMatrix(CurRow, 3);
-    Worki = RowWorkState(StatePaused, start, end, workers, quantity, PeID);
+    // The row's own pause colour, not the one of the record the fill looked at last.
+    const bool rowPaused = MSHFlexGrid1->CellForeColor(CurRow, 7) == kBlue;
+    Worki = RowWorkState(rowPaused, start, end, workers, quantity, PeID);
     workersAtKey_ = int(QString(workers).remove(kCr).size() / 2);
     jobQuantity = text::readNumber(GetSecondLine(quantity));
     remaining = jobQuantity - text::readNumber(GetFirstLine(quantity));
@@ -325,12 +327,18 @@ void frmWork::RunWorkCode(const QString& code) {
     if (CurRow < 1 || size_t(CurRow) >= RowSNum.size()) return;
     setWindowTitle(statusCaption(id, finish ? QStringLiteral(" , 完成 [") : QStringLiteral(" , 暫停 ["), process));
     const bool clearPaused = finish && reportedQuantity_ == remainingAtKey_ && workersAtKey_ > 1;
+    QStringList stopped;
     try {
-      stopWork(*connection_, RowSNum[size_t(CurRow)], process, id, now, reportedQuantity_, finish, clearPaused);
+      stopped = stopWork(*connection_, RowSNum[size_t(CurRow)], process, id, now, reportedQuantity_, finish, clearPaused);
     } catch (const NoStartedRecord&) {
       platform::inform(QStringLiteral("尚未有開始時間,不允許輸入完成時間!"), QStringLiteral("沒有開始時間"));
       return;
     }
+    // The job is done at this process: the workers still on it stopped with this finish, and are told so.
+    if (!stopped.isEmpty())
+      platform::inform(QStringLiteral("本工程已完成，作員 ") + stopped.join(QStringLiteral("、")) +
+                           QStringLiteral(" 的加工同時結束!"),
+                       shell::programTitle());
     StatePaused = !finish;
     Worki = finish ? 1 : 3;
     ContrlWork = process;

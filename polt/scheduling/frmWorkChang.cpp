@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,8 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
   optNext->setEnabled(terminal.Worki == 3);
   cmdOK = named(new QPushButton(QStringLiteral("確  定 (&Y)"), this), QStringLiteral("cmdOK"));
   cmdCancel = named(new QPushButton(QStringLiteral("取  消 (&Y)"), this), QStringLiteral("Command2"));
+  // Both buttons carry Y: Alt+Y confirms, and cancelling takes Alt+C, the cancel key of every other dialog.
+  cmdCancel->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
 
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(Label1);
@@ -132,6 +135,16 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
 }
 
 bool frmWorkChang::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text2 && event->type() == QEvent::InputMethod) {
+    // What an input method hands over is taken as typed keys would be: its digits and points; a wide character
+    // is dropped without a word.
+    const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+    QString kept;
+    for (const QChar c : committed)
+      if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) kept += c;
+    if (!kept.isEmpty()) Text2->insert(kept);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -154,7 +167,8 @@ bool frmWorkChang::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == Text2 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
     const QChar c = key->text().at(0);
-    if (!c.isDigit() && c != QLatin1Char('.')) {
+    if (c.unicode() > 255) return true;  // a wide character is dropped without a word
+    if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('.')) {
       platform::prompter().message(QStringLiteral("完成數量只允許輸入數字!"), QStringLiteral("只允許輸入數字"),
                                    platform::Icon::Critical, platform::Buttons::Ok);
       return true;

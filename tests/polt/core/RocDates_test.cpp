@@ -30,8 +30,8 @@ TEST_F(RocDatesTest, ReadsTextsAsNumbersWithTheTwoDigitYearWindow) {
     EXPECT_EQ(RocTextToNum(text), c.number) << c.text;
     ASSERT_EQ(prompter->shown.size(), c.error ? 1u : 0u) << c.text;
     if (c.error) {
-      EXPECT_EQ(prompter->last().text, QStringLiteral("13,型態不符合"));
-      EXPECT_EQ(prompter->last().title, QString());
+      EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+      EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
       EXPECT_EQ(prompter->last().icon, platform::Icon::Information);
     }
   }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
@@ -109,6 +110,30 @@ TEST_F(QueueEditorTest, MovesRemovalsAndConfirmationsChangeTheStoredQueueAndShow
   EXPECT_EQ(prompter->last().text, "確定出貨時間 2024/1/15 10:30:00；項次：1 到 1 的製程嗎?");
   EXPECT_EQ(queueText(), "4:1");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT DvrMDate FROM Mark WHERE SNum = 5")).toString(), "2024-01-15 10:30:00");
+}
+
+TEST_F(QueueEditorTest, MoveDownAndRemoveAnswerDistinctAltKeys) {
+  frmMRP_Work w;
+  w.Form_Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const auto alt = [&w](Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Command[3]->isDown() && !w.Command[5]->isDown(); }));
+  };
+  w.MSHFlexGrid1->select(2, 1);
+  w.MSHFlexGrid1->setFocus();
+  alt(Qt::Key_D);
+  EXPECT_EQ(queueText(), "1:1 3:2 2:3 4:4 5:5");
+  EXPECT_TRUE(prompter->shown.empty());
+  prompter->queue(Answer::Cancel);
+  alt(Qt::Key_Delete);
+  EXPECT_EQ(prompter->last().text, "確定刪除項次 : 3 到 3 的製程嗎?");
+  EXPECT_EQ(queueText(), "1:1 3:2 2:3 4:4 5:5");
+  // The captions stay as they are.
+  EXPECT_EQ(w.Command[3]->text(), "下  移 (&D)");
+  EXPECT_EQ(w.Command[5]->text(), "刪  除 (&D)");
 }
 
 TEST_F(QueueEditorTest, AFailedMoveLeavesTheQueueAndTheGridAndShowsTheError) {
@@ -214,6 +239,54 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   EXPECT_EQ(c.Text1->text(), "1.5");
   c.StepDown();
   EXPECT_EQ(c.Text1->text(), "1.5");
+  c.Command1_Click();
+  EXPECT_EQ(c.CYN, 1);
+  EXPECT_EQ(c.WorkQu2, 1.5);
+}
+
+TEST_F(QueueEditorTest, APastedQuantityIsCheckedAsTheKeysWould) {
+  frmMRP_Work w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(2, 1);
+  struct Case {
+    const char* pasted;
+    bool taken;
+    double stored;
+  };
+  const Case cases[] = {{"1e999", false, 10}, {"-5", false, 10}, {"2.5", false, 10}, {"12abc", false, 10},
+                        {" 1 2", true, 12},   {"", true, 0}};
+  for (const Case& c : cases) {
+    prompter->clear();
+    bool refused = false;
+    answer([&](QDialog& d) {
+      auto& dialog = static_cast<frmMRP_WorkC&>(d);
+      dialog.Text1->setText(QString::fromUtf8(c.pasted));
+      dialog.Command1_Click();
+      refused = dialog.CYN == 0;
+      EXPECT_EQ(dialog.Text1->text(), QString::fromUtf8(c.pasted));
+      if (refused) dialog.Command2->click();
+    });
+    w.Command12_Click();
+    EXPECT_EQ(refused, !c.taken) << c.pasted;
+    if (!c.taken) {
+      ASSERT_FALSE(prompter->shown.empty()) << c.pasted;
+      EXPECT_EQ(prompter->last().text, "產品數量只允許輸入數字!");
+      EXPECT_EQ(prompter->last().title, "只允許輸入數字");
+    }
+    for (const char* table : {"Tmp_Mark", "Mark"})
+      EXPECT_EQ(open()->scalar(QStringLiteral("SELECT MarkQ FROM %1 WHERE SNum = 2").arg(QLatin1String(table))).toDouble(),
+                c.stored)
+          << c.pasted << " " << table;
+    if (c.taken) {
+      // Back to the job's quantity for the next case.
+      answer([](QDialog& d) {
+        auto& dialog = static_cast<frmMRP_WorkC&>(d);
+        dialog.Text1->setText(QStringLiteral("10"));
+        dialog.Command1_Click();
+      });
+      w.Command12_Click();
+    }
+  }
 }
 
 TEST_F(QueueEditorTest, DeliveryNumbersKeepTheStatusLinesOfAJobInProgress) {

@@ -75,7 +75,7 @@ TEST_F(SrpWindowTest, OpensOnTheRemnantsWithTheFirstInTheEditAreaAndTheTotalWeig
   EXPECT_EQ(w.Text1->text(), QStringLiteral("15,900.00"));
   EXPECT_TRUE(w.Command6->isHidden());
   EXPECT_TRUE(w.Command7->isHidden());
-  EXPECT_FALSE(w.Command2->isEnabled());
+  EXPECT_TRUE(w.Command2->isEnabled());
 }
 
 TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
@@ -126,6 +126,50 @@ TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
   EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(SrpWindowTest, BrowsingLocksWhatNothingStoresAndTheSearchIsAtHand) {
+  addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
+  auto window = std::make_unique<frmSrp>();
+  frmSrp* w = window.get();
+  w->show();
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto alt = [w](Qt::Key key) {
+    pressKey(focused(), key, Qt::AltModifier);
+    const auto buttons = w->findChildren<QPushButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
+  };
+  // The receipts list before 新增, and the remnants after it while 存檔 is off: typing reaches no box.
+  for (frmSrp::Kind kind : {frmSrp::kReceipts, frmSrp::kRemnants}) {
+    w->chooseKind(kind);
+    ASSERT_FALSE(w->Command4->isEnabled());
+    const QString shown = w->Txt[3]->text();
+    w->Txt[3]->setFocus();
+    typeText(focused(), QStringLiteral("12"));
+    EXPECT_EQ(w->Txt[3]->text(), shown) << kind;
+    w->Combo1->setFocus();
+    pressKey(focused(), Qt::Key_Down);
+    EXPECT_EQ(w->Combo1->currentText(), kind == frmSrp::kRemnants ? QStringLiteral("鐵板") : QString()) << kind;
+  }
+  // Alt+Q from the list opens the search's entry; what is typed there is searched with the next Alt+Q.
+  w->fa->setFocus();
+  alt(Qt::Key_Q);
+  EXPECT_EQ(w->SrpMode, QStringLiteral("新增"));
+  EXPECT_TRUE(focused() == w->Combo1 || focused() == w->Combo1->lineEdit());
+  typeText(focused(), QStringLiteral("鐵板"));
+  w->Txt[3]->setFocus();
+  typeText(focused(), QStringLiteral("400"));
+  alt(Qt::Key_Q);
+  EXPECT_EQ(w->SrpMode, QStringLiteral("搜尋"));
+  EXPECT_EQ(column(*w, 1), QStringLiteral("AA301"));
+  // An Alt key no button takes types nothing.
+  w->chooseKind(frmSrp::kMaterials);
+  w->Command1_Click();
+  ASSERT_EQ(focused(), w->Txt[1]);
+  alt(Qt::Key_Q);
+  alt(Qt::Key_J);
+  EXPECT_EQ(w->Txt[1]->text(), QString());
+}
+
 TEST_F(SrpWindowTest, NumberingChecksTheBoxesAndAFullPrefixGivesNoNumber) {
   addRemnantRow(QStringLiteral("AA499"), QStringLiteral("鐵板"), QStringLiteral("2T"), 800, 900, 1);
   frmSrp w;
@@ -147,6 +191,14 @@ TEST_F(SrpWindowTest, NumberingChecksTheBoxesAndAFullPrefixGivesNoNumber) {
   EXPECT_EQ(w.Txt[0]->text(), QStringLiteral("AA501"));
   w.Command6_Click();  // asked again: the same number, nothing is reserved
   EXPECT_EQ(w.Txt[0]->text(), QStringLiteral("AA501"));
+  // A quantity that is no number as a whole is refused in words and kept.
+  w.Txt[5]->setText(QStringLiteral("1x"));
+  w.Command4_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("字元錯誤"));
+  EXPECT_EQ(w.Txt[5]->text(), QStringLiteral("1x"));
+  EXPECT_EQ(quantityOf(QStringLiteral("AA501")), -1);
+  w.Txt[5]->setText(QStringLiteral(" 1"));
   w.Command4_Click();
   EXPECT_EQ(quantityOf(QStringLiteral("AA501")), 1);
   EXPECT_EQ(w.Command3->text(), QStringLiteral("取   消 (&C)"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/grid/FlexGrid.h"
@@ -173,6 +174,21 @@ TEST_F(AbnormalityWindowTest, ClosingNeedsTheSupervisorsCode) {
   };
   w.Command3_Click();
   EXPECT_TRUE(w.boxText(21).isEmpty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("主管結案密碼錯誤,請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("密碼錯誤"));
+  {
+    // The dialog stays open with the entry, for another try.
+    frmMRP_AbNoWkP dialog;
+    dialog.show();
+    dialog.Text1->setText(QStringLiteral("358"));
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("358"));
+    dialog.Text1->setText(QStringLiteral("357"));
+    dialog.cmdOK_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Password);
+  }
   entry = QStringLiteral("357");
   w.Command3_Click();
   EXPECT_EQ(w.boxText(21), QStringLiteral("OK"));
@@ -180,6 +196,82 @@ TEST_F(AbnormalityWindowTest, ClosingNeedsTheSupervisorsCode) {
   w.RunCommand(QStringLiteral("mButton2"));
   w.RunCommand(QStringLiteral("mButton5"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT 主管結案 || '/' || 結案日期 FROM 異常單")).toString(), QStringLiteral("OK/1130115"));
+}
+
+TEST_F(AbnormalityWindowTest, AClosingOnABrowsedReportIsStoredAndPrinted) {
+  setClosingCode(QStringLiteral("357"));
+  frmMRP_AbNoWk w;
+  w.Form_Load();
+  addThroughWindow(w, QStringLiteral("甲"));
+  addThroughWindow(w, QStringLiteral("乙"));
+  w.RunCommand(QStringLiteral("mButton6"));
+  ASSERT_TRUE(w.FormMode.isEmpty());
+  EXPECT_TRUE(w.Command3->isEnabled());
+  onDialog = [](QDialog& d) {
+    if (auto* p = qobject_cast<frmMRP_AbNoWkP*>(&d)) {
+      p->Text1->setText(QStringLiteral("357"));
+      p->cmdOK_Click();
+    }
+  };
+  w.Command3_Click();
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 主管結案 || '/' || 結案日期 FROM 異常單 WHERE 編號 = '11301001'")).toString(),
+            QStringLiteral("OK/1130115"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 結案日期 FROM 異常單 WHERE 編號 = '11301002'")).toInt(), 0);
+  // Moving away and back shows the stored closing, and the print carries it.
+  w.RunCommand(QStringLiteral("mButton9"));
+  w.RunCommand(QStringLiteral("mButton6"));
+  EXPECT_EQ(w.boxText(21), QStringLiteral("OK"));
+  EXPECT_EQ(w.MBox_Imp[3]->text(), QStringLiteral("113/01/15"));
+  w.RunCommand(QStringLiteral("mButton11"));
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_TRUE(printed.front().control(QStringLiteral("Section1"), QStringLiteral("Label45")).Caption.contains(QStringLiteral("OK")));
+}
+
+TEST_F(AbnormalityWindowTest, TheClosingIsOffWhereNothingCouldStoreIt) {
+  frmMRP_AbNoWk empty;
+  empty.Form_Load();
+  EXPECT_FALSE(empty.Command3->isEnabled());
+  empty.RunCommand(QStringLiteral("mButton1"));
+  EXPECT_TRUE(empty.Command3->isEnabled());
+  db->execute(QStringLiteral("INSERT INTO 異常單 (編號, 客戶名稱, 貨品編號) VALUES ('11301001', '甲', 'P1')"));
+  frmMRP_AbNoWk filtered;
+  filtered.InputSql = QStringLiteral("P1");
+  filtered.Form_Load();
+  EXPECT_EQ(filtered.boxText(0), QStringLiteral("11301001"));
+  EXPECT_FALSE(filtered.Command3->isEnabled());
+}
+
+TEST_F(AbnormalityWindowTest, TypedCostsAndDatesAreStoredWholeOrRefused) {
+  frmMRP_AbNoWk w;
+  w.Form_Load();
+  w.RunCommand(QStringLiteral("mButton1"));
+  w.setBoxText(1, QStringLiteral("甲"));
+  struct Case {
+    int box;
+    const char* typed;
+  };
+  for (const Case& c : {Case{17, "2x"}, Case{18, "1e400"}, Case{5, "--3"}}) {
+    w.setBoxText(c.box, QString::fromUtf8(c.typed));
+    w.RunCommand(QStringLiteral("mButton5"));
+    EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!")) << c.typed;
+    EXPECT_EQ(w.FormMode, QStringLiteral("新增"));
+    EXPECT_EQ(w.boxText(c.box), QString::fromUtf8(c.typed));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM 異常單")).toInt(), 0);
+    w.setBoxText(c.box, QStringLiteral("0"));
+  }
+  w.MBox_Imp[2]->setText(QStringLiteral("113/02/30"));
+  w.RunCommand(QStringLiteral("mButton5"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+  EXPECT_EQ(w.FormMode, QStringLiteral("新增"));
+  EXPECT_EQ(w.MBox_Imp[2]->text(), QStringLiteral("113/02/30"));
+  w.MBox_Imp[2]->setText(QStringLiteral("113/02/29"));
+  w.setBoxText(17, QStringLiteral(" 2 5"));
+  w.setBoxText(19, QStringLiteral("1,500"));
+  w.RunCommand(QStringLiteral("mButton5"));
+  EXPECT_TRUE(w.FormMode.isEmpty());
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT 重工費用 || '/' || 補料費用 || '/' || 完成日期 FROM 異常單")).toString(),
+            QStringLiteral("25.0/1500.0/1130229"));
 }
 
 TEST_F(AbnormalityWindowTest, FetchedJobFillsPersonsUnitsAndCosts) {
@@ -232,6 +324,54 @@ TEST_F(AbnormalityWindowTest, PhrasesAreStoredAndInsertedFromTheLongBoxes) {
   QKeyEvent insert(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
   QApplication::sendEvent(complaint, &insert);
   EXPECT_EQ(complaint->toPlainText(), QStringLiteral("孔位偏移\n孔位偏移\n"));
+}
+
+TEST_F(AbnormalityWindowTest, ThePhraseLibraryWritesOnlyWhatTheUserChanged) {
+  db->execute(QStringLiteral("INSERT INTO 辭庫 VALUES ('A1', '一'), ('A2', '二'), ('A3', '三')"));
+  Session other = session;  // a second workstation on the same folder
+  auto rowOf = [](frmTxt& library, const QString& number) {
+    for (int r = 1; r < library.DataGrid1->Rows(); ++r)
+      if (library.DataGrid1->TextMatrix(r, 0) == number) return r;
+    return -1;
+  };
+  auto stored = [this] {
+    return db->scalar(QStringLiteral("SELECT group_concat(編號 || '=' || 片語, ',') FROM (SELECT * FROM 辭庫 ORDER BY 編號)"))
+        .toString();
+  };
+  frmTxt here(0);
+  std::unique_ptr<frmTxt> there;
+  {
+    SessionScope second(other);
+    there = std::make_unique<frmTxt>(0);
+    there->DataGrid1->RemoveItem(rowOf(*there, QStringLiteral("A1")));
+    there->DataGrid1->setTextMatrix(rowOf(*there, QStringLiteral("A2")), 1, QStringLiteral("二乙"));
+    there->Command1_Click();
+  }
+  EXPECT_EQ(stored(), QStringLiteral("A2=二乙,A3=三"));
+  // This workstation changes another phrase and adds one: the other's deletion and change stay, once each.
+  here.DataGrid1->setTextMatrix(rowOf(here, QStringLiteral("A3")), 1, QStringLiteral("三甲"));
+  const int added = here.DataGrid1->Rows() - 1;
+  here.DataGrid1->setTextMatrix(added, 0, QStringLiteral("N1"));
+  here.DataGrid1->setTextMatrix(added, 1, QStringLiteral("新"));
+  here.Command1_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("儲存完成"));
+  EXPECT_EQ(stored(), QStringLiteral("A2=二乙,A3=三甲,N1=新"));
+  // Both change the same phrase: the later save is refused whole and keeps its edits in the window.
+  {
+    SessionScope second(other);
+    there->refill();
+    there->DataGrid1->setTextMatrix(rowOf(*there, QStringLiteral("A2")), 1, QStringLiteral("二丙"));
+    there->Command1_Click();
+  }
+  here.DataGrid1->setTextMatrix(rowOf(here, QStringLiteral("A2")), 1, QStringLiteral("二甲"));
+  here.DataGrid1->RemoveItem(rowOf(here, QStringLiteral("N1")));
+  prompter->clear();
+  here.Command1_Click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("-2147217864 資料列已被其他使用者變更"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(stored(), QStringLiteral("A2=二丙,A3=三甲,N1=新"));
+  EXPECT_EQ(here.DataGrid1->TextMatrix(rowOf(here, QStringLiteral("A2")), 1), QStringLiteral("二甲"));
 }
 
 TEST_F(AbnormalityWindowTest, AltKeysRunOnlyTheCommandsOffered) {

@@ -1,11 +1,13 @@
 // The report windows as the production office uses them: query, step, print to PDF through the print buffer; the
 // plan window's year, prompt and week rebuild.
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
@@ -21,6 +23,7 @@
 #include "polt/reports/frmWorkDateR.h"
 #include "polt/reports/frmWorkDateR_wkr.h"
 #include "tests/polt/reports/ReportsFixture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/PdfText.h"
 
 namespace polt::reports::test {
@@ -215,6 +218,63 @@ TEST_F(ReportWindowTest, PlanWindowOpensAYearAfterItsPromptAndRebuildsWeeksWhole
   w.Command2_Click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("產值資料更新完成!"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT HmDays FROM U_Month WHERE Yearm = 115 AND Monthm = '1'")).toInt(), 5);
+}
+
+TEST_F(ReportWindowTest, PlanValuesAreReadWholeAndRefusedInWords) {
+  frmQuSet w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.Combo1->setEditText(QStringLiteral("115"));
+  // The prompt keeps a refused value for correction.
+  QStringList prompts;
+  frmQuSet::showPrompt = [this, &prompts](frmQuSet_ASK& p) {
+    for (const char* typed : {"1e400", "abc", "3000000000", " 3 650 000"}) {
+      p.Text1->setText(QString::fromUtf8(typed));
+      p.CmdOk_Click();
+      if (p.SYN == 1) break;
+      prompts << prompter->last().text + QLatin1Char('|') + p.Text1->text();
+    }
+  };
+  w.Command1_Click();
+  EXPECT_EQ(prompts, (QStringList{QStringLiteral("年產值只允許輸入數字,請重新輸入!|1e400"),
+                                  QStringLiteral("年產值只允許輸入數字,請重新輸入!|abc"),
+                                  QStringLiteral("年產值超出範圍,請重新輸入!|3000000000")}));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ProQu FROM U_Year WHERE Yearm = 115")).toInt(), 3650000);
+  // A typed annual value is stored by the store, which it turns on.
+  EXPECT_FALSE(w.Command2->isEnabled());
+  w.Text1->setFocus();
+  w.Text1->selectAll();
+  QTest::keyClicks(w.Text1, QStringLiteral("4 000 000"));
+  EXPECT_TRUE(w.Command2->isEnabled());
+  w.Command2_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("產值資料更新完成!"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ProQu FROM U_Year WHERE Yearm = 115")).toInt(), 4000000);
+  w.Text1->setText(QStringLiteral("4e999"));
+  w.Command2_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("年產值只允許輸入數字,請重新輸入!"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ProQu FROM U_Year WHERE Yearm = 115")).toInt(), 4000000);
+  // A cell value that is no number, or beyond the week's 32 bits, is refused in words and the cell keeps its value.
+  struct Cell {
+    grid::FlexGrid* grid;
+    int col;
+    const char* typed;
+    const char* message;
+  };
+  const Cell cells[] = {{w.DataGrid1, 4, "1e400", "產值只允許輸入數字,請重新輸入!"},
+                        {w.DataGrid2, 7, "1e400", "產值只允許輸入數字,請重新輸入!"},
+                        {w.DataGrid2, 7, "3000000000", "產值超出範圍,請重新輸入!"},
+                        {w.DataGrid2, 7, "800000000", "產值超出範圍,請重新輸入!"}};
+  for (const Cell& c : cells) {
+    const QString before = c.grid->TextMatrix(1, c.col);
+    c.grid->select(1, c.col);
+    ganu::test::typeCell(c.grid, QString::fromUtf8(c.typed));
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.message)) << c.typed;
+    // 800,000,000 a day is a number, but three working days of it pass 32 bits: the week keeps its figures.
+    if (QString::fromUtf8(c.typed) != QStringLiteral("800000000")) {
+      EXPECT_EQ(c.grid->TextMatrix(1, c.col), before) << c.typed;
+    }
+  }
+  EXPECT_EQ(w.DataGrid2->TextMatrix(1, 6), QStringLiteral("34,983"));
 }
 
 }  // namespace

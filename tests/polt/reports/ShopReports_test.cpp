@@ -2,6 +2,7 @@
 // from its week, a shipper credited once, a job with two records counted once, due-day deliveries on time.
 #include "polt/reports/Performance.h"
 #include "polt/reports/ShopReports.h"
+#include "polt/scheduling/ShopFloor.h"
 #include "tests/polt/reports/ReportsFixture.h"
 
 namespace polt::reports::test {
@@ -127,6 +128,42 @@ TEST_F(ShopReportsTest, ReportsThatCountTheSameThingAgree) {
   const auto daily = dailyWorkReport(*db, {QStringLiteral("A1 甲")}, QDate(2026, 1, 1), QDate(2026, 1, 31));
   EXPECT_EQ(monthly[0].amount, QStringLiteral("55.00"));
   EXPECT_TRUE(daily.back()[2].startsWith(QStringLiteral("當月累積 = 55 / 1,000"))) << daily.back()[2].toStdString();
+}
+
+TEST_F(ShopReportsTest, EveryReportCreditsAWorkerOneFigure) {
+  weeks();
+  user(QStringLiteral("A1"), QStringLiteral("甲"), 1000);
+  user(QStringLiteral("B2"), QStringLiteral("乙"), 1000);
+  job(1, 10, 5);
+  job(2, 20, 10, 1150120, QStringLiteral("2026-01-20 16:00:00"), QStringLiteral("A1"));
+  work(1, 3, QStringLiteral("A1"), 5, 600, QStringLiteral("2026-01-20 10:00:00"));
+  // A1 worked on the job he delivered: the delivery counts it whole, his record on it not again.
+  work(2, 3, QStringLiteral("A1"), 3, 600, QStringLiteral("2026-01-20 11:00:00"));
+  // B2 was still on job 2 when it was finished and stopped with it: time, no pieces.
+  work(2, 4, QStringLiteral("B2"), 0, 1200, QStringLiteral("2026-01-20 12:00:00"));
+  const auto monthly = monthlyPerformance(*db, QDate(2026, 1, 1), QDate(2026, 1, 31));
+  const auto annual = annualPerformance(*db, 2026);
+  const auto daily = dailyWorkReport(*db, {QStringLiteral("A1 甲"), QStringLiteral("B2 乙")}, QDate(2026, 1, 1),
+                                     QDate(2026, 1, 31));
+  const WorkerOutput terminal = workerOutput(*db, QStringLiteral("A1"), QDateTime(QDate(2026, 1, 25), QTime(9, 0)));
+  EXPECT_EQ(monthly[0].amount, QStringLiteral("250.00"));
+  EXPECT_EQ(annual[0].months[0], QStringLiteral("250"));
+  EXPECT_EQ(terminal.month, 250);
+  EXPECT_TRUE(totals(daily).startsWith(QStringLiteral("當月累積 = 250 / 1,000"))) << totals(daily).toStdString();
+  EXPECT_EQ(monthly[1].amount + QLatin1Char('|') + monthly[1].hours, QStringLiteral("0.00|0H20M"));
+  EXPECT_EQ(annual[1].months[0], QStringLiteral("0"));
+  EXPECT_TRUE(totals(daily).section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("當月累積 = 0 / 1,000")));
+}
+
+TEST_F(ShopReportsTest, AWorkerStoppedByTheJobsFinishIsNoLongerAtWork) {
+  queue(7, QStringLiteral("00100000"), 10, 5, 1150110);
+  job(7, 5, 10);
+  const auto at = [](int hour) { return QDateTime(QDate(2026, 1, 5), QTime(hour, 0)); };
+  startWork(*db, 7, 3, QStringLiteral("AB"), at(8));
+  startWork(*db, 7, 3, QStringLiteral("CD"), at(9));
+  EXPECT_TRUE(unitStatus(*db, QDate(2026, 1, 5)).units[2].staff.contains(QStringLiteral("CD_7")));
+  stopWork(*db, 7, 3, QStringLiteral("AB"), at(10), 10, true);
+  EXPECT_TRUE(unitStatus(*db, QDate(2026, 1, 5)).units[2].staff.isEmpty());
 }
 
 TEST_F(ShopReportsTest, PurchasesAddUpAsTyped) {

@@ -19,6 +19,17 @@ TEST(FormatWorkSecondsTest, WritesHoursAndMinutesWithTheLeftoverSecondsRounded) 
   for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatWorkSeconds(seconds), QString::fromUtf8(text)) << seconds;
 }
 
+TEST(DeliveryCellTest, TheAmountShowsWholeAndGrouped) {
+  const std::pair<double, const char*> cases[] = {{12.6, "$13"},       {12.5, "$13"}, {1500, "$1,500"},
+                                                  {1234567.5, "$1,234,568"}, {0, "$0"},   {-2.4, "$-2"}};
+  for (const auto& [amount, shown] : cases) {
+    const QString cell = deliveryCellText(QStringLiteral("A1"), QString(), QString(), amount);
+    EXPECT_EQ(cell.section(QChar(13), 2), QString::fromUtf8(shown)) << amount;
+    EXPECT_EQ(withAmount(cell, amount).section(QChar(13), 2), QString::fromUtf8(shown)) << amount;
+  }
+  EXPECT_EQ(deliveryCellText(QStringLiteral("A1"), QString(), QString(), QVariant()).section(QChar(13), 2), "$");
+}
+
 TEST(ProcessCellTest, ShowsWhoWorkedWhenAndTheEstimateForEveryState) {
   const History none;
   const History other{true, 10, 6000};  // 600 s a piece over all processes of the latest other job

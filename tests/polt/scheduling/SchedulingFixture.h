@@ -28,7 +28,7 @@ class SchedulingTest : public PoltTest {
     double quantity = 10;
     QString flow = QStringLiteral("11111111");
     double amount = 100;
-    QString picKy{};
+    QString picKy = {};
     QVariant orderDate = 1130305;
     QVariant planStart = 1130301;
   };

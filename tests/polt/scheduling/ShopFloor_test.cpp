@@ -80,6 +80,21 @@ TEST_F(ShopFloorTest, TwoTerminalsOnOneJobCountEveryIntervalOnce) {
   EXPECT_EQ(records(), "AB 10800s 15 - 09:10-11:10 | CD 7200s 5 - 08:30-10:30");
 }
 
+TEST_F(ShopFloorTest, AFinishThatCompletesTheJobStopsTheOthersStillOnIt) {
+  addJob({1, QStringLiteral("O1"), QStringLiteral("1"), QStringLiteral("P1"), QStringLiteral("品"), 20});
+  auto a = open();
+  auto b = open();
+  startWork(*a, 1, 5, QStringLiteral("AB"), at(5, 8));
+  // CD joins at another terminal after this one listed the job: this terminal saw AB alone on it.
+  startWork(*b, 1, 5, QStringLiteral("CD"), at(5, 9));
+  // A pause leaves the job open and CD on it.
+  EXPECT_TRUE(stopWork(*a, 1, 5, QStringLiteral("AB"), at(5, 9, 30), 5, false).isEmpty());
+  startWork(*a, 1, 5, QStringLiteral("AB"), at(5, 9, 40));
+  EXPECT_EQ(stopWork(*a, 1, 5, QStringLiteral("AB"), at(5, 10), 15, true), QStringList{QStringLiteral("CD")});
+  EXPECT_EQ(records(), "AB 6600s 20 - 09:40-10:00 | CD 3600s 0 - 09:00-10:00");
+  EXPECT_THROW(stopWork(*b, 1, 5, QStringLiteral("CD"), at(5, 10, 30), 5, true), NoStartedRecord);
+}
+
 TEST_F(ShopFloorTest, AFailureAtAnyWriteOfAWorkOperationLeavesTheRecordsAsTheyWere) {
   addJob({1});
   addRecord(1, 3, QStringLiteral("CD"), stored(at(5, 7)), stored(at(5, 7, 30)), true, 2, 1800);

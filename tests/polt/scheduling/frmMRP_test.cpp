@@ -183,6 +183,27 @@ TEST_F(ScheduleWindowTest, AbnormalityMarksAndDeliveryNumbersSetFromTheGridStayA
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
 }
 
+TEST_F(ScheduleWindowTest, TheDeliveryNumberingReturnsToTheNumberAndTitlesItsFailure) {
+  frmMRP w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(1, 1);
+  answer([this](QDialog& d) {
+    auto& dvr = dynamic_cast<frmMRP_Dvr&>(d);
+    dvr.ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    dvr.cmdOK->setFocus();
+    dvr.Text1->clear();
+    dvr.cmdOK->click();
+    EXPECT_EQ(prompter->last().title, "出貨單編號錯誤");
+    EXPECT_EQ(dvr.focusWidget(), dvr.Text1);
+    dvr.Text1->setText(QStringLiteral("A11309"));
+    open()->execute(QStringLiteral("CREATE TRIGGER fail_dvr BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    dvr.cmdOK->click();
+    EXPECT_EQ(prompter->last().title, "Polt");
+    EXPECT_TRUE(prompter->last().text.contains("disk full")) << prompter->last().text.toStdString();
+  });
+  w.mnuDvr_Click();
+}
+
 }  // namespace
 }  // namespace polt::scheduling
 

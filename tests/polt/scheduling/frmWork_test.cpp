@@ -2,6 +2,7 @@
 // the rest of the code (and the quantity) and Enter runs it.
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -134,6 +135,23 @@ TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(TerminalTest, AFinishedJobStopsTheOtherWorkerOnItAndSaysSo) {
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  clock->advanceSecs(300);
+  code(w, QStringLiteral("CD3/"));
+  code(w, QStringLiteral("CD3+"));
+  clock->advanceSecs(300);
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3-"), QStringLiteral("10"));
+  EXPECT_EQ(records(), "1 AB 600s 10 | 1 CD 300s 0");
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("本工程已完成，作員 CD 的加工同時結束!"))) << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
+}
+
 TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
   for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
@@ -186,6 +204,77 @@ TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {
   EXPECT_EQ(accepted.WCYN, 1);
   EXPECT_EQ(accepted.NwSQL, "AB3*");
   EXPECT_EQ(accepted.WcPRTQ, 2);
+}
+
+TEST_F(TerminalTest, TheCodeEntrysConfirmAndCancelAnswerDistinctAltKeys) {
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 3, 2, QStringLiteral("AB,CD,")};
+  for (const auto& [key, handedBack] : {std::pair{Qt::Key_Y, 1}, std::pair{Qt::Key_C, 0}}) {
+    frmWorkChang entry(t, QStringLiteral("AB3/"), 10, 6, QStringLiteral("P1"), 1);
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+    QTest::keyClick(entry.Text1, key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entry.isVisible(); })) << key;
+    EXPECT_EQ(entry.WCYN, handedBack) << key;
+    EXPECT_EQ(entry.cmdCancel->text(), "取  消 (&Y)");
+  }
+}
+
+TEST_F(TerminalTest, ARowsStateComesFromItsOwnRecordNotTheLastOneListed) {
+  // Job 1: AB paused; job 2, listed after it: CD running.
+  addRecord(1, 3, QStringLiteral("AB"), stored(at(15, 8)), stored(at(15, 9)), true, 2, 3600);
+  addRecord(2, 3, QStringLiteral("CD"), stored(at(15, 9)));
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  ASSERT_EQ(w.MSHFlexGrid1->Rows(), 3);
+  int stateSeen = -1;
+  frmWork::showCodeEntry = [&stateSeen](frmWorkChang& entry) {
+    stateSeen = frmWork::Worki;
+    entry.reject();
+  };
+  w.MSHFlexGrid1->select(1, 1);
+  typeText(w.MSHFlexGrid1, QStringLiteral("A"));
+  EXPECT_EQ(stateSeen, 3);  // AB's paused record: he may start again, with the options
+  w.MSHFlexGrid1->select(2, 1);
+  typeText(w.MSHFlexGrid1, QStringLiteral("A"));
+  EXPECT_EQ(stateSeen, 1);  // CD runs it: AB may join
+}
+
+TEST_F(TerminalTest, TheRowHighlightTakesInThePositionColumn) {
+  frmWork w;
+  w.Form_Load();
+  grid::FlexGrid* g = w.MSHFlexGrid1;
+  const QColor darkBlue(0, 0, 192), black(0, 0, 0);
+  const auto headerBack = [g](int row) {
+    return g->model()->headerData(row - 1, Qt::Vertical, Qt::BackgroundRole).value<QBrush>().color();
+  };
+  EXPECT_EQ(g->CellBackColor(1, 0), darkBlue);
+  EXPECT_EQ(headerBack(1), darkBlue);
+  g->select(2, 1);
+  EXPECT_EQ(headerBack(2), darkBlue);
+  EXPECT_EQ(headerBack(1), black);
+  EXPECT_EQ(g->CellBackColor(1, 5), black);
+}
+
+TEST_F(TerminalTest, TheQuantityBoxDropsWideCharactersHoweverTheyCome) {
+  const frmWorkChang::Terminal t{QStringLiteral("AB"), 3, 2, QStringLiteral("AB,")};
+  frmWorkChang entry(t, QStringLiteral("AB3*"), 10, 6, QStringLiteral("P1"), 1);
+  entry.show();
+  entry.updateStatus();
+  ASSERT_TRUE(entry.Text2->isEnabled());
+  entry.Text2->clear();
+  prompter->clear();
+  typeText(entry.Text2, QStringLiteral("1中５"));
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("5中"));
+  QApplication::sendEvent(entry.Text2, &composed);
+  EXPECT_EQ(entry.Text2->text(), "15");
+  EXPECT_TRUE(prompter->shown.empty());
+  typeText(entry.Text2, QStringLiteral("a"));
+  EXPECT_EQ(prompter->last().text, "完成數量只允許輸入數字!");
+  EXPECT_EQ(entry.Text2->text(), "15");
 }
 
 TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTyped) {

@@ -263,12 +263,13 @@ TEST_F(PanelTest, EveryAccessKeyOfThePanelOpensOneWindow) {
   panel.Form_Load();
   logIn(panel, QStringLiteral("A1"), QStringLiteral("pw1"));
   QStringList keys;
-  for (const QPushButton* b : panel.findChildren<QPushButton*>()) {
-    const qsizetype amp = b->text().indexOf(QLatin1Char('&'));
-    if (amp >= 0) keys << b->text().mid(amp + 1, 1).toUpper();
-  }
+  for (const QPushButton* b : panel.findChildren<QPushButton*>())
+    if (!b->shortcut().isEmpty()) keys << b->shortcut().toString();
   keys.sort();
   EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(QLatin1Char(' ')).toStdString();
+  // The plan's caption stays as it reads, U and all; its key is Alt+V.
+  EXPECT_EQ(panel.Command10->text(), QStringLiteral("產值計畫設定 (&U)"));
+  EXPECT_EQ(panel.Command10->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
   panel.show();
   panel.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
