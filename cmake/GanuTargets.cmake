@@ -2,7 +2,7 @@
 # and can share one precompiled header.
 add_library(ganu_common INTERFACE)
 target_link_libraries(ganu_common INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3 SQLiteCpp PkgConfig::SODIUM)
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3 PkgConfig::SODIUM)
 target_include_directories(ganu_common INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(ganu_common INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 

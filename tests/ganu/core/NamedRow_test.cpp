@@ -1,0 +1,33 @@
+// Rows written by column name land in their columns whatever order the names come in, inside the caller's run.
+#include "ganu/core/NamedRow.h"
+
+#include "ganu/core/SaveRun.h"
+#include "tests/ganu/core/StockFixture.h"
+
+namespace ganu {
+namespace {
+
+class NamedRowTest : public test::StockTest {};
+
+TEST_F(NamedRowTest, EachValueLandsInTheColumnItNamesAndTheRunDecidesWhetherItStays) {
+  const auto write = [](SaveRun& run) {
+    insertRow(run, run.table(&Session::gConnMaster, QStringLiteral("產品")),
+              {{QStringLiteral("庫存"), 7}, {QStringLiteral("名稱"), QStringLiteral("螺絲'帽")}, {QStringLiteral("編號"), QStringLiteral("A")}});
+  };
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, write);
+  const db::Recordset rows = session.gConnMaster->query(QStringLiteral("SELECT 編號, 名稱, 庫存 FROM 產品"));
+  ASSERT_EQ(rows.rowCount(), 1);
+  EXPECT_EQ(rows.value(0, 0).toString(), "A");
+  EXPECT_EQ(rows.value(0, 1).toString(), "螺絲'帽");
+  EXPECT_EQ(rows.value(0, 2).toDouble(), 7);
+
+  // A failure later in the run takes the row back with everything else.
+  EXPECT_ANY_THROW(inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    insertRow(run, run.table(&Session::gConnMaster, QStringLiteral("產品")), {{QStringLiteral("編號"), QStringLiteral("B")}});
+    insertRow(run, run.table(&Session::gConnMaster, QStringLiteral("產品")), {});
+  }));
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(), 1);
+}
+
+}  // namespace
+}  // namespace ganu
