@@ -109,6 +109,42 @@ TEST_F(EditLocksTest, OtherComputerTakingTheLockBetweenCheckAndInsertWinsByTheKe
   EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-TWO"}));
 }
 
+// Runs `onStatement` with the text of every statement this connection starts, while it lives.
+class OnStatements {
+ public:
+  OnStatements(db::Connection& connection, std::function<void(const QByteArray&)> onStatement)
+      : db_(connection.handle()), onStatement_(std::move(onStatement)) {
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &OnStatements::trace, this);
+  }
+  ~OnStatements() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+
+ private:
+  static int trace(unsigned, void* context, void*, void* sql) {
+    static_cast<OnStatements*>(context)->onStatement_(QByteArray(static_cast<const char*>(sql)));
+    return 0;
+  }
+  sqlite3* db_;
+  std::function<void(const QByteArray&)> onStatement_;
+};
+
+TEST_F(EditLocksTest, AWinnerThatHasLetTheLockGoAgainLeavesItToTheComputerThatLost) {
+  // The other computer takes the lock as this one inserts, and gives it up before this one looks for the winner.
+  int inserts = 0, looks = 0;
+  {
+    OnStatements race(*session.gConnOther, [&](const QByteArray& sql) {
+      if (sql.startsWith("INSERT INTO LgFun") && ++inserts == 1) {
+        EXPECT_TRUE(other.run([] { return AcquireDocLock(2, QStringLiteral("C00001")); }));
+      } else if (sql.startsWith("SELECT FCmp FROM LgFun") && ++looks == 2) {
+        other.run([] { ReleaseDocLock(2, QStringLiteral("C00001")); });
+      }
+    });
+    EXPECT_TRUE(AcquireDocLock(2, QStringLiteral("C00001")));
+  }
+  EXPECT_EQ(inserts, 2);
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-ONE"}));
+}
+
 TEST_F(EditLocksTest, ExitReleasesOnlyThisComputersLocks) {
   using Exit = std::function<void()>;
   const std::pair<const char*, Exit> exits[] = {
