@@ -8,6 +8,9 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/UsageLog.h"
+#include "ganu/core/SaveRun.h"
+#include "platform/services/Clock.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/Workstations.h"
 
@@ -231,6 +234,69 @@ TEST_F(EditLocksTest, ManyProcessesTakingTheSameLocksLeaveExactlyOneHolderEach) 
   }
   expectedRows.sort();
   EXPECT_EQ(lockRows(), expectedRows);
+}
+
+// Three computers of a busy office, each in its own process: they take the same few edit locks, save through both
+// of their files (one starting from each end) and let the locks go, over and over. Neither ever sees a failure:
+// every box shown is the lock's own message, and every save is stored once.
+TEST_F(EditLocksTest, ThreeProcessesLockingSavingAndReleasingOverOneFolderSeeNoFailure) {
+  constexpr int kRounds = 100;
+  const QString otherFile = session.gConnOther->path(), masterFile = session.gConnMaster->path();
+  const QString report = tempPath(QStringLiteral("report"));
+  const int versionBefore = session.gConnMaster->scalar(QStringLiteral("SELECT Version FROM DbInfo")).toInt();
+  other.crash();
+  ResetConnections();  // a child must not inherit this process's connections to the files
+  auto clerk = [&](const QString& computer, bool fromMaster) {
+    return test::startChild([=] {
+      Session s;
+      auto shown = std::make_shared<platform::ScriptedPrompter>();
+      s.services.prompter = shown;
+      s.services.clock = std::make_shared<platform::SystemClock>();
+      s.gComputerName = computer;
+      s.services.workstationName = computer;
+      s.gConnOther = db::Connection::open(otherFile);
+      s.gConnMaster = db::Connection::open(masterFile);
+      SessionScope scope(s);
+      const ConnectionMember home = fromMaster ? &Session::gConnMaster : &Session::gConnOther;
+      const ConnectionMember second = fromMaster ? &Session::gConnOther : &Session::gConnMaster;
+      for (int i = 0; i < kRounds; ++i) {
+        const QString record = QStringLiteral("R%1").arg(i % 3);
+        if (!AcquireDocLock(40, record)) continue;
+        runShowingErrors([&] {
+          inSaveRun(home, {second}, [&](SaveRun& run) {
+            run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("DbInfo")) +
+                        QStringLiteral(" SET Version = Version + 1"));
+            run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnOther, QStringLiteral("片語表")) +
+                            QStringLiteral(" VALUES (?, ?)"),
+                        {QVariant(computer + QString::number(i)), QVariant(record)});
+          });
+        });
+        ReleaseDocLock(40, record);
+      }
+      QFile out(report + QLatin1Char('-') + computer);
+      if (!out.open(QIODevice::WriteOnly)) throw 1;
+      for (const auto& box : shown->shown)
+        if (box.title != QStringLiteral("重複使用")) out.write((box.title + QLatin1Char(' ') + box.text + QLatin1Char('\n')).toUtf8());
+    });
+  };
+  const QStringList computers = {QStringLiteral("PC-A"), QStringLiteral("PC-B"), QStringLiteral("PC-C")};
+  std::vector<pid_t> children;
+  for (int c = 0; c < computers.size(); ++c) children.push_back(clerk(computers[c], c % 2 == 1));
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  for (const QString& computer : computers) {
+    QFile in(report + QLatin1Char('-') + computer);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << computer.toStdString();
+    EXPECT_EQ(QString::fromUtf8(in.readAll()), QString()) << computer.toStdString();
+  }
+  openDatabases();
+  const int saves = session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM 片語表 WHERE 編號 LIKE 'PC-%'")).toInt();
+  EXPECT_GT(saves, kRounds / 2);
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT Version FROM DbInfo")).toInt(), versionBefore + saves);
+  EXPECT_EQ(lockRows(), QStringList());
 }
 
 TEST_F(EditLocksTest, UsageLogStoresEveryTextAsTypedWithTheTimeToTheSecond) {
