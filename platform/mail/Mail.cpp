@@ -82,16 +82,14 @@ QByteArray base64Lines(const QByteArray& data) {
 bool isPlainLocalChar(QChar c) {
   return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('_') ||
-         c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('\'');
+         c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
 bool isPlainLabel(const QString& label) {
   if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
     return false;
   for (QChar c : label)
-    if (!isPlainLocalChar(c) || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('+') ||
-        c == QLatin1Char('\''))
-      return false;
+    if (!isPlainLocalChar(c) || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('+')) return false;
   return true;
 }
 

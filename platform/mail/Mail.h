@@ -43,9 +43,10 @@ MailTransport setMailTransport(MailTransport transport);
 // hands every other one to the transport.
 MailResult sendMail(const MailMessage& message, const QString& fallbackFolder);
 
-// A plain address "local@domain" and nothing else: the local part of letters, digits and . _ + - ' (no dot at
-// either end, none doubled), the domain of two or more labels of letters, digits and inner hyphens. No blank,
-// line break, angle bracket, comma, "?", "&", "%" or "#" can pass, so an address can name only one recipient.
+// A plain address "local@domain" and nothing else: the local part of letters, digits and . _ + - (no dot at either
+// end, none doubled), the domain of two or more labels of letters, digits and inner hyphens. No blank, line break,
+// quote, angle bracket, comma, "?", "&", "%" or "#" can pass, so an address names one recipient and nothing more,
+// in a header, in a mailto URL and on a mail client's command line.
 bool isPlainMailAddress(const QString& address);
 // The user's message for a non-empty address that is not plain, naming its field; empty when it may be sent.
 QString mailAddressRefusal(const MailMessage& message);

@@ -46,13 +46,13 @@ TEST(Mail, TheFileHoldsTheWholeMessageWithItsAttachmentsAndNeverReplacesAnEarlie
 }
 
 TEST(Mail, OnlyAPlainAddressPasses) {
-  for (const char* plain : {"a@b.c", "buyer@c1.com", "o'brien.x+quote@mail.example-co.com.tw", "A_1-2@X.Y"})
+  for (const char* plain : {"a@b.c", "buyer@c1.com", "chen.x+quote@mail.example-co.com.tw", "A_1-2@X.Y"})
     EXPECT_TRUE(isPlainMailAddress(QString::fromUtf8(plain))) << plain;
   for (const char* hostile :
        {"a@b.c\r\nBcc: x@y.z", "a@b.c\nBcc: x@y.z", "a@b.c?attach=/etc/passwd&cc=x@y.z", "a@b.c&cc=x@y.z",
         "a@b.c,x@y.z", "陳 <a@b.c>", "<a@b.c>", "a@b.c x@y.z", "a%40b.c@d.e", "a@b.c#x", "-a@b", "a@b", "@b.c",
         "a@", "a@@b.c", "a@b@c.d", ".a@b.c", "a.@b.c", "a..b@c.d", "a@-b.c", "a@b-.c", "a@b..c", "a@b.c.",
-        "a@b_c.d", "陳@b.c", "a@b.c\t", " a@b.c", "a\"b@c.d", "a@b.c/x"})
+        "a@b_c.d", "陳@b.c", "a@b.c\t", " a@b.c", "a\"b@c.d", "a@b.c/x", "o'brien@b.c"})
     EXPECT_FALSE(isPlainMailAddress(QString::fromUtf8(hostile))) << hostile;
 }
 
