@@ -7,6 +7,8 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/config/ProductionDatabase.h"
+#include "platform/db/SuperJournals.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -138,6 +140,20 @@ void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPass
     prepareDataFolder(deliveredFolder, own, own, dbPassword, cost);
   else
     prepareWorkstationFolder(deliveredFolder, own);
+  removeStaleSuperJournals();
 }
+
+QStringList databaseFolders() {
+  QStringList folders{withSlash(platform::services().userFolder)};
+  const QDir companies(dataFolder() + QStringLiteral("DBS"));
+  for (const QString& company : companies.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    folders << withSlash(companies.filePath(company));
+  // The production program's file is written in the order hand-over's runs: its journal may name a super-journal
+  // left beside the company's files.
+  folders << withSlash(QFileInfo(platform::productionDatabasePath()).absolutePath());
+  return folders;
+}
+
+QStringList removeStaleSuperJournals() { return db::removeStaleSuperJournals(databaseFolders()); }
 
 }  // namespace ganu

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -58,8 +59,17 @@ void ResetConnections();
 
 // The preparation at every start: the workstation's own folder receives the scratch database it lacks, and the
 // delivered databases only when it is also the data folder in use (a workstation pointed at a shared data folder
-// keeps no copy of its own). Throws as prepareDataFolder does.
+// keeps no copy of its own); then the super-journals that killed saves left are removed. Throws as
+// prepareDataFolder does.
 void prepareFoldersAtStart(const QString& deliveredFolder, const QString& dbPassword,
                            crypto::HashCost cost = crypto::HashCost::Interactive);
+
+// Every folder that holds database files the program writes: the workstation's own, each company's folder of the
+// data folder (DBS/A0001 among them) and the production program's.
+QStringList databaseFolders();
+// Removes the super-journals of saves killed while they committed that no journal in databaseFolders() names
+// and that are old enough to belong to no save of another computer (db::removeStaleSuperJournals). Returns the
+// paths removed.
+QStringList removeStaleSuperJournals();
 
 }  // namespace ganu

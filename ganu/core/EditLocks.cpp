@@ -27,27 +27,23 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
   const QString& computer = session().gComputerName;
   try {
     db::Connection& db = openConnection(&Session::gConnOther);
-    const QVariant holder = lockHolder(db, functionNumber, recordNumber);
-    if (holder.isNull()) {
-      // The key decides between computers: the insert of a computer that comes second fails, and that computer
-      // is refused as if its look had found the winner's row.
-      try {
-        db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"),
-                   {functionNumber, computer, recordNumber});
-        return true;
-      } catch (const db::Error& e) {
-        if (!e.isUniqueKeyOn(QStringLiteral("LgFun"))) throw;
-        const QVariant winner = lockHolder(db, functionNumber, recordNumber);
-        if (winner.isNull()) throw;
-        if (winner.toString() == computer) return true;
-        refuse(recordNumber, winner.toString());
+    // The key decides between computers: of two inserts at the same moment one writes nothing, and its computer
+    // looks again. That look finds the winner, whose name refuses this computer, or, when the winner has given
+    // the lock up again in between, a free lock to try once more. A few rounds settle any race of a real office.
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+      const QVariant holder = lockHolder(db, functionNumber, recordNumber);
+      if (!holder.isNull()) {
+        const QString holderName = holder.toString();
+        if (holderName == computer) return true;  // held by this computer already
+        refuse(recordNumber, holderName);
         return false;
       }
+      if (db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"),
+                     {functionNumber, computer, recordNumber}) == 1)
+        return true;
     }
-    const QString holderName = holder.toString();
-    if (holderName == computer) return true;  // held by this computer already
-    refuse(recordNumber, holderName);
-    return false;
+    throw db::Error(db::ErrFileInUse, QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"), db::ErrorKind::Busy);
   } catch (const db::Error& e) {
     showError(e);
     return false;

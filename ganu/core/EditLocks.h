@@ -12,8 +12,9 @@ namespace ganu {
 // Takes the lock for this computer (gComputerName). True when this computer now holds it, also when it held it
 // already (a row left by an earlier run of the program on this computer is granted again, unchanged). When another
 // computer holds it: "編號：<record> 正被 <computer> 使用中，請稍後！" titled "重複使用", nothing written, false.
-// A database error, the key violation of a computer that took the lock a moment earlier included, is shown as
-// "number description" titled "錯誤" and gives false.
+// Two computers asking at the same moment end as if one had asked first: the other gets the message above (or,
+// when the first has already let the lock go again, the lock). A database error (the file in use beyond the busy
+// timeout) is shown as "number description" titled "錯誤" and gives false.
 bool AcquireDocLock(int functionNumber, const QString& recordNumber);
 
 // Whether this computer holds the lock now (a window of its own edits the record). A database error reads as

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -15,7 +18,7 @@ namespace db {
 namespace {
 
 QString notADatabase(const QString& path) {
-  return path + QStringLiteral(": file is not a database");
+  return path + QStringLiteral(": 資料庫檔案已損壞或不是資料庫檔案。");
 }
 
 // The error `e` of the file at `path`, named by it as the opening names it, its kind kept.
@@ -347,6 +350,35 @@ QVariant Connection::scalar(const QString& sql, const Params& params) {
 }
 
 void Connection::begin(bool immediate) { executeControl(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
+
+void Connection::beginWrite() {
+  // The busy timeout in force (a caller may have set it on the handle).
+  const qint64 timeoutMs = std::max<qint64>(0, scalar(QStringLiteral("PRAGMA busy_timeout")).toLongLong());
+  // SQLite takes the write locks of the files one after the other, main first. Two runs that name the same files
+  // in another order each hold one and wait for the other's: SQLite's waiting would end that only when the
+  // timeout has passed, and then fail one of them. So each try waits a short while only, gives back what it took
+  // when it fails, and the next try comes after a pause of random length; the tries go on until the timeout in
+  // force has passed. A BEGIN that SQLite refuses without waiting at all is tried again the same way.
+  const qint64 sliceMs = std::min<qint64>(timeoutMs, 250);
+  sqlite3_busy_timeout(db_, static_cast<int>(sliceMs));
+  QElapsedTimer waited;
+  waited.start();
+  try {
+    for (;;) {
+      try {
+        begin(true);
+        break;
+      } catch (const Error& e) {
+        if (e.kind() != ErrorKind::Busy || inTransaction() || waited.elapsed() >= timeoutMs) throw;
+      }
+      QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+    }
+  } catch (...) {
+    sqlite3_busy_timeout(db_, static_cast<int>(timeoutMs));
+    throw;
+  }
+  sqlite3_busy_timeout(db_, static_cast<int>(timeoutMs));
+}
 
 void Connection::commit() { executeControl("COMMIT"); }
 

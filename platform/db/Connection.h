@@ -125,6 +125,9 @@ class Connection {
   Connection(sqlite3* db, QString path, Options options);
   // Only SaveTransaction and ReadTransaction begin and end transactions.
   void begin(bool immediate = false);
+  // BEGIN IMMEDIATE for a save run, waiting for the write locks of every file as long as the busy timeout in force
+  // allows, also where SQLite's own waiting would give up early (see the definition).
+  void beginWrite();
   void commit();
   void rollback();
   // Runs transaction-control text on behalf of SaveTransaction and ReadTransaction.

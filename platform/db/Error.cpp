@@ -55,6 +55,28 @@ QStringList filesOf(sqlite3* db) {
   return files;
 }
 
+// The user's words for a failure whose kind says what happened; SQLite's own text (English, naming tables and
+// columns) only for the failures no user can act on, which are faults of the program.
+QString houseText(ErrorKind kind, const QString& sqliteMessage) {
+  switch (kind) {
+    case ErrorKind::Busy:
+      return QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。");
+    case ErrorKind::UniqueKey:
+      return QStringLiteral("資料重複，已有相同鍵值的資料，無法存入。");
+    case ErrorKind::ReadOnly:
+      return QStringLiteral("資料庫無法寫入，請檢查檔案及資料夾的權限。");
+    case ErrorKind::Full:
+      return QStringLiteral("磁碟空間已滿，資料無法寫入。");
+    case ErrorKind::Corrupt:
+      return QStringLiteral("資料庫檔案已損壞或不是資料庫檔案。");
+    case ErrorKind::RowChanged:
+    case ErrorKind::RowDeleted:
+    case ErrorKind::Other:
+      break;
+  }
+  return sqliteMessage;
+}
+
 WarningHandler& warningHandler() {
   static WarningHandler handler;
   return handler;
@@ -94,7 +116,7 @@ Error sqliteError(sqlite3* db, int rc, const QString& context) {
   }
   const QString sqliteMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
   const ErrorKind kind = kindOfCode(code);
-  QString message = sqliteMessage;
+  QString message = houseText(kind, sqliteMessage);
   QString path = context;
   if (!context.isEmpty()) {
     message = context + QStringLiteral(": ") + message;

@@ -63,7 +63,9 @@ class Error : public platform::NumberedError {
 };
 
 // The Error for a failed SQLite call on `db` that returned `rc`: a busy or locked file and a duplicate key carry
-// ErrFileInUse; other failures carry SQLite's extended result code and message. A non-empty `context` (the file
+// ErrFileInUse; other failures carry SQLite's extended result code. A failure of a kind the user can act on (busy,
+// duplicate key, read-only, full, damaged) is described in the users' words, never in SQLite's English text; the
+// others (faults of the program) keep SQLite's message. A non-empty `context` (the file
 // path at opening) is put before the message as "context: message". A damaged file is named in the message even
 // without a context. Read it right after the failing call.
 Error sqliteError(sqlite3* db, int rc, const QString& context = {});

@@ -37,7 +37,7 @@ SaveTransaction::SaveTransaction(Connection& connection, const std::vector<Attac
   for (const Attachment& a : attachments)
     if (!connection_.holdsAttached(a.alias, a.path, a.durable))
       connection_.attachForRun(a.path, a.alias, a.durable);  // checks that the file exists and is a database
-  connection_.begin(true);
+  connection_.beginWrite();
   open_ = true;
   connection_.run_ = this;
 }

@@ -5,6 +5,7 @@
 #include "platform/config/InstallationConfig.h"
 #include "platform/services/Services.h"
 #include "platform/db/Error.h"
+#include "platform/db/SuperJournals.h"
 #include "polt/core/Compaction.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
@@ -92,6 +93,8 @@ StartupOutcome startUp() {
     return outcome;
   }
   outcome.databaseFound = true;
+  // Super-journals that saves killed while they committed left beside the file (db::removeStaleSuperJournals).
+  db::removeStaleSuperJournals({QFileInfo(path).absolutePath()});
   s.gRocDateMode = 1;
   try {
     countStartAndCompact();

@@ -10,6 +10,7 @@ namespace polt {
 // Start-up of the production program, before its panel is usable:
 // - finds the database (setting PoltMDB; at the first start the default place receives the delivered Polt.db);
 //   a missing file is reported ("找不到 ... 生管資料庫,請檢查!") and nothing else runs;
+// - removes the old super-journals beside it that no journal names (left by saves killed while they committed);
 // - switches to ROC dates, counts the start (CompactMDB3) and compacts when automatic compaction is on and the
 //   count has reached CompactMDB2;
 // - opens the file with the installation's password and collects every user ID, each followed by ",".

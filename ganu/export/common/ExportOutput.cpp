@@ -30,7 +30,8 @@ bool writeExportTextFile(const ExportDocument& doc) {
 platform::MailMessage exportMail(const ExportDocument& doc) {
   platform::MailMessage m;
   m.toName = doc.header.customerName + QStringLiteral(" / ") + doc.partner.contact;
-  m.toAddress = doc.partner.email;
+  m.toAddress = doc.partner.email.trimmed();
+  m.toField = QStringLiteral("客戶的電子郵件");
   m.subject = doc.title;
   if (!doc.header.items2.isEmpty()) m.subject += QLatin1Char('(') + doc.header.items2 + QLatin1Char(')');
   m.body = exportText(doc);
@@ -45,6 +46,9 @@ bool sendExportMail(const ExportDocument& doc) {
     case platform::MailResult::Outcome::WrittenToFile:
       platform::inform(QStringLiteral("郵件程式無法開啟，郵件已存成檔案：") + sent.file, QStringLiteral("郵件"));
       return true;
+    case platform::MailResult::Outcome::Refused:
+      platform::inform(sent.error, QStringLiteral("郵件"));
+      return false;
     case platform::MailResult::Outcome::Failed:
       break;
   }

@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -129,6 +130,39 @@ TEST_F(DataFolderTest, TheStartPreparesTheOwnFolderOnlyWhenItIsTheDataFolderInUs
   settings->save(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), own);
   prepareFoldersAtStart(delivered, QStringLiteral("pw"), crypto::HashCost::Minimal);
   EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/DBS/A0001/GanuA.db")));
+}
+
+// Super-journals that killed saves left beside the data files go at the next start, unless a journal still
+// names one (its save must be rolled back) or it is young (another computer may be committing through it).
+TEST_F(DataFolderTest, TheStartRemovesOnlyOldSuperJournalsThatNoJournalNames) {
+  const QString delivered = deliveredFolder();
+  prepareFoldersAtStart(delivered, QStringLiteral("pw"), crypto::HashCost::Minimal);
+  const QString company = dataPath(QStringLiteral("DBS/A0001/"));
+  auto write = [](const QString& path, const QByteArray& content, int ageSeconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+  };
+  const QString stale = company + QStringLiteral("GanuDv.db-mj1A2B3C9D4");
+  const QString staleOwn = session.services.userFolder + QStringLiteral("/GanuTmp.db-mj0000009FF");
+  const QString named = company + QStringLiteral("Ganu.db-mjABCDEF901");
+  const QString young = company + QStringLiteral("GanuOd.db-mj1234569AA");
+  const QString lookalike = company + QStringLiteral("GanuDv.db-mjnotes");
+  write(stale, company.toUtf8() + "GanuDv.db-journal", 7200);
+  write(staleOwn, QByteArray(), 7200);
+  write(named, QByteArray(), 7200);
+  write(young, QByteArray(), 0);
+  write(lookalike, QByteArray(), 7200);
+  write(company + QStringLiteral("GanuAc.db-journal"), QByteArray(512, '\0') + named.toUtf8() + QByteArray(16, '\x01'), 7200);
+
+  prepareFoldersAtStart(delivered, QStringLiteral("pw"), crypto::HashCost::Minimal);
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_FALSE(QFileInfo::exists(staleOwn));
+  EXPECT_TRUE(QFileInfo::exists(named));
+  EXPECT_TRUE(QFileInfo::exists(young));
+  EXPECT_TRUE(QFileInfo::exists(lookalike));
 }
 
 TEST_F(DataFolderTest, ScheduleRowStartsAtThePreparationTime) {

@@ -8,6 +8,9 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/UsageLog.h"
+#include "ganu/core/SaveRun.h"
+#include "platform/services/Clock.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/Workstations.h"
 
@@ -109,6 +112,42 @@ TEST_F(EditLocksTest, OtherComputerTakingTheLockBetweenCheckAndInsertWinsByTheKe
   EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-TWO"}));
 }
 
+// Runs `onStatement` with the text of every statement this connection starts, while it lives.
+class OnStatements {
+ public:
+  OnStatements(db::Connection& connection, std::function<void(const QByteArray&)> onStatement)
+      : db_(connection.handle()), onStatement_(std::move(onStatement)) {
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &OnStatements::trace, this);
+  }
+  ~OnStatements() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+
+ private:
+  static int trace(unsigned, void* context, void*, void* sql) {
+    static_cast<OnStatements*>(context)->onStatement_(QByteArray(static_cast<const char*>(sql)));
+    return 0;
+  }
+  sqlite3* db_;
+  std::function<void(const QByteArray&)> onStatement_;
+};
+
+TEST_F(EditLocksTest, AWinnerThatHasLetTheLockGoAgainLeavesItToTheComputerThatLost) {
+  // The other computer takes the lock as this one inserts, and gives it up before this one looks for the winner.
+  int inserts = 0, looks = 0;
+  {
+    OnStatements race(*session.gConnOther, [&](const QByteArray& sql) {
+      if (sql.startsWith("INSERT INTO LgFun") && ++inserts == 1) {
+        EXPECT_TRUE(other.run([] { return AcquireDocLock(2, QStringLiteral("C00001")); }));
+      } else if (sql.startsWith("SELECT FCmp FROM LgFun") && ++looks == 2) {
+        other.run([] { ReleaseDocLock(2, QStringLiteral("C00001")); });
+      }
+    });
+    EXPECT_TRUE(AcquireDocLock(2, QStringLiteral("C00001")));
+  }
+  EXPECT_EQ(inserts, 2);
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  EXPECT_EQ(lockRows(), QStringList({"2/C00001/PC-ONE"}));
+}
+
 TEST_F(EditLocksTest, ExitReleasesOnlyThisComputersLocks) {
   using Exit = std::function<void()>;
   const std::pair<const char*, Exit> exits[] = {
@@ -195,6 +234,69 @@ TEST_F(EditLocksTest, ManyProcessesTakingTheSameLocksLeaveExactlyOneHolderEach) 
   }
   expectedRows.sort();
   EXPECT_EQ(lockRows(), expectedRows);
+}
+
+// Three computers of a busy office, each in its own process: they take the same few edit locks, save through both
+// of their files (one starting from each end) and let the locks go, over and over. Neither ever sees a failure:
+// every box shown is the lock's own message, and every save is stored once.
+TEST_F(EditLocksTest, ThreeProcessesLockingSavingAndReleasingOverOneFolderSeeNoFailure) {
+  constexpr int kRounds = 100;
+  const QString otherFile = session.gConnOther->path(), masterFile = session.gConnMaster->path();
+  const QString report = tempPath(QStringLiteral("report"));
+  const int versionBefore = session.gConnMaster->scalar(QStringLiteral("SELECT Version FROM DbInfo")).toInt();
+  other.crash();
+  ResetConnections();  // a child must not inherit this process's connections to the files
+  auto clerk = [&](const QString& computer, bool fromMaster) {
+    return test::startChild([=] {
+      Session s;
+      auto shown = std::make_shared<platform::ScriptedPrompter>();
+      s.services.prompter = shown;
+      s.services.clock = std::make_shared<platform::SystemClock>();
+      s.gComputerName = computer;
+      s.services.workstationName = computer;
+      s.gConnOther = db::Connection::open(otherFile);
+      s.gConnMaster = db::Connection::open(masterFile);
+      SessionScope scope(s);
+      const ConnectionMember home = fromMaster ? &Session::gConnMaster : &Session::gConnOther;
+      const ConnectionMember second = fromMaster ? &Session::gConnOther : &Session::gConnMaster;
+      for (int i = 0; i < kRounds; ++i) {
+        const QString record = QStringLiteral("R%1").arg(i % 3);
+        if (!AcquireDocLock(40, record)) continue;
+        runShowingErrors([&] {
+          inSaveRun(home, {second}, [&](SaveRun& run) {
+            run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, QStringLiteral("DbInfo")) +
+                        QStringLiteral(" SET Version = Version + 1"));
+            run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnOther, QStringLiteral("片語表")) +
+                            QStringLiteral(" VALUES (?, ?)"),
+                        {QVariant(computer + QString::number(i)), QVariant(record)});
+          });
+        });
+        ReleaseDocLock(40, record);
+      }
+      QFile out(report + QLatin1Char('-') + computer);
+      if (!out.open(QIODevice::WriteOnly)) throw 1;
+      for (const auto& box : shown->shown)
+        if (box.title != QStringLiteral("重複使用")) out.write((box.title + QLatin1Char(' ') + box.text + QLatin1Char('\n')).toUtf8());
+    });
+  };
+  const QStringList computers = {QStringLiteral("PC-A"), QStringLiteral("PC-B"), QStringLiteral("PC-C")};
+  std::vector<pid_t> children;
+  for (int c = 0; c < computers.size(); ++c) children.push_back(clerk(computers[c], c % 2 == 1));
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  for (const QString& computer : computers) {
+    QFile in(report + QLatin1Char('-') + computer);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << computer.toStdString();
+    EXPECT_EQ(QString::fromUtf8(in.readAll()), QString()) << computer.toStdString();
+  }
+  openDatabases();
+  const int saves = session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM 片語表 WHERE 編號 LIKE 'PC-%'")).toInt();
+  EXPECT_GT(saves, kRounds / 2);
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT Version FROM DbInfo")).toInt(), versionBefore + saves);
+  EXPECT_EQ(lockRows(), QStringList());
 }
 
 TEST_F(EditLocksTest, UsageLogStoresEveryTextAsTypedWithTheTimeToTheSecond) {

@@ -181,6 +181,24 @@ TEST_F(ExportOutputTest, AMailWithoutAMailClientTellsWhereTheFileIsAndAFailedMai
   platform::setMailTransport(previous);
 }
 
+TEST_F(ExportOutputTest, ACustomerMailAddressThatIsNotPlainIsRefusedAndNothingIsSent) {
+  int handed = 0;
+  platform::MailTransport previous = platform::setMailTransport([&](const platform::MailMessage&, const QString&) {
+    ++handed;
+    return platform::MailResult{};
+  });
+  for (const char* hostile : {"a@b.c\r\nBcc: x@y.z", "a@b.c?attach=/etc/passwd&cc=x@y.z"}) {
+    ExportDocument doc = document(Language::Native);
+    doc.partner.email = QString::fromUtf8(hostile);
+    prompter->clear();
+    EXPECT_FALSE(sendExportMail(doc));
+    EXPECT_EQ(prompter->last().text, "客戶的電子郵件不是正確的電子郵件地址，請修改後再寄出!");
+    EXPECT_EQ(prompter->last().title, "郵件");
+  }
+  EXPECT_EQ(handed, 0);
+  platform::setMailTransport(previous);
+}
+
 // --- The report --------------------------------------------------------------------------------------------------
 
 TEST_F(ExportOutputTest, TheReportPrintsTheLineTypesIndentedInBothLanguages) {

@@ -52,6 +52,9 @@ TEST_F(DbConnection, OpeningAFileThatIsNotADatabaseFailsAndNamesTheFile) {
     const Error e = errorOf([&] { Connection::open(p); });
     EXPECT_EQ(e.number(), c.number);
     EXPECT_TRUE(e.description().contains(p)) << e.what();
+    if (c.number == SQLITE_NOTADB) {
+      EXPECT_TRUE(e.description().endsWith(QStringLiteral("資料庫檔案已損壞或不是資料庫檔案。")));
+    }
     // Opening changed nothing: no file made, none grown.
     EXPECT_EQ(QFileInfo::exists(p), !c.content.isNull());
     if (!c.content.isNull()) {
@@ -85,6 +88,7 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
     const Error refused = errorOf([&] { db::SaveTransaction(*second).commit(); });
     EXPECT_EQ(refused.number(), db::ErrFileInUse);
     EXPECT_EQ(refused.kind(), db::ErrorKind::Busy);
+    EXPECT_EQ(refused.description(), QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"));
     EXPECT_FALSE(second->inTransaction());
   }
   sqlite3* plain = nullptr;  // another program's plain connection, holding the file exclusively
@@ -110,6 +114,8 @@ TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
   EXPECT_EQ(lock.keyColumns(), QStringList({"LgFun.FunNu", "LgFun.SNum"}));
   EXPECT_TRUE(lock.isUniqueKeyOn(QStringLiteral("lgfun")));
   EXPECT_FALSE(lock.isUniqueKeyOn(QStringLiteral("產品")));
+  // The user reads the house's words, never SQLite's English text.
+  EXPECT_EQ(lock.description(), QStringLiteral("資料重複，已有相同鍵值的資料，無法存入。"));
   const Error code = errorOf([&] { c->execute(QStringLiteral("INSERT INTO 產品 VALUES ('A', 2)")); });
   EXPECT_EQ(code.keyColumns(), QStringList({"產品.編號"}));
   EXPECT_EQ(errorOf([&] { c->execute(QStringLiteral("SELECT * FROM 無此表")); }).kind(), db::ErrorKind::Other);
@@ -118,6 +124,7 @@ TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
   auto reading = Connection::open(p, {.readOnly = true});
   const Error readOnly = errorOf([&] { reading->execute(QStringLiteral("DELETE FROM 產品")); });
   EXPECT_EQ(readOnly.kind(), db::ErrorKind::ReadOnly);
+  EXPECT_EQ(readOnly.description(), QStringLiteral("資料庫無法寫入，請檢查檔案及資料夾的權限。"));
   reading.reset();
   c.reset();
 
@@ -138,7 +145,7 @@ TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
   const Error corrupt = errorOf([&] { damaged->query(QStringLiteral("SELECT count(*), max(x) FROM t")); });
   EXPECT_EQ(corrupt.kind(), db::ErrorKind::Corrupt);
   EXPECT_EQ(corrupt.path(), big);
-  EXPECT_TRUE(corrupt.description().startsWith(big + QStringLiteral(": "))) << corrupt.description().toStdString();
+  EXPECT_EQ(corrupt.description(), big + QStringLiteral(": 資料庫檔案已損壞或不是資料庫檔案。"));
 }
 
 TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {

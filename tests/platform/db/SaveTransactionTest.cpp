@@ -175,6 +175,48 @@ TEST_F(DbSaveTransaction, AProcessKilledAtAnyPointLeavesBothFilesAgreeing) {
   }
 }
 
+// Another workstation's save from the other end: it holds the stock file's write lock and waits for the document
+// file's, which this save took first while it waits for the stock file. SQLite's waiting alone would end only by
+// failing one of the two; the save gives its lock back and tries again, so both go through.
+TEST_F(DbSaveTransaction, ASaveWaitingForAWorkstationThatWaitsForItGivesWayAndGoesThrough) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const QByteArray stock = stock_.toUtf8(), docs = docs_.toUtf8();
+  const pid_t other = startChild([&] {
+    close(ready[0]);
+    sqlite3* s = nullptr;
+    sqlite3* d = nullptr;
+    if (sqlite3_open_v2(stock.constData(), &s, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) throw 1;
+    if (sqlite3_open_v2(docs.constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) throw 1;
+    sqlite3_busy_timeout(d, 10000);
+    if (sqlite3_exec(s, "BEGIN IMMEDIATE; UPDATE 庫存 SET 數量 = 數量 - 1;", nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
+    if (write(ready[1], "r", 1) != 1) throw 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the save below takes the document file
+    if (sqlite3_exec(d, "BEGIN IMMEDIATE; INSERT INTO 出貨單 VALUES ('X1', 1); COMMIT;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+      throw 1;
+    if (sqlite3_exec(s, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
+    sqlite3_close(d);
+    sqlite3_close(s);
+  });
+  close(ready[1]);
+  char b = 0;
+  ASSERT_EQ(read(ready[0], &b, 1), 1);
+  close(ready[0]);
+  auto c = Connection::open(docs_, {.busyTimeoutMs = 2000});
+  try {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    writeSave(save, QStringLiteral("S1"));
+    save.commit();
+  } catch (const Error& e) {
+    ADD_FAILURE() << e.number() << " " << e.description().toStdString();
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(state(), std::make_pair(2, 6.0));
+}
+
 // A service that opens its own transaction inside a caller's save: it joins the save, and its failure fails the
 // whole save, so that the caller's later writes are never committed alone.
 TEST_F(DbSaveTransaction, AServiceFailingInsideASaveLeavesTheSaveFailedWithNothingStored) {

@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,22 @@ TEST_F(StartupTest, FirstStartPreparesTheDefaultDatabaseCountsOneAndDoesNotCompa
   EXPECT_EQ(prompter->last().text, QStringLiteral("不是有效的密碼。"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
   EXPECT_THROW(openDatabase(), db::Error);
+}
+
+TEST_F(StartupTest, TheStartRemovesOldSuperJournalsBesideTheDatabaseThatNoJournalNames) {
+  startUp();
+  const QString folder = QFileInfo(dbPath()).absolutePath() + QLatin1Char('/');
+  const QString stale = folder + QStringLiteral("Polt.db-mj1A2B3C9D4"), named = folder + QStringLiteral("Polt.db-mj00FF009AB");
+  for (const QString& path : QStringList{stale, named, folder + QStringLiteral("Polt.db-journal")}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    if (path.endsWith(QStringLiteral("-journal"))) f.write(QByteArray(512, '\0') + named.toUtf8());
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+  }
+  startUp();
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_TRUE(QFileInfo::exists(named));
 }
 
 // A file that is no database: start-up says so in words under a title, and every command that needs the database
