@@ -377,7 +377,7 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     const char* textNumber;
     const char* textItems;
   };
-  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：螺絲"},
+  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：Screws"},
                         Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware", "Our Ref. No.: O7",
                              "In reply to your valued inquiry of Screws"}}) {
     const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
@@ -391,10 +391,12 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     // The text output: the title, and each line in the language chosen only.
     const QStringList text = exportTextLines(doc);
     EXPECT_TRUE(text.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.title)));
-    // The text names the order as its own: its number and its items.
+    // The text names the order as its own: its number and its second-language items; its item lines are in the
+    // language chosen, its outline lines in the second language.
     EXPECT_TRUE(text[2].startsWith(QString::fromUtf8(c.textNumber))) << text[2].toStdString();
     EXPECT_EQ(text[8], QString::fromUtf8(c.textItems));
-    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("Hardware")), c.language == Language::Second);
+    EXPECT_TRUE(text.contains(QStringLiteral("        1.Hardware"))) << text.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("螺絲")), c.language == Language::Native);
   }
   w->RunToolbarKey(keys::Cancel);
 }
