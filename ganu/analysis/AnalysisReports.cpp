@@ -246,18 +246,29 @@ report::Report movementReport(const report::Table& feed, const QString& period, 
   h.addLabel(u("Label15"), QStringLiteral("%P"), 10395, 15, 300, 255, label);
   h.addLabel(u("Label12"), u("查詢期間："), 7140, 315, 1260, 255, label);
   h.addLabel(u("Lab2"), period, 8310, 315, 2385, 255, label);
-  h.addLabel(u("Label5"), captions.value(0), 90, 855, 3030, 210, small);
-  const int capLeft[6] = {4095, 5220, 6300, 7395, 8520, 9630};
-  for (int i = 0; i < 6; ++i)
-    h.addLabel(QStringLiteral("Label%1").arg(i + 6), captions.value(i + 1), capLeft[i], 855, 1050, 210, small, Align::Right);
+  // Seven figure columns of the print's width and font: the name column gives up the room of the other movement
+  // (its text box grows downwards for a long name). On the paper the other movement stands before the end stock.
+  struct Figure {
+    const char* caption;
+    const char* box;
+    int field;  // P02 .. P08
+    int captionIndex;
+  };
+  const Figure figures[7] = {{"Label6", "Text2", 2, 1},  {"Label7", "Text3", 3, 2},  {"Label8", "Text4", 4, 3},
+                             {"Label9", "Text5", 5, 4},  {"Label10", "Text6", 6, 5}, {"Label13", "Text8", 8, 7},
+                             {"Label11", "Text7", 7, 6}};
+  constexpr int kFirstFigure = 3080, kFigureStep = 1100, kFigureWidth = 1050;
+  h.addLabel(u("Label5"), captions.value(0), 90, 855, kFirstFigure - 120, 210, small);
+  for (int i = 0; i < 7; ++i)
+    h.addLabel(u(figures[i].caption), captions.value(figures[i].captionIndex), kFirstFigure + i * kFigureStep, 855,
+               kFigureWidth, 210, small, Align::Right);
   h.addShape(u("Shape2"), 15, 1110, 10755, 15);
   report::Section& d = r.detail();
   d.Height = 300;
-  d.addTextBox(u("Text1"), u("P01"), 75, 45, 3975, 210, small).CanGrow = true;
-  const int left[6] = {4080, 5175, 6285, 7380, 8475, 9615};
-  for (int i = 0; i < 6; ++i)
-    d.addTextBox(QStringLiteral("Text%1").arg(i + 2), QStringLiteral("P%1").arg(i + 2, 2, 10, QLatin1Char('0')), left[i], 45,
-                 1050, 210, small, Align::Right);
+  d.addTextBox(u("Text1"), u("P01"), 75, 45, kFirstFigure - 105, 210, small).CanGrow = true;
+  for (int i = 0; i < 7; ++i)
+    d.addTextBox(u(figures[i].box), QStringLiteral("P%1").arg(figures[i].field, 2, 10, QLatin1Char('0')),
+                 kFirstFigure + i * kFigureStep, 45, kFigureWidth, 210, small, Align::Right);
   report::Control& rule = d.addShape(u("Shape5"), 0, 285, 10770, 0);
   rule.ForeColor = QColor(0x40, 0x40, 0x40);
   r.pageFooter().Height = 267;

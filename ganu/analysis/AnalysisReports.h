@@ -29,7 +29,9 @@ report::Report grossProfitReport(const report::Table& feed, bool byCustomer, con
 report::Table stagedTradeDetails();
 report::Report tradeDetailReport(const report::Table& groups, int party, const QString& period, bool pagePerParty);
 
-// `captions`: the header texts of grid columns 1 to 7.
+// The movement list: P01 the name or code, P02 the start stock, P03 to P06 the four movements, P07 the end stock
+// and P08 the other movement, printed between the last movement and the end stock so that a row adds up as it
+// reads. `captions`: the header texts of grid columns 1 to 7 and 10.
 report::Report movementReport(const report::Table& feed, const QString& period, const QStringList& captions);
 
 }  // namespace ganu::analysis

@@ -104,26 +104,32 @@ void frmTradDF::print() {
   request.defaultPage = 2;
   if (!records::askPrintOptions(request)) return;
   try {
-    const bool movedOnly = text::readNumber(platform::GetSetting(u("PrintSet"), u("Prt1501"), u("0"))) == 1;
-    const bool byCode = text::readNumber(platform::GetSetting(u("PrintSet"), u("Prt1502"), u("0"))) != 0;
-    std::vector<std::pair<int, QStringList>> rows;
-    for (int r = 1; r < fa->Rows(); ++r) {
-      if (movedOnly) {
-        double moved = 0;
-        for (int c = 3; c <= 6; ++c) moved += shownValue(fa->TextMatrix(r, c));
-        if (moved == 0) continue;
-      }
-      QStringList texts{fa->TextMatrix(r, byCode ? 9 : 1)};
-      for (int c = 2; c <= 7; ++c) texts << fa->TextMatrix(r, c);
-      rows.emplace_back(r, texts);
-    }
-    QStringList captions;
-    for (int c = 1; c <= 7; ++c) captions << fa->TextMatrix(0, c);
-    report::Report rpt = movementReport(printFeed(7, rows), periodText(), captions);
+    report::Report rpt = movementPrint();
     records::outputReport(rpt, u("歷史資料查詢 列印"), this);
   } catch (const std::exception& e) {
     showError(e);
   }
+}
+
+report::Report frmTradDF::movementPrint() const {
+  constexpr int kOther = 10;
+  const bool movedOnly = text::readNumber(platform::GetSetting(u("PrintSet"), u("Prt1501"), u("0"))) == 1;
+  const bool byCode = text::readNumber(platform::GetSetting(u("PrintSet"), u("Prt1502"), u("0"))) != 0;
+  std::vector<std::pair<int, QStringList>> rows;
+  for (int r = 1; r < fa->Rows(); ++r) {
+    if (movedOnly) {
+      double moved = 0;
+      for (int c = 3; c <= 6; ++c) moved += shownValue(fa->TextMatrix(r, c));
+      if (moved == 0 && shownValue(fa->TextMatrix(r, kOther)) == 0) continue;
+    }
+    QStringList texts{fa->TextMatrix(r, byCode ? 9 : 1)};
+    for (int c = 2; c <= 7; ++c) texts << fa->TextMatrix(r, c);
+    texts << fa->TextMatrix(r, kOther);
+    rows.emplace_back(r, texts);
+  }
+  QStringList captions;
+  for (int c : {1, 2, 3, 4, 5, 6, 7, kOther}) captions << fa->TextMatrix(0, c);
+  return movementReport(printFeed(8, rows), periodText(), captions);
 }
 
 void frmTradDF::closeEvent(QCloseEvent* event) {

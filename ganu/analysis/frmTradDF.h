@@ -3,6 +3,7 @@
 
 #include "ganu/analysis/AnalysisWindow.h"
 #include "ganu/analysis/StockMovement.h"
+#include "platform/report/Report.h"
 
 class QComboBox;
 class QGroupBox;
@@ -26,6 +27,9 @@ class frmTradDF : public AnalysisWindow {
 
   void runQuery();
   void print();
+  // The printout of what the grid shows, under the print options' settings: every row, or only the rows with
+  // movement (in the four columns or the other movement); the name or the code.
+  report::Report movementPrint() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -174,6 +174,7 @@ void ExportDocumentWindow::buildLines() {
   context.phraseSource = [this] { return options_.phraseSource; };
   context.partner = [this] { return Txt[1]->text(); };
   context.ownAmounts = kind_.ownAmounts;
+  context.pickerKeyOnOutline = kind_.pickerKeyOnOutline;
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
   // A picture viewer opened by another document window follows the line clicked here.
   fa->onClick = [this] {

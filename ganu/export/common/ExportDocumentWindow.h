@@ -48,6 +48,8 @@ struct ExportWindowKind {
   int frozenOutlineColumns = 2;
   // The line amounts are the document's own figures (ExportLineGrid::Context::ownAmounts).
   bool ownAmounts = false;
+  // F3 opens the product picker from 項目 and 類型 (ExportLineGrid::Context::pickerKeyOnOutline).
+  bool pickerKeyOnOutline = false;
   // The caption of the total box.
   const char* totalLabel = "合    計：";
 };

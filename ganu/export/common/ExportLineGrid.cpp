@@ -60,7 +60,7 @@ ExportLineGrid::ExportLineGrid(grid::FlexGrid& g, Context context, QWidget* wind
       // Enter on a cell that is not being edited walks on as after an edit that kept the cell's text.
       const int row = grid_.Row(), col = grid_.Col();
       if (col >= kLineColumns - 1) select(row + 1 < grid_.Rows() ? row + 1 : row, kItem);
-      else select(row, col + 1);
+      else select(row, shownFrom(col + 1));
       return true;
     }
     return gridKey(k->key());
@@ -94,6 +94,12 @@ void ExportLineGrid::modeChanged() {
 void ExportLineGrid::select(int row, int col) {
   grid_.setRow(row);
   grid_.setCol(col);
+}
+
+int ExportLineGrid::shownFrom(int col) const {
+  for (int c = col; c < grid_.Cols(); ++c)
+    if (!grid_.ColHidden(c)) return c;
+  return col;
 }
 
 void ExportLineGrid::appendEntryRow() {
@@ -156,12 +162,12 @@ void ExportLineGrid::afterEdit(int row, int col) {
   }
   if (lookupPending_) {
     lookupPending_ = false;
-    select(row, col == kCode ? kName : kName2);
+    select(row, shownFrom(col == kCode ? kName : kName2));
     lookupProduct(row, col, grid_.TextMatrix(row, col));
   } else if (col == kNote) {
     select(row + 1 < grid_.Rows() ? row + 1 : row, kItem);
   } else if (!cursorStays && !endedByNavKey_) {
-    select(row, col + 1);
+    select(row, shownFrom(col + 1));
   }
   endedByNavKey_ = false;
   if (context_.totalsChanged) context_.totalsChanged();
@@ -216,7 +222,7 @@ void ExportLineGrid::lookupProduct(int row, int col, const QString& typed) {
     r += expandSpecLines(grid_.TextMatrix(r, kCode), r) + 1;
   }
   ensureEntryRow();
-  select(row, kName);
+  select(row, shownFrom(kName));
   if (context_.totalsChanged) context_.totalsChanged();
 }
 
@@ -239,9 +245,13 @@ bool ExportLineGrid::gridKey(int key) {
     case Qt::Key_Delete:
       deleteLine();
       break;
-    case Qt::Key_F3:
-      if ((grid_.Col() == kCode || grid_.Col() == kName) && context_.pickerKeys()) openPicker();
+    case Qt::Key_F3: {
+      const int col = grid_.Col();
+      const bool pickColumn =
+          context_.pickerKeyOnOutline ? (col == kItem || col == kType) : (col == kCode || col == kName);
+      if (pickColumn && context_.pickerKeys()) openPicker();
       break;
+    }
     case Qt::Key_F7:
       copyLineAbove();
       break;

@@ -51,6 +51,9 @@ class ExportLineGrid : public QObject {
     // The line amount is the document's own figure (the manufacturing order): an amount typed by hand is
     // formatted as a price, and the cursor stays on it and on 單位 after an edit.
     bool ownAmounts = false;
+    // F3 opens the product picker from the outline columns 項目 and 類型 (the order side) instead of from 品號 and
+    // 品名 (the quotation); the double click stays on 品號 and 品名 for both.
+    bool pickerKeyOnOutline = false;
   };
   ExportLineGrid(grid::FlexGrid& grid, Context context, QWidget* window);
   ~ExportLineGrid() override;
@@ -90,6 +93,8 @@ class ExportLineGrid : public QObject {
   void appendEntryRow();
   void recompute(int row);
   void select(int row, int col);
+  // The first column from `col` on that the grid shows: the cursor never stops in a hidden column.
+  int shownFrom(int col) const;
 
   grid::FlexGrid& grid_;
   Context context_;

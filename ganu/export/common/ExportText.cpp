@@ -73,16 +73,23 @@ const ExportPrintKind& quotationPrintKind() {
                                     QStringLiteral("Prt1304"),      QStringLiteral("報價單"),
                                     QStringLiteral("Prt1303"),      QStringLiteral("QUOTATION / PROFORMA INVOICE"),
                                     QStringLiteral("報價單號："),   QStringLiteral("Our Ref. No."),
-                                    QStringLiteral("報價單號："),   QStringLiteral("報價品項：")};
+                                    QStringLiteral("報價單號："),   QStringLiteral("報價品項："),
+                                    ExportTextLayout{}};
   return kind;
 }
 
 const ExportPrintKind& orderPrintKind() {
-  static const ExportPrintKind kind{QStringLiteral("訂單列印"), QStringLiteral("ExOrder"),
-                                    QStringLiteral("Prt1304-1"), QStringLiteral("訂單"),
-                                    QStringLiteral("Prt1303-1"), QStringLiteral("Order"),
-                                    QStringLiteral("報價單號："), QStringLiteral("Our Ref. No."),
-                                    QStringLiteral("訂單單號："), QStringLiteral("品項：")};
+  static const ExportPrintKind kind = [] {
+    ExportPrintKind k{QStringLiteral("訂單列印"),   QStringLiteral("ExOrder"),      QStringLiteral("Prt1304-1"),
+                      QStringLiteral("訂單"),       QStringLiteral("Prt1303-1"),    QStringLiteral("Order"),
+                      QStringLiteral("報價單號："), QStringLiteral("Our Ref. No."), QStringLiteral("訂單單號："),
+                      QStringLiteral("品項："),     ExportTextLayout{}};
+    k.textLayout.secondPrefix = 5;
+    k.textLayout.secondAmountWidth = 12;
+    k.textLayout.outlineInSecond = true;
+    k.textLayout.itemsInSecond = true;
+    return k;
+  }();
   return kind;
 }
 
@@ -119,6 +126,7 @@ QStringList exportTextLines(const ExportDocument& document) {
   const ExportHeaderTexts& h = d.header;
   const PartnerDetails& p = d.partner;
   const CompanyDetails& c = d.company;
+  const ExportTextLayout& layout = d.kind.textLayout;
   QStringList out;
   // Header block.
   out << blanks(second ? 25 : 30) + d.title << QString();
@@ -138,7 +146,8 @@ QStringList exportTextLines(const ExportDocument& document) {
         << QStringLiteral("Terms of Payment : ") + h.payment2 << QStringLiteral("This offer is valid till : ") + h.validity2
         << QStringLiteral("Other Conditions : ") + h.other2;
   } else {
-    out << d.kind.nativeTextItemsLabel + h.items << QString() << QStringLiteral("交易事項如下：")
+    out << d.kind.nativeTextItemsLabel + (layout.itemsInSecond ? h.items2 : h.items) << QString()
+        << QStringLiteral("交易事項如下：")
         << QStringLiteral("交貨條件：") + h.delivery << QStringLiteral("交貨時間：") + h.deliveryTime
         << QStringLiteral("付款方式：") + h.payment << QStringLiteral("有效期限：") + h.validity
         << QStringLiteral("其他事項：") + h.other;
@@ -154,19 +163,20 @@ QStringList exportTextLines(const ExportDocument& document) {
   out << rule();
 
   // Item section: one line per row, the entry row included.
-  const QString prefix = blanks(second ? 6 : 5);
+  const QString prefix = blanks(second ? layout.secondPrefix : 5);
   QString indent, carry;
   for (const OutlineLine& l : d.lines) {
     indent = QuotationIndentForType(l.type, d.indents, indent);
     const QString description = second ? l.name2 : l.name;
+    const QString outlineText = second || layout.outlineInSecond ? l.name2 : l.name;
     if (l.type == QLatin1String("A")) {
       out << PadRightBytes(l.item, 6) + PadRightBytes(indent + description, second ? 37 : 38) +
                  PadLeftBytes(l.quantity + l.unit, 12) + PadLeftBytes(h.currency + priceText(l.price), 12) +
-                 PadLeftBytes(priceText(l.amount), second ? 13 : 12);
+                 PadLeftBytes(priceText(l.amount), second ? layout.secondAmountWidth : 12);
     } else if (l.type == QLatin1String("H")) {
-      out << prefix + indent + carry + l.item + description;
+      out << prefix + indent + carry + l.item + outlineText;
     } else {
-      out << prefix + indent + l.item + description;
+      out << prefix + indent + l.item + outlineText;
       carry = blanks(int(l.item.size()));
     }
   }

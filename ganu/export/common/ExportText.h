@@ -41,6 +41,17 @@ QString internationalNumber(const CompanyDetails& company, const QString& number
 QString webLine(const CompanyDetails& company);
 QString mailLine(const CompanyDetails& company);
 
+// How the text lays out its outline below the column headings. The quotation's: outline lines 6 blanks in and
+// amounts 13 wide in the second language (5 and 12 in the native one), every line in the language chosen, the items
+// line naming 報價項目 or 報價項目2 by the language. The order's own: 5 blanks and 12 wide in both languages, every
+// line but an item line taking 品名2 whatever the language, and the items line naming 報價項目2 in both.
+struct ExportTextLayout {
+  int secondPrefix = 6;
+  int secondAmountWidth = 13;
+  bool outlineInSecond = false;
+  bool itemsInSecond = false;
+};
+
 // What differs between the export document kinds that print alike.
 struct ExportPrintKind {
   QString reportTag;           // the report's tag ("出口報價列印")
@@ -52,10 +63,12 @@ struct ExportPrintKind {
   // The text's own labels of the number and the items in the native language (the report keeps the quotation's).
   QString nativeTextNumberLabel;  // "報價單號："
   QString nativeTextItemsLabel;   // "報價品項："
+  ExportTextLayout textLayout;
 };
 const ExportPrintKind& quotationPrintKind();
 // The export order prints as the quotation does, under its own tag, titles (PrintSet Prt1304-1 / Prt1303-1) and
-// indents (Trade / ExOrderA .. F); its native text names the order number "訂單單號：" and the items "品項：".
+// indents (Trade / ExOrderA .. F); its native text names the order number "訂單單號：" and the items "品項：", and the
+// text lays its lines out the order's own way (ExportTextLayout).
 const ExportPrintKind& orderPrintKind();
 // The title of the language chosen, from the print options' setting.
 QString printTitle(const ExportPrintKind& kind, Language language);

@@ -31,6 +31,7 @@ ExportWindowKind orderSideKind(int function, const QString& name, const QString&
   k.pickKind = pickKind;
   k.findKey = QLatin1Char('D') + settingPrefix + QStringLiteral("Find");
   k.pictureColumn = kType;
+  k.pickerKeyOnOutline = true;
   return k;
 }
 

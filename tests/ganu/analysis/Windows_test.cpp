@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include "ganu/analysis/AnalysisRun.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/analysis/frmImDvSm.h"
 #include "ganu/analysis/frmTradDF.h"
@@ -200,18 +201,57 @@ TEST_F(WindowsTest, TradeDetailsOpenOnTheProductLastHandedToTheHistory) {
 
 TEST_F(WindowsTest, MovementPrintsTheRowsWithMovementOnly) {
   product("P3", "閒置", 0, 5, "成品");
+  // A requisition has no column of its own in the traded products' list: the spare part moved by other movement
+  // only.
+  product("P4", "備品", 0, 6, "成品");
+  add({"領料單", "Q1", 20231220, {}, {}, {{"P4", 2, 0}}});
   auto* w = open<frmTradDF>("frmTradDF");
   w->Op[1]->setChecked(true);
   w->Combo2->setCurrentText(u("成品"));
   w->runQuery();
-  ASSERT_EQ(w->fa->Rows(), 4);
+  ASSERT_EQ(w->fa->Rows(), 5);
   EXPECT_EQ(w->fa->TextMatrix(0, 5), u("本期銷貨"));
   EXPECT_EQ(w->fa->TextMatrix(1, 2), u("41"));  // 50 now, less the receipt of 10 and the return of 1, plus the delivery of 2
   screenshot(w, "product-movement.png");
   platform::SaveSetting(u("PrintSet"), u("Prt1501"), u("1"));
   QString text = print(u("df"), w->Cmd_Print);
-  for (const char* field : {"產品物料異動查詢", "齒輪", "軸承", "本期銷貨"}) EXPECT_TRUE(text.contains(u(field))) << field;
+  for (const char* field : {"產品物料異動查詢", "齒輪", "軸承", "備品", "本期銷貨", "其他異動"})
+    EXPECT_TRUE(text.contains(u(field))) << field;
   EXPECT_FALSE(text.contains(u("閒置")));
+
+  // Each printed row reads from its start to its end stock, the other movement before the end, under the captions
+  // of the grid; the figures stay on the report's width.
+  const report::Document doc = w->movementPrint().layout();
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const report::Page& page = doc.pages[0];
+  const char* const order[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text7"};
+  const char* const captions[] = {"Label6", "Label7", "Label8", "Label9", "Label10", "Label13", "Label11"};
+  for (const char* control : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Label6", "Label7",
+                              "Label8", "Label9", "Label10", "Label11", "Label13"})
+    ASSERT_FALSE(page.find(u(control)).empty()) << control;
+  QStringList names, headings;
+  for (int i = 0; i < 7; ++i) headings << page.texts(u(captions[i])).value(0);
+  EXPECT_EQ(headings, QStringList({u("上期庫存"), u("本期進貨"), u("本期退貨"), u("本期銷貨"), u("本期退貨"), u("其他異動"),
+                                   u("本期庫存")}));
+  std::vector<QStringList> figures(7);
+  for (int i = 0; i < 7; ++i) {
+    figures[size_t(i)] = page.texts(u(order[i]));
+    const report::Item* box = page.find(u(order[i])).front();
+    const report::Item* caption = page.find(u(captions[i])).front();
+    EXPECT_EQ(box->rect.right(), caption->rect.right()) << order[i];
+    if (i > 0) {
+      EXPECT_GT(box->rect.left(), page.find(u(order[i - 1])).front()->rect.right()) << order[i];
+    }
+  }
+  names = page.texts(u("Text1"));
+  EXPECT_EQ(names, QStringList({u("齒輪"), u("軸承"), u("備品")}));
+  EXPECT_LE(page.find(u("Text7")).front()->rect.right() - page.find(u("Text1")).front()->rect.left(), 10770);
+  for (qsizetype row = 0; row < names.size(); ++row) {
+    const auto v = [&](int i) { return shownValue(figures[size_t(i)].value(row)); };
+    EXPECT_EQ(v(0) + v(1) - v(2) - v(3) + v(4) + v(5), v(6)) << names[row].toStdString();
+  }
+  EXPECT_EQ(figures[5].value(2), u("-2"));  // the requisition
+  EXPECT_EQ(figures[0].value(2), u("8"));
   w->Combo2->setCurrentText(u("零件"));
   w->runQuery();
   text = print(u("df"), w->Cmd_Print);

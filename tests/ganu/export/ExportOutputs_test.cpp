@@ -7,6 +7,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/report/Output.h"
 #include "platform/services/Services.h"
+#include "platform/text/Cp950.h"
 #include "tests/ganu/export/ExportFixture.h"
 #include "tests/support/PdfText.h"
 
@@ -29,8 +30,10 @@ std::vector<OutlineLine> asLines(const std::vector<Row>& rows) {
 
 class ExportOutputTest : public ExportQuoteTest {
  protected:
-  ExportDocument document(Language language, const std::vector<Row>& rows = outline()) {
+  ExportDocument document(Language language, const std::vector<Row>& rows = outline(),
+                          const ExportPrintKind& kind = quotationPrintKind()) {
     setTrade("ExQutB", "2");
+    setTrade("ExOrderB", "2");
     ExportHeaderTexts h;
     h.number = QStringLiteral("Q1");
     h.customerCode = QStringLiteral("C1");
@@ -40,7 +43,7 @@ class ExportOutputTest : public ExportQuoteTest {
     h.items = QStringLiteral("螺絲");
     h.items2 = QStringLiteral("Screws");
     h.delivery2 = QStringLiteral("FOB");
-    return exportDocument(quotationPrintKind(), language, h, asLines(rows));
+    return exportDocument(kind, language, h, asLines(rows));
   }
 };
 
@@ -100,6 +103,53 @@ TEST_F(ExportOutputTest, TheTextHasOneLinePerRowByItsTypeInBothLanguages) {
   // A short company telephone prints as much of the number as there is.
   session.gCompanyTel = QStringLiteral("123");
   EXPECT_TRUE(exportTextLines(document(Language::Second)).contains(QStringLiteral("TEL:886-2-")));
+}
+
+// The order's text lays its lines out its own way: 5 blanks before an outline line and a 12-wide amount in both
+// languages, the outline lines in the second language and the items line naming 報價項目2 in the native text too;
+// the column headings stay as the quotation's.
+TEST_F(ExportOutputTest, TheOrderTextLaysOutItsLinesItsOwnWay) {
+  const auto sp = [](int n) { return QString(n, QLatin1Char(' ')); };
+  const QString rule(80, QLatin1Char('='));
+  struct Case {
+    Language language;
+    QString itemsLine, headings;
+    QStringList items;  // the item section, the entry row's line last
+  };
+  const std::vector<Case> cases = {
+      {Language::Native, "品項：Screws",
+       "項. 品名規格" + sp(30) + sp(8) + "數量" + sp(8) + "單價" + sp(8) + "小計",
+       {sp(7) + "1.Hardware", "a     螺絲" + sp(34) + sp(8) + "10個" + sp(5) + "US$2.50" + sp(7) + "25.00",
+        sp(7) + "Stainless", sp(7) + "M6", sp(5) + "bSpares extra", sp(5)}},
+      {Language::Second, "In reply to your valued inquiry of Screws",
+       "Item. DESCRIPTION" + sp(26) + sp(4) + "Quantity" + sp(2) + "Unit Price" + sp(1) + "Total Amount",
+       {sp(7) + "1.Hardware", "a     Screw" + sp(32) + sp(8) + "10個" + sp(5) + "US$2.50" + sp(7) + "25.00",
+        sp(7) + "Stainless", sp(7) + "M6", sp(5) + "bSpares extra", sp(5)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.language));
+    const QStringList lines = exportTextLines(document(c.language, outline(), orderPrintKind()));
+    EXPECT_EQ(lines[8], c.itemsLine);
+    const qsizetype first = lines.indexOf(rule) + 3;
+    ASSERT_GT(first, 3);
+    EXPECT_EQ(lines[first - 2], c.headings);
+    for (qsizetype i = 0; i < c.items.size(); ++i)
+      EXPECT_EQ(lines.value(first + i).toStdString(), c.items[i].toStdString()) << " line " << i;
+    EXPECT_EQ(lines.value(first + c.items.size()), rule);
+  }
+  // A priced line whose figures overfill their columns: the amount is cut to 12 columns from its right end, and a
+  // description whose last Chinese character would straddle its column's border leaves the column one short.
+  std::vector<Row> wide = outline();
+  wide[1].name = wide[1].name2 = QStringLiteral("x") + QString(19, QChar(0x4E59));
+  wide[1].quantity = QStringLiteral("1000000");
+  wide[1].price = QStringLiteral("1000000");
+  for (Language language : {Language::Native, Language::Second}) {
+    SCOPED_TRACE(int(language));
+    const QStringList lines = exportTextLines(document(language, wide, orderPrintKind()));
+    const QString priced = lines[lines.indexOf(rule) + 4];
+    EXPECT_EQ(priced, QStringLiteral("a     x") + QString(18, QChar(0x4E59)) + "   1000000個US$1,000,0001,000,000,00");
+    EXPECT_EQ(text::cp950Width(priced), 79);
+  }
 }
 
 // A line break inside a text (an address, a term, a description) leaves every text on its own line and the priced

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -5,10 +6,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/OrderKinds.h"
 #include "ganu/export/orders/OrderToMk.h"
@@ -374,7 +377,7 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     const char* textNumber;
     const char* textItems;
   };
-  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：螺絲"},
+  for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：Screws"},
                         Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware", "Our Ref. No.: O7",
                              "In reply to your valued inquiry of Screws"}}) {
     const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
@@ -388,10 +391,12 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
     // The text output: the title, and each line in the language chosen only.
     const QStringList text = exportTextLines(doc);
     EXPECT_TRUE(text.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.title)));
-    // The text names the order as its own: its number and its items.
+    // The text names the order as its own: its number and its second-language items; its item lines are in the
+    // language chosen, its outline lines in the second language.
     EXPECT_TRUE(text[2].startsWith(QString::fromUtf8(c.textNumber))) << text[2].toStdString();
     EXPECT_EQ(text[8], QString::fromUtf8(c.textItems));
-    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("Hardware")), c.language == Language::Second);
+    EXPECT_TRUE(text.contains(QStringLiteral("        1.Hardware"))) << text.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(text.join(QLatin1Char('\n')).contains(QStringLiteral("螺絲")), c.language == Language::Native);
   }
   w->RunToolbarKey(keys::Cancel);
 }
@@ -410,10 +415,10 @@ namespace {
 
 using ganu::test::Keyboard;
 
-// Alt+A, the customer looked up, `headerEnters` more Enters to the lines, product A with its specification lines
-// and 4 of it, Alt+I.
+// Alt+A, the customer looked up, `headerEnters` more Enters to the lines, product A with its specification lines,
+// `nameEnters` Enters from 品名 to 數量 and 4 of it, Alt+I.
 template <class Window>
-void keyDocument(Window* w, int headerEnters) {
+void keyDocument(Window* w, int headerEnters, int nameEnters) {
   Keyboard keys(w->fa);
   w->activateWindow();
   QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
@@ -429,7 +434,7 @@ void keyDocument(Window* w, int headerEnters) {
   keys.type(QStringLiteral("A"));
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, kName), "規格一");
-  keys.enter(2);
+  keys.enter(nameEnters);
   EXPECT_EQ(keys.cell(), "1,6");
   keys.type(QStringLiteral("4"));
   keys.enter();
@@ -439,17 +444,109 @@ void keyDocument(Window* w, int headerEnters) {
 }
 
 TEST_F(ExportOrderTest, AWholeOrderIsKeyedByKeyboardOnly) {
-  // Name, maker, commission, quotation items in both languages: on to the lines.
-  keyDocument(open(), 5);
+  // Name, maker, commission, quotation items in both languages: on to the lines; 品名2 lies between 品名 and 數量.
+  keyDocument(open(), 5, 2);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
             "1 A A A名 AE 4 50|2 H  規格一 Spec 1 0 0|3 H  規格二 Spec 2 0 0");
 }
 
 TEST_F(ExportMkTest, AWholeManufacturingOrderIsKeyedByKeyboardOnly) {
-  // Name, maker, expected date, link, salesperson: on to the lines.
-  keyDocument(open(), 5);
+  // Name, maker, expected date, link, salesperson: on to the lines; 數量 follows 品名.
+  keyDocument(open(), 5, 1);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 數量, 小計 FROM 製造單明細 ORDER BY 項次"),
             "1 A A A名 4 50|2 H  規格一 0 0|3 H  規格二 0 0");
+}
+
+// Enter in 品名 goes on to the next column the grid shows: the manufacturing order's 品名2 is hidden for good, the
+// order's only while its tick is off. A typed name that finds no product stays where it was typed.
+template <class Window>
+void expectEnterInTheNameReaches(Window* w, int target) {
+  w->activateWindow();
+  w->fa->select(1, kName);
+  ganu::test::typeCell(w->fa, QStringLiteral("無此品"));
+  EXPECT_EQ(w->fa->TextMatrix(1, kName), "無此品");
+  EXPECT_EQ(w->fa->Col(), target) << "after an edit";
+  w->fa->select(2, kName);
+  w->fa->setFocus();
+  QTest::keyClick(w->fa, Qt::Key_Return);
+  EXPECT_EQ(w->fa->Col(), target) << "on a cell not being edited";
+  w->fa->select(2, kCode);
+  QTest::keyClick(w->fa, Qt::Key_Return);
+  EXPECT_EQ(w->fa->Col(), int(kName));
+}
+
+TEST_F(ExportMkTest, EnterInTheNameGoesOnToTheQuantity) {
+  frmDExMk* w = newQuote(outline());
+  expectEnterInTheNameReaches(w, kQuantity);
+  w->RunToolbarKey(keys::Cancel);
+}
+
+TEST_F(ExportOrderTest, EnterInTheNameGoesOnToTheSecondNameWhileItIsShown) {
+  frmDExOrder* w = newQuote(outline());
+  expectEnterInTheNameReaches(w, kName2);
+  w->Chk1[2]->setChecked(false);
+  ASSERT_TRUE(w->fa->ColHidden(kName2));
+  expectEnterInTheNameReaches(w, kQuantity);
+  // 品名 hidden too: Enter in 品號 passes both.
+  w->Chk1[1]->setChecked(false);
+  w->fa->select(2, kCode);
+  w->fa->setFocus();
+  QTest::keyClick(w->fa, Qt::Key_Return);
+  EXPECT_EQ(w->fa->Col(), int(kQuantity));
+  w->RunToolbarKey(keys::Cancel);
+}
+
+// F3 on a line opens the product picker: on the order side from the outline columns 項目 and 類型, on the quotation
+// from 品號 and 品名; only while adding or editing, and only with Sys / AutoKeyF3 on.
+struct RecordingPicker : ProductPicker {
+  QString kind;
+  int shown = 0;
+  QString startMe() const override { return kind; }
+  void setCaller(const QString& k, const QString&) override { kind = k; }
+  void showFiltered(const ProductTextFilter&) override { ++shown; }
+};
+
+template <class Window>
+void expectF3OpensThePickerFrom(Window* w, const std::vector<int>& pickColumns, const char* kind) {
+  auto picker = std::make_shared<RecordingPicker>();
+  PickersScope scope(Pickers{picker, pickers().specPicker});
+  w->fa->setFocus();
+  for (int col : {int(kItem), int(kType), int(kCode), int(kName), int(kQuantity), int(kNote)}) {
+    const int before = picker->shown;
+    w->fa->select(2, col);
+    QTest::keyClick(w->fa, Qt::Key_F3);
+    const bool expected = std::find(pickColumns.begin(), pickColumns.end(), col) != pickColumns.end();
+    EXPECT_EQ(picker->shown - before, expected ? 1 : 0) << "column " << col;
+  }
+  EXPECT_EQ(picker->kind, kind);
+  // Browsing, or with the key switched off: nothing.
+  const int opened = picker->shown;
+  w->RunToolbarKey(keys::Cancel);
+  w->fa->select(1, pickColumns.front());
+  QTest::keyClick(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picker->shown, opened);
+}
+
+TEST_F(ExportOrderTest, F3OpensTheProductPickerFromTheItemAndTypeColumns) {
+  expectF3OpensThePickerFrom(newQuote(outline()), {kItem, kType}, "出訂");
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("0"));
+  frmDExOrder* off = open();
+  off->RunToolbarKey(keys::New);
+  auto picker = std::make_shared<RecordingPicker>();
+  PickersScope scope(Pickers{picker, pickers().specPicker});
+  off->fa->setFocus();
+  off->fa->select(1, kItem);
+  QTest::keyClick(off->fa, Qt::Key_F3);
+  EXPECT_EQ(picker->shown, 0);
+  off->RunToolbarKey(keys::Cancel);
+}
+
+TEST_F(ExportMkTest, F3OpensTheProductPickerFromTheItemAndTypeColumns) {
+  expectF3OpensThePickerFrom(newQuote(outline()), {kItem, kType}, "製造");
+}
+
+TEST_F(ExportQuoteTest, F3OpensTheProductPickerFromTheCodeAndNameColumns) {
+  expectF3OpensThePickerFrom(newQuote(outline()), {kCode, kName}, "出報");
 }
 
 TEST_F(ExportOrderTest, QuotationItemsAndTheHistoryImportWorkOnlyWhileAddingOrEditing) {
