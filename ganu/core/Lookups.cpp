@@ -146,35 +146,36 @@ QString GetPartnerNameContact(const QString& code, const QString& table) {
          NzStr(row.value(0, 2));
 }
 
-QString LoadPartnerInfo(const QString& code, const QString& table) {
+PartnerInfo LoadPartnerInfo(const QString& code, const QString& table) {
   Session& s = session();
   const db::Recordset row = master().query(
       QStringLiteral("SELECT 名稱, 連絡人, 連絡電話, 公司郵號, 公司地址, 電話, 傳真, 統一編號, 發票郵號, 發票地址, "
                      "折扣率, 送貨郵號, 送貨地址, Email FROM ") +
           quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {code});
-  if (row.isEmpty()) {
-    s.gPartnerName.clear();
-    for (int slot = 500; slot <= 507; ++slot) s.gPickBuf[slot].clear();
-    s.gPartnerDisc = 100;
-    return {};
+  PartnerInfo info;
+  if (!row.isEmpty()) {
+    const auto col = [&](const char16_t* name) -> QString { return NzStr(row.value(0, QString::fromUtf16(name))); };
+    const auto joined = [&](const char16_t* postcode, const char16_t* address) -> QString {
+      return col(postcode) + QLatin1Char(' ') + col(address);
+    };
+    info.found = true;
+    info.name = col(u"名稱");
+    const double discount = NzNum(row.value(0, QStringLiteral("折扣率")));  // null reads 0: no discount either
+    info.discount = discount == 0 ? 100 : discount;
+    info.contact = col(u"連絡人");
+    info.companyAddress = joined(u"公司郵號", u"公司地址");
+    info.invoiceAddress = joined(u"發票郵號", u"發票地址");
+    info.telephone = col(u"電話");
+    info.fax = col(u"傳真");
+    info.taxId = col(u"統一編號");
+    info.deliveryAddress = joined(u"送貨郵號", u"送貨地址");
+    info.email = col(u"Email");
+    info.summary = col(u"連絡人") + QLatin1Char(' ') + col(u"連絡電話") + QLatin1Char(' ') + col(u"公司地址");
   }
-  const auto col = [&](const char16_t* name) -> QString { return NzStr(row.value(0, QString::fromUtf16(name))); };
-  const auto joined = [&](const char16_t* postcode, const char16_t* address) -> QString {
-    return col(postcode) + QLatin1Char(' ') + col(address);
-  };
-  s.gPartnerName = col(u"名稱");
-  const double discount = NzNum(row.value(0, QStringLiteral("折扣率")));  // null reads 0: no discount either
-  s.gPartnerDisc = discount == 0 ? 100 : discount;
-  s.gPickBuf[500] = col(u"連絡人");
-  s.gPickBuf[501] = joined(u"公司郵號", u"公司地址");
-  s.gPickBuf[502] = joined(u"發票郵號", u"發票地址");
-  s.gPickBuf[503] = col(u"電話");
-  s.gPickBuf[504] = col(u"傳真");
-  s.gPickBuf[505] = col(u"統一編號");
-  s.gPickBuf[506] = joined(u"送貨郵號", u"送貨地址");
-  s.gPickBuf[507] = col(u"Email");
-  return col(u"連絡人") + QLatin1Char(' ') + col(u"連絡電話") + QLatin1Char(' ') + col(u"公司地址");
+  s.gPartnerName = info.name;
+  s.gPartnerDisc = info.discount;
+  return info;
 }
 
 double GetBankBalance(const QString& accountNo) {

@@ -45,12 +45,24 @@ QString GetCodeByName(const QString& name, const QString& table);             //
 // 名稱, 連絡人 and 連絡電話 joined by single blanks; "".
 QString GetPartnerNameContact(const QString& code, const QString& table);
 
-// A partner's details for the document windows and printouts. Found: gPartnerName = 名稱, gPartnerDisc = 折扣率
-// (100 when it is 0 or null: no discount), the partner-details record of the exchange buffer (slot 500 contact,
-// 501 company postcode + " " + address, 502 invoice postcode + " " + address, 503 telephone, 504 fax, 505 uniform
-// business number, 506 delivery postcode + " " + address, 507 e-mail), and the result 連絡人 + " " + 連絡電話 +
-// " " + 公司地址. Not found: gPartnerName and slots 500 to 507 emptied, gPartnerDisc 100, result "".
-QString LoadPartnerInfo(const QString& code, const QString& table);
+// A partner's details for the document windows and printouts.
+struct PartnerInfo {
+  bool found = false;
+  QString name;             // 名稱
+  double discount = 100;    // 折扣率; 100 (no discount) when it is 0 or null
+  QString contact;          // 連絡人
+  QString companyAddress;   // 公司郵號 + " " + 公司地址
+  QString invoiceAddress;   // 發票郵號 + " " + 發票地址
+  QString telephone;        // 電話
+  QString fax;              // 傳真
+  QString taxId;            // 統一編號
+  QString deliveryAddress;  // 送貨郵號 + " " + 送貨地址
+  QString email;            // Email
+  QString summary;          // 連絡人 + " " + 連絡電話 + " " + 公司地址, the windows' information label
+};
+// Reads the partner `code` of `table` (客戶 or 廠商); not found gives the empty details with discount 100. The
+// session's gPartnerName and gPartnerDisc follow the details read.
+PartnerInfo LoadPartnerInfo(const QString& code, const QString& table);
 
 // The balance of the company's own bank account (往來銀行, 內部用 set) with that account number; 0.
 double GetBankBalance(const QString& accountNo);

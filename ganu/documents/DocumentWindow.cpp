@@ -454,18 +454,20 @@ void DocumentWindow::offerMissingProducts(const QString& priceColumn) {
 
 // --- Partner and pickers -------------------------------------------------------------------------------------------
 
-void DocumentWindow::showPartnerInfo(const QString& code) {
-  const QString info = LoadPartnerInfo(code, partner_.table);
-  if (!partner_.info) return;
-  partner_.info->setText(info);
-  partner_.info->setToolTip(info);
+PartnerInfo DocumentWindow::showPartnerInfo(const QString& code) {
+  PartnerInfo partner = LoadPartnerInfo(code, partner_.table);
+  if (partner_.info) {
+    partner_.info->setText(partner.summary);
+    partner_.info->setToolTip(partner.summary);
+  }
+  return partner;
 }
 
 void DocumentWindow::partnerLookup() {
   if (!editing() || !partner_.code) return;
-  showPartnerInfo(partner_.code->text());
-  if (partner_.name) partner_.name->setText(session().gPartnerName);
-  if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
+  const PartnerInfo partner = showPartnerInfo(partner_.code->text());
+  if (partner_.name) partner_.name->setText(partner.name);
+  if (partner_.rate) partner_.rate->setText(text::numberText(partner.discount));
 }
 
 void DocumentWindow::pickDate(QLineEdit* dateBox) {
@@ -487,8 +489,8 @@ void DocumentWindow::takePartner(const QString& code, const QString& name) {
   if (!partner_.code) return;
   partner_.code->setText(code);
   if (partner_.name) partner_.name->setText(name);
-  showPartnerInfo(code);
-  if (partner_.rate) partner_.rate->setText(text::numberText(session().gPartnerDisc));
+  const PartnerInfo partner = showPartnerInfo(code);
+  if (partner_.rate) partner_.rate->setText(text::numberText(partner.discount));
 }
 
 void DocumentWindow::pickStaff(QLineEdit* name, QLineEdit* department) {

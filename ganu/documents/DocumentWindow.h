@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ganu/core/LineSource.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/DocumentVoucher.h"
@@ -449,7 +450,7 @@ class DocumentWindow : public records::RecordWindow {
   // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
-  void showPartnerInfo(const QString& code);
+  PartnerInfo showPartnerInfo(const QString& code);
   void moneyChanged(QLineEdit* box);
   double value(QLineEdit* box) const;
 

@@ -49,9 +49,8 @@ QString leftTrimmed(const QString& s) {
 }  // namespace
 
 PartnerDetails partnerDetails(const QString& customerCode) {
-  LoadPartnerInfo(customerCode, QStringLiteral("客戶"));
-  const PickBuffer& b = session().gPickBuf;
-  return {b[500], b[503], b[504], b[501], b[507]};
+  const PartnerInfo p = LoadPartnerInfo(customerCode, QStringLiteral("客戶"));
+  return {p.contact, p.telephone, p.fax, p.companyAddress, p.email};
 }
 
 CompanyDetails companyDetails() {

@@ -203,19 +203,18 @@ void fillQuoteHeader(report::Report& r, const TradeDocPrint& doc) {
   }
   set("Lab14", s.gCompanyWeb.isEmpty() ? QString() : QStringLiteral("http://") + s.gCompanyWeb);
   set("Lab15", s.gCompanyEmail.isEmpty() ? QString() : QStringLiteral("Email:") + s.gCompanyEmail);
-  LoadPartnerInfo(doc.partyCode, doc.partyLabel);
-  const PickBuffer& buffer = s.gPickBuf;
+  const PartnerInfo partner = LoadPartnerInfo(doc.partyCode, doc.partyLabel);
   set("L201", QStringLiteral("報價日期："));
   set("L210", QStringLiteral("有效期限："));
   set("L211", QStringLiteral("預訂交期："));
   set("Lab10", h.date);
-  set("Lab1", partyLine(h.partyCode, h.partyName, buffer.at(0, 5)));
-  set("Lab2", buffer.at(1, 5));
+  set("Lab1", partyLine(h.partyCode, h.partyName, partner.contact));
+  set("Lab2", partner.companyAddress);
   set("L205", QStringLiteral("付款方式："));
   set("Lab3", h.paymentTerms);
-  set("Lab4", buffer.at(3, 5));
-  set("Lab5", buffer.at(4, 5));
-  set("Lab6", buffer.at(5, 5));
+  set("Lab4", partner.telephone);
+  set("Lab5", partner.fax);
+  set("Lab6", partner.taxId);
   set("Lab7", h.number);
   set("Lab8", h.field7);
   set("Lab9", h.field8);

@@ -48,7 +48,7 @@ void fillLogo(report::Report& r) {
 
 // The second address by PrintSet/Prt42 (read as a whole number), and the captions of the three kinds that name
 // their fields differently.
-void fillSecondAddressAndKindCaptions(report::Section& ph, const TradeDocPrint& doc) {
+void fillSecondAddressAndKindCaptions(report::Section& ph, const TradeDocPrint& doc, const PartnerInfo& partner) {
   const Session& s = session();
   const TradeDocHeader& h = doc.header;
   const auto set = [&](const char* name, const QString& caption) { ph.control(QLatin1String(name)).Caption = caption; };
@@ -58,10 +58,10 @@ void fillSecondAddressAndKindCaptions(report::Section& ph, const TradeDocPrint& 
     ph.control(QStringLiteral("Lab3")).Visible = false;
   } else if (second == 1) {
     set("L205", QStringLiteral("發票地址："));
-    set("Lab3", slot(2, 5));
+    set("Lab3", partner.invoiceAddress);
   } else {
     set("L205", QStringLiteral("送貨地址："));
-    set("Lab3", h.deliveryAddress.isEmpty() ? slot(6, 5) : h.deliveryAddress);
+    set("Lab3", h.deliveryAddress.isEmpty() ? partner.deliveryAddress : h.deliveryAddress);
   }
   if (doc.kind == QStringLiteral("訂貨單")) {
     set("L201", QStringLiteral("訂單日期："));
@@ -232,20 +232,20 @@ report::Report buildTradeDocReport(int style, const TradeDocPrint& doc) {
   set("Label2", spacedTitle(h.title, 2));
   set("Lab11", s.gCompanyAddr);
   set("Lab12", QStringLiteral("TEL:") + s.gCompanyTel + QStringLiteral(" Fax:") + s.gCompanyFax);
-  LoadPartnerInfo(doc.partyCode, doc.partyLabel);
+  const PartnerInfo partner = LoadPartnerInfo(doc.partyCode, doc.partyLabel);
   set("Lab10", h.date);
-  set("Lab1", h.consignee.isEmpty() ? partyLine(h.partyCode, h.partyName, slot(0, 5)) : h.consignee);
-  set("Lab2", slot(1, 5));
-  set("Lab4", slot(3, 5));
-  set("Lab5", slot(4, 5));
-  set("Lab6", slot(5, 5));
+  set("Lab1", h.consignee.isEmpty() ? partyLine(h.partyCode, h.partyName, partner.contact) : h.consignee);
+  set("Lab2", partner.companyAddress);
+  set("Lab4", partner.telephone);
+  set("Lab5", partner.fax);
+  set("Lab6", partner.taxId);
   set("Lab7", h.number);
   set("Lab8", h.field7);
   set("Lab9", h.field8);
   set("L203", doc.partyLabel + QStringLiteral("名稱："));
   set("L209", numberCaption(h.title));
   set("Label4", QString());
-  fillSecondAddressAndKindCaptions(ph, doc);
+  fillSecondAddressAndKindCaptions(ph, doc, partner);
 
   report::Section& pf = r.section(QStringLiteral("Section3"));
   fillFooterTotals(pf, h);

@@ -184,8 +184,7 @@ void frmDFmPrt::prepareWindow() { loadNoteSettings(); }
 void frmDFmPrt::lookUpTypedSupplier() {
   if (!supplierCodeTyped_ || mode() == records::RecordMode::Browse) return;
   supplierCodeTyped_ = false;
-  LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商"));
-  Txt[2]->setText(session().gPartnerName);
+  Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
 }
 
 bool frmDFmPrt::eventFilter(QObject* watched, QEvent* event) {

@@ -40,8 +40,7 @@ frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
 bool frmDEwkEFc::eventFilter(QObject* watched, QEvent* event) {
   // Every key in the number box looks the number up as it stands before the key takes effect.
   if (watched == Txt[1] && event->type() == QEvent::KeyPress) {
-    LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商"));
-    Txt[2]->setText(session().gPartnerName);
+    Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
   }
   return QDialog::eventFilter(watched, event);
 }

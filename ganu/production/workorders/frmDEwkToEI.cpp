@@ -163,8 +163,7 @@ bool frmDEwkToEI::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Txt[1] && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商"));
-      Txt[2]->setText(session().gPartnerName);
+      Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
       return true;
     }
   }

@@ -138,8 +138,7 @@ void ReceiptImportDialog::toggleLine(int row) {
 }
 
 void ReceiptImportDialog::processorEntered() {
-  LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商"));
-  Txt[2]->setText(session().gPartnerName);
+  Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
 }
 
 void ReceiptImportDialog::pickProcessor() {

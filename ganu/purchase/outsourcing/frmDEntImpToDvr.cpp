@@ -168,8 +168,7 @@ void frmDEntImpToDvr::chooseCustomerName(const QString& name) {
 // customer's choice for another.
 void frmDEntImpToDvr::customerCodeTyped(const QString& code) {
   runShowingErrors([&] {
-    LoadPartnerInfo(code, kCustomerTable);
-    Combo1->setEditText(session().gPartnerName);
+    Combo1->setEditText(LoadPartnerInfo(code, kCustomerTable).name);
   });
   showRemembered();
 }

@@ -301,10 +301,10 @@ void frmDIMP::takeSupplier(const QString& code, const QString& name) {
   const Filling quiet(*this);
   Txt[1]->setText(code);
   Txt[2]->setText(name);
-  const QString info = LoadPartnerInfo(code, QStringLiteral("廠商"));
-  Lab_Imp->setText(info);
-  Lab_Imp->setToolTip(info);
-  Txt[9]->setText(text::numberText(session().gPartnerDisc));
+  const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("廠商"));
+  Lab_Imp->setText(partner.summary);
+  Lab_Imp->setToolTip(partner.summary);
+  Txt[9]->setText(text::numberText(partner.discount));
 }
 
 void frmDIMP::analyseStock() {

@@ -57,8 +57,8 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
   // The typed number is looked up as it stands after the key, and the list follows it.
   connect(Txt[1], &QLineEdit::textEdited, this, [this](const QString& code) {
-    LoadPartnerInfo(code, QStringLiteral("客戶"));
-    Txt[2]->setText(session().gPartnerName);
+    const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("客戶"));
+    Txt[2]->setText(partner.name);
     setCustomer(code);
   });
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] { chooseCustomer(); });

@@ -313,12 +313,11 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
 
 InvoiceContent frmDDvr::invoiceContent() const {
   InvoiceContent c;
-  LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
-  const PickBuffer& buffer = session().gPickBuf;
+  const PartnerInfo partner = LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
   c.customerCode = Txt[1]->text();
   c.customerName = Txt[2]->text();
-  c.taxId = buffer[505];
-  c.address = buffer[502];
+  c.taxId = partner.taxId;
+  c.address = partner.invoiceAddress;
   c.noteNo = Txt[0]->text();
   c.maker = Txt[4]->text();
   c.allowance = text::readNumber(Txt[8]->text()) + text::readNumber(Txt[10]->text());

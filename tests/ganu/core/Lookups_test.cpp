@@ -174,32 +174,41 @@ TEST_F(LookupsTest, CodeAndNameLookupsFindTheRowOrGiveTheEmptyValue) {
   }
 }
 
-TEST_F(LookupsTest, PartnerDetailsFillTheBufferOrClearItWhenNotFound) {
+TEST_F(LookupsTest, PartnerDetailsAreReadOrEmptyWhenNotFound) {
   addPartner(QStringLiteral("客戶"), QStringLiteral("C001"), QStringLiteral("永豐商行"), 95);
   addPartner(QStringLiteral("客戶"), QStringLiteral("C002"), QStringLiteral("無折扣"), 0);
   addPartner(QStringLiteral("客戶"), QStringLiteral("C003"), QStringLiteral("未設折扣"), QVariant());
 
-  EXPECT_EQ(LoadPartnerInfo(QStringLiteral("C001"), QStringLiteral("客戶")),
-            QStringLiteral("王小明 0912-345678 台北市中正區"));
+  const PartnerInfo found = LoadPartnerInfo(QStringLiteral("C001"), QStringLiteral("客戶"));
+  EXPECT_TRUE(found.found);
+  EXPECT_EQ(found.summary, QStringLiteral("王小明 0912-345678 台北市中正區"));
+  EXPECT_EQ(found.name, QStringLiteral("永豐商行"));
+  EXPECT_EQ(found.discount, 95);
   EXPECT_EQ(session.gPartnerName, QStringLiteral("永豐商行"));
   EXPECT_EQ(session.gPartnerDisc, 95);
   const QStringList expected = {"王小明",       "100 台北市中正區", "104 台北市中山區", "02-2345-6789",
                                 "02-2345-0000", "12345678",         "220 新北市板橋區", "buy@example.com"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(session.gPickBuf[500 + i], expected[i]) << 500 + i;
+  const QStringList read = {found.contact,   found.companyAddress, found.invoiceAddress,  found.telephone,
+                            found.fax,       found.taxId,          found.deliveryAddress, found.email};
+  EXPECT_EQ(read, expected);
 
   // A discount of 0, or none, means no discount.
   for (const char* code : {"C002", "C003"}) {
     session.gPartnerDisc = 0;
-    LoadPartnerInfo(QString::fromUtf8(code), QStringLiteral("客戶"));
+    EXPECT_EQ(LoadPartnerInfo(QString::fromUtf8(code), QStringLiteral("客戶")).discount, 100) << code;
     EXPECT_EQ(session.gPartnerDisc, 100) << code;
   }
 
-  session.gPickBuf[508] = QStringLiteral("not a partner slot");
-  EXPECT_EQ(LoadPartnerInfo(QStringLiteral("C001"), QStringLiteral("廠商")), QString());
+  // The details travel in the result: the exchange buffer is left alone.
+  session.gPickBuf[500] = QStringLiteral("not a partner slot");
+  const PartnerInfo missing = LoadPartnerInfo(QStringLiteral("C001"), QStringLiteral("廠商"));
+  EXPECT_FALSE(missing.found);
+  EXPECT_EQ(missing.summary, QString());
+  EXPECT_EQ(missing.contact, QString());
+  EXPECT_EQ(missing.discount, 100);
   EXPECT_EQ(session.gPartnerName, QString());
   EXPECT_EQ(session.gPartnerDisc, 100);
-  for (int slot = 500; slot <= 507; ++slot) EXPECT_EQ(session.gPickBuf[slot], QString()) << slot;
-  EXPECT_EQ(session.gPickBuf[508], QStringLiteral("not a partner slot"));
+  EXPECT_EQ(session.gPickBuf[500], QStringLiteral("not a partner slot"));
 }
 
 TEST_F(LookupsTest, LatestExchangeRateOfACurrency) {

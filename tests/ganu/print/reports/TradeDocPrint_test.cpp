@@ -392,9 +392,9 @@ TEST_F(TradePrintTest, TheWindowsPrinterReadsTheExchangeBufferAndThePrintFeed) {
                                {i, productCode(i), productName(i), i});
   PrintTradeDocStyle2(u("進貨單"), u("客戶"), u("C001"), u("進貨附註"));
   EXPECT_EQ(b.at(19, 1), u("10"));
-  EXPECT_EQ(b.at(0, 5), u("陳先生"));  // the partner lookup fills block 5
   const QString text = pdfText(lastPdf());
-  for (const QString& expected : {u("PU1130115007"), u("大同五金行"), u("9,999"), u("進貨附註"), productName(3)})
+  // 陳先生: the partner's contact, read by the print's own partner lookup.
+  for (const QString& expected : {u("PU1130115007"), u("大同五金行"), u("9,999"), u("進貨附註"), productName(3), u("陳先生")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 
   // The half-page preview opens without waiting, then the half-page note titled with the kind.
