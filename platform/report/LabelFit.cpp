@@ -1,0 +1,121 @@
+// Labels sized to their captions in the print font: the layouts are designed with faces whose glyphs are
+// narrower and lines lower than the installed print faces, so that a caption cut to its designed box would wrap
+// out of it or lose the bottom of its line.
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/report/Fonts.h"
+#include "platform/report/Report.h"
+
+namespace report {
+
+namespace {
+
+bool hasCaption(const Control& c) { return c.Kind == ControlKind::Label && c.Visible && !c.Caption.isEmpty(); }
+
+// A page number or title field: its text is known only when the page prints; its box stays as designed.
+bool isField(const Control& c) { return c.Caption.contains(QLatin1Char('%')); }
+
+// Whether the box holds one line only (as the layout counts lines: the leading below the last line allowed).
+bool holdsOneLine(const Control& c, const QFontMetricsF& fm) {
+  const double line = std::max(1.0, fm.lineSpacing());
+  const double leading = std::max(0.0, line - c.Font.Size * 20);
+  return std::floor((c.Height + leading) / line) <= 1;
+}
+
+// Where the label's text is drawn across the page: its extent within its box by the alignment.
+struct Ink {
+  Control* label;
+  int left, right;
+};
+
+Ink inkOf(Control& c) {
+  if (isField(c)) return {&c, c.Left, c.Left + c.Width};
+  const int width = std::min(c.Width, textWidth(drawable(c.Caption).section(QLatin1Char('\n'), 0, 0), c.Font));
+  switch (c.Alignment) {
+    case Align::Right: return {&c, c.Left + c.Width - width, c.Left + c.Width};
+    case Align::Center: {
+      const int left = c.Left + (c.Width - width) / 2;
+      return {&c, left, left + width};
+    }
+    default: return {&c, c.Left, c.Left + width};
+  }
+}
+
+void shift(Ink& ink, int by) {
+  ink.label->Left += by;
+  ink.left += by;
+  ink.right += by;
+}
+
+// The labels of one printed line (boxes lying across each other's height): texts that now run into each other
+// are moved apart, to the right as far as needed, then back to the left from the right edge where the line ends
+// beyond it.
+void settleRow(std::vector<Control*> row, int rightLimit) {
+  std::vector<Ink> inks;
+  for (Control* c : row) inks.push_back(inkOf(*c));
+  std::sort(inks.begin(), inks.end(), [](const Ink& a, const Ink& b) {
+    return a.left != b.left ? a.left < b.left : a.label->Left < b.label->Left;
+  });
+  if (!inks.empty() && inks.front().left < 0) shift(inks.front(), -inks.front().left);
+  int reached = inks.empty() ? 0 : inks.front().right;
+  for (size_t i = 1; i < inks.size(); ++i) {
+    if (inks[i].left < reached) shift(inks[i], reached - inks[i].left);
+    reached = std::max(reached, inks[i].right);
+  }
+  int bound = rightLimit;
+  for (size_t i = inks.size(); i-- > 0;) {
+    Ink& ink = inks[i];
+    const int boxRight = ink.label->Left + ink.label->Width;
+    const int over = std::max(ink.right - bound, i + 1 == inks.size() ? boxRight - rightLimit : 0);
+    if (over > 0) shift(ink, -std::min(over, ink.label->Left));
+    bound = std::min(bound, ink.left);
+  }
+}
+
+}  // namespace
+
+void fitLabelToText(Control& label) {
+  if (!hasCaption(label) || isField(label)) return;
+  const QFontMetricsF fm(printFont(label.Font));
+  const int lineHeight = int(std::ceil(fm.height()));
+  const bool oneLine = holdsOneLine(label, fm);
+  if (oneLine) label.Height = std::max(label.Height, lineHeight);
+  const QString text = drawable(label.Caption);
+  if (!oneLine || label.CanGrow || text.contains(QLatin1Char('\n'))) return;
+  const int more = textWidth(text, label.Font) - label.Width;
+  if (more <= 0) return;
+  label.Width += more;
+  if (label.Alignment == Align::Right) label.Left -= more;
+  if (label.Alignment == Align::Center) label.Left -= more / 2;
+}
+
+void fitLabelsToText(Section& section, int rightLimit) {
+  std::vector<Control*> labels;
+  for (Control& c : section.controls()) {
+    if (!hasCaption(c)) continue;
+    fitLabelToText(c);
+    labels.push_back(&c);
+  }
+  std::sort(labels.begin(), labels.end(), [](const Control* a, const Control* b) { return a->Top < b->Top; });
+  std::vector<Control*> row;
+  int rowBottom = 0;
+  for (Control* c : labels) {
+    if (!row.empty() && c->Top >= rowBottom) {
+      settleRow(row, rightLimit);
+      row.clear();
+    }
+    rowBottom = row.empty() ? c->Top + c->Height : std::max(rowBottom, c->Top + c->Height);
+    row.push_back(c);
+  }
+  settleRow(row, rightLimit);
+}
+
+void fitLabelsToText(Report& report) {
+  const int rightLimit = report.pageSize().width() - report.LeftMargin - report.RightMargin;
+  for (Section& s : report.sections()) fitLabelsToText(s, rightLimit);
+}
+
+}  // namespace report
