@@ -50,28 +50,34 @@ void shift(Ink& ink, int by) {
   ink.right += by;
 }
 
-// The labels of one printed line (boxes lying across each other's height): texts that now run into each other
-// are moved apart, to the right as far as needed, then back to the left from the right edge where the line ends
-// beyond it.
-void settleRow(std::vector<Control*> row, int rightLimit) {
+// Two labels print on one line when their boxes share more than half the height of the lower one.
+bool onOneLine(const Control& a, const Control& b) {
+  const int shared = std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top);
+  return shared * 2 > std::min(a.Height, b.Height);
+}
+
+// Texts of one printed line that now run into each other are moved apart, to the right as far as needed, then back
+// to the left from the right edge where a line ends beyond it.
+void settleLines(const std::vector<Control*>& labels, int rightLimit) {
   std::vector<Ink> inks;
-  for (Control* c : row) inks.push_back(inkOf(*c));
+  for (Control* c : labels) inks.push_back(inkOf(*c));
   std::sort(inks.begin(), inks.end(), [](const Ink& a, const Ink& b) {
     return a.left != b.left ? a.left < b.left : a.label->Left < b.label->Left;
   });
-  if (!inks.empty() && inks.front().left < 0) shift(inks.front(), -inks.front().left);
-  int reached = inks.empty() ? 0 : inks.front().right;
-  for (size_t i = 1; i < inks.size(); ++i) {
+  const size_t n = inks.size();
+  for (size_t i = 0; i < n; ++i) {
+    int reached = 0;
+    for (size_t j = 0; j < i; ++j)
+      if (onOneLine(*inks[i].label, *inks[j].label)) reached = std::max(reached, inks[j].right);
     if (inks[i].left < reached) shift(inks[i], reached - inks[i].left);
-    reached = std::max(reached, inks[i].right);
   }
-  int bound = rightLimit;
-  for (size_t i = inks.size(); i-- > 0;) {
+  for (size_t i = n; i-- > 0;) {
     Ink& ink = inks[i];
-    const int boxRight = ink.label->Left + ink.label->Width;
-    const int over = std::max(ink.right - bound, i + 1 == inks.size() ? boxRight - rightLimit : 0);
+    int bound = rightLimit;
+    for (size_t j = i + 1; j < n; ++j)
+      if (onOneLine(*ink.label, *inks[j].label)) bound = std::min(bound, inks[j].left);
+    const int over = std::max(ink.right - bound, ink.label->Left + ink.label->Width - rightLimit);
     if (over > 0) shift(ink, -std::min(over, ink.label->Left));
-    bound = std::min(bound, ink.left);
   }
 }
 
@@ -99,18 +105,7 @@ void fitLabelsToText(Section& section, int rightLimit) {
     fitLabelToText(c);
     labels.push_back(&c);
   }
-  std::sort(labels.begin(), labels.end(), [](const Control* a, const Control* b) { return a->Top < b->Top; });
-  std::vector<Control*> row;
-  int rowBottom = 0;
-  for (Control* c : labels) {
-    if (!row.empty() && c->Top >= rowBottom) {
-      settleRow(row, rightLimit);
-      row.clear();
-    }
-    rowBottom = row.empty() ? c->Top + c->Height : std::max(rowBottom, c->Top + c->Height);
-    row.push_back(c);
-  }
-  settleRow(row, rightLimit);
+  settleLines(labels, rightLimit);
 }
 
 void fitLabelsToText(Report& report) {

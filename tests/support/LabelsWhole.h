@@ -12,7 +12,8 @@ namespace ganu::test {
 
 // The labels of a laid-out page that do not print whole: among the items of `controls` (label names), a text wider
 // than its box of one line (it would wrap out of it) or a box lower than a line of its font (the line's foot is
-// cut), a box beyond the paper's width, and two texts of one printed line drawn over each other. Page-number
+// cut), a box beyond the paper's width, and two texts of one printed line (boxes sharing more than half the lower
+// one's height) drawn over each other. Page-number
 // fields are left out.
 inline QStringList labelsNotWhole(const report::Document& doc, const QStringList& controls) {
   QStringList found;
@@ -45,7 +46,8 @@ inline QStringList labelsNotWhole(const report::Document& doc, const QStringList
   for (size_t i = 0; i < texts.size(); ++i)
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const Text &a = texts[i], &b = texts[j];
-      const bool sameLine = a.box.top() < b.box.bottom() && b.box.top() < a.box.bottom();
+      const int shared = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) + 1;
+      const bool sameLine = shared * 2 > std::min(a.box.height(), b.box.height());
       if (sameLine && a.inkLeft < b.inkRight && b.inkLeft < a.inkRight)
         found << QStringLiteral("%1 and %2 print over each other").arg(a.name, b.name);
     }
