@@ -90,6 +90,7 @@ report::Report tradeHistoryReport(const report::Table& feed, const HistoryHeadin
   h.addLine(u("Line1"), 0, 1065, 10980, 0);
   d.addLine(u("Line2"), 0, 330, 10980, 0);
   r.setDataSource(feed);
+  report::fitLabelsToText(r);  // the labels sized to their texts in the print faces
   return r;
 }
 
@@ -129,6 +130,7 @@ report::Report grossProfitReport(const report::Table& feed, bool byCustomer, con
   d.addLine(u("Line1"), 0, 330, 10725, 0);
   r.reportFooter().Height = 270;
   r.setDataSource(feed);
+  report::fitLabelsToText(r);  // the labels sized to their texts in the print faces
   return r;
 }
 
@@ -226,6 +228,7 @@ report::Report tradeDetailReport(const report::Table& groups, int party, const Q
   r.groupFooter().ForcePageBreak = pagePerParty ? report::PageBreak::After : report::PageBreak::None;
   r.pageFooter().Height = 315;
   r.setDataSource(groups);
+  report::fitLabelsToText(r);  // the labels sized to their texts in the print faces
   return r;
 }
 
@@ -273,6 +276,7 @@ report::Report movementReport(const report::Table& feed, const QString& period, 
   rule.ForeColor = QColor(0x40, 0x40, 0x40);
   r.pageFooter().Height = 267;
   r.setDataSource(feed);
+  report::fitLabelsToText(r);  // the labels sized to their texts in the print faces
   return r;
 }
 

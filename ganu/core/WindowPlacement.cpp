@@ -1,6 +1,7 @@
 #include "ganu/core/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -62,14 +63,45 @@ void settleFrame(QWidget* window, const FramePlace& where, int triesLeft) {
   });
 }
 
+// Settles the frame of a window placed before it was shown once the window system has framed it: the place was
+// worked out from an estimated frame, and a taller title bar would push the frame's bottom below the screen. The
+// window's last placement is the one settled.
+class SettleWhenShown : public QObject {
+ public:
+  static void watch(QWidget* window, FramePlace where) {
+    SettleWhenShown* watcher = nullptr;
+    for (QObject* child : window->children())
+      if (auto* w = dynamic_cast<SettleWhenShown*>(child)) watcher = w;
+    if (!watcher) watcher = new SettleWhenShown(window);
+    watcher->where_ = std::move(where);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->removeEventFilter(this);
+      settleFrame(window, where_, kSettleTries);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  explicit SettleWhenShown(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  FramePlace where_;
+};
+
 // Puts the frame where `where` says. Before the window exists on the window system, a widget's position is its
-// frame's, and the window manager is told so when the window is made. A window that exists but whose frame is
-// not known yet (one placed from its own show event, before the window manager has framed it) has its client
-// area placed below an estimated title bar, and its frame moved to the exact place once it is known: a frame
-// position asked before the window is framed is lost, and the title bar would lie above the screen.
+// frame's, and the window manager is told so when the window is made; once shown and framed, the frame is moved
+// to its exact place. A window that exists but whose frame is not known yet (one placed from its own show event,
+// before the window manager has framed it) has its client area placed below an estimated title bar, and its frame
+// moved to the exact place once it is known: a frame position asked before the window is framed is lost, and the
+// title bar would lie above the screen.
 void placeFrame(QWidget* window, const FramePlace& where) {
   if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle()) {
     window->move(where(window));
+    SettleWhenShown::watch(window, where);
     return;
   }
   if (frameKnown(window)) {

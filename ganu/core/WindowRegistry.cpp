@@ -27,6 +27,12 @@ void unregisterWindow(const QString& windowName) { factories().erase(windowName)
 
 bool isWindowRegistered(const QString& windowName) { return factories().count(windowName) > 0; }
 
+std::vector<QString> registeredWindowNames() {
+  std::vector<QString> names;
+  for (const auto& [name, factory] : factories()) names.push_back(name);
+  return names;
+}
+
 WindowFactory windowFactory(const QString& windowName) {
   auto it = factories().find(windowName);
   return it == factories().end() ? WindowFactory{} : it->second;

@@ -19,6 +19,8 @@ using WindowFactory = std::function<QWidget*()>;
 void registerWindow(const QString& windowName, WindowFactory factory);
 void unregisterWindow(const QString& windowName);
 bool isWindowRegistered(const QString& windowName);
+// The names of every registered window, in name order.
+std::vector<QString> registeredWindowNames();
 // The factory of a registered window; empty when none is registered under the name.
 WindowFactory windowFactory(const QString& windowName);
 

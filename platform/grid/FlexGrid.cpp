@@ -616,11 +616,11 @@ void FlexGrid::setFrozenCols(int cols) {
     connect(verticalHeader(), &QHeaderView::sectionResized, frozen_, [this](int section, int, int size) {
       if (frozenCols_ > 0) frozen_->setRowHeight(section, size);
     });
+    // Any column's width decides whether the frozen ones leave room for it (placeFrozen).
     connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int section, int, int) {
-      if (frozenCols_ > 0 && section < frozenCols_) {
-        syncFrozenCol(section);
-        placeFrozen();
-      }
+      if (frozenCols_ == 0) return;
+      if (section < frozenCols_) syncFrozenCol(section);
+      placeFrozen();
     });
   }
   // Scrolling by pixels lets the first unfrozen column start right after the frozen ones at any position.
@@ -636,8 +636,17 @@ int FlexGrid::frozenWidth() const {
   int width = 0;
   for (int c = 0; c < std::min(frozenCols_, model_->columnCount()); ++c)
     if (!isColumnHidden(c)) width += columnWidth(c);
-  return std::min(width, viewport()->width());
+  return width;
 }
+
+bool FlexGrid::frozenLeaveRoom() const {
+  int widest = 0;
+  for (int c = frozenCols_; c < model_->columnCount(); ++c)
+    if (!isColumnHidden(c)) widest = std::max(widest, columnWidth(c));
+  return frozenWidth() + widest <= viewport()->width();
+}
+
+bool FlexGrid::frozenShown() const { return frozen_ && frozenCols_ > 0 && !frozen_->isHidden(); }
 
 void FlexGrid::syncFrozenCol(int viewCol) {
   frozen_->syncing_ = true;
@@ -658,10 +667,15 @@ void FlexGrid::syncFrozen() {
   placeFrozen();
 }
 
+// The frozen columns are laid over the others only while they leave room beside them for every other column
+// shown: a column they would always cover, wholly or in part (a narrow window, widened columns), could be neither
+// seen nor edited, as the clicks and the editor would land under them. Until the grid is wide enough again, every
+// column scrolls; an editor open in a frozen cell is stored first.
 void FlexGrid::placeFrozen() {
   if (!frozen_) return;
   const int width = frozenCols_ > 0 ? frozenWidth() : 0;
-  if (width <= 0) {
+  if (width <= 0 || !frozenLeaveRoom()) {
+    if (editor_ && editor_->parentWidget() == frozen_->viewport()) commitEditor();
     frozen_->hide();
     return;
   }
@@ -688,7 +702,7 @@ void FlexGrid::updateGeometries() {
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  if (frozenCols_ == 0 || !index.isValid()) {
+  if (!frozenShown() || !index.isValid()) {
     QTableView::scrollTo(index, hint);
     return;
   }

@@ -226,6 +226,9 @@ class FlexGrid : public QTableView {
   // one; these keep it in step (columns shown, widths, joined cells) and in place.
   bool isFrozenCol(int viewCol) const;
   int frozenWidth() const;
+  // Whether the frozen columns leave room beside them for the widest other column shown; whether they are shown.
+  bool frozenLeaveRoom() const;
+  bool frozenShown() const;
   void syncFrozen();
   void syncFrozenCol(int viewCol);
   void placeFrozen();

@@ -380,4 +380,16 @@ class Report {
 // A text as it is drawn and measured: every line break (CR LF, CR) a plain LF.
 QString drawable(const QString& text);
 
+// Labels sized to their captions in the print font, as windows fit their captions on screen. A label whose box
+// holds one line becomes at least as high as a line of its font and, unless it grows downwards (CanGrow) or its
+// caption has line breaks, at least as wide as its caption: it widens on the side away from its alignment (both
+// sides when centred). Boxes of several lines and page-number fields ("%p") keep their size.
+void fitLabelToText(Control& label);
+// Every label of a section, then the labels of each printed line (boxes sharing more than half the lower one's
+// height) moved apart where their texts now run into each other, kept left of `rightLimit` (twips from the
+// section's left edge) as far as the line allows.
+void fitLabelsToText(Section& section, int rightLimit);
+// Every section of a report, within the paper's width less the margins; call once paper and margins are set.
+void fitLabelsToText(Report& report);
+
 }  // namespace report

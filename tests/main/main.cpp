@@ -14,7 +14,8 @@
 namespace {
 
 // The offscreen platform's screens, described in a file the platform reads at start. GANU_TEST_SCREENS=2 adds a
-// second screen to the right of the first, for the tests of windows on several screens.
+// second screen to the right of the first, for the tests of windows on several screens; GANU_TEST_SCREENS=large
+// gives one screen of 1280 x 1024 instead, for the tests of windows on a large screen.
 QByteArray offscreenPlatform(const QTemporaryDir& folder) {
   const QString path = folder.filePath(QStringLiteral("screens.json"));
   QFile file(path);
@@ -23,8 +24,11 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder) {
     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
   const QByteArray second = R"({"name": "Screen2", "x": 1024, "y": 0, "width": 1280, "height": 1024,
     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
-  const bool two = qEnvironmentVariableIntValue("GANU_TEST_SCREENS") == 2;
-  file.write(R"({"windowFrameMargins": true, "screens": [)" + first + (two ? ", " + second : QByteArray()) + "]}");
+  const QByteArray screens = qgetenv("GANU_TEST_SCREENS");
+  const QByteArray large = R"({"name": "Screen1", "x": 0, "y": 0, "width": 1280, "height": 1024,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  const QByteArray all = screens == "large" ? large : screens == "2" ? first + ", " + second : first;
+  file.write(R"({"windowFrameMargins": true, "screens": [)" + all + "]}");
   return "offscreen:configfile=" + path.toUtf8();
 }
 

@@ -15,4 +15,14 @@ QString pdfText(const QString& path, Blanks blanks) {
   return text;
 }
 
+QSizeF pdfPageInches(const QString& path) {
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                                        .match(QString::fromUtf8(p.readAllStandardOutput()));
+  if (!m.hasMatch()) return {};
+  return {m.captured(1).toDouble() / 72.0, m.captured(2).toDouble() / 72.0};
+}
+
 }  // namespace ganu::test

@@ -2,6 +2,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/print/options/PrintOptions.h"
 #include "platform/services/Services.h"
 
 namespace ganu::print::reports {
@@ -14,6 +15,8 @@ report::Report marginedReport(const QString& name, int width) {
   report::Report r;
   r.Name = name;
   r.ReportWidth = width;
+  // The paper the user chose with the output: the half-letter form in the half-page modes, A4 in the others.
+  r.PaperSize = isHalfPageMode(session().gPrintMode) ? report::Paper::HalfLetter : report::Paper::A4;
   r.TopMargin = session().gTopMargin;
   r.LeftMargin = session().gLeftMargin;
   r.BottomMargin = session().gBottomMargin;

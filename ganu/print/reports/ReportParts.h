@@ -11,7 +11,8 @@ namespace ganu::print::reports {
 
 // A face of the design at `size` points.
 report::FontSpec designFont(const char* face, double size, bool bold = false);
-// An empty report named `name`, `width` twips wide, with the print options' top, left and bottom margins.
+// An empty report named `name`, `width` twips wide, on the paper of the chosen output mode (the half-letter form
+// for the half-page modes, A4 otherwise), with the print options' top, left and bottom margins.
 report::Report marginedReport(const QString& name, int width);
 // One label of a section: its control name, caption and font at (x, y, w, h) twips.
 struct ReportLabel {

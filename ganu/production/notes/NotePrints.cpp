@@ -67,6 +67,8 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& 
   detail.addLine(QStringLiteral("Line1"), 0, 300, 10575, 0);
   r.pageFooter().Height = 480;
   r.setDataSource(printFieldTable(rows, 4));
+  // The date, the names and the print date in the print faces, which run wider and lower than the design's.
+  report::fitLabelsToText(r);
   return r;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QTest>
+#include <functional>
 #include <QScreen>
 #include <QWidget>
 
@@ -62,6 +65,35 @@ TEST(WindowPlacementTest, AWindowPlacedBeforeItIsShownHasItsFrameThere) {
     QApplication::processEvents();
     EXPECT_EQ(window.frameGeometry().topLeft(), asked) << created;
     EXPECT_GT(window.geometry().top(), asked.y()) << created;  // the client area below the title bar
+  }
+}
+
+// A style whose title bar and border are thinner than the window system's frame: the frame estimated before a
+// window is shown is smaller than the one it gets, as under a desktop with a tall title bar.
+class ThinFrameStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TitleBarHeight || metric == PM_MdiSubWindowFrameWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+TEST(WindowPlacementTest, AWindowPlacedBeforeItIsShownEndsWhollyOnTheScreenOnceFramed) {
+  const QRect area = freeArea();
+  ThinFrameStyle style;
+  const std::vector<std::function<void(QWidget*)>> placements = {
+      [&](QWidget* w) { placeWindow(w, area.bottomRight()); },  // to the corner: the bottom at the screen's edge
+      [](QWidget* w) { CenterForm(w); },
+      [&](QWidget* w) { centreAcross(w, area.bottom()); },
+  };
+  for (size_t i = 0; i < placements.size(); ++i) {
+    QWidget window;
+    window.setStyle(&style);
+    window.resize(400, area.height() - 4);  // the real frame, two pixels each side, just fits
+    placements[i](&window);
+    window.show();
+    for (int tries = 0; tries < 10 && !area.contains(window.frameGeometry()); ++tries) QTest::qWait(20);
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << i << ": " << window.frameGeometry().bottom();
   }
 }
 

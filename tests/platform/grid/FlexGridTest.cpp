@@ -718,6 +718,64 @@ TEST_F(FrozenColsTest, CellsAreEditedWhereTheUserSeesThem) {
   EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("x9"));
 }
 
+// A grid too narrow for its frozen columns and a cell beside them: every cell is still seen, clicked and edited
+// where the user sees it (the frozen columns give way), and they come back once the grid is wide enough.
+TEST_F(FrozenColsTest, FrozenColumnsGiveWayToACellTheyWouldCover) {
+  g.setFrozenCols(2);
+  auto* frozen = g.findChild<QTableView*>(QStringLiteral("frozenCols"));
+  ASSERT_NE(frozen, nullptr);
+  // The widths as the user sees the cells: the frozen part, the frozen part and half a cell, less than it.
+  for (const int width : {g.columnWidth(0) * 2 + 20, g.columnWidth(0) * 2 + g.columnWidth(2) / 2, g.columnWidth(0)}) {
+    SCOPED_TRACE(width);
+    g.resize(width + g.width() - g.viewport()->width(), 300);
+    show();
+    // The cell where the user sees it: what lies there under the mouse, and the editor F2 opens.
+    g.setFocus();
+    g.select(1, 1);
+    g.select(2, 3);
+    QApplication::processEvents();
+    const QRect cell = g.visualRect(g.model()->index(1, 2));
+    EXPECT_GE(cell.left(), 0);
+    EXPECT_LE(cell.right(), g.viewport()->width());
+    EXPECT_EQ(g.childAt(g.viewport()->mapTo(&g, cell.center())), g.viewport());
+    keyClick(&g, Qt::Key_F2);
+    QLineEdit* e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(g.childAt(e->mapTo(&g, e->rect().center())), e);
+    keyClick(e, '5');
+    keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("5"));
+    // A frozen cell is edited too, and a double click in the scrolled cell opens its editor.
+    g.select(2, 1);
+    keyClick(&g, Qt::Key_F2);
+    e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    keyClick(e, 'a');
+    keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("a"));
+    g.select(2, 3);
+    QApplication::processEvents();
+    const QRect seen = g.visualRect(g.model()->index(1, 2));
+    const QPoint at = g.viewport()->mapTo(&g, seen.center());
+    QWidget* target = g.childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local(target->mapFrom(&g, at));
+    mouseClick(target, local.toPoint());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, QPointF(target->mapToGlobal(local)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dbl);
+    e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_TRUE(seen.contains(e->mapTo(g.viewport(), e->rect().center())));
+    keyClick(e, Qt::Key_Escape);
+  }
+  // Wide enough again: the frozen columns stay in view.
+  g.resize(500, 300);
+  QApplication::processEvents();
+  EXPECT_TRUE(frozen->isVisible());
+}
+
 TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
   const struct {
     double value;
