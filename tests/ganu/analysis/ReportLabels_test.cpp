@@ -26,6 +26,8 @@ TEST_F(ReportLabelsTest, EveryHeaderLabelPrintsWholeOnItsLine) {
   session.gCompanyName = QStringLiteral("甲乙股份有限公司");
   const QString period = QStringLiteral("112/12/01 ~ 112/12/31");
   const report::Table feed = printFeed(7, {{1, {QStringLiteral("甲公司"), QStringLiteral("112/12/05"), QStringLiteral("D1"), QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("2")}}});
+  // The movement print has an eighth figure, the other movements.
+  const report::Table movementFeed = printFeed(8, {{1, {QStringLiteral("P1 齒輪"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("-1")}}});
   report::Table groups({QStringLiteral("編號"), QStringLiteral("A01")}, {{QStringLiteral("C1"), QStringLiteral("C1 甲公司")}});
   groups.children.assign(1, report::Table({QStringLiteral("編號"), QStringLiteral("B01"), QStringLiteral("B02"), QStringLiteral("B03"), QStringLiteral("B04"), QStringLiteral("B05"), QStringLiteral("B06"), QStringLiteral("B07"), QStringLiteral("項次")},
                                           {{QStringLiteral("C1"), QStringLiteral("112/12/05"), QStringLiteral("D1"), QStringLiteral("P1 齒輪"), QStringLiteral("2"), QStringLiteral("個"), QStringLiteral("100"), QStringLiteral("200"), 1}}));
@@ -34,7 +36,7 @@ TEST_F(ReportLabelsTest, EveryHeaderLabelPrintsWholeOnItsLine) {
       {"RptTradHs", [&] { return tradeHistoryReport(feed, {period, QStringLiteral("P1 齒輪")}); }},
       {"RptImDvSm", [&] { return grossProfitReport(feed, true, period, captions); }},
       {"RptTradDI", [&] { return tradeDetailReport(groups, 0, period, false); }},
-      {"RptTradDF", [&] { return movementReport(feed, period, captions); }},
+      {"RptTradDF", [&] { return movementReport(movementFeed, period, captions + QStringList{QStringLiteral("其他異動")}); }},
   };
   for (const int ymd : {0, 1}) {
     session.gYMDate = ymd;
