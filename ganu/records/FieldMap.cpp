@@ -1,5 +1,6 @@
 #include "ganu/records/FieldMap.h"
 
+#include <stdexcept>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -125,6 +126,24 @@ const Field* FieldMap::find(const QString& column) const {
 QObject* FieldMap::control(const QString& column) const {
   const Field* f = find(column);
   return f ? f->control : nullptr;
+}
+
+namespace {
+const Field& mapped(const FieldMap& map, const QString& column) {
+  const Field* f = map.find(column);
+  if (!f) throw std::logic_error("the header holds no field " + column.toStdString());
+  return *f;
+}
+}  // namespace
+
+QString FieldMap::text(const QString& column) const { return textOf(mapped(*this, column).control); }
+
+QVariant FieldMap::value(const QString& column) const {
+  return valueToWrite(mapped(*this, column), QVariant()).value_or(QVariant());
+}
+
+void FieldMap::setText(const QString& column, const QString& text) const {
+  setTextOf(mapped(*this, column).control, text);
 }
 
 void FieldMap::show(const db::Snapshot& records) const {

@@ -83,6 +83,16 @@ class FieldMap : public QObject {
   const std::vector<Field>& fields() const { return fields_; }
   const Field* find(const QString& column) const;
   QObject* control(const QString& column) const;
+
+  // A typed record reads and fills the header through these, by its column's name, so that the Part's control
+  // names stay in the map. A column the map does not hold is a fault of the caller: std::logic_error.
+  // The text the field's box shows.
+  QString text(const QString& column) const;
+  // The value the field stores as its kind reads it: a text, the typed number, 0 or 1, the date number, the chosen
+  // index; Null for a choice with nothing chosen.
+  QVariant value(const QString& column) const;
+  // The text put into the field's box.
+  void setText(const QString& column, const QString& text) const;
   const FieldStyle& style() const { return style_; }
 
   // Every field but the Manual ones gets the value of its column in the current row.

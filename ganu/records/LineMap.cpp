@@ -1,5 +1,6 @@
 #include "ganu/records/LineMap.h"
 
+#include <stdexcept>
 #include <algorithm>
 #include <optional>
 
@@ -121,6 +122,26 @@ const LineMap::LoadedLine* LineMap::loadedLine(int row, qint64* rowId) const {
   *rowId = data.toLongLong();
   const auto found = loaded_.find(*rowId);
   return found == loaded_.end() ? nullptr : &found->second;
+}
+
+namespace {
+const LineColumn& mappedColumn(const LineMap& map, const QString& databaseColumn) {
+  const LineColumn* c = map.column(databaseColumn);
+  if (!c) throw std::logic_error("the lines hold no column " + databaseColumn.toStdString());
+  return *c;
+}
+}  // namespace
+
+QString LineMap::text(int row, const QString& databaseColumn) const {
+  return grid_.TextMatrix(row, mappedColumn(*this, databaseColumn).gridColumn);
+}
+
+QVariant LineMap::value(int row, const QString& databaseColumn) const {
+  return cellValue(row, mappedColumn(*this, databaseColumn));
+}
+
+void LineMap::setText(int row, const QString& databaseColumn, const QString& text) const {
+  grid_.setTextMatrix(row, mappedColumn(*this, databaseColumn).gridColumn, text);
 }
 
 QVariant LineMap::cellValue(int row, const LineColumn& c) const {

@@ -1,0 +1,61 @@
+// Typed records read and fill a window's header and lines by column name through its field and line maps: each
+// kind reads as it stores, and a name the maps do not hold is refused rather than read as empty.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "ganu/core/Dates.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/LineMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::records {
+namespace {
+
+class NamedAccessTest : public test::RecordTest {};
+
+TEST_F(NamedAccessTest, HeaderFieldsAreReadAndFilledByTheirColumns) {
+  QLineEdit number, amount, date;
+  QCheckBox posted;
+  FieldMap fields;
+  fields.add(Field(QStringLiteral("編號"), &number));
+  fields.add(Field(QStringLiteral("合計"), &amount, FieldKind::Number, formats::Amount));
+  fields.add(Field(QStringLiteral("日期"), &date, FieldKind::Date));
+  fields.add(Field(QStringLiteral("入帳"), &posted, FieldKind::Flag));
+
+  fields.setText(QStringLiteral("編號"), QStringLiteral("A001"));
+  fields.setText(QStringLiteral("合計"), QStringLiteral("1,500"));
+  fields.setText(QStringLiteral("日期"), LongToDateStr(20240115));
+  posted.setChecked(true);
+
+  EXPECT_EQ(number.text(), "A001");
+  EXPECT_EQ(fields.text(QStringLiteral("合計")), "1,500");
+  EXPECT_EQ(fields.value(QStringLiteral("編號")).toString(), "A001");
+  EXPECT_EQ(fields.value(QStringLiteral("合計")).toDouble(), 1500);
+  EXPECT_EQ(fields.value(QStringLiteral("日期")).toInt(), 20240115);
+  EXPECT_EQ(fields.value(QStringLiteral("入帳")).toInt(), 1);
+  EXPECT_THROW(fields.value(QStringLiteral("金額")), std::logic_error);
+  EXPECT_THROW(fields.setText(QStringLiteral("金額"), QStringLiteral("1")), std::logic_error);
+}
+
+TEST_F(NamedAccessTest, LineCellsAreReadAndFilledByTheirColumns) {
+  grid::FlexGrid grid;
+  LineMap lines(grid, {&Session::gConnTrade, QStringLiteral("出貨單明細")},
+                {LineColumn(1, QStringLiteral("品號")), LineColumn(2, QStringLiteral("數量"), LineKind::Number),
+                 LineColumn(3, QStringLiteral("日期"), LineKind::Date)});
+  grid.setCols(4);
+  grid.setRows(2);
+  lines.setText(1, QStringLiteral("品號"), QStringLiteral("P1"));
+  lines.setText(1, QStringLiteral("數量"), QStringLiteral("1,200"));
+  lines.setText(1, QStringLiteral("日期"), LongToDateStr(20240201));
+
+  EXPECT_EQ(grid.TextMatrix(1, 1), "P1");
+  EXPECT_EQ(lines.text(1, QStringLiteral("數量")), "1,200");
+  EXPECT_EQ(lines.value(1, QStringLiteral("數量")).toDouble(), 1200);
+  EXPECT_EQ(lines.value(1, QStringLiteral("日期")).toInt(), 20240201);
+  EXPECT_THROW(lines.text(1, QStringLiteral("單價")), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ganu::records
