@@ -31,6 +31,7 @@
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/stock/Windows.h"
 #include "ganu/accounting/accounts/Windows.h"
+#include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   ganu::production::registerWindows();
   ganu::stock::registerWindows();
   ganu::accounts::registerWindows();
+  ganu::vouchers::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::registerQuotationWindows();

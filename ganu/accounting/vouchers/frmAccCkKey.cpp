@@ -214,6 +214,8 @@ void frmAccCkKey::prepareWindow() {
 QString frmAccCkKey::proposeNumber() { return NextVoucherNo(platform::clock().today()); }
 
 void frmAccCkKey::prepareNewRecord() {
+  // The number is proposed by the window, never typed: the next one under today's date.
+  Txt[0]->setText(proposeNumber());
   Txt[3]->setText(QStringLiteral("0"));
   Txt[5]->setText(QStringLiteral("0"));
   Txt[6]->setText(QStringLiteral("0"));
