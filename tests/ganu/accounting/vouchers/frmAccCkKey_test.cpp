@@ -13,6 +13,9 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/DocumentVoucher.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/text/Numbers.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/accounting/vouchers/VoucherFixture.h"
@@ -192,33 +195,68 @@ TEST_F(VoucherTest, AFixedAssetAccountLineIsOfferedOnceAndItsLineIsThenProtected
   EXPECT_EQ(assets().size(), 1);
 }
 
-TEST_F(VoucherTest, APostedVoucherOpensBalancedAndSavesUnchanged) {
-  // Posted as the documents post: a delivery of 1,050 with tax.
+TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
+  for (const auto& [code, name] : std::vector<std::pair<const char*, const char*>>{{"1123", "應收帳款"}, {"2141", "應付帳款"},
+                                                                                   {"2171", "銷項稅額"}, {"1185", "進項稅額"},
+                                                                                   {"4171", "銷貨退回"}, {"5111", "進貨"},
+                                                                                   {"5121", "進貨退出"}})
+    account(code, name, "借");
   session.gAutoCm = 0;
+  session.gAmtFmt = QStringLiteral("0");
+  // The documents' line sets as their windows fill them: the partner's account against goods and tax, under the
+  // three tax modes, on either side.
+  const struct {
+    const char* source;
+    documents::VoucherAccounts accounts;
+    int taxMode;
+    double lineSum;
+  } kinds[] = {
+      {"出貨單:D001", {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, 2, 1003},
+      {"出貨單:D002", {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, 1, 1003},
+      {"退貨單:R001", {QStringLiteral("應收帳款"), QStringLiteral("銷貨退回"), QStringLiteral("銷項稅額"), false}, 2, 777},
+      {"進貨單:P001", {QStringLiteral("應付帳款"), QStringLiteral("進貨"), QStringLiteral("進項稅額"), false}, 2, 2501},
+      {"進貨退出單:B001", {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true}, 0, 640},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.source);
+    records::TotalsInput in;
+    in.lineSum = k.lineSum;
+    in.taxMode = k.taxMode;
+    in.taxRate = 0.05;
+    in.amountFormat = session.gAmtFmt;
+    const records::Totals t = records::RecalcTotals(in);
+    documents::FillVoucherLines(session.gPickBuf, k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
+    ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), QStringLiteral("轉帳"), ::text::readNumber(t.total),
+                                      QStringLiteral("業務部"), LongToDateStr(20240110)),
+              1);
+  }
+  // The depreciation run posts by account code.
   PickBuffer& b = session.gPickBuf;
   b[0] = QStringLiteral("1");
-  b[1] = QStringLiteral("現金");
-  b[2] = QStringLiteral("1,050");
-  b[3] = QStringLiteral("出貨");
+  b[1] = QStringLiteral("9901");
+  b[2] = QStringLiteral("350");
+  b[3] = QString();
   b[4] = QStringLiteral("1");
-  b[5] = QStringLiteral("銷貨收入");
-  b[6] = QStringLiteral("1050");
+  b[5] = QStringLiteral("1102");
+  b[6] = QStringLiteral("350");
   b[7] = QString();
-  ASSERT_EQ(PostVoucherFromDocument(QStringLiteral("出貨單:D001"), QStringLiteral("轉帳"), 1050, QStringLiteral("業務部"),
-                                    QStringLiteral("113/01/10")),
-            1);
+  ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), QStringLiteral("轉帳"), 350, {},
+                                       LongToDateStr(20240131))
+                   .isEmpty());
   const std::string posted = state();
   frmAccCkKey* w = open();
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
-  EXPECT_EQ(w->Txt[4]->text(), "出貨單:D001");
-  EXPECT_EQ(w->Txt[5]->text(), "1,050");
-  EXPECT_EQ(w->Txt[6]->text(), "1,050");
-  EXPECT_EQ(w->LabSm->text(), "0");
-  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSide), "貸");
-  pressKey(w, Qt::Key_E, Qt::AltModifier);
-  pressKey(w, Qt::Key_I, Qt::AltModifier);
-  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  pressKey(w, Qt::Key_F, Qt::AltModifier);
+  for (int n = 0; n < 6; ++n) {
+    SCOPED_TRACE(w->Txt[0]->text().toStdString());
+    EXPECT_EQ(w->LabSm->text(), "0");
+    EXPECT_EQ(w->Txt[5]->text(), w->Txt[6]->text());
+    pressKey(w, Qt::Key_E, Qt::AltModifier);
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+    if (n < 5) pressKey(w, Qt::Key_N, Qt::AltModifier);
+  }
   EXPECT_EQ(state(), posted);
+  EXPECT_EQ(vouchers().size(), 6);
 }
 
 TEST_F(VoucherTest, AFailingWriteOfSaveOrDeleteLeavesEverythingAsItWas) {
