@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QToolButton>
 
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentVoucher.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
@@ -372,6 +374,65 @@ TEST_F(VoucherTest, TheSettingsStoreOnOkAndApplyOnly) {
   EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), {}), "0");
   EXPECT_TRUE(RenumberOnSave());
   EXPECT_FALSE(QuickAccountPicker());
+}
+
+}  // namespace
+}  // namespace ganu::vouchers::test
+
+namespace ganu::vouchers::test {
+namespace {
+
+using ganu::test::pressKey;
+using platform::Answer;
+
+TEST_F(VoucherTest, TheHeaderCountsPhrasesAndClosesAsItsModeSays) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("月結"); };
+  const documents::DocumentDialogs before = documents::setDocumentDialogs(dialogs);
+  frmAccCkKey* w = open();
+  EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240115));  // no voucher yet: today's date
+  EXPECT_EQ(w->statusText(2), "無資料");
+  // The attachment counter steps from an empty count either way.
+  w->Txt[3]->clear();
+  w->UpDown1[0]->click();
+  EXPECT_EQ(w->Txt[3]->text(), "1");
+  w->Txt[3]->clear();
+  w->UpDown1[1]->click();
+  EXPECT_EQ(w->Txt[3]->text(), "-1");
+
+  storedVoucher("11301100001", 800);
+  delete w;
+  w = open();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  // F5 in the note box, which cannot be typed in, appends the chosen phrase.
+  w->Txt[8]->setFocus();
+  pressKey(w->Txt[8], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[8]->text(), "月結");
+  EXPECT_TRUE(w->Txt[8]->isReadOnly());
+  // Closing while editing asks; Cancel keeps the window, the mode and the lock.
+  prompter->queue(Answer::Cancel);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(prompter->last().text, "本功能目前為 [修改] 狀態，確定離開嗎？");
+  EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(lockHolders(121, QStringLiteral("11301100001")), QStringList{QStringLiteral("PC-ONE")});
+  // OK gives the edit up and releases the lock.
+  prompter->queue(Answer::Ok);
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+  EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 9, 9), "");  // the phrase was not saved
+  // Remembered widths are written on closing only with ACC / DvrLW "1".
+  w = open();
+  w->fa->setColWidth(frmAccCkKey::kSummary, 3000);
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("DvrLWs"), QStringLiteral("none")), "none");
+  platform::SaveSetting(QStringLiteral("ACC"), QStringLiteral("DvrLW"), QStringLiteral("1"));
+  w = open();
+  w->fa->setColWidth(frmAccCkKey::kSummary, 3000);
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("DvrLWs"), {}), "1600,2800,3000,1200,2000,");
+  w = open();
+  EXPECT_EQ(w->fa->ColWidth(frmAccCkKey::kSummary), 3000);
+  documents::setDocumentDialogs(before);
 }
 
 }  // namespace
