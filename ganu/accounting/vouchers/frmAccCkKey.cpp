@@ -83,7 +83,7 @@ frmAccCkKey::frmAccCkKey(QWidget* parent) : NoteWindow(voucherParameters(), vouc
 QString frmAccCkKey::amountPattern() const { return QStringLiteral("#,##") + session().gAcctFmt; }
 
 void frmAccCkKey::buildForm() {
-  placeFrames(QStringLiteral("傳票"), QRect(120, 480, 11640, 800), QStringLiteral("傳票明細 (F4)"), QRect(120, 2950, 11640, 4700));
+  placeFrames(QStringLiteral("傳票"), QRect(120, 600, 11640, 780), QStringLiteral("傳票明細 (F4)"), QRect(120, 3080, 11640, 4500));
   headerLabel("編號：", 120, 300, 700);
   headerBox(Txt, 0, 820, 300, 1700);
   headerLabel("日期：", 2700, 300, 700);
@@ -92,7 +92,7 @@ void frmAccCkKey::buildForm() {
   Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(6400, 300, 1500, 330));
   Comb0->addItems({QStringLiteral("轉帳"), QStringLiteral("現金收入"), QStringLiteral("現金支出")});
 
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 1300, 11640, 1620));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 1420, 11640, 1620));
   const auto label3 = [this](const char* text, int x, int y, int w) {
     placeChild<QLabel>(Frame3, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
   };
@@ -118,14 +118,14 @@ void frmAccCkKey::buildForm() {
   label3("貸方合計：", 3100, 640, 1100);
   box3(6, 4200, 640, 1700);
   label3("借貸差額：", 6100, 640, 1100);
-  LabSm = placeChild<QLabel>(Frame3, QStringLiteral("LabSm"), twips(7200, 670, 1700, 300), QStringLiteral("0"));
+  LabSm = placeChild<QLabel>(Frame3, QStringLiteral("LabSm"), twips(7200, 670, 1500, 300), QStringLiteral("0"));
   LabSm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label3("部門：", 9000, 640, 700);
   box3(7, 9700, 640, 1800);
   label3("備註：", 120, 1080, 700);
   box3(8, 820, 1080, 10680);
   for (int i : {5, 6}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
-  placeLineGrid(QRect(120, 300, 11400, 4300));
+  placeLineGrid(QRect(120, 300, 11400, 4100));
   placeFindBox(7900, 9000, 90, 2000);
 
   auto* fields = new records::FieldMap(this);

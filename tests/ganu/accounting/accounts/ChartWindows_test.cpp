@@ -69,6 +69,11 @@ TEST_F(ChartWindowsTest, AGroupChosenAndAnAccountKeyedInAreSaved) {
   w->Opt[3]->click();
   EXPECT_EQ(column(w->fa, 1), (QStringList{"41", ""}));
   EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", ""}));
+  // Another cell of the shown group's row keeps the accounts being typed; another group's row shows its own.
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("4102"));
+  w->fa->select(1, 2);
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", "4102", ""}));
   w->Opt[8]->click();
   EXPECT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa1->Rows(), 2);
