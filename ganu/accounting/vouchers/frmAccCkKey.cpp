@@ -356,6 +356,19 @@ void frmAccCkKey::deleteLine() {
 bool frmAccCkKey::gridKey(QKeyEvent* key) {
   if (mode() == records::RecordMode::Browse) return false;
   switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // Enter on a cell left as it is moves on as ending its edit would; an empty account cell stays.
+      const int row = fa->Row();
+      const int col = fa->Col();
+      if (row < 1) return true;
+      if (col == kCode || col == kName) {
+        if (!fa->TextMatrix(row, col).isEmpty()) fa->select(row, kSummary);
+      } else if (col != kItem && col != kAsset) {
+        afterLineEdit(row, col);
+      }
+      return true;
+    }
     case Qt::Key_Delete:
       deleteLine();
       return true;

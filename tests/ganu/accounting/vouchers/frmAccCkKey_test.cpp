@@ -55,7 +55,8 @@ TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
   keys.type(QStringLiteral("收款"));
   keys.enter();
   ASSERT_EQ(keys.cell(), "1,4");
-  w->fa->select(1, frmAccCkKey::kAmount);
+  keys.enter();  // the side as the account gave it
+  ASSERT_EQ(keys.cell(), "1,5");
   keys.type(QStringLiteral("1500"));
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,500");
@@ -67,7 +68,9 @@ TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSide), "貸");
   EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSummary), "收款");
-  w->fa->select(2, frmAccCkKey::kAmount);
+  ASSERT_EQ(keys.cell(), "2,3");
+  keys.enter(2);  // summary and side as completed
+  ASSERT_EQ(keys.cell(), "2,5");
   keys.type(QStringLiteral("1,500"));
   keys.enter();
   EXPECT_EQ(w->LabSm->text(), "0");
