@@ -116,9 +116,10 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
-// inside the run so that two workstations never draw the same one), inserts the header (both totals = the total
-// handed in) and the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines. Returns the voucher
-// number, or "" when the plan writes nothing. A reviewed voucher of the source and company fails the run
+// inside the run so that two workstations never draw the same one) and stores the voucher through StoreVoucher:
+// the header, the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines, and the totals as the
+// sums of the stored lines; a line set that does not balance fails the run ("借貸不平衡請檢查！"). Returns the
+// voucher number, or "" when the plan writes nothing. A reviewed voucher of the source and company fails the run
 // (RuntimeError 5, "<source> 已產生會計傳票且已覆核，不能修改！"): it is never replaced.
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
 
