@@ -56,7 +56,7 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   const int dpi = logicalDpiX();
   const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
   resize(twipsToPixels(11880, dpi), twipsToPixels(7800, dpi));
-  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(60, 0, 11760, 1000), QStringLiteral("科目大類"));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(60, 0, 11760, 1000));
   auto* classes = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
     Opt[size_t(i)] = placeChild<QRadioButton>(Frame1, QStringLiteral("Opt%1").arg(i), at(120 + (i % 5) * 2320, i < 5 ? 260 : 620, 2250, 300),

@@ -14,6 +14,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentVoucher.h"
 #include "ganu/records/DocumentTotals.h"
@@ -181,8 +182,12 @@ TEST_F(VoucherTest, AFixedAssetAccountLineIsOfferedOnceAndItsLineIsThenProtected
   const char* cells[2][6] = {{"1", "1401", "機器設備", "車床", "借", "50,000"}, {"2", "1102", "銀行存款", "車床", "貸", "50,000"}};
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 6; ++c) w->fa->setTextMatrix(r + 1, c, QString::fromUtf8(cells[r][c]));
+  // The asset register, as its subsystem registers it, opens after the save for a user with its right.
+  registerWindow(QStringLiteral("frmAccFAss"), [] { return new QWidget; });
   prompter->queue(Answer::Yes);
   pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(loadedWindow(QStringLiteral("frmAccFAss")) && loadedWindow(QStringLiteral("frmAccFAss"))->isVisible());
+  unregisterWindow(QStringLiteral("frmAccFAss"));
   EXPECT_EQ(prompter->shown.at(0).text, "1401 機器設備 為固定資產科目，請問是否自動加入固定資產資料庫？");
   EXPECT_EQ(prompter->shown.at(0).title, "固定資產");
   EXPECT_EQ(assets(), QStringList{QStringLiteral("11300001 機器設備 車床 50000 20240115 提列折舊 平均法 11301150001")});
