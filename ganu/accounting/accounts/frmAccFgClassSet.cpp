@@ -121,11 +121,13 @@ void frmAccFgClassSet::showEvent(QShowEvent* event) {
   widths_ = rememberedWidths();
   Chk->setChecked(::text::readNumber(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
                                                           QStringLiteral("0"))) != 0);
+  // Shown modally by another window (the voucher lines, the books, the bank accounts) the window is a picker.
+  picker_ = sUserMode == 1 || isModal();
   Chk->setVisible(sUserMode == 1);
-  Cmd_Sel->setVisible(sUserMode == 1);
+  Cmd_Sel->setVisible(picker_);
   // A picker hands back only what is chosen in this opening: an earlier pick never counts as a new one.
   picked_ = {};
-  if (sUserMode == 1) {
+  if (picker_) {
     AcClassNu.clear();
     AcClassNa.clear();
   }
@@ -136,7 +138,7 @@ void frmAccFgClassSet::showEvent(QShowEvent* event) {
 
 void frmAccFgClassSet::applyEditRight() {
   // Opened from another window the chart edits nothing without the chart function's own edit right.
-  mayEdit_ = sUserMode != 1 || (HasItemRight(kChartItem, 1) && HasItemRight(kChartItem, 3));
+  mayEdit_ = !picker_ || (HasItemRight(kChartItem, 1) && HasItemRight(kChartItem, 3));
   Cmd_Save->setEnabled(mayEdit_);
 }
 

@@ -58,7 +58,8 @@ class frmAccFgClassSet : public QDialog {
 
   QChar currentClass() const { return read_.letter; }
   QString currentGroup() const { return read_.groupNumber; }
-  // Whether the grids may be changed and saved: always as the editor; as a picker with item 122's edit right.
+  // Whether the grids may be changed and saved: always as the editor; as a picker (sUserMode 1, or shown modally)
+  // with item 122's edit right.
   bool mayEdit() const { return mayEdit_; }
 
   void loadClass(QChar letter);
@@ -92,6 +93,7 @@ class frmAccFgClassSet : public QDialog {
   ChartRead read_;
   std::vector<int> widths_;
   bool mayEdit_ = true;
+  bool picker_ = false;
   bool opened_ = false;
   bool settingsStored_ = false;
   AccountPick picked_;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "ganu/accounting/accounts/frmAccFgClassSel.h"
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
@@ -140,6 +141,25 @@ TEST_F(ChartWindowsTest, TheChartAsPickerHandsBackTheChosenAccountAndNothingWhen
   again->close();
   EXPECT_TRUE(again->AcClassNu.isEmpty());
   EXPECT_FALSE(again->picked().chosen());
+}
+
+TEST_F(ChartWindowsTest, ShownModallyByAnotherWindowTheChartIsAPickerToo) {
+  setRights(QStringLiteral("P00001"), 122, QStringLiteral("1000000"));
+  frmAccFgClassSet picker;  // sUserMode 0, as the bank accounts and the books open it
+  picker.AcClassNu = QStringLiteral("9901");
+  bool sawSelect = false;
+  bool couldSave = true;
+  QTimer::singleShot(0, [&] {
+    sawSelect = picker.Cmd_Sel->isVisible();
+    couldSave = picker.Cmd_Save->isEnabled();
+    picker.fa1->select(2, frmAccFgClassSet::kCode);
+    picker.Cmd_Sel->click();
+  });
+  picker.exec();
+  EXPECT_TRUE(sawSelect);
+  EXPECT_FALSE(couldSave);
+  EXPECT_EQ(picker.AcClassNu, "1102");
+  EXPECT_EQ(picker.AcClassNa, "銀行存款");
 }
 
 TEST_F(ChartWindowsTest, ThePickerEditsNothingWithoutTheChartsEditRight) {
