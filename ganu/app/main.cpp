@@ -30,6 +30,8 @@
 #include "ganu/production/workorders/Windows.h"
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/stock/Windows.h"
+#include "ganu/accounting/accounts/Windows.h"
+#include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
   ganu::schedule::registerWindows();
   ganu::production::registerWindows();
   ganu::stock::registerWindows();
+  ganu::accounts::registerWindows();
+  ganu::vouchers::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::registerQuotationWindows();

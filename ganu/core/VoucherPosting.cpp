@@ -8,6 +8,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -113,22 +114,6 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
   return p;
 }
 
-// The next voucher number under today's prefix, read inside the run.
-QString nextVoucherNo(SaveRun& run, const QString& vouchers) {
-  const QString prefix = RocYmd(platform::clock().today());
-  const QVariant greatest = run.scalar(QStringLiteral("SELECT 編號 FROM ") + vouchers +
-                                           QStringLiteral(" WHERE 編號 LIKE ? ORDER BY 編號 DESC LIMIT 1"),
-                                       {QString(prefix + QLatin1Char('%'))});
-  qint64 serial = 0;
-  if (!greatest.isNull()) {
-    for (QChar c : greatest.toString().right(4)) {
-      if (!c.isDigit()) break;
-      serial = serial * 10 + c.digitValue();
-    }
-  }
-  return prefix + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
@@ -182,31 +167,111 @@ void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, co
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan) {
   if (!plan.write) return {};
   const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
-  const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
   refuseReviewed(run, vouchers, plan.source, plan.companyNo);
   RemoveSourceVouchers(run, plan.source, plan.companyNo);
 
-  const QString number = nextVoucherNo(run, vouchers);
-  run.execute(QStringLiteral("INSERT INTO ") + vouchers +
-                  QStringLiteral(" (編號, 日期, 傳票別, 登錄, 傳票來源, 借方合計, 貸方合計, 部門, 公司編號) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {number, plan.date, plan.voucherType, plan.userName, plan.source, plan.total, plan.total,
-               plan.department, plan.companyNo});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + lines +
-                                     QStringLiteral(" (編號, 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額, 項次) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  VoucherRecord voucher;
+  voucher.number = NextVoucherNoInRun(run, RocYmd(platform::clock().today()));
+  voucher.date = plan.date;
+  voucher.type = plan.voucherType;
+  voucher.clerk = plan.userName;
+  voucher.source = plan.source;
+  voucher.department = plan.department;
+  voucher.companyNo = plan.companyNo;
   int item = 0;
-  for (const VoucherLine& l : plan.lines) {
-    insert.bind(1, number);
-    insert.bind(2, l.accountCode);
-    insert.bind(3, l.accountName);
-    insert.bind(4, l.summary);
-    insert.bind(5, l.debit ? QStringLiteral("借") : QStringLiteral("貸"));
-    insert.bind(6, l.amount);
-    insert.bind(7, ++item);
-    insert.run();
+  for (const VoucherLine& l : plan.lines)
+    voucher.lines.push_back({++item, l.accountCode, l.accountName, l.summary,
+                             l.debit ? QStringLiteral("借") : QStringLiteral("貸"), l.amount});
+  StoreVoucher(run, voucher);
+  return voucher.number;
+}
+
+QString NextVoucherNoInRun(SaveRun& run, const QString& prefix) {
+  const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
+  const QVariant greatest = run.scalar(QStringLiteral("SELECT 編號 FROM ") + vouchers +
+                                           QStringLiteral(" WHERE substr(編號, 1, 7) = ? ORDER BY 編號 DESC LIMIT 1"),
+                                       {prefix});
+  qint64 serial = 0;
+  if (!greatest.isNull()) {
+    for (QChar c : greatest.toString().right(4)) {
+      if (!c.isDigit()) break;
+      serial = serial * 10 + c.digitValue();
+    }
   }
-  return number;
+  return prefix + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
+}
+
+int AccountingDecimals() {
+  const QString format = session().gAcctFmt;
+  const qsizetype dot = format.indexOf(QLatin1Char('.'));
+  return dot < 0 ? 0 : int(format.size() - dot - 1);
+}
+
+VoucherBalance BalanceOf(const std::vector<VoucherEntry>& lines) {
+  VoucherBalance b;
+  double debit = 0;
+  double credit = 0;
+  for (const VoucherEntry& l : lines) {
+    if (l.side == QStringLiteral("借"))
+      debit += l.amount;
+    else if (l.side == QStringLiteral("貸"))
+      credit += l.amount;
+    else if (b.sidelessItem == 0)
+      b.sidelessItem = l.item > 0 ? l.item : 1;
+  }
+  const int decimals = AccountingDecimals();
+  b.debit = text::roundHalfAway(debit, decimals);
+  b.credit = text::roundHalfAway(credit, decimals);
+  return b;
+}
+
+QString UnbalancedVoucherText() { return QStringLiteral("借貸不平衡請檢查！"); }
+
+QString SidelessLineText(int item) {
+  return QStringLiteral("第 ") + QString::number(item) + QStringLiteral(" 項未指定借貸，請檢查！");
+}
+
+void SettleVoucherTotals(SaveRun& run, const QString& number) {
+  const QString vouchers = run.table(&Session::gConnAcct, QStringLiteral("傳票"));
+  const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
+  std::vector<VoucherEntry> stored;
+  db::Recordset rs = run.query(QStringLiteral("SELECT 項次, 借貸欄, 金額 FROM ") + lines +
+                                   QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+                               {number});
+  for (; !rs.eof(); rs.moveNext()) {
+    VoucherEntry e;
+    e.item = rs[QStringLiteral("項次")].toInt();
+    e.side = rs[QStringLiteral("借貸欄")].toString();
+    e.amount = rs[QStringLiteral("金額")].toDouble();
+    stored.push_back(std::move(e));
+  }
+  const VoucherBalance b = BalanceOf(stored);
+  if (b.sidelessItem != 0) throw RuntimeError(5, SidelessLineText(b.sidelessItem));
+  if (!b.balanced()) throw RuntimeError(5, UnbalancedVoucherText());
+  run.execute(QStringLiteral("UPDATE ") + vouchers + QStringLiteral(" SET 借方合計 = ?, 貸方合計 = ? WHERE 編號 = ?"),
+              {b.debit, b.credit, number});
+}
+
+void StoreVoucher(SaveRun& run, const VoucherRecord& v) {
+  insertRow(run, run.table(&Session::gConnAcct, QStringLiteral("傳票")),
+            {{QStringLiteral("編號"), v.number},
+             {QStringLiteral("日期"), v.date},
+             {QStringLiteral("傳票別"), v.type},
+             {QStringLiteral("登錄"), v.clerk},
+             {QStringLiteral("傳票來源"), v.source},
+             {QStringLiteral("部門"), v.department},
+             {QStringLiteral("公司編號"), v.companyNo}});
+  const QString lines = run.table(&Session::gConnAcct, QStringLiteral("傳票明細"));
+  for (const VoucherEntry& l : v.lines)
+    insertRow(run, lines,
+              {{QStringLiteral("編號"), v.number},
+               {QStringLiteral("項次"), l.item},
+               {QStringLiteral("科目編號"), l.accountCode},
+               {QStringLiteral("科目名稱"), l.accountName},
+               {QStringLiteral("摘要欄"), l.summary},
+               {QStringLiteral("借貸欄"), l.side},
+               {QStringLiteral("金額"), l.amount}});
+  SettleVoucherTotals(run, v.number);
 }
 
 namespace {

@@ -46,6 +46,58 @@ struct VoucherPlan {
   std::vector<VoucherLine> lines;  // the debit lines, then the credit lines
 };
 
+// One line of a voucher as 傳票明細 stores it.
+struct VoucherEntry {
+  int item = 0;         // 項次
+  QString accountCode;  // 科目編號
+  QString accountName;  // 科目名稱 (a copy of the chart's name when the line was written)
+  QString summary;      // 摘要欄
+  QString side;         // 借貸欄: "借" or "貸"
+  double amount = 0;    // 金額
+};
+
+// What the voucher writer stores of a voucher: the header columns a posting fills and the lines. Review mark,
+// attachment count and note are the voucher window's own.
+struct VoucherRecord {
+  QString number;      // 編號
+  qint32 date = 0;     // 日期
+  QString type;        // 傳票別
+  QString clerk;       // 登錄
+  QString source;      // 傳票來源
+  QString department;  // 部門
+  QString companyNo;   // 公司編號
+  std::vector<VoucherEntry> lines;
+};
+
+// The sums of a voucher's lines by side, each rounded to the accounting decimals (gAcctFmt) through the one
+// rounding routine, and the line number of the first line whose side is neither "借" nor "貸" (0: none).
+struct VoucherBalance {
+  double debit = 0;
+  double credit = 0;
+  int sidelessItem = 0;
+  bool balanced() const { return sidelessItem == 0 && debit == credit; }
+};
+VoucherBalance BalanceOf(const std::vector<VoucherEntry>& lines);
+// The decimals of the accounting amount format gAcctFmt ("0.00": 2).
+int AccountingDecimals();
+// The refusals of a voucher that does not balance: "借貸不平衡請檢查！", and the one of a line without a side.
+QString UnbalancedVoucherText();
+QString SidelessLineText(int item);
+
+// Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
+// line without a side, or unequal sums, fail the run (RuntimeError 5 with the refusal's text); otherwise the
+// header's 借方合計 and 貸方合計 become the two sums. A voucher is thus stored balanced, and its totals are the sums
+// of its stored lines, whatever a window's total boxes held.
+void SettleVoucherTotals(SaveRun& run, const QString& number);
+
+// The one writer of a whole voucher, inside the run: the header row and its lines, written by column name, then
+// its totals settled from the stored lines (SettleVoucherTotals).
+void StoreVoucher(SaveRun& run, const VoucherRecord& voucher);
+
+// The next voucher number under `prefix` (ROC yyyMMdd), read inside the run so that two workstations never
+// draw the same one: the greatest stored number of the prefix + 1 in four digits, "0001" for the first.
+QString NextVoucherNoInRun(SaveRun& run, const QString& prefix);
+
 // The document posting: asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
 // write), then, when the source already has a voucher, "<source> 已有傳票存在，請問是否重新拋轉？" (title "傳票已存在";
 // No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); the date
@@ -64,9 +116,10 @@ VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& vouche
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
-// inside the run so that two workstations never draw the same one), inserts the header (both totals = the total
-// handed in) and the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines. Returns the voucher
-// number, or "" when the plan writes nothing. A reviewed voucher of the source and company fails the run
+// inside the run so that two workstations never draw the same one) and stores the voucher through StoreVoucher:
+// the header, the lines numbered 1, 2, 3 ... over the debit lines, then the credit lines, and the totals as the
+// sums of the stored lines; a line set that does not balance fails the run ("借貸不平衡請檢查！"). Returns the
+// voucher number, or "" when the plan writes nothing. A reviewed voucher of the source and company fails the run
 // (RuntimeError 5, "<source> 已產生會計傳票且已覆核，不能修改！"): it is never replaced.
 QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
 

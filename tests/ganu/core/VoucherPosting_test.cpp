@@ -83,10 +83,10 @@ TEST_F(VoucherPostingTest, TwoDebitAndThreeCreditLinesMakeOneVoucherUnderTodaysN
   // The serial continues from the greatest of the day.
   session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源) VALUES ('11301150005', '其他')"));
   session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源) VALUES ('11301140009', '其他')"));
-  lineSet({}, {{"銷貨收入", "10"}});
+  lineSet({{"現金", "10"}}, {{"銷貨收入", "10"}});
   EXPECT_EQ(post(QStringLiteral("出貨單:A002"), 10), 1);
   EXPECT_EQ(vouchers(QStringLiteral("出貨單:A002")).value(0).left(11), QStringLiteral("11301150006"));
-  EXPECT_EQ(lines(QStringLiteral("11301150006")), QStringList{QStringLiteral("1 貸 4111 銷貨收入 10 ")});
+  EXPECT_EQ(lines(QStringLiteral("11301150006")), (QStringList{"1 借 1111 現金 10 ", "2 貸 4111 銷貨收入 10 "}));
 }
 
 TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhenTheUserAgrees) {
@@ -109,7 +109,8 @@ TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhe
   lineSet({{"現金", "70"}}, {{"銷貨收入", "70"}});
   prompter->queue(Answer::Yes);
   EXPECT_EQ(post(kSource, 70), 1);
-  EXPECT_EQ(vouchers(), (QStringList{"11301150002 20240110 轉帳 王小明 1550 1550 業務部 A0002",
+  // The totals are the sums of the stored lines.
+  EXPECT_EQ(vouchers(), (QStringList{"11301150002 20240110 轉帳 王小明 100 100 業務部 A0002",
                                      "11301150003 20240110 轉帳 王小明 70 70 業務部 A0001"}));
   EXPECT_EQ(lines(QStringLiteral("11301150001")), QStringList());
   EXPECT_EQ(allLines(), 4);
@@ -139,9 +140,11 @@ TEST_F(VoucherPostingTest, TheConfirmationListsTheLinesAndNoWritesNothing) {
 
   lineSet({}, {{"銷貨收入", "1550"}});
   prompter->queue(Answer::Yes);
-  EXPECT_EQ(post(), 1);
+  // A line set that does not balance is refused after the confirmation, and nothing is stored.
+  EXPECT_THROW(post(), RuntimeError);
   EXPECT_EQ(prompter->last().text, QStringLiteral("請問是否拋轉以下傳票\n借：貸：銷貨收入  1550\n"));
-  EXPECT_EQ(lines(QStringLiteral("11301150001")), QStringList{QStringLiteral("1 貸 4111 銷貨收入 1550 ")});
+  EXPECT_TRUE(vouchers().isEmpty());
+  EXPECT_EQ(allLines(), 0);
 
   // More than eleven lines a side fail before anything is asked or written.
   prompter->clear();

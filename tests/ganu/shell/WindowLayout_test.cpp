@@ -114,6 +114,10 @@
 #include "ganu/production/notes/frmDInStock_SET.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/stock/frmDBad.h"
+#include "ganu/accounting/accounts/frmAccFgClassSel.h"
+#include "ganu/accounting/accounts/frmAccFgClassSet.h"
+#include "ganu/accounting/vouchers/frmAccCkKey.h"
+#include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -530,6 +534,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<stock::frmStkv>();
   checkNew<stock::frmStkvSET>();
   checkNew<stock::frmDBad>();
+  checkNew<accounts::frmAccFgClassSet>();
+  checkNew<accounts::frmAccFgClassSel>();
+  checkNew<vouchers::frmAccCkKey>();
+  checkNew<vouchers::frmAccCkKeySET>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -540,7 +548,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::frmDGPrt_SET>();
   checkNew<production::frmDInStock_SET>();
   checkNew<production::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 159);
+  EXPECT_EQ(checked, 163);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The chart of accounts in the accounting file: account groups (科目中類), each filed under one of the nine fixed
+// classes "A" to "I", and the accounts (科目清單). An account belongs to the group named by the first two
+// characters of its code; there is no group column. Only the chart window writes these tables.
+
+namespace ganu::accounts {
+
+struct AccountClass {
+  QChar letter;     // 大類編號
+  QString caption;  // "A.資產"
+};
+// The nine classes in option order: option i stands for the letter with character code 65 + i.
+const std::vector<AccountClass>& AccountClasses();
+
+// A row of 科目中類 without its class letter.
+struct AccountGroup {
+  QString number;      // 中類編號
+  QString name;        // 中類名稱
+  QString secondName;  // 第二名稱
+  bool operator==(const AccountGroup&) const = default;
+};
+
+// A row of 科目清單.
+struct Account {
+  QString code;          // 科目編號
+  QString name;          // 科目名稱
+  QString secondName;    // 第二名稱
+  QString usualSummary;  // 常用摘要
+  QString side;          // 借貸別: "借", "貸" or empty
+  QString superior;      // 所屬科目
+  double opening = 0;    // 期初結餘
+  double current = 0;    // 目前結餘
+  bool cashEquivalent = false;  // 約當現金
+  QString note;          // 備註
+  bool operator==(const Account&) const = default;
+};
+
+// The groups of a class, in stored order.
+std::vector<AccountGroup> GroupsOfClass(QChar letter);
+// The accounts of a group (first two characters of the code = the number), ordered by code.
+std::vector<Account> AccountsOfGroup(const QString& groupNumber);
+
+// A group number is exactly two digits.
+bool IsGroupNumber(const QString& text);
+
+// What the chart window read before the user's edits: the class's groups and the group's accounts as stored.
+struct ChartRead {
+  QChar letter;
+  std::vector<AccountGroup> groups;
+  QString groupNumber;  // "" when no group's accounts were loaded
+  std::vector<Account> accounts;
+};
+ChartRead ReadChart(QChar letter, const QString& groupNumber);
+
+// The chart window's save, in one run on the accounting file: every group of the class is replaced by `groups`,
+// and every account of `read.groupNumber` by `accounts`, in grid order, as typed. What the window read is checked
+// again inside the run first: when another workstation saved this class's groups or this group's accounts since
+// they were read, the run fails with the database layer's row-changed error and writes nothing, so a save never
+// drops another workstation's change unseen. A usage-log row "會計科目" / "存檔" is written for a logged user.
+void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts);
+
+// One account of the chart list: code and name, every class, in code order.
+struct ChartEntry {
+  QString code;
+  QString name;
+};
+std::vector<ChartEntry> ChartList();
+
+// One printed row of the chart list: three code/name pairs running down the whole list (P01/P02, P03/P04,
+// P05/P06). With n accounts each pair takes n / 3 + 1 of them in turn; a list of fewer accounts fills the pairs
+// it reaches. An empty chart prints no row.
+struct ChartPrintRow {
+  int SNu = 0;
+  QString P[6];
+};
+std::vector<ChartPrintRow> ChartPrintRows(const std::vector<ChartEntry>& entries);
+
+// --- Reading accounts for the pickers and the voucher lines ---------------------------------------------------
+
+// The accounts whose code begins with `codeStart` and whose name begins with `nameStart` (an empty text: no
+// condition), ordered by code. Both texts are bound values: quotes, "%" and "_" are plain characters.
+std::vector<Account> SearchAccounts(const QString& codeStart, const QString& nameStart);
+// The first account whose code (or name) equals the text; none when no account matches.
+std::optional<Account> AccountByCode(const QString& code);
+std::optional<Account> AccountByName(const QString& name);
+
+// What an account picker hands back: code (empty: nothing chosen), name, side ("借" for an account without one)
+// and the usual summary when the user asked for it.
+struct AccountPick {
+  QString code;
+  QString name;
+  QString side;
+  QString summary;
+  bool chosen() const { return !code.isEmpty(); }
+};
+AccountPick PickOf(const QString& code, const QString& name, const QString& side, const QString& summary,
+                   bool withSummary);
+
+}  // namespace ganu::accounts

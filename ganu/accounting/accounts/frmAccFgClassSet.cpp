@@ -1,0 +1,339 @@
+#include "ganu/accounting/accounts/frmAccFgClassSet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/accounting/accounts/ItemRights.h"
+#include "ganu/accounting/accounts/RptAccFgClass.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::accounts {
+
+namespace {
+
+const QString kWidthsDefault = QStringLiteral("1200,2200,1600,2000,800,1000,1100,1100,1000,2000");
+constexpr int kChartItem = 122;
+
+QString amountPattern() { return QStringLiteral("#,##") + session().gAcctFmt; }
+
+// The remembered widths of the ten account columns; the defaults when the setting holds fewer than ten numbers.
+std::vector<int> rememberedWidths() {
+  const QStringList parts =
+      platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("ACCFgCsLWs"), kWidthsDefault).split(QLatin1Char(','));
+  std::vector<int> widths;
+  for (int i = 0; i < 10 && i < parts.size(); ++i) {
+    bool ok = false;
+    const int w = parts[i].trimmed().toInt(&ok);
+    if (!ok || w < 0) break;
+    widths.push_back(w);
+  }
+  if (widths.size() == 10) return widths;
+  widths.clear();
+  for (const QString& p : kWidthsDefault.split(QLatin1Char(','))) widths.push_back(p.toInt());
+  return widths;
+}
+
+}  // namespace
+
+frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmAccFgClassSet"));
+  setWindowTitle(QStringLiteral("會計科目設定"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(11880, dpi), twipsToPixels(7800, dpi));
+  Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(60, 0, 11760, 1000));
+  auto* classes = new QButtonGroup(this);
+  for (int i = 0; i < 9; ++i) {
+    Opt[size_t(i)] = placeChild<QRadioButton>(Frame1, QStringLiteral("Opt%1").arg(i), at(120 + (i % 5) * 2320, i < 5 ? 260 : 620, 2250, 300),
+                                              AccountClasses()[size_t(i)].caption);
+    classes->addButton(Opt[size_t(i)], i);
+  }
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(60, 1080, 5400, 2400));
+  fa1 = placeChild<grid::FlexGrid>(this, QStringLiteral("fa1"), at(60, 3560, 11760, 3600));
+  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), at(5700, 1100, 2400, 300), QStringLiteral("一併選取摘要"));
+  Cmd_Save = placePictureButton(this, QStringLiteral("Cmd_Save"), at(5700, 2700, 900, 600), QStyle::SP_DialogSaveButton,
+                                QStringLiteral("存檔"));
+  Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), at(6700, 2700, 900, 600),
+                                 QStyle::SP_FileDialogDetailedView, QStringLiteral("列印"));
+  Cmd_Sel = placePictureButton(this, QStringLiteral("Cmd_Sel"), at(7700, 2700, 900, 600), QStyle::SP_DialogApplyButton,
+                               QStringLiteral("選取"));
+  Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(8700, 2700, 900, 600),
+                                  QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+  fa1->setEditable(grid::EditMode::KeyboardMouse);
+
+  showPrintout = [](report::Report& printout, QWidget* owner) { report::showPreview(printout, true, owner); };
+
+  connect(classes, &QButtonGroup::idClicked, this, [this](int i) { loadClass(QChar(u'A' + i)); });
+  fa->onEnterCell = [this](int row, int) {
+    if (row >= 1 && row < fa->Rows() && !fa->TextMatrix(row, 1).isEmpty() && fa->TextMatrix(row, 1) != read_.groupNumber)
+      loadGroup(fa->TextMatrix(row, 1));
+  };
+  fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
+  fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
+  fa->onAfterEdit = [this](int row, int) { afterGroupEdit(row); };
+  fa1->onAfterEdit = [this](int row, int) { afterAccountEdit(row); };
+  fa->onKeyDown = [this](QKeyEvent* key) {
+    if (key->key() != Qt::Key_Delete) return false;
+    deleteRow(fa);
+    return true;
+  };
+  fa1->onKeyDown = [this](QKeyEvent* key) {
+    if (key->key() == Qt::Key_Delete) {
+      deleteRow(fa1);
+      return true;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && sUserMode == 1) {
+      select();
+      return true;
+    }
+    return false;
+  };
+  fa1->onDblClick = [this] {
+    if (sUserMode == 1) select();
+  };
+  connect(Cmd_Save, &QPushButton::clicked, this, [this] { save(); });
+  connect(Cmd_Print, &QPushButton::clicked, this, [this] { print(); });
+  connect(Cmd_Sel, &QPushButton::clicked, this, [this] { select(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { cancel(); });
+  closeOnEscape(this);
+}
+
+void frmAccFgClassSet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  widths_ = rememberedWidths();
+  Chk->setChecked(::text::readNumber(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
+                                                          QStringLiteral("0"))) != 0);
+  // Shown modally by another window (the voucher lines, the books, the bank accounts) the window is a picker.
+  picker_ = sUserMode == 1 || isModal();
+  Chk->setVisible(sUserMode == 1);
+  Cmd_Sel->setVisible(picker_);
+  // A picker hands back only what is chosen in this opening: an earlier pick never counts as a new one.
+  picked_ = {};
+  if (picker_) {
+    AcClassNu.clear();
+    AcClassNa.clear();
+  }
+  applyEditRight();
+  Opt[0]->setChecked(true);
+  loadClass(QLatin1Char('A'));
+}
+
+void frmAccFgClassSet::applyEditRight() {
+  // Opened from another window the chart edits nothing without the chart function's own edit right.
+  mayEdit_ = !picker_ || (HasItemRight(kChartItem, 1) && HasItemRight(kChartItem, 3));
+  Cmd_Save->setEnabled(mayEdit_);
+}
+
+void frmAccFgClassSet::layoutGroups() {
+  fa->Clear();
+  fa->setCols(4);
+  fa->setRows(2);
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  fa->setRowHeight(0, 300);
+  const char* const captions[4] = {"", "中類編號", "中類名稱", "第二名稱"};
+  const int widths[4] = {280, 1200, 2200, 1600};
+  for (int c = 0; c < 4; ++c) {
+    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa->setColWidth(c, widths[c]);
+    fa->setColAlignment(c, c == 0 ? grid::Align::Center : grid::Align::Left);
+  }
+}
+
+void frmAccFgClassSet::layoutAccounts() {
+  fa1->Clear();
+  fa1->setCols(11);
+  fa1->setRows(2);
+  fa1->setFixedRows(1);
+  fa1->setFixedCols(1);
+  fa1->setFrozenCols(2);
+  fa1->setRowHeight(0, 300);
+  const char* const captions[11] = {"",         "科目編號", "科目名稱", "第二名稱", "常用摘要", "借貸別",
+                                    "所屬科目", "期初結餘", "目前結餘", "約當現金", "備註"};
+  for (int c = 0; c < 11; ++c) {
+    fa1->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa1->setColWidth(c, c == 0 ? 280 : widths_[size_t(c - 1)]);
+  }
+  fa1->setColAlignment(0, grid::Align::Center);
+  for (int c = kCode; c <= kNote; ++c) fa1->setColAlignment(c, grid::Align::Left);
+  fa1->setColAlignment(kOpening, grid::Align::Right);
+  fa1->setColAlignment(kCurrent, grid::Align::Right);
+  fa1->setColAlignment(kCash, grid::Align::Center);
+  fa1->setColDataType(kCash, grid::ColType::Check);
+  fa1->setColComboList(kSide, QStringLiteral("借|貸"));
+}
+
+void frmAccFgClassSet::loadClass(QChar letter) {
+  layoutGroups();
+  const std::vector<AccountGroup> groups = GroupsOfClass(letter);
+  fa->setRows(int(groups.size()) + 2);
+  for (int i = 0; i < int(groups.size()); ++i) {
+    fa->setTextMatrix(i + 1, 1, groups[size_t(i)].number);
+    fa->setTextMatrix(i + 1, 2, groups[size_t(i)].name);
+    fa->setTextMatrix(i + 1, 3, groups[size_t(i)].secondName);
+  }
+  read_.letter = letter;
+  read_.groups = groups;
+  // A class without groups shows no accounts: a save then writes the class's groups only, never the accounts of
+  // a group of another class that happened to be on screen.
+  loadGroup(groups.empty() ? QString() : groups.front().number);
+}
+
+void frmAccFgClassSet::loadGroup(const QString& number) {
+  layoutAccounts();
+  const ChartRead read = ReadChart(read_.letter, number);
+  read_ = read;
+  fa1->setRows(int(read.accounts.size()) + 2);
+  const QString pattern = amountPattern();
+  for (int i = 0; i < int(read.accounts.size()); ++i) {
+    const Account& a = read.accounts[size_t(i)];
+    const int r = i + 1;
+    fa1->setTextMatrix(r, kCode, a.code);
+    fa1->setTextMatrix(r, kName, a.name);
+    fa1->setTextMatrix(r, kSecondName, a.secondName);
+    fa1->setTextMatrix(r, kSummary, a.usualSummary);
+    fa1->setTextMatrix(r, kSide, a.side);
+    fa1->setTextMatrix(r, kSuperior, a.superior);
+    fa1->setTextMatrix(r, kOpening, grid::formatNumber(a.opening, pattern));
+    fa1->setTextMatrix(r, kCurrent, grid::formatNumber(a.current, pattern));
+    fa1->setCellChecked(r, kCash, a.cashEquivalent);
+    fa1->setTextMatrix(r, kNote, a.note);
+  }
+}
+
+void frmAccFgClassSet::afterGroupEdit(int row) {
+  if (!IsGroupNumber(fa->TextMatrix(row, 1))) {
+    platform::inform(QStringLiteral("中類編號需為 2 位數字！"), QStringLiteral("編號錯誤"));
+    return;
+  }
+  if (row == fa->Rows() - 1) fa->setRows(fa->Rows() + 1);
+}
+
+void frmAccFgClassSet::afterAccountEdit(int row) {
+  if (row != fa1->Rows() - 1) return;
+  fa1->setRows(fa1->Rows() + 1);
+  fa1->setTextMatrix(row, 0, QString::number(row));
+}
+
+void frmAccFgClassSet::deleteRow(grid::FlexGrid* grid) {
+  if (!mayEdit_) return;
+  const int row = grid->Row();
+  if (row < 1 || row >= grid->Rows() - 1) return;
+  grid->RemoveItem(row);
+  for (int r = 1; r < grid->Rows() - 1; ++r) grid->setTextMatrix(r, 0, QString::number(r));
+}
+
+std::vector<AccountGroup> frmAccFgClassSet::typedGroups() const {
+  std::vector<AccountGroup> groups;
+  for (int r = 1; r < fa->Rows() - 1; ++r)
+    groups.push_back({fa->TextMatrix(r, 1), fa->TextMatrix(r, 2), fa->TextMatrix(r, 3)});
+  return groups;
+}
+
+std::vector<Account> frmAccFgClassSet::typedAccounts() const {
+  std::vector<Account> accounts;
+  for (int r = 1; r < fa1->Rows() - 1; ++r) {
+    Account a;
+    a.code = fa1->TextMatrix(r, kCode);
+    a.name = fa1->TextMatrix(r, kName);
+    a.secondName = fa1->TextMatrix(r, kSecondName);
+    a.usualSummary = fa1->TextMatrix(r, kSummary);
+    a.side = fa1->TextMatrix(r, kSide);
+    a.superior = fa1->TextMatrix(r, kSuperior);
+    a.opening = ::text::readNumber(fa1->TextMatrix(r, kOpening));
+    a.current = ::text::readNumber(fa1->TextMatrix(r, kCurrent));
+    a.cashEquivalent = fa1->CellChecked(r, kCash);
+    a.note = fa1->TextMatrix(r, kNote);
+    accounts.push_back(std::move(a));
+  }
+  return accounts;
+}
+
+bool frmAccFgClassSet::save() {
+  if (!mayEdit_) return false;
+  fa->commitEditor();
+  fa1->commitEditor();
+  const std::vector<AccountGroup> groups = typedGroups();
+  const std::vector<Account> accounts = typedAccounts();
+  if (!runShowingErrors([&] { SaveChart(read_, groups, accounts); })) return false;
+  // What is stored now is what the grids show: the next save compares with it.
+  read_ = ReadChart(read_.letter, read_.groupNumber);
+  platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
+  return true;
+}
+
+void frmAccFgClassSet::print() {
+  runShowingErrors([&] {
+    report::Report printout = RptAccFgClass(ChartPrintRows(ChartList()));
+    showPrintout(printout, this);
+  });
+}
+
+void frmAccFgClassSet::select() {
+  const int row = fa1->Row();
+  const bool onAccount = row >= 1 && row < fa1->Rows() - 1;
+  AcClassNu = onAccount ? fa1->TextMatrix(row, kCode) : QString();
+  AcClassNa = onAccount ? fa1->TextMatrix(row, kName) : QString();
+  const QString side = onAccount ? fa1->TextMatrix(row, kSide) : QString();
+  const QString summary = onAccount ? fa1->TextMatrix(row, kSummary) : QString();
+  picked_ = PickOf(AcClassNu, AcClassNa, side, summary, Chk->isChecked());
+  PickBuffer& buf = session().gPickBuf;
+  buf[3] = picked_.side;
+  buf[4] = picked_.summary;
+  accept();
+}
+
+void frmAccFgClassSet::cancel() {
+  AcClassNu.clear();
+  AcClassNa.clear();
+  picked_ = {};
+  reject();
+}
+
+void frmAccFgClassSet::storeSettings() {
+  if (settingsStored_) return;
+  settingsStored_ = true;
+  platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  QString widths;
+  for (int c = kCode; c <= kNote; ++c) widths += QString::number(fa1->ColWidth(c)) + QLatin1Char(',');
+  platform::SaveSetting(QStringLiteral("ACC"), QStringLiteral("ACCFgCsLWs"), widths);
+}
+
+void frmAccFgClassSet::done(int result) {
+  storeSettings();
+  sUserMode = 0;
+  QDialog::done(result);
+}
+
+void frmAccFgClassSet::closeEvent(QCloseEvent* event) {
+  storeSettings();
+  sUserMode = 0;
+  QDialog::closeEvent(event);
+}
+
+AccountPick pickFromChart(QWidget* parent) {
+  frmAccFgClassSet picker(parent);
+  picker.sUserMode = 1;
+  picker.exec();
+  return picker.picked();
+}
+
+}  // namespace ganu::accounts

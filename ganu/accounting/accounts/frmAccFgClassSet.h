@@ -1,0 +1,105 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "ganu/accounting/accounts/Chart.h"
+#include "platform/report/Report.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::accounts {
+
+// The chart-of-accounts window "會計科目設定": the nine classes as option buttons, the groups of the chosen class in
+// `fa`, the accounts of the chosen group in `fa1`, Save, Print (the chart list) and, opened as a picker, Select.
+// Save rewrites the class's groups and the shown group's accounts in one run. Opened as a picker (sUserMode 1, or
+// pickFromChart) it hands the chosen account back through AcClassNu, AcClassNa and gPickBuf slots 3 and 4; it then
+// edits only for a user who holds the edit right of the chart's own function (item 122).
+class frmAccFgClassSet : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(int sUserMode MEMBER sUserMode)
+  Q_PROPERTY(QString AcClassNu MEMBER AcClassNu)
+  Q_PROPERTY(QString AcClassNa MEMBER AcClassNa)
+
+ public:
+  explicit frmAccFgClassSet(QWidget* parent = nullptr);
+
+  int sUserMode = 0;  // 1: opened by the voucher line grid (the summary box shows, a double click selects)
+  QString AcClassNu;
+  QString AcClassNa;
+
+  // Grid columns of the accounts.
+  enum AccountCol {
+    kCode = 1, kName, kSecondName, kSummary, kSide, kSuperior, kOpening, kCurrent, kCash, kNote
+  };
+
+  QGroupBox* Frame1;
+  std::array<QRadioButton*, 9> Opt{};
+  grid::FlexGrid* fa;
+  grid::FlexGrid* fa1;
+  QCheckBox* Chk;
+  QPushButton* Cmd_Save;
+  QPushButton* Cmd_Print;
+  QPushButton* Cmd_Sel;
+  QPushButton* Cmd_Cancel;
+
+  // Shows the printed chart list; a modal preview unless replaced (tests).
+  std::function<void(report::Report& printout, QWidget* parent)> showPrintout;
+
+  QChar currentClass() const { return read_.letter; }
+  QString currentGroup() const { return read_.groupNumber; }
+  // Whether the grids may be changed and saved: always as the editor; as a picker (sUserMode 1, or shown modally)
+  // with item 122's edit right.
+  bool mayEdit() const { return mayEdit_; }
+
+  void loadClass(QChar letter);
+  void loadGroup(const QString& number);
+  // The grids' rows before the blank last row, as typed.
+  std::vector<AccountGroup> typedGroups() const;
+  std::vector<Account> typedAccounts() const;
+  // Save: "儲存完成!" after the commit; a failure keeps the grids and shows "number description" titled "錯誤".
+  bool save();
+  void print();
+  // Select: the current account row into the results, then the window closes. The blank last row picks nothing.
+  void select();
+  void cancel();
+  // What Select handed back; nothing chosen when the picker was closed any other way.
+  AccountPick picked() const { return picked_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void layoutGroups();
+  void layoutAccounts();
+  void afterGroupEdit(int row);
+  void afterAccountEdit(int row);
+  void deleteRow(grid::FlexGrid* grid);
+  void storeSettings();
+  void applyEditRight();
+
+  ChartRead read_;
+  std::vector<int> widths_;
+  bool mayEdit_ = true;
+  bool picker_ = false;
+  bool opened_ = false;
+  bool settingsStored_ = false;
+  AccountPick picked_;
+};
+
+// The chart window as a modal picker for the voucher lines (sUserMode 1): the chosen account, or none.
+AccountPick pickFromChart(QWidget* parent);
+
+}  // namespace ganu::accounts

@@ -1,0 +1,525 @@
+#include "ganu/accounting/vouchers/frmAccCkKey.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ganu/accounting/accounts/ItemRights.h"
+#include "ganu/accounting/accounts/frmAccFgClassSel.h"
+#include "ganu/accounting/accounts/frmAccFgClassSet.h"
+#include "ganu/accounting/vouchers/VoucherLines.h"
+#include "ganu/accounting/vouchers/VoucherNumbers.h"
+#include "ganu/accounting/vouchers/VoucherPrint.h"
+#include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::vouchers {
+
+namespace {
+
+constexpr int kReviewItem = 123;
+constexpr int kAssetItem = 132;
+const QString kDebit = QStringLiteral("借");
+
+records::RecordParameters voucherParameters() {
+  records::RecordParameters p;
+  p.functionItem = 121;
+  p.functionName = QStringLiteral("傳票");
+  p.title = QStringLiteral("傳票登錄");
+  p.database = &Session::gConnAcct;
+  p.headerTable = QStringLiteral("傳票");
+  p.orderBy = QStringLiteral("編號");
+  p.detailTables = {QStringLiteral("傳票明細")};
+  p.numbering.kind = records::RecordNumbering::Kind::Typed;
+  p.failureForm = records::FailureForm::Plain;
+  p.emptyDeleteText = QStringLiteral("傳票資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除傳票嗎?");
+  p.widthTwips = 11880;
+  p.heightTwips = 8200;
+  return p;
+}
+
+documents::NoteLayout voucherLayout() {
+  documents::NoteLayout layout;
+  layout.findSetting = QStringLiteral("DAccCk");
+  layout.widthsSection = QStringLiteral("ACC");
+  layout.widthsKey = QStringLiteral("DvrLWs");
+  layout.widthColumns = 5;
+  layout.codeColumn = frmAccCkKey::kCode;
+  layout.topTwips = 50;
+  return layout;
+}
+
+}  // namespace
+
+frmAccCkKey::frmAccCkKey(QWidget* parent) : NoteWindow(voucherParameters(), voucherLayout(), parent) {
+  setObjectName(QStringLiteral("frmAccCkKey"));
+  pickAccount = [](QWidget* owner, bool quick) {
+    return quick ? accounts::pickQuickly(owner) : accounts::pickFromChart(owner);
+  };
+  settingsDialog = [](QWidget* owner) {
+    frmAccCkKeySET dialog(owner);
+    dialog.exec();
+  };
+}
+
+QString frmAccCkKey::amountPattern() const { return QStringLiteral("#,##") + session().gAcctFmt; }
+
+void frmAccCkKey::buildForm() {
+  placeFrames(QStringLiteral("傳票"), QRect(120, 600, 11640, 780), QStringLiteral("傳票明細 (F4)"), QRect(120, 3080, 11640, 4500));
+  headerLabel("編號：", 120, 300, 700);
+  headerBox(Txt, 0, 820, 300, 1700);
+  headerLabel("日期：", 2700, 300, 700);
+  placeDateBox(3400, 300);
+  headerLabel("傳票類別：", 5300, 300, 1100);
+  Comb0 = placeChild<QComboBox>(Frame1, QStringLiteral("Comb0"), twips(6400, 300, 1500, 330));
+  Comb0->addItems({QStringLiteral("轉帳"), QStringLiteral("現金收入"), QStringLiteral("現金支出")});
+
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 1420, 11640, 1620));
+  const auto label3 = [this](const char* text, int x, int y, int w) {
+    placeChild<QLabel>(Frame3, QString::fromUtf8(text), twips(x, y + 30, w, 300), QString::fromUtf8(text));
+  };
+  const auto box3 = [this](int i, int x, int y, int w) {
+    Txt[size_t(i)] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(i), twips(x, y, w, 330));
+    return Txt[size_t(i)];
+  };
+  label3("登錄員：", 120, 200, 900);
+  box3(1, 1020, 200, 1500);
+  label3("覆核：", 2700, 200, 700);
+  box3(2, 3400, 200, 1300);
+  Command1 = placeChild<QPushButton>(Frame3, QStringLiteral("Command1"), twips(4720, 200, 330, 330), QStringLiteral("C"));
+  label3("附單據：", 5300, 200, 900);
+  box3(3, 6200, 200, 700);
+  UpDown1 = placeUpDown(Frame3, Txt[3], -1e9, 1e9);
+  UpDown1[0]->setGeometry(twips(6920, 200, 240, 165));
+  UpDown1[1]->setGeometry(twips(6920, 365, 240, 165));
+  placeChild<QLabel>(Frame3, QStringLiteral("Label_Sheets"), twips(7200, 230, 300, 300), QStringLiteral("張"));
+  label3("傳票來源：", 7700, 200, 1100);
+  box3(4, 8800, 200, 2700);
+  label3("借方合計：", 120, 640, 1100);
+  box3(5, 1220, 640, 1700);
+  label3("貸方合計：", 3100, 640, 1100);
+  box3(6, 4200, 640, 1700);
+  label3("借貸差額：", 6100, 640, 1100);
+  LabSm = placeChild<QLabel>(Frame3, QStringLiteral("LabSm"), twips(7200, 670, 1500, 300), QStringLiteral("0"));
+  LabSm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label3("部門：", 9000, 640, 700);
+  box3(7, 9700, 640, 1800);
+  label3("備註：", 120, 1080, 700);
+  box3(8, 820, 1080, 10680);
+  for (int i : {5, 6}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
+  placeLineGrid(QRect(120, 300, 11400, 4100));
+  placeFindBox(7900, 9000, 90, 2000);
+
+  auto* fields = new records::FieldMap(this);
+  using records::Field;
+  using records::FieldAccess;
+  using records::FieldKind;
+  fields->add(Field(QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
+  fields->add(Field(QStringLiteral("傳票別"), Comb0, FieldKind::Text, {}, FieldAccess::Edit, true));
+  fields->add(Field(QStringLiteral("登錄"), Txt[1], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("覆核"), Txt[2], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("單據"), Txt[3], FieldKind::Number));
+  fields->add(Field(QStringLiteral("傳票來源"), Txt[4]));
+  // The totals are the sums of the lines: shown by the window, settled from the stored lines by the save.
+  fields->add(Field(QStringLiteral("借方合計"), Txt[5], FieldKind::Number, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("貸方合計"), Txt[6], FieldKind::Number, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("部門"), Txt[7]));
+  fields->add(Field(QStringLiteral("備註"), Txt[8], FieldKind::Text, {}, FieldAccess::Locked));
+  setFieldMap(fields);
+
+  using records::LineColumn;
+  using records::LineKind;
+  records::LineMap& lines = setLineMap(*fa, {&Session::gConnAcct, QStringLiteral("傳票明細")},
+                                       {LineColumn(kItem, QStringLiteral("項次"), LineKind::LineNo),
+                                        LineColumn(kCode, QStringLiteral("科目編號")),
+                                        LineColumn(kName, QStringLiteral("科目名稱")),
+                                        LineColumn(kSummary, QStringLiteral("摘要欄")),
+                                        LineColumn(kSide, QStringLiteral("借貸欄")),
+                                        LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, amountPattern()),
+                                        LineColumn(kAsset, QString(), LineKind::Computed)});
+  lines.setRequiredColumn(kCode);
+  lines.layout = [this] { layoutGrid(); };
+  lines.lineLoaded = [this](int row) {
+    if (IsAssetAccount(fa->TextMatrix(row, kCode))) fa->setTextMatrix(row, kAsset, AssetOfVoucher(Txt[0]->text()));
+  };
+
+  // Enter walks the open boxes while adding or editing; F5 and F6 in every header box.
+  wireNoteHeader(Txt, nullptr,
+                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Comb0}, {Comb0, Txt[3]}, {Txt[3], Txt[4]}, {Txt[4], Txt[7]},
+                  {Txt[7], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], fa}});
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    Txt[2]->setText(Txt[2]->text().isEmpty() ? session().gUserName : QString());
+  });
+  fa->onBeforeEdit = [this](int row, int col) { return beforeLineEdit(row, col); };
+  fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
+  fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
+    navigationExit_ = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_End ||
+                      key->key() == Qt::Key_Home || key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ||
+                      key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+    if (key->key() != Qt::Key_Down || (col != kCode && col != kName) || mode() == records::RecordMode::Browse)
+      return false;
+    // Down while typing an account opens the quick picker on the line; what was typed is dropped.
+    quietEdit_ = true;
+    fa->setEditText(fa->TextMatrix(fa->Row(), col));
+    fa->commitEditor();
+    quietEdit_ = false;
+    navigationExit_ = false;
+    pickOnCurrentCell(true);
+    return true;
+  };
+  fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
+  fa->onDblClick = [this] { pickOnCurrentCell(); };
+}
+
+void frmAccCkKey::layoutGrid() {
+  using grid::Align;
+  layoutLineColumns({{"", Align::Center},
+                     {"科目編號", Align::Left},
+                     {"科目名稱", Align::Left},
+                     {"摘要欄", Align::Left},
+                     {"借貸", Align::Left},
+                     {"金額", Align::Right},
+                     {"", Align::Left}},
+                    5, QStringLiteral("1600,2800,2800,1200,2000"), 1200);
+  fa->setRowHeight(0, 300);
+  fa->setColComboList(kSide, QStringLiteral("借|貸"));
+  fa->setColWidth(kAsset, 1200);
+  fa->setColHidden(kAsset, true);
+}
+
+void frmAccCkKey::prepareWindow() {
+  // The review right is the first character of item 123's rights; read once for the window's life.
+  reviewRight_ = accounts::HasItemRight(kReviewItem, 1);
+}
+
+QString frmAccCkKey::proposeNumber() { return NextVoucherNo(platform::clock().today()); }
+
+void frmAccCkKey::prepareNewRecord() {
+  // The number is proposed by the window, never typed: the next one under today's date.
+  Txt[0]->setText(proposeNumber());
+  Txt[3]->setText(QStringLiteral("0"));
+  Txt[5]->setText(QStringLiteral("0"));
+  Txt[6]->setText(QStringLiteral("0"));
+  LabSm->setText(QStringLiteral("0"));
+  Txt[1]->setText(session().gUserName);
+  Comb0->setCurrentIndex(0);
+}
+
+void frmAccCkKey::clearForm() {
+  RecordWindow::clearForm();
+  LabSm->setText(QStringLiteral("0"));
+  MBox_Imp0->setText(FormatDispDate(platform::clock().today()));
+}
+
+void frmAccCkKey::showRecord() {
+  session().ui.setBusyCursor(true);
+  fa->setRedraw(false);
+  RecordWindow::showRecord();
+  fa->setRedraw(true);
+  session().ui.setBusyCursor(false);
+  // The stored totals, and the difference between them.
+  const QString pattern = amountPattern();
+  const double debit = ::text::readNumber(records().value(QStringLiteral("借方合計")));
+  const double credit = ::text::readNumber(records().value(QStringLiteral("貸方合計")));
+  Txt[5]->setText(grid::formatNumber(debit, pattern));
+  Txt[6]->setText(grid::formatNumber(credit, pattern));
+  LabSm->setText(grid::formatNumber(debit - credit, pattern));
+}
+
+VoucherEntry frmAccCkKey::lineAt(int row) const {
+  VoucherEntry e;
+  e.item = int(::text::readNumber(fa->TextMatrix(row, kItem)));
+  e.accountCode = fa->TextMatrix(row, kCode);
+  e.accountName = fa->TextMatrix(row, kName);
+  e.summary = fa->TextMatrix(row, kSummary);
+  e.side = fa->TextMatrix(row, kSide);
+  e.amount = ::text::readNumber(fa->TextMatrix(row, kAmount));
+  return e;
+}
+
+std::vector<VoucherEntry> frmAccCkKey::storedLines() const {
+  std::vector<VoucherEntry> lines;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (!fa->TextMatrix(r, kCode).isEmpty()) lines.push_back(lineAt(r));
+  return lines;
+}
+
+void frmAccCkKey::recomputeTotals() {
+  std::vector<VoucherEntry> lines;
+  for (int r = 1; r < fa->Rows(); ++r) lines.push_back(lineAt(r));
+  const VoucherTotals t = TotalsOf(lines);
+  const QString pattern = amountPattern();
+  Txt[5]->setText(grid::formatNumber(t.debit, pattern));
+  Txt[6]->setText(grid::formatNumber(t.credit, pattern));
+  LabSm->setText(grid::formatNumber(t.difference, pattern));
+}
+
+bool frmAccCkKey::beforeLineEdit(int row, int col) {
+  if (mode() == records::RecordMode::Browse || col == kItem || col == kAsset) return false;
+  const QString asset = fa->TextMatrix(row, kAsset);
+  if (asset.isEmpty()) return true;
+  platform::inform(QStringLiteral("本項目已登記為固定資產，編號：") + asset + QStringLiteral(" 無法修改！"),
+                   QStringLiteral("固定資產"));
+  return false;
+}
+
+void frmAccCkKey::completeEntryRow(int row) {
+  if (row != fa->Rows() - 1) return;
+  VoucherEntry line = lineAt(row);
+  CompleteNewLine(line, row, lineAt(1));
+  if (row > 1) {
+    fa->setTextMatrix(row, kSummary, line.summary);
+    fa->setTextMatrix(row, kSide, line.side);
+  }
+  fa->setTextMatrix(row, kItem, QString::number(line.item));
+  fa->setRows(fa->Rows() + 1);
+}
+
+void frmAccCkKey::afterLineEdit(int row, int col) {
+  if (quietEdit_) return;
+  if (col == kCode || col == kName) {
+    const QString typed = fa->TextMatrix(row, col);
+    const std::optional<accounts::Account> found =
+        col == kCode ? accounts::AccountByCode(typed) : accounts::AccountByName(typed);
+    if (found) {
+      fa->setTextMatrix(row, col == kCode ? kName : kCode, col == kCode ? found->name : found->code);
+      fa->setTextMatrix(row, kSide, found->side);
+    }
+    completeEntryRow(row);
+    if (found) fa->select(row, kSummary);
+  } else if (col == kAmount) {
+    fa->setTextMatrix(row, kAmount, grid::formatNumber(::text::readNumber(fa->TextMatrix(row, kAmount)), amountPattern()));
+    fa->select(row == fa->Rows() - 1 ? row : row + 1, kCode);
+  } else if (!navigationExit_ && col + 1 < fa->Cols()) {
+    fa->select(row, col + 1);
+  }
+  recomputeTotals();
+  navigationExit_ = false;
+}
+
+void frmAccCkKey::fillPicked(int row, const accounts::AccountPick& pick) {
+  fa->setTextMatrix(row, kItem, QString::number(row));
+  fa->setTextMatrix(row, kCode, pick.code);
+  fa->setTextMatrix(row, kName, pick.name);
+  fa->setTextMatrix(row, kSide, pick.side);
+  fa->setTextMatrix(row, kSummary, pick.summary);
+}
+
+void frmAccCkKey::pickOnCurrentCell(bool byDownKey) {
+  const int row = fa->Row();
+  const int col = fa->Col();
+  if (mode() == records::RecordMode::Browse || row < 1 || (col != kCode && col != kName) || !pickAccount) return;
+  if (!fa->TextMatrix(row, kAsset).isEmpty()) {
+    beforeLineEdit(row, col);  // the line that created an asset keeps its account
+    return;
+  }
+  const bool quick = byDownKey || QuickAccountPicker();
+  const accounts::AccountPick pick = pickAccount(this, quick);
+  const bool entryRow = row == fa->Rows() - 1;
+  if (pick.chosen()) {
+    fillPicked(row, pick);
+    if (byDownKey) fa->setTextMatrix(row, kAmount, grid::formatNumber(0, amountPattern()));
+  }
+  // On the entry row the new line is completed, also when the picker was closed without a choice (not so for the
+  // Down key, which completes only a chosen account).
+  if (entryRow && (pick.chosen() || !byDownKey)) completeEntryRow(row);
+  if (pick.chosen() && (quick || byDownKey)) fa->select(row, kAmount);
+}
+
+void frmAccCkKey::deleteLine() {
+  const int row = fa->Row();
+  if (row < 1 || row >= fa->Rows() - 1) return;
+  fa->RemoveItem(row);
+  for (int r = 1; r < fa->Rows() - 1; ++r) fa->setTextMatrix(r, kItem, QString::number(r));
+  recomputeTotals();
+}
+
+bool frmAccCkKey::gridKey(QKeyEvent* key) {
+  if (mode() == records::RecordMode::Browse) return false;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // Enter on a cell left as it is moves on as ending its edit would; an empty account cell stays.
+      const int row = fa->Row();
+      const int col = fa->Col();
+      if (row < 1) return true;
+      if (col == kCode || col == kName) {
+        if (!fa->TextMatrix(row, col).isEmpty()) fa->select(row, kSummary);
+      } else if (col != kItem && col != kAsset) {
+        afterLineEdit(row, col);
+      }
+      return true;
+    }
+    case Qt::Key_Delete:
+      deleteLine();
+      return true;
+    case Qt::Key_F3:
+      pickOnCurrentCell();
+      return true;
+    case Qt::Key_F9: {
+      const int row = fa->Row();
+      if (row < 1) return true;
+      if (const auto account = accounts::AccountByCode(fa->TextMatrix(row, kCode)))
+        fa->setTextMatrix(row, kSummary, account->usualSummary);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool frmAccCkKey::validateSave() {
+  fa->commitEditor();
+  fa->select(fa->Rows() > 1 ? 1 : 0, kCode);
+  if (!checkNumberFilled()) return false;
+  // The balance of what the save stores: the lines with a code, each with a side.
+  const VoucherBalance balance = BalanceOf(storedLines());
+  if (balance.sidelessItem != 0) {
+    platform::inform(SidelessLineText(balance.sidelessItem), QString());
+    return false;
+  }
+  if (!balance.balanced()) {
+    platform::inform(UnbalancedVoucherText(), QString());
+    return false;
+  }
+  numberBeforeSave_ = Txt[0]->text();
+  if (RenumberOnSave()) {
+    const QDate date = [&] {
+      const qint32 n = DateStrToLong(MBox_Imp0->text());
+      return n == 0 ? QDate() : QDate(n / 10000, n / 100 % 100, n % 100);
+    }();
+    Txt[0]->setText(NumberForDate(Txt[0]->text(), date));
+  }
+  if (!checkLineTexts(kCode)) {
+    Txt[0]->setText(numberBeforeSave_);
+    return false;
+  }
+  if (mode() == records::RecordMode::Adding && CodeExistsInAccounting(QStringLiteral("傳票"), Txt[0]->text())) {
+    Txt[0]->setText(numberBeforeSave_);
+    platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+    focusBox(Txt[0]);
+    return false;
+  }
+  return true;
+}
+
+std::optional<records::RecordPostings> frmAccCkKey::planSave() {
+  // The asset questions come before the run: a "14" line without an asset yet.
+  assetRows_.clear();
+  assetCreated_ = false;
+  for (int r = 1; r < fa->Rows() - 1; ++r) {
+    const VoucherEntry line = lineAt(r);
+    if (line.accountCode.isEmpty() || !IsAssetAccount(line.accountCode) || !fa->TextMatrix(r, kAsset).isEmpty()) continue;
+    if (platform::prompter().message(AssetOfferText(line), QStringLiteral("固定資產"), platform::Icon::Question,
+                                     platform::Buttons::YesNo) == platform::Answer::Yes)
+      assetRows_.push_back(r);
+  }
+  return records::RecordPostings{};
+}
+
+void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
+  RecordWindow::writeRecord(records, run);
+  // A voucher belongs to the company it was entered in.
+  if (mode() == records::RecordMode::Adding) records.setValue(QStringLiteral("公司編號"), session().gCompanyNo);
+}
+
+void frmAccCkKey::writeDetails(SaveRun& run) {
+  const QString number = Txt[0]->text();
+  RecordWindow::writeDetails(run);
+  if (mode() == records::RecordMode::Editing) CarryAssetLinks(run, lockedNumber(), number);
+  for (int r : assetRows_) InsertAssetRow(run, number, lineAt(r), platform::clock().today());
+  SettleVoucherTotals(run, number);
+  assetCreated_ = !assetRows_.empty();
+}
+
+bool frmAccCkKey::checkEditable(const QString& key) {
+  if (key != records::keys::Edit && key != records::keys::Delete) return true;
+  const QString number = currentKey();
+  if (number.isEmpty() || reviewRight_) return true;
+  // The review mark as stored now: a voucher reviewed since it was shown is not changed either.
+  const QString reviewer = openConnection(&Session::gConnAcct)
+                               .scalar(QStringLiteral("SELECT 覆核 FROM 傳票 WHERE 編號 = ?"), {number})
+                               .toString();
+  if (reviewer.isEmpty()) return true;
+  const bool edit = key == records::keys::Edit;
+  platform::inform(edit ? QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法修改！")
+                        : QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法刪除！"),
+                   edit ? QStringLiteral("修改") : QStringLiteral("刪除"));
+  return false;
+}
+
+void frmAccCkKey::applyModeEditability(records::RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  const bool editing = mode != records::RecordMode::Browse;
+  fieldMap()->lock(Txt[0]);
+  fieldMap()->lock(Txt[1]);
+  fieldMap()->lock(Txt[2]);
+  fieldMap()->lock(Txt[5]);
+  fieldMap()->lock(Txt[6]);
+  fieldMap()->lock(Txt[8]);
+  Frame2->setEnabled(true);
+  Comb0->setEnabled(editing);
+  MBox_Imp0->setEnabled(editing);
+  Cmd_Date0->setEnabled(editing);
+  Command1->setEnabled(editing && reviewRight_);
+}
+
+void frmAccCkKey::recordSaved() {
+  TxtFind->setFocus();
+  if (!assetCreated_) return;
+  assetCreated_ = false;
+  // The asset register, for a user who may open it.
+  if (isWindowRegistered(QStringLiteral("frmAccFAss")) &&
+      CheckFunctionRight(0, session().gUserId, session().gUserPwdHash, kAssetItem, QStringLiteral("固定資產管理")))
+    loadWindow(QStringLiteral("frmAccFAss"))->show();
+}
+
+void frmAccCkKey::focusAfterCancel() { TxtFind->setFocus(); }
+
+void frmAccCkKey::printRecord() {
+  records::PrintRequest request;
+  request.kind = QStringLiteral("傳票");
+  request.documentKind = QStringLiteral("傳票");
+  request.shownNumber = Txt[0]->text();
+  if (!records::askPrintOptions(request)) return;
+  runShowingErrors([&] {
+    report::Report printout = VoucherPrintout(StagedVouchers());
+    records::outputReport(printout, QStringLiteral("傳票 列印"), this);
+  });
+}
+
+void frmAccCkKey::runSettings() {
+  if (settingsDialog) settingsDialog(this);
+}
+
+void frmAccCkKey::reportDuplicateNumber(const ErrorText&) {
+  platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  focusBox(Txt[0]);
+}
+
+bool frmAccCkKey::storeWidthsOnClose() const {
+  return platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("DvrLW"), QStringLiteral("0")) == QLatin1String("1");
+}
+
+QWidget* frmAccCkKey::firstBoxToFill() const { return MBox_Imp0; }
+
+}  // namespace ganu::vouchers

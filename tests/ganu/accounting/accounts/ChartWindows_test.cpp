@@ -1,0 +1,211 @@
+// The chart window and the quick picker under the keyboard: a group chosen and an account added and saved, the
+// group-number warning, a deleted row, the printed list, and both pickers' hand-back, also when they are closed
+// without a pick.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ganu/accounting/accounts/frmAccFgClassSel.h"
+#include "ganu/accounting/accounts/frmAccFgClassSet.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/accounting/accounts/AccountsFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::accounts::test {
+namespace {
+
+using ganu::test::focused;
+using ganu::test::pressKey;
+using ganu::test::typeCell;
+using ganu::test::typeText;
+
+class ChartWindowsTest : public AccountsTest {
+ protected:
+  template <class W>
+  W* open(int userMode = 0) {
+    auto* w = new W;
+    if constexpr (std::is_same_v<W, frmAccFgClassSet>) w->sUserMode = userMode;
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  static QStringList column(const grid::FlexGrid* g, int col) {
+    QStringList texts;
+    for (int r = 1; r < g->Rows(); ++r) texts << g->TextMatrix(r, col);
+    return texts;
+  }
+};
+
+TEST_F(ChartWindowsTest, AGroupChosenAndAnAccountKeyedInAreSaved) {
+  auto* w = open<frmAccFgClassSet>();
+  EXPECT_TRUE(w->Opt[0]->isChecked());
+  EXPECT_EQ(column(w->fa, 1), (QStringList{"11", "14", ""}));
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"1101", "1102", "110201", ""}));
+  EXPECT_FALSE(w->Chk->isVisible());  // the editor offers no summary pick
+  // Down in the group grid enters group 14: its accounts are shown.
+  w->fa->setFocus();
+  w->fa->select(1, 1);
+  pressKey(w->fa, Qt::Key_Down);
+  EXPECT_EQ(w->currentGroup(), "14");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"1401", ""}));
+  // A new account on the blank row: the row is numbered and a blank row follows.
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("1402"));
+  EXPECT_EQ(w->fa1->TextMatrix(2, 0), "2");
+  EXPECT_EQ(w->fa1->Rows(), 4);
+  w->fa1->select(2, frmAccFgClassSet::kName);
+  typeCell(w->fa1, QStringLiteral("運輸設備"));
+  w->fa1->select(2, frmAccFgClassSet::kOpening);
+  typeCell(w->fa1, QStringLiteral("1,200"));
+  w->Cmd_Save->setFocus();
+  pressKey(w->Cmd_Save, Qt::Key_Space);
+  EXPECT_EQ(prompter->last().text, "儲存完成!");
+  EXPECT_EQ(prompter->last().title, "存檔");
+  EXPECT_TRUE(accounts().contains(QStringLiteral("1402 運輸設備  1200 0")));
+  // Another class: its groups, and a class without groups shows no accounts.
+  w->Opt[3]->click();
+  EXPECT_EQ(column(w->fa, 1), (QStringList{"41", ""}));
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", ""}));
+  // Another cell of the shown group's row keeps the accounts being typed; another group's row shows its own.
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("4102"));
+  w->fa->select(1, 2);
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", "4102", ""}));
+  w->Opt[8]->click();
+  EXPECT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(w->fa1->Rows(), 2);
+  EXPECT_EQ(w->currentGroup(), "");
+}
+
+TEST_F(ChartWindowsTest, AMalformedGroupNumberWarnsAndADeletedRowRenumbersTheRest) {
+  auto* w = open<frmAccFgClassSet>();
+  w->fa->select(3, 2);
+  typeCell(w->fa, QStringLiteral("長期投資"));
+  EXPECT_EQ(prompter->last().text, "中類編號需為 2 位數字！");
+  EXPECT_EQ(prompter->last().title, "編號錯誤");
+  EXPECT_EQ(w->fa->Rows(), 4);  // no new row after a row without a number
+  w->fa->select(3, 1);
+  typeCell(w->fa, QStringLiteral("15"));
+  EXPECT_EQ(w->fa->Rows(), 5);
+
+  w->fa1->setFocus();
+  w->fa1->select(1, 1);
+  pressKey(w->fa1, Qt::Key_Delete);
+  EXPECT_EQ(column(w->fa1, 0), (QStringList{"1", "2", ""}));
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"1102", "110201", ""}));
+  w->fa1->select(3, 1);
+  pressKey(w->fa1, Qt::Key_Delete);  // the blank row stays
+  EXPECT_EQ(w->fa1->Rows(), 4);
+}
+
+TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
+  auto* w = open<frmAccFgClassSet>();
+  QStringList printed;
+  w->showPrintout = [&](report::Report& r, QWidget*) {
+    for (const report::Page& page : r.layout().pages)
+      for (const report::Item& item : page.items) printed << item.text;
+  };
+  w->Cmd_Print->click();
+  for (const char* text : {"甲公司", "會計科目列表", "1101", "現金", "9901", "雜項"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(ChartWindowsTest, TheChartAsPickerHandsBackTheChosenAccountAndNothingWhenClosed) {
+  session.gPickBuf[3] = QStringLiteral("old");
+  auto* w = new frmAccFgClassSet;
+  w->sUserMode = 1;
+  w->AcClassNu = QStringLiteral("9901");  // an earlier pick
+  w->show();
+  EXPECT_TRUE(w->AcClassNu.isEmpty());
+  EXPECT_TRUE(w->Chk->isVisible());
+  w->Chk->setChecked(true);
+  w->fa1->setFocus();
+  w->fa1->select(3, 1);
+  pressKey(w->fa1, Qt::Key_Return);
+  EXPECT_EQ(w->AcClassNu, "110201");
+  EXPECT_EQ(w->AcClassNa, "台銀存款");
+  EXPECT_EQ(session.gPickBuf[3], "借");  // no side of its own
+  EXPECT_EQ(w->picked().code, "110201");
+  EXPECT_EQ(w->sUserMode, 0);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), {}), "1");
+
+  // Opened again and closed by its close box: no pick, although the last one is still in the members.
+  auto* again = new frmAccFgClassSet;
+  again->sUserMode = 1;
+  again->AcClassNu = QStringLiteral("110201");
+  again->show();
+  again->close();
+  EXPECT_TRUE(again->AcClassNu.isEmpty());
+  EXPECT_FALSE(again->picked().chosen());
+}
+
+TEST_F(ChartWindowsTest, ShownModallyByAnotherWindowTheChartIsAPickerToo) {
+  setRights(QStringLiteral("P00001"), 122, QStringLiteral("1000000"));
+  frmAccFgClassSet picker;  // sUserMode 0, as the bank accounts and the books open it
+  picker.AcClassNu = QStringLiteral("9901");
+  bool sawSelect = false;
+  bool couldSave = true;
+  QTimer::singleShot(0, [&] {
+    sawSelect = picker.Cmd_Sel->isVisible();
+    couldSave = picker.Cmd_Save->isEnabled();
+    picker.fa1->select(2, frmAccFgClassSet::kCode);
+    picker.Cmd_Sel->click();
+  });
+  picker.exec();
+  EXPECT_TRUE(sawSelect);
+  EXPECT_FALSE(couldSave);
+  EXPECT_EQ(picker.AcClassNu, "1102");
+  EXPECT_EQ(picker.AcClassNa, "銀行存款");
+}
+
+TEST_F(ChartWindowsTest, ThePickerEditsNothingWithoutTheChartsEditRight) {
+  setRights(QStringLiteral("P00001"), 122, QStringLiteral("1100000"));
+  auto* w = open<frmAccFgClassSet>(1);
+  EXPECT_FALSE(w->mayEdit());
+  EXPECT_FALSE(w->Cmd_Save->isEnabled());
+  w->fa1->setFocus();
+  w->fa1->select(1, frmAccFgClassSet::kName);
+  EXPECT_FALSE(w->fa1->EditCell());
+  EXPECT_FALSE(w->save());
+  // The editor opened from the main window edits (its opening right was checked there).
+  auto* editor = open<frmAccFgClassSet>(0);
+  EXPECT_TRUE(editor->mayEdit());
+}
+
+TEST_F(ChartWindowsTest, TheQuickPickerFindsWhileTypingAndPicksByKeyboard) {
+  session.gPickBuf[1] = QStringLiteral("stale");
+  auto* w = open<frmAccFgClassSel>();
+  EXPECT_TRUE(session.gPickBuf[1].isEmpty());
+  EXPECT_EQ(w->fa->Rows(), 7);
+  w->Txt[0]->setFocus();
+  typeText(w->Txt[0], QStringLiteral("11"));
+  EXPECT_EQ(column(w->fa, 1), (QStringList{"1101", "1102", "110201"}));
+  pressKey(w->Txt[0], Qt::Key_Down);
+  EXPECT_EQ(focused(), w->fa);
+  pressKey(w->fa, Qt::Key_Space);
+  EXPECT_TRUE(w->Chk->isChecked());
+  pressKey(w->fa, Qt::Key_Return);
+  EXPECT_EQ(session.gPickBuf[1], "1101");
+  EXPECT_EQ(session.gPickBuf[2], "現金");
+  EXPECT_EQ(session.gPickBuf[3], "借");
+  EXPECT_EQ(session.gPickBuf[4], "零用金");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), {}), "1");
+
+  // Closed without a pick: slot 1 is empty, whatever was picked before.
+  auto* again = open<frmAccFgClassSel>();
+  again->Txt[1]->setFocus();
+  typeText(again->Txt[1], QStringLiteral("x"));
+  EXPECT_EQ(again->fa->Rows(), 1);
+  pressKey(again->fa, Qt::Key_Return);  // nothing to pick: stays open
+  EXPECT_TRUE(again->isVisible());
+  again->close();
+  EXPECT_TRUE(session.gPickBuf[1].isEmpty());
+  EXPECT_FALSE(again->picked().chosen());
+}
+
+}  // namespace
+}  // namespace ganu::accounts::test

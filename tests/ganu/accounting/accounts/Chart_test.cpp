@@ -1,0 +1,118 @@
+// The chart of accounts: the save of a class's groups and a group's accounts, another workstation's save in
+// between, the printed list's three column pairs, and the searches of the pickers.
+#include "ganu/accounting/accounts/Chart.h"
+
+#include "ganu/core/SaveRun.h"
+#include "platform/db/Error.h"
+#include "tests/ganu/accounting/accounts/AccountsFixture.h"
+
+namespace ganu::accounts::test {
+namespace {
+
+TEST_F(AccountsTest, SaveReplacesTheClassesGroupsAndTheShownGroupsAccountsOnly) {
+  const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  ASSERT_EQ(read.groups.size(), 2u);
+  ASSERT_EQ(read.accounts.size(), 3u);
+  Account typed;
+  typed.code = QStringLiteral("1103");
+  typed.name = QStringLiteral("零用金");
+  typed.side = QStringLiteral("借");
+  typed.opening = 1500;
+  typed.cashEquivalent = true;
+  session.gTrackUse = true;
+  // Group 14 is dropped from the grid: its accounts stay, rewritten under nobody's hand.
+  SaveChart(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}, {QStringLiteral("12"), QStringLiteral("短期投資"), {}}},
+            {read.accounts[0], typed});
+  EXPECT_EQ(groups(), (QStringList{"D 41 營業收入", "A 11 流動資產", "A 12 短期投資"}));
+  EXPECT_EQ(accounts(), (QStringList{"1101 現金 借 0 0", "1103 零用金 借 1500 1", "1401 機器設備 借 0 0",
+                                     "4101 銷貨收入 貸 0 0", "9901 雜項 借 0 0"}));
+  EXPECT_EQ(logRows(), QStringList{QStringLiteral("會計科目/存檔")});
+}
+
+TEST_F(AccountsTest, AnotherWorkstationsSaveSinceTheReadRefusesTheSaveAndWritesNothing) {
+  const ChartRead mine = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  secondComputer().run([&] {
+    const ChartRead theirs = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+    std::vector<Account> accounts = theirs.accounts;
+    accounts[1].name = QStringLiteral("第一銀行");
+    SaveChart(theirs, theirs.groups, accounts);
+  });
+  const std::string before = chartState();
+  try {
+    SaveChart(mine, mine.groups, {});
+    FAIL() << "the save went through over the other workstation's change";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::ErrRowChanged);
+  }
+  EXPECT_EQ(chartState(), before);
+  // Read again, the same save goes through.
+  const ChartRead again = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  SaveChart(again, again.groups, {});
+  EXPECT_EQ(accounts().size(), 3);
+}
+
+TEST_F(AccountsTest, AFailingWriteOfTheSaveLeavesTheChartAsItWas) {
+  installWriteCounters({{&Session::gConnAcct, {QStringLiteral("科目中類"), QStringLiteral("科目清單")}}});
+  const int writes = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        return runShowingErrors([&] {
+          const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+          SaveChart(read, read.groups, read.accounts);
+        });
+      },
+      [&] { return chartState(); }, QStringLiteral("錯誤"));
+  EXPECT_EQ(writes, 1 + 2 + 2 + 3 + 3);  // groups out and in, accounts out and in
+}
+
+TEST_F(AccountsTest, ThePrintedListRunsDownThreeColumnPairs) {
+  const struct {
+    int accounts;
+    int rows;
+    int inLastPair;
+  } cases[] = {{10, 4, 2}, {11, 4, 3}, {12, 5, 2}, {3, 2, 0}, {1, 1, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    std::vector<ChartEntry> entries;
+    for (int i = 1; i <= c.accounts; ++i) entries.push_back({QString::number(1000 + i), QStringLiteral("科目%1").arg(i)});
+    const std::vector<ChartPrintRow> rows = ChartPrintRows(entries);
+    ASSERT_EQ(int(rows.size()), c.rows) << c.accounts;
+    int last = 0;
+    for (const ChartPrintRow& r : rows) last += r.P[4].isEmpty() ? 0 : 1;
+    EXPECT_EQ(last, c.inLastPair) << c.accounts;
+    if (c.accounts == 10) {
+      EXPECT_EQ(rows[0].P[0], "1001");
+      EXPECT_EQ(rows[0].P[2], "1005");
+      EXPECT_EQ(rows[1].P[4], "1010");
+      EXPECT_EQ(rows[3].P[3], "科目8");
+    }
+    if (c.accounts == 3) {  // the pairs it reaches: two accounts, then one
+      EXPECT_EQ(rows[1].P[0], "1002");
+      EXPECT_EQ(rows[0].P[2], "1003");
+    }
+  }
+}
+
+TEST_F(AccountsTest, SearchesMatchTheBeginningsOfCodeAndNameAsPlainText) {
+  const auto codes = [](const std::vector<Account>& found) {
+    QStringList c;
+    for (const Account& a : found) c << a.code;
+    return c;
+  };
+  EXPECT_EQ(codes(SearchAccounts({}, {})).size(), 6);
+  EXPECT_EQ(codes(SearchAccounts(QStringLiteral("11"), {})), (QStringList{"1101", "1102", "110201"}));
+  EXPECT_EQ(codes(SearchAccounts(QStringLiteral("11"), QStringLiteral("銀"))), QStringList{"1102"});
+  EXPECT_EQ(codes(SearchAccounts({}, QStringLiteral("銷"))), QStringList{"4101"});
+  EXPECT_TRUE(SearchAccounts(QStringLiteral("1%"), {}).empty());
+  EXPECT_TRUE(SearchAccounts(QStringLiteral("'"), {}).empty());
+  EXPECT_EQ(AccountByName(QStringLiteral("台銀存款"))->code, "110201");
+  EXPECT_FALSE(AccountByCode(QStringLiteral("12")));
+  // An account without a side is handed back as a debit account; the summary only when asked for.
+  EXPECT_EQ(PickOf(QStringLiteral("110201"), QStringLiteral("台銀存款"), {}, QStringLiteral("x"), false).side, "借");
+  EXPECT_EQ(PickOf(QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("零用金"), true).summary,
+            "零用金");
+  for (const char* text : {"11", "01", "09", "99"}) EXPECT_TRUE(IsGroupNumber(QString::fromUtf8(text))) << text;
+  for (const char* text : {"1", "111", "1A", "", "１１"}) EXPECT_FALSE(IsGroupNumber(QString::fromUtf8(text))) << text;
+}
+
+}  // namespace
+}  // namespace ganu::accounts::test

@@ -1,0 +1,447 @@
+// The voucher window: a voucher keyed in by keyboard only, the refusals of its save, renumbering by date, the
+// review right, the fixed-asset offer, a posted voucher opened and saved unchanged, a failing write of save and
+// delete, the lock a delete takes, the quick find, the line grid's keys and the settings.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/core/Dates.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/PickBuffer.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/documents/DocumentVoucher.h"
+#include "ganu/records/DocumentTotals.h"
+#include "platform/text/Numbers.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/ganu/accounting/vouchers/VoucherFixture.h"
+#include "tests/support/KeyInput.h"
+
+namespace ganu::vouchers::test {
+namespace {
+
+using ganu::test::Keyboard;
+using ganu::test::focused;
+using ganu::test::pressKey;
+using ganu::test::typeCell;
+using platform::Answer;
+
+TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
+  frmAccCkKey* w = open();
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  EXPECT_EQ(w->statusText(2), "無資料");
+  Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(w->Txt[1]->text(), "王小明");
+  EXPECT_EQ(w->Comb0->currentText(), "轉帳");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
+  keys.press(Qt::Key_F4);
+  ASSERT_EQ(keys.cell(), "1,1");
+  keys.type(QStringLiteral("1101"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kName), "現金");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kSide), "借");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kItem), "1");
+  EXPECT_EQ(w->fa->Rows(), 3);  // a new entry row
+  ASSERT_EQ(keys.cell(), "1,3");
+  keys.type(QStringLiteral("收款"));
+  keys.enter();
+  ASSERT_EQ(keys.cell(), "1,4");
+  keys.enter();  // the side as the account gave it
+  ASSERT_EQ(keys.cell(), "1,5");
+  keys.type(QStringLiteral("1500"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,500");
+  ASSERT_EQ(keys.cell(), "2,1");
+  EXPECT_EQ(w->Txt[5]->text(), "1,500");
+  EXPECT_EQ(w->LabSm->text(), "1,500");
+  // The second line takes the first's summary and the other side, whatever its account says.
+  keys.type(QStringLiteral("1102"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSide), "貸");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSummary), "收款");
+  ASSERT_EQ(keys.cell(), "2,3");
+  keys.enter(2);  // summary and side as completed
+  ASSERT_EQ(keys.cell(), "2,5");
+  keys.type(QStringLiteral("1,500"));
+  keys.enter();
+  EXPECT_EQ(w->LabSm->text(), "0");
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301150001 20240115 轉帳 王小明  0  1500 1500  A0001")});
+  EXPECT_EQ(lines(), (QStringList{"11301150001 1 1101 現金 收款 借 1500", "11301150001 2 1102 銀行存款 收款 貸 1500"}));
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
+  EXPECT_EQ(w->windowTitle(), "傳票登錄 - 流覽模式 ( 11301150001 ) [王小明]");
+}
+
+TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  const auto setLine = [&](int row, const char* code, const char* side, const char* amount) {
+    if (w->fa->Rows() <= row + 1) w->fa->setRows(row + 2);
+    w->fa->setTextMatrix(row, frmAccCkKey::kItem, QString::number(row));
+    w->fa->setTextMatrix(row, frmAccCkKey::kCode, QString::fromUtf8(code));
+    w->fa->setTextMatrix(row, frmAccCkKey::kSide, QString::fromUtf8(side));
+    w->fa->setTextMatrix(row, frmAccCkKey::kAmount, QString::fromUtf8(amount));
+  };
+  setLine(1, "1101", "借", "12,345");
+  setLine(2, "4101", "貸", "12,346");
+  // Typed totals do not count: the lines are summed.
+  w->Txt[5]->setText(QStringLiteral("12,346"));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "借貸不平衡請檢查！");
+  EXPECT_EQ(prompter->last().title, "");
+  setLine(2, "4101", "", "12,345");
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, SidelessLineText(2));
+  setLine(2, "41'01", "貸", "12,345");
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "科目編號：41'01 不允許有 ' 字元！");
+  EXPECT_EQ(prompter->last().title, "字元錯誤");
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_TRUE(vouchers().isEmpty());
+  // A number stored meanwhile by another workstation.
+  storedVoucher("11301150001", 5);
+  setLine(2, "4101", "貸", "12,345");
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  w->Txt[0]->setText(QStringLiteral("11301150002"));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(vouchers().value(1), "11301150002 20240115 轉帳 王小明  0  12345 12345  A0001");
+}
+
+TEST_F(VoucherTest, ADateChangedWithRenumberingOnTakesTheNumberLinesAssetsAndLockAlong) {
+  platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), QStringLiteral("1"));
+  storedVoucher("11301100001", 800);
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 固定資產 (編號, 建立傳票) VALUES ('11300001', '11301100001')"));
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(lockHolders(121, QStringLiteral("11301100001")), QStringList{QStringLiteral("PC-ONE")});
+  w->MBox_Imp0->setText(LongToDateStr(20240112));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->Txt[0]->text(), "11301120001");
+  EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301120001 20240112 轉帳 王小明  0  800 800  A0001")});
+  EXPECT_EQ(lines(), (QStringList{"11301120001 1 1101 現金  借 800", "11301120001 2 4101 銷貨收入  貸 800"}));
+  EXPECT_EQ(assets(), QStringList{QStringLiteral("11300001   0 0   11301120001")});
+  EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+}
+
+TEST_F(VoucherTest, AReviewedVoucherChangesOnlyWithTheReviewRight) {
+  storedVoucher("11301100001", 800, "林主管");
+  setRights(QStringLiteral("P00001"), 123, QStringLiteral("0000000"));
+  frmAccCkKey* w = open();
+  EXPECT_FALSE(w->hasReviewRight());
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "本傳票已覆核且使用者沒有覆核權限，無法修改！");
+  EXPECT_EQ(prompter->last().title, "修改");
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "本傳票已覆核且使用者沒有覆核權限，無法刪除！");
+  EXPECT_EQ(prompter->last().title, "刪除");
+  EXPECT_EQ(vouchers().size(), 1);
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
+
+  // With the right: the review button clears the mark and writes the user's name when pressed again.
+  setRights(QStringLiteral("P00001"), 123, QStringLiteral("1111111"));
+  delete w;
+  w = open();
+  ASSERT_TRUE(w->hasReviewRight());
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  ASSERT_TRUE(w->Command1->isEnabled());
+  w->Command1->click();
+  EXPECT_EQ(w->Txt[2]->text(), "");
+  w->Command1->click();
+  EXPECT_EQ(w->Txt[2]->text(), "王小明");
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 4, 4), "王小明");
+}
+
+TEST_F(VoucherTest, AFixedAssetAccountLineIsOfferedOnceAndItsLineIsThenProtected) {
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(4);
+  const char* cells[2][6] = {{"1", "1401", "機器設備", "車床", "借", "50,000"}, {"2", "1102", "銀行存款", "車床", "貸", "50,000"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 6; ++c) w->fa->setTextMatrix(r + 1, c, QString::fromUtf8(cells[r][c]));
+  // The asset register, as its subsystem registers it, opens after the save for a user with its right.
+  registerWindow(QStringLiteral("frmAccFAss"), [] { return new QWidget; });
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(loadedWindow(QStringLiteral("frmAccFAss")) && loadedWindow(QStringLiteral("frmAccFAss"))->isVisible());
+  unregisterWindow(QStringLiteral("frmAccFAss"));
+  EXPECT_EQ(prompter->shown.at(0).text, "1401 機器設備 為固定資產科目，請問是否自動加入固定資產資料庫？");
+  EXPECT_EQ(prompter->shown.at(0).title, "固定資產");
+  EXPECT_EQ(assets(), QStringList{QStringLiteral("11300001 機器設備 車床 50000 20240115 提列折舊 平均法 11301150001")});
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAsset), "11300001");
+  // Saved again: no question for the line that has its asset; the line itself cannot be changed.
+  prompter->clear();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  w->fa->setFocus();
+  w->fa->select(1, frmAccCkKey::kAmount);
+  EXPECT_FALSE(w->fa->EditCell());
+  EXPECT_EQ(prompter->last().text, "本項目已登記為固定資產，編號：11300001 無法修改！");
+  prompter->clear();
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(assets().size(), 1);
+}
+
+TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
+  for (const auto& [code, name] : std::vector<std::pair<const char*, const char*>>{{"1123", "應收帳款"}, {"2141", "應付帳款"},
+                                                                                   {"2171", "銷項稅額"}, {"1185", "進項稅額"},
+                                                                                   {"4171", "銷貨退回"}, {"5111", "進貨"},
+                                                                                   {"5121", "進貨退出"}})
+    account(code, name, "借");
+  session.gAutoCm = 0;
+  session.gAmtFmt = QStringLiteral("0");
+  // The documents' line sets as their windows fill them: the partner's account against goods and tax, under the
+  // three tax modes, on either side.
+  const struct {
+    const char* source;
+    documents::VoucherAccounts accounts;
+    int taxMode;
+    double lineSum;
+  } kinds[] = {
+      {"出貨單:D001", {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, 2, 1003},
+      {"出貨單:D002", {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, 1, 1003},
+      {"退貨單:R001", {QStringLiteral("應收帳款"), QStringLiteral("銷貨退回"), QStringLiteral("銷項稅額"), false}, 2, 777},
+      {"進貨單:P001", {QStringLiteral("應付帳款"), QStringLiteral("進貨"), QStringLiteral("進項稅額"), false}, 2, 2501},
+      {"進貨退出單:B001", {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true}, 0, 640},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.source);
+    records::TotalsInput in;
+    in.lineSum = k.lineSum;
+    in.taxMode = k.taxMode;
+    in.taxRate = 0.05;
+    in.amountFormat = session.gAmtFmt;
+    const records::Totals t = records::RecalcTotals(in);
+    documents::FillVoucherLines(session.gPickBuf, k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
+    ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), QStringLiteral("轉帳"), ::text::readNumber(t.total),
+                                      QStringLiteral("業務部"), LongToDateStr(20240110)),
+              1);
+  }
+  // The depreciation run posts by account code.
+  PickBuffer& b = session.gPickBuf;
+  b[0] = QStringLiteral("1");
+  b[1] = QStringLiteral("9901");
+  b[2] = QStringLiteral("350");
+  b[3] = QString();
+  b[4] = QStringLiteral("1");
+  b[5] = QStringLiteral("1102");
+  b[6] = QStringLiteral("350");
+  b[7] = QString();
+  ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), QStringLiteral("轉帳"), 350, {},
+                                       LongToDateStr(20240131))
+                   .isEmpty());
+  const std::string posted = state();
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_F, Qt::AltModifier);
+  for (int n = 0; n < 6; ++n) {
+    SCOPED_TRACE(w->Txt[0]->text().toStdString());
+    EXPECT_EQ(w->LabSm->text(), "0");
+    EXPECT_EQ(w->Txt[5]->text(), w->Txt[6]->text());
+    pressKey(w, Qt::Key_E, Qt::AltModifier);
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+    if (n < 5) pressKey(w, Qt::Key_N, Qt::AltModifier);
+  }
+  EXPECT_EQ(state(), posted);
+  EXPECT_EQ(vouchers().size(), 6);
+}
+
+TEST_F(VoucherTest, AFailingWriteOfSaveOrDeleteLeavesEverythingAsItWas) {
+  storedVoucher("11301100001", 800);
+  installWriteCounters({{&Session::gConnAcct, {QStringLiteral("傳票"), QStringLiteral("傳票明細"), QStringLiteral("固定資產")}}});
+  frmAccCkKey* w = open();
+  const int saveWrites = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        if (w->mode() == records::RecordMode::Browse) pressKey(w, Qt::Key_E, Qt::AltModifier);
+        w->fa->setTextMatrix(1, frmAccCkKey::kSummary, QStringLiteral("改"));
+        w->fa->setTextMatrix(2, frmAccCkKey::kCode, QStringLiteral("1401"));
+        prompter->queue(Answer::Yes);  // the asset offer
+        pressKey(w, Qt::Key_I, Qt::AltModifier);
+        return w->mode() == records::RecordMode::Browse;
+      },
+      [&] { return state(); }, QStringLiteral("錯誤"));
+  EXPECT_GT(saveWrites, 4);
+  EXPECT_EQ(assets().size(), 1);
+  const int deleteWrites = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        prompter->queue(Answer::Yes);
+        pressKey(w, Qt::Key_D, Qt::AltModifier);
+        return vouchers().isEmpty();
+      },
+      [&] { return state(); }, QStringLiteral("錯誤"));
+  EXPECT_GT(deleteWrites, 1);
+  EXPECT_TRUE(lines().isEmpty());
+  EXPECT_EQ(w->statusText(2), "無資料");
+}
+
+TEST_F(VoucherTest, DeleteTakesTheLockAndQuickFindAnswersInItsBox) {
+  storedVoucher("11301100001", 800);
+  storedVoucher("11301100002", 900);
+  secondComputer().run([] { ASSERT_TRUE(AcquireDocLock(121, QStringLiteral("11301100002"))); });
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "編號：11301100002 正被 PC-TWO 使用中，請稍後！");
+  EXPECT_EQ(vouchers().size(), 2);
+
+  w->TxtFind->setFocus();
+  ganu::test::typeText(w->TxtFind, QStringLiteral("11301109999"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->TxtFind->text(), "查無11301109999");
+  EXPECT_EQ(w->TxtFind->selectedText(), w->TxtFind->text());
+  ganu::test::typeText(w->TxtFind, QStringLiteral("11301100001"));
+  pressKey(w->TxtFind, Qt::Key_Return);
+  EXPECT_EQ(w->Txt[0]->text(), "11301100001");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
+  // Previous on the first voucher.
+  pressKey(w, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(prompter->last().text, "資料已在第一筆!");
+}
+
+TEST_F(VoucherTest, TheLineGridsKeysPickRenumberAndFillTheSummary) {
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  // A double click on the entry row's code opens the chart picker (the default); cancelled, the row is numbered
+  // and a new entry row follows.
+  w->fa->setFocus();
+  w->fa->select(1, frmAccCkKey::kCode);
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(pickerCalls, QStringList{"chart"});
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kItem), "1");
+  EXPECT_EQ(w->fa->Rows(), 3);
+  // The quick picker by setting: the picked account, its side and summary, the cursor on the amount.
+  platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), QStringLiteral("1"));
+  nextPick = {QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("零用金")};
+  pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(pickerCalls.last(), "quick");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kName), "現金");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kSummary), "零用金");
+  EXPECT_EQ(w->fa->Col(), frmAccCkKey::kAmount);
+  // The Down key while typing a code opens the quick picker whatever the setting says.
+  platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), QStringLiteral("0"));
+  nextPick = {QStringLiteral("4101"), QStringLiteral("銷貨收入"), QStringLiteral("借"), {}};
+  w->fa->select(2, frmAccCkKey::kCode);
+  ASSERT_TRUE(w->fa->EditCell());
+  ganu::test::typeText(focused(), QStringLiteral("41"));
+  pressKey(focused(), Qt::Key_Down);
+  EXPECT_EQ(pickerCalls.last(), "quick");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kCode), "4101");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSide), "貸");  // the other side of line 1
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kAmount), "0");
+  EXPECT_EQ(w->fa->Rows(), 4);
+  // F9: the account's usual summary; Delete: the line goes and the rest are renumbered.
+  w->fa->select(2, frmAccCkKey::kSummary);
+  pressKey(w->fa, Qt::Key_F9);
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kSummary), "銷貨");
+  w->fa->select(1, frmAccCkKey::kCode);
+  pressKey(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kCode), "4101");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kItem), "1");
+  w->fa->select(2, frmAccCkKey::kCode);
+  pressKey(w->fa, Qt::Key_Delete);  // the entry row stays
+  EXPECT_EQ(w->fa->Rows(), 3);
+}
+
+TEST_F(VoucherTest, TheSettingsStoreOnOkAndApplyOnly) {
+  frmAccCkKeySET first;
+  EXPECT_FALSE(first.Check1->isChecked());
+  EXPECT_TRUE(first.Op[0]->isChecked());
+  first.CmdOK->click();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), {}), "0");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), {}), "0");
+  frmAccCkKeySET second;
+  second.Check1->setChecked(true);
+  second.CmdKs->click();
+  second.Op[1]->setChecked(true);
+  second.CmdCan->click();
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), {}), "1");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), {}), "0");
+  EXPECT_TRUE(RenumberOnSave());
+  EXPECT_FALSE(QuickAccountPicker());
+}
+
+}  // namespace
+}  // namespace ganu::vouchers::test
+
+namespace ganu::vouchers::test {
+namespace {
+
+using ganu::test::pressKey;
+using platform::Answer;
+
+TEST_F(VoucherTest, TheHeaderCountsPhrasesAndClosesAsItsModeSays) {
+  documents::DocumentDialogs dialogs = documents::documentDialogs();
+  dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("月結"); };
+  const documents::DocumentDialogs before = documents::setDocumentDialogs(dialogs);
+  frmAccCkKey* w = open();
+  EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240115));  // no voucher yet: today's date
+  EXPECT_EQ(w->statusText(2), "無資料");
+  // The attachment counter steps from an empty count either way.
+  w->Txt[3]->clear();
+  w->UpDown1[0]->click();
+  EXPECT_EQ(w->Txt[3]->text(), "1");
+  w->Txt[3]->clear();
+  w->UpDown1[1]->click();
+  EXPECT_EQ(w->Txt[3]->text(), "-1");
+
+  storedVoucher("11301100001", 800);
+  delete w;
+  w = open();
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  // F5 in the note box, which cannot be typed in, appends the chosen phrase.
+  w->Txt[8]->setFocus();
+  pressKey(w->Txt[8], Qt::Key_F5);
+  EXPECT_EQ(w->Txt[8]->text(), "月結");
+  EXPECT_TRUE(w->Txt[8]->isReadOnly());
+  // Closing while editing asks; Cancel keeps the window, the mode and the lock.
+  prompter->queue(Answer::Cancel);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(prompter->last().text, "本功能目前為 [修改] 狀態，確定離開嗎？");
+  EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(lockHolders(121, QStringLiteral("11301100001")), QStringList{QStringLiteral("PC-ONE")});
+  // OK gives the edit up and releases the lock.
+  prompter->queue(Answer::Ok);
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+  EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 9, 9), "");  // the phrase was not saved
+  // Remembered widths are written on closing only with ACC / DvrLW "1".
+  w = open();
+  w->fa->setColWidth(frmAccCkKey::kSummary, 3000);
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("DvrLWs"), QStringLiteral("none")), "none");
+  platform::SaveSetting(QStringLiteral("ACC"), QStringLiteral("DvrLW"), QStringLiteral("1"));
+  w = open();
+  w->fa->setColWidth(frmAccCkKey::kSummary, 3000);
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("ACC"), QStringLiteral("DvrLWs"), {}), "1600,2800,3000,1200,2000,");
+  w = open();
+  EXPECT_EQ(w->fa->ColWidth(frmAccCkKey::kSummary), 3000);
+  documents::setDocumentDialogs(before);
+}
+
+}  // namespace
+}  // namespace ganu::vouchers::test
