@@ -15,4 +15,5 @@ if(GOLD_LINKER)
   add_link_options(-fuse-ld=gold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-maybe-uninitialized -Winvalid-pch)
+# A warning is a fault someone will miss: the build stops at the first one.
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-maybe-uninitialized -Winvalid-pch -Werror)
