@@ -24,6 +24,7 @@
 #include "ganu/export/common/ProductWriteBack.h"
 #include "ganu/export/common/RptDExQu.h"
 #include "ganu/records/FieldMap.h"
+#include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/PreviewWindow.h"
@@ -172,7 +173,7 @@ void ExportDocumentWindow::buildLines() {
   context.rowHeight = [this] { return options_.rowHeight; };
   context.pickerKeys = [this] { return options_.pickerKeys; };
   context.phraseSource = [this] { return options_.phraseSource; };
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
   context.ownAmounts = kind_.ownAmounts;
   context.pickerKeyOnOutline = kind_.pickerKeyOnOutline;
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
@@ -218,7 +219,7 @@ void ExportDocumentWindow::wireEnterKeys() {
 }
 
 void ExportDocumentWindow::wireHeader() {
-  setPartnerBoxes({QStringLiteral("客戶"), Txt[1], Txt[2], nullptr, Lab_Imp});
+  setPartnerBoxes({QStringLiteral("客戶"), fieldBox(QStringLiteral("廠商編號")), fieldBox(QStringLiteral("廠商名稱")), nullptr, Lab_Imp});
   // The Enter chain every kind starts with; the kind's own boxes follow.
   setEnter(Txt[0], MBox_Imp[0]);
   setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
@@ -238,8 +239,9 @@ void ExportDocumentWindow::wireHeader() {
     if (control) addEditOnly(control);
   if (Command1) addBrowseOnly(Command1);
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickPartner(); });
-  connect(Cmd_User, &QToolButton::clicked, this, [this] { pickStaff(Txt[5], Txt[6]); });
-  connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(Txt[6]); });
+  connect(Cmd_User, &QToolButton::clicked, this,
+          [this] { pickStaff(fieldBox(QStringLiteral("業務員")), fieldBox(QStringLiteral("部門"))); });
+  connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(fieldBox(QStringLiteral("部門"))); });
   connect(Comb[1], qOverload<int>(&QComboBox::activated), this, [this](int) {
     if (editing() && !filling()) currencyChosen();
   });
@@ -372,18 +374,18 @@ void ExportDocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
 void ExportDocumentWindow::showRecord() {
   DocumentWindow::showRecord();
   // The prices stand in the stored rate; the stored total is shown as stored.
-  lastRate_ = text::readNumber(Txt[22]->text());
+  lastRate_ = text::readNumber(fields_->text(QStringLiteral("匯率")));
 }
 
 void ExportDocumentWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
+  fields_->setText(QStringLiteral("製單員"), session().gUserName);
   if (Comb[1]->count() > 0) Comb[1]->setCurrentIndex(0);
-  Txt[22]->setText(QStringLiteral("1"));
+  fields_->setText(QStringLiteral("匯率"), QStringLiteral("1"));
   lastRate_ = 1;
   if (QAbstractButton* b = OpGroup->button(session().gDefTax)) b->setChecked(true);
-  Txt[8]->setText(grid::formatNumber(0, session().gAmtFmt));
+  fields_->setText(QStringLiteral("合計"), grid::formatNumber(0, session().gAmtFmt));
 }
 
 void ExportDocumentWindow::applyModeEditability(RecordMode m) {
@@ -408,7 +410,9 @@ std::optional<QString> ExportDocumentWindow::chooseRecordToFind() { return choos
 
 // --- Totals and rate ----------------------------------------------------------------------------------------------
 
-void ExportDocumentWindow::SumLineTotals() { Txt[8]->setText(grid::formatNumber(sumLineTotals(*fa), session().gAmtFmt)); }
+void ExportDocumentWindow::SumLineTotals() {
+  fields_->setText(QStringLiteral("合計"), grid::formatNumber(sumLineTotals(*fa), session().gAmtFmt));
+}
 
 void ExportDocumentWindow::ApplyRateChange(double oldRate, double newRate) {
   // Without lines no price stands in the old rate: the new one is the rate of the lines to come.
@@ -427,14 +431,15 @@ void ExportDocumentWindow::ApplyRateChange(double oldRate, double newRate) {
 }
 
 void ExportDocumentWindow::currencyChosen() {
-  Txt[22]->setText(text::numberText(GetLatestExchangeRate(Comb[1]->currentText())));
+  fields_->setText(QStringLiteral("匯率"), text::numberText(GetLatestExchangeRate(fields_->text(QStringLiteral("幣別")))));
   rateEntered();
 }
 
 void ExportDocumentWindow::rateEntered() {
   // A rate that is no number ("1e400" is none) would turn every price to 0: it is refused as typed.
-  if (!records::acceptTypedNumber(Txt[22]->text())) return;
-  const double rate = records::typedNumberValue(Txt[22]->text());
+  const QString typed = fields_->text(QStringLiteral("匯率"));
+  if (!records::acceptTypedNumber(typed)) return;
+  const double rate = records::typedNumberValue(typed);
   if (rate != lastRate_) ApplyRateChange(lastRate_, rate);
 }
 
@@ -443,11 +448,12 @@ void ExportDocumentWindow::rateEntered() {
 void ExportDocumentWindow::takeAsQuotedItem() {
   const int row = fa->Row();
   if (!editing() || row < 1) return;
-  const auto add = [](QLineEdit* box, const QString& more) {
-    box->setText(box->text().isEmpty() ? more : box->text() + QLatin1Char(';') + more);
+  const auto add = [this](const QString& column, const QString& more) {
+    const QString was = fields_->text(column);
+    fields_->setText(column, was.isEmpty() ? more : was + QLatin1Char(';') + more);
   };
-  add(Txt[9], fa->TextMatrix(row, kName));
-  add(Txt[10], fa->TextMatrix(row, kName2));
+  add(QStringLiteral("報價項目"), lineMap()->text(row, QStringLiteral("品名")));
+  add(QStringLiteral("報價項目2"), lineMap()->text(row, QStringLiteral("品名2")));
 }
 
 void ExportDocumentWindow::saveBackProduct() {
@@ -462,24 +468,53 @@ void ExportDocumentWindow::importHistory() {
   fa->setFocus();
 }
 
-ExportHeaderTexts ExportDocumentWindow::headerTexts() const {
-  ExportHeaderTexts h;
-  h.number = Txt[0]->text();
-  h.customerCode = Txt[1]->text();
-  h.customerName = Txt[2]->text();
-  h.date = MBox_Imp[0]->text();
-  h.currency = Comb[1]->currentText();
-  QString* terms[] = {&h.items, &h.items2, &h.delivery, &h.delivery2, &h.payment, &h.payment2,
-                      &h.other, &h.other2, &h.deliveryTime, &h.deliveryTime2, &h.validity, &h.validity2};
-  for (int k = 0; k < 12; ++k)
-    if (Txt[size_t(9 + k)]) *terms[k] = Txt[size_t(9 + k)]->text();
-  return h;
+QLineEdit* ExportDocumentWindow::fieldBox(const QString& column) const {
+  return qobject_cast<QLineEdit*>(fields_->control(column));
+}
+
+ExportRecord ExportDocumentWindow::record() const {
+  ExportRecord record;
+  ExportHeader& h = record.header;
+  const std::pair<QString*, const char*> columns[] = {
+      {&h.number, "編號"},          {&h.date, "日期"},          {&h.dueDate, "預交日期"},
+      {&h.customerCode, "廠商編號"}, {&h.customerName, "廠商名稱"}, {&h.link, "批轉單號"},
+      {&h.maker, "製單員"},          {&h.salesperson, "業務員"},   {&h.department, "部門"},
+      {&h.documentNote, "單據附註"}, {&h.currency, "幣別"},        {&h.rate, "匯率"},
+      {&h.total, "合計"},            {&h.remark, "備註"},          {&h.commission, "佣金"},
+      {&h.items, "報價項目"},        {&h.items2, "報價項目2"},     {&h.delivery, "交貨條件"},
+      {&h.delivery2, "交貨條件2"},   {&h.payment, "付款條件"},     {&h.payment2, "付款條件2"},
+      {&h.other, "其他事項"},        {&h.other2, "其他事項2"},     {&h.deliveryTime, "交貨時間"},
+      {&h.deliveryTime2, "交貨時間2"}, {&h.validity, "有效期限"},  {&h.validity2, "有效期限2"},
+      {&h.place, "交貨地點"},        {&h.revision, "版次"},        {&h.power[0], "電壓"},
+      {&h.power[1], "Hz"},           {&h.power[2], "相"},          {&h.power[3], "線"}};
+  // A column the kind's header does not hold stays empty.
+  for (const auto& [to, column] : columns)
+    if (const QString name = QString::fromUtf8(column); fields_->find(name)) *to = fields_->text(name);
+
+  const records::LineMap& m = *lineMap();
+  const auto cell = [&m](int row, const char* column) { return m.text(row, QString::fromUtf8(column)); };
+  for (int row = 1; row < fa->Rows(); ++row) {
+    OutlineLine l;
+    l.item = cell(row, "項目");
+    l.type = cell(row, "類型");
+    l.code = cell(row, "品號");
+    l.name = cell(row, "品名");
+    // Without the second language the column is hidden and unstored: what it shows is read as it stands.
+    l.name2 = kind_.secondLanguage ? cell(row, "品名2") : fa->TextMatrix(row, kName2);
+    l.quantity = cell(row, "數量");
+    l.unit = cell(row, "單位");
+    l.note = cell(row, "明細備註");
+    l.price = text::readNumber(cell(row, "單價"));
+    l.amount = text::readNumber(cell(row, "小計"));
+    record.lines.push_back(std::move(l));
+  }
+  return record;
 }
 
 void ExportDocumentWindow::printExport(const ExportPrintKind& printKind, Language language, int output) {
   if (fa->isEditing()) fa->commitEditor();
   try {
-    const ExportDocument doc = exportDocument(printKind, language, headerTexts(), gridLines(*fa, true));
+    const ExportDocument doc = exportDocument(printKind, language, record());
     if (output == 1) {
       writeExportTextFile(doc);
     } else if (output != 0) {

@@ -97,8 +97,11 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   void saveBackProduct();
   void toggleGridSize();
   bool gridEnlarged() const;
-  // The document on display as the bilingual outputs read it (boxes 9 to 20 as the term pairs).
-  ExportHeaderTexts headerTexts() const;
+  // The document on display as the prints, texts and mail read it: the header fields the kind holds, by column,
+  // and every grid row, the entry row included.
+  ExportRecord record() const;
+  // The header box of a column the field map holds (null for one it does not).
+  QLineEdit* fieldBox(const QString& column) const;
   // The report (0), the text file (1) or the e-mail (2) of the document on display in `language`.
   void printExport(const ExportPrintKind& printKind, Language language, int output);
 

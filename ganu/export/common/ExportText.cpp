@@ -24,7 +24,7 @@ QString oneLine(QString s) {
 
 // Every text of the document on one line.
 ExportDocument withoutLineBreaks(ExportDocument d) {
-  ExportHeaderTexts& h = d.header;
+  ExportHeader& h = d.header;
   for (QString* t : {&h.number, &h.customerCode, &h.customerName, &h.date, &h.currency, &h.items, &h.items2,
                      &h.delivery, &h.delivery2, &h.deliveryTime, &h.deliveryTime2, &h.payment, &h.payment2,
                      &h.validity, &h.validity2, &h.other, &h.other2, &d.title})
@@ -98,17 +98,16 @@ QString printTitle(const ExportPrintKind& kind, Language language) {
              : platform::GetSetting(QStringLiteral("PrintSet"), kind.nativeTitleKey, kind.nativeTitleDefault);
 }
 
-ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportHeaderTexts header,
-                              std::vector<OutlineLine> lines) {
+ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportRecord record) {
   ExportDocument d;
   d.language = language;
   d.kind = kind;
   d.title = printTitle(kind, language);
   d.indents = readIndents(kind.indentPrefix);
-  d.partner = partnerDetails(header.customerCode);
+  d.partner = partnerDetails(record.header.customerCode);
   d.company = companyDetails();
-  d.header = std::move(header);
-  d.lines = std::move(lines);
+  d.header = std::move(record.header);
+  d.lines = std::move(record.lines);
   return d;
 }
 
@@ -122,7 +121,7 @@ QString priceText(double value) { return grid::formatNumber(value, QStringLitera
 QStringList exportTextLines(const ExportDocument& document) {
   const ExportDocument d = withoutLineBreaks(document);
   const bool second = d.language == Language::Second;
-  const ExportHeaderTexts& h = d.header;
+  const ExportHeader& h = d.header;
   const PartnerDetails& p = d.partner;
   const CompanyDetails& c = d.company;
   const ExportTextLayout& layout = d.kind.textLayout;

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ganu/export/common/ExportLines.h"
+#include "ganu/export/common/ExportRecord.h"
 
 // The export document as text and as print values, in the native language (Chinese fixed texts, the columns
 // without the suffix 2) or the second language (English fixed texts, the columns with the suffix 2): the fixed-
@@ -13,15 +13,6 @@
 namespace ganu::exporting {
 
 enum class Language { Native = 0, Second = 1 };
-
-// The header of an export document as the window shows it.
-struct ExportHeaderTexts {
-  QString number, customerCode, customerName;
-  QString date;  // as displayed
-  QString currency;
-  QString items, items2, delivery, delivery2, deliveryTime, deliveryTime2, payment, payment2, validity, validity2,
-      other, other2;
-};
 
 // The customer's details of LoadPartnerInfo: contact person, telephone, fax, postcode with address, e-mail.
 struct PartnerDetails {
@@ -77,16 +68,15 @@ QString printTitle(const ExportPrintKind& kind, Language language);
 struct ExportDocument {
   Language language = Language::Native;
   QString title;
-  ExportHeaderTexts header;
+  ExportHeader header;
   std::vector<OutlineLine> lines;  // the grid's rows, the empty entry row included
   Indents indents;
   PartnerDetails partner;
   CompanyDetails company;
   ExportPrintKind kind;
 };
-// Reads the title, indents, customer and company for a language.
-ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportHeaderTexts header,
-                              std::vector<OutlineLine> lines);
+// The record with the title, indents, customer and company of a language.
+ExportDocument exportDocument(const ExportPrintKind& kind, Language language, ExportRecord record);
 
 // The date as the outputs write it: the displayed date read as a date and written "yyyy/MM/dd" ("" for none).
 QString outputDate(const QString& displayed);

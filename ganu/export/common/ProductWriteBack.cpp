@@ -3,6 +3,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/export/common/ExportLines.h"
@@ -102,15 +103,22 @@ bool saveBackToProduct(const ProductWriteBack& w) {
                           db::ErrorKind::RowChanged);
         run.execute(QStringLiteral("DELETE FROM ") + specs + QStringLiteral(" WHERE 編號 = ?"), {w.code});
       } else {
-        run.execute(QStringLiteral("INSERT INTO ") + products +
-                        QStringLiteral(" (編號, 名稱, 外語名稱, 單位, 建檔日期, 類別, 售價) VALUES (?,?,?,?,?,?,?)"),
-                    {w.code, w.name, w.name2, w.unit, platform::clock().today().toString(QStringLiteral("yyyyMMdd")).toInt(),
-                     category, w.price});
+        insertRow(run, products,
+                  {{QStringLiteral("編號"), w.code},
+                   {QStringLiteral("名稱"), w.name},
+                   {QStringLiteral("外語名稱"), w.name2},
+                   {QStringLiteral("單位"), w.unit},
+                   {QStringLiteral("建檔日期"), platform::clock().today().toString(QStringLiteral("yyyyMMdd")).toInt()},
+                   {QStringLiteral("類別"), category},
+                   {QStringLiteral("售價"), w.price}});
       }
       int order = 0;
       for (const auto& [spec, spec2] : w.specifications)
-        run.execute(QStringLiteral("INSERT INTO ") + specs + QStringLiteral(" (編號, 詳規, 外語詳規, 項次) VALUES (?,?,?,?)"),
-                    {w.code, spec, spec2, ++order});
+        insertRow(run, specs,
+                  {{QStringLiteral("編號"), w.code},
+                   {QStringLiteral("詳規"), spec},
+                   {QStringLiteral("外語詳規"), spec2},
+                   {QStringLiteral("項次"), ++order}});
     });
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(","), kOrlune);

@@ -137,7 +137,7 @@ report::Report RptDExQuLayout() {
 report::Report RptDExQu(const ExportDocument& doc) {
   report::Report r = RptDExQuLayout();
   const bool second = doc.language == Language::Second;
-  const ExportHeaderTexts& h = doc.header;
+  const ExportHeader& h = doc.header;
   const PartnerDetails& p = doc.partner;
   const CompanyDetails& c = doc.company;
   const auto set = [&](const char* section, const char* control, const QString& caption) {

@@ -1,6 +1,7 @@
 #include "ganu/export/orders/ExportOrders.h"
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/ConversionGuards.h"
@@ -20,28 +21,25 @@ namespace {
 // The header row with its lines numbered 1, 2, 3 ...; `name2` whether the line table keeps 品名2.
 void writeExportDocument(SaveRun& run, const QString& table, bool name2, const QString& number,
                          const ExportOrderHeader& header, const std::vector<ExportOrderLine>& lines) {
-  QStringList columns{QStringLiteral("編號")};
-  db::Params values{number};
-  for (const auto& [column, value] : header) {
-    columns << db::quoteId(column);
-    values.push_back(value);
-  }
-  const QString marks = QStringLiteral("?,").repeated(int(values.size())).chopped(1);
-  run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, table) + QStringLiteral(" (") +
-                  columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
-              values);
-  const QString insertLine =
-      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnExport, table + QStringLiteral("明細")) +
-      (name2 ? QStringLiteral(" (編號, 項目, 類型, 品號, 品名, 數量, 單位, 單價, 小計, 明細備註, 項次, 品名2) "
-                              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
-             : QStringLiteral(" (編號, 項目, 類型, 品號, 品名, 數量, 單位, 單價, 小計, 明細備註, 項次) "
-                              "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+  NamedValues row{{QStringLiteral("編號"), number}};
+  row.insert(row.end(), header.begin(), header.end());
+  insertRow(run, run.table(&Session::gConnExport, table), row);
+  const QString lineTable = run.table(&Session::gConnExport, table + QStringLiteral("明細"));
   int lineNo = 0;
   for (const ExportOrderLine& l : lines) {
-    db::Params line{number, l.item, l.type, l.code, l.name, l.quantity, l.unit, l.price, l.amount,
-                    l.note.isNull() ? QVariant() : QVariant(l.note), ++lineNo};
-    if (name2) line.push_back(l.name2);
-    run.execute(insertLine, line);
+    NamedValues line{{QStringLiteral("編號"), number},
+                     {QStringLiteral("項目"), l.item},
+                     {QStringLiteral("類型"), l.type},
+                     {QStringLiteral("品號"), l.code},
+                     {QStringLiteral("品名"), l.name},
+                     {QStringLiteral("數量"), l.quantity},
+                     {QStringLiteral("單位"), l.unit},
+                     {QStringLiteral("單價"), l.price},
+                     {QStringLiteral("小計"), l.amount},
+                     {QStringLiteral("明細備註"), l.note.isNull() ? QVariant() : QVariant(l.note)},
+                     {QStringLiteral("項次"), ++lineNo}};
+    if (name2) line.emplace_back(QStringLiteral("品名2"), l.name2);
+    insertRow(run, lineTable, line);
   }
 }
 

@@ -72,11 +72,15 @@ QString powerLine(const std::array<QString, 4>& p) {
          QStringLiteral(" 相  ") + p[3] + QStringLiteral(" 線");
 }
 
-report::Report RptDExMk(const MkPrintHeader& h, const std::vector<OutlineLine>& lines, bool withoutPrices) {
+report::Report RptDExMk(const ExportRecord& record, bool withoutPrices) {
   report::Report r = layout();
+  const ExportHeader& h = record.header;
+  const std::vector<OutlineLine>& lines = record.lines;
   // The lines by the export order's rules in the first language; an item line's money is its amount.
-  ExportDocument doc = exportDocument(orderPrintKind(), Language::Native, {}, lines);
-  doc.header.currency = h.currency;
+  ExportRecord outline;
+  outline.header.currency = h.currency;
+  outline.lines = lines;
+  const ExportDocument doc = exportDocument(orderPrintKind(), Language::Native, std::move(outline));
   report::Table feed = exportReportFeed(doc);
   for (size_t i = 0; i < feed.rows.size() && i < lines.size(); ++i) {
     if (lines[i].type != QLatin1String("A")) continue;
@@ -98,7 +102,7 @@ report::Report RptDExMk(const MkPrintHeader& h, const std::vector<OutlineLine>& 
   set("Section4", "Lab3", QStringLiteral("地    址：") + address);
   set("Section4", "Lab4", PadRightBytes(QStringLiteral("訂貨日期：") + h.date, 28) +
                               PadRightBytes(QStringLiteral("交貨日期：") + h.dueDate, 28) + QStringLiteral("交貨地點：") + h.place);
-  set("Section4", "Lab5", QStringLiteral("交易條件：") + h.terms);
+  set("Section4", "Lab5", QStringLiteral("交易條件：") + h.delivery);
   set("Section4", "Lab6", QStringLiteral("其他事項：") + h.other);
   set("Section2", "Lab201", powerLine(h.power));
   set("Section5", "Lab53", h.maker);

@@ -13,15 +13,9 @@
 
 namespace ganu::exporting {
 
-// The manufacturing order as the window shows it.
-struct MkPrintHeader {
-  QString number, customerCode, customerName, maker, place, other, revision, terms, date, dueDate, currency;
-  std::array<QString, 4> power;  // 電壓, Hz, 相, 線
-};
-
 // The power line of the page header ("" when all four are empty).
 QString powerLine(const std::array<QString, 4>& power);
-// The report of the lines `lines` (the entry row included), with or without prices.
-report::Report RptDExMk(const MkPrintHeader& header, const std::vector<OutlineLine>& lines, bool withoutPrices);
+// The report of the manufacturing order `record` (its lines with the entry row), with or without prices.
+report::Report RptDExMk(const ExportRecord& record, bool withoutPrices);
 
 }  // namespace ganu::exporting

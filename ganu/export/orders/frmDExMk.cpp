@@ -62,27 +62,10 @@ void frmDExMk::wireEnterKeys() {
   setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
 }
 
-MkPrintHeader frmDExMk::printHeader() const {
-  MkPrintHeader h;
-  h.number = Txt[0]->text();
-  h.customerCode = Txt[1]->text();
-  h.customerName = Txt[2]->text();
-  h.maker = Txt[4]->text();
-  h.place = Txt[9]->text();
-  h.other = Txt[10]->text();
-  h.revision = Txt[11]->text();
-  h.terms = Txt[13]->text();
-  for (size_t i = 0; i < 4; ++i) h.power[i] = Txt[14 + i]->text();
-  h.date = MBox_Imp[0]->text();
-  h.dueDate = MBox_Imp[1]->text();
-  h.currency = Comb[1]->currentText();
-  return h;
-}
-
 void frmDExMk::printManufacturingOrder(bool withoutPrices) {
   if (fa->isEditing()) fa->commitEditor();
   try {
-    report::showPreview(RptDExMk(printHeader(), gridLines(*fa, true), withoutPrices), false, this);
+    report::showPreview(RptDExMk(record(), withoutPrices), false, this);
   } catch (const std::exception& e) {
     showError(e);
   }

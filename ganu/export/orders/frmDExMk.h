@@ -16,8 +16,7 @@ class frmDExMk : public ExportDocumentWindow {
   explicit frmDExMk(QWidget* parent = nullptr);
   ~frmDExMk() override;
 
-  // The document on display as its print reads it, and the print with or without prices (Prt1601).
-  MkPrintHeader printHeader() const;
+  // The print of the document on display, with or without prices (Prt1601).
   void printManufacturingOrder(bool withoutPrices);
 
  protected:

@@ -87,7 +87,7 @@ void frmDExQu::deleteDetails(SaveRun& run, const QString& key) {
 
 void frmDExQu::convertToOrder() {
   if (editing() || currentKey().isEmpty()) return;
-  const QString link = Txt[3]->text();
+  const QString link = fieldMap()->text(QStringLiteral("批轉單號"));
   if (!link.isEmpty() &&
       platform::prompter().message(QStringLiteral("本出報單已拋轉過訂單：") + linkedOrderNumber(link) +
                                        QStringLiteral("，確定重新再批轉？"),

@@ -17,6 +17,10 @@ namespace ganu::exporting {
 
 namespace {
 
+// The columns of the quotations found, and the tick of each line shown.
+enum FoundColumn : int { kFoundNumber = 1, kFoundCustomer = 2, kFoundDate = 3, kFoundColumns = 4 };
+constexpr int kTick = kLineNo;
+
 QRect area(QWidget* w, int left, int top, int width, int height) {
   return QRect(platform::twipsToPx(w, left), platform::twipsToPx(w, top), platform::twipsToPx(w, width),
                platform::twipsToPx(w, height));
@@ -42,14 +46,14 @@ frmDExQuImp::frmDExQuImp(grid::FlexGrid& target, QWidget* parent) : QDialog(pare
   Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), area(this, 5400, 6690, 1300, 390), QStringLiteral("(&C)全 不 選"));
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), area(this, 6800, 6690, 1800, 390), QStringLiteral("匯入選取資料"));
 
-  fa->setCols(4);
+  fa->setCols(kFoundColumns);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setFontSize(12);
   const QStringList heads{QString(), QStringLiteral("報價單號"), QStringLiteral("廠商名稱"), QStringLiteral("日期")};
   const int widths[] = {200, 1500, 2600, 900};
-  for (int c = 0; c < 4; ++c) {
+  for (int c = 0; c < kFoundColumns; ++c) {
     fa->setTextMatrix(0, c, heads[c]);
     fa->setColWidth(c, widths[c]);
   }
@@ -63,7 +67,7 @@ frmDExQuImp::frmDExQuImp(grid::FlexGrid& target, QWidget* parent) : QDialog(pare
   connect(Command2, &QPushButton::clicked, this, [this] { tickAll(true); });
   connect(Command3, &QPushButton::clicked, this, [this] { tickAll(false); });
   fa->onEnterCell = [this](int row, int) {
-    if (row >= 1 && !fa->TextMatrix(row, 1).isEmpty()) showLinesOf(fa->TextMatrix(row, 1));
+    if (row >= 1 && !fa->TextMatrix(row, kFoundNumber).isEmpty()) showLinesOf(fa->TextMatrix(row, kFoundNumber));
   };
 }
 
@@ -82,9 +86,9 @@ void frmDExQuImp::layoutLines() {
   const QList<int> widths = readExportQuoteWidths();
   for (int c = 0; c < kLineColumns; ++c) {
     fa2->setTextMatrix(0, c, heads[c]);
-    fa2->setColWidth(c, c == 0 ? 260 : widths.value(c - 1, 1000));
+    fa2->setColWidth(c, c == kTick ? 260 : widths.value(c - 1, 1000));
   }
-  fa2->setColDataType(0, grid::ColType::Check);
+  fa2->setColDataType(kTick, grid::ColType::Check);
   fa2->setColComboList(kType, kLineTypeList);
   fa2->setColComboList(kUnit, session().gUnitList);
   for (int c : {kQuantity, kPrice, kAmount}) fa2->setColAlignment(c, grid::Align::Right);
@@ -102,9 +106,9 @@ void frmDExQuImp::search() {
   fa->setRows(int(found.size()) + 1);
   for (int r = 1; r <= int(found.size()); ++r) {
     const QuoteHistoryEntry& e = found[size_t(r - 1)];
-    fa->setTextMatrix(r, 1, e.number);
-    fa->setTextMatrix(r, 2, e.customer);
-    fa->setTextMatrix(r, 3, e.date);
+    fa->setTextMatrix(r, kFoundNumber, e.number);
+    fa->setTextMatrix(r, kFoundCustomer, e.customer);
+    fa->setTextMatrix(r, kFoundDate, e.date);
   }
   if (!found.empty()) showLinesOf(found.front().number);
 }
@@ -125,13 +129,13 @@ void frmDExQuImp::showLinesOf(const QString& number) {
 }
 
 void frmDExQuImp::tickAll(bool on) {
-  for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, 0, on);
+  for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, kTick, on);
 }
 
 bool frmDExQuImp::importTicked() {
   if (fa2->isEditing()) fa2->commitEditor();
   int ticked = 0;
-  for (int r = 1; r < fa2->Rows(); ++r) ticked += fa2->CellChecked(r, 0) ? 1 : 0;
+  for (int r = 1; r < fa2->Rows(); ++r) ticked += fa2->CellChecked(r, kTick) ? 1 : 0;
   if (ticked == 0) {
     platform::inform(QStringLiteral("未選取要匯入之報價資料！"), QStringLiteral("未選取"));
     return false;
@@ -139,7 +143,7 @@ bool frmDExQuImp::importTicked() {
   int row = std::max(1, target_.Row());
   if (target_.Rows() <= row) target_.setRows(row + 1);
   for (int r = 1; r < fa2->Rows(); ++r) {
-    if (!fa2->CellChecked(r, 0)) continue;
+    if (!fa2->CellChecked(r, kTick)) continue;
     target_.setTextMatrix(row, kLineNo, QString::number(row));
     for (int c = kItem; c <= kAmount; ++c) target_.setTextMatrix(row, c, fa2->TextMatrix(r, c));
     if (row == target_.Rows() - 1) target_.setRows(target_.Rows() + 1);

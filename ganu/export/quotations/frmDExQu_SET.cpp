@@ -19,6 +19,13 @@
 
 namespace ganu::exporting {
 
+namespace {
+
+// The unit words grid: a native word and its second-language word on each row.
+enum UnitColumn : int { kUnitWord = 0, kSecondUnitWord = 1, kUnitColumns = 2 };
+
+}  // namespace
+
 frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiteral("ExQut"), QStringLiteral("ExQut")}, parent) {
   setObjectName(QStringLiteral("frmDExQu_SET"));
   setWindowTitle(QStringLiteral("出口報價單設定"));
@@ -42,13 +49,13 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
   auto* units = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), box(this, 4250, 120, 4000, 5230));
   units->setTitle(QStringLiteral("單位詞轉第二語"));
   fa = placeChild<grid::FlexGrid>(units, QStringLiteral("fa"), box(this, 120, 280, 3760, 4830));
-  fa->setCols(2);
+  fa->setCols(kUnitColumns);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
-  fa->setTextMatrix(0, 0, QStringLiteral("原單位"));
-  fa->setTextMatrix(0, 1, QStringLiteral("外語單位"));
-  fa->setColWidth(0, 1000);
-  fa->setColWidth(1, 1000);
+  fa->setTextMatrix(0, kUnitWord, QStringLiteral("原單位"));
+  fa->setTextMatrix(0, kSecondUnitWord, QStringLiteral("外語單位"));
+  fa->setColWidth(kUnitWord, 1000);
+  fa->setColWidth(kSecondUnitWord, 1000);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onKeyDown = [this](QKeyEvent* k) { return unitKey(k->key()); };
   fa->onAfterEdit = [this](int row, int) {
@@ -74,8 +81,8 @@ void frmDExQu_SET::showValues(const ExportQuoteSettingsValues& v) {
   showSettings(v);
   fa->setRows(int(v.units.size()) + 2);
   for (qsizetype i = 0; i < v.units.size(); ++i) {
-    fa->setTextMatrix(int(i) + 1, 0, v.units[i]);
-    fa->setTextMatrix(int(i) + 1, 1, v.secondUnits.value(i));
+    fa->setTextMatrix(int(i) + 1, kUnitWord, v.units[i]);
+    fa->setTextMatrix(int(i) + 1, kSecondUnitWord, v.secondUnits.value(i));
   }
   for (size_t i = 0; i < 6; ++i) Text6[i]->setText(v.indents[i]);
 }
@@ -84,8 +91,8 @@ ExportQuoteSettingsValues frmDExQu_SET::values() const {
   ExportQuoteSettingsValues v;
   static_cast<ExportWindowSettings&>(v) = shownSettings();
   for (int r = 1; r < fa->Rows() - 1; ++r) {
-    v.units << fa->TextMatrix(r, 0);
-    v.secondUnits << fa->TextMatrix(r, 1);
+    v.units << fa->TextMatrix(r, kUnitWord);
+    v.secondUnits << fa->TextMatrix(r, kSecondUnitWord);
   }
   for (size_t i = 0; i < 6; ++i) v.indents[i] = Text6[i]->text();
   return v;
@@ -121,7 +128,7 @@ bool frmDExQu_SET::unitKey(int key) {
   if (key == Qt::Key_Delete) {
     if (row < 1 || row >= fa->Rows() - 1) return true;
     for (int r = row; r < fa->Rows() - 1; ++r)
-      for (int c = 0; c < 2; ++c) fa->setTextMatrix(r, c, fa->TextMatrix(r + 1, c));
+      for (int c = 0; c < kUnitColumns; ++c) fa->setTextMatrix(r, c, fa->TextMatrix(r + 1, c));
     fa->setRows(fa->Rows() - 1);
     return true;
   }
@@ -129,9 +136,9 @@ bool frmDExQu_SET::unitKey(int key) {
     if (row < 1) return true;
     fa->setRows(fa->Rows() + 1);
     for (int r = fa->Rows() - 1; r > row; --r)
-      for (int c = 0; c < 2; ++c) fa->setTextMatrix(r, c, fa->TextMatrix(r - 1, c));
-    fa->setTextMatrix(row, 0, QString());
-    fa->setTextMatrix(row, 1, QString());
+      for (int c = 0; c < kUnitColumns; ++c) fa->setTextMatrix(r, c, fa->TextMatrix(r - 1, c));
+    fa->setTextMatrix(row, kUnitWord, QString());
+    fa->setTextMatrix(row, kSecondUnitWord, QString());
     return true;
   }
   return false;

@@ -34,7 +34,8 @@ class ExportOutputTest : public ExportQuoteTest {
                           const ExportPrintKind& kind = quotationPrintKind()) {
     setTrade("ExQutB", "2");
     setTrade("ExOrderB", "2");
-    ExportHeaderTexts h;
+    ExportRecord record;
+    ExportHeader& h = record.header;
     h.number = QStringLiteral("Q1");
     h.customerCode = QStringLiteral("C1");
     h.customerName = QStringLiteral("甲公司");
@@ -43,7 +44,8 @@ class ExportOutputTest : public ExportQuoteTest {
     h.items = QStringLiteral("螺絲");
     h.items2 = QStringLiteral("Screws");
     h.delivery2 = QStringLiteral("FOB");
-    return exportDocument(kind, language, h, asLines(rows));
+    record.lines = asLines(rows);
+    return exportDocument(kind, language, std::move(record));
   }
 };
 

@@ -380,7 +380,7 @@ TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwn
   for (const Case& c : {Case{Language::Native, "訂單", "品名規格", "報價單號：O7", "   1.五金", "訂單單號：O7", "品項：Screws"},
                         Case{Language::Second, "Order", "DESCRIPTION", "OurRef.No.O7", "   1.Hardware", "Our Ref. No.: O7",
                              "In reply to your valued inquiry of Screws"}}) {
-    const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->headerTexts(), gridLines(*w->fa, true));
+    const ExportDocument doc = exportDocument(orderPrintKind(), c.language, w->record());
     EXPECT_EQ(doc.title, c.title);
     EXPECT_EQ(exportReportFeed(doc).rows[0][2].toString(), c.firstLine);
     const QString pdf = tempPath(QStringLiteral("order.pdf"));
@@ -661,13 +661,13 @@ TEST_F(ExportMkTest, TheManufacturingOrderPrintsWithOrWithoutPricesAndItsPowerLi
   w->Txt[4]->setText(QStringLiteral("王小明"));
   w->Txt[11]->setText(QStringLiteral("A1"));
   for (int i = 0; i < 4; ++i) w->Txt[size_t(14 + i)]->setText(QStringList{"220", "60", "3", "4"}[i]);
-  const MkPrintHeader h = w->printHeader();
+  const ExportRecord onScreen = w->record();
   struct Case {
     bool withoutPrices;
     bool priced;
   };
   for (const Case c : {Case{false, true}, Case{true, false}}) {
-    const report::Report r = RptDExMk(h, gridLines(*w->fa, true), c.withoutPrices);
+    const report::Report r = RptDExMk(onScreen, c.withoutPrices);
     const QString pdf = tempPath(QStringLiteral("mk.pdf"));
     report::exportPdf(r, pdf);
     const QString shown = ganu::test::pdfText(pdf);
