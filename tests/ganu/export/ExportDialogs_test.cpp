@@ -128,14 +128,14 @@ TEST_F(ExportQuoteTest, TheHistoryImportCopiesTheTickedLinesFromTheCurrentRow) {
   EXPECT_FALSE(d.importTicked());
   EXPECT_EQ(prompter->last().text, "未選取要匯入之報價資料！");
   for (int r : {2, 3, 4}) d.fa2->setCellChecked(r, 0, true);
-  d.fa2->setTextMatrix(2, 6, QStringLiteral("7"));
+  d.fa2->setTextMatrix(2, kQuantity, QStringLiteral("7"));
   EXPECT_TRUE(d.importTicked());
   EXPECT_EQ(w->fa->Rows(), 6);  // lines 1 to 4 and the empty row
-  EXPECT_EQ(w->fa->TextMatrix(2, 4), "螺絲");
-  EXPECT_EQ(w->fa->TextMatrix(2, 6), "7");
-  EXPECT_EQ(w->fa->TextMatrix(2, 10), "備2");  // the note stays where it was
-  EXPECT_EQ(w->fa->TextMatrix(4, 5), "M6");
-  EXPECT_TRUE(w->fa->TextMatrix(5, 4).isEmpty());
+  EXPECT_EQ(w->fa->TextMatrix(2, kName), "螺絲");
+  EXPECT_EQ(w->fa->TextMatrix(2, kQuantity), "7");
+  EXPECT_EQ(w->fa->TextMatrix(2, kNote), "備2");  // the note stays where it was
+  EXPECT_EQ(w->fa->TextMatrix(4, kName2), "M6");
+  EXPECT_TRUE(w->fa->TextMatrix(5, kName).isEmpty());
 }
 
 TEST_F(ExportQuoteTest, TheConversionDialogListsTheStoredLinesAndReportsTheNewOrder) {
@@ -143,7 +143,7 @@ TEST_F(ExportQuoteTest, TheConversionDialogListsTheStoredLinesAndReportsTheNewOr
   frmDExQuCOd d(QStringLiteral("Q1"), QString());
   EXPECT_EQ(d.windowTitle(), "報價單拋轉 (共5個)");
   EXPECT_EQ(d.ALShake, 2);
-  d.fa->setTextMatrix(2, 8, QStringLiteral("3"));
+  d.fa->setTextMatrix(2, kPrice, QStringLiteral("3"));
   d.convert();
   EXPECT_EQ(d.ALShake, 0);
   EXPECT_EQ(prompter->last().text, "拋轉訂單完成，單號：1130115001。");

@@ -24,8 +24,8 @@ TYPED_TEST(ExportSaveTest, ACustomerAddedByTheSaveQuestionIsStoredOnlyWithTheDoc
   this->installWriteCounters({{&Session::gConnExport, {header, header + QStringLiteral("明細")}},
                               {&Session::gConnMaster, {QStringLiteral("客戶")}}});
   auto* w = this->newQuote(outline());
-  w->Txt[1]->setText(QStringLiteral("C9"));
-  w->Txt[2]->setText(QStringLiteral("丙公司"));
+  box(w, "廠商編號")->setText(QStringLiteral("C9"));
+  box(w, "廠商名稱")->setText(QStringLiteral("丙公司"));
   const auto stored = [&] {
     return this->rows(&Session::gConnMaster, "SELECT COUNT(*) FROM 客戶 WHERE 編號 = 'C9'") + " " +
            this->rows(&Session::gConnExport, QString(QStringLiteral("SELECT COUNT(*) FROM ") + header).toUtf8().constData());
@@ -63,16 +63,16 @@ TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored)
     EXPECT_EQ(this->prompter->last().title, "字元錯誤");
     if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(w->fa->TextMatrix(1, col), before);
-    EXPECT_EQ(w->Txt[8]->text(), "25.00");
+    EXPECT_EQ(box(w, "合計")->text(), "25.00");
   }
   // A rate beyond the range converts no price.
   this->prompter->clear();
-  w->Txt[22]->setText(QStringLiteral("1e400"));
+  box(w, "匯率")->setText(QStringLiteral("1e400"));
   w->rateEntered();
   EXPECT_EQ(this->prompter->shown.size(), 1u);
   EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
   EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "2.50");
-  w->Txt[22]->setText(QStringLiteral("1"));
+  box(w, "匯率")->setText(QStringLiteral("1"));
   // A number that reached a cell another way (an import) stops the save, on that cell.
   w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1e400"));
   this->prompter->clear();

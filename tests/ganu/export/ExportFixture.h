@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "ganu/core/Session.h"
@@ -17,6 +18,13 @@ namespace ganu::exporting::test {
 
 namespace keys = records::keys;
 using platform::Answer;
+
+// The header box of a column; a column the window's field map does not hold fails the test at once.
+inline QLineEdit* box(const ExportDocumentWindow* w, const char* column) {
+  QLineEdit* found = w->fieldBox(QString::fromUtf8(column));
+  if (!found) throw std::logic_error(std::string("no header box for ") + column);
+  return found;
+}
 
 // One outline line as the grid holds it.
 struct Row {
@@ -101,8 +109,8 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
   Window* newQuote(const std::vector<Row>& lines) {
     Window* w = this->open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("甲公司"));
+    box(w, "廠商編號")->setText(QStringLiteral("C1"));
+    box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
     putLines(w, lines);
     return w;
   }
@@ -118,10 +126,10 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
       Window* w = newQuote(rows);
       this->prompter->clear();
       this->prompter->queue(c.answer);
-      w->Txt[22]->setText(QString::number(c.newRate));
+      box(w, "匯率")->setText(QString::number(c.newRate));
       w->rateEntered();
-      for (size_t i = 0; i < c.prices.size(); ++i) EXPECT_EQ(w->fa->TextMatrix(int(i) + 1, 8), c.prices[i]) << i;
-      EXPECT_EQ(w->Txt[8]->text(), c.total);
+      for (size_t i = 0; i < c.prices.size(); ++i) EXPECT_EQ(w->fa->TextMatrix(int(i) + 1, kPrice), c.prices[i]) << i;
+      EXPECT_EQ(box(w, "合計")->text(), c.total);
       EXPECT_EQ(w->lastRate(), c.lastRate);
       w->RunToolbarKey(records::keys::Cancel);
     }

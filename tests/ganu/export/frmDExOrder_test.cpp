@@ -41,11 +41,11 @@ TEST_F(ExportOrderTest, ASaveAndADeleteRunWholeOrNotAtAllAndTheDeleteClearsOnlyT
   installWriteCounters({{&Session::gConnExport, {"出訂單", "出訂單明細", "出報單"}}});
   const auto state = [this] { return orders() + "\n" + quotes(); };
   frmDExOrder* w = newQuote(outline());
-  w->Txt[3]->setText(QStringLiteral("報Q2"));
-  w->Txt[23]->setText(QStringLiteral("5%"));
+  box(w, "批轉單號")->setText(QStringLiteral("報Q2"));
+  box(w, "佣金")->setText(QStringLiteral("5%"));
   EXPECT_EQ(saveFailingEachWrite(w, state), 7);
   failAt(&Session::gConnExport, 0);
-  const QString number = w->Txt[0]->text();
+  const QString number = box(w, "編號")->text();
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名2, 數量, 小計 FROM 出訂單明細 ORDER BY 項次"),
             "1 B  Hardware 0 0|2 A A Screw 10 25|3 H  Stainless 0 0|4 H  M6 0 0|5 S  Spares extra 0 0");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 佣金, 合計, 批轉單號 FROM 出訂單"), "5% 25 報Q2");
@@ -69,11 +69,11 @@ TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStar
   setTrade("ExOrderANum", "0");
   frmDExOrder* w = open();
   w->RunToolbarKey(keys::New);
-  w->Txt[0]->setText(QStringLiteral("O1"));
-  w->Txt[1]->setText(QStringLiteral("C1"));
-  w->Txt[2]->setText(QStringLiteral("甲公司"));
-  w->Txt[21]->setText(QStringLiteral("備註一"));
-  w->Txt[18]->setText(QStringLiteral("30 days"));
+  box(w, "編號")->setText(QStringLiteral("O1"));
+  box(w, "廠商編號")->setText(QStringLiteral("C1"));
+  box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+  box(w, "備註")->setText(QStringLiteral("備註一"));
+  box(w, "交貨時間2")->setText(QStringLiteral("30 days"));
   putLines(w, outline());
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 出訂單"), "O1 0");
@@ -81,7 +81,7 @@ TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStar
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 備註, 交貨時間2 FROM 出訂單"), "備註一 30 days");
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(lockHolders(162, QStringLiteral("O1")), QStringList{session.gComputerName});
-  w->Txt[0]->setText(QStringLiteral("O2"));
+  box(w, "編號")->setText(QStringLiteral("O2"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT DISTINCT 編號 FROM 出訂單明細"), "O2");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號 FROM 出訂單"), "O2");
@@ -89,10 +89,11 @@ TEST_F(ExportOrderTest, ACorrectedTypedNumberTakesItsLinesAndLockAlongAndNewStar
   EXPECT_TRUE(lockHolders(162, QStringLiteral("O2")).isEmpty());
   // New keeps nothing of the order shown: every header box and the grid start empty.
   w->RunToolbarKey(keys::New);
-  for (int i : {0, 1, 2, 3, 21, 23}) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  for (const char* column : {"編號", "廠商編號", "廠商名稱", "批轉單號", "備註", "佣金"})
+    EXPECT_TRUE(box(w, column)->text().isEmpty()) << column;
   EXPECT_EQ(w->fa->Rows(), 2);
   w->RunToolbarKey(keys::Cancel);
-  EXPECT_EQ(w->Txt[0]->text(), "O2");
+  EXPECT_EQ(box(w, "編號")->text(), "O2");
 }
 
 TEST_F(ExportOrderTest, QuickFindWhileEditingKeepsTheEditedOrderUnderItsLock) {
@@ -100,20 +101,20 @@ TEST_F(ExportOrderTest, QuickFindWhileEditingKeepsTheEditedOrderUnderItsLock) {
   session.gConnExport->execute(QStringLiteral("INSERT INTO 出訂單 (編號, 廠商編號, 廠商名稱, 匯率, 日期) VALUES "
                                               "('O1', 'C1', '甲公司', 32.5, 20240110), ('O2', 'C1', '甲公司', 1, 20240111)"));
   frmDExOrder* w = open();
-  EXPECT_EQ(w->Txt[0]->text(), "O2");
+  EXPECT_EQ(box(w, "編號")->text(), "O2");
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("出訂單管理 - 流覽模式 ( O2 )"))) << w->windowTitle().toStdString();
   w->RunToolbarKey(keys::First);
-  EXPECT_EQ(w->Txt[22]->text(), "32.5");
+  EXPECT_EQ(box(w, "匯率")->text(), "32.5");
   w->RunToolbarKey(keys::Edit);
   w->TxtFind->setText(QStringLiteral("O2"));
   QTest::keyClick(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "O1");
+  EXPECT_EQ(box(w, "編號")->text(), "O1");
   EXPECT_EQ(w->mode(), records::RecordMode::Editing);
   w->RunToolbarKey(keys::Cancel);
   // Browsing, the quick find shows the order typed.
   w->TxtFind->setText(QStringLiteral("O2"));
   QTest::keyClick(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "O2");
+  EXPECT_EQ(box(w, "編號")->text(), "O2");
 }
 
 // The same rule in both windows; the manufacturing order's table as well (its price column stands where the
@@ -153,7 +154,7 @@ TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode)
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_TRUE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Command4->isEnabled());
-  EXPECT_FALSE(w->Txt[23]->isReadOnly());
+  EXPECT_FALSE(box(w, "佣金")->isReadOnly());
 }
 
 // --- Manufacturing order ---------------------------------------------------------------------------------------------
@@ -162,10 +163,11 @@ TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASe
   setTrade("ExMkANum", "2");
   session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExMkANumTxt', 'M'), ('ExMkANumS', '3')"));
   frmDExMk* w = newQuote(outline());
-  EXPECT_EQ(w->Txt[0]->text(), "M001");
+  EXPECT_EQ(box(w, "編號")->text(), "M001");
   EXPECT_TRUE(w->fa->ColHidden(kName2));
+  const char* columns[] = {"交貨地點", "其他事項", "版次", "佣金", "交貨條件", "電壓", "Hz", "相", "線"};
   const char* values[] = {"基隆", "急件", "A1", "3%", "FOB", "220", "60", "3", "4"};
-  for (int i = 0; i < 9; ++i) w->Txt[size_t(9 + i)]->setText(QString::fromUtf8(values[i]));
+  for (int i = 0; i < 9; ++i) box(w, columns[i])->setText(QString::fromUtf8(values[i]));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, 交貨地點, 其他事項, 版次, 佣金, 交貨條件, 電壓, Hz, 相, 線, 合計, Nu FROM 製造單"),
@@ -174,9 +176,9 @@ TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASe
             "1 B 五金 0 0|2 A 螺絲 10 2.5|3 H 不鏽鋼 0 0|4 H M6 0 0|5 S 備品另計 0 0");
   // Shown again: the stored values, and no second-language text in the grid.
   w->RunToolbarKey(keys::New);
-  for (int i = 9; i < 18; ++i) EXPECT_TRUE(w->Txt[size_t(i)]->text().isEmpty()) << i;
+  for (const char* column : columns) EXPECT_TRUE(box(w, column)->text().isEmpty()) << column;
   w->RunToolbarKey(keys::Cancel);
-  EXPECT_EQ(w->Txt[14]->text(), "220");
+  EXPECT_EQ(box(w, "電壓")->text(), "220");
   EXPECT_EQ(w->fa->TextMatrix(2, kName), "螺絲");
   EXPECT_TRUE(w->fa->TextMatrix(2, kName2).isEmpty());
   EXPECT_EQ(w->SSTab1->count(), 2);
@@ -222,7 +224,7 @@ TEST_F(ExportOrderSettingsTest, TheSettingsDialogsInsertTheirRowsStoreTheirKeysA
   w->settingsDialog = [](QWidget*) {};
   w->RunToolbarKey(keys::Settings);
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "EO'001");
+  EXPECT_EQ(box(w, "編號")->text(), "EO'001");
   w->RunToolbarKey(keys::Cancel);
   // The manufacturing order's dialog keeps its own rows and keys.
   std::unique_ptr<ExportSettingsDialog> mk(newExportMkSettings());
@@ -365,9 +367,9 @@ namespace {
 TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwnTitlesAndIndents) {
   setTrade("ExOrderB", "3");
   frmDExOrder* w = newQuote(outline());
-  w->Txt[0]->setText(QStringLiteral("O7"));
-  w->Txt[9]->setText(QStringLiteral("螺絲"));
-  w->Txt[10]->setText(QStringLiteral("Screws"));
+  box(w, "編號")->setText(QStringLiteral("O7"));
+  box(w, "報價項目")->setText(QStringLiteral("螺絲"));
+  box(w, "報價項目2")->setText(QStringLiteral("Screws"));
   struct Case {
     Language language;
     const char* title;
@@ -427,7 +429,7 @@ void keyDocument(Window* w, int headerEnters, int nameEnters) {
   keys.enter();
   keys.type(QStringLiteral("C1"));
   keys.enter();
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(box(w, "廠商名稱")->text(), "甲公司");
   keys.enter(headerEnters);
   EXPECT_EQ(keys.cell(), "1,1");
   keys.enter(2);
@@ -438,7 +440,7 @@ void keyDocument(Window* w, int headerEnters, int nameEnters) {
   EXPECT_EQ(keys.cell(), "1,6");
   keys.type(QStringLiteral("4"));
   keys.enter();
-  EXPECT_EQ(w->Txt[8]->text(), "50.00");
+  EXPECT_EQ(box(w, "合計")->text(), "50.00");
   Keyboard::press(Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Browse);
 }
@@ -553,8 +555,8 @@ TEST_F(ExportOrderTest, QuotationItemsAndTheHistoryImportWorkOnlyWhileAddingOrEd
   frmDExOrder* w = newQuote(outline());
   w->fa->setRow(2);
   w->Command4->click();
-  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
-  EXPECT_EQ(w->Txt[10]->text(), "Screw");
+  EXPECT_EQ(box(w, "報價項目")->text(), "螺絲");
+  EXPECT_EQ(box(w, "報價項目2")->text(), "Screw");
   int imports = 0;
   w->importDialog = [&](QWidget*, grid::FlexGrid& target) {
     ++imports;
@@ -571,9 +573,9 @@ TEST_F(ExportOrderTest, QuotationItemsAndTheHistoryImportWorkOnlyWhileAddingOrEd
 
 TEST_F(ExportOrderTest, Screenshots) {
   frmDExOrder* w = newQuote(outline());
-  w->Txt[23]->setText(QStringLiteral("5%"));
-  w->Txt[9]->setText(QStringLiteral("螺絲"));
-  w->Txt[10]->setText(QStringLiteral("Screws"));
+  box(w, "佣金")->setText(QStringLiteral("5%"));
+  box(w, "報價項目")->setText(QStringLiteral("螺絲"));
+  box(w, "報價項目2")->setText(QStringLiteral("Screws"));
   w->RunToolbarKey(keys::Save);
   frmDExMk mk;
   mk.show();
@@ -614,7 +616,7 @@ TEST_F(ExportMkTest, AnAmountTypedByHandIsFormattedAndKeepsTheCursor) {
     EXPECT_EQ(w->fa->TextMatrix(2, c.col), c.shown);
     EXPECT_EQ(w->fa->Col(), c.cursorAfter);
   }
-  EXPECT_EQ(w->Txt[8]->text(), "12.50");
+  EXPECT_EQ(box(w, "合計")->text(), "12.50");
   w->RunToolbarKey(keys::Cancel);
 }
 
@@ -635,14 +637,14 @@ TEST_F(ExportOrderTest, TheTaxLineKeyLeavesTheTotalAsTheLinesHoldIt) {
                               QStringLiteral("個"), QStringLiteral("2.50")},
                              {{}, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("螺帽"), {}, QStringLiteral("4"),
                               QStringLiteral("個"), QStringLiteral("1")}});
-  ASSERT_EQ(w->Txt[8]->text(), "29.00");
+  ASSERT_EQ(box(w, "合計")->text(), "29.00");
   w->fa->setFocus();
   w->fa->setRow(1);
   w->fa->setCol(kItem);
   QTest::keyClick(w->fa, Qt::Key_F9);
   EXPECT_EQ(w->fa->TextMatrix(1, kCode), "SalesTax");
   EXPECT_EQ(w->fa->TextMatrix(1, kAmount), "0.00");
-  EXPECT_EQ(w->Txt[8]->text(), "4.00");
+  EXPECT_EQ(box(w, "合計")->text(), "4.00");
   w->RunToolbarKey(keys::Cancel);
 }
 
@@ -658,9 +660,10 @@ TEST_F(ExportMkTest, TheManufacturingOrderPrintsWithOrWithoutPricesAndItsPowerLi
   EXPECT_EQ(powerLine({}), "");
   EXPECT_EQ(powerLine({QStringLiteral("220"), {}, {}, {}}), "電源：220Ｖ  Ｈz   相   線");
   frmDExMk* w = newQuote(outline());
-  w->Txt[4]->setText(QStringLiteral("王小明"));
-  w->Txt[11]->setText(QStringLiteral("A1"));
-  for (int i = 0; i < 4; ++i) w->Txt[size_t(14 + i)]->setText(QStringList{"220", "60", "3", "4"}[i]);
+  box(w, "製單員")->setText(QStringLiteral("王小明"));
+  box(w, "版次")->setText(QStringLiteral("A1"));
+  const char* power[] = {"電壓", "Hz", "相", "線"};
+  for (int i = 0; i < 4; ++i) box(w, power[i])->setText(QStringList{"220", "60", "3", "4"}[i]);
   const ExportRecord onScreen = w->record();
   struct Case {
     bool withoutPrices;

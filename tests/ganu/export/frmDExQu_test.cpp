@@ -36,7 +36,7 @@ TEST_F(ExportQuoteTest, TotalsAndRateChangesFollowTheTableOfCases) {
 
 TEST_F(ExportQuoteTest, AChangedRateAsksOnlyWhenTheGridHoldsLinesAndALaterChangeStartsFromThePricesRate) {
   frmDExQu* w = newQuote({});
-  w->Txt[22]->setText(QStringLiteral("32"));
+  box(w, "匯率")->setText(QStringLiteral("32"));
   w->rateEntered();
   EXPECT_TRUE(prompter->shown.empty());
   putLines(w, {{{}, QStringLiteral("A"), QStringLiteral("A"), {}, {}, QStringLiteral("1"), {}, QStringLiteral("320")}});
@@ -44,14 +44,14 @@ TEST_F(ExportQuoteTest, AChangedRateAsksOnlyWhenTheGridHoldsLinesAndALaterChange
   w->rateEntered();
   EXPECT_TRUE(prompter->shown.empty());
   prompter->queue(Answer::Yes);
-  w->Txt[22]->setText(QStringLiteral("30"));
+  box(w, "匯率")->setText(QStringLiteral("30"));
   w->rateEntered();
   EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "341.33");
+  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "341.33");
   // Every line's amount counts in the total, whatever its type.
   putLines(w, {{{}, QStringLiteral("H"), {}, {}, {}, QStringLiteral("1"), {}, QStringLiteral("5")},
                {{}, QStringLiteral("A"), QStringLiteral("A"), {}, {}, QStringLiteral("2"), {}, QStringLiteral("3")}});
-  EXPECT_EQ(w->Txt[8]->text(), "11.00");
+  EXPECT_EQ(box(w, "合計")->text(), "11.00");
 }
 
 // --- Save, delete, numbering -------------------------------------------------------------------------------------
@@ -93,31 +93,31 @@ TEST_F(ExportQuoteTest, TheThreeNumberingModesGiveTheirNumbersAndLengthTags) {
   setTrade("ExQutANum", "2");
   session.gConnExport->execute(QStringLiteral("INSERT INTO 設定 VALUES ('ExQutANumTxt', 'C'), ('ExQutANumS', '4')"));
   frmDExQu* w = newQuote({});
-  EXPECT_EQ(w->Txt[0]->text(), "C0001");
-  EXPECT_TRUE(w->Txt[0]->isReadOnly());
+  EXPECT_EQ(box(w, "編號")->text(), "C0001");
+  EXPECT_TRUE(box(w, "編號")->isReadOnly());
   w->RunToolbarKey(keys::Save);
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "C0002");
+  EXPECT_EQ(box(w, "編號")->text(), "C0002");
   w->RunToolbarKey(keys::Cancel);
   // Mode 0: typed; a typed number that exists is refused; Nu 0 even for a ten-character number.
   setTrade("ExQutANum", "0");
   w->settingsDialog = [](QWidget*) {};
   w->RunToolbarKey(keys::Settings);  // reads the options again
   w->RunToolbarKey(keys::New);
-  w->Txt[1]->setText(QStringLiteral("C1"));
-  w->Txt[2]->setText(QStringLiteral("甲公司"));
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());
-  w->Txt[0]->setText(QStringLiteral("C0001"));
+  box(w, "廠商編號")->setText(QStringLiteral("C1"));
+  box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+  EXPECT_TRUE(box(w, "編號")->text().isEmpty());
+  box(w, "編號")->setText(QStringLiteral("C0001"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
-  w->Txt[0]->setText(QStringLiteral("1130115999"));
+  box(w, "編號")->setText(QStringLiteral("1130115999"));
   putLines(w, {{{}, QStringLiteral("A"), QStringLiteral("A"), {}, {}, QStringLiteral("1"), {}, QStringLiteral("1")}});
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 編號, Nu FROM 出報單 ORDER BY 編號"), "1130115999 0|C0001 5");
   // A typed number corrected in an edit takes its lines along.
   w->RunToolbarKey(keys::Edit);
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  w->Txt[0]->setText(QStringLiteral("T1"));
+  EXPECT_FALSE(box(w, "編號")->isReadOnly());
+  box(w, "編號")->setText(QStringLiteral("T1"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT DISTINCT 編號 FROM 出報單明細"), "T1");
 }
@@ -143,10 +143,10 @@ TEST_F(ExportQuoteTest, AnAltShortcutOfACommandTheModeDisablesDoesNothing) {
   storeQuote(QStringLiteral("Q1"), outline());
   frmDExQu* w = open();
   w->RunToolbarKey(keys::Edit);
-  w->Txt[21]->setText(QStringLiteral("改過"));
-  QTest::keyClick(w->Txt[21], Qt::Key_A, Qt::AltModifier);
+  box(w, "備註")->setText(QStringLiteral("改過"));
+  QTest::keyClick(box(w, "備註"), Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Editing);
-  EXPECT_TRUE(w->Txt[21]->text().startsWith(QStringLiteral("改過")));  // not cleared by a new quotation
+  EXPECT_TRUE(box(w, "備註")->text().startsWith(QStringLiteral("改過")));  // not cleared by a new quotation
   EXPECT_EQ(lockHolders(161, QStringLiteral("Q1")), QStringList{session.gComputerName});
 }
 
@@ -162,7 +162,7 @@ TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   keys.enter();  // to the customer code
   keys.type(QStringLiteral("C1"));
   keys.enter();  // looked up, on to the name
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(box(w, "廠商名稱")->text(), "甲公司");
   keys.enter(5);  // name, maker, expected date, link, salesperson: on to the lines' entry row
   ASSERT_EQ(keys.cell(), "1,1");
   keys.type(QStringLiteral("1."));
@@ -181,18 +181,18 @@ TEST_F(ExportQuoteTest, AWholeQuotationIsKeyedByKeyboardOnly) {
   // The product line: its code looked up, its two specification lines under it.
   keys.type(QStringLiteral("A"));
   keys.enter();
-  EXPECT_EQ(w->fa->TextMatrix(2, 2), "A");
-  EXPECT_EQ(w->fa->TextMatrix(2, 5), "AE");
-  EXPECT_EQ(w->fa->TextMatrix(3, 4), "規格一");
-  EXPECT_EQ(w->fa->TextMatrix(4, 5), "Spec 2");
+  EXPECT_EQ(w->fa->TextMatrix(2, kType), "A");
+  EXPECT_EQ(w->fa->TextMatrix(2, kName2), "AE");
+  EXPECT_EQ(w->fa->TextMatrix(3, kName), "規格一");
+  EXPECT_EQ(w->fa->TextMatrix(4, kName2), "Spec 2");
   ASSERT_EQ(keys.cell(), "2,4");
   keys.enter();  // 品名 -> 品名2
   keys.enter();  // 品名2 stays, Enter walks on to 數量
   ASSERT_EQ(keys.cell(), "2,6");
   keys.type(QStringLiteral("4"));
   keys.enter();
-  EXPECT_EQ(w->fa->TextMatrix(2, 9), "50.00");
-  EXPECT_EQ(w->Txt[8]->text(), "50.00");
+  EXPECT_EQ(w->fa->TextMatrix(2, kAmount), "50.00");
+  EXPECT_EQ(box(w, "合計")->text(), "50.00");
   Keyboard::press(Qt::Key_I, Qt::AltModifier);  // 存檔
   EXPECT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 項次, 類型, 品號, 品名, 品名2, 數量, 小計 FROM 出報單明細 ORDER BY 項次"),
@@ -266,7 +266,7 @@ TEST_F(ExportQuoteTest, TheConversionCommandAsksBeforeAReconversionAndShowsTheSt
   prompter->queue(Answer::Ok);
   w->convertToOrder();
   EXPECT_EQ(seen, "Q1/訂C0012");
-  EXPECT_EQ(w->Txt[3]->text(), "訂1130115001");
+  EXPECT_EQ(box(w, "批轉單號")->text(), "訂1130115001");
   EXPECT_FALSE(w->Command1->isEnabled() && w->editing());
 }
 
@@ -303,23 +303,23 @@ TEST_F(ExportQuoteTest, HeaderKeysFillBothLanguagesAndTheLineCommandsFollowTheMo
   });
   frmDExQu* w = open();
   // In browse mode F5 changes nothing; F4 takes the focus to the first line.
-  QTest::keyClick(w->Txt[9], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[9]->text(), "螺絲");
-  QTest::keyClick(w->Txt[0], Qt::Key_F4);
+  QTest::keyClick(box(w, "報價項目"), Qt::Key_F5);
+  EXPECT_EQ(box(w, "報價項目")->text(), "螺絲");
+  QTest::keyClick(box(w, "編號"), Qt::Key_F4);
   EXPECT_EQ(QApplication::focusWidget(), w->fa);
   EXPECT_EQ(w->fa->Row(), 1);
   w->RunToolbarKey(keys::Edit);
   // F5 in a first-language box fills its second-language twin too; in 備註 only the first phrase.
-  QTest::keyClick(w->Txt[11], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[11]->text(), "FOB含稅");
-  EXPECT_EQ(w->Txt[12]->text(), "FOB KeelungTax incl.");
-  QTest::keyClick(w->Txt[21], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[21]->text(), "含稅");
+  QTest::keyClick(box(w, "交貨條件"), Qt::Key_F5);
+  EXPECT_EQ(box(w, "交貨條件")->text(), "FOB含稅");
+  EXPECT_EQ(box(w, "交貨條件2")->text(), "FOB KeelungTax incl.");
+  QTest::keyClick(box(w, "備註"), Qt::Key_F5);
+  EXPECT_EQ(box(w, "備註")->text(), "含稅");
   // 列為報價項目: the line's two names after a ";".
   w->fa->setRow(2);
   w->takeAsQuotedItem();
-  EXPECT_EQ(w->Txt[9]->text(), "螺絲;螺絲");
-  EXPECT_EQ(w->Txt[10]->text(), "Screws;Screw");
+  EXPECT_EQ(box(w, "報價項目")->text(), "螺絲;螺絲");
+  EXPECT_EQ(box(w, "報價項目2")->text(), "Screws;Screw");
   // 展開 enlarges the grid over the header; a mode change restores it.
   w->toggleGridSize();
   EXPECT_EQ(w->Command2->text(), "還原");
@@ -364,7 +364,7 @@ namespace {
 TEST_F(ExportQuoteTest, TheGridKeysInsertCopyAndDeleteLinesAndASortKeepsTheEntryRowLast) {
   const auto names = [](frmDExQu* w) {
     QStringList out;
-    for (int r = 1; r < w->fa->Rows(); ++r) out << w->fa->TextMatrix(r, 0) + QLatin1Char(':') + w->fa->TextMatrix(r, 4);
+    for (int r = 1; r < w->fa->Rows(); ++r) out << w->fa->TextMatrix(r, kLineNo) + QLatin1Char(':') + w->fa->TextMatrix(r, kName);
     return out.join(QLatin1Char(' '));
   };
   frmDExQu* w = newQuote({{QStringLiteral("x"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("丙"), {}, QStringLiteral("1"), {}, QStringLiteral("3")},
@@ -378,20 +378,20 @@ TEST_F(ExportQuoteTest, TheGridKeysInsertCopyAndDeleteLinesAndASortKeepsTheEntry
   w->fa->setRow(3);
   QTest::keyClick(w->fa, Qt::Key_F7);  // line 2's cells into line 3, its note kept
   EXPECT_EQ(names(w), "1:丙 2: 3: 4:乙 :");
-  EXPECT_EQ(w->fa->TextMatrix(3, 10), "備");
+  EXPECT_EQ(w->fa->TextMatrix(3, kNote), "備");
   w->fa->setRow(w->fa->Rows() - 1);
   QTest::keyClick(w->fa, Qt::Key_Delete);  // the entry row is never deleted
   w->fa->setRow(2);
   QTest::keyClick(w->fa, Qt::Key_Delete);
   EXPECT_EQ(names(w), "1:丙 2: 3:乙 :");
-  EXPECT_EQ(w->Txt[8]->text(), "4.00");
+  EXPECT_EQ(box(w, "合計")->text(), "4.00");
   // A sort by 品號 numbers the lines anew and leaves one empty entry row at the bottom.
   w->fa->onBeforeSort(3);
   w->fa->Sort(3);
   w->fa->onAfterSort(3);
-  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 4), "");
-  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, 0), "");
-  EXPECT_EQ(w->fa->TextMatrix(1, 0), "1");
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, kName), "");
+  EXPECT_EQ(w->fa->TextMatrix(w->fa->Rows() - 1, kLineNo), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, kLineNo), "1");
   // In browse mode the keys change nothing.
   w->RunToolbarKey(keys::Cancel);
   storeQuote(QStringLiteral("Q1"), outline());
