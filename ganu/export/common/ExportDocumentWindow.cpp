@@ -44,6 +44,8 @@ namespace {
 
 const QString kEnlarge = QStringLiteral("展開");
 const QString kRestore = QStringLiteral("還原");
+// The header texts kept in two languages: each column and its twin with the suffix 2.
+const char* const kTerms[] = {"報價項目", "交貨條件", "付款條件", "其他事項", "交貨時間", "有效期限"};
 
 void appendTo(QWidget* box, const QString& more) {
   if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(line->text() + more);
@@ -194,10 +196,9 @@ void ExportDocumentWindow::mapFields() {
   fields_->add(Field(QStringLiteral("單據附註"), Txt7));
   fields_->add(Field(QStringLiteral("合計"), Txt[8], FieldKind::Number, records::formats::Amount));
   if (kind_.secondLanguage) {
-    const char* terms[] = {"報價項目", "交貨條件", "付款條件", "其他事項", "交貨時間", "有效期限"};
     for (int k = 0; k < 6; ++k) {
-      fields_->add(Field(QString::fromUtf8(terms[k]), Txt[size_t(9 + 2 * k)]));
-      fields_->add(Field(QString::fromUtf8(terms[k]) + QLatin1Char('2'), Txt[size_t(10 + 2 * k)]));
+      fields_->add(Field(QString::fromUtf8(kTerms[k]), Txt[size_t(9 + 2 * k)]));
+      fields_->add(Field(QString::fromUtf8(kTerms[k]) + QLatin1Char('2'), Txt[size_t(10 + 2 * k)]));
     }
   }
   for (const auto& [column, box] : kind_.ownTexts) fields_->add(Field(column, Txt[size_t(box)]));
@@ -537,6 +538,14 @@ int ExportDocumentWindow::boxIndex(QObject* box) const {
   return box == Txt7 ? 7 : -1;
 }
 
+QLineEdit* ExportDocumentWindow::secondLanguageTwin(const QWidget* box) const {
+  for (const char* term : kTerms) {
+    const QString column = QString::fromUtf8(term);
+    if (fields_->find(column) && fields_->control(column) == box) return fieldBox(column + QLatin1Char('2'));
+  }
+  return nullptr;
+}
+
 bool ExportDocumentWindow::headerFunctionKey(QWidget* box, int key) {
   if (key == Qt::Key_F4) {
     lines_->focusFirstRow();
@@ -550,9 +559,8 @@ bool ExportDocumentWindow::headerFunctionKey(QWidget* box, int key) {
     const ExportPhrase phrase = pickExportPhrase(this, options_.phraseSource);
     if (!phrase.first.isEmpty()) appendTo(box, phrase.first);
     // The second-language text of an export phrase goes to the twin of a first-language term box.
-    if (kind_.secondLanguage && options_.phraseSource == 0 && !phrase.second.isEmpty() && index >= 9 && index <= 20 &&
-        index % 2 == 1 && Txt[size_t(index + 1)] && !Txt[size_t(index + 1)]->isReadOnly())
-      appendTo(Txt[size_t(index + 1)], phrase.second);
+    if (kind_.secondLanguage && options_.phraseSource == 0 && !phrase.second.isEmpty())
+      if (QLineEdit* twin = secondLanguageTwin(box); twin && !twin->isReadOnly()) appendTo(twin, phrase.second);
     return true;
   }
   if (key == Qt::Key_F6) {

@@ -143,6 +143,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The second-language box of a first-language term box (報價項目 ... 有效期限); null for any other box.
+  QLineEdit* secondLanguageTwin(const QWidget* box) const;
   bool headerFunctionKey(QWidget* box, int key);
   int boxIndex(QObject* box) const;
   void layoutLinesFrame();
