@@ -459,7 +459,8 @@ void ExportDocumentWindow::takeAsQuotedItem() {
 
 void ExportDocumentWindow::saveBackProduct() {
   if (fa->isEditing()) fa->commitEditor();
-  if (const std::optional<ProductWriteBack> values = collectProductWriteBack(*fa, fa->Row())) saveBackToProduct(*values);
+  if (const std::optional<ProductWriteBack> values = collectProductWriteBack(record().lines, fa->Row()))
+    saveBackToProduct(*values);
 }
 
 void ExportDocumentWindow::importHistory() {

@@ -9,7 +9,6 @@
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/sales/quotations/RouteCost.h"
 #include "platform/db/Error.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -37,33 +36,35 @@ std::optional<StoredProduct> readProduct(const QString& code) {
 
 }  // namespace
 
-std::optional<ProductWriteBack> collectProductWriteBack(const grid::FlexGrid& g, int row) {
-  if (row < 1 || row >= g.Rows()) {
+std::optional<ProductWriteBack> collectProductWriteBack(const std::vector<OutlineLine>& rows, int row) {
+  const int count = int(rows.size());
+  if (row < 1 || row > count) {
     refuse(QStringLiteral("請選擇要回存之品項。"), QStringLiteral("品項錯誤"));
     return std::nullopt;
   }
-  const QString type = g.TextMatrix(row, kType);
-  if (type == QLatin1String("S") || type == QLatin1String("H")) {
+  const OutlineLine& line = rows[size_t(row - 1)];
+  if (line.type == QLatin1String("S") || line.type == QLatin1String("H")) {
     refuse(QStringLiteral("請選擇類型為 A~F 之項目。"), QStringLiteral("類型錯誤"));
     return std::nullopt;
   }
   ProductWriteBack w;
-  w.code = g.TextMatrix(row, kCode);
+  w.code = line.code;
   if (w.code.isEmpty()) {
     refuse(QStringLiteral("請輸入品號，才能執行本功能。"), QStringLiteral("品號錯誤"));
     return std::nullopt;
   }
-  w.name = g.TextMatrix(row, kName);
-  w.name2 = g.TextMatrix(row, kName2);
+  w.name = line.name;
+  w.name2 = line.name2;
   if (w.name.isEmpty() && w.name2.isEmpty()) {
     refuse(QStringLiteral("請輸入品名，才能執行本功能。"), QStringLiteral("品名錯誤"));
     return std::nullopt;
   }
-  w.unit = g.TextMatrix(row, kUnit);
-  w.price = text::readNumber(g.TextMatrix(row, kPrice));
-  // The H lines under it, up to the first line of another type or the entry row; no limit on their number.
-  for (int r = row + 1; r < g.Rows() - 1 && g.TextMatrix(r, kType) == QLatin1String("H"); ++r)
-    w.specifications.emplace_back(g.TextMatrix(r, kName), g.TextMatrix(r, kName2));
+  w.unit = line.unit;
+  w.price = line.price;
+  // The H lines under it, up to the first line of another type or the entry row (the last); no limit on their
+  // number.
+  for (int r = row; r < count - 1 && rows[size_t(r)].type == QLatin1String("H"); ++r)
+    w.specifications.emplace_back(rows[size_t(r)].name, rows[size_t(r)].name2);
   if (w.specifications.empty()) {
     refuse(QStringLiteral("品項：") + w.code + QStringLiteral("無規格資料"), QStringLiteral("規格資料"));
     return std::nullopt;

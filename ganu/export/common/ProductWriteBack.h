@@ -4,9 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace grid {
-class FlexGrid;
-}
+#include "ganu/export/common/ExportLines.h"
 
 // 回存產品規格: an item line of an export quotation and the specification lines (type H) under it written back to
 // the product master: 產品 (names, unit, price) and 產品詳規 (the specification rows, replaced as a whole).
@@ -19,9 +17,10 @@ struct ProductWriteBack {
   std::vector<std::pair<QString, QString>> specifications;  // (詳規, 外語詳規) in grid order
 };
 
-// The write-back of grid row `row`, or nothing after the refusal the row gives ("請選擇要回存之品項。", "請選擇類型為
+// The write-back of grid row `row` (1 for the first line) of a document's rows `rows` (the grid's rows from the
+// first line on, the entry row last), or nothing after the refusal the row gives ("請選擇要回存之品項。", "請選擇類型為
 // A~F 之項目。", "請輸入品號，才能執行本功能。", "請輸入品名，才能執行本功能。", "品項：" + code + "無規格資料").
-std::optional<ProductWriteBack> collectProductWriteBack(const grid::FlexGrid& grid, int row);
+std::optional<ProductWriteBack> collectProductWriteBack(const std::vector<OutlineLine>& rows, int row);
 
 // Writes it: an existing product only after "品項：" + code + "已存在，是否覆蓋規格資料" is answered Yes; the product
 // function's edit right (and its add right for a new product) and the product's edit lock are needed (refused with

@@ -47,7 +47,7 @@ TEST_F(ExportQuoteTest, TheWriteBackCreatesOrReplacesAProductUnderItsRightAndLoc
 
   // An existing product: No leaves it, Yes replaces names, unit, price and every specification row.
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 類別 = '零件', 建檔日期 = 20200101 WHERE 編號 = 'A'"));
-  const ProductWriteBack values = *collectProductWriteBack(*w->fa, 1);
+  const ProductWriteBack values = *collectProductWriteBack(w->record().lines, 1);
   ProductWriteBack onA = values;
   onA.code = QStringLiteral("A");
   onA.specifications.resize(1);
