@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
   ganu::vouchers::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
-  ganu::exporting::registerQuotationWindows();
-  ganu::exporting::registerOrderWindows();
+  ganu::exporting::quotations::registerQuotationWindows();
+  ganu::exporting::orders::registerOrderWindows();
   ganu::shell::registerWindows();
 
   try {

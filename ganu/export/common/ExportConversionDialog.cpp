@@ -9,7 +9,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Twips.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 QRect ExportConversionDialog::at(int left, int top, int width, int height) const {
   return QRect(platform::twipsToPx(this, left), platform::twipsToPx(this, top), platform::twipsToPx(this, width),
@@ -80,4 +80,4 @@ void ExportConversionDialog::resizeEvent(QResizeEvent* event) {
   Cmd_Cancel->move(Cmd_Cancel->x(), platform::twipsToPx(this, int(h - 505)));
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

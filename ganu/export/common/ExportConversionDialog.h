@@ -16,7 +16,7 @@ class FlexGrid;
 // second-language column), 確定拋轉 and 取消 under it, the grid's column widths remembered at every close, and the
 // grid and buttons following the dialog's size. Each conversion adds its options and runs its own conversion.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 class ExportConversionDialog : public QDialog {
   Q_OBJECT
@@ -45,4 +45,4 @@ class ExportConversionDialog : public QDialog {
   bool secondLanguage_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

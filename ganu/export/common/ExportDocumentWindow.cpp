@@ -33,7 +33,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 using records::Field;
 using records::FieldKind;
@@ -589,4 +589,4 @@ bool ExportDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
   return DocumentWindow::eventFilter(watched, event);
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -22,7 +22,7 @@ class QPushButton;
 // 回存產品規格 with the column ticks 品號 / 品名1 / 品名2. Each kind gives its tables, settings keys, header pages
 // and its own commands.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 // What makes one export document window differ from another.
 struct ExportWindowKind {
@@ -158,4 +158,4 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   double lastRate_ = 1;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -17,7 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -333,4 +333,4 @@ void ExportLineGrid::focusEntryRow() {
   select(grid_.Rows() - 1, kItem);
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

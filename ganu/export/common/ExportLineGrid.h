@@ -23,7 +23,7 @@ class PickTargetRegistration;
 // re-numbering of column 0 after a sort. The product picker's hand-over reaches the grid only while the document is
 // being added or edited.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 // A two-language phrase as the export phrase picker gives it ("" when nothing was picked).
 struct ExportPhrase {
@@ -104,4 +104,4 @@ class ExportLineGrid : public QObject {
   std::unique_ptr<picker::PickTargetRegistration> target_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

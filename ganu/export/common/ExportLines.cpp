@@ -8,7 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool repriceLines(grid::FlexGrid& g, double oldRate, double newRate) {
   return changed;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -12,7 +12,7 @@ class FlexGrid;
 // columns, the line types, the indent of a line by its type, the second-language unit words, the total and the
 // repricing after a rate change.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 // The grid columns of an export document's lines; row 0 holds the captions and the last row is the empty entry
 // row.
@@ -74,4 +74,4 @@ bool repriceLines(grid::FlexGrid& grid, double oldRate, double newRate);
 // The amount of a row: quantity × price, in the price format's decimals.
 double lineAmount(double quantity, double price);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -6,7 +6,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/services/Services.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 QString exportTextPath() { return QDir(platform::services().userFolder).filePath(QStringLiteral("ExQu.txt")); }
 
@@ -56,4 +56,4 @@ bool sendExportMail(const ExportDocument& doc) {
   return false;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

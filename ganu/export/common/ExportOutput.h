@@ -7,7 +7,7 @@
 // The text outputs of the export documents' print command: the text file ExQu.txt, offered for the desktop's text
 // viewer, and the e-mail to the customer through the user's mail client.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 // Where the text file goes: ExQu.txt in the workstation's own folder (the program's folder is read-only here).
 QString exportTextPath();
@@ -25,4 +25,4 @@ platform::MailMessage exportMail(const ExportDocument& doc);
 // box. True when the message reached the mail client or the file.
 bool sendExportMail(const ExportDocument& doc);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

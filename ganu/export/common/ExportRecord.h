@@ -10,7 +10,7 @@
 // and leaves the others empty (the manufacturing order has no second-language texts, only the order side has a
 // commission, only the manufacturing order a place of delivery, a revision and the power supply).
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 struct ExportHeader {
   QString number;        // 編號
@@ -41,4 +41,4 @@ struct ExportRecord {
   std::vector<OutlineLine> lines;  // the grid's rows as the outputs read them
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -10,7 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -102,4 +102,4 @@ ExportWindowOptions readExportWindowOptions(const QString& prefix, ExportNumberi
   return o;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -5,7 +5,7 @@
 // 1 the date prefix and serial of the system, 2 the defined prefix and width) and the defined prefix and width,
 // kept as rows of the table 設定 of the export database (ExQutANumTxt / ExQutANumS, ExOdANumTxt / ExOdANumS ...).
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 enum class NumberingMode { Typed = 0, System = 1, Defined = 2 };
 
@@ -65,4 +65,4 @@ ExportWindowSettings loadExportWindowSettings(const ExportSettingKeys& keys);
 // numeric value.
 void saveExportWindowSettings(const ExportSettingKeys& keys, ExportWindowSettings& values);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

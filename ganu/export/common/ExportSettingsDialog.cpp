@@ -17,7 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -201,4 +201,4 @@ void ExportSettingsDialog::stepDigits(int step) {
   Text7->setText(text::numberText(v + step));
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

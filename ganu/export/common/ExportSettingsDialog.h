@@ -16,7 +16,7 @@ class QToolButton;
 // 確定 (CmdOK) stores and closes, 存檔 (CmdKs) stores and stays open, 取消 (CmdCan) stores nothing. A kind with
 // more to set (the quotation's units and indents) adds its frames beside these.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 class ExportSettingsDialog : public QDialog {
   Q_OBJECT
@@ -64,4 +64,4 @@ class ExportSettingsDialog : public QDialog {
   ExportSettingKeys keys_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -7,7 +7,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -197,4 +197,4 @@ QString exportText(const ExportDocument& doc) {
   return text;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

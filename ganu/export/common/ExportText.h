@@ -10,7 +10,7 @@
 // width text file and e-mail body, and the values the report's captions and feed are made of. Everything here is
 // built from what the window shows, unsaved edits included; nothing is read from the document tables.
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 enum class Language { Native = 0, Second = 1 };
 
@@ -90,4 +90,4 @@ QStringList exportTextLines(const ExportDocument& doc);
 // The text: every line followed by CR LF.
 QString exportText(const ExportDocument& doc);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

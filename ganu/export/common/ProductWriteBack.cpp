@@ -13,7 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -79,7 +79,7 @@ bool saveBackToProduct(const ProductWriteBack& w) {
                                              QStringLiteral("品項已存在"), platform::Icon::Information,
                                              platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
-    if (!quotations::mayWriteBackProduct(!read)) return false;
+    if (!ganu::quotations::mayWriteBackProduct(!read)) return false;
     if (!AcquireDocLock(kProductItem, w.code)) return false;
     struct Release {
       QString code;
@@ -129,4 +129,4 @@ bool saveBackToProduct(const ProductWriteBack& w) {
   return true;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -9,7 +9,7 @@
 // 回存產品規格: an item line of an export quotation and the specification lines (type H) under it written back to
 // the product master: 產品 (names, unit, price) and 產品詳規 (the specification rows, replaced as a whole).
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 struct ProductWriteBack {
   QString code, name, name2, unit;
@@ -30,4 +30,4 @@ std::optional<ProductWriteBack> collectProductWriteBack(const std::vector<Outlin
 // and is shown ("number,description" titled "Orlune"). True when written ("品項：" + code + " 資料回存完成。").
 bool saveBackToProduct(const ProductWriteBack& values);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -3,7 +3,7 @@
 #include "ganu/core/TextHelpers.h"
 #include "platform/report/Fonts.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 namespace {
 
@@ -195,4 +195,4 @@ report::Report RptDExQu(const ExportDocument& doc) {
   return r;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

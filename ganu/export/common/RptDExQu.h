@@ -11,7 +11,7 @@
 // and the page counter (Section3). The export quotation and the export order both print through it, each with its
 // own kind (tag, titles, indents).
 
-namespace ganu::exporting {
+namespace ganu::exporting::common {
 
 // The feed: one row per grid row (the entry row too), SNu the row number; fields a row does not set are null.
 report::Table exportReportFeed(const ExportDocument& doc);
@@ -22,4 +22,4 @@ report::Report RptDExQuLayout();
 // The report of a document: the layout, the captions of its language, the feed bound, the kind's tag.
 report::Report RptDExQu(const ExportDocument& doc);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::common

@@ -6,7 +6,9 @@
 #include "ganu/core/Session.h"
 #include "ganu/documents/ConversionGuards.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 ExportNumbering readExportOrderNumbering() {
   return readExportNumbering(QStringLiteral("ExOrderANum"), QStringLiteral("ExOdANumTxt"), QStringLiteral("ExOdANumS"));
@@ -84,4 +86,4 @@ std::vector<ExportOrderLine> storedExportOrderLines(const QString& number) {
   return lines;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

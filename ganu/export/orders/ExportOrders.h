@@ -15,7 +15,7 @@ class SaveRun;
 // quotation an order was made from (批轉單號 "報" + the quotation's number), and the writes a conversion or the
 // order window makes inside its run.
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // The export order's function item: its rights and the function number of its edit locks.
 inline constexpr int kExportOrderFunction = 162;
@@ -24,13 +24,13 @@ inline const QString kExportOrderName = QStringLiteral("出訂單");
 inline const QString kQuoteMark = QStringLiteral("報");
 inline const QString kOrderMark = QStringLiteral("訂");
 
-ExportNumbering readExportOrderNumbering();
+common::ExportNumbering readExportOrderNumbering();
 
 // The export manufacturing order's function item, its records 製造單 / 製造單明細 and its numbering
 // (Trade / ExMkANum with the rows ExMkANumTxt / ExMkANumS of 設定).
 inline constexpr int kExportMkFunction = 163;
 inline const QString kExportMkName = QStringLiteral("製造單");
-ExportNumbering readExportMkNumbering();
+common::ExportNumbering readExportMkNumbering();
 
 // An order line as stored.
 struct ExportOrderLine {
@@ -59,4 +59,4 @@ void deleteManufacturingOrder(SaveRun& run, const QString& number);
 // The stored lines of an order, by 項次.
 std::vector<ExportOrderLine> storedExportOrderLines(const QString& number);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -3,7 +3,9 @@
 #include "ganu/core/Session.h"
 #include "ganu/export/orders/ExportOrders.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -71,4 +73,4 @@ ExportSettingsDialog* newExportMkSettings(QWidget* parent) {
                                   QStringLiteral("製造單設定"), 4140, parent);
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -7,7 +7,9 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/export/orders/ExportOrders.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 QString linkedMkNumber(const QString& orderNo) {
   const db::Recordset rows = openConnection(&Session::gConnExport)
@@ -68,4 +70,4 @@ std::optional<QString> ConvertExportOrderToMk(const MkConversion& c) {
   });
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -7,7 +7,7 @@
 // one line per stored order line without its second-language text and remark, the link 批轉單號 "訂" + the
 // order's number; optionally in place of the earlier manufacturing order that the order was converted into.
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // The first manufacturing order whose link names the order `orderNo` ("" for none).
 QString linkedMkNumber(const QString& orderNo);
@@ -30,4 +30,4 @@ struct MkConversion {
 // written.
 std::optional<QString> ConvertExportOrderToMk(const MkConversion& conversion);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

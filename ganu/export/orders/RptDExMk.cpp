@@ -7,7 +7,9 @@
 #include "ganu/core/TextHelpers.h"
 #include "ganu/export/common/RptDExQu.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -119,4 +121,4 @@ report::Report RptDExMk(const ExportRecord& record, bool withoutPrices) {
   return r;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

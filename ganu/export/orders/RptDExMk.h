@@ -11,11 +11,11 @@
 // quantity and amount, or without prices the quantity alone with a wider description), and the signature footer
 // with the maker's name.
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // The power line of the page header ("" when all four are empty).
 QString powerLine(const std::array<QString, 4>& power);
 // The report of the manufacturing order `record` (its lines with the entry row), with or without prices.
-report::Report RptDExMk(const ExportRecord& record, bool withoutPrices);
+report::Report RptDExMk(const common::ExportRecord& record, bool withoutPrices);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

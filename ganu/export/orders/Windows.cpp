@@ -5,7 +5,9 @@
 #include "ganu/export/orders/OrderKinds.h"
 #include "ganu/export/orders/frmDExOrder.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 void registerOrderWindows() {
   registerWindow(QStringLiteral("frmDExOrder"), [] { return new frmDExOrder; });
@@ -14,4 +16,4 @@ void registerOrderWindows() {
   registerWindow(QStringLiteral("frmDExMk_SET"), [] { return newExportMkSettings(); });
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

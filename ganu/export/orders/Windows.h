@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // Registers the export order's and the manufacturing order's windows under their names.
 void registerOrderWindows();
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -16,7 +16,9 @@
 #include "ganu/export/orders/OrderKinds.h"
 #include "platform/services/Twips.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 frmDExMk::frmDExMk(QWidget* parent) : ExportDocumentWindow(exportMkKind(), parent) {
   setObjectName(QStringLiteral("frmDExMk"));
@@ -77,4 +79,4 @@ void frmDExMk::printRecord() {
       text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1601"), QStringLiteral("0"))) == 1);
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -2,14 +2,14 @@
 #include "ganu/export/common/ExportDocumentWindow.h"
 #include "ganu/export/orders/RptDExMk.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // The export manufacturing order "製造單管理" over 製造單 and 製造單明細 of the export database: the export
 // document window in one language, with the place of delivery, other matters, revision, commission, delivery terms
 // and the power supply (電壓 V, Hz, 相, 線) in its header and an outline grid without a second-language column.
 // A new document starts empty, none of the shown document's values carried over. Numbers are typed, the
 // system's or defined, as Trade / ExMkANum says.
-class frmDExMk : public ExportDocumentWindow {
+class frmDExMk : public common::ExportDocumentWindow {
   Q_OBJECT
 
  public:
@@ -26,4 +26,4 @@ class frmDExMk : public ExportDocumentWindow {
   void printRecord() override;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

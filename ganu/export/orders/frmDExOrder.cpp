@@ -21,7 +21,9 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 frmDExOrder::frmDExOrder(QWidget* parent) : ExportDocumentWindow(exportOrderKind(), parent) {
   setObjectName(QStringLiteral("frmDExOrder"));
@@ -115,4 +117,4 @@ void frmDExOrder::printRecord() {
   printExport(orderPrintKind(), setting("Prt1301-1") == 1 ? Language::Second : Language::Native, setting("Prt1302-1"));
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -4,7 +4,7 @@
 
 #include "ganu/export/common/ExportDocumentWindow.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // The export order "出訂單管理" over 出訂單 and 出訂單明細 of the export database: the export document window
 // with its header on three pages (basic data with the quotation items and the commission, the trade terms in two
@@ -12,7 +12,7 @@ namespace ganu::exporting {
 // currency with its rate, and the order's own commands: 批轉製造單 (into a manufacturing order), 匯入報價資料,
 // 列為報價項目 and 回存產品規格, and the print in two languages as a report, a text file or an e-mail. Numbers are
 // typed, the system's or defined, as Trade / ExOrderANum says.
-class frmDExOrder : public ExportDocumentWindow {
+class frmDExOrder : public common::ExportDocumentWindow {
   Q_OBJECT
 
  public:
@@ -40,4 +40,4 @@ class frmDExOrder : public ExportDocumentWindow {
   QWidget* page3_ = nullptr;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

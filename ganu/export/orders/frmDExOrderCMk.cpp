@@ -14,7 +14,9 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -74,4 +76,4 @@ void frmDExOrderCMk::done(int result) {
   ExportConversionDialog::done(result);
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -8,14 +8,14 @@
 class QGroupBox;
 class QRadioButton;
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // "訂單拋轉 (共n個)": the stored lines of an export order, read-only, and on OK its conversion into a manufacturing
 // order (ConvertExportOrderToMk). When the order was converted before (OldMkNum), the frame offers 覆蓋原製造單
 // (Op(0)) or 產生新製造單 (Op(1)), remembered in Trade / DExOrderCMk1; with typed manufacturing order numbers a new
 // one asks its number first (frmDExOrderCMkASK). A completed conversion shows "拋轉訂單完成，單號：" + number + "。"
 // and closes; a cancelled number prompt or a failure leaves the dialog open. Widths: Trade / DExOrderCMkLWs.
-class frmDExOrderCMk : public ExportConversionDialog {
+class frmDExOrderCMk : public common::ExportConversionDialog {
   Q_OBJECT
 
  public:
@@ -39,4 +39,4 @@ class frmDExOrderCMk : public ExportConversionDialog {
   QString mkNumber_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -10,7 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 frmDExOrderCMkASK::frmDExOrderCMkASK(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDExOrderCMkASK"));
@@ -50,4 +50,4 @@ void frmDExOrderCMkASK::ok() {
   accept();
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

@@ -5,7 +5,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::exporting {
+namespace ganu::exporting::orders {
 
 // "製造單號": the number of a new manufacturing order typed by hand. OK refuses an empty box ("請輸入製造單號！") and
 // a number a manufacturing order has ("您所輸入的製造單號：" + number + " 已存在，請重新輸入！"); otherwise pNewMkNum
@@ -25,4 +25,4 @@ class frmDExOrderCMkASK : public QDialog {
   void ok();
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::orders

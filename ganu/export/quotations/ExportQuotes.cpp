@@ -12,7 +12,9 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -116,4 +118,4 @@ std::vector<OutlineLine> storedQuoteLines(const QString& number) {
   return lines;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -11,20 +11,20 @@
 // the export database, the numbering of Trade / ExQutANum with the rows ExQutANumTxt / ExQutANumS of 設定, the
 // grid options of the window, and the search of earlier quotations' lines that the history import offers.
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // The export quotation's function item: its rights and the function number of its edit locks.
 inline constexpr int kExportQuoteFunction = 161;
 inline const QString kExportQuoteName = QStringLiteral("出報單");
 
-ExportNumbering readExportQuoteNumbering();
+common::ExportNumbering readExportQuoteNumbering();
 
 // The window's options, as read when it opens and after the settings dialog (Trade / ExQutLHW ...).
-using ExportQuoteOptions = ExportWindowOptions;
+using ExportQuoteOptions = common::ExportWindowOptions;
 ExportQuoteOptions readExportQuoteOptions();
 
 // What the settings dialog shows and stores.
-struct ExportQuoteSettingsValues : ExportWindowSettings {
+struct ExportQuoteSettingsValues : common::ExportWindowSettings {
   QStringList units;                // PRTSet6
   QStringList secondUnits;          // PRTSet61, as long as `units`
   std::array<QString, 6> indents;   // ExQutA .. ExQutF, as typed
@@ -48,6 +48,6 @@ struct QuoteHistoryEntry {
 // given), by number. Both empty: none.
 std::vector<QuoteHistoryEntry> searchQuoteHistory(const QString& name, const QString& name2);
 // The stored lines of a quotation, by 項次.
-std::vector<OutlineLine> storedQuoteLines(const QString& number);
+std::vector<common::OutlineLine> storedQuoteLines(const QString& number);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -8,7 +8,10 @@
 #include "ganu/export/quotations/ExportQuotes.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
+using namespace ganu::exporting::orders;
 
 QString linkedOrderNumber(const QString& link) {
   QString number = link;
@@ -73,4 +76,4 @@ std::optional<QString> ConvertExportQuoteToOrder(const QString& quoteNo, const Q
   });
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

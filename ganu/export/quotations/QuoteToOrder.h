@@ -9,7 +9,7 @@
 // stored, one order line per reviewed line, the earlier order the quotation's link names replaced, and the links
 // both ways (the order's 批轉單號 "報" + quotation number, the quotation's "訂" + order number), all in one run.
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // Converts the quotation `quoteNo`, whose link the user saw as `shownLink` (and confirmed replacing), with the
 // reviewed lines `lines` (the user may have changed their cells). Checks first the export order's add right (and
@@ -21,9 +21,9 @@ namespace ganu::exporting {
 // window computes them (each line quantity × price, the total their sum); the quotation's link. Returns the new
 // order's number; nothing when a right or lock refused. Database failures are raised with nothing written.
 std::optional<QString> ConvertExportQuoteToOrder(const QString& quoteNo, const QString& shownLink,
-                                                 const std::vector<OutlineLine>& lines);
+                                                 const std::vector<common::OutlineLine>& lines);
 
 // The number an export quotation's link names ("訂" marks removed), "" for none.
 QString linkedOrderNumber(const QString& link);
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -5,7 +5,9 @@
 #include "ganu/export/quotations/frmDExQuImp.h"
 #include "ganu/export/quotations/frmDExQu_SET.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
 
 void registerQuotationWindows() {
   // Every export window's 匯入報價資料 opens the quotation-history import.
@@ -17,4 +19,4 @@ void registerQuotationWindows() {
   registerWindow(QStringLiteral("frmDExQu_SET"), [] { return new frmDExQu_SET; });
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // Registers the export quotation's windows under their names.
 void registerQuotationWindows();
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -18,7 +18,10 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
+using namespace ganu::exporting::orders;
 
 namespace {
 
@@ -110,4 +113,4 @@ void frmDExQu::printRecord() {
 
 void frmDExQu::printQuotation(Language language, int output) { printExport(quotationPrintKind(), language, output); }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -6,7 +6,7 @@
 #include "ganu/export/common/ExportDocumentWindow.h"
 #include "ganu/export/quotations/ExportQuotes.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // The export quotation "出報單管理" over 出報單 and 出報單明細 of the export database: the export document window
 // with a header of bilingual fields on two tabs (the native text and its second-language twin side by side) and
@@ -14,7 +14,7 @@ namespace ganu::exporting {
 // 列為報價項目, 回存產品規格 (into the product master), 展開 / 還原 of the grid, and the print in two languages as a
 // report, a text file or an e-mail. Numbers are typed, the system's (date prefix and serial) or defined (a prefix
 // and a width) as Trade / ExQutANum says.
-class frmDExQu : public ExportDocumentWindow {
+class frmDExQu : public common::ExportDocumentWindow {
   Q_OBJECT
 
  public:
@@ -28,7 +28,7 @@ class frmDExQu : public ExportDocumentWindow {
   // 批轉訂單.
   void convertToOrder();
   // The print key after the options: the report (0), the text file (1) or the e-mail (2) in the chosen language.
-  void printQuotation(Language language, int output);
+  void printQuotation(common::Language language, int output);
 
  protected:
   QWidget* buildBasicPage() override;
@@ -38,4 +38,4 @@ class frmDExQu : public ExportDocumentWindow {
   void printRecord() override;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -15,7 +15,9 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -64,4 +66,4 @@ void frmDExQuCOd::convert() {
   accept();
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

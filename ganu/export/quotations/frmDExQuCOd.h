@@ -3,13 +3,13 @@
 
 #include "ganu/export/common/ExportConversionDialog.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // "報價單轉訂單": the stored lines of an export quotation in a review grid the user may correct, and on OK the
 // conversion into an export order (ConvertExportQuoteToOrder). ALShake is 0 after a completed conversion ("拋轉訂單
 // 完成，單號：" + number + "。"), 2 otherwise; a failed conversion shows its error and stays open. The widths of the
 // grid's columns 1 to 10 are kept in Trade / DExQuCOdLWs.
-class frmDExQuCOd : public ExportConversionDialog {
+class frmDExQuCOd : public common::ExportConversionDialog {
   Q_OBJECT
   Q_PROPERTY(int ALShake MEMBER ALShake)
 
@@ -29,4 +29,4 @@ class frmDExQuCOd : public ExportConversionDialog {
   QString orderNumber_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

@@ -13,7 +13,9 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -166,4 +168,4 @@ void frmDExQuImp::resizeEvent(QResizeEvent* event) {
   }
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

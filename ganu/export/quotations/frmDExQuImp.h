@@ -9,7 +9,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // "報價歷史資料匯入": finds earlier export quotations by fragments of their lines' names (品名, 品名2 or both), lists
 // them, shows the lines of the one chosen with a tick box each, and copies the ticked lines into the target grid
@@ -46,4 +46,4 @@ class frmDExQuImp : public QDialog {
   grid::FlexGrid& target_;
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

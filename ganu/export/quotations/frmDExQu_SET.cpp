@@ -17,7 +17,9 @@
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
+
+using namespace ganu::exporting::common;
 
 namespace {
 
@@ -144,4 +146,4 @@ bool frmDExQu_SET::unitKey(int key) {
   return false;
 }
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

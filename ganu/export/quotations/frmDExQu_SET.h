@@ -9,13 +9,13 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::exporting {
+namespace ganu::exporting::quotations {
 
 // "出口報價單設定": the numbering of export quotations (typed, the system's, or a defined prefix with its digits),
 // the phrase source, the second-language unit words, the leading blanks of each line type in the outputs, and the
 // grid's row height, font size and column-width mode. OK checks that a defined number fits in 12 characters and
 // stores; 存檔 (CmdKs) stores without the check and stays open; 取消 stores nothing.
-class frmDExQu_SET : public ExportSettingsDialog {
+class frmDExQu_SET : public common::ExportSettingsDialog {
   Q_OBJECT
 
  public:
@@ -38,4 +38,4 @@ class frmDExQu_SET : public ExportSettingsDialog {
   bool unitKey(int key);
 };
 
-}  // namespace ganu::exporting
+}  // namespace ganu::exporting::quotations

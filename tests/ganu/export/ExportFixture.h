@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ganu/core/Session.h"
+#include "ganu/export/orders/ExportOrders.h"
 #include "ganu/export/quotations/frmDExQu.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -16,6 +17,9 @@
 
 namespace ganu::exporting::test {
 
+using namespace ganu::exporting::common;
+using namespace ganu::exporting::quotations;
+using namespace ganu::exporting::orders;
 namespace keys = records::keys;
 using platform::Answer;
 

@@ -157,6 +157,41 @@ TEST_F(ExportOrderTest, TheWindowHasThreeHeaderPagesAndItsCommandsFollowTheMode)
   EXPECT_FALSE(box(w, "佣金")->isReadOnly());
 }
 
+// --- The document as a record ----------------------------------------------------------------------------------------
+
+// Each header box is read into the field of its own column (a box read into its neighbour's field fails here), and
+// the lines come from the grid by column, the entry row last.
+TEST_F(ExportOrderTest, TheRecordReadsEachHeaderColumnIntoItsOwnFieldAndEveryGridRow) {
+  frmDExOrder* w = newQuote(outline());
+  const std::pair<const char*, QString ExportHeader::*> columns[] = {
+      {"編號", &ExportHeader::number},         {"廠商編號", &ExportHeader::customerCode},
+      {"廠商名稱", &ExportHeader::customerName}, {"批轉單號", &ExportHeader::link},
+      {"製單員", &ExportHeader::maker},         {"業務員", &ExportHeader::salesperson},
+      {"部門", &ExportHeader::department},      {"備註", &ExportHeader::remark},
+      {"佣金", &ExportHeader::commission},      {"報價項目", &ExportHeader::items},
+      {"報價項目2", &ExportHeader::items2},     {"交貨條件", &ExportHeader::delivery},
+      {"交貨條件2", &ExportHeader::delivery2},  {"付款條件", &ExportHeader::payment},
+      {"付款條件2", &ExportHeader::payment2},   {"其他事項", &ExportHeader::other},
+      {"其他事項2", &ExportHeader::other2},     {"交貨時間", &ExportHeader::deliveryTime},
+      {"交貨時間2", &ExportHeader::deliveryTime2}, {"有效期限", &ExportHeader::validity},
+      {"有效期限2", &ExportHeader::validity2}};
+  for (const auto& [column, field] : columns) box(w, column)->setText(QStringLiteral("值") + QString::fromUtf8(column));
+  const ExportRecord r = w->record();
+  for (const auto& [column, field] : columns) EXPECT_EQ(r.header.*field, QStringLiteral("值") + QString::fromUtf8(column)) << column;
+  // Columns only the manufacturing order holds stay empty.
+  EXPECT_TRUE(r.header.place.isEmpty());
+  EXPECT_TRUE(r.header.power[0].isEmpty());
+  ASSERT_EQ(r.lines.size(), outline().size() + 1);
+  EXPECT_EQ(r.lines[1].name, "螺絲");
+  EXPECT_EQ(r.lines[1].name2, "Screw");
+  EXPECT_EQ(r.lines[1].quantity, "10");
+  EXPECT_EQ(r.lines[1].unit, "個");
+  EXPECT_DOUBLE_EQ(r.lines[1].price, 2.5);
+  EXPECT_DOUBLE_EQ(r.lines[1].amount, 25);
+  EXPECT_TRUE(r.lines.back().type.isEmpty());
+  w->RunToolbarKey(keys::Cancel);
+}
+
 // --- Manufacturing order ---------------------------------------------------------------------------------------------
 
 TEST_F(ExportMkTest, TheManufacturingOrderStoresItsPowerSupplyAndLinesWithoutASecondLanguage) {

@@ -112,9 +112,9 @@ TEST_F(FrozenColumnsTest, EveryCellOfEveryGridWithFrozenColumnsIsReachedWhereItI
       [] { return new outsourcing::frmDEntDvr; },
       [] { return new production::frmDGPrt; },
       [] { return new production::frmDFmPrt; },
-      [] { return new exporting::frmDExQu; },
-      [] { return new exporting::frmDExOrder; },
-      [] { return new exporting::frmDExMk; },
+      [] { return new exporting::quotations::frmDExQu; },
+      [] { return new exporting::orders::frmDExOrder; },
+      [] { return new exporting::orders::frmDExMk; },
   };
   for (const auto& make : windows) {
     std::unique_ptr<QWidget> window(make());

@@ -364,8 +364,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<orders::frmDCusOrder_SET>();
   {
     // The export order (three header tabs) and the manufacturing order (two).
-    exporting::frmDExOrder order;
-    exporting::frmDExMk mk;
+    exporting::orders::frmDExOrder order;
+    exporting::orders::frmDExMk mk;
     for (documents::DocumentWindow* w : std::initializer_list<documents::DocumentWindow*>{&order, &mk}) {
       w->show();
       for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
@@ -373,15 +373,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
         check(w);
       }
     }
-    for (QDialog* settings : {exporting::newExportOrderSettings(), exporting::newExportMkSettings()}) {
+    for (QDialog* settings : {exporting::orders::newExportOrderSettings(), exporting::orders::newExportMkSettings()}) {
       settings->show();
       check(settings);
       delete settings;
     }
-    exporting::frmDExOrderCMk conversion(QStringLiteral("O1"), QStringLiteral("M1"));
+    exporting::orders::frmDExOrderCMk conversion(QStringLiteral("O1"), QStringLiteral("M1"));
     conversion.show();
     check(&conversion);
-    checkNew<exporting::frmDExOrderCMkASK>();
+    checkNew<exporting::orders::frmDExOrderCMkASK>();
   }
   {
     // The purchase order: both header tabs, its settings and its conversion dialog.
@@ -446,7 +446,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<quotations::frmDQuote_SET>();
   {
     // The export quotation: both header tabs and the grid enlarged; its history import and its conversion.
-    exporting::frmDExQu exportQuote;
+    exporting::quotations::frmDExQu exportQuote;
     exportQuote.show();
     for (int tab = 0; tab < exportQuote.SSTab1->count(); ++tab) {
       exportQuote.SSTab1->setCurrentIndex(tab);
@@ -454,12 +454,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
     exportQuote.toggleGridSize();
     check(&exportQuote);
-    exporting::frmDExQuImp history(*exportQuote.fa);
+    exporting::quotations::frmDExQuImp history(*exportQuote.fa);
     check(&history);
-    exporting::frmDExQuCOd conversion{QString(), QString()};
+    exporting::quotations::frmDExQuCOd conversion{QString(), QString()};
     check(&conversion);
   }
-  checkNew<exporting::frmDExQu_SET>();
+  checkNew<exporting::quotations::frmDExQu_SET>();
   {
     // The purchase return: both header tabs.
     purchasereturns::frmDIRtn purchaseReturn;
@@ -562,10 +562,10 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
   windows.emplace_back(new delivery::frmDDvr);
   windows.emplace_back(new orders::frmDCusOrder);
-  windows.emplace_back(new exporting::frmDExOrder);
-  windows.emplace_back(new exporting::frmDExMk);
+  windows.emplace_back(new exporting::orders::frmDExOrder);
+  windows.emplace_back(new exporting::orders::frmDExMk);
   windows.emplace_back(new quotations::frmDQuote);
-  windows.emplace_back(new exporting::frmDExQu);
+  windows.emplace_back(new exporting::quotations::frmDExQu);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
   windows.emplace_back(new purchaseorders::frmDBuy);

@@ -81,8 +81,8 @@ void registerEveryWindow() {
   stock::registerWindows();
   analysis::registerWindows();
   production::notes::registerWindows();
-  exporting::registerQuotationWindows();
-  exporting::registerOrderWindows();
+  exporting::quotations::registerQuotationWindows();
+  exporting::orders::registerOrderWindows();
   shell::registerWindows();
 }
 
