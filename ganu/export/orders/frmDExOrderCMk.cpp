@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/orders/ExportOrders.h"
 #include "ganu/export/orders/OrderToMk.h"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
