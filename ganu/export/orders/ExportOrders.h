@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/export/common/ExportSettings.h"
 
 namespace ganu {
@@ -40,7 +41,7 @@ struct ExportOrderLine {
 
 // An order's header values by column (texts, 匯率 and 合計 numbers, 日期 and 預交日期 date numbers, Nu); the
 // columns not named keep their defaults.
-using ExportOrderHeader = std::vector<std::pair<QString, QVariant>>;
+using ExportOrderHeader = NamedValues;
 
 // Inside `run` (which holds the export database): the order `number` with its header and its lines numbered 1, 2, 3
 // ... in the order given. A number already stored fails with the duplicate-key error and writes nothing.
