@@ -2,6 +2,7 @@
 #include <array>
 
 #include "ganu/documents/ProductNoteWindow.h"
+#include "ganu/production/notes/InspectionNotes.h"
 
 class QComboBox;
 class QLineEdit;
@@ -25,6 +26,9 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   QPushButton* Cmd_FacData = nullptr;  // the supplier picker
   QPushButton* Cmd_User0 = nullptr;    // the employee picker
 
+  // The note on screen, read through the field and line maps: the header and every line.
+  InspectionNote noteOnScreen() const;
+
  protected:
   void buildForm() override;
   void prepareWindow() override;
@@ -40,6 +44,7 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   void layoutGrid();
   // The supplier of the code typed in Txt(1): its name, empty when the code names no supplier.
   void lookUpTypedSupplier();
+  QLineEdit* supplierBox_ = nullptr;  // 廠商編號, looked up when left
   bool supplierCodeTyped_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -187,7 +188,7 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
   inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
     StockPlan plan;
     if (isNew) {
-      run.execute(QStringLiteral("INSERT INTO ") + noteHeadersTable(run) + QStringLiteral(" (編號) VALUES (?)"), {note.number});
+      insertRow(run, noteHeadersTable(run), {{QStringLiteral("編號"), note.number}});
     } else {
       const auto stored = storedNote(run, note.number);
       if (!stored) throw vanished(note.number);
@@ -220,16 +221,21 @@ void deleteAssemblyNote(const QString& number) {
 
 void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<AssemblyLine>& lines) {
   run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + noteLinesTable(run) + QStringLiteral(" (編號, 項次, ") +
-                                     kLineColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  const QString table = noteLinesTable(run);
   int lineNo = 0;
   for (const AssemblyLine& l : lines) {
     if (l.item.isEmpty()) continue;
-    const QVariant stock = l.stock ? QVariant(*l.stock) : QVariant();
-    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, stock, l.quantity, l.unit, l.note};
-    insert.reset();
-    for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
+    insertRow(run, table,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("項次"), ++lineNo},
+               {QStringLiteral("品項"), l.item},
+               {QStringLiteral("品號"), l.code},
+               {QStringLiteral("層級"), l.level},
+               {QStringLiteral("階層"), l.path},
+               {QStringLiteral("庫存"), l.stock ? QVariant(*l.stock) : QVariant()},
+               {QStringLiteral("數量"), l.quantity},
+               {QStringLiteral("單位"), l.unit},
+               {QStringLiteral("附註"), l.note}});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ganu/production/records/ManufacturingOrders.h"
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
@@ -18,17 +19,18 @@ db::Params headerValues(const MfgOrder& o) {
 }
 
 void insertLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + mfgLinesTable(run) +
-                                     QStringLiteral(" (編號, 項次, 品項, 數量, 單位, 製程別, 確認, 附註) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  const QString table = mfgLinesTable(run);
   int lineNo = 0;
-  for (const MfgOrderLine& line : lines) {
-    const QVariant values[] = {number, ++lineNo, line.item, line.quantity, line.unit, line.route,
-                               line.confirmed ? 1 : 0, line.note};
-    insert.reset();
-    for (int i = 0; i < 8; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
-  }
+  for (const MfgOrderLine& line : lines)
+    insertRow(run, table,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("項次"), ++lineNo},
+               {QStringLiteral("品項"), line.item},
+               {QStringLiteral("數量"), line.quantity},
+               {QStringLiteral("單位"), line.unit},
+               {QStringLiteral("製程別"), line.route},
+               {QStringLiteral("確認"), line.confirmed ? 1 : 0},
+               {QStringLiteral("附註"), line.note}});
 }
 
 }  // namespace
@@ -57,10 +59,18 @@ std::vector<MfgOrderLine> mfgOrderLinesFromTree(const std::vector<AnalysisRow>& 
 }
 
 void insertMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
-  run.execute(QStringLiteral("INSERT INTO ") + mfgOrdersTable(run) +
-                  QStringLiteral(" (日期, 產品號, 產品名, 生產數量, 完成數量, 生產單位, 製單員, 部門, 訂單編號, 備註, 編號) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              headerValues(order));
+  insertRow(run, mfgOrdersTable(run),
+            {{QStringLiteral("日期"), order.date},
+             {QStringLiteral("產品號"), order.productCode},
+             {QStringLiteral("產品名"), order.productName},
+             {QStringLiteral("生產數量"), order.quantity},
+             {QStringLiteral("完成數量"), order.finished},
+             {QStringLiteral("生產單位"), order.unit},
+             {QStringLiteral("製單員"), order.maker},
+             {QStringLiteral("部門"), order.department},
+             {QStringLiteral("訂單編號"), order.orderNo},
+             {QStringLiteral("備註"), order.note},
+             {QStringLiteral("編號"), order.number}});
   // Lines left behind under this number by an older program are not this order's.
   run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {order.number});
   insertLines(run, order.number, lines);

@@ -3,6 +3,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/LineSource.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -49,19 +50,17 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
     const int length = AutomaticDocNoLength();
     const QString number = GetNextDocNo(kDeliveries, length);
     const bool material = NzNum(value("帶料")) != 0;
-    db::Params row = {number, vendorNo, vendorName, link};
+    NamedValues row = {{QStringLiteral("編號"), number},
+                       {QStringLiteral("廠商編號"), vendorNo},
+                       {QStringLiteral("廠商名稱"), vendorName},
+                       {QStringLiteral("批轉單號"), link}};
     const char* copied[] = {"製單員", "業務員", "部門", "單據附註", "折扣款", "折扣率", "折讓額", "合計", "稅金", "總計",
                             "現款", "應款", "客戶單號", "備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期",
                             "付款方式", "幣別", "稅金種類"};
-    for (const char* c : copied) row.push_back(value(c));
-    row.push_back(material ? 1 : 0);
-    row.push_back(length);
-    run.execute(QStringLiteral("INSERT INTO ") + deliveries +
-                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, "
-                                   "折讓額, 合計, 稅金, 總計, 現款, 應款, 客戶單號, 備註, 匯率, 日期, 請款日期, 計畫日期, "
-                                   "預交日期, 付款方式, 幣別, 稅金種類, 帶料, Nu) VALUES "
-                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                row);
+    for (const char* c : copied) row.emplace_back(QString::fromUtf8(c), value(c));
+    row.emplace_back(QStringLiteral("帶料"), material ? 1 : 0);
+    row.emplace_back(QStringLiteral("Nu"), length);
+    insertRow(run, deliveries, row);
 
     // Every line with a product code, the tax line too, in line order; 規格 and 加工種類 without outer blanks.
     const db::Recordset lines = run.query(
@@ -70,15 +69,18 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
             run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細")) +
             QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' ORDER BY 項次, rowid"),
         {workOrderNo});
+    const QString deliveryLines = run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細"));
     PlainLines moved;
     for (const auto& l : lines.rows()) {
-      db::Params line = {number};
-      for (const QVariant& v : l) line.push_back(v);
-      for (int numeric : {6, 8, 9, 10}) line[size_t(numeric)] = NzNum(line[size_t(numeric)]);
-      run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
-                      QStringLiteral(" (編號, 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 已交量, 預交日, "
-                                     "明細備註) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                  line);
+      // 數量, 單價, 小計 and 已交量 are stored as numbers, 0 for none.
+      const NamedValues line = {{QStringLiteral("編號"), number},         {QStringLiteral("項次"), l[0]},
+                                {QStringLiteral("品號"), l[1]},           {QStringLiteral("品名"), l[2]},
+                                {QStringLiteral("規格"), l[3]},           {QStringLiteral("加工種類"), l[4]},
+                                {QStringLiteral("數量"), NzNum(l[5])},    {QStringLiteral("單位"), l[6]},
+                                {QStringLiteral("單價"), NzNum(l[7])},    {QStringLiteral("小計"), NzNum(l[8])},
+                                {QStringLiteral("已交量"), NzNum(l[9])},  {QStringLiteral("預交日"), l[10]},
+                                {QStringLiteral("明細備註"), l[11]}};
+      insertRow(run, deliveryLines, line);
       moved.lines.push_back({NzStr(l[1]), NzStr(l[2]), 0, NzNum(l[5]), NzStr(l[6])});
     }
     // With material the delivery has taken it out of stock, as its window does when it stores such a delivery

@@ -4,6 +4,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/MergeOrNewDialog.h"
@@ -125,20 +126,19 @@ class Run {
   QString newReceipt(bool whole) {
     const int length = AutomaticDocNoLength();
     const QString n = GetNextDocNo(QStringLiteral("委入單"), length);
-    db::Params row = {n, choice_.vendorNo, choice_.vendorName};
+    NamedValues row = {{QStringLiteral("編號"), n},
+                       {QStringLiteral("廠商編號"), choice_.vendorNo},
+                       {QStringLiteral("廠商名稱"), choice_.vendorName}};
     for (const char* c : {"製單員", "業務員", "部門", "單據附註", "備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期",
                           "付款方式", "幣別", "稅金種類", "折扣率"})
-      row.push_back(value(c));
-    row.push_back(NzNum(value("帶料")) != 0 ? 1 : 0);
-    row.push_back(choice_.intoStock ? 1 : 0);
-    row.push_back(length);
-    row.push_back(whole ? NzNum(value("折讓額")) : 0.0);
-    row.push_back(whole ? NzNum(value("現款")) : 0.0);
-    run_.execute(QStringLiteral("INSERT INTO ") + receipts_ +
-                     QStringLiteral(" (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 單據附註, 備註, 匯率, 日期, 請款日期, "
-                                    "計畫日期, 預交日期, 付款方式, 幣別, 稅金種類, 折扣率, 帶料, 狀況, Nu, 折讓額, 現款, "
-                                    "對帳單號) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳')"),
-                 row);
+      row.emplace_back(QString::fromUtf8(c), value(c));
+    row.emplace_back(QStringLiteral("帶料"), NzNum(value("帶料")) != 0 ? 1 : 0);
+    row.emplace_back(QStringLiteral("狀況"), choice_.intoStock ? 1 : 0);
+    row.emplace_back(QStringLiteral("Nu"), length);
+    row.emplace_back(QStringLiteral("折讓額"), whole ? NzNum(value("折讓額")) : 0.0);
+    row.emplace_back(QStringLiteral("現款"), whole ? NzNum(value("現款")) : 0.0);
+    row.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
+    insertRow(run_, receipts_, row);
     touched(n);
     return n;
   }

@@ -56,12 +56,13 @@ TEST_F(NotePaperTest, EachNotePrintsOnThePaperOfTheChosenMode) {
 // A requisition with a long maker's name and a remark of several lines, in both date forms: every header label
 // prints whole, the remark grows over as many lines as it needs and the column titles move down below it.
 TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole) {
-  StockNotePrint note;
+  StockNote note;
   note.number = QStringLiteral("1131218001");
   note.departmentCode = QStringLiteral("D1");
   note.departmentName = QStringLiteral("生產部");
   note.person = QStringLiteral("司馬大中");
   note.maker = QStringLiteral("歐陽小明");
+  note.lines = {{1, QStringLiteral("A"), QStringLiteral("甲"), 0, 2, QStringLiteral("個")}};
   note.note = QStringLiteral("請於本週五前備齊所有材料，並依照製令順序分批領用；如有短缺請立即通知採購人員補足，"
                              "不得以其他規格之材料代替使用，以免影響產品品質與交期。");
   QStringList names;
@@ -70,11 +71,10 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
   for (const int ymd : {0, 1}) {
     SCOPED_TRACE(ymd);
     session.gYMDate = ymd;
-    note.date = ymd == 1 ? QStringLiteral("113/12/18") : QStringLiteral("2024/12/18");
+    note.date = 20241218;  // shown as 113/12/18 or 2024/12/18
     for (const int mode : {1, 3}) {
       session.gPrintMode = mode;
-      const report::Report r = stockNoteReport(requisitionNote(), note, {{QStringLiteral("A"), QStringLiteral("甲"),
-                                                                          QStringLiteral("2"), QStringLiteral("個")}});
+      const report::Report r = stockNoteReport(requisitionNote(), note);
       const report::Document doc = r.layout();
       const QStringList cut = ganu::test::labelsNotWhole(doc, names);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
