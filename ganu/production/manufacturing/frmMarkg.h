@@ -45,6 +45,8 @@ class frmMarkg : public ProductionWindow {
   std::vector<MfgOrderLine> gridLines() const;
   // Stored lines show their quantities in the quantity format; lines the explosion made, as plain numbers.
   void showLines(const std::vector<MfgOrderLine>& lines, bool stored);
+  // The order's header on screen, read through the field map.
+  MfgOrder orderOnScreen() const;
 
  protected:
   void buildForm() override;
