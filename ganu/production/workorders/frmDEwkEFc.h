@@ -23,7 +23,8 @@ class frmDEwkEFc : public QDialog {
   QString sFacNu;
   QString sFacNa;
 
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) number, Txt(2) name
+  QLineEdit* vendorNoBox = nullptr;    // Txt(1): the supplier's number
+  QLineEdit* vendorNameBox = nullptr;  // Txt(2): the supplier's name
   QToolButton* Cmd_FacData = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;

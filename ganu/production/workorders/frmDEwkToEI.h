@@ -34,7 +34,8 @@ class frmDEwkToEI : public documents::LineImportDialog {
   void accept() override;
   void reject() override;
 
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) vendor number, Txt(2) vendor name
+  QLineEdit* vendorNoBox = nullptr;    // Txt(1): the vendor's number
+  QLineEdit* vendorNameBox = nullptr;  // Txt(2): the vendor's name
   QToolButton* Cmd_FacData = nullptr;
   std::array<QRadioButton*, 2> Op1{};  // 整批拋轉, 選擇性拋轉
   std::array<QRadioButton*, 2> Op2{};  // 拋轉後同時更新出貨庫存, 僅拋轉單據，不扣庫存

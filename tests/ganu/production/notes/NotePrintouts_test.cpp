@@ -27,14 +27,14 @@ class NotePaperTest : public NoteTest {
 TEST_F(NotePaperTest, EachNotePrintsOnThePaperOfTheChosenMode) {
   StockNoteWindow* requisition = open<frmDGPrt>();
   requisition->RunToolbarKey(records::keys::New);
-  requisition->Txt[1]->setText(QStringLiteral("D1"));
+  box(requisition, QStringLiteral("部門編號"))->setText(QStringLiteral("D1"));
   putLines(requisition->fa, {{QStringLiteral("A"), 2}});
   requisition->RunToolbarKey(records::keys::Save);
   ASSERT_EQ(requisition->mode(), records::RecordMode::Browse);
   std::unique_ptr<QWidget> keep = std::move(window_);
   frmDFmPrt* inspection = open<frmDFmPrt>();
   inspection->RunToolbarKey(records::keys::New);
-  inspection->Txt[1]->setText(QStringLiteral("S1"));
+  box(inspection, QStringLiteral("廠商編號"))->setText(QStringLiteral("S1"));
   inspection->lines()->lookupProduct(1, inspection::kCode, QStringLiteral("A"));
   inspection->RunToolbarKey(records::keys::Save);
   ASSERT_EQ(inspection->mode(), records::RecordMode::Browse);

@@ -137,26 +137,26 @@ TEST_F(DeliveryConversionTest, TheVendorPromptHandsBackANumberAndAName) {
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('F12', '精密廠')"));
   frmDEwkEFc d;
   d.show();
-  d.Txt[1]->setFocus();
-  QTest::keyClicks(d.Txt[1], QStringLiteral("F12"));
-  EXPECT_EQ(d.Txt[2]->text(), "加工廠");  // looked up as it stood before the last key: F1
-  QTest::keyClick(d.Txt[1], Qt::Key_Return);
-  EXPECT_EQ(d.Txt[2]->text(), "精密廠");
-  d.Txt[2]->clear();
+  d.vendorNoBox->setFocus();
+  QTest::keyClicks(d.vendorNoBox, QStringLiteral("F12"));
+  EXPECT_EQ(d.vendorNameBox->text(), "加工廠");  // looked up as it stood before the last key: F1
+  QTest::keyClick(d.vendorNoBox, Qt::Key_Return);
+  EXPECT_EQ(d.vendorNameBox->text(), "精密廠");
+  d.vendorNameBox->clear();
   d.Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "請輸入委外廠商資料！");
   EXPECT_EQ(prompter->last().title, "廠商資料");
   EXPECT_TRUE(d.isVisible());
-  d.Txt[1]->setText(QStringLiteral("X9"));  // no such supplier: taken as typed
-  d.Txt[2]->setText(QStringLiteral("臨時廠"));
+  d.vendorNoBox->setText(QStringLiteral("X9"));  // no such supplier: taken as typed
+  d.vendorNameBox->setText(QStringLiteral("臨時廠"));
   d.Cmd_Ok->click();
   EXPECT_EQ(d.sFacNu, "X9");
   EXPECT_EQ(d.sFacNa, "臨時廠");
   frmDEwkEFc closed;
   closed.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));
   closed.show();
-  closed.Txt[1]->setText(QStringLiteral("F1"));
-  closed.Txt[2]->setText(QStringLiteral("加工廠"));
+  closed.vendorNoBox->setText(QStringLiteral("F1"));
+  closed.vendorNameBox->setText(QStringLiteral("加工廠"));
   closed.close();
   EXPECT_TRUE(closed.sFacNu.isEmpty());
   EXPECT_TRUE(closed.sFacNa.isEmpty());

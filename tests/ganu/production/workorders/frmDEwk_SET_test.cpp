@@ -57,7 +57,7 @@ TEST_F(WorkOrderTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
   EXPECT_TRUE(w->Chk[0]->isChecked());          // the stored work order keeps its own box
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單 SET 狀況 = 0"));
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
+  EXPECT_TRUE(w->fieldMap()->text(QStringLiteral("編號")).isEmpty());  // numbers typed now
   EXPECT_TRUE(w->Chk[0]->isChecked());
 }
 
