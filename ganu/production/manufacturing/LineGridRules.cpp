@@ -7,7 +7,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 void renumberLines(grid::FlexGrid& grid) {
   for (int r = 1; r < grid.Rows() - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
@@ -81,4 +81,4 @@ void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::f
   };
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -8,7 +8,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -149,4 +149,4 @@ report::Report assemblyNoteReport(const AssemblyNote& h, const std::vector<Assem
   return r;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -11,7 +11,7 @@
 // stored document (the date in the display form, the quantities as stored) and one print row per line (SNu, P01 ..
 // P06), however many lines the document has.
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // RptMarkg over the order's lines. Page header: Lab1 number, Lab2 date, Lab3 customer order, Lab4 finished, Lab6
 // product code, Lab7 product name, Lab8 quantity, Lab9 unit, Lab10 maker, Lab11 department, Lab12 note. One row
@@ -21,4 +21,4 @@ report::Report mfgOrderReport(const MfgOrder& order, const std::vector<MfgOrderL
 // item, P02 stock, P03 quantity (both in the quantity format; no stock prints empty), P04 unit, P05 note.
 report::Report assemblyNoteReport(const AssemblyNote& note, const std::vector<AssemblyLine>& lines);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

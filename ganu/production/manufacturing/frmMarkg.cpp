@@ -13,7 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -207,4 +207,4 @@ void frmMarkg::printRecord() {
   printLines(QStringLiteral("製令單管理 列印"), [this] { return mfgOrderReport(orderOnScreen(), gridLines()); });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

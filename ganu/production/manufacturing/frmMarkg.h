@@ -15,7 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The manufacturing order "製令單" over 製令單 and 製令單明細: the product to make, how many, for which customer
 // order, over the lines of its bill of materials (item text by level, quantity, unit, routing, a tick once
@@ -66,4 +66,4 @@ class frmMarkg : public ProductionWindow {
   void layoutGrid();
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

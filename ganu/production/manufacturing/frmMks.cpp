@@ -20,7 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -312,4 +312,4 @@ void frmMks::printRecord() {
   printLines(QStringLiteral("組拆單管理 列印"), [this] { return assemblyNoteReport(noteOnScreen(), gridLines()); });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

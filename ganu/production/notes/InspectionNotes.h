@@ -10,7 +10,7 @@
 // 100 × 不良量 ÷ 抽驗量 in the quantity format, never stored and recomputed whenever a note is shown; a sampled
 // quantity of 0 gives a ratio of 0, no division.
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // One line of an inspection note.
 struct InspectionNoteLine {
@@ -45,4 +45,4 @@ double defectValue(double price, double defective);
 // 100 × 不良量 ÷ 抽驗量 in `quantityFormat` (rounded to its decimals); 0 in that format for a sampled quantity of 0.
 QString inspectionRatioText(double sampled, double defective, const QString& quantityFormat);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -6,7 +6,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -157,4 +157,4 @@ report::Report inspectionReport(const InspectionNote& n) {
   return r;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

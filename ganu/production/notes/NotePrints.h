@@ -13,7 +13,7 @@
 // shows a stored note: dates in the display form, figures in the session's formats), however many lines the note
 // has. The margins are the print options'.
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // RptDGPrt, the requisition and stock-in note: Lab1 number, Lab2 date, Lab3 department code and name, Lab4 the
 // person, Lab5 the maker, Lab6 the remark, Lab8 the stock stamp ("已出庫" / "未出庫", stock-in "已入庫" / "未入庫");
@@ -25,4 +25,4 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& note)
 // price, inspected, unit, sampled, defective, defect value, ratio and verdict, printed in two rows per band.
 report::Report inspectionReport(const InspectionNote& note);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -18,7 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -249,4 +249,4 @@ void StockNoteWindow::printRecord() {
   });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The one window of the requisition note (frmDGPrt) and the stock-in note (frmDInStock), in the configuration
 // its kind gives: a header of number, date, department (code, with its name beside it), the person who takes the
@@ -57,4 +57,4 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   const StockNoteKind& kind_;
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -2,7 +2,7 @@
 
 #include "ganu/core/Session.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const Q
   return lines;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -18,7 +18,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // One line of a note as stored.
 struct StockNoteLine {
@@ -59,4 +59,4 @@ QString departmentName(const QString& code);
 // The stored lines of `number` by 項次.
 std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const QString& number);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -18,7 +18,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -251,4 +251,4 @@ void frmDFmPrt::printRecord() {
   printLines(QStringLiteral("驗貨單管理 列印"), [this] { return inspectionReport(noteOnScreen()); });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The inspection note "驗貨單" over 驗貨單 and 驗貨單明細: a supplier's delivered goods, the kind and number of the
 // document they came under (plain texts nothing checks), the inspector, the maker, the department and a remark,
@@ -48,4 +48,4 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   bool supplierCodeTyped_ = false;
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

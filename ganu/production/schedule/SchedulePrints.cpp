@@ -11,7 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -278,4 +278,4 @@ bool printStats(const grid::FlexGrid& stats, const QString& period, QWidget* par
   return true;
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

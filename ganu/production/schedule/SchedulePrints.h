@@ -13,7 +13,7 @@ class FlexGrid;
 // from the schedule grid as it stands (machines and dates not yet stored print too), and of the completion
 // statistics, RptDEwkAm, made from its grid.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // Which lines of the schedule grid print and how (PrintSet / Prt201, Prt202, Prt203).
 struct SchedulePrintChoice {
@@ -41,4 +41,4 @@ report::Report statsReport(const report::Table& record, const QString& period, i
 // Cmd_Print of the statistics: the print options, then the report by the chosen mode.
 bool printStats(const grid::FlexGrid& stats, const QString& period, QWidget* parent);
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -5,7 +5,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -70,4 +70,4 @@ CompletionTotals bookCompletion(qint32 date, const std::vector<CompletionEntry>&
   });
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

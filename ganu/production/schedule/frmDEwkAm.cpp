@@ -19,7 +19,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -190,4 +190,4 @@ QString frmDEwkAm::periodText() const {
 
 void frmDEwkAm::print() { printStats(*fa, periodText(), this); }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -27,7 +27,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -449,4 +449,4 @@ void frmDEwkSc::resizeEvent(QResizeEvent* event) {
   if (w > 0 && h > 0) fa->resize(w, h);
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -11,7 +11,7 @@
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 namespace {
 
@@ -90,4 +90,4 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
   });
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

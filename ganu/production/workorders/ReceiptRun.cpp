@@ -13,7 +13,7 @@
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 using outsourcing::ReceiptLine;
 
@@ -236,4 +236,4 @@ QStringList ConvertWorkOrderToReceipts(const QString& workOrderNo, const Receipt
   });
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -13,7 +13,7 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/services/Services.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDEwkEFc"));
@@ -69,4 +69,4 @@ void frmDEwkEFc::reject() {
   QDialog::reject();
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The vendor prompt "請輸入委外廠商名稱": asks for one supplier by number and name and hands both back in sFacNu
 // and sFacNa; both stay empty when the dialog is cancelled or closed by its close box. A caller may set another
@@ -38,4 +38,4 @@ class frmDEwkEFc : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -24,7 +24,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 namespace {
 
@@ -202,4 +202,4 @@ void frmDEwkToEI::reject() {
   QDialog::reject();
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

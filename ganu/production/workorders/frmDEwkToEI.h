@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // "託工單轉委入單": the work order's lines (row i for line i; the tax line and lines without a code stay empty
 // rows), each marked "●" for conversion with the quantity to convert (拋轉量, at first the open quantity) and its
@@ -54,4 +54,4 @@ class frmDEwkToEI : public documents::LineImportDialog {
   std::vector<int> lineNos_;  // per grid row: the work-order line's 項次, 0 for a row not offered
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -14,7 +14,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using ganu::test::focused;
@@ -151,9 +151,9 @@ TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
@@ -199,9 +199,9 @@ TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
@@ -234,9 +234,9 @@ TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
@@ -248,9 +248,9 @@ TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
@@ -272,9 +272,9 @@ TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, F3AndADoubleClickOnTheItemColumnPickTheLinesProduct) {
@@ -362,9 +362,9 @@ TEST_F(frmMarkgTest, TheWindowOpensMaximisedWithItsCaptions) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A stored order shows its line quantities in the quantity format; a quantity shown rounded keeps its stored value
@@ -394,9 +394,9 @@ TEST_F(frmMarkgTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRoun
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A user at the keyboard alone: New leaves the focus in the date box and Tab walks the header as it lies; F3 in
@@ -453,4 +453,4 @@ TEST_F(frmMarkgTest, AnOrderWithoutAProductIsRefused) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test

@@ -16,7 +16,7 @@
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using ganu::test::pressKey;
@@ -172,9 +172,9 @@ TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWe
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using SettingsTest = ProductionTest;
@@ -203,9 +203,9 @@ TEST_F(SettingsTest, TheStockBoxDefaultIsSetInTheSettingsDialogAndTakenByTheNext
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStock) {
@@ -235,9 +235,9 @@ TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
@@ -260,9 +260,9 @@ TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) 
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // The item pick puts the picked product behind the line's branch mark, and the saved note moves the stock of the
@@ -316,9 +316,9 @@ TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne)
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A line's item text typed over by hand names the product the line moves: the code before the full-width space,
@@ -373,9 +373,9 @@ TEST_F(frmMksTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A stored note shows stock and quantity in the quantity format (the stock after the note as a plain number); a
@@ -420,4 +420,4 @@ TEST_F(frmMksTest, AProductWithoutAProductRowHasAnEmptyStock) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test

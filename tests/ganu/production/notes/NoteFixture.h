@@ -10,7 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 
 // A header box of the window by the column its field map shows in it.
 inline QLineEdit* box(const records::RecordWindow* w, const QString& column) {
@@ -63,4 +63,4 @@ class NoteTest : public ganu::test::DocumentTest {
   int offered_ = 0;  // products offered for creation
 };
 
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

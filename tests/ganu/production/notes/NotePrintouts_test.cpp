@@ -10,7 +10,7 @@
 #include "tests/support/LabelsWhole.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 class NotePaperTest : public NoteTest {
@@ -90,4 +90,4 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -11,7 +11,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 namespace keys = records::keys;
@@ -97,4 +97,4 @@ TEST_F(NotePrintTest, AnInspectionNotePrintsEveryLinesTenCellsAndItsHeader) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -17,7 +17,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 using ganu::test::focused;
@@ -370,4 +370,4 @@ TEST_F(StockNoteWindowTest, TheSettingsCommandShowsTheNotesOwnDialogAndLaysTheLi
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -12,7 +12,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 using ganu::test::focused;
@@ -217,4 +217,4 @@ TEST_F(InspectionTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheNoteAsItWas) 
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -75,3 +75,8 @@ inline void doubleClickCell(grid::FlexGrid* g, int row, int col) {
 }
 
 }  // namespace ganu::production::test
+
+// The window tests of the manufacturing documents use the same fixture.
+namespace ganu::production::manufacturing::test {
+using namespace ganu::production::test;
+}  // namespace ganu::production::manufacturing::test

@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -164,4 +164,4 @@ TEST_F(DeliveryConversionTest, TheVendorPromptHandsBackANumberAndAName) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

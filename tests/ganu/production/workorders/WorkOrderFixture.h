@@ -14,7 +14,7 @@
 #include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 
 // A header box of the window by the column its field map shows in it.
 inline QLineEdit* box(const records::RecordWindow* w, const QString& column) {
@@ -116,4 +116,4 @@ class WorkOrderTest : public ganu::test::DocumentTest {
   std::vector<frmDEwk*> windows_;
 };
 
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

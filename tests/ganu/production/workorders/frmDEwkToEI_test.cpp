@@ -16,7 +16,7 @@
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 #include "tests/support/SaveElsewhere.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -192,4 +192,4 @@ TEST_F(ReceiptCommandTest, AWorkOrderWithoutLinesIsNotConverted) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

@@ -8,7 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 QString stored(const char* key) {
@@ -62,4 +62,4 @@ TEST_F(WorkOrderTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

@@ -14,7 +14,7 @@
 #include "tests/support/KeyedDocument.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -271,11 +271,11 @@ TEST_F(WorkOrderTest, TheAnalysisJudgesTheLinesAgainstStoredStockNotTheSpecifica
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test
 
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 TEST_F(WorkOrderTest, ThePrintKeyPrintsTheWorkOrderLinesForTheCustomer) {
@@ -293,4 +293,4 @@ TEST_F(WorkOrderTest, ThePrintKeyPrintsTheWorkOrderLinesForTheCustomer) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test
