@@ -87,7 +87,7 @@ void frmDFmPrt::buildForm() {
   Comb0->addItems({QStringLiteral("委入"), QStringLiteral("採購"), QString()});
   headerBox(Txt, 3, 7050, 240, 1800);
   headerLabel("廠商編號：", 120, 720, 1215);
-  headerBox(Txt, 1, 1320, 720, 1300);
+  supplierBox_ = headerBox(Txt, 1, 1320, 720, 1300);
   Cmd_FacData = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_FacData"), twips(2630, 720, 300, 330), QStringLiteral("..."));
   headerBox(Txt, 2, 3000, 720, 4200);
   headerLabel("驗貨員：", 120, 1200, 1215);
@@ -138,7 +138,6 @@ void frmDFmPrt::buildForm() {
                  {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
                   {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
   wireDateKey();
-  supplierBox_ = Txt[1];
   connect(supplierBox_, &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
   // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
   supplierBox_->installEventFilter(this);

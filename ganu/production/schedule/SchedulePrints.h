@@ -34,6 +34,11 @@ report::Report scheduleReport(const report::Table& record, bool shopFloor);
 // the window or printed. False when cancelled or failed (the error box shown).
 bool printSchedule(const grid::FlexGrid& schedule, QWidget* parent);
 
+// The columns of the completion statistics' grid (column 0 is the row header).
+namespace statscol {
+inline constexpr int kPeriod = 1, kQuantity = 2, kAmount = 3;
+}  // namespace statscol
+
 // One record (SNu, P01 .. P03) per grid row below the captions: the statistics as shown, edits included.
 report::Table statsPrintRecord(const grid::FlexGrid& stats);
 // RptDEwkAm over a print record, with the period line `period`, on the paper of `printMode`.
