@@ -67,6 +67,21 @@ TEST_F(DeliveryConversionTest, ADeliveryCopiesTheStoredWorkOrderAndItsMaterialLe
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1, 單號2 FROM 託工單明細 WHERE 項次 = 1"), " ");  // the work order stays
 }
 
+// What the stored work order leaves empty (Null) the delivery leaves empty too: no 0 for a date or rate, no blank
+// text, where the work order has none.
+TEST_F(DeliveryConversionTest, WhatTheWorkOrderLeavesNullTheDeliveryLeavesNull) {
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號) VALUES ('W2')"));
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 項次, 品號) VALUES ('W2', 1, 'A')"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單 SET 匯率 = NULL, 計畫日期 = NULL, 稅金種類 = NULL, 合計 = NULL WHERE 編號 = 'W2'"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 預交日 = NULL WHERE 編號 = 'W2'"));
+  ConvertWorkOrderToDelivery(QStringLiteral("W2"), QStringLiteral("F1"), QStringLiteral("加工廠"), {});
+  EXPECT_EQ(rows(&Session::gConnSubTrade,
+                 "SELECT 單據附註 IS NULL, 備註 IS NULL, 匯率 IS NULL, 計畫日期 IS NULL, 稅金種類 IS NULL, 合計 IS NULL FROM 委出單"),
+            "1 1 1 1 1 1");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品名 IS NULL, 單位 IS NULL, 預交日 IS NULL, 規格, 數量 FROM 委出單明細"),
+            "1 1 1  0");
+}
+
 TEST_F(DeliveryConversionTest, AConversionAsksAgainAfterAnEarlierOneAndNothingIsWrittenWithoutAVendor) {
   frmDEwk* w = openWithVendor();
   w->vendorPrompt = [](QWidget*) { return std::make_pair(QString(), QString()); };
