@@ -7,6 +7,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/production/records/NamedUpdate.h"
 #include "platform/db/Error.h"
 
 namespace ganu::production {
@@ -194,12 +195,19 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
       if (!stored) throw vanished(note.number);
       plan.append(assemblyStockPlan(stored->first, stored->second, Sign::Minus));
     }
-    run.execute(QStringLiteral("UPDATE ") + noteHeadersTable(run) +
-                    QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 組拆數量 = ?, 完成數量 = ?, 生產單位 = ?, 製單員 = ?, "
-                                   "部門 = ?, 備註 = ?, 組拆別 = ?, 狀況 = ? WHERE 編號 = ?"),
-                {note.date, note.productCode, note.productName, note.quantity, note.finished, note.unit, note.maker,
-                 note.department, note.note, note.assemble ? QStringLiteral("組") : QStringLiteral("拆"),
-                 note.inStock ? 1 : 0, note.number});
+    updateRow(run, noteHeadersTable(run),
+              {{QStringLiteral("日期"), note.date},
+               {QStringLiteral("產品號"), note.productCode},
+               {QStringLiteral("產品名"), note.productName},
+               {QStringLiteral("組拆數量"), note.quantity},
+               {QStringLiteral("完成數量"), note.finished},
+               {QStringLiteral("生產單位"), note.unit},
+               {QStringLiteral("製單員"), note.maker},
+               {QStringLiteral("部門"), note.department},
+               {QStringLiteral("備註"), note.note},
+               {QStringLiteral("組拆別"), note.assemble ? QStringLiteral("組") : QStringLiteral("拆")},
+               {QStringLiteral("狀況"), note.inStock ? 1 : 0}},
+              QStringLiteral("編號"), note.number);
     writeAssemblyLines(run, note.number, lines);
     if (const std::optional<size_t> bad = lineWithoutProduct(run, note, lines))
       throw RuntimeError(5, lineWithoutProductText(int(*bad) + 1, lines[*bad].item));

@@ -4,6 +4,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/production/records/NamedUpdate.h"
 #include "platform/db/Error.h"
 
 namespace ganu::production {
@@ -13,9 +14,18 @@ namespace {
 QString mfgOrdersTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單")); }
 QString mfgLinesTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單明細")); }
 
-db::Params headerValues(const MfgOrder& o) {
-  return {o.date, o.productCode, o.productName, o.quantity, o.finished, o.unit,
-          o.maker, o.department, o.orderNo, o.note, o.number};
+// The header columns of an order but its number.
+NamedValues headerValues(const MfgOrder& o) {
+  return {{QStringLiteral("日期"), o.date},
+          {QStringLiteral("產品號"), o.productCode},
+          {QStringLiteral("產品名"), o.productName},
+          {QStringLiteral("生產數量"), o.quantity},
+          {QStringLiteral("完成數量"), o.finished},
+          {QStringLiteral("生產單位"), o.unit},
+          {QStringLiteral("製單員"), o.maker},
+          {QStringLiteral("部門"), o.department},
+          {QStringLiteral("訂單編號"), o.orderNo},
+          {QStringLiteral("備註"), o.note}};
 }
 
 void insertLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
@@ -59,28 +69,16 @@ std::vector<MfgOrderLine> mfgOrderLinesFromTree(const std::vector<AnalysisRow>& 
 }
 
 void insertMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
-  insertRow(run, mfgOrdersTable(run),
-            {{QStringLiteral("日期"), order.date},
-             {QStringLiteral("產品號"), order.productCode},
-             {QStringLiteral("產品名"), order.productName},
-             {QStringLiteral("生產數量"), order.quantity},
-             {QStringLiteral("完成數量"), order.finished},
-             {QStringLiteral("生產單位"), order.unit},
-             {QStringLiteral("製單員"), order.maker},
-             {QStringLiteral("部門"), order.department},
-             {QStringLiteral("訂單編號"), order.orderNo},
-             {QStringLiteral("備註"), order.note},
-             {QStringLiteral("編號"), order.number}});
+  NamedValues row = headerValues(order);
+  row.emplace_back(QStringLiteral("編號"), order.number);
+  insertRow(run, mfgOrdersTable(run), row);
   // Lines left behind under this number by an older program are not this order's.
   run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {order.number});
   insertLines(run, order.number, lines);
 }
 
 void replaceMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
-  const int changed = run.execute(QStringLiteral("UPDATE ") + mfgOrdersTable(run) +
-                                      QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 生產數量 = ?, 完成數量 = ?, "
-                                                     "生產單位 = ?, 製單員 = ?, 部門 = ?, 訂單編號 = ?, 備註 = ? WHERE 編號 = ?"),
-                                  headerValues(order));
+  const int changed = updateRow(run, mfgOrdersTable(run), headerValues(order), QStringLiteral("編號"), order.number);
   if (changed == 0)
     throw db::Error(db::ErrRowChanged, QStringLiteral("製令單 ") + order.number + QStringLiteral(" 已被其他使用者刪除"),
                     db::ErrorKind::RowChanged);
