@@ -454,3 +454,37 @@ TEST_F(frmMarkgTest, AnOrderWithoutAProductIsRefused) {
 
 }  // namespace
 }  // namespace ganu::production::manufacturing::test
+
+namespace ganu::production::manufacturing::test {
+namespace {
+
+// The order the window shows is read back through its field map as the order stored, every header column in its
+// own field, and prints from that record.
+TEST_F(frmMarkgTest, TheOrderOnScreenIsTheStoredOrder) {
+  MfgOrder stored;
+  stored.number = QStringLiteral("11301150001");
+  stored.date = 20240115;
+  stored.productCode = QStringLiteral("A");
+  stored.productName = QStringLiteral("A名");
+  stored.quantity = 12.5;
+  stored.finished = 3;
+  stored.unit = session.gUnitList.section(QLatin1Char('|'), 0, 0);
+  stored.maker = QStringLiteral("王小明");
+  stored.department = QStringLiteral("生管部");
+  stored.orderNo = QStringLiteral("O1");
+  stored.note = QStringLiteral("急件");
+  saveMfgOrder(stored, {}, true);
+  frmMarkg* w = open();
+  const MfgOrder shown = w->orderOnScreen();
+  const std::pair<QString, QString> texts[] = {
+      {shown.number, stored.number},         {shown.productCode, stored.productCode}, {shown.productName, stored.productName},
+      {shown.unit, stored.unit},             {shown.maker, stored.maker},             {shown.department, stored.department},
+      {shown.orderNo, stored.orderNo},       {shown.note, stored.note}};
+  for (const auto& [got, want] : texts) EXPECT_EQ(got, want);
+  EXPECT_EQ(shown.date, stored.date);
+  EXPECT_EQ(shown.quantity, stored.quantity);
+  EXPECT_EQ(shown.finished, stored.finished);
+}
+
+}  // namespace
+}  // namespace ganu::production::manufacturing::test

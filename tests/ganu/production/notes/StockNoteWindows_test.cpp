@@ -258,6 +258,35 @@ TEST_F(StockNoteWindowTest, AQuantityShownRoundedPostsWhatIsStored) {
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
 }
 
+// The note on screen, read through the maps: the stored header, and each line's quantity as it is stored while its
+// cell shows it rounded, as typed once the cell is changed; a line without a code is no line of the note.
+TEST_F(StockNoteWindowTest, TheNoteOnScreenHoldsTheStoredFiguresUntilACellChanges) {
+  session.gQtyFmt = QStringLiteral("0");
+  session.gConnAddDoc->execute(QStringLiteral(
+      "INSERT INTO 入庫單 (編號, 日期, 部門編號, 入庫人, 製單員, 備註, 狀況) VALUES ('1130115001', 20240115, 'D1', '李四', '王五', '備', 1)"));
+  session.gConnAddDoc->execute(QStringLiteral(
+      "INSERT INTO 入庫單明細 (編號, 項次, 品號, 品名, 數量) VALUES ('1130115001', 1, 'A', 'A名', 12.4), ('1130115001', 2, 'B', 'B名', 2.6)"));
+  StockNoteWindow* w = open<frmDInStock>();
+  StockNote note = w->noteOnScreen();
+  EXPECT_EQ(note.number, "1130115001");
+  EXPECT_EQ(note.date, 20240115);
+  EXPECT_EQ(note.departmentCode, "D1");
+  EXPECT_EQ(note.person, "李四");
+  EXPECT_EQ(note.maker, "王五");
+  EXPECT_EQ(note.note, "備");
+  EXPECT_TRUE(note.posted);
+  ASSERT_EQ(note.lines.size(), 2u);
+  EXPECT_EQ(note.lines[0].quantity, 12.4);
+  EXPECT_EQ(note.lines[1].quantity, 2.6);
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(2, stocknote::kQuantity, QStringLiteral("5"));
+  note = w->noteOnScreen();
+  ASSERT_EQ(note.lines.size(), 2u);
+  EXPECT_EQ(note.lines[0].quantity, 12.4);
+  EXPECT_EQ(note.lines[1].quantity, 5);
+  w->RunToolbarKey(keys::Cancel);
+}
+
 // A note another workstation deleted (giving its stock back) while it is shown here: the delete here gives nothing
 // back a second time.
 TEST_F(StockNoteWindowTest, ANoteDeletedElsewhereIsNotGivenBackTwice) {
