@@ -6,6 +6,7 @@
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/core/Session.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
 #include "platform/services/Services.h"
 
 namespace ganu::production::manufacturing {
@@ -22,7 +23,7 @@ using report::Align;
 using report::FontSpec;
 
 // A header quantity as its box shows it: the number as stored, without a format.
-QString stored(double value) { return QVariant(value).toString(); }
+QString stored(double value) { return ::text::numberText(value); }
 // A line figure as its cell shows it: in the quantity format; none is empty.
 QString figure(std::optional<double> value) {
   return value ? grid::formatNumber(*value, session().gQtyFmt) : QString();
