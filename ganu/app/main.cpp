@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
   ganu::outsourcing::registerWindows();
   ganu::purchasereturns::registerWindows();
   ganu::purchaseorders::registerWindows();
-  ganu::workorders::registerWindows();
-  ganu::schedule::registerWindows();
-  ganu::production::registerWindows();
+  ganu::production::workorders::registerWindows();
+  ganu::production::schedule::registerWindows();
+  ganu::production::manufacturing::registerWindows();
   ganu::stock::registerWindows();
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();

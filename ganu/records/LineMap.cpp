@@ -144,6 +144,16 @@ void LineMap::setText(int row, const QString& databaseColumn, const QString& tex
   grid_.setTextMatrix(row, mappedColumn(*this, databaseColumn).gridColumn, text);
 }
 
+QVariant LineMap::savedValue(int row, const QString& databaseColumn) const {
+  const LineColumn& c = mappedColumn(*this, databaseColumn);
+  qint64 rowId = 0;
+  if (const LoadedLine* loaded = loadedLine(row, &rowId)) {
+    const size_t k = size_t(&c - columns_.data());
+    if (k < loaded->texts.size() && grid_.TextMatrix(row, c.gridColumn) == loaded->texts[k]) return loaded->values[k];
+  }
+  return cellValue(row, c);
+}
+
 QVariant LineMap::cellValue(int row, const LineColumn& c) const {
   const QString text = grid_.TextMatrix(row, c.gridColumn);
   if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;

@@ -94,6 +94,9 @@ class LineMap {
   QString text(int row, const QString& databaseColumn) const;
   QVariant value(int row, const QString& databaseColumn) const;
   void setText(int row, const QString& databaseColumn, const QString& text) const;
+  // The value a save stores from the cell: for a loaded line whose cell still shows what was loaded, the value it
+  // was loaded with (the digits a rounded figure does not show); else the cell's value, as value() reads it.
+  QVariant savedValue(int row, const QString& databaseColumn) const;
 
   // The grid laid out anew and empty: the caption row and one blank entry row.
   void reset();

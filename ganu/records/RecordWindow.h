@@ -54,6 +54,10 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // The first show builds the form before the window and its controls become visible.
   void setVisible(bool visible) override;
 
+  // The header fields and the lines by column name (null while the window has none).
+  FieldMap* fieldMap() const { return fields_; }
+  LineMap* lineMap() const { return lines_.get(); }
+
   // The one command entry of the toolbar keys ("mButton1" ... "mButton13").
   void RunToolbarKey(const QString& key);
   // Shows the mode in the caption and status bar and enables what the mode allows.
@@ -129,10 +133,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
 
   // --- Services for the windows -----------------------------------------------------------------------------
   void setFieldMap(FieldMap* fields) { fields_ = fields; }
-  FieldMap* fieldMap() const { return fields_; }
   // The window's lines; the map lives as long as the window.
   LineMap& setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
-  LineMap* lineMap() const { return lines_.get(); }
   void addDeletedLineList(DeletedLines* list) { deletedLists_.push_back(list); }
 
   db::Connection& database() const { return controller_.database(); }

@@ -75,7 +75,7 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa->onBeforeEdit = [](int, int col) { return col == ColTick || col == ColToQty; };
   vendorPrompt = [](QWidget* parent) {
-    workorders::frmDEwkEFc prompt(parent);
+    production::workorders::frmDEwkEFc prompt(parent);
     prompt.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));
     prompt.exec();
     return std::make_pair(prompt.sFacNu, prompt.sFacNa);

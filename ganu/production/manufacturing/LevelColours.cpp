@@ -1,6 +1,6 @@
 #include "ganu/production/manufacturing/LevelColours.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 QColor levelColour(const QString& item) {
   static const QColor palette[] = {QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
@@ -13,4 +13,4 @@ QColor levelColour(const QString& item) {
 
 QString plainNumber(double value) { return QString::number(value, 'g', 15); }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -2,7 +2,7 @@
 #include <QColor>
 #include <QString>
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The text colour of a line of the manufacturing order or the assembly note: the classic sixteen-colour palette
 // entry numbered by the position (1-based) of the branch mark "└" in its item text, so a level-2 line is dark
@@ -12,4 +12,4 @@ QColor levelColour(const QString& item);
 // A number as the lines show it: the shortest text, without grouping or fixed decimals (20, 2.5).
 QString plainNumber(double value);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -7,10 +7,15 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
+
+namespace {
+// The columns both line grids share: the line number, the item text and the column beside it.
+constexpr int kLineNoColumn = 0, kItemColumn = 1, kSecondColumn = 2;
+}  // namespace
 
 void renumberLines(grid::FlexGrid& grid) {
-  for (int r = 1; r < grid.Rows() - 1; ++r) grid.setTextMatrix(r, 0, QString::number(r));
+  for (int r = 1; r < grid.Rows() - 1; ++r) grid.setTextMatrix(r, kLineNoColumn, QString::number(r));
 }
 
 void showStoredFigure(grid::FlexGrid& grid, int row, int col, std::optional<double> value, const QString& format,
@@ -49,11 +54,11 @@ void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::f
   // The edit goes on to end as the grid ends it; the new entry row is already there after it.
   g->onKeyDownEdit = [g](int row, int col, QKeyEvent* key) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && (col == 1 || col == 2) && row == g->Rows() - 1) g->setRows(g->Rows() + 1);
+    if (enter && (col == kItemColumn || col == kSecondColumn) && row == g->Rows() - 1) g->setRows(g->Rows() + 1);
     return false;
   };
   const auto pickOnItemColumn = [g, editing, pickItem] {
-    if (!editing() || !pickItem || g->Col() != 1 || g->Row() < 1) return;
+    if (!editing() || !pickItem || g->Col() != kItemColumn || g->Row() < 1) return;
     // A double click has opened the cell's editor: it is closed first, so the pick is not overwritten by it.
     if (g->isEditing()) g->commitEditor();
     pickItem();
@@ -73,7 +78,7 @@ void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::f
     return true;
   };
   g->onBeforeSort = [g](int) {
-    if (g->Rows() > 2 && g->TextMatrix(g->Rows() - 1, 1).isEmpty()) g->setRows(g->Rows() - 1);
+    if (g->Rows() > 2 && g->TextMatrix(g->Rows() - 1, kItemColumn).isEmpty()) g->setRows(g->Rows() - 1);
   };
   g->onAfterSort = [g](int) {
     g->setRows(g->Rows() + 1);
@@ -81,4 +86,4 @@ void attachLineRules(grid::FlexGrid& grid, std::function<bool()> editing, std::f
   };
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

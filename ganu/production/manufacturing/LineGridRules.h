@@ -7,7 +7,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The rules of the line grids of the manufacturing order and the assembly note. The grid always ends with one
 // empty entry row: Enter pressed while a cell of column 1 or 2 of that row is being edited appends a new entry row
@@ -35,4 +35,4 @@ void showPlainFigure(grid::FlexGrid& grid, int row, int col, std::optional<doubl
 // its text reads as; none for an empty cell.
 std::optional<double> figureOf(const grid::FlexGrid& grid, int row, int col, int keptCol);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -13,7 +13,7 @@
 #include "ganu/sales/orders/MfgOrderConversion.h"
 #include "platform/services/Services.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -161,4 +161,4 @@ void registerOrderConversion() {
                                  }});
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

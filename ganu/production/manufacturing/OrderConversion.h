@@ -9,7 +9,7 @@
 // ordered product and its bill of materials exploded down to gPrtLevel levels; each order line is marked with its
 // manufacturing order in 製程. The explosion is left in 產品分析.
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // What one conversion wrote.
 struct MfgOrderRun {
@@ -33,4 +33,4 @@ MfgOrderRun ConvertOrderToMfgOrders(const QString& orderNo, const QStringList& r
 // Makes the conversion available to the customer order window.
 void registerOrderConversion();
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -5,9 +5,11 @@
 #include "ganu/core/Dates.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/core/Session.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
 #include "platform/services/Services.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -20,9 +22,21 @@ using print::reports::ReportLabel;
 using report::Align;
 using report::FontSpec;
 
+// A header quantity as its box shows it: the number as stored, without a format.
+QString stored(double value) { return ::text::numberText(value); }
+// A line figure as its cell shows it: in the quantity format; none is empty.
+QString figure(std::optional<double> value) {
+  return value ? grid::formatNumber(*value, session().gQtyFmt) : QString();
+}
+
 }  // namespace
 
-report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
+report::Report mfgOrderReport(const MfgOrder& h, const std::vector<MfgOrderLine>& lines) {
+  std::vector<QStringList> rows;
+  rows.reserve(lines.size());
+  for (const MfgOrderLine& l : lines)
+    rows.push_back({l.item, figure(l.quantity) + l.unit, l.route, l.confirmed ? QStringLiteral("是") : QStringLiteral("否"),
+                    l.note});
   report::Report r = marginedReport(QStringLiteral("RptMarkg"), 11055);
   report::Section& head = r.pageHeader();
   head.Height = 2310;
@@ -43,15 +57,15 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
                    {"Label8", QStringLiteral("訂單編號："), f11, 8310, 570, 1200, 240},
                    {"Lab3", h.orderNo, f11, 9465, 570, 1530, 240},
                    {"Label4", QStringLiteral("日期："), f11, 105, 870, 735, 255},
-                   {"Lab2", h.date, designFont("Arial", 11.25), 795, 870, 1860, 255},
+                   {"Lab2", LongToDateStr(h.date), designFont("Arial", 11.25), 795, 870, 1860, 255},
                    {"Label18", QStringLiteral("產品名稱："), f11, 2820, 870, 1770, 240},
                    {"Lab7", h.productName, f11, 3975, 870, 7065, 240},
                    {"Label17", QStringLiteral("生產數量："), f11, 105, 1170, 1200, 240},
-                   {"Lab8", h.quantity, f11, 1230, 1170, 1335, 240},
+                   {"Lab8", stored(h.quantity), f11, 1230, 1170, 1335, 240},
                    {"Label6", QStringLiteral("單位："), f11, 2820, 1185, 720, 225},
                    {"Lab9", h.unit, f11, 3480, 1185, 840, 240},
                    {"Label16", QStringLiteral("完成數："), f11, 4410, 1185, 990, 240},
-                   {"Lab4", h.finished, designFont("Times New Roman", 11.25), 5295, 1185, 1320, 240},
+                   {"Lab4", stored(h.finished), designFont("Times New Roman", 11.25), 5295, 1185, 1320, 240},
                    {"Label19", QStringLiteral("製單員："), f11, 6675, 1185, 945, 240},
                    {"Lab10", h.maker, f11, 7545, 1185, 1005, 240},
                    {"Label20", QStringLiteral("部門："), f11, 8640, 1170, 1260, 240},
@@ -76,7 +90,10 @@ report::Report mfgOrderReport(const PrintHeader& h, const std::vector<PrintRow>&
   return r;
 }
 
-report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintRow>& rows) {
+report::Report assemblyNoteReport(const AssemblyNote& h, const std::vector<AssemblyLine>& lines) {
+  std::vector<QStringList> rows;
+  rows.reserve(lines.size());
+  for (const AssemblyLine& l : lines) rows.push_back({l.item, figure(l.stock), figure(l.quantity), l.unit, l.note});
   report::Report r = marginedReport(QStringLiteral("RptMKs"), 11055);
   report::Section& head = r.pageHeader();
   head.Height = 2235;
@@ -97,15 +114,15 @@ report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintR
                    {"Label8", QStringLiteral("訂單編號："), f11, 8310, 495, 1200, 240},
                    {"Lab3", QString(), f11, 9465, 495, 1530, 240},
                    {"Label4", QStringLiteral("日期："), f11, 105, 825, 735, 255},
-                   {"Lab2", h.date, designFont("Arial", 11.25), 795, 825, 1545, 255},
+                   {"Lab2", LongToDateStr(h.date), designFont("Arial", 11.25), 795, 825, 1545, 255},
                    {"Label18", QStringLiteral("產品名稱："), f11, 2520, 810, 1200, 240},
                    {"Lab7", h.productName, f11, 3675, 810, 6495, 240},
                    {"Label17", QStringLiteral("生產數量："), f11, 105, 1110, 1200, 240},
-                   {"Lab8", h.quantity, f11, 1230, 1110, 1170, 240},
+                   {"Lab8", stored(h.quantity), f11, 1230, 1110, 1170, 240},
                    {"Label6", QStringLiteral("單位："), f11, 2535, 1110, 720, 225},
                    {"Lab9", h.unit, f11, 3210, 1110, 840, 240},
                    {"Label16", QStringLiteral("完成數："), f11, 4275, 1110, 990, 240},
-                   {"Lab4", h.finished, designFont("Times New Roman", 11.25), 5160, 1110, 1320, 240},
+                   {"Lab4", stored(h.finished), designFont("Times New Roman", 11.25), 5160, 1110, 1320, 240},
                    {"Label19", QStringLiteral("製單員："), f11, 6570, 1110, 945, 240},
                    {"Lab10", h.maker, f11, 7440, 1110, 1065, 240},
                    {"Label20", QStringLiteral("部門："), f11, 8625, 1095, 1020, 240},
@@ -133,4 +150,4 @@ report::Report assemblyNoteReport(const PrintHeader& h, const std::vector<PrintR
   return r;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

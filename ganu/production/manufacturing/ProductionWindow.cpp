@@ -12,7 +12,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -120,4 +120,4 @@ bool ProductionWindow::eventFilter(QObject* watched, QEvent* event) {
   return NoteWindow::eventFilter(watched, event);
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

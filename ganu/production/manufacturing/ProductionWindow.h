@@ -18,7 +18,7 @@ namespace ganu::records {
 class FieldMap;
 }
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // What the manufacturing order and the assembly note have alike, on the note window: a product header over a line
 // grid whose column 1 is the item text of a bill-of-materials line, the product pick behind "品項選取" and the item
@@ -82,4 +82,4 @@ class ProductionWindow : public documents::NoteWindow {
   QLineEdit* productBox_ = nullptr;  // Txt(1)
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -6,7 +6,7 @@
 #include "ganu/production/manufacturing/frmMks.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmMarkg"), [] { return new frmMarkg; });
@@ -15,4 +15,4 @@ void registerWindows() {
   registerOrderConversion();
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 // Registers the manufacturing order and the assembly note windows by their names.
 void registerWindows();
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

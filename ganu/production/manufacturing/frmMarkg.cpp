@@ -9,10 +9,11 @@
 #include "ganu/production/manufacturing/LineGridRules.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -117,7 +118,9 @@ void frmMarkg::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
   std::vector<MfgOrderLine> lines;
   if (!runShowingErrors([&] {
-        lines = mfgOrderLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
+        lines = mfgOrderLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
+                                                         fieldMap()->text(QStringLiteral("產品名")),
+                                                         ::text::readNumber(fieldMap()->text(QStringLiteral("生產數量")))));
       }))
     return;
   showLines(lines, false);
@@ -126,8 +129,8 @@ void frmMarkg::explodeLines() {
 void frmMarkg::pickProduct() {
   const std::optional<std::pair<QString, QString>> picked = pickedProduct();
   if (!picked) return;
-  Txt[1]->setText(picked->first);
-  Txt[2]->setText(picked->second);
+  fieldMap()->setText(QStringLiteral("產品號"), picked->first);
+  fieldMap()->setText(QStringLiteral("產品名"), picked->second);
 }
 
 void frmMarkg::pickLineItem() { pickCurrentLineItem(true); }
@@ -138,17 +141,17 @@ QString frmMarkg::proposeNumber() {
 
 void frmMarkg::prepareNewRecord() {
   // The day's next number, whatever the date display: the ROC year, month and day and a serial.
-  Txt[0]->setText(proposeNumber());
-  Txt[3]->setText(QStringLiteral("0"));
-  Txt[4]->setText(QStringLiteral("0"));
-  Txt[5]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
+  fieldMap()->setText(QStringLiteral("生產數量"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("完成數量"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
   if (Comb0->count() > 0) Comb0->setCurrentIndex(0);
   layoutGrid();
 }
 
 void frmMarkg::showRecord() {
   RecordWindow::showRecord();
-  showLines(readMfgOrderLines(Txt[0]->text()), true);
+  showLines(readMfgOrderLines(fieldMap()->text(QStringLiteral("編號"))), true);
 }
 
 void frmMarkg::clearForm() {
@@ -156,15 +159,17 @@ void frmMarkg::clearForm() {
   layoutGrid();
 }
 
-void frmMarkg::writeDetails(SaveRun& run) { writeMfgOrderLines(run, Txt[0]->text(), gridLines()); }
+void frmMarkg::writeDetails(SaveRun& run) {
+  writeMfgOrderLines(run, fieldMap()->text(QStringLiteral("編號")), gridLines());
+}
 
 void frmMarkg::deleteDetails(SaveRun& run, const QString& key) { writeMfgOrderLines(run, key, {}); }
 
 bool frmMarkg::validateSave() {
   if (!ProductionWindow::validateSave()) return false;
-  if (!Txt[1]->text().trimmed().isEmpty()) return true;
+  if (!fieldMap()->text(QStringLiteral("產品號")).trimmed().isEmpty()) return true;
   platform::inform(QStringLiteral("產品編號空白,請重新輸入!"), QStringLiteral("產品編號空白"));
-  Txt[1]->setFocus();
+  static_cast<QWidget*>(fieldMap()->control(QStringLiteral("產品號")))->setFocus();
   return false;
 }
 
@@ -174,25 +179,32 @@ void frmMarkg::applyModeEditability(records::RecordMode mode) {
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   // The number and the product take no typing: New fills the number, the pick the product. The remark is typed
   // (F5 adds phrases to it).
-  for (int i : {0, 1, 2}) fieldMap()->lock(Txt[size_t(i)]);
+  for (const char* column : {"編號", "產品號", "產品名"}) fieldMap()->lock(fieldMap()->control(QString::fromUtf8(column)));
   Command1->setEnabled(editing);
   Cmd_Date0->setEnabled(editing);
   Command2->setEnabled(editing);
   Comb0->setEnabled(editing);
 }
 
-void frmMarkg::printRecord() {
-  printLines(QStringLiteral("製令單管理 列印"), [this] {
-    std::vector<PrintRow> rows;
-    for (int r = 1; r < fa->Rows() - 1; ++r)
-      rows.push_back({fa->TextMatrix(r, kItem), fa->TextMatrix(r, kQuantity) + fa->TextMatrix(r, kUnit),
-                      fa->TextMatrix(r, kRoute), fa->CellChecked(r, kConfirmed) ? QStringLiteral("是") : QStringLiteral("否"),
-                      fa->TextMatrix(r, kNote)});
-    const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), Txt[7]->text(), Txt[4]->text(), Txt[1]->text(),
-                             Txt[2]->text(), Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(),
-                             Txt[8]->text()};
-    return mfgOrderReport(header, rows);
-  });
+MfgOrder frmMarkg::orderOnScreen() const {
+  const records::FieldMap& fields = *fieldMap();
+  MfgOrder o;
+  o.number = fields.text(QStringLiteral("編號"));
+  o.date = qint32(fields.value(QStringLiteral("日期")).toLongLong());
+  o.productCode = fields.text(QStringLiteral("產品號"));
+  o.productName = fields.text(QStringLiteral("產品名"));
+  o.quantity = fields.value(QStringLiteral("生產數量")).toDouble();
+  o.finished = fields.value(QStringLiteral("完成數量")).toDouble();
+  o.unit = fields.text(QStringLiteral("生產單位"));
+  o.maker = fields.text(QStringLiteral("製單員"));
+  o.department = fields.text(QStringLiteral("部門"));
+  o.orderNo = fields.text(QStringLiteral("訂單編號"));
+  o.note = fields.text(QStringLiteral("備註"));
+  return o;
 }
 
-}  // namespace ganu::production
+void frmMarkg::printRecord() {
+  printLines(QStringLiteral("製令單管理 列印"), [this] { return mfgOrderReport(orderOnScreen(), gridLines()); });
+}
+
+}  // namespace ganu::production::manufacturing

@@ -15,7 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The manufacturing order "製令單" over 製令單 and 製令單明細: the product to make, how many, for which customer
 // order, over the lines of its bill of materials (item text by level, quantity, unit, routing, a tick once
@@ -45,6 +45,8 @@ class frmMarkg : public ProductionWindow {
   std::vector<MfgOrderLine> gridLines() const;
   // Stored lines show their quantities in the quantity format; lines the explosion made, as plain numbers.
   void showLines(const std::vector<MfgOrderLine>& lines, bool stored);
+  // The order's header on screen, read through the field map.
+  MfgOrder orderOnScreen() const;
 
  protected:
   void buildForm() override;
@@ -64,4 +66,4 @@ class frmMarkg : public ProductionWindow {
   void layoutGrid();
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

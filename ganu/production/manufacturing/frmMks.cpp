@@ -15,11 +15,12 @@
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/manufacturing/frmMksSET.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 namespace {
 
@@ -27,6 +28,8 @@ namespace {
 // hidden pairs that keep a stored line's stock and quantity with the texts they show.
 constexpr int kNoteItem = 1, kNoteStock = 2, kNoteQuantity = 3, kNoteUnit = 4, kNoteAfter = 5, kNoteRemark = 6,
               kNoteCode = 7, kNoteLevel = 8, kNotePath = 9, kNoteKeptStock = 10, kNoteKeptQuantity = 12;
+// The header column of the note's quantity.
+const QString kQuantityColumn = QStringLiteral("組拆數量");
 
 records::RecordParameters assemblyWindow() {
   records::RecordParameters p;
@@ -185,7 +188,9 @@ void frmMks::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
   std::vector<AssemblyLine> lines;
   if (!runShowingErrors([&] {
-        lines = assemblyLinesFromTree(explodeProductTree(Txt[1]->text(), Txt[2]->text(), ::text::readNumber(Txt[3]->text())));
+        lines = assemblyLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
+                                                         fieldMap()->text(QStringLiteral("產品名")),
+                                                         ::text::readNumber(fieldMap()->text(kQuantityColumn))));
       }))
     return;
   showLines(lines, false);
@@ -194,11 +199,11 @@ void frmMks::explodeLines() {
 void frmMks::pickProduct() {
   const std::optional<std::pair<QString, QString>> picked = pickedProduct();
   if (!picked) return;
-  const bool changed = picked->first != Txt[1]->text();
-  Txt[1]->setText(picked->first);
-  Txt[2]->setText(picked->second);
+  const bool changed = picked->first != fieldMap()->text(QStringLiteral("產品號"));
+  fieldMap()->setText(QStringLiteral("產品號"), picked->first);
+  fieldMap()->setText(QStringLiteral("產品名"), picked->second);
   if (changed) {
-    Txt[3]->setText(QStringLiteral("1"));
+    fieldMap()->setText(kQuantityColumn, QStringLiteral("1"));
     layoutGrid();
   }
 }
@@ -215,10 +220,10 @@ void frmMks::pickLineItem() {
 QString frmMks::proposeNumber() { return GetNextAssemblyNo(QStringLiteral("組拆單"), RocYmd(platform::clock().today())); }
 
 void frmMks::prepareNewRecord() {
-  Txt[0]->setText(proposeNumber());
-  Txt[3]->setText(QStringLiteral("1"));
-  Txt[4]->setText(QStringLiteral("0"));
-  Txt[5]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
+  fieldMap()->setText(kQuantityColumn, QStringLiteral("1"));
+  fieldMap()->setText(QStringLiteral("完成數量"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
   if (Comb0->count() > 0) Comb0->setCurrentIndex(0);
   Chk0->setChecked(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf"), QStringLiteral("0")).toInt() != 0);
   Op[0]->setChecked(true);
@@ -228,7 +233,7 @@ void frmMks::prepareNewRecord() {
 void frmMks::showRecord() {
   RecordWindow::showRecord();
   Op[recordSet().value(QStringLiteral("組拆別")).toString() == QStringLiteral("組") ? 0 : 1]->setChecked(true);
-  showLines(readAssemblyLines(Txt[0]->text()), true);
+  showLines(readAssemblyLines(fieldMap()->text(QStringLiteral("編號"))), true);
 }
 
 void frmMks::clearForm() {
@@ -237,10 +242,18 @@ void frmMks::clearForm() {
 }
 
 AssemblyNote frmMks::noteOnScreen() const {
+  const records::FieldMap& fields = *fieldMap();
   AssemblyNote n;
-  n.number = Txt[0]->text();
-  n.productCode = Txt[1]->text();
-  n.quantity = ::text::readNumber(Txt[3]->text());
+  n.number = fields.text(QStringLiteral("編號"));
+  n.date = qint32(fields.value(QStringLiteral("日期")).toLongLong());
+  n.productCode = fields.text(QStringLiteral("產品號"));
+  n.productName = fields.text(QStringLiteral("產品名"));
+  n.quantity = ::text::readNumber(fields.text(kQuantityColumn));
+  n.finished = fields.value(QStringLiteral("完成數量")).toDouble();
+  n.unit = fields.text(QStringLiteral("生產單位"));
+  n.maker = fields.text(QStringLiteral("製單員"));
+  n.department = fields.text(QStringLiteral("部門"));
+  n.note = fields.text(QStringLiteral("備註"));
   n.assemble = assembling();
   n.inStock = Chk0->isChecked();
   return n;
@@ -270,12 +283,12 @@ void frmMks::writeRecord(db::Snapshot& records, SaveRun& run) {
   // 狀況 and 完成數量 follow what the save posts: a note without lines moves nothing; a posted one is complete.
   const bool posts = Chk0->isChecked() && !gridLines().empty();
   records.setValue(QStringLiteral("狀況"), posts ? 1 : 0);
-  if (posts) records.setValue(QStringLiteral("完成數量"), ::text::readNumber(Txt[3]->text()));
+  if (posts) records.setValue(QStringLiteral("完成數量"), noteOnScreen().quantity);
 }
 
 void frmMks::writeDetails(SaveRun& run) {
   const std::vector<AssemblyLine> lines = gridLines();
-  writeAssemblyLines(run, Txt[0]->text(), lines);
+  writeAssemblyLines(run, fieldMap()->text(QStringLiteral("編號")), lines);
   // Checked again inside the run: a product deleted on another workstation since the check is not posted silently.
   if (const std::optional<size_t> bad = lineWithoutProduct(run, noteOnScreen(), lines))
     throw RuntimeError(5, lineWithoutProductText(lineRows()[*bad], lines[*bad].item));
@@ -290,21 +303,13 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
-  for (int i : {0, 1, 2, 7}) fieldMap()->lock(Txt[size_t(i)]);
+  for (const char* column : {"編號", "產品號", "產品名", "備註"})
+    fieldMap()->lock(fieldMap()->control(QString::fromUtf8(column)));
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0, Cmd_Date0}) w->setEnabled(editing);
 }
 
 void frmMks::printRecord() {
-  printLines(QStringLiteral("組拆單管理 列印"), [this] {
-    std::vector<PrintRow> rows;
-    for (int r = 1; r < fa->Rows() - 1; ++r)
-      rows.push_back({fa->TextMatrix(r, kNoteItem), fa->TextMatrix(r, kNoteStock), fa->TextMatrix(r, kNoteQuantity),
-                      fa->TextMatrix(r, kNoteUnit), fa->TextMatrix(r, kNoteRemark)});
-    const PrintHeader header{Txt[0]->text(), MBox_Imp0->text(), QString(), Txt[4]->text(), Txt[1]->text(),
-                             Txt[2]->text(), Txt[3]->text(), Comb0->currentText(), Txt[5]->text(), Txt[6]->text(),
-                             Txt[7]->text()};
-    return assemblyNoteReport(header, rows);
-  });
+  printLines(QStringLiteral("組拆單管理 列印"), [this] { return assemblyNoteReport(noteOnScreen(), gridLines()); });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

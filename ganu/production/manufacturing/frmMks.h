@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The assembly and disassembly note "組立 / 拆解 管理" over 組拆單 and 組拆單明細: a quantity of a product
 // assembled from its components (組立) or taken apart into them (拆解), moving stock when its box "入庫" is
@@ -80,4 +80,4 @@ class frmMks : public ProductionWindow {
   AssemblyNote noteOnScreen() const;
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -8,7 +8,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 frmMksSET::frmMksSET(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmMksSET"));
@@ -35,4 +35,4 @@ void frmMksSET::apply() {
   platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -5,7 +5,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::manufacturing {
 
 // The assembly note settings "組拆管理設定": whether a new note starts with its box "入庫" ticked (Mark /
 // InStockDf, "1" or "0"). 套用 stores it, 確定 stores it and closes, 取消 closes without storing.
@@ -24,4 +24,4 @@ class frmMksSET : public QDialog {
   void apply();
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::manufacturing

@@ -2,7 +2,7 @@
 
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 double defectValue(double price, double defective) { return price * defective; }
 
@@ -10,4 +10,4 @@ QString inspectionRatioText(double sampled, double defective, const QString& qua
   return grid::formatNumber(sampled == 0 ? 0.0 : 100.0 * defective / sampled, quantityFormat);
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -1,6 +1,6 @@
 #include "ganu/production/notes/NoteKinds.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 const StockNoteKind& requisitionNote() {
   static const StockNoteKind kind{kRequisitionFunction,
@@ -44,4 +44,4 @@ const StockNoteKind& stockInNote() {
   return kind;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -7,7 +7,7 @@
 // (領料單, material leaves stock) and the stock-in note (入庫單, goods enter stock). Everything in which the two
 // differ is named here, so the windows, their settings dialogs and their printout hold no branch of their own.
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 inline constexpr int kRequisitionFunction = 25;
 inline constexpr int kStockInFunction = 26;
@@ -40,4 +40,4 @@ const StockNoteKind& stockInNote();
 inline const char* const kStockNoteWidthsKey = "DGprtLWs";
 inline const char* const kStockNoteWidthsDefault = "2000,3600,1200,1200,1000,1200,";
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

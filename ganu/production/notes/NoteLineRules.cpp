@@ -5,7 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -104,4 +104,4 @@ QString inspectionRatioOf(const grid::FlexGrid& g, int row) {
                              session().gQtyFmt);
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -15,7 +15,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace stocknote {
 inline constexpr int kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kNewStock = 6;
@@ -39,4 +39,4 @@ void inspectionProductFilled(grid::FlexGrid& grid, int row);
 // The ratio of an inspection line from its sampled and defective cells, in the quantity format.
 QString inspectionRatioOf(const grid::FlexGrid& grid, int row);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -3,9 +3,10 @@
 #include "ganu/core/Dates.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -20,9 +21,15 @@ using report::FontSpec;
 
 const QColor kDarkBlue(0, 0, 64);
 
+QString quantityText(double value) { return records::formats::show(value, records::formats::Quantity); }
+QString priceText(double value) { return records::formats::show(value, records::formats::Price); }
+
 }  // namespace
 
-report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& n, const std::vector<QStringList>& rows) {
+report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& n) {
+  std::vector<QStringList> rows;
+  rows.reserve(n.lines.size());
+  for (const StockNoteLine& l : n.lines) rows.push_back({l.code, l.name, quantityText(l.quantity), l.unit});
   report::Report r = marginedReport(QStringLiteral("RptDGPrt"), 10650);
   report::Section& head = r.pageHeader();
   head.Height = 2055;
@@ -41,7 +48,7 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& 
                    {"Label3", QStringLiteral("編號："), f12, 75, 960, 795, 270},
                    {"Lab1", n.number, f12, 810, 960, 1605, 270},
                    {"Label4", QStringLiteral("日期："), f12, 2580, 960, 795, 270},
-                   {"Lab2", n.date, f12, 3330, 960, 1470, 270},
+                   {"Lab2", LongToDateStr(n.date), f12, 3330, 960, 1470, 270},
                    {"Label16", kind.personLabel, f12, 5040, 960, 1065, 255},
                    {"Lab4", n.person, f12, 5970, 960, 1005, 240},
                    {"Label5", QStringLiteral("製單員："), f12, 7095, 960, 1035, 240},
@@ -72,7 +79,13 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNotePrint& 
   return r;
 }
 
-report::Report inspectionReport(const InspectionPrint& n, const std::vector<QStringList>& rows) {
+report::Report inspectionReport(const InspectionNote& n) {
+  std::vector<QStringList> rows;
+  rows.reserve(n.lines.size());
+  for (const InspectionNoteLine& l : n.lines)
+    rows.push_back({l.code, l.name, priceText(l.price), quantityText(l.inspected), l.unit, quantityText(l.sampled),
+                    quantityText(l.defective), priceText(l.defectValue),
+                    inspectionRatioText(l.sampled, l.defective, session().gQtyFmt), l.verdict});
   report::Report r = marginedReport(QStringLiteral("RptDFmPrt"), 10275);
   report::Section& head = r.pageHeader();
   head.Height = 2625;
@@ -90,7 +103,7 @@ report::Report inspectionReport(const InspectionPrint& n, const std::vector<QStr
                    {"Label3", QStringLiteral("編號："), f12, 30, 915, 795, 270},
                    {"Lab1", n.number, f12, 765, 915, 1605, 270},
                    {"Label4", QStringLiteral("日期："), f12, 2535, 915, 795, 270},
-                   {"Lab2", n.date, f12, 3285, 915, 1470, 255},
+                   {"Lab2", LongToDateStr(n.date), f12, 3285, 915, 1470, 255},
                    {"Label6", QStringLiteral("廠商："), f12, 4980, 915, 1065, 255},
                    {"Lab3", n.supplierCode + QLatin1Char(' ') + n.supplierName, f12, 5685, 915, 3105, 255},
                    {"Label5", QStringLiteral("驗貨單號："), f12, 30, 1215, 1260, 255},
@@ -144,4 +157,4 @@ report::Report inspectionReport(const InspectionPrint& n, const std::vector<QStr
   return r;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -18,7 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -32,7 +32,8 @@ records::RecordParameters stockNoteWindow(const StockNoteKind& kind) {
   p.detailTables = {kind.lineTable};
   p.emptyDeleteText = kind.displayName + QStringLiteral("資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除") + kind.displayName + QStringLiteral("嗎?");
-  // The note posts its lines only, read back from the stored lines for the give-back of an edit and a delete.
+  // The note posts its lines only: the save plans them from the screen, the give-back of an edit and a delete
+  // reads them back from the stored lines.
   p.stockSign = kind.sign;
   p.componentRows = false;
   p.storedStock = [&kind](const QString& number, Sign sign) { return storedNoteStock(kind, number, sign); };
@@ -107,7 +108,7 @@ void StockNoteWindow::buildForm() {
   using records::LineColumn;
   using records::LineKind;
   documents::LineContext context;
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return fieldMap()->text(QStringLiteral("部門編號")); };
   context.ownAfterEdit = [this](int row, int col) { return stockNoteAfterEdit(*lines(), row, col); };
   setUpLines({&Session::gConnAddDoc, kind_.lineTable},
              {LineColumn(stocknote::kLineNo, QStringLiteral("項次"), LineKind::LineNo),
@@ -125,14 +126,14 @@ void StockNoteWindow::buildForm() {
   connect(Cmd_Part, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDepartmentEntry) return;
     if (const auto picked = documents::documentDialogs().pickDepartmentEntry(this)) {
-      Txt[1]->setText(picked->first);
+      fieldMap()->setText(QStringLiteral("部門編號"), picked->first);
       Lab_Imp->setText(picked->second);
     }
   });
   connect(Cmd_User0, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     if (const auto picked = documents::documentDialogs().pickStaff(this); picked && !picked->first.isEmpty())
-      Txt[2]->setText(picked->first);
+      fieldMap()->setText(kind_.personColumn, picked->first);
   });
 }
 
@@ -159,14 +160,14 @@ void StockNoteWindow::prepareWindow() { loadNoteSettings(); }
 
 void StockNoteWindow::prepareNewRecord() {
   Lab_Imp->clear();
-  Txt[2]->setText(session().gUserName);
-  Txt[3]->setText(session().gUserName);
+  fieldMap()->setText(kind_.personColumn, session().gUserName);
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
   Chk0->setChecked(text::readNumber(platform::GetSetting(QStringLiteral("Sys"), kind_.stockDefaultKey, QStringLiteral("1"))) == 1);
 }
 
 void StockNoteWindow::showRecord() {
   ProductNoteWindow::showRecord();
-  Lab_Imp->setText(departmentName(Txt[1]->text()));
+  Lab_Imp->setText(departmentName(fieldMap()->text(QStringLiteral("部門編號"))));
 }
 
 void StockNoteWindow::clearForm() {
@@ -175,29 +176,50 @@ void StockNoteWindow::clearForm() {
 }
 
 std::vector<StockNoteLine> StockNoteWindow::gridLines() const {
+  const records::LineMap& map = *lineMap();
   std::vector<StockNoteLine> out;
-  for (int r = 1; r <= lineMap()->lineCount(); ++r) {
-    const QString code = fa->TextMatrix(r, stocknote::kCode);
+  for (int r = 1; r <= map.lineCount(); ++r) {
+    const QString code = map.text(r, QStringLiteral("品號"));
     if (code.isEmpty()) continue;
-    out.push_back({r, code, fa->TextMatrix(r, stocknote::kName), fa->ValueMatrix(r, stocknote::kStock),
-                   fa->ValueMatrix(r, stocknote::kQuantity), fa->TextMatrix(r, stocknote::kUnit)});
+    StockNoteLine line;
+    line.lineNo = r;
+    line.code = code;
+    line.name = map.text(r, QStringLiteral("品名"));
+    // The figures the save stores: a loaded figure shown rounded keeps its digits, so the posting moves what the
+    // stored note's give-back will.
+    line.stock = map.savedValue(r, QStringLiteral("庫存")).toDouble();
+    line.quantity = map.savedValue(r, QStringLiteral("數量")).toDouble();
+    line.unit = map.text(r, QStringLiteral("單位"));
+    out.push_back(std::move(line));
   }
   return out;
 }
 
-std::optional<records::RecordPostings> StockNoteWindow::planSave() {
-  const std::vector<StockNoteLine> lines = gridLines();
-  // A note without lines moves nothing, so it is not stored as one that does.
-  if (lines.empty()) Chk0->setChecked(false);
-  records::RecordPostings postings;
-  // The posting itself is made from the lines as written (writeDetails), inside the same run.
-  if (Chk0->isChecked()) postings.files = {&Session::gConnMaster};
-  return postings;
+StockNote StockNoteWindow::noteOnScreen() const {
+  const records::FieldMap& fields = *fieldMap();
+  StockNote note;
+  note.number = fields.text(QStringLiteral("編號"));
+  note.date = qint32(fields.value(QStringLiteral("日期")).toLongLong());
+  note.departmentCode = fields.text(QStringLiteral("部門編號"));
+  note.departmentName = Lab_Imp->text();
+  note.person = fields.text(kind_.personColumn);
+  note.maker = fields.text(QStringLiteral("製單員"));
+  note.note = fields.text(QStringLiteral("備註"));
+  note.posted = fields.value(QStringLiteral("狀況")).toLongLong() != 0;
+  note.lines = gridLines();
+  return note;
 }
 
-void StockNoteWindow::writeDetails(SaveRun& run) {
-  ProductNoteWindow::writeDetails(run);
-  if (Chk0->isChecked()) writtenNoteStock(run, kind_, Txt[0]->text(), kind_.sign).write(run);
+std::optional<records::RecordPostings> StockNoteWindow::planSave() {
+  StockNote note = noteOnScreen();
+  // A note without lines moves nothing, so it is not stored as one that does.
+  if (note.lines.empty()) {
+    Chk0->setChecked(false);
+    note.posted = false;
+  }
+  records::RecordPostings postings;
+  postings.stock = noteStockPlan(kind_, note);
+  return postings;
 }
 
 void StockNoteWindow::applyModeEditability(records::RecordMode mode) {
@@ -210,14 +232,21 @@ void StockNoteWindow::applyModeEditability(records::RecordMode mode) {
 
 void StockNoteWindow::printRecord() {
   printLines(kind_.captionStem + QStringLiteral(" 列印"), [this] {
-    std::vector<QStringList> rows;
-    for (int r = 1; r <= lineMap()->lineCount(); ++r)
-      rows.push_back({fa->TextMatrix(r, stocknote::kCode), fa->TextMatrix(r, stocknote::kName),
-                      fa->TextMatrix(r, stocknote::kQuantity), fa->TextMatrix(r, stocknote::kUnit)});
-    const StockNotePrint note{Txt[0]->text(), MBox_Imp0->text(), Txt[1]->text(), Lab_Imp->text(),
-                              Txt[2]->text(), Txt[3]->text(),   Txt[4]->text(), Chk0->isChecked()};
-    return stockNoteReport(kind_, note, rows);
+    StockNote note = noteOnScreen();
+    // Every line is printed, a line without a code too.
+    note.lines.clear();
+    const records::LineMap& map = *lineMap();
+    for (int r = 1; r <= map.lineCount(); ++r) {
+      StockNoteLine line;
+      line.lineNo = r;
+      line.code = map.text(r, QStringLiteral("品號"));
+      line.name = map.text(r, QStringLiteral("品名"));
+      line.quantity = map.savedValue(r, QStringLiteral("數量")).toDouble();
+      line.unit = map.text(r, QStringLiteral("單位"));
+      note.lines.push_back(std::move(line));
+    }
+    return stockNoteReport(kind_, note);
   });
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

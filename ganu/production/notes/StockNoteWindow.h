@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The one window of the requisition note (frmDGPrt) and the stock-in note (frmDInStock), in the configuration
 // its kind gives: a header of number, date, department (code, with its name beside it), the person who takes the
@@ -36,6 +36,8 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   const StockNoteKind& kind() const { return kind_; }
   // The lines of the grid that a save stores (rows with a product code), in grid order.
   std::vector<StockNoteLine> gridLines() const;
+  // The note on screen, read through the field and line maps: the header and the lines a save stores.
+  StockNote noteOnScreen() const;
 
  protected:
   StockNoteWindow(const StockNoteKind& kind, QWidget* parent);
@@ -45,9 +47,8 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   void prepareNewRecord() override;
   void showRecord() override;
   void clearForm() override;
+  // The posting of the note on screen: its lines while the stock box is ticked (a note without lines unticks it).
   std::optional<records::RecordPostings> planSave() override;
-  // The lines, then, when the stock box is ticked, the posting of the lines as written.
-  void writeDetails(SaveRun& run) override;
   void applyModeEditability(records::RecordMode mode) override;
   void printRecord() override;
 
@@ -56,4 +57,4 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   const StockNoteKind& kind_;
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -1,9 +1,8 @@
 #include "ganu/production/notes/StockNotes.h"
 
-#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -25,18 +24,8 @@ StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign
   return noteStockPlan(readStockNoteLines(kind, number), sign);
 }
 
-StockPlan writtenNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign) {
-  const db::Recordset rows = run.query(QStringLiteral("SELECT 品號, 數量 FROM ") + run.table(&Session::gConnAddDoc, kind.lineTable) +
-                                           QStringLiteral(" WHERE 編號 = ?"),
-                                       {number});
-  std::vector<StockNoteLine> lines;
-  for (int r = 0; r < rows.rowCount(); ++r) {
-    StockNoteLine line;
-    line.code = rows.value(r, 0).toString();
-    line.quantity = rows.value(r, 1).toDouble();
-    lines.push_back(std::move(line));
-  }
-  return noteStockPlan(lines, sign);
+StockPlan noteStockPlan(const StockNoteKind& kind, const StockNote& note) {
+  return note.posted ? noteStockPlan(note.lines, kind.sign) : StockPlan{};
 }
 
 QString departmentName(const QString& code) {
@@ -57,4 +46,4 @@ std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const Q
   return lines;
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

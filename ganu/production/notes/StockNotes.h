@@ -11,14 +11,14 @@
 // A note moves stock exactly while it is stored with 狀況 set: each line moves its own product's 庫存 by its
 // quantity, in the note's direction (a requisition takes out, a stock-in note brings in). No component is
 // exploded, no specification variant booked, and no record of the posting is kept: what a stored note moved is
-// read back from its stored lines. The window's save and delete write the header row, the lines and the stock in
+// read back from its stored lines, and what a save posts is planned from the note on screen before the run. The window's save and delete write the header row, the lines and the stock in
 // one run, so a failure leaves the note and the stock as they were; an edit moves nothing until it is saved.
 
 namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // One line of a note as stored.
 struct StockNoteLine {
@@ -30,18 +30,28 @@ struct StockNoteLine {
   QString unit;         // 單位
 };
 
+// A requisition or stock-in note as the window holds it: its header and the lines it stores.
+struct StockNote {
+  QString number;          // 編號
+  qint32 date = 0;         // 日期, yyyymmdd, 0 = none
+  QString departmentCode;  // 部門編號
+  QString departmentName;  // 部門.名稱, shown beside the code; not stored with the note
+  QString person;          // 領料人 / 入庫人 (the kind's person column)
+  QString maker;           // 製單員
+  QString note;            // 備註
+  bool posted = false;     // 狀況: the note moves stock
+  std::vector<StockNoteLine> lines;
+};
+
 // The moves of `lines` with `sign` (Plus adds the quantities to the products' stock): each line with a code moves
 // its product; a code no product has moves nothing when written.
 StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign);
+// What saving `note` posts with its kind's sign: its lines' moves while it is posted, nothing otherwise.
+StockPlan noteStockPlan(const StockNoteKind& kind, const StockNote& note);
 
 // What the stored note `number` moved, with `sign` (the opposite of the note's own sign gives it back): its stored
 // lines when its 狀況 is set; nothing when it is unset or the note is not stored.
 StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign sign);
-
-// What the note `number` moves with `sign` as its lines stand inside `run` (which holds the additional-documents
-// file): the posting of a save, made from the lines just written, so that a quantity shown rounded posts what is
-// stored, as its give-back will.
-StockPlan writtenNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign);
 
 // The name of the department `code` (部門.名稱), "" when there is none.
 QString departmentName(const QString& code);
@@ -49,4 +59,4 @@ QString departmentName(const QString& code);
 // The stored lines of `number` by 項次.
 std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const QString& number);
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -18,7 +18,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -87,7 +87,7 @@ void frmDFmPrt::buildForm() {
   Comb0->addItems({QStringLiteral("委入"), QStringLiteral("採購"), QString()});
   headerBox(Txt, 3, 7050, 240, 1800);
   headerLabel("廠商編號：", 120, 720, 1215);
-  headerBox(Txt, 1, 1320, 720, 1300);
+  supplierBox_ = headerBox(Txt, 1, 1320, 720, 1300);
   Cmd_FacData = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_FacData"), twips(2630, 720, 300, 330), QStringLiteral("..."));
   headerBox(Txt, 2, 3000, 720, 4200);
   headerLabel("驗貨員：", 120, 1200, 1215);
@@ -118,7 +118,7 @@ void frmDFmPrt::buildForm() {
   const QString& qty = records::formats::Quantity;
   const QString& price = records::formats::Price;
   documents::LineContext context;
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return fieldMap()->text(QStringLiteral("廠商編號")); };
   context.ownAfterEdit = [this](int row, int col) { return inspectionAfterEdit(*lines(), row, col); };
   context.productFilled = [this](int row) { inspectionProductFilled(*fa, row); };
   setUpLines({&Session::gConnAddDoc, QStringLiteral("驗貨單明細")},
@@ -138,20 +138,20 @@ void frmDFmPrt::buildForm() {
                  {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
                   {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
   wireDateKey();
-  connect(Txt[1], &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
+  connect(supplierBox_, &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
   // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
-  Txt[1]->installEventFilter(this);
+  supplierBox_->installEventFilter(this);
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickPartner) return;
     if (const auto picked = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"))) {
-      Txt[1]->setText(picked->first);
-      Txt[2]->setText(picked->second);
+      fieldMap()->setText(QStringLiteral("廠商編號"), picked->first);
+      fieldMap()->setText(QStringLiteral("廠商名稱"), picked->second);
     }
   });
   connect(Cmd_User0, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     if (const auto picked = documents::documentDialogs().pickStaff(this); picked && !picked->first.isEmpty())
-      Txt[4]->setText(picked->first);
+      fieldMap()->setText(QStringLiteral("驗貨員"), picked->first);
   });
 }
 
@@ -184,11 +184,12 @@ void frmDFmPrt::prepareWindow() { loadNoteSettings(); }
 void frmDFmPrt::lookUpTypedSupplier() {
   if (!supplierCodeTyped_ || mode() == records::RecordMode::Browse) return;
   supplierCodeTyped_ = false;
-  Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
+  fieldMap()->setText(QStringLiteral("廠商名稱"),
+                      LoadPartnerInfo(fieldMap()->text(QStringLiteral("廠商編號")), QStringLiteral("廠商")).name);
 }
 
 bool frmDFmPrt::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Txt[1]) {
+  if (watched == supplierBox_) {
     const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
     if (event->type() == QEvent::FocusOut || (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)))
       lookUpTypedSupplier();
@@ -203,8 +204,8 @@ bool frmDFmPrt::validateSave() {
 
 void frmDFmPrt::prepareNewRecord() {
   supplierCodeTyped_ = false;
-  Txt[4]->setText(session().gUserName);
-  Txt[5]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("驗貨員"), session().gUserName);
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
   Comb0->setCurrentIndex(2);
 }
 
@@ -214,19 +215,39 @@ void frmDFmPrt::applyModeEditability(records::RecordMode mode) {
   for (QPushButton* b : {Cmd_User0, Cmd_Part, Cmd_Date0, Cmd_FacData}) b->setEnabled(editing);
 }
 
-void frmDFmPrt::printRecord() {
-  printLines(QStringLiteral("驗貨單管理 列印"), [this] {
-    std::vector<QStringList> rows;
-    for (int r = 1; r <= lineMap()->lineCount(); ++r) {
-      QStringList cells;
-      for (int c = inspection::kCode; c <= inspection::kVerdict; ++c) cells << fa->TextMatrix(r, c);
-      rows.push_back(cells);
-    }
-    const InspectionPrint note{Txt[0]->text(), MBox_Imp0->text(), Txt[1]->text(), Txt[2]->text(),
-                               Comb0->currentText(), Txt[3]->text(), Txt[4]->text(), Txt[5]->text(),
-                               Txt[6]->text(), Txt[7]->text()};
-    return inspectionReport(note, rows);
-  });
+InspectionNote frmDFmPrt::noteOnScreen() const {
+  const records::FieldMap& fields = *fieldMap();
+  InspectionNote note;
+  note.number = fields.text(QStringLiteral("編號"));
+  note.date = qint32(fields.value(QStringLiteral("日期")).toLongLong());
+  note.supplierCode = fields.text(QStringLiteral("廠商編號"));
+  note.supplierName = fields.text(QStringLiteral("廠商名稱"));
+  note.kind = fields.text(QStringLiteral("委採別"));
+  note.sourceNo = fields.text(QStringLiteral("單號"));
+  note.inspector = fields.text(QStringLiteral("驗貨員"));
+  note.maker = fields.text(QStringLiteral("製單員"));
+  note.department = fields.text(QStringLiteral("部門"));
+  note.note = fields.text(QStringLiteral("備註"));
+  const records::LineMap& map = *lineMap();
+  const auto figure = [&](int r, const char* column) { return map.savedValue(r, QString::fromUtf8(column)).toDouble(); };
+  for (int r = 1; r <= map.lineCount(); ++r) {
+    InspectionNoteLine line;
+    line.code = map.text(r, QStringLiteral("品號"));
+    line.name = map.text(r, QStringLiteral("品名"));
+    line.price = figure(r, "單價");
+    line.inspected = figure(r, "驗貨量");
+    line.unit = map.text(r, QStringLiteral("單位"));
+    line.sampled = figure(r, "抽驗量");
+    line.defective = figure(r, "不良量");
+    line.defectValue = figure(r, "不良小計");
+    line.verdict = map.text(r, QStringLiteral("狀況"));
+    note.lines.push_back(std::move(line));
+  }
+  return note;
 }
 
-}  // namespace ganu::production
+void frmDFmPrt::printRecord() {
+  printLines(QStringLiteral("驗貨單管理 列印"), [this] { return inspectionReport(noteOnScreen()); });
+}
+
+}  // namespace ganu::production::notes

@@ -2,12 +2,13 @@
 #include <array>
 
 #include "ganu/documents/ProductNoteWindow.h"
+#include "ganu/production/notes/InspectionNotes.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The inspection note "驗貨單" over 驗貨單 and 驗貨單明細: a supplier's delivered goods, the kind and number of the
 // document they came under (plain texts nothing checks), the inspector, the maker, the department and a remark,
@@ -25,6 +26,9 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   QPushButton* Cmd_FacData = nullptr;  // the supplier picker
   QPushButton* Cmd_User0 = nullptr;    // the employee picker
 
+  // The note on screen, read through the field and line maps: the header and every line.
+  InspectionNote noteOnScreen() const;
+
  protected:
   void buildForm() override;
   void prepareWindow() override;
@@ -40,7 +44,8 @@ class frmDFmPrt : public documents::ProductNoteWindow {
   void layoutGrid();
   // The supplier of the code typed in Txt(1): its name, empty when the code names no supplier.
   void lookUpTypedSupplier();
+  QLineEdit* supplierBox_ = nullptr;  // 廠商編號, looked up when left
   bool supplierCodeTyped_ = false;
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/production/notes/frmDGPrt_SET.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The settings dialog of the 驗貨單 window, of the requisition note's design over its own keys.
 class frmDFmPrt_SET : public frmDGPrt_SET {
@@ -9,4 +9,4 @@ class frmDFmPrt_SET : public frmDGPrt_SET {
   explicit frmDFmPrt_SET(QWidget* parent = nullptr) : frmDGPrt_SET(inspectionSettings(), parent) {}
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -1,10 +1,10 @@
 #include "ganu/production/notes/frmDGPrt.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 frmDGPrt::frmDGPrt(QWidget* parent) : StockNoteWindow(requisitionNote(), parent) {
   setObjectName(QStringLiteral("frmDGPrt"));
   setWindowTitle(kind().captionStem);
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

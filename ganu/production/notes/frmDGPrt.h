@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/production/notes/StockNoteWindow.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The window of the requisition note "領料單" over its header and line tables.
 class frmDGPrt : public StockNoteWindow {
@@ -11,4 +11,4 @@ class frmDGPrt : public StockNoteWindow {
   explicit frmDGPrt(QWidget* parent = nullptr);
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -15,7 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 namespace {
 
@@ -113,4 +113,4 @@ void frmDGPrt_SET::save() {
     platform::SaveSetting(QStringLiteral("Sys"), settings_.stockKey, Check9->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // What one note's settings dialog edits: its caption and the stem of its Trade keys (<prefix>LW width mode,
 // <prefix>LHW row height, <prefix>LFontSize font size), the Sys key of the stock box's default and the captions of
@@ -62,4 +62,4 @@ NoteSettings requisitionSettings();
 NoteSettings stockInSettings();
 NoteSettings inspectionSettings();
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

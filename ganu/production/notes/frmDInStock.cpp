@@ -1,10 +1,10 @@
 #include "ganu/production/notes/frmDInStock.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 frmDInStock::frmDInStock(QWidget* parent) : StockNoteWindow(stockInNote(), parent) {
   setObjectName(QStringLiteral("frmDInStock"));
   setWindowTitle(kind().captionStem);
 }
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/production/notes/StockNoteWindow.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The window of the stock-in note "入庫單" over its header and line tables.
 class frmDInStock : public StockNoteWindow {
@@ -11,4 +11,4 @@ class frmDInStock : public StockNoteWindow {
   explicit frmDInStock(QWidget* parent = nullptr);
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

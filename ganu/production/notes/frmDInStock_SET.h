@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/production/notes/frmDGPrt_SET.h"
 
-namespace ganu::production {
+namespace ganu::production::notes {
 
 // The settings dialog of the 入庫單 window, of the requisition note's design over its own keys.
 class frmDInStock_SET : public frmDGPrt_SET {
@@ -9,4 +9,4 @@ class frmDInStock_SET : public frmDGPrt_SET {
   explicit frmDInStock_SET(QWidget* parent = nullptr) : frmDGPrt_SET(stockInSettings(), parent) {}
 };
 
-}  // namespace ganu::production
+}  // namespace ganu::production::notes

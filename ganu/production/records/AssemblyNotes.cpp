@@ -2,10 +2,12 @@
 
 #include <QStringList>
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/production/records/NamedUpdate.h"
 #include "platform/db/Error.h"
 
 namespace ganu::production {
@@ -187,18 +189,25 @@ AssemblyNote saveAssemblyNote(AssemblyNote note, const std::vector<AssemblyLine>
   inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
     StockPlan plan;
     if (isNew) {
-      run.execute(QStringLiteral("INSERT INTO ") + noteHeadersTable(run) + QStringLiteral(" (編號) VALUES (?)"), {note.number});
+      insertRow(run, noteHeadersTable(run), {{QStringLiteral("編號"), note.number}});
     } else {
       const auto stored = storedNote(run, note.number);
       if (!stored) throw vanished(note.number);
       plan.append(assemblyStockPlan(stored->first, stored->second, Sign::Minus));
     }
-    run.execute(QStringLiteral("UPDATE ") + noteHeadersTable(run) +
-                    QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 組拆數量 = ?, 完成數量 = ?, 生產單位 = ?, 製單員 = ?, "
-                                   "部門 = ?, 備註 = ?, 組拆別 = ?, 狀況 = ? WHERE 編號 = ?"),
-                {note.date, note.productCode, note.productName, note.quantity, note.finished, note.unit, note.maker,
-                 note.department, note.note, note.assemble ? QStringLiteral("組") : QStringLiteral("拆"),
-                 note.inStock ? 1 : 0, note.number});
+    updateRow(run, noteHeadersTable(run),
+              {{QStringLiteral("日期"), note.date},
+               {QStringLiteral("產品號"), note.productCode},
+               {QStringLiteral("產品名"), note.productName},
+               {QStringLiteral("組拆數量"), note.quantity},
+               {QStringLiteral("完成數量"), note.finished},
+               {QStringLiteral("生產單位"), note.unit},
+               {QStringLiteral("製單員"), note.maker},
+               {QStringLiteral("部門"), note.department},
+               {QStringLiteral("備註"), note.note},
+               {QStringLiteral("組拆別"), note.assemble ? QStringLiteral("組") : QStringLiteral("拆")},
+               {QStringLiteral("狀況"), note.inStock ? 1 : 0}},
+              QStringLiteral("編號"), note.number);
     writeAssemblyLines(run, note.number, lines);
     if (const std::optional<size_t> bad = lineWithoutProduct(run, note, lines))
       throw RuntimeError(5, lineWithoutProductText(int(*bad) + 1, lines[*bad].item));
@@ -220,16 +229,21 @@ void deleteAssemblyNote(const QString& number) {
 
 void writeAssemblyLines(SaveRun& run, const QString& number, const std::vector<AssemblyLine>& lines) {
   run.execute(QStringLiteral("DELETE FROM ") + noteLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {number});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + noteLinesTable(run) + QStringLiteral(" (編號, 項次, ") +
-                                     kLineColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  const QString table = noteLinesTable(run);
   int lineNo = 0;
   for (const AssemblyLine& l : lines) {
     if (l.item.isEmpty()) continue;
-    const QVariant stock = l.stock ? QVariant(*l.stock) : QVariant();
-    const QVariant values[] = {number, ++lineNo, l.item, l.code, l.level, l.path, stock, l.quantity, l.unit, l.note};
-    insert.reset();
-    for (int i = 0; i < 10; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
+    insertRow(run, table,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("項次"), ++lineNo},
+               {QStringLiteral("品項"), l.item},
+               {QStringLiteral("品號"), l.code},
+               {QStringLiteral("層級"), l.level},
+               {QStringLiteral("階層"), l.path},
+               {QStringLiteral("庫存"), l.stock ? QVariant(*l.stock) : QVariant()},
+               {QStringLiteral("數量"), l.quantity},
+               {QStringLiteral("單位"), l.unit},
+               {QStringLiteral("附註"), l.note}});
   }
 }
 

@@ -1,8 +1,10 @@
 #include "ganu/production/records/ManufacturingOrders.h"
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
+#include "ganu/production/records/NamedUpdate.h"
 #include "platform/db/Error.h"
 
 namespace ganu::production {
@@ -12,23 +14,33 @@ namespace {
 QString mfgOrdersTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單")); }
 QString mfgLinesTable(SaveRun& run) { return run.table(&Session::gConnProd, QStringLiteral("製令單明細")); }
 
-db::Params headerValues(const MfgOrder& o) {
-  return {o.date, o.productCode, o.productName, o.quantity, o.finished, o.unit,
-          o.maker, o.department, o.orderNo, o.note, o.number};
+// The header columns of an order but its number.
+NamedValues headerValues(const MfgOrder& o) {
+  return {{QStringLiteral("日期"), o.date},
+          {QStringLiteral("產品號"), o.productCode},
+          {QStringLiteral("產品名"), o.productName},
+          {QStringLiteral("生產數量"), o.quantity},
+          {QStringLiteral("完成數量"), o.finished},
+          {QStringLiteral("生產單位"), o.unit},
+          {QStringLiteral("製單員"), o.maker},
+          {QStringLiteral("部門"), o.department},
+          {QStringLiteral("訂單編號"), o.orderNo},
+          {QStringLiteral("備註"), o.note}};
 }
 
 void insertLines(SaveRun& run, const QString& number, const std::vector<MfgOrderLine>& lines) {
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + mfgLinesTable(run) +
-                                     QStringLiteral(" (編號, 項次, 品項, 數量, 單位, 製程別, 確認, 附註) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  const QString table = mfgLinesTable(run);
   int lineNo = 0;
-  for (const MfgOrderLine& line : lines) {
-    const QVariant values[] = {number, ++lineNo, line.item, line.quantity, line.unit, line.route,
-                               line.confirmed ? 1 : 0, line.note};
-    insert.reset();
-    for (int i = 0; i < 8; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
-  }
+  for (const MfgOrderLine& line : lines)
+    insertRow(run, table,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("項次"), ++lineNo},
+               {QStringLiteral("品項"), line.item},
+               {QStringLiteral("數量"), line.quantity},
+               {QStringLiteral("單位"), line.unit},
+               {QStringLiteral("製程別"), line.route},
+               {QStringLiteral("確認"), line.confirmed ? 1 : 0},
+               {QStringLiteral("附註"), line.note}});
 }
 
 }  // namespace
@@ -57,20 +69,16 @@ std::vector<MfgOrderLine> mfgOrderLinesFromTree(const std::vector<AnalysisRow>& 
 }
 
 void insertMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
-  run.execute(QStringLiteral("INSERT INTO ") + mfgOrdersTable(run) +
-                  QStringLiteral(" (日期, 產品號, 產品名, 生產數量, 完成數量, 生產單位, 製單員, 部門, 訂單編號, 備註, 編號) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              headerValues(order));
+  NamedValues row = headerValues(order);
+  row.emplace_back(QStringLiteral("編號"), order.number);
+  insertRow(run, mfgOrdersTable(run), row);
   // Lines left behind under this number by an older program are not this order's.
   run.execute(QStringLiteral("DELETE FROM ") + mfgLinesTable(run) + QStringLiteral(" WHERE 編號 = ?"), {order.number});
   insertLines(run, order.number, lines);
 }
 
 void replaceMfgOrder(SaveRun& run, const MfgOrder& order, const std::vector<MfgOrderLine>& lines) {
-  const int changed = run.execute(QStringLiteral("UPDATE ") + mfgOrdersTable(run) +
-                                      QStringLiteral(" SET 日期 = ?, 產品號 = ?, 產品名 = ?, 生產數量 = ?, 完成數量 = ?, "
-                                                     "生產單位 = ?, 製單員 = ?, 部門 = ?, 訂單編號 = ?, 備註 = ? WHERE 編號 = ?"),
-                                  headerValues(order));
+  const int changed = updateRow(run, mfgOrdersTable(run), headerValues(order), QStringLiteral("編號"), order.number);
   if (changed == 0)
     throw db::Error(db::ErrRowChanged, QStringLiteral("製令單 ") + order.number + QStringLiteral(" 已被其他使用者刪除"),
                     db::ErrorKind::RowChanged);

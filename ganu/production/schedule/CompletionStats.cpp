@@ -7,7 +7,7 @@
 #include "ganu/core/Session.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 QDate monthStart(const QString& rocYearText, const QString& monthText) {
   const int year = text::clampToInt<int>(text::readNumber(rocYearText)) + 1911;
@@ -58,4 +58,4 @@ StatsTotals listDays(qint32 from, qint32 to, const StatsSink& row) {
   return totals;
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

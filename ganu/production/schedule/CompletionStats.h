@@ -6,7 +6,7 @@
 // The completion statistics over 完工紀錄: the sums of each calendar month of a range, or the logged days of a date
 // range, each row handed on as it is read.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // One row of the statistics: the month ("113/05") or the day (display form), and the day's or month's sums.
 struct StatsRow {
@@ -34,4 +34,4 @@ StatsTotals sumMonths(const QDate& start, const QDate& end, const StatsSink& row
 // The logged days from `from` to `to` (date numbers, both included), in date order.
 StatsTotals listDays(qint32 from, qint32 to, const StatsSink& row);
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

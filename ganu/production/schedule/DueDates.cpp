@@ -5,7 +5,7 @@
 
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::vector<std::optional<qint64>> dueDayOffsets(const std::vector<Machine>& mac
   return offsets;
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

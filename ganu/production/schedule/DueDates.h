@@ -7,7 +7,7 @@
 // open quantity of the lines ahead of it on that machine, spread over the machine's daily capacity; each line
 // without a machine waits for the whole load ahead of it, spread over the capacity of all machines together.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // A fixed process: the machine name the schedule's lines carry and what it completes in one day.
 struct Machine {
@@ -40,4 +40,4 @@ std::optional<Machine> machineBelowOneADay(const std::vector<Machine>& machines,
 std::vector<std::optional<qint64>> dueDayOffsets(const std::vector<Machine>& machines,
                                                  const std::vector<PlannedLine>& lines);
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

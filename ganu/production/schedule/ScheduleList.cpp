@@ -15,7 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -195,4 +195,4 @@ double completionFactorSetting() {
   return text::roundHalfAway(percent / 100, 2);
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -11,7 +11,7 @@
 // short name, the quantities received against each line from outsourced receipts, their dates and the first line
 // of the product's note; and the fixed processes with their daily capacities.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // The columns of the schedule grid.
 enum ScheduleColumn {
@@ -84,4 +84,4 @@ std::vector<Machine> loadMachines();
 // The completion factor from the delivery-complete threshold setting: percent / 100 to two decimals.
 double completionFactorSetting();
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

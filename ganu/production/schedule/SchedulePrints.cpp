@@ -11,7 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -224,7 +224,8 @@ bool printSchedule(const grid::FlexGrid& schedule, QWidget* parent) {
 report::Table statsPrintRecord(const grid::FlexGrid& stats) {
   report::Table t({QStringLiteral("SNu"), QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03")}, {});
   for (int r = 1; r < stats.Rows(); ++r)
-    t.rows.push_back({r, stats.TextMatrix(r, 1), stats.TextMatrix(r, 2), stats.TextMatrix(r, 3)});
+    t.rows.push_back({r, stats.TextMatrix(r, statscol::kPeriod), stats.TextMatrix(r, statscol::kQuantity),
+                      stats.TextMatrix(r, statscol::kAmount)});
   return t;
 }
 
@@ -278,4 +279,4 @@ bool printStats(const grid::FlexGrid& stats, const QString& period, QWidget* par
   return true;
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -13,7 +13,7 @@ class FlexGrid;
 // from the schedule grid as it stands (machines and dates not yet stored print too), and of the completion
 // statistics, RptDEwkAm, made from its grid.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // Which lines of the schedule grid print and how (PrintSet / Prt201, Prt202, Prt203).
 struct SchedulePrintChoice {
@@ -34,6 +34,11 @@ report::Report scheduleReport(const report::Table& record, bool shopFloor);
 // the window or printed. False when cancelled or failed (the error box shown).
 bool printSchedule(const grid::FlexGrid& schedule, QWidget* parent);
 
+// The columns of the completion statistics' grid (column 0 is the row header).
+namespace statscol {
+inline constexpr int kPeriod = 1, kQuantity = 2, kAmount = 3;
+}  // namespace statscol
+
 // One record (SNu, P01 .. P03) per grid row below the captions: the statistics as shown, edits included.
 report::Table statsPrintRecord(const grid::FlexGrid& stats);
 // RptDEwkAm over a print record, with the period line `period`, on the paper of `printMode`.
@@ -41,4 +46,4 @@ report::Report statsReport(const report::Table& record, const QString& period, i
 // Cmd_Print of the statistics: the print options, then the report by the chosen mode.
 bool printStats(const grid::FlexGrid& stats, const QString& period, QWidget* parent);
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -1,10 +1,11 @@
 #include "ganu/production/schedule/ScheduleStores.h"
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -59,8 +60,8 @@ CompletionTotals bookCompletion(qint32 date, const std::vector<CompletionEntry>&
     // the look-up and the insert.
     const QString record = run.table(&Session::gConnAddDoc, QStringLiteral("完工紀錄"));
     if (run.query(QStringLiteral("SELECT 日期 FROM ") + record + QStringLiteral(" WHERE 日期 = ?"), {date}).isEmpty())
-      run.execute(QStringLiteral("INSERT INTO ") + record + QStringLiteral(" (日期, 完工量, 單位) VALUES (?, ?, ?)"),
-                  {date, day.quantity, day.amount});
+      insertRow(run, record,
+                {{QStringLiteral("日期"), date}, {QStringLiteral("完工量"), day.quantity}, {QStringLiteral("單位"), day.amount}});
     else
       run.execute(QStringLiteral("UPDATE ") + record +
                       QStringLiteral(" SET 完工量 = IFNULL(完工量, 0) + ?, 單位 = IFNULL(單位, 0) + ? WHERE 日期 = ?"),
@@ -69,4 +70,4 @@ CompletionTotals bookCompletion(qint32 date, const std::vector<CompletionEntry>&
   });
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -6,7 +6,7 @@
 // bookings, which add the reported amounts to the lines and to the day's completion record together. Each store is
 // one run on the work orders' file: all of it or nothing.
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // The function item of the schedule, whose rights its commands need wherever the window was opened from.
 constexpr int kScheduleFunction = 53;
@@ -49,4 +49,4 @@ struct CompletionTotals {
 // nothing and a second press books once. Returns the day's sums of this booking.
 CompletionTotals bookCompletion(qint32 date, const std::vector<CompletionEntry>& entries);
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -5,7 +5,7 @@
 #include "ganu/production/schedule/frmDEwkSc.h"
 #include "ganu/production/schedule/frmDEwkScAsk.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDEwkSc"), [] { return new frmDEwkSc; });
@@ -13,4 +13,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDEwkAm"), [] { return new frmDEwkAm; });
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

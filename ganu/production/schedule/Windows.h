@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // Registers the work-order schedule and the completion statistics by their names.
 void registerWindows();
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -19,7 +19,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -133,10 +133,10 @@ void frmDEwkAm::addTotalRow(double quantity, double amount) {
   grid::FlexGrid* g = fa;
   g->setRows(g->Rows() + 2);
   const int total = g->Rows() - 1;
-  g->setTextMatrix(total, 1, QStringLiteral("//總計//"));
-  g->setTextMatrix(total, 2, quantityText(quantity));
-  g->setTextMatrix(total, 3, amountText(amount));
-  for (int c = 1; c <= 3; ++c) g->setCellBackColor(total, c, kStatsTotalColour);
+  g->setTextMatrix(total, statscol::kPeriod, QStringLiteral("//總計//"));
+  g->setTextMatrix(total, statscol::kQuantity, quantityText(quantity));
+  g->setTextMatrix(total, statscol::kAmount, amountText(amount));
+  for (int c = statscol::kPeriod; c <= statscol::kAmount; ++c) g->setCellBackColor(total, c, kStatsTotalColour);
 }
 
 void frmDEwkAm::ShowMonthTotals() {
@@ -150,9 +150,9 @@ void frmDEwkAm::ShowMonthTotals() {
     totals = sumMonths(start, end, [this](const StatsRow& r) {
       fa->setRows(fa->Rows() + 1);
       const int row = fa->Rows() - 1;
-      fa->setTextMatrix(row, 1, r.period);
-      fa->setTextMatrix(row, 2, quantityText(r.quantity));
-      fa->setTextMatrix(row, 3, amountText(r.amount));
+      fa->setTextMatrix(row, statscol::kPeriod, r.period);
+      fa->setTextMatrix(row, statscol::kQuantity, quantityText(r.quantity));
+      fa->setTextMatrix(row, statscol::kAmount, amountText(r.amount));
     });
   });
   if (done) addTotalRow(totals.quantity, totals.amount);
@@ -167,9 +167,9 @@ void frmDEwkAm::ShowPeriodList() {
     totals = listDays(from, to, [this](const StatsRow& r) {
       fa->setRows(fa->Rows() + 1);
       const int row = fa->Rows() - 1;
-      fa->setTextMatrix(row, 1, r.period);
-      fa->setTextMatrix(row, 2, quantityText(r.quantity));
-      fa->setTextMatrix(row, 3, r.amountNull ? QString() : amountText(r.amount));
+      fa->setTextMatrix(row, statscol::kPeriod, r.period);
+      fa->setTextMatrix(row, statscol::kQuantity, quantityText(r.quantity));
+      fa->setTextMatrix(row, statscol::kAmount, r.amountNull ? QString() : amountText(r.amount));
     });
   });
   if (done) addTotalRow(totals.quantity, totals.amount);
@@ -190,4 +190,4 @@ QString frmDEwkAm::periodText() const {
 
 void frmDEwkAm::print() { printStats(*fa, periodText(), this); }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -13,7 +13,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // "託工已交(回報)量統計": the completion record summed by month over a range of months, or listed by day over a
 // date range, ending with a total row; the print shows the grid as it stands, edits included. It only reads.
@@ -51,4 +51,4 @@ class frmDEwkAm : public QWidget {
   void addTotalRow(double quantity, double amount);
 };
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -27,7 +27,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 namespace {
 
@@ -280,6 +280,9 @@ void frmDEwkSc::writeColumnSum(int col) {
 
 int frmDEwkSc::lastLineRow() const { return hasTotals_ ? fa->Rows() - 2 : fa->Rows() - 1; }
 
+// The capacity table's columns: the machine (製程) and its daily capacity, beside a narrow column 0.
+constexpr int kCapacityMachine = 1, kCapacityFigure = 2;
+
 void frmDEwkSc::LoadCapacityTable() {
   grid::FlexGrid* g = fa2;
   g->Clear();
@@ -288,25 +291,25 @@ void frmDEwkSc::LoadCapacityTable() {
   g->setCols(3);
   g->setRows(1);
   g->setColWidth(0, 100);
-  g->setColWidth(1, 600);
-  g->setColWidth(2, 600);
-  g->setColAlignment(1, grid::Align::Left);
+  g->setColWidth(kCapacityMachine, 600);
+  g->setColWidth(kCapacityFigure, 600);
+  g->setColAlignment(kCapacityMachine, grid::Align::Left);
   machines_.clear();
   runShowingErrors([&] { machines_ = loadMachines(); });
   if (machines_.empty()) {
-    g->setTextMatrix(0, 1, QStringLiteral("製程"));
-    g->setTextMatrix(0, 2, QStringLiteral("數量"));
+    g->setTextMatrix(0, kCapacityMachine, QStringLiteral("製程"));
+    g->setTextMatrix(0, kCapacityFigure, QStringLiteral("數量"));
     return;
   }
   g->setRows(int(machines_.size()) + 1);
   double total = 0;
   for (size_t i = 0; i < machines_.size(); ++i) {
-    g->setTextMatrix(int(i), 1, machines_[i].name);
-    g->setTextMatrix(int(i), 2, text::numberText(machines_[i].capacity));
+    g->setTextMatrix(int(i), kCapacityMachine, machines_[i].name);
+    g->setTextMatrix(int(i), kCapacityFigure, text::numberText(machines_[i].capacity));
     total += machines_[i].capacity;
   }
-  g->setTextMatrix(int(machines_.size()), 1, QStringLiteral("合計"));
-  g->setTextMatrix(int(machines_.size()), 2, text::numberText(total));
+  g->setTextMatrix(int(machines_.size()), kCapacityMachine, QStringLiteral("合計"));
+  g->setTextMatrix(int(machines_.size()), kCapacityFigure, text::numberText(total));
 }
 
 void frmDEwkSc::storeMachineCells() {
@@ -449,4 +452,4 @@ void frmDEwkSc::resizeEvent(QResizeEvent* event) {
   if (w > 0 && h > 0) fa->resize(w, h);
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

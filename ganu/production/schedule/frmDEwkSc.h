@@ -19,7 +19,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // The work-order schedule "工令表作業": the open lines of contract work orders, one grid row each, for the
 // production office to tick, give machines and due dates, and report completed quantities; beside it the fixed
@@ -90,4 +90,4 @@ class frmDEwkSc : public QWidget {
   std::vector<Machine> machines_;
 };
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -11,7 +11,7 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/services/Services.h"
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 frmDEwkScAsk::frmDEwkScAsk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDEwkScAsk"));
@@ -57,4 +57,4 @@ void frmDEwkScAsk::confirm() {
   accept();
 }
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

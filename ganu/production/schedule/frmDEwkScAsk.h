@@ -5,7 +5,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 
 // The prompt "完工回報" before a completion report: the caller sets the question in Label1 and shows it modally;
 // sWkDay then holds the confirmed completion date (yyyymmdd), or 0 when the prompt was cancelled or closed. A text
@@ -29,4 +29,4 @@ class frmDEwkScAsk : public QDialog {
   void confirm();
 };
 
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -3,14 +3,16 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/LineSource.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/production/workorders/WorkOrders.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 namespace {
 
@@ -39,53 +41,68 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
     const QString link = kLink + workOrderNo;
     if (linkedDeliveries(run.query(QStringLiteral("SELECT 編號 FROM ") + deliveries + kLinkedSql, {link})) != seen)
       throw outsourcing::ConvertedMeanwhile();
-    const db::Recordset header = run.query(
-        QStringLiteral("SELECT * FROM ") + run.table(&Session::gConnAddDoc, QStringLiteral("託工單")) +
-            QStringLiteral(" WHERE 編號 = ?"),
-        {workOrderNo});
-    if (header.isEmpty()) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
-    const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
+    const std::optional<WorkOrder> order = readWorkOrder(run, workOrderNo);
+    if (!order) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
+    const WorkOrder& o = *order;
 
     const int length = AutomaticDocNoLength();
     const QString number = GetNextDocNo(kDeliveries, length);
-    const bool material = NzNum(value("帶料")) != 0;
-    db::Params row = {number, vendorNo, vendorName, link};
-    const char* copied[] = {"製單員", "業務員", "部門", "單據附註", "折扣款", "折扣率", "折讓額", "合計", "稅金", "總計",
-                            "現款", "應款", "客戶單號", "備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期",
-                            "付款方式", "幣別", "稅金種類"};
-    for (const char* c : copied) row.push_back(value(c));
-    row.push_back(material ? 1 : 0);
-    row.push_back(length);
-    run.execute(QStringLiteral("INSERT INTO ") + deliveries +
-                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, "
-                                   "折讓額, 合計, 稅金, 總計, 現款, 應款, 客戶單號, 備註, 匯率, 日期, 請款日期, 計畫日期, "
-                                   "預交日期, 付款方式, 幣別, 稅金種類, 帶料, Nu) VALUES "
-                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                row);
+    insertRow(run, deliveries,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("廠商編號"), vendorNo},
+               {QStringLiteral("廠商名稱"), vendorName},
+               {QStringLiteral("批轉單號"), link},
+               {QStringLiteral("製單員"), storedText(o.maker)},
+               {QStringLiteral("業務員"), storedText(o.salesperson)},
+               {QStringLiteral("部門"), storedText(o.department)},
+               {QStringLiteral("單據附註"), storedText(o.documentNote)},
+               {QStringLiteral("折扣款"), storedValue(o.discount)},
+               {QStringLiteral("折扣率"), storedValue(o.discountRate)},
+               {QStringLiteral("折讓額"), storedValue(o.allowance)},
+               {QStringLiteral("合計"), storedValue(o.subtotal)},
+               {QStringLiteral("稅金"), storedValue(o.tax)},
+               {QStringLiteral("總計"), storedValue(o.total)},
+               {QStringLiteral("現款"), storedValue(o.cash)},
+               {QStringLiteral("應款"), storedValue(o.receivable)},
+               {QStringLiteral("客戶單號"), storedText(o.customerOrderNo)},
+               {QStringLiteral("備註"), storedText(o.note)},
+               {QStringLiteral("匯率"), storedValue(o.rate)},
+               {QStringLiteral("日期"), storedValue(o.date)},
+               {QStringLiteral("請款日期"), storedValue(o.billingDate)},
+               {QStringLiteral("計畫日期"), storedValue(o.plannedDate)},
+               {QStringLiteral("預交日期"), storedValue(o.dueDate)},
+               {QStringLiteral("付款方式"), storedText(o.payment)},
+               {QStringLiteral("幣別"), storedText(o.currency)},
+               {QStringLiteral("稅金種類"), storedValue(o.taxKind)},
+               {QStringLiteral("帶料"), o.withMaterial ? 1 : 0},
+               {QStringLiteral("Nu"), length}});
 
     // Every line with a product code, the tax line too, in line order; 規格 and 加工種類 without outer blanks.
-    const db::Recordset lines = run.query(
-        QStringLiteral("SELECT 項次, 品號, 品名, TRIM(IFNULL(規格, '')), TRIM(IFNULL(加工種類, '')), 數量, 單位, 單價, 小計, "
-                       "已交量, 預交日, 明細備註 FROM ") +
-            run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細")) +
-            QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' ORDER BY 項次, rowid"),
-        {workOrderNo});
+    const QString deliveryLines = run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細"));
     PlainLines moved;
-    for (const auto& l : lines.rows()) {
-      db::Params line = {number};
-      for (const QVariant& v : l) line.push_back(v);
-      for (int numeric : {6, 8, 9, 10}) line[size_t(numeric)] = NzNum(line[size_t(numeric)]);
-      run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細")) +
-                      QStringLiteral(" (編號, 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 已交量, 預交日, "
-                                     "明細備註) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                  line);
-      moved.lines.push_back({NzStr(l[1]), NzStr(l[2]), 0, NzNum(l[5]), NzStr(l[6])});
+    for (const WorkOrderLine& l : o.lines) {
+      if (l.code.isEmpty()) continue;
+      insertRow(run, deliveryLines,
+                {{QStringLiteral("編號"), number},
+                 {QStringLiteral("項次"), l.lineNo},
+                 {QStringLiteral("品號"), l.code},
+                 {QStringLiteral("品名"), storedText(l.name)},
+                 {QStringLiteral("規格"), l.spec.trimmed()},
+                 {QStringLiteral("加工種類"), l.process.trimmed()},
+                 {QStringLiteral("數量"), l.quantity},
+                 {QStringLiteral("單位"), storedText(l.unit)},
+                 {QStringLiteral("單價"), l.price},
+                 {QStringLiteral("小計"), l.amount},
+                 {QStringLiteral("已交量"), l.delivered},
+                 {QStringLiteral("預交日"), storedValue(l.due)},
+                 {QStringLiteral("明細備註"), storedText(l.note)}});
+      moved.lines.push_back({l.code, l.name, 0, l.quantity, l.unit});
     }
     // With material the delivery has taken it out of stock, as its window does when it stores such a delivery
     // (in the table's default stock mode, the lines' own products), so that its edit and delete give it back.
-    if (material) PostGridStock(moved, Sign::Minus, kDeliveries, 0, number).write(run);
+    if (o.withMaterial) PostGridStock(moved, Sign::Minus, kDeliveries, 0, number).write(run);
     return number;
   });
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

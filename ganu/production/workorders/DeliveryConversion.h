@@ -7,7 +7,7 @@
 // the work order's number in the delivery's 批轉單號, and, when the work order goes with material (帶料), the
 // material taken out of stock as the delivery window does for such a delivery; all in one run.
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The outsourced deliveries made from a stored work order so far, in number order.
 QStringList deliveriesOfWorkOrder(const QString& workOrderNo);
@@ -19,4 +19,4 @@ QStringList deliveriesOfWorkOrder(const QString& workOrderNo);
 QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& vendorNo, const QString& vendorName,
                                    const QStringList& seen);
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

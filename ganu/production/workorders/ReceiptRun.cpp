@@ -4,15 +4,17 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/production/workorders/WorkOrders.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 using outsourcing::ReceiptLine;
 
@@ -46,22 +48,16 @@ class Run {
     receipts_ = run.table(&Session::gConnSubTrade, QStringLiteral("委入單"));
     receiptLines_ = run.table(&Session::gConnSubTrade, QStringLiteral("委入單明細"));
     workLines_ = run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細"));
-    header_ = run.query(QStringLiteral("SELECT * FROM ") + run.table(&Session::gConnAddDoc, QStringLiteral("託工單")) +
-                            QStringLiteral(" WHERE 編號 = ?"),
-                        {workOrderNo});
-    if (header_.isEmpty()) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
-    const db::Recordset lines = run.query(
-        QStringLiteral("SELECT 項次, 品號, 品名, 規格, 加工種類, 單位, 明細備註, 單號1, 數量, 單價, 已交量, 預交日 FROM ") +
-            workLines_ + QStringLiteral(" WHERE 編號 = ?"),
-        {workOrderNo});
-    for (const auto& r : lines.rows())
-      lines_[text::clampToInt<int>(NzNum(r[0]))] = {NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
-                                                    NzStr(r[6]), NzStr(r[7]), NzNum(r[8]), NzNum(r[9]), NzNum(r[10]),
-                                                    qint64(NzNum(r[11]))};
+    std::optional<WorkOrder> order = readWorkOrder(run, workOrderNo);
+    if (!order) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
+    order_ = std::move(*order);
+    for (const WorkOrderLine& l : order_.lines)
+      lines_[l.lineNo] = {l.code, l.name, l.spec, l.process, l.unit, l.note, l.receiptMark, l.quantity, l.price,
+                          l.delivered, l.due.value_or(0)};
   }
 
   QStringList convert() {
-    QString earlier = earlierWholeReceipt({NzStr(value("批轉單號")), {}});
+    QString earlier = earlierWholeReceipt({order_.link, {}});
     if (!earlier.isEmpty() && !exists(earlier)) earlier.clear();
     if (choice_.removeEarlier && !earlier.isEmpty()) {
       takeBackQuantitiesOf(earlier);
@@ -101,7 +97,6 @@ class Run {
   }
 
  private:
-  QVariant value(const char* column) const { return header_.value(0, QString::fromUtf8(column)); }
   WorkLine& line(const ConvertedLine& c) {
     const auto it = lines_.find(c.lineNo);
     if (it == lines_.end()) throw RuntimeError(3021, QStringLiteral("託工單明細 ") + QString::number(c.lineNo) + QStringLiteral(" 已不存在"));
@@ -125,20 +120,31 @@ class Run {
   QString newReceipt(bool whole) {
     const int length = AutomaticDocNoLength();
     const QString n = GetNextDocNo(QStringLiteral("委入單"), length);
-    db::Params row = {n, choice_.vendorNo, choice_.vendorName};
-    for (const char* c : {"製單員", "業務員", "部門", "單據附註", "備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期",
-                          "付款方式", "幣別", "稅金種類", "折扣率"})
-      row.push_back(value(c));
-    row.push_back(NzNum(value("帶料")) != 0 ? 1 : 0);
-    row.push_back(choice_.intoStock ? 1 : 0);
-    row.push_back(length);
-    row.push_back(whole ? NzNum(value("折讓額")) : 0.0);
-    row.push_back(whole ? NzNum(value("現款")) : 0.0);
-    run_.execute(QStringLiteral("INSERT INTO ") + receipts_ +
-                     QStringLiteral(" (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 單據附註, 備註, 匯率, 日期, 請款日期, "
-                                    "計畫日期, 預交日期, 付款方式, 幣別, 稅金種類, 折扣率, 帶料, 狀況, Nu, 折讓額, 現款, "
-                                    "對帳單號) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳')"),
-                 row);
+    const WorkOrder& o = order_;
+    const NamedValues row = {{QStringLiteral("編號"), n},
+                             {QStringLiteral("廠商編號"), choice_.vendorNo},
+                             {QStringLiteral("廠商名稱"), choice_.vendorName},
+                             {QStringLiteral("製單員"), storedText(o.maker)},
+                             {QStringLiteral("業務員"), storedText(o.salesperson)},
+                             {QStringLiteral("部門"), storedText(o.department)},
+                             {QStringLiteral("單據附註"), storedText(o.documentNote)},
+                             {QStringLiteral("備註"), storedText(o.note)},
+                             {QStringLiteral("匯率"), storedValue(o.rate)},
+                             {QStringLiteral("日期"), storedValue(o.date)},
+                             {QStringLiteral("請款日期"), storedValue(o.billingDate)},
+                             {QStringLiteral("計畫日期"), storedValue(o.plannedDate)},
+                             {QStringLiteral("預交日期"), storedValue(o.dueDate)},
+                             {QStringLiteral("付款方式"), storedText(o.payment)},
+                             {QStringLiteral("幣別"), storedText(o.currency)},
+                             {QStringLiteral("稅金種類"), storedValue(o.taxKind)},
+                             {QStringLiteral("折扣率"), storedValue(o.discountRate)},
+                             {QStringLiteral("帶料"), o.withMaterial ? 1 : 0},
+                             {QStringLiteral("狀況"), choice_.intoStock ? 1 : 0},
+                             {QStringLiteral("Nu"), length},
+                             {QStringLiteral("折讓額"), whole ? o.allowance.value_or(0) : 0.0},
+                             {QStringLiteral("現款"), whole ? o.cash.value_or(0) : 0.0},
+                             {QStringLiteral("對帳單號"), QStringLiteral("未入帳")}};
+    insertRow(run_, receipts_, row);
     touched(n);
     return n;
   }
@@ -202,7 +208,7 @@ class Run {
   QString number_;
   const ReceiptRunChoice& choice_;
   QString receipts_, receiptLines_, workLines_;
-  db::Recordset header_;
+  WorkOrder order_;
   std::map<int, WorkLine> lines_;
   StockPlan stock_;
   QStringList written_;
@@ -236,4 +242,4 @@ QStringList ConvertWorkOrderToReceipts(const QString& workOrderNo, const Receipt
   });
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -13,7 +13,7 @@ namespace ganu {
 class PickBuffer;
 }
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // One line to convert, in the order of the work order's lines.
 struct ConvertedLine {
@@ -56,4 +56,4 @@ QString earlierWholeReceipt(const ReceiptHistory& history);
 QStringList ConvertWorkOrderToReceipts(const QString& workOrderNo, const ReceiptRunChoice& choice,
                                        const ReceiptHistory& seen);
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -5,7 +5,7 @@
 #include "ganu/production/workorders/frmDEwkEFc.h"
 #include "ganu/production/workorders/frmDEwk_SET.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDEwk"), [] { return new frmDEwk; });
@@ -13,4 +13,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDEwkEFc"), [] { return new frmDEwkEFc; });
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // Registers the contract work-order windows by their names.
 void registerWindows();
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -5,7 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 using outsourcing::OutsourcedColumn;
 using records::LineKind;
@@ -64,4 +64,4 @@ WorkOrderOptions LoadWorkOrderOptions() {
   return o;
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -4,7 +4,7 @@
 // The contract work order (託工單) as a kind of outsourcing document, and the options of its window that other
 // outsourcing documents do not have.
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The function item of the work orders: their rights and the function number of their edit locks.
 inline constexpr int kWorkOrderFunction = 28;
@@ -27,4 +27,4 @@ struct WorkOrderOptions {
 };
 WorkOrderOptions LoadWorkOrderOptions();
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -27,7 +27,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -260,4 +260,4 @@ void frmDEwk::PrintWorkOrder() {
   session().gPrtEntGrid = false;
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -11,7 +11,7 @@
 
 class QPushButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The contract work order "託工單" over 託工單 and 託工單明細: a customer's processing job, line by line with the
 // process type, quantity, price, due date and the marks of the receipts and delivery notes made from it. It moves
@@ -69,4 +69,4 @@ class frmDEwk : public outsourcing::OutsourcedWindow {
   WorkOrderOptions options_;
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -13,7 +13,7 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/services/Services.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDEwkEFc"));
@@ -21,11 +21,11 @@ frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
   setModal(true);
   resize(twipsRect(this, 0, 0, 5200, 1900).size());
   placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 120, 150, 1000, 300), QStringLiteral("廠商編號："));
-  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1150, 120, 1600, 330));
+  vendorNoBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1150, 120, 1600, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), twipsRect(this, 2800, 90, 390, 390));
   Cmd_FacData->setText(QStringLiteral("..."));
   placeChild<QLabel>(this, QStringLiteral("Label2"), twipsRect(this, 120, 570, 1000, 300), QStringLiteral("廠商名稱："));
-  Txt[2] = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 1150, 540, 3900, 330));
+  vendorNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 1150, 540, 3900, 330));
   Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 2500, 1100, 1200, 450), QStringLiteral("確定"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 3850, 1100, 1200, 450),
                                        QStringLiteral("取消"));
@@ -34,13 +34,13 @@ frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { accept(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickSupplier(); });
-  Txt[1]->installEventFilter(this);
+  vendorNoBox->installEventFilter(this);
 }
 
 bool frmDEwkEFc::eventFilter(QObject* watched, QEvent* event) {
   // Every key in the number box looks the number up as it stands before the key takes effect.
-  if (watched == Txt[1] && event->type() == QEvent::KeyPress) {
-    Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
+  if (watched == vendorNoBox && event->type() == QEvent::KeyPress) {
+    vendorNameBox->setText(LoadPartnerInfo(vendorNoBox->text(), QStringLiteral("廠商")).name);
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -49,17 +49,17 @@ void frmDEwkEFc::pickSupplier() {
   if (!documents::documentDialogs().pickPartner) return;
   const auto chosen = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"));
   if (!chosen || chosen->first.isEmpty()) return;
-  Txt[1]->setText(chosen->first);
-  Txt[2]->setText(chosen->second);
+  vendorNoBox->setText(chosen->first);
+  vendorNameBox->setText(chosen->second);
 }
 
 void frmDEwkEFc::accept() {
-  if (Txt[1]->text().isEmpty() || Txt[2]->text().isEmpty()) {
+  if (vendorNoBox->text().isEmpty() || vendorNameBox->text().isEmpty()) {
     platform::inform(QStringLiteral("請輸入委外廠商資料！"), QStringLiteral("廠商資料"));
     return;
   }
-  sFacNu = Txt[1]->text();
-  sFacNa = Txt[2]->text();
+  sFacNu = vendorNoBox->text();
+  sFacNa = vendorNameBox->text();
   QDialog::accept();
 }
 
@@ -69,4 +69,4 @@ void frmDEwkEFc::reject() {
   QDialog::reject();
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The vendor prompt "請輸入委外廠商名稱": asks for one supplier by number and name and hands both back in sFacNu
 // and sFacNa; both stay empty when the dialog is cancelled or closed by its close box. A caller may set another
@@ -23,7 +23,8 @@ class frmDEwkEFc : public QDialog {
   QString sFacNu;
   QString sFacNa;
 
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) number, Txt(2) name
+  QLineEdit* vendorNoBox = nullptr;    // Txt(1): the supplier's number
+  QLineEdit* vendorNameBox = nullptr;  // Txt(2): the supplier's name
   QToolButton* Cmd_FacData = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
@@ -37,4 +38,4 @@ class frmDEwkEFc : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -24,7 +24,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 namespace {
 
@@ -43,10 +43,10 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   resize(twipsRect(this, 0, 0, 11400, 6000).size());
   const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), r(120, 150, 1000, 300), QStringLiteral("委入廠商："));
-  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), r(1150, 120, 1400, 330));
+  vendorNoBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), r(1150, 120, 1400, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), r(2580, 90, 390, 390));
   Cmd_FacData->setText(QStringLiteral("..."));
-  Txt[2] = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), r(3000, 120, 3000, 330));
+  vendorNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), r(3000, 120, 3000, 330));
   LabMsg = placeChild<QLabel>(this, QStringLiteral("LabMsg"), r(6200, 150, 5000, 300));
   LabMsg->setStyleSheet(QStringLiteral("color: blue"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), r(100, 600, 11200, 3900));
@@ -76,10 +76,10 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
     if (!documents::documentDialogs().pickPartner) return;
     const auto chosen = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"));
     if (!chosen || chosen->first.isEmpty()) return;
-    Txt[1]->setText(chosen->first);
-    Txt[2]->setText(chosen->second);
+    vendorNoBox->setText(chosen->first);
+    vendorNameBox->setText(chosen->second);
   });
-  Txt[1]->installEventFilter(this);
+  vendorNoBox->installEventFilter(this);
 
   // The grid: the line's own columns as shown, the quantity to convert and its unit editable.
   const Session& s = session();
@@ -160,10 +160,10 @@ void frmDEwkToEI::toggleRow(int row) {
 }
 
 bool frmDEwkToEI::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Txt[1] && event->type() == QEvent::KeyPress) {
+  if (watched == vendorNoBox && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
+      vendorNameBox->setText(LoadPartnerInfo(vendorNoBox->text(), QStringLiteral("廠商")).name);
       return true;
     }
   }
@@ -172,8 +172,8 @@ bool frmDEwkToEI::eventFilter(QObject* watched, QEvent* event) {
 
 ReceiptRunChoice frmDEwkToEI::choice() const {
   ReceiptRunChoice c;
-  c.vendorNo = Txt[1]->text();
-  c.vendorName = Txt[2]->text();
+  c.vendorNo = vendorNoBox->text();
+  c.vendorName = vendorNameBox->text();
   c.whole = ALShake == 0;
   c.intoStock = Op2[0]->isChecked();
   for (int row = 1; row < fa->Rows(); ++row)
@@ -184,7 +184,7 @@ ReceiptRunChoice frmDEwkToEI::choice() const {
 
 void frmDEwkToEI::accept() {
   if (fa->isEditing()) fa->commitEditor();
-  if (Txt[1]->text().isEmpty() || Txt[2]->text().isEmpty()) {
+  if (vendorNoBox->text().isEmpty() || vendorNameBox->text().isEmpty()) {
     platform::inform(QStringLiteral("請先輸入委入廠商資料！"), QStringLiteral("委入廠商資料"));
     return;
   }
@@ -202,4 +202,4 @@ void frmDEwkToEI::reject() {
   QDialog::reject();
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // "託工單轉委入單": the work order's lines (row i for line i; the tax line and lines without a code stay empty
 // rows), each marked "●" for conversion with the quantity to convert (拋轉量, at first the open quantity) and its
@@ -34,7 +34,8 @@ class frmDEwkToEI : public documents::LineImportDialog {
   void accept() override;
   void reject() override;
 
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) vendor number, Txt(2) vendor name
+  QLineEdit* vendorNoBox = nullptr;    // Txt(1): the vendor's number
+  QLineEdit* vendorNameBox = nullptr;  // Txt(2): the vendor's name
   QToolButton* Cmd_FacData = nullptr;
   std::array<QRadioButton*, 2> Op1{};  // 整批拋轉, 選擇性拋轉
   std::array<QRadioButton*, 2> Op2{};  // 拋轉後同時更新出貨庫存, 僅拋轉單據，不扣庫存
@@ -53,4 +54,4 @@ class frmDEwkToEI : public documents::LineImportDialog {
   std::vector<int> lineNos_;  // per grid row: the work-order line's 項次, 0 for a row not offered
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -8,7 +8,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 frmDEwk_SET::frmDEwk_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("Ewk"), QString(), parent) {
   setObjectName(QStringLiteral("frmDEwk_SET"));
@@ -41,4 +41,4 @@ void frmDEwk_SET::saveOwn() {
   put("Trade", key("SmUi3"), Op3[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

@@ -6,7 +6,7 @@
 class QCheckBox;
 class QRadioButton;
 
-namespace ganu::workorders {
+namespace ganu::production::workorders {
 
 // The work-order settings "託工單設定": the options every document has (keys Trade / Ewk...), the sketch, the typed
 // unit, the 委外 default of a new work order (DefEwkToEi), the second-unit column and whether it holds a number or
@@ -28,4 +28,4 @@ class frmDEwk_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::workorders
+}  // namespace ganu::production::workorders

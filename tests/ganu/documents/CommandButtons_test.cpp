@@ -131,8 +131,8 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     outsourcing::registerWindows();
     purchasereturns::registerWindows();
     purchaseorders::registerWindows();
-    workorders::registerWindows();
-    production::registerOrderConversion();
+    production::workorders::registerWindows();
+    production::manufacturing::registerOrderConversion();
     scope_ = std::make_unique<ShortageDialogScope>(shortage_);
     session.gQtyFmt = QStringLiteral("0");
     session.gPriceFmt = QStringLiteral("0");
@@ -317,7 +317,7 @@ TEST_F(CommandButtonsTest, TheCommandsOfWindowsInTheProgramAreOfferedAndOpenThem
   // The schedule's and the analysis' windows as the program registers them, for this test only.
   struct ProgramWindows {
     ProgramWindows() : composition(compositionWindow()) {
-      schedule::registerWindows();
+      production::schedule::registerWindows();
       costing::registerWindows();
     }
     ~ProgramWindows() {

@@ -103,15 +103,15 @@ TEST_F(FrozenColumnsTest, EveryCellOfEveryGridWithFrozenColumnsIsReachedWhereItI
       [] { return new stock::frmPRTNoQspToEd({{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}}); },
       [] { return new stock::frmPRTNoQsp; },
       [] { return new receipts::frmDImpFromDc; },
-      [] { return new schedule::frmDEwkSc; },
+      [] { return new production::schedule::frmDEwkSc; },
       [] { return new delivery::frmDDvr; },
       [] { return new orders::frmDCusOrder; },
       [] { return new quotations::frmDQuote; },
       [] { return new requisitions::frmDCmp; },
       [] { return new receipts::frmDIMP; },
       [] { return new outsourcing::frmDEntDvr; },
-      [] { return new production::frmDGPrt; },
-      [] { return new production::frmDFmPrt; },
+      [] { return new production::notes::frmDGPrt; },
+      [] { return new production::notes::frmDFmPrt; },
       [] { return new exporting::quotations::frmDExQu; },
       [] { return new exporting::orders::frmDExOrder; },
       [] { return new exporting::orders::frmDExMk; },
@@ -122,9 +122,9 @@ TEST_F(FrozenColumnsTest, EveryCellOfEveryGridWithFrozenColumnsIsReachedWhereItI
   }
   {
     // The conversions opened over a document's lines.
-    workorders::frmDEwk workOrder;
+    production::workorders::frmDEwk workOrder;
     workOrder.show();
-    std::unique_ptr<QWidget> toReceipt(new workorders::frmDEwkToEI(*workOrder.fa, 2));
+    std::unique_ptr<QWidget> toReceipt(new production::workorders::frmDEwkToEI(*workOrder.fa, 2));
     check(toReceipt.get());
     outsourcing::frmDEntImp receipt;
     receipt.show();

@@ -501,7 +501,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<outsourcing::frmDEntImpDelEd>();
   {
     // The work order: both header tabs; the merge-or-new choice over its grid.
-    workorders::frmDEwk workOrder;
+    production::workorders::frmDEwk workOrder;
     workOrder.show();
     for (int tab = 0; tab < workOrder.SSTab1->count(); ++tab) {
       workOrder.SSTab1->setCurrentIndex(tab);
@@ -510,23 +510,23 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     documents::MergeOrNewDialog choice(documents::MergeOrNewKind::receipts());
     choice.sourceGrid = workOrder.fa;
     check(&choice);
-    workorders::frmDEwkToEI conversion(*workOrder.fa, 2);
+    production::workorders::frmDEwkToEI conversion(*workOrder.fa, 2);
     check(&conversion);
   }
-  checkNew<workorders::frmDEwk_SET>();
-  checkNew<workorders::frmDEwkEFc>();
+  checkNew<production::workorders::frmDEwk_SET>();
+  checkNew<production::workorders::frmDEwkEFc>();
   checkNew<conversions::frmDDvrFromEw>();
   checkNew<conversions::frmDDvrFromEI>();
   checkNew<outsourcing::frmDEntIFromWk>();
   checkNew<outsourcing::frmDEntIFromED>();
-  checkNew<production::frmMarkg>();
-  checkNew<production::frmMks>();
-  checkNew<production::frmMksSET>();
-  checkNew<schedule::frmDEwkSc>();
-  checkNew<schedule::frmDEwkScAsk>();
+  checkNew<production::manufacturing::frmMarkg>();
+  checkNew<production::manufacturing::frmMks>();
+  checkNew<production::manufacturing::frmMksSET>();
+  checkNew<production::schedule::frmDEwkSc>();
+  checkNew<production::schedule::frmDEwkScAsk>();
   {
     // The statistics in both modes: the month and the date criteria lie on each other.
-    schedule::frmDEwkAm statistics;
+    production::schedule::frmDEwkAm statistics;
     check(&statistics);
     statistics.Opt[1]->setChecked(true);
     check(&statistics);
@@ -542,12 +542,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
   checkNew<stock::frmPRT_Us>();
-  checkNew<production::frmDGPrt>();
-  checkNew<production::frmDInStock>();
-  checkNew<production::frmDFmPrt>();
-  checkNew<production::frmDGPrt_SET>();
-  checkNew<production::frmDInStock_SET>();
-  checkNew<production::frmDFmPrt_SET>();
+  checkNew<production::notes::frmDGPrt>();
+  checkNew<production::notes::frmDInStock>();
+  checkNew<production::notes::frmDFmPrt>();
+  checkNew<production::notes::frmDGPrt_SET>();
+  checkNew<production::notes::frmDInStock_SET>();
+  checkNew<production::notes::frmDFmPrt_SET>();
   EXPECT_EQ(checked, 163);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
@@ -574,7 +574,7 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   windows.emplace_back(new requisitions::frmDCmp);
   windows.emplace_back(new outsourcing::frmDEntDvr);
   windows.emplace_back(new outsourcing::frmDEntImp);
-  windows.emplace_back(new workorders::frmDEwk);
+  windows.emplace_back(new production::workorders::frmDEwk);
   for (const auto& w : windows) {
     SCOPED_TRACE(w->objectName().toStdString());
     w->show();
@@ -755,22 +755,22 @@ TEST_F(WindowLayoutTest, Screenshots) {
   {
     // The manufacturing order and the assembly note of that product, their lines exploded.
     const auto pick = [](QWidget*) { return std::make_pair(QStringLiteral("P00001"), QStringLiteral("齒輪箱 GB-200")); };
-    production::frmMarkg order;
+    production::manufacturing::frmMarkg order;
     order.productPick = pick;
     order.show();
     order.RunToolbarKey(records::keys::New);
     order.pickProduct();
-    order.Txt[3]->setText(QStringLiteral("10"));
-    order.Txt[7]->setText(QStringLiteral("O1130115001"));
+    order.fieldMap()->setText(QStringLiteral("生產數量"), QStringLiteral("10"));
+    order.fieldMap()->setText(QStringLiteral("訂單編號"), QStringLiteral("O1130115001"));
     order.explodeLines();
     QApplication::processEvents();
     keep(order.grab().toImage(), "manufacturing-order.png");
-    production::frmMks note;
+    production::manufacturing::frmMks note;
     note.productPick = pick;
     note.show();
     note.RunToolbarKey(records::keys::New);
     note.pickProduct();
-    note.Txt[3]->setText(QStringLiteral("5"));
+    note.fieldMap()->setText(QStringLiteral("組拆數量"), QStringLiteral("5"));
     note.Chk0->setChecked(true);
     note.explodeLines();
     QApplication::processEvents();
@@ -789,12 +789,12 @@ TEST_F(WindowLayoutTest, Screenshots) {
     work.execute(QStringLiteral("INSERT INTO 完工紀錄 (日期, 完工量, 單位) VALUES (20231205, 320, 2.5), (20240108, 120, 1.5)"));
     session.gConnProd->execute(QStringLiteral("INSERT INTO 加工項目 (編號, 名稱, 數量, 固定製程) VALUES "
                                               "('M01', '滾齒機', 150, 1), ('M02', '車床', 80, 1)"));
-    schedule::frmDEwkSc sheet;
+    production::schedule::frmDEwkSc sheet;
     sheet.show();
     sheet.computeDueDates();
     QApplication::processEvents();
     keep(sheet.grab().toImage(), "work-order-schedule.png");
-    schedule::frmDEwkAm statistics;
+    production::schedule::frmDEwkAm statistics;
     statistics.Combo1->setCurrentText(QStringLiteral("112"));
     statistics.Combo2->setCurrentText(QStringLiteral("11"));
     statistics.show();
@@ -831,45 +831,45 @@ TEST_F(WindowLayoutTest, Screenshots) {
     keep(rawMaterials.grab().toImage(), "raw-material-statistics.png");
     // The requisition of the gear box's components, the stock-in of gear boxes and an inspection of the components.
     const QStringList components = {QStringLiteral("C00001"), QStringLiteral("C00002"), QStringLiteral("C00003")};
-    production::frmDGPrt requisition;
+    production::notes::frmDGPrt requisition;
     requisition.show();
     requisition.RunToolbarKey(records::keys::New);
-    requisition.Txt[1]->setText(QStringLiteral("P01"));
+    requisition.fieldMap()->setText(QStringLiteral("部門編號"), QStringLiteral("P01"));
     requisition.Lab_Imp->setText(QStringLiteral("生產部"));
-    requisition.Txt[4]->setText(QStringLiteral("第一批組裝"));
+    requisition.fieldMap()->setText(QStringLiteral("備註"), QStringLiteral("第一批組裝"));
     for (int i = 0; i < 3; ++i) {
-      requisition.lines()->lookupProduct(i + 1, production::stocknote::kCode, components[i]);
-      requisition.fa->setTextMatrix(i + 1, production::stocknote::kQuantity, QString::number(40 / (i + 1)));
-      requisition.lines()->afterEdit(i + 1, production::stocknote::kQuantity);
+      requisition.lines()->lookupProduct(i + 1, production::notes::stocknote::kCode, components[i]);
+      requisition.fa->setTextMatrix(i + 1, production::notes::stocknote::kQuantity, QString::number(40 / (i + 1)));
+      requisition.lines()->afterEdit(i + 1, production::notes::stocknote::kQuantity);
     }
     QApplication::processEvents();
     keep(requisition.grab().toImage(), "requisition-note.png");
-    production::frmDInStock stockIn;
+    production::notes::frmDInStock stockIn;
     stockIn.show();
     stockIn.RunToolbarKey(records::keys::New);
-    stockIn.lines()->lookupProduct(1, production::stocknote::kCode, QStringLiteral("P00001"));
-    stockIn.fa->setTextMatrix(1, production::stocknote::kQuantity, QStringLiteral("10"));
-    stockIn.lines()->afterEdit(1, production::stocknote::kQuantity);
+    stockIn.lines()->lookupProduct(1, production::notes::stocknote::kCode, QStringLiteral("P00001"));
+    stockIn.fa->setTextMatrix(1, production::notes::stocknote::kQuantity, QStringLiteral("10"));
+    stockIn.lines()->afterEdit(1, production::notes::stocknote::kQuantity);
     QApplication::processEvents();
     keep(stockIn.grab().toImage(), "stock-in-note.png");
-    production::frmDFmPrt inspection;
+    production::notes::frmDFmPrt inspection;
     inspection.show();
     inspection.RunToolbarKey(records::keys::New);
-    inspection.Txt[1]->setText(QStringLiteral("F0001"));
-    inspection.Txt[2]->setText(QStringLiteral("大明五金"));
+    inspection.fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("F0001"));
+    inspection.fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("大明五金"));
     inspection.Comb0->setCurrentIndex(1);
-    inspection.Txt[3]->setText(QStringLiteral("1130115003"));
+    inspection.fieldMap()->setText(QStringLiteral("單號"), QStringLiteral("1130115003"));
     for (int i = 0; i < 3; ++i) {
-      inspection.lines()->lookupProduct(i + 1, production::inspection::kCode, components[i]);
-      const std::pair<int, QString> cells[] = {{production::inspection::kInspected, QStringLiteral("500")},
-                                               {production::inspection::kSampled, QStringLiteral("50")},
-                                               {production::inspection::kDefective, QString::number(i * 2)}};
+      inspection.lines()->lookupProduct(i + 1, production::notes::inspection::kCode, components[i]);
+      const std::pair<int, QString> cells[] = {{production::notes::inspection::kInspected, QStringLiteral("500")},
+                                               {production::notes::inspection::kSampled, QStringLiteral("50")},
+                                               {production::notes::inspection::kDefective, QString::number(i * 2)}};
       for (const auto& [col, text] : cells) {
         inspection.fa->setTextMatrix(i + 1, col, text);
         inspection.lines()->afterEdit(i + 1, col);
       }
     }
-    inspection.fa->setTextMatrix(3, production::inspection::kVerdict, QStringLiteral("不合格"));
+    inspection.fa->setTextMatrix(3, production::notes::inspection::kVerdict, QStringLiteral("不合格"));
     QApplication::processEvents();
     keep(inspection.grab().toImage(), "inspection-note.png");
   }

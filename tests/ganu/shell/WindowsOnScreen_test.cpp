@@ -75,9 +75,9 @@ void registerEveryWindow() {
   outsourcing::registerWindows();
   purchasereturns::registerWindows();
   purchaseorders::registerWindows();
-  workorders::registerWindows();
-  schedule::registerWindows();
-  production::registerWindows();
+  production::workorders::registerWindows();
+  production::schedule::registerWindows();
+  production::manufacturing::registerWindows();
   stock::registerWindows();
   analysis::registerWindows();
   production::notes::registerWindows();

@@ -9,7 +9,7 @@
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 class PrintTest : public ProductionTest {
@@ -59,4 +59,4 @@ TEST_F(PrintTest, AnAssemblyNotePrintsItsLinesWithStockQuantityAndUnit) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test

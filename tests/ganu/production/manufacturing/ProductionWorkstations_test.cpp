@@ -10,7 +10,7 @@
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using ganu::test::focused;
@@ -144,4 +144,4 @@ TEST_F(ProductionWorkstationsTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test

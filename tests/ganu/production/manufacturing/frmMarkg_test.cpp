@@ -14,7 +14,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using ganu::test::focused;
@@ -61,15 +61,15 @@ TEST_F(frmMarkgTest, AnOrderIsKeyedExplodedStoredEditedAndDeletedByKeyboard) {
   EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Adding);
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
-  EXPECT_EQ(w->Txt[5]->text(), "王小明");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "11301150001");
+  EXPECT_EQ(box(w, QStringLiteral("製單員"))->text(), "王小明");
   pressButton(w->Command1);  // 品項選取
-  EXPECT_EQ(w->Txt[1]->text(), "A");
-  w->Txt[3]->setFocus();
-  w->Txt[3]->selectAll();
-  typeText(w->Txt[3], QStringLiteral("10"));
-  w->Txt[7]->setFocus();
-  typeText(w->Txt[7], QStringLiteral("O1"));
+  EXPECT_EQ(box(w, QStringLiteral("產品號"))->text(), "A");
+  box(w, QStringLiteral("生產數量"))->setFocus();
+  box(w, QStringLiteral("生產數量"))->selectAll();
+  typeText(box(w, QStringLiteral("生產數量")), QStringLiteral("10"));
+  box(w, QStringLiteral("訂單編號"))->setFocus();
+  typeText(box(w, QStringLiteral("訂單編號")), QStringLiteral("O1"));
   pressButton(w->Command2);  // 產生新製令明細
   EXPECT_EQ(gridRows(w), (std::vector<std::string>{"1|A　A名|10|個|自製", "2|└ B　B名|20|組|○切割○焊接",
                                                    "3|　└ D　D名|60|支|外購", "4|　└ E　E名|20|支|外購",
@@ -86,9 +86,9 @@ TEST_F(frmMarkgTest, AnOrderIsKeyedExplodedStoredEditedAndDeletedByKeyboard) {
   pressKey(w, Qt::Key_E, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
   session.gPrtLevel = 2;
-  w->Txt[3]->setFocus();
-  w->Txt[3]->selectAll();
-  typeText(w->Txt[3], QStringLiteral("2"));
+  box(w, QStringLiteral("生產數量"))->setFocus();
+  box(w, QStringLiteral("生產數量"))->selectAll();
+  typeText(box(w, QStringLiteral("生產數量")), QStringLiteral("2"));
   pressButton(w->Command2);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項, 數量 FROM 製令單明細 ORDER BY 項次"),
@@ -119,7 +119,7 @@ TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
   frmMarkg* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
+  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1"));
   pressButton(w->Command2);
   ASSERT_EQ(w->fa->Rows(), 5);
   // A line typed into the entry row gets a new entry row after it.
@@ -151,9 +151,9 @@ TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
@@ -173,18 +173,18 @@ TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
   saveMfgOrder(order("11301150001", "A", 1), {}, true);
   saveMfgOrder(order("11301150002", "F", 2), {line}, true);
   frmMarkg* w = open();
-  EXPECT_EQ(w->Txt[0]->text(), "11301150002");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "11301150002");
   w->TxtFind->setFocus();
   typeText(w->TxtFind, QStringLiteral("11301150001"));
   pressKey(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "11301150001");
   EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
   w->TxtFind->selectAll();
   typeText(w->TxtFind, QStringLiteral("999"));
   pressKey(w->TxtFind, Qt::Key_Return);
   EXPECT_EQ(w->TxtFind->text(), "查無999");
   EXPECT_EQ(w->TxtFind->selectedText(), "查無999");
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "11301150001");
   w->RunToolbarKey(records::keys::Last);
   pressKey(w->TxtFind, Qt::Key_F4);
   EXPECT_TRUE(w->fa->hasFocus());
@@ -192,16 +192,16 @@ TEST_F(frmMarkgTest, TheFindBoxAndF4WorkFromTheKeyboard) {
   // 查詢: the order the search dialog chose.
   w->findDialog = [](QWidget*) { return std::optional<QString>(QStringLiteral("11301150001")); };
   pressKey(w, Qt::Key_Q, Qt::AltModifier);
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "11301150001");
   // Closing keeps the line column widths.
   w->close();
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Mark"), QStringLiteral("MkgLWs")), "4000,700,700,4600,700,2000,");
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
@@ -210,7 +210,7 @@ TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
   frmMarkg* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
+  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1"));
   pressButton(w->Command2);
   const auto state = [&] { return orders(); };
   const auto save = [&] {
@@ -234,9 +234,9 @@ TEST_F(frmMarkgTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheOrderAsItWas) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
@@ -248,9 +248,9 @@ TEST_F(frmMarkgTest, ATallerWindowGivesTheLinesTheHeightBelowTheHeader) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
@@ -264,7 +264,7 @@ TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
   pressButton(w->Cmd_Date0);
   EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
   pressButton(w->Cmd_Part);
-  EXPECT_EQ(w->Txt[6]->text(), "生管部");
+  EXPECT_EQ(box(w, QStringLiteral("部門"))->text(), "生管部");
   pressButton(w->Command1);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 日期, 部門 FROM 製令單"), "20240301 生管部");
@@ -272,9 +272,9 @@ TEST_F(frmMarkgTest, TheDateAndDepartmentButtonsFillTheirBoxes) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMarkgTest, F3AndADoubleClickOnTheItemColumnPickTheLinesProduct) {
@@ -282,7 +282,7 @@ TEST_F(frmMarkgTest, F3AndADoubleClickOnTheItemColumnPickTheLinesProduct) {
   frmMarkg* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
+  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1"));
   pressButton(w->Command2);
   int picks = 0;
   QString code = QStringLiteral("F");
@@ -362,9 +362,9 @@ TEST_F(frmMarkgTest, TheWindowOpensMaximisedWithItsCaptions) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A stored order shows its line quantities in the quantity format; a quantity shown rounded keeps its stored value
@@ -375,7 +375,7 @@ TEST_F(frmMarkgTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRoun
   frmMarkg* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1.25"));
+  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1.25"));
   pressButton(w->Command2);
   EXPECT_EQ(w->fa->TextMatrix(2, 2), "2.5");  // the explosion writes plain numbers
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
@@ -394,9 +394,9 @@ TEST_F(frmMarkgTest, StoredLinesShowTheQuantityDecimalsAndKeepTheFiguresTheyRoun
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A user at the keyboard alone: New leaves the focus in the date box and Tab walks the header as it lies; F3 in
@@ -412,22 +412,22 @@ TEST_F(frmMarkgTest, AnOrderIsKeyedWithTheKeyboardAloneFromTheDateBox) {
     keys.press(Qt::Key_Tab);
     walked.push_back(focused());
   }
-  const std::vector<QWidget*> header = {w->Txt[7], w->Txt[1], w->Command1, w->Txt[3], w->Txt[4], w->Txt[5],
-                                        w->Txt[6], w->Txt[8], w->fa};
+  const std::vector<QWidget*> header = {box(w, QStringLiteral("訂單編號")), box(w, QStringLiteral("產品號")), w->Command1, box(w, QStringLiteral("生產數量")), box(w, QStringLiteral("完成數量")), box(w, QStringLiteral("製單員")),
+                                        box(w, QStringLiteral("部門")), box(w, QStringLiteral("備註")), w->fa};
   auto at = walked.begin();
   for (QWidget* box : header) {
     at = std::find(at, walked.end(), box);
     ASSERT_NE(at, walked.end()) << box->objectName().toStdString() << " not reached in its place by Tab";
   }
-  w->Txt[1]->setFocus();
+  box(w, QStringLiteral("產品號"))->setFocus();
   keys.press(Qt::Key_F3);
-  EXPECT_EQ(w->Txt[1]->text(), "A");
-  EXPECT_EQ(w->Txt[2]->text(), "A名");
-  w->Txt[3]->setFocus();
-  w->Txt[3]->selectAll();
+  EXPECT_EQ(box(w, QStringLiteral("產品號"))->text(), "A");
+  EXPECT_EQ(box(w, QStringLiteral("產品名"))->text(), "A名");
+  box(w, QStringLiteral("生產數量"))->setFocus();
+  box(w, QStringLiteral("生產數量"))->selectAll();
   keys.type(QStringLiteral("5"));
-  w->Txt[8]->setFocus();
-  EXPECT_FALSE(w->Txt[8]->isReadOnly());
+  box(w, QStringLiteral("備註"))->setFocus();
+  EXPECT_FALSE(box(w, QStringLiteral("備註"))->isReadOnly());
   keys.type(QStringLiteral("rush"));
   w->Command2->setFocus();
   keys.press(Qt::Key_Space);
@@ -437,7 +437,7 @@ TEST_F(frmMarkgTest, AnOrderIsKeyedWithTheKeyboardAloneFromTheDateBox) {
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項, 數量 FROM 製令單明細 ORDER BY 項次"),
             "1 A　A名 5|2 └ B　B名 10|3 └ C　C名 5");
   // Browsing: the remark takes no typing.
-  EXPECT_TRUE(w->Txt[8]->isReadOnly());
+  EXPECT_TRUE(box(w, QStringLiteral("備註"))->isReadOnly());
 }
 
 // An order without a product to make is refused, the focus in the product code box, where F3 picks one.
@@ -448,9 +448,43 @@ TEST_F(frmMarkgTest, AnOrderWithoutAProductIsRefused) {
   EXPECT_EQ(prompter->last().text, "產品編號空白,請重新輸入!");
   EXPECT_EQ(prompter->last().title, "產品編號空白");
   EXPECT_EQ(w->mode(), records::RecordMode::Adding);
-  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(focused(), box(w, QStringLiteral("產品號")));
   EXPECT_EQ(orders(), "\n");
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
+
+namespace ganu::production::manufacturing::test {
+namespace {
+
+// The order the window shows is read back through its field map as the order stored, every header column in its
+// own field, and prints from that record.
+TEST_F(frmMarkgTest, TheOrderOnScreenIsTheStoredOrder) {
+  MfgOrder stored;
+  stored.number = QStringLiteral("11301150001");
+  stored.date = 20240115;
+  stored.productCode = QStringLiteral("A");
+  stored.productName = QStringLiteral("A名");
+  stored.quantity = 12.5;
+  stored.finished = 3;
+  stored.unit = session.gUnitList.section(QLatin1Char('|'), 0, 0);
+  stored.maker = QStringLiteral("王小明");
+  stored.department = QStringLiteral("生管部");
+  stored.orderNo = QStringLiteral("O1");
+  stored.note = QStringLiteral("急件");
+  saveMfgOrder(stored, {}, true);
+  frmMarkg* w = open();
+  const MfgOrder shown = w->orderOnScreen();
+  const std::pair<QString, QString> texts[] = {
+      {shown.number, stored.number},         {shown.productCode, stored.productCode}, {shown.productName, stored.productName},
+      {shown.unit, stored.unit},             {shown.maker, stored.maker},             {shown.department, stored.department},
+      {shown.orderNo, stored.orderNo},       {shown.note, stored.note}};
+  for (const auto& [got, want] : texts) EXPECT_EQ(got, want);
+  EXPECT_EQ(shown.date, stored.date);
+  EXPECT_EQ(shown.quantity, stored.quantity);
+  EXPECT_EQ(shown.finished, stored.finished);
+}
+
+}  // namespace
+}  // namespace ganu::production::manufacturing::test

@@ -16,7 +16,7 @@
 #include "tests/ganu/production/records/ProductionFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using ganu::test::pressKey;
@@ -47,7 +47,7 @@ class frmMksTest : public ProductionTest {
   void keyNewNote(frmMks* w, const QString& quantity, bool takeApart) {
     pressKey(w, Qt::Key_A, Qt::AltModifier);
     pressButton(w->Command1);
-    typeInto(w->Txt[3], quantity);
+    typeInto(box(w, QStringLiteral("組拆數量")), quantity);
     if (takeApart) pressButton(w->Op[1]);
     if (!w->Chk0->isChecked()) pressButton(w->Chk0);
     pressButton(w->Command2);
@@ -71,7 +71,7 @@ TEST_F(frmMksTest, ANoteMovesStockOnlyWhenSavedAndGivesItBackOnDelete) {
   keyNewNote(w, QStringLiteral("2"), false);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
-  EXPECT_EQ(w->Txt[4]->text(), "2");  // 完成數
+  EXPECT_EQ(box(w, QStringLiteral("完成數量"))->text(), "2");  // 完成數
   EXPECT_EQ(w->fa->TextMatrix(1, 5), "102");
 
   // Editing moves nothing; cancelling leaves the stock as the stored note has it.
@@ -83,7 +83,7 @@ TEST_F(frmMksTest, ANoteMovesStockOnlyWhenSavedAndGivesItBackOnDelete) {
 
   // Edited to take three apart: only the new effect stands.
   pressKey(w, Qt::Key_E, Qt::AltModifier);
-  typeInto(w->Txt[3], QStringLiteral("3"));
+  typeInto(box(w, QStringLiteral("組拆數量")), QStringLiteral("3"));
   pressButton(w->Op[1]);
   pressButton(w->Command2);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
@@ -157,7 +157,7 @@ TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWe
     SCOPED_TRACE(file == &Session::gConnTrade ? "trade file" : "master file");
     // An edit to take five apart, saved with each write failing in turn.
     pressKey(w, Qt::Key_E, Qt::AltModifier);
-    typeInto(w->Txt[3], QStringLiteral("5"));
+    typeInto(box(w, QStringLiteral("組拆數量")), QStringLiteral("5"));
     pressButton(w->Op[1]);
     pressButton(w->Command2);
     EXPECT_GT(failEachWriteInTurn(file, save, state), 2);
@@ -172,9 +172,9 @@ TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWe
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 using SettingsTest = ProductionTest;
@@ -203,9 +203,9 @@ TEST_F(SettingsTest, TheStockBoxDefaultIsSetInTheSettingsDialogAndTakenByTheNext
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStock) {
@@ -235,9 +235,9 @@ TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
@@ -245,24 +245,24 @@ TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) 
   dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("急件"); };
   const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
   frmMks* w = open();
-  pressKey(w->Txt[7], Qt::Key_F5);  // browsing: nothing changes
-  EXPECT_EQ(w->Txt[7]->text(), "");
+  pressKey(box(w, QStringLiteral("備註")), Qt::Key_F5);  // browsing: nothing changes
+  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "");
   pressKey(w, Qt::Key_A, Qt::AltModifier);
-  w->Txt[3]->setFocus();
-  pressKey(w->Txt[3], Qt::Key_Return);
-  EXPECT_EQ(ganu::test::focused(), w->Txt[5]);
-  pressKey(w->Txt[5], Qt::Key_Return);
+  box(w, QStringLiteral("組拆數量"))->setFocus();
+  pressKey(box(w, QStringLiteral("組拆數量")), Qt::Key_Return);
+  EXPECT_EQ(ganu::test::focused(), box(w, QStringLiteral("製單員")));
+  pressKey(box(w, QStringLiteral("製單員")), Qt::Key_Return);
   EXPECT_EQ(ganu::test::focused(), w->fa);
-  pressKey(w->Txt[7], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[7]->text(), "急件");
-  EXPECT_TRUE(w->Txt[7]->isReadOnly());
+  pressKey(box(w, QStringLiteral("備註")), Qt::Key_F5);
+  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "急件");
+  EXPECT_TRUE(box(w, QStringLiteral("備註"))->isReadOnly());
   documents::setDocumentDialogs(previous);
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // The item pick puts the picked product behind the line's branch mark, and the saved note moves the stock of the
@@ -272,7 +272,7 @@ TEST_F(frmMksTest, TheItemPickReplacesTheLinesProductAndItsStockMovement) {
   frmMks* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   pressButton(w->Command1);
-  typeInto(w->Txt[3], QStringLiteral("1"));
+  typeInto(box(w, QStringLiteral("組拆數量")), QStringLiteral("1"));
   pressButton(w->Chk0);
   pressButton(w->Command2);
   ASSERT_EQ(w->fa->TextMatrix(3, 1), "└ C　C名");
@@ -316,9 +316,9 @@ TEST_F(frmMksTest, TheWindowOpensInItsNormalSizeAndEnterInTheEntryRowAppendsOne)
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A line's item text typed over by hand names the product the line moves: the code before the full-width space,
@@ -333,7 +333,7 @@ TEST_F(frmMksTest, AnItemTextTypedOverAnExplodedLineMovesTheTypedProduct) {
     frmMks* w = open();
     pressKey(w, Qt::Key_A, Qt::AltModifier);
     pressButton(w->Command1);
-    typeInto(w->Txt[3], QStringLiteral("1"));
+    typeInto(box(w, QStringLiteral("組拆數量")), QStringLiteral("1"));
     pressButton(w->Chk0);
     pressButton(w->Command2);
     w->fa->select(3, 1);
@@ -373,9 +373,9 @@ TEST_F(frmMksTest, ALineNamingNoProductStopsTheSaveOfANoteThatMovesStock) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test
 
-namespace ganu::production::test {
+namespace ganu::production::manufacturing::test {
 namespace {
 
 // A stored note shows stock and quantity in the quantity format (the stock after the note as a plain number); a
@@ -420,4 +420,4 @@ TEST_F(frmMksTest, AProductWithoutAProductRowHasAnEmptyStock) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::manufacturing::test

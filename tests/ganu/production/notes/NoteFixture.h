@@ -1,14 +1,23 @@
 #pragma once
 #include <QLineEdit>
 #include <QTest>
+#include <stdexcept>
 #include <memory>
 
 #include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/production/notes/NoteLineRules.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
+
+// A header box of the window by the column its field map shows in it.
+inline QLineEdit* box(const records::RecordWindow* w, const QString& column) {
+  auto* found = qobject_cast<QLineEdit*>(w->fieldMap()->control(column));
+  if (!found) throw std::logic_error("no text box for " + column.toStdString());
+  return found;
+}
 
 // Products A and B with 100 on hand (A costs 12.5, unit 個), a department D1 "生產部", and the notes' windows opened
 // and activated as a user opens them.
@@ -54,4 +63,4 @@ class NoteTest : public ganu::test::DocumentTest {
   int offered_ = 0;  // products offered for creation
 };
 
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

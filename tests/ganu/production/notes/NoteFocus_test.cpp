@@ -8,7 +8,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 using ganu::test::focused;
@@ -57,4 +57,4 @@ TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

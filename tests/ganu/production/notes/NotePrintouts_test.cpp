@@ -10,7 +10,7 @@
 #include "tests/support/LabelsWhole.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 class NotePaperTest : public NoteTest {
@@ -27,14 +27,14 @@ class NotePaperTest : public NoteTest {
 TEST_F(NotePaperTest, EachNotePrintsOnThePaperOfTheChosenMode) {
   StockNoteWindow* requisition = open<frmDGPrt>();
   requisition->RunToolbarKey(records::keys::New);
-  requisition->Txt[1]->setText(QStringLiteral("D1"));
+  box(requisition, QStringLiteral("部門編號"))->setText(QStringLiteral("D1"));
   putLines(requisition->fa, {{QStringLiteral("A"), 2}});
   requisition->RunToolbarKey(records::keys::Save);
   ASSERT_EQ(requisition->mode(), records::RecordMode::Browse);
   std::unique_ptr<QWidget> keep = std::move(window_);
   frmDFmPrt* inspection = open<frmDFmPrt>();
   inspection->RunToolbarKey(records::keys::New);
-  inspection->Txt[1]->setText(QStringLiteral("S1"));
+  box(inspection, QStringLiteral("廠商編號"))->setText(QStringLiteral("S1"));
   inspection->lines()->lookupProduct(1, inspection::kCode, QStringLiteral("A"));
   inspection->RunToolbarKey(records::keys::Save);
   ASSERT_EQ(inspection->mode(), records::RecordMode::Browse);
@@ -56,12 +56,13 @@ TEST_F(NotePaperTest, EachNotePrintsOnThePaperOfTheChosenMode) {
 // A requisition with a long maker's name and a remark of several lines, in both date forms: every header label
 // prints whole, the remark grows over as many lines as it needs and the column titles move down below it.
 TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole) {
-  StockNotePrint note;
+  StockNote note;
   note.number = QStringLiteral("1131218001");
   note.departmentCode = QStringLiteral("D1");
   note.departmentName = QStringLiteral("生產部");
   note.person = QStringLiteral("司馬大中");
   note.maker = QStringLiteral("歐陽小明");
+  note.lines = {{1, QStringLiteral("A"), QStringLiteral("甲"), 0, 2, QStringLiteral("個")}};
   note.note = QStringLiteral("請於本週五前備齊所有材料，並依照製令順序分批領用；如有短缺請立即通知採購人員補足，"
                              "不得以其他規格之材料代替使用，以免影響產品品質與交期。");
   QStringList names;
@@ -70,11 +71,10 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
   for (const int ymd : {0, 1}) {
     SCOPED_TRACE(ymd);
     session.gYMDate = ymd;
-    note.date = ymd == 1 ? QStringLiteral("113/12/18") : QStringLiteral("2024/12/18");
+    note.date = 20241218;  // shown as 113/12/18 or 2024/12/18
     for (const int mode : {1, 3}) {
       session.gPrintMode = mode;
-      const report::Report r = stockNoteReport(requisitionNote(), note, {{QStringLiteral("A"), QStringLiteral("甲"),
-                                                                          QStringLiteral("2"), QStringLiteral("個")}});
+      const report::Report r = stockNoteReport(requisitionNote(), note);
       const report::Document doc = r.layout();
       const QStringList cut = ganu::test::labelsNotWhole(doc, names);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
@@ -90,4 +90,4 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -11,7 +11,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 namespace keys = records::keys;
@@ -43,7 +43,7 @@ TEST_F(NotePrintTest, EachStockNotePrintsEveryLineWithItsOwnTitleAndStamp) {
     SCOPED_TRACE(c.stamp);
     StockNoteWindow* w = c.window;
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("D1"));
+    box(w, QStringLiteral("部門編號"))->setText(QStringLiteral("D1"));
     std::vector<std::pair<QString, double>> lines;
     for (int i = 1; i <= 80; ++i) lines.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), i + 0.25});
     putLines(w->fa, lines);
@@ -52,7 +52,7 @@ TEST_F(NotePrintTest, EachStockNotePrintsEveryLineWithItsOwnTitleAndStamp) {
     ASSERT_EQ(w->mode(), records::RecordMode::Browse);
     const QString text = print(w, 3);
     // The text comes out column by column: every line's cells are looked for one by one.
-    for (const QString& expected : {QString::fromUtf8(c.person), QString::fromUtf8(c.stamp), w->Txt[0]->text(),
+    for (const QString& expected : {QString::fromUtf8(c.person), QString::fromUtf8(c.stamp), box(w, QStringLiteral("編號"))->text(),
                                     QStringLiteral("D1生產部")})
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     for (const QChar ch : QString::fromUtf8(c.title)) EXPECT_TRUE(text.contains(ch));
@@ -72,11 +72,11 @@ TEST_F(NotePrintTest, AnInspectionNotePrintsEveryLinesTenCellsAndItsHeader) {
   session.gPriceFmt = QStringLiteral("0.00");
   frmDFmPrt* w = open<frmDFmPrt>();
   w->RunToolbarKey(keys::New);
-  w->Txt[1]->setText(QStringLiteral("S1"));
-  w->Txt[2]->setText(QStringLiteral("大同"));
+  box(w, QStringLiteral("廠商編號"))->setText(QStringLiteral("S1"));
+  box(w, QStringLiteral("廠商名稱"))->setText(QStringLiteral("大同"));
   w->Comb0->setCurrentIndex(1);
-  w->Txt[3]->setText(QStringLiteral("P-9"));
-  w->Txt[6]->setText(QStringLiteral("品管"));
+  box(w, QStringLiteral("單號"))->setText(QStringLiteral("P-9"));
+  box(w, QStringLiteral("部門"))->setText(QStringLiteral("品管"));
   for (int i = 1; i <= 40; ++i) {
     w->lines()->lookupProduct(i, inspection::kCode, QStringLiteral("A"));
     w->fa->setTextMatrix(i, inspection::kSampled, QStringLiteral("%1.00").arg(i * 10));
@@ -97,4 +97,4 @@ TEST_F(NotePrintTest, AnInspectionNotePrintsEveryLinesTenCellsAndItsHeader) {
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -16,7 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 class NoteRecordsTest : public ganu::test::DocumentTest {};
@@ -114,4 +114,4 @@ TEST_F(NoteRecordsTest, SettingsDialogsStoreTheirOwnKeysWithARowHeightOfTwoHundr
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

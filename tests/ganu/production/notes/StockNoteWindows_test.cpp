@@ -17,7 +17,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 using ganu::test::focused;
@@ -158,15 +158,15 @@ TEST_F(StockNoteWindowTest, EachStockNoteIsKeyedInByKeyboardAlone) {
     ganu::test::Keyboard keys(w->fa);
     keys.press(Qt::Key_A, Qt::AltModifier);
     ASSERT_EQ(w->mode(), RecordMode::Adding);
-    EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-    EXPECT_EQ(w->Txt[2]->text(), session.gUserName);
+    EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "1130115001");
+    EXPECT_EQ(box(w, w->kind().personColumn)->text(), session.gUserName);
     EXPECT_TRUE(w->Chk0->isChecked());  // Sys / ADStkDGPrt (ADStkInStk), "1" unless set
     EXPECT_EQ(focused(), w->MBox_Imp0);
     keys.enter();
-    ASSERT_EQ(focused(), w->Txt[1]);
+    ASSERT_EQ(focused(), box(w, QStringLiteral("部門編號")));
     keys.type(QStringLiteral("D1"));
     for (int i = 0; i < 3; ++i) keys.enter();
-    ASSERT_EQ(focused(), w->Txt[4]);
+    ASSERT_EQ(focused(), box(w, QStringLiteral("備註")));
     keys.type(QStringLiteral("line 3"));
     keys.press(Qt::Key_F4);
     ASSERT_EQ(focused(), w->fa);
@@ -220,15 +220,15 @@ TEST_F(StockNoteWindowTest, TheHeaderPickersFillTheirBoxes) {
   const documents::DocumentDialogs previous = documents::setDocumentDialogs(dialogs);
   StockNoteWindow* w = open<frmDInStock>();
   w->Cmd_Part->click();
-  EXPECT_EQ(w->Txt[1]->text(), "");
+  EXPECT_EQ(box(w, QStringLiteral("部門編號"))->text(), "");
   w->RunToolbarKey(keys::New);
   pressKey(w->MBox_Imp0, Qt::Key_F3);
   EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240301));
   w->Cmd_Part->click();
   w->Cmd_User0->click();
-  EXPECT_EQ(w->Txt[1]->text(), "D1");
+  EXPECT_EQ(box(w, QStringLiteral("部門編號"))->text(), "D1");
   EXPECT_EQ(w->Lab_Imp->text(), "生產部");
-  EXPECT_EQ(w->Txt[2]->text(), "李四");
+  EXPECT_EQ(box(w, w->kind().personColumn)->text(), "李四");
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 日期, 部門編號, 入庫人 FROM 入庫單"), "20240301 D1 李四");
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("AutoKeyF3"), QStringLiteral("0"));
@@ -256,6 +256,35 @@ TEST_F(StockNoteWindowTest, AQuantityShownRoundedPostsWhatIsStored) {
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
+// The note on screen, read through the maps: the stored header, and each line's quantity as it is stored while its
+// cell shows it rounded, as typed once the cell is changed; a line without a code is no line of the note.
+TEST_F(StockNoteWindowTest, TheNoteOnScreenHoldsTheStoredFiguresUntilACellChanges) {
+  session.gQtyFmt = QStringLiteral("0");
+  session.gConnAddDoc->execute(QStringLiteral(
+      "INSERT INTO 入庫單 (編號, 日期, 部門編號, 入庫人, 製單員, 備註, 狀況) VALUES ('1130115001', 20240115, 'D1', '李四', '王五', '備', 1)"));
+  session.gConnAddDoc->execute(QStringLiteral(
+      "INSERT INTO 入庫單明細 (編號, 項次, 品號, 品名, 數量) VALUES ('1130115001', 1, 'A', 'A名', 12.4), ('1130115001', 2, 'B', 'B名', 2.6)"));
+  StockNoteWindow* w = open<frmDInStock>();
+  StockNote note = w->noteOnScreen();
+  EXPECT_EQ(note.number, "1130115001");
+  EXPECT_EQ(note.date, 20240115);
+  EXPECT_EQ(note.departmentCode, "D1");
+  EXPECT_EQ(note.person, "李四");
+  EXPECT_EQ(note.maker, "王五");
+  EXPECT_EQ(note.note, "備");
+  EXPECT_TRUE(note.posted);
+  ASSERT_EQ(note.lines.size(), 2u);
+  EXPECT_EQ(note.lines[0].quantity, 12.4);
+  EXPECT_EQ(note.lines[1].quantity, 2.6);
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(2, stocknote::kQuantity, QStringLiteral("5"));
+  note = w->noteOnScreen();
+  ASSERT_EQ(note.lines.size(), 2u);
+  EXPECT_EQ(note.lines[0].quantity, 12.4);
+  EXPECT_EQ(note.lines[1].quantity, 5);
+  w->RunToolbarKey(keys::Cancel);
 }
 
 // A note another workstation deleted (giving its stock back) while it is shown here: the delete here gives nothing
@@ -298,24 +327,24 @@ TEST_F(StockNoteWindowTest, ANumberTakenMeanwhileIsReplacedOrRefusedByTheNumberM
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DGprtANum"), QString::fromUtf8(mode));
     w->RunToolbarKey(keys::Settings);  // reads the number mode again
     w->RunToolbarKey(keys::New);
-    const QString proposed = w->Txt[0]->text();
+    const QString proposed = box(w, QStringLiteral("編號"))->text();
     session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 領料單 (編號) VALUES (?)"), {proposed});
     putLines(w->fa, {{"A", 1}});
     w->RunToolbarKey(keys::Save);
     if (QString::fromUtf8(mode) == QStringLiteral("1")) {
       EXPECT_EQ(w->mode(), RecordMode::Browse);
-      EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
+      EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), QString::number(proposed.toLongLong() + 1));
     } else {
       // Said once, with the next free number put in its place: the box takes no typing, the next save stores it.
       EXPECT_EQ(w->mode(), RecordMode::Adding);
       EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
       EXPECT_EQ(prompter->last().title, "編號重複");
-      EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
+      EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), QString::number(proposed.toLongLong() + 1));
       prompter->clear();
       w->RunToolbarKey(keys::Save);
       EXPECT_TRUE(prompter->shown.empty());
       EXPECT_EQ(w->mode(), RecordMode::Browse);
-      EXPECT_EQ(w->Txt[0]->text(), QString::number(proposed.toLongLong() + 1));
+      EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), QString::number(proposed.toLongLong() + 1));
     }
   }
 }
@@ -370,4 +399,4 @@ TEST_F(StockNoteWindowTest, TheSettingsCommandShowsTheNotesOwnDialogAndLaysTheLi
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -12,7 +12,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::production::test {
+namespace ganu::production::notes::test {
 namespace {
 
 using ganu::test::focused;
@@ -39,19 +39,19 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
   ganu::test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "1130115001");
+  EXPECT_EQ(box(w, QStringLiteral("驗貨員"))->text(), session.gUserName);
   EXPECT_EQ(focused(), w->MBox_Imp0);
   keys.enter();
-  ASSERT_EQ(focused(), w->Txt[1]);
+  ASSERT_EQ(focused(), box(w, QStringLiteral("廠商編號")));
   keys.type(QStringLiteral("S1"));
   keys.enter();  // the supplier's name looked up
-  ASSERT_EQ(focused(), w->Txt[2]);
-  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
+  ASSERT_EQ(focused(), box(w, QStringLiteral("廠商名稱")));
+  EXPECT_EQ(box(w, QStringLiteral("廠商名稱"))->text(), "乙供應商");
   keys.enter();
   keys.type(QStringLiteral("P-9"));
   for (int i = 0; i < 4; ++i) keys.enter();
-  ASSERT_EQ(focused(), w->Txt[7]);
+  ASSERT_EQ(focused(), box(w, QStringLiteral("備註")));
   keys.press(Qt::Key_F4);
   ASSERT_EQ(focused(), w->fa);
   // The product brings its cost as the price and its unit: 驗貨量 walks on past the unit to 抽驗量; 抽驗量 and
@@ -89,18 +89,18 @@ TEST_F(InspectionTest, ASupplierCodeIsLookedUpWhenItsBoxIsLeftOrTheNoteSaved) {
   ganu::test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);
   keys.enter();
-  ASSERT_EQ(focused(), w->Txt[1]);
+  ASSERT_EQ(focused(), box(w, QStringLiteral("廠商編號")));
   keys.type(QStringLiteral("S1"));
   keys.press(Qt::Key_Tab);
-  EXPECT_NE(focused(), w->Txt[1]);
-  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
-  w->Txt[1]->setFocus();
-  w->Txt[1]->selectAll();
+  EXPECT_NE(focused(), box(w, QStringLiteral("廠商編號")));
+  EXPECT_EQ(box(w, QStringLiteral("廠商名稱"))->text(), "乙供應商");
+  box(w, QStringLiteral("廠商編號"))->setFocus();
+  box(w, QStringLiteral("廠商編號"))->selectAll();
   keys.type(QStringLiteral("X9"));
   keys.enter();
-  EXPECT_EQ(w->Txt[2]->text(), "");
-  w->Txt[1]->setFocus();
-  w->Txt[1]->selectAll();
+  EXPECT_EQ(box(w, QStringLiteral("廠商名稱"))->text(), "");
+  box(w, QStringLiteral("廠商編號"))->setFocus();
+  box(w, QStringLiteral("廠商編號"))->selectAll();
   keys.type(QStringLiteral("S1"));
   keys.press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse);
@@ -198,7 +198,7 @@ TEST_F(InspectionTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheNoteAsItWas) 
     return w->mode() == RecordMode::Browse;
   };
   w->RunToolbarKey(keys::New);
-  w->Txt[1]->setText(QStringLiteral("S1"));
+  box(w, QStringLiteral("廠商編號"))->setText(QStringLiteral("S1"));
   w->lines()->lookupProduct(1, kCode, QStringLiteral("A"));
   w->lines()->lookupProduct(2, kCode, QStringLiteral("B"));
   EXPECT_GT(failEachWriteInTurn(&Session::gConnAddDoc, save, state), 3);
@@ -217,4 +217,4 @@ TEST_F(InspectionTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesTheNoteAsItWas) 
 }
 
 }  // namespace
-}  // namespace ganu::production::test
+}  // namespace ganu::production::notes::test

@@ -1,14 +1,25 @@
 #pragma once
 #include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/RecordWindow.h"
 #include "ganu/production/records/AssemblyNotes.h"
 #include "ganu/production/records/LineTree.h"
 #include "ganu/production/records/ManufacturingOrders.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <stdexcept>
 
 namespace ganu::production::test {
+
+// A header box of the window by the column its field map shows in it.
+inline QLineEdit* box(const records::RecordWindow* w, const QString& column) {
+  auto* found = qobject_cast<QLineEdit*>(w->fieldMap()->control(column));
+  if (!found) throw std::logic_error("no text box for " + column.toStdString());
+  return found;
+}
 
 // Products with stock and a three-level bill of materials:
 //   A (stock 100, 個)  = 2 B + 1 C        B (組, route 切割, 焊接) = 3 D + 1 E        C (委外加工) = 2 D
@@ -64,3 +75,8 @@ inline void doubleClickCell(grid::FlexGrid* g, int row, int col) {
 }
 
 }  // namespace ganu::production::test
+
+// The window tests of the manufacturing documents use the same fixture.
+namespace ganu::production::manufacturing::test {
+using namespace ganu::production::test;
+}  // namespace ganu::production::manufacturing::test

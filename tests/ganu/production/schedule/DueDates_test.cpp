@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace ganu::schedule {
+namespace ganu::production::schedule {
 namespace {
 
 struct Case {
@@ -89,4 +89,4 @@ TEST(DueDatesTest, ACapacityBelowOneIsFoundWhereTheLinesNeedIt) {
 }
 
 }  // namespace
-}  // namespace ganu::schedule
+}  // namespace ganu::production::schedule

@@ -9,7 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::schedule::test {
+namespace ganu::production::schedule::test {
 
 // A work-order line as stored: the fields the schedule reads, the later ones left at their defaults.
 struct StoredLine {
@@ -90,4 +90,4 @@ class ScheduleTest : public ganu::test::DocumentTest {
   frmDEwkSc* window_ = nullptr;
 };
 
-}  // namespace ganu::schedule::test
+}  // namespace ganu::production::schedule::test

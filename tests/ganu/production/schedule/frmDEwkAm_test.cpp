@@ -12,7 +12,7 @@
 #include "ganu/production/schedule/SchedulePrints.h"
 #include "tests/ganu/production/schedule/ScheduleFixture.h"
 
-namespace ganu::schedule::test {
+namespace ganu::production::schedule::test {
 namespace {
 
 class StatsTest : public ScheduleTest {
@@ -107,4 +107,4 @@ TEST_F(StatsTest, ThePrintTakesTheGridAsShown) {
 }
 
 }  // namespace
-}  // namespace ganu::schedule::test
+}  // namespace ganu::production::schedule::test

@@ -22,7 +22,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::schedule::test {
+namespace ganu::production::schedule::test {
 namespace {
 
 using platform::Answer;
@@ -585,4 +585,4 @@ TEST_F(SchedulePrintTest, BothSheetsAndTheStatisticsPrintToPdf) {
 }
 
 }  // namespace
-}  // namespace ganu::schedule::test
+}  // namespace ganu::production::schedule::test

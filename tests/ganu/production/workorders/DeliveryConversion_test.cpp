@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -65,6 +65,21 @@ TEST_F(DeliveryConversionTest, ADeliveryCopiesTheStoredWorkOrderAndItsMaterialLe
   EXPECT_EQ(stock(QStringLiteral("A")), 90);
   EXPECT_EQ(stock(QStringLiteral("B")), 95);
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1, 單號2 FROM 託工單明細 WHERE 項次 = 1"), " ");  // the work order stays
+}
+
+// What the stored work order leaves empty (Null) the delivery leaves empty too: no 0 for a date or rate, no blank
+// text, where the work order has none.
+TEST_F(DeliveryConversionTest, WhatTheWorkOrderLeavesNullTheDeliveryLeavesNull) {
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號) VALUES ('W2')"));
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 項次, 品號) VALUES ('W2', 1, 'A')"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單 SET 匯率 = NULL, 計畫日期 = NULL, 稅金種類 = NULL, 合計 = NULL WHERE 編號 = 'W2'"));
+  session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 預交日 = NULL WHERE 編號 = 'W2'"));
+  ConvertWorkOrderToDelivery(QStringLiteral("W2"), QStringLiteral("F1"), QStringLiteral("加工廠"), {});
+  EXPECT_EQ(rows(&Session::gConnSubTrade,
+                 "SELECT 單據附註 IS NULL, 備註 IS NULL, 匯率 IS NULL, 計畫日期 IS NULL, 稅金種類 IS NULL, 合計 IS NULL FROM 委出單"),
+            "1 1 1 1 1 1");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品名 IS NULL, 單位 IS NULL, 預交日 IS NULL, 規格, 數量 FROM 委出單明細"),
+            "1 1 1  0");
 }
 
 TEST_F(DeliveryConversionTest, AConversionAsksAgainAfterAnEarlierOneAndNothingIsWrittenWithoutAVendor) {
@@ -137,26 +152,26 @@ TEST_F(DeliveryConversionTest, TheVendorPromptHandsBackANumberAndAName) {
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('F12', '精密廠')"));
   frmDEwkEFc d;
   d.show();
-  d.Txt[1]->setFocus();
-  QTest::keyClicks(d.Txt[1], QStringLiteral("F12"));
-  EXPECT_EQ(d.Txt[2]->text(), "加工廠");  // looked up as it stood before the last key: F1
-  QTest::keyClick(d.Txt[1], Qt::Key_Return);
-  EXPECT_EQ(d.Txt[2]->text(), "精密廠");
-  d.Txt[2]->clear();
+  d.vendorNoBox->setFocus();
+  QTest::keyClicks(d.vendorNoBox, QStringLiteral("F12"));
+  EXPECT_EQ(d.vendorNameBox->text(), "加工廠");  // looked up as it stood before the last key: F1
+  QTest::keyClick(d.vendorNoBox, Qt::Key_Return);
+  EXPECT_EQ(d.vendorNameBox->text(), "精密廠");
+  d.vendorNameBox->clear();
   d.Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "請輸入委外廠商資料！");
   EXPECT_EQ(prompter->last().title, "廠商資料");
   EXPECT_TRUE(d.isVisible());
-  d.Txt[1]->setText(QStringLiteral("X9"));  // no such supplier: taken as typed
-  d.Txt[2]->setText(QStringLiteral("臨時廠"));
+  d.vendorNoBox->setText(QStringLiteral("X9"));  // no such supplier: taken as typed
+  d.vendorNameBox->setText(QStringLiteral("臨時廠"));
   d.Cmd_Ok->click();
   EXPECT_EQ(d.sFacNu, "X9");
   EXPECT_EQ(d.sFacNa, "臨時廠");
   frmDEwkEFc closed;
   closed.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));
   closed.show();
-  closed.Txt[1]->setText(QStringLiteral("F1"));
-  closed.Txt[2]->setText(QStringLiteral("加工廠"));
+  closed.vendorNoBox->setText(QStringLiteral("F1"));
+  closed.vendorNameBox->setText(QStringLiteral("加工廠"));
   closed.close();
   EXPECT_TRUE(closed.sFacNu.isEmpty());
   EXPECT_TRUE(closed.sFacNa.isEmpty());
@@ -164,4 +179,4 @@ TEST_F(DeliveryConversionTest, TheVendorPromptHandsBackANumberAndAName) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

@@ -8,7 +8,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 class ReceiptRunTest : public WorkOrderTest {
@@ -184,4 +184,4 @@ TEST_F(ReceiptRunTest, AFailureAtEveryWriteLeavesTheStateBeforeAndTheRetryConver
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

@@ -5,7 +5,7 @@
 
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 TEST_F(WorkOrderTest, ALineSaveKeepsWhatOthersWroteAndRefusesAPriceChangedOnBothSides) {
@@ -57,4 +57,4 @@ TEST_F(WorkOrderTest, ALineSaveKeepsWhatOthersWroteAndRefusesAPriceChangedOnBoth
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

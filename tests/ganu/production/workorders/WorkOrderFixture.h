@@ -5,14 +5,23 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 #include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/production/workorders/frmDEwk.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
+
+// A header box of the window by the column its field map shows in it.
+inline QLineEdit* box(const records::RecordWindow* w, const QString& column) {
+  auto* found = qobject_cast<QLineEdit*>(w->fieldMap()->control(column));
+  if (!found) throw std::logic_error("no text box for " + column.toStdString());
+  return found;
+}
 
 namespace keys = records::keys;
 
@@ -95,8 +104,8 @@ class WorkOrderTest : public ganu::test::DocumentTest {
   frmDEwk* newWorkOrder(const std::vector<Line>& lines) {
     frmDEwk* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("大同公司"));
+    box(w, QStringLiteral("廠商編號"))->setText(QStringLiteral("C1"));
+    box(w, QStringLiteral("廠商名稱"))->setText(QStringLiteral("大同公司"));
     putLines(w, lines);
     return w;
   }
@@ -107,4 +116,4 @@ class WorkOrderTest : public ganu::test::DocumentTest {
   std::vector<frmDEwk*> windows_;
 };
 
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

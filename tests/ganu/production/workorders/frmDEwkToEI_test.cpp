@@ -16,7 +16,7 @@
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 #include "tests/support/SaveElsewhere.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -41,9 +41,9 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(d.fa->TextMatrix(3, 1), "");  // the tax line is an empty row
   d.Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "請先輸入委入廠商資料！");
-  d.Txt[1]->setText(QStringLiteral("F1"));
-  QTest::keyClick(d.Txt[1], Qt::Key_Return);
-  EXPECT_EQ(d.Txt[2]->text(), "加工廠");
+  d.vendorNoBox->setText(QStringLiteral("F1"));
+  QTest::keyClick(d.vendorNoBox, Qt::Key_Return);
+  EXPECT_EQ(d.vendorNameBox->text(), "加工廠");
   d.Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
   d.toggleRow(3);  // not offered
@@ -121,7 +121,7 @@ TEST_F(ReceiptCommandTest, TheCommandConvertsAsTheDialogChoseAndAsksAgainOnTheNe
   prompter->queue(Answer::No);
   w->Command2->click();
   EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：1130115001完成！\r\n請問是否自動開啟委入單？");
-  EXPECT_EQ(w->Txt[3]->text(), "委入1130115001");  // shown as stored
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("批轉單號")), "委入1130115001");  // shown as stored
   EXPECT_EQ(w->fa->TextMatrix(1, kDelivered), "10");
   // Again: the question of the whole conversion, Cancel ends it; OK, then keep the earlier receipt and top it up.
   prompter->queue(Answer::Cancel);
@@ -148,8 +148,8 @@ TEST_F(ReceiptCommandTest, ARepeatedLineByLineConversionGoesWhereTheMergeChoiceS
     auto* d = qobject_cast<frmDEwkToEI*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->LabMsg->text(), "本託工單已分批拋轉過委入單。");
-    d->Txt[1]->setText(QStringLiteral("F1"));
-    d->Txt[2]->setText(QStringLiteral("加工廠"));
+    d->vendorNoBox->setText(QStringLiteral("F1"));
+    d->vendorNameBox->setText(QStringLiteral("加工廠"));
     d->toggleRow(1);
     d->fa->setTextMatrix(1, 6, QStringLiteral("2"));
     QTimer::singleShot(0, [] {
@@ -192,4 +192,4 @@ TEST_F(ReceiptCommandTest, AWorkOrderWithoutLinesIsNotConverted) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

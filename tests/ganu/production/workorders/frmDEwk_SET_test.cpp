@@ -8,7 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 QString stored(const char* key) {
@@ -57,9 +57,9 @@ TEST_F(WorkOrderTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
   EXPECT_TRUE(w->Chk[0]->isChecked());          // the stored work order keeps its own box
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單 SET 狀況 = 0"));
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
+  EXPECT_TRUE(w->fieldMap()->text(QStringLiteral("編號")).isEmpty());  // numbers typed now
   EXPECT_TRUE(w->Chk[0]->isChecked());
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

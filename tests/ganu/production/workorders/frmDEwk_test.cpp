@@ -14,7 +14,7 @@
 #include "tests/support/KeyedDocument.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 using platform::Answer;
@@ -55,12 +55,12 @@ TEST_F(WorkOrderTest, TotalsFollowTheTaxModeAtThePurchaseRate) {
     session.gAmtFmt = QString::fromUtf8(c.amountFormat);
     putLines(w, {{QStringLiteral("A"), 1, c.lineSum}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    EXPECT_EQ(w->Txt[8]->text(), c.discount);
-    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);
-    EXPECT_EQ(w->Txt[15]->text(), c.total);  // nothing paid yet
+    box(w, QStringLiteral("折扣率"))->setText(QString::fromUtf8(c.rate));
+    EXPECT_EQ(box(w, QStringLiteral("折扣款"))->text(), c.discount);
+    EXPECT_EQ(box(w, QStringLiteral("合計"))->text(), c.subtotal);
+    EXPECT_EQ(box(w, QStringLiteral("稅金"))->text(), c.tax);
+    EXPECT_EQ(box(w, QStringLiteral("總計"))->text(), c.total);
+    EXPECT_EQ(box(w, QStringLiteral("應款"))->text(), c.total);  // nothing paid yet
   }
 }
 
@@ -76,9 +76,9 @@ TEST_F(WorkOrderTest, AWholeWorkOrderIsKeyedInByKeyboardAlone) {
   frmDEwk* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("C1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_EQ(w->Txt[2]->text(), "大同公司");
-  EXPECT_EQ(w->Txt[9]->text(), "95");
+  EXPECT_EQ(box(w, QStringLiteral("對帳單號"))->text(), "未入帳");
+  EXPECT_EQ(box(w, QStringLiteral("廠商名稱"))->text(), "大同公司");
+  EXPECT_EQ(box(w, QStringLiteral("折扣率"))->text(), "95");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
   ASSERT_TRUE(w->fa->ColHidden(kDeliveredUnit));
   ganu::test::keyLine(keys, QStringLiteral("A"),
@@ -89,8 +89,8 @@ TEST_F(WorkOrderTest, AWholeWorkOrderIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "125.00");
   EXPECT_EQ(w->fa->TextMatrix(1, kAmount), "1000.00");
   // 95 % of 1000, taxed on top at the purchase rate.
-  EXPECT_EQ(w->Txt[8]->text(), "50");
-  EXPECT_EQ(w->Txt[13]->text(), "998");
+  EXPECT_EQ(box(w, QStringLiteral("折扣款"))->text(), "50");
+  EXPECT_EQ(box(w, QStringLiteral("總計"))->text(), "998");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 加工種類, 數量, 單價, 小計, 預交日, 製別, 明細備註 FROM 託工單明細"),
@@ -103,7 +103,7 @@ TEST_F(WorkOrderTest, AWholeWorkOrderIsKeyedInByKeyboardAlone) {
 TEST_F(WorkOrderTest, ASaveStoresTheLinesAsShownAndTheSecondUnitByItsSetting) {
   saveSetting("EwkANum", "0");
   frmDEwk* w = newWorkOrder({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
-  w->Txt[0]->setText(QStringLiteral("W-1"));
+  box(w, QStringLiteral("編號"))->setText(QStringLiteral("W-1"));
   w->fa->setTextMatrix(1, kDue, LongToDateStr(20240201));
   w->fa->setTextMatrix(3, kDue, QStringLiteral("2024/13/45"));  // no date: stored as 0
   w->fa->setTextMatrix(1, kDeliveredUnit, QStringLiteral("3"));
@@ -154,7 +154,7 @@ TEST_F(WorkOrderTest, ARenumberedWorkOrderTakesItsLinesAndReleasesItsLock) {
   frmDEwk* w = open();
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(lockHolders(kWorkOrderFunction, QStringLiteral("W1")).size(), 1);
-  w->Txt[0]->setText(QStringLiteral("W2"));
+  box(w, QStringLiteral("編號"))->setText(QStringLiteral("W2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號 FROM 託工單"), "W2");
@@ -169,14 +169,14 @@ TEST_F(WorkOrderTest, AQuickFindWhileEditingLeavesTheEditAndItsLockWhereTheyAre)
   w->RunToolbarKey(keys::Edit);
   w->TxtFind->setText(QStringLiteral("W1"));
   pressKey(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "W2");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "W2");
   EXPECT_EQ(w->mode(), RecordMode::Editing);
   w->RunToolbarKey(keys::Cancel);
   EXPECT_TRUE(lockHolders(kWorkOrderFunction, QStringLiteral("W2")).isEmpty());
   EXPECT_TRUE(lockHolders(kWorkOrderFunction, QStringLiteral("W1")).isEmpty());
   // Browsing, it moves; an unknown number is reported in the box.
   pressKey(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "W1");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "W1");
   w->TxtFind->setText(QStringLiteral("W9"));
   pressKey(w->TxtFind, Qt::Key_Return);
   EXPECT_EQ(w->TxtFind->text(), "查無W9");
@@ -196,7 +196,7 @@ TEST_F(WorkOrderTest, DeleteTakesTheLinesAndIsRefusedWhileAnotherComputerEdits) 
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 品號 FROM 託工單明細"), "W1 A");
-  EXPECT_EQ(w->Txt[0]->text(), "W1");
+  EXPECT_EQ(box(w, QStringLiteral("編號"))->text(), "W1");
   EXPECT_TRUE(lockHolders(kWorkOrderFunction, QStringLiteral("W2")).isEmpty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(WorkOrderTest, AnEmptyTableOpensWithoutDataAndNewTakesTheOutsourcedDefaul
   EXPECT_TRUE(w->Chk[0]->isChecked());
   EXPECT_TRUE(w->Chk[1]->isChecked());  // 帶料 keeps its tick
   EXPECT_TRUE(w->Op[2]->isChecked());
-  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(box(w, QStringLiteral("匯率"))->text(), "1");
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_FALSE(w->Command4->isEnabled());  // the schedule's window is not part of the program here
   w->RunToolbarKey(keys::Cancel);
@@ -271,11 +271,11 @@ TEST_F(WorkOrderTest, TheAnalysisJudgesTheLinesAgainstStoredStockNotTheSpecifica
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test
 
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::workorders::test {
+namespace ganu::production::workorders::test {
 namespace {
 
 TEST_F(WorkOrderTest, ThePrintKeyPrintsTheWorkOrderLinesForTheCustomer) {
@@ -293,4 +293,4 @@ TEST_F(WorkOrderTest, ThePrintKeyPrintsTheWorkOrderLinesForTheCustomer) {
 }
 
 }  // namespace
-}  // namespace ganu::workorders::test
+}  // namespace ganu::production::workorders::test

@@ -18,7 +18,7 @@ using platform::Answer;
 class WorkOrderTest : public OrderTest {
  protected:
   WorkOrderTest() {
-    production::registerOrderConversion();
+    production::manufacturing::registerOrderConversion();
     session.gPrtLevel = 3;
     // P1 is bought in and made in-house, made of two M1, each made of three S1 that is processed outside; M1 has a
     // route of two steps; P2 has no components; P3 is no product at all.
