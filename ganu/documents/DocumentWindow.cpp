@@ -632,8 +632,10 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (watched == quickFind_ && event->type() == QEvent::FocusIn) {
       QMetaObject::invokeMethod(quickFind_, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (watched == partner_.code && event->type() == QEvent::FocusOut) {
-      // Enter looked the code up already (its Enter step); leaving the box any other way does it here.
+    } else if (watched == partner_.code && event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      // Enter looked the code up already (its Enter step); leaving the box any other way does it here. The box's
+      // own context menu gives the focus back: that is no leaving.
       lookUpTypedPartner();
     }
   }

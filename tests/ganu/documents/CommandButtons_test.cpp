@@ -533,6 +533,25 @@ TEST_F(CommandButtonsTest, APartnerCodeLeftWithoutEnterIsLookedUpInEveryDocument
       SCOPED_TRACE(std::string(window.window) + (leave == Leave::Tab ? " Tab" : leave == Leave::Click ? " click" : " save"));
       typeLeaveAndSave(window, leave);
     }
+
+  // A code left untyped is not looked up again: an edit keeps the stored document's discount rate, though the
+  // customer's has changed since.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 折扣率 = 80 WHERE 編號 = 'P1'"));
+  std::unique_ptr<DocumentWindow> w(qobject_cast<DocumentWindow*>(windowFactory(QStringLiteral("frmDDvr"))()));
+  storeDocument(*w);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("D1")));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  auto* code = w->findChild<QLineEdit*>(QStringLiteral("Txt1"));
+  code->setFocus();
+  QTest::keyClick(code, Qt::Key_Tab);
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Txt9"))->text(), "100");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商名稱, 折扣率 FROM 出貨單 WHERE 編號 = 'D1'"), "甲公司 100");
 }
 
 }  // namespace
