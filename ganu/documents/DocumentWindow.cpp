@@ -143,7 +143,10 @@ void DocumentWindow::setCurrencyBoxes(QComboBox* currency, QLineEdit* rate) {
   setEnter(rate, nullptr, [this] { rateEntered(); });
 }
 
-void DocumentWindow::setPartnerBoxes(const PartnerBoxes& boxes) { partner_ = boxes; }
+void DocumentWindow::setPartnerBoxes(const PartnerBoxes& boxes) {
+  partner_ = boxes;
+  if (partner_.code) connect(partner_.code, &QLineEdit::textEdited, this, [this] { partnerTyped_ = true; });
+}
 
 void DocumentWindow::setEnter(QWidget* box, QWidget* next, std::function<void()> action) {
   enter_[box] = Enter{next, std::move(action)};
@@ -228,6 +231,7 @@ void DocumentWindow::prepareWindow() {
 
 void DocumentWindow::showRecord() {
   const Filling quiet(*this);
+  partnerTyped_ = false;
   RecordWindow::showRecord();
   if (rateBox_) rememberedRate_ = value(rateBox_);
   if (partner_.info) showPartnerInfo(partner_.code->text());
@@ -235,6 +239,7 @@ void DocumentWindow::showRecord() {
 
 void DocumentWindow::clearForm() {
   const Filling quiet(*this);
+  partnerTyped_ = false;
   RecordWindow::clearForm();
   if (partner_.info) partner_.info->clear();
   for (QComboBox* list : {Comb[0], Comb[1]})
@@ -244,6 +249,7 @@ void DocumentWindow::clearForm() {
 }
 
 void DocumentWindow::prepareNewRecord() {
+  partnerTyped_ = false;
   rememberedRate_ = 1;
   if (partner_.info) partner_.info->setToolTip(QString());
   if (money_.taxMode)
@@ -258,6 +264,11 @@ void DocumentWindow::prepareNewRecord() {
 void DocumentWindow::editStarted() {
   const Filling quiet(*this);
   if (records::LineMap* lines = lineMap(); lines && numberBox()) lines->load(numberBox()->text());
+}
+
+bool DocumentWindow::checkTypedValues() {
+  lookUpTypedPartner();
+  return RecordWindow::checkTypedValues();
 }
 
 std::optional<bool> DocumentWindow::askShortage(const LineSource& lines, int messageMode, int stockMode,
@@ -464,6 +475,7 @@ PartnerInfo DocumentWindow::showPartnerInfo(const QString& code) {
 }
 
 void DocumentWindow::partnerLookup() {
+  partnerTyped_ = false;
   if (!editing() || !partner_.code) return;
   const PartnerInfo partner = showPartnerInfo(partner_.code->text());
   if (partner_.name) partner_.name->setText(partner.name);
@@ -485,7 +497,12 @@ void DocumentWindow::pickPartner() {
 
 QString DocumentWindow::partnerCode() const { return partner_.code ? partner_.code->text() : QString(); }
 
+void DocumentWindow::lookUpTypedPartner() {
+  if (partnerTyped_) partnerLookup();
+}
+
 void DocumentWindow::takePartner(const QString& code, const QString& name) {
+  partnerTyped_ = false;
   if (!partner_.code) return;
   partner_.code->setText(code);
   if (partner_.name) partner_.name->setText(name);
@@ -615,6 +632,11 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (watched == quickFind_ && event->type() == QEvent::FocusIn) {
       QMetaObject::invokeMethod(quickFind_, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (watched == partner_.code && event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      // Enter looked the code up already (its Enter step); leaving the box any other way does it here. The box's
+      // own context menu gives the focus back: that is no leaving.
+      lookUpTypedPartner();
     }
   }
   return RecordWindow::eventFilter(watched, event);

@@ -138,7 +138,8 @@ class DocumentWindow : public records::RecordWindow {
   void rateEntered();
   // The offer to convert the line prices from the old rate to the new one ("匯率變更").
   void RepriceLinesForRate(double oldRate, double newRate);
-  // The partner lookup of the code typed: name, discount rate and information label.
+  // The partner lookup of the code typed: name, discount rate and information label. Enter in the code box runs
+  // it; a code typed and left another way (Tab, a click elsewhere) or saved straight from its box gets it too.
   void partnerLookup();
   // The pickers of the header; each changes nothing in browse mode or when closed without a choice.
   void pickDate(QLineEdit* dateBox);
@@ -433,6 +434,8 @@ class DocumentWindow : public records::RecordWindow {
   // reviewed or a statement has stamped it. The voucher source is the function name, ":" and the number; the
   // stamp is the stored 對帳單號 as it stands now ("未入帳" for a header without one).
   bool checkEditable(const QString& key) override;
+  // A partner code typed and not looked up yet is looked up first, so that the save's checks see its partner.
+  bool checkTypedValues() override;
   // The voucher source's name when it is not the function name.
   void setVoucherSourceName(const QString& name) { voucherSourceName_ = name; }
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -451,6 +454,9 @@ class DocumentWindow : public records::RecordWindow {
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   PartnerInfo showPartnerInfo(const QString& code);
+  // The lookup of a partner code typed since the code box was last filled or looked up; nothing otherwise, so that
+  // a stored document's partner name and rate stay as they were saved.
+  void lookUpTypedPartner();
   void moneyChanged(QLineEdit* box);
   double value(QLineEdit* box) const;
 
@@ -458,6 +464,7 @@ class DocumentWindow : public records::RecordWindow {
   MoneyBoxes money_;
   PartnerBoxes partner_;
   PartnerRepair partnerRepair_;
+  bool partnerTyped_ = false;  // the partner code box has been typed in since its last lookup or filling
   QComboBox* currency_ = nullptr;
   QLineEdit* rateBox_ = nullptr;
   QLineEdit* quickFind_ = nullptr;

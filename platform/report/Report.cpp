@@ -571,7 +571,13 @@ class Layouter {
     nextRow_ = nullptr;
     const RowRef last = allRows_.empty() ? RowRef{} : allRows_.back();
     place(reportFooterSection(), last, &whole_);
-    closePage();
+    // Pages open as soon as a break is owed or a section does not fit, before it is known whether anything follows:
+    // the break after the last group, or a report footer with nothing on it below a full page, opens one that would
+    // print only its page header and footer. The first page prints even without rows.
+    if (pageHasContent_ || doc_.pages.size() == 1)
+      closePage();
+    else
+      dropOpenPage();
 
     const QString count = QString::number(doc_.pages.size());
     for (const auto& [page, item] : pageCodeItems_) {
@@ -875,6 +881,15 @@ class Layouter {
     instantiate(pageHeaderSection(), nextRow_ ? *nextRow_ : RowRef{}, nullptr, pagePart_);
     put(pagePart_);
     hasBody_ = false;
+    pageHasContent_ = false;
+  }
+
+  // Gives up the open page, which holds nothing but its page header (and sections with nothing on them).
+  void dropOpenPage() {
+    open_ = false;
+    const int index = int(doc_.pages.size()) - 1;
+    std::erase_if(pageCodeItems_, [index](const std::pair<int, size_t>& code) { return code.first == index; });
+    doc_.pages.pop_back();
   }
 
   void closePage() {
@@ -901,6 +916,8 @@ class Layouter {
       if (it.pageFunction) pageFunctions_.emplace_back(index, it.pageFunction);
     }
     if (p.detail) pageRows_.push_back(p.detail);
+    // What a page prints of the body: a section's controls, or a detail row its page footer counts.
+    if (&p != &pagePart_ && (!p.items.empty() || p.detail)) pageHasContent_ = true;
     y_ += p.height;
     hasBody_ = true;
   }
@@ -1009,6 +1026,7 @@ class Layouter {
   bool open_ = false;
   bool hasBody_ = false;
   bool pendingBreak_ = false;
+  bool pageHasContent_ = false;  // the open page holds something of the body
   int y_ = 0;
   int footerHeight_ = 0;
   int bodyBottom_ = 0;

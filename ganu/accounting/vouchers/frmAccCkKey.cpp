@@ -17,10 +17,12 @@
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/records/RecordPrint.h"
@@ -37,6 +39,8 @@ namespace {
 constexpr int kReviewItem = 123;
 constexpr int kAssetItem = 132;
 const QString kDebit = QStringLiteral("借");
+const QString kReviewedNoEdit = QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法修改！");
+const QString kReviewedNoDelete = QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法刪除！");
 
 records::RecordParameters voucherParameters() {
   records::RecordParameters p;
@@ -437,6 +441,16 @@ std::optional<records::RecordPostings> frmAccCkKey::planSave() {
 }
 
 void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
+  if (mode() == records::RecordMode::Editing && !reviewRight_) {
+    // Read under the run's write lock: the edit writes only what the user changed, so a review made on another
+    // workstation since Edit would survive the save, over a voucher it did not see.
+    const QString number = NzStr(records.value(records.position(), QStringLiteral("編號")));
+    const QString reviewer = NzStr(
+        run.scalar(QStringLiteral("SELECT 覆核 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                       QStringLiteral(" WHERE 編號 = ?"),
+                   {number}));
+    if (!reviewer.isEmpty()) throw DocumentTaken(kReviewedNoEdit, QStringLiteral("修改"));
+  }
   RecordWindow::writeRecord(records, run);
   // A voucher belongs to the company it was entered in.
   if (mode() == records::RecordMode::Adding) records.setValue(QStringLiteral("公司編號"), session().gCompanyNo);
@@ -461,10 +475,15 @@ bool frmAccCkKey::checkEditable(const QString& key) {
                                .toString();
   if (reviewer.isEmpty()) return true;
   const bool edit = key == records::keys::Edit;
-  platform::inform(edit ? QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法修改！")
-                        : QStringLiteral("本傳票已覆核且使用者沒有覆核權限，無法刪除！"),
-                   edit ? QStringLiteral("修改") : QStringLiteral("刪除"));
+  platform::inform(edit ? kReviewedNoEdit : kReviewedNoDelete, edit ? QStringLiteral("修改") : QStringLiteral("刪除"));
   return false;
+}
+
+bool frmAccCkKey::reportOwnFailure(const std::exception& failure) {
+  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  if (!taken) return NoteWindow::reportOwnFailure(failure);
+  platform::inform(taken->description(), taken->title());
+  return true;
 }
 
 void frmAccCkKey::applyModeEditability(records::RecordMode mode) {

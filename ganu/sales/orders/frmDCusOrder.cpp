@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,36 +116,11 @@ void frmDCusOrder::mapFields() {
 
 void frmDCusOrder::wireHeader() {
   wireSalesHeader();
-  connect(Txt[1], &QLineEdit::textEdited, this, [this] { customerCodeTyped_ = true; });
-  Txt[1]->installEventFilter(this);
   setBrowseOnlyCommands({Command1, Command2, Command3});
   addEditOnly(Chk[0]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command2, &QPushButton::clicked, this, [this] { convertToDelivery(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
-}
-
-void frmDCusOrder::lookUpTypedCustomer() {
-  if (!customerCodeTyped_) return;
-  customerCodeTyped_ = false;
-  partnerLookup();
-}
-
-bool frmDCusOrder::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Txt[1]) {
-    const bool enter = event->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    // Enter looks the code up by the header's Enter walk; leaving the box any other way does it here.
-    if (enter) customerCodeTyped_ = false;
-    if (event->type() == QEvent::FocusOut) lookUpTypedCustomer();
-  }
-  return SalesDocumentWindow::eventFilter(watched, event);
-}
-
-bool frmDCusOrder::validateSave() {
-  lookUpTypedCustomer();
-  return SalesDocumentWindow::validateSave();
 }
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------
@@ -183,7 +157,6 @@ void frmDCusOrder::showProductionColumn(int row) {
 // --- Record steps -------------------------------------------------------------------------------------------------
 
 void frmDCusOrder::prepareNewRecord() {
-  customerCodeTyped_ = false;
   SalesDocumentWindow::prepareNewRecord();
   const Filling quiet(*this);
   Comb[2]->setCurrentIndex(settings_.stockMode);

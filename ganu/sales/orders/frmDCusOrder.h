@@ -48,10 +48,6 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
 
  protected:
   bool numbersAutomatically() const override { return settings_.autoNumber; }
-  // A customer code typed and not looked up yet is looked up first, so the save finds the customer's name.
-  bool validateSave() override;
-  // Leaving the customer code box (Tab, a click elsewhere) after typing a code looks it up as Enter does.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Modes and the other keys.
   void prepareNewRecord() override;
@@ -74,10 +70,6 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   // Column 12 of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark
   // that the hidden column keeps for saving.
   void showProductionColumn(int row);
-
-  // A customer code typed since its last lookup.
-  bool customerCodeTyped_ = false;
-  void lookUpTypedCustomer();
 
   OrderSettings settings_;
   std::unique_ptr<ProductionProgress> progress_;  // of the lines' current showing

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include "ganu/dialogs/Windows.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/Windows.h"
+#include "ganu/export/orders/Windows.h"
+#include "ganu/export/quotations/Windows.h"
 #include "ganu/master/partners/Windows.h"
 #include "ganu/master/picker/Windows.h"
 #include "ganu/master/product/Windows.h"
@@ -133,6 +136,8 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     purchaseorders::registerWindows();
     production::workorders::registerWindows();
     production::manufacturing::registerOrderConversion();
+    exporting::registerOrderWindows();
+    exporting::registerQuotationWindows();
     scope_ = std::make_unique<ShortageDialogScope>(shortage_);
     session.gQtyFmt = QStringLiteral("0");
     session.gPriceFmt = QStringLiteral("0");
@@ -450,6 +455,103 @@ TEST_F(CommandButtonsTest, ACommandWhoseWindowIsMissingIsUnusableAndOpensItOnceI
     unregisterWindow(QStringLiteral("frmDEwkSc"));
     unregisterWindow(QStringLiteral("frmDEwkAm"));
   }
+}
+
+// A partner code typed in a new document and left by Tab or by a click on another box, or saved straight from its
+// box, is looked up as Enter looks it up: the partner's name, information label and discount rate, so that the save
+// stores that partner. Every document window with a partner code box, customer or supplier.
+TEST_F(CommandButtonsTest, APartnerCodeLeftWithoutEnterIsLookedUpInEveryDocumentWindow) {
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 客戶 (編號, 名稱, 連絡人, 連絡電話, 公司地址, 折扣率) VALUES ('P2', '乙客戶', '王二', '03-5678', '新竹市', 90)"));
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 廠商 (編號, 名稱, 連絡人, 連絡電話, 公司地址, 折扣率) VALUES ('P2', '乙廠商', '李三', '04-2222', '台中市', 85)"));
+  const struct {
+    const char* window;
+    const char* name;   // the partner's name as its own table holds it
+    const char* label;  // the information label
+    const char* rate;   // the discount rate box's text; "" for a window without one
+  } customer{"", "乙客戶", "王二 03-5678 新竹市", "90"}, supplier{"", "乙廠商", "李三 04-2222 台中市", "85"};
+  const auto of = [](const char* window, auto partner, bool rate = true) {
+    partner.window = window;
+    if (!rate) partner.rate = "";
+    return partner;
+  };
+  const decltype(customer) windows[] = {
+      of("frmDDvr", customer),    of("frmDCusOrder", customer), of("frmDQuote", customer),
+      of("frmDDRtn", customer),   of("frmDBRtn", customer),     of("frmDEwk", customer),
+      of("frmDBuy", supplier),    of("frmDIMP", supplier),      of("frmDIRtn", supplier),
+      of("frmDEntDvr", supplier), of("frmDEntImp", supplier),
+      of("frmDExOrder", customer, false), of("frmDExMk", customer, false), of("frmDExQu", customer, false),
+  };
+  enum class Leave { Tab, Click, SaveFromBox };
+  // One new document of `window`: P2 typed in the code box, left as `leave` says, and saved.
+  const auto typeLeaveAndSave = [this](const auto& window, Leave leave) {
+    std::unique_ptr<DocumentWindow> w(qobject_cast<DocumentWindow*>(windowFactory(QString::fromUtf8(window.window))()));
+    ASSERT_NE(w, nullptr);
+    w->addProductsDialog = [](QWidget*) {};
+    w->ensureFormBuilt();
+    db::Connection& file = openConnection(w->parameters().database);
+    file.execute(QStringLiteral("DELETE FROM ") + db::quoteId(w->parameters().headerTable));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->RunToolbarKey(keys::New);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("Txt0"));
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("Txt1"));
+    auto* name = w->findChild<QLineEdit*>(QStringLiteral("Txt2"));
+    auto* rate = w->findChild<QLineEdit*>(QStringLiteral("Txt9"));
+    ASSERT_TRUE(number && code && name && (rate || !*window.rate));
+    if (number->text().isEmpty()) number->setText(QStringLiteral("N1"));
+    const QString documentNumber = number->text();
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("P2"));
+    if (leave == Leave::Tab) QTest::keyClick(code, Qt::Key_Tab);
+    if (leave == Leave::Click) QTest::mouseClick(w->findChild<QLineEdit*>(QStringLiteral("Txt4")), Qt::LeftButton);
+    if (leave != Leave::SaveFromBox) {
+      EXPECT_NE(QApplication::focusWidget(), code);
+      EXPECT_EQ(name->text(), QString::fromUtf8(window.name));
+      EXPECT_EQ(w->Lab_Imp->text(), QString::fromUtf8(window.label));
+      if (*window.rate) {
+        EXPECT_EQ(rate->text(), QString::fromUtf8(window.rate));
+      }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    const db::Recordset stored = file.query(QStringLiteral("SELECT * FROM ") + db::quoteId(w->parameters().headerTable) +
+                                                QStringLiteral(" WHERE 編號 = ?"),
+                                            {documentNumber});
+    ASSERT_EQ(stored.rowCount(), 1);
+    EXPECT_EQ(stored.value(0, QStringLiteral("廠商編號")).toString(), "P2");
+    EXPECT_EQ(stored.value(0, QStringLiteral("廠商名稱")).toString(), QString::fromUtf8(window.name));
+    if (*window.rate) {
+      EXPECT_EQ(stored.value(0, QStringLiteral("折扣率")).toDouble(), QString::fromUtf8(window.rate).toDouble());
+    }
+  };
+  for (const auto& window : windows)
+    for (const Leave leave : {Leave::Tab, Leave::Click, Leave::SaveFromBox}) {
+      SCOPED_TRACE(std::string(window.window) + (leave == Leave::Tab ? " Tab" : leave == Leave::Click ? " click" : " save"));
+      typeLeaveAndSave(window, leave);
+    }
+
+  // A code left untyped is not looked up again: an edit keeps the stored document's discount rate, though the
+  // customer's has changed since.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 折扣率 = 80 WHERE 編號 = 'P1'"));
+  std::unique_ptr<DocumentWindow> w(qobject_cast<DocumentWindow*>(windowFactory(QStringLiteral("frmDDvr"))()));
+  storeDocument(*w);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  ASSERT_TRUE(w->goToRecord(QStringLiteral("D1")));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  auto* code = w->findChild<QLineEdit*>(QStringLiteral("Txt1"));
+  code->setFocus();
+  QTest::keyClick(code, Qt::Key_Tab);
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Txt9"))->text(), "100");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商名稱, 折扣率 FROM 出貨單 WHERE 編號 = 'D1'"), "甲公司 100");
 }
 
 }  // namespace

@@ -333,6 +333,48 @@ TEST(ReportLayout, AGroupHeaderNeverEndsAPageAlone) {
   EXPECT_EQ(doc.pages[1].texts(QStringLiteral("Head")), QStringList{QStringLiteral("B")});
 }
 
+// A page is added only for something to print on it: a break forced after the last group, or a report footer with
+// nothing on it that no longer fits below the last group, leaves no blank page at the end. The last page holds the
+// last group.
+TEST(ReportLayout, NoPageIsAddedAfterTheLastContent) {
+  const struct {
+    const char* name;
+    int rows;  // rows of each of the two groups
+    PageBreak headerBreak, footerBreak;
+    int reportFooter;  // height of the report footer, which has no controls
+    int pages;
+  } cases[] = {
+      {"a page per group", 2, PageBreak::None, PageBreak::After, 0, 2},
+      {"a page per group, the last exactly full", 7, PageBreak::None, PageBreak::After, 0, 2},
+      {"a page per group, a report footer 300 high", 2, PageBreak::None, PageBreak::After, 300, 2},
+      {"a break before each group, the last exactly full", 7, PageBreak::Before, PageBreak::None, 300, 2},
+      {"no breaks, the last group exactly full", 7, PageBreak::None, PageBreak::None, 300, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r;
+    r.PaperSize = Paper::HalfLetter;  // 7920 high, no margins
+    r.pageHeader().Height = 0;
+    r.pageFooter().Height = 0;
+    // A group of 7 rows fills its page exactly: 420 + 7 x 1000 + 500.
+    r.addGroup(QStringLiteral("GH"), 420, QStringLiteral("GF"), 500);
+    r.groupHeader().addTextBox(QStringLiteral("Head"), QStringLiteral("k"), 0, 0, 1000, 300);
+    r.groupFooter().addTextBox(QStringLiteral("Foot"), QStringLiteral("k"), 0, 0, 1000, 300);
+    r.groupHeader().ForcePageBreak = c.headerBreak;
+    r.groupFooter().ForcePageBreak = c.footerBreak;
+    r.detail().Height = 1000;
+    r.detail().addTextBox(QStringLiteral("Line"), QStringLiteral("v"), 0, 0, 1000, 300);
+    r.reportFooter().Height = c.reportFooter;
+    Table parents({QStringLiteral("k")}, {{QStringLiteral("A")}, {QStringLiteral("B")}});
+    const std::vector<std::vector<QVariant>> rows(size_t(c.rows), std::vector<QVariant>{1});
+    parents.children = {Table({QStringLiteral("v")}, rows), Table({QStringLiteral("v")}, rows)};
+    r.setDataSource(parents);
+    const Document doc = r.layout();
+    EXPECT_EQ(doc.pageCount(), c.pages);
+    EXPECT_EQ(doc.pages.back().texts(QStringLiteral("Foot")), QStringList{QStringLiteral("B")});
+  }
+}
+
 TEST(ReportLayout, LinesShapesAndPictures) {
   QTemporaryDir dir;
   QImage logo(164, 114, QImage::Format_RGB32);

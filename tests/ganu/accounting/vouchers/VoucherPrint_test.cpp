@@ -54,9 +54,9 @@ TEST_F(VoucherPrintTest, TheParallelLayoutPrintsEachLineWithItsAmountColumn) {
   const report::Report layout = VoucherPrintout(StagedVouchers());
   EXPECT_EQ(layout.Name, "RptAccCkKey");
   EXPECT_FALSE(layout.section(QStringLiteral("Section1")).control(QStringLiteral("Line1")).Visible);
-  // A page per voucher: the second starts on a page of its own.
+  // A page per voucher: the second starts on a page of its own, and nothing follows it.
   const report::Document printed = layout.layout();
-  ASSERT_GE(printed.pages.size(), 2u);
+  ASSERT_EQ(printed.pages.size(), 2u);
   const auto numbersOn = [&](size_t page) {
     QStringList found;
     for (const report::Item& item : printed.pages[page].items)

@@ -175,6 +175,41 @@ TEST_F(VoucherTest, AReviewedVoucherChangesOnlyWithTheReviewRight) {
   EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 4, 4), "王小明");
 }
 
+// Another workstation reviews the voucher while it is edited here: without the review right the save is refused
+// inside its run with the review refusal and writes nothing; with the right it goes through and keeps the mark.
+TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringAnEditIsSavedOnlyWithTheReviewRight) {
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "review right" : "no review right");
+    session.gConnAcct->executeScript(QStringLiteral("DELETE FROM 傳票; DELETE FROM 傳票明細;"));
+    storedVoucher("11301100001", 800);
+    setRights(QStringLiteral("P00001"), 123, right ? QStringLiteral("1111111") : QStringLiteral("0000000"));
+    std::unique_ptr<frmAccCkKey> w(open());
+    pressKey(w.get(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+    secondComputer().run([] {
+      ganu::session().gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = '林主管' WHERE 編號 = '11301100001'"));
+    });
+    const std::string reviewed = state();
+    w->Txt[7]->setText(QStringLiteral("業務部"));
+    w->fa->setTextMatrix(1, frmAccCkKey::kSummary, QStringLiteral("改"));
+    prompter->clear();
+    pressKey(w.get(), Qt::Key_I, Qt::AltModifier);
+    if (!right) {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, "本傳票已覆核且使用者沒有覆核權限，無法修改！");
+      EXPECT_EQ(prompter->last().title, "修改");
+      EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+      EXPECT_EQ(state(), reviewed);
+      pressKey(w.get(), Qt::Key_C, Qt::AltModifier);
+    } else {
+      EXPECT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+      EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 4, 4), "林主管");
+      EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 9, 9), "業務部");
+    }
+    EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+  }
+}
+
 TEST_F(VoucherTest, AFixedAssetAccountLineIsOfferedOnceAndItsLineIsThenProtected) {
   frmAccCkKey* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
