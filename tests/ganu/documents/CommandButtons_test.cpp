@@ -136,8 +136,8 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     purchaseorders::registerWindows();
     production::workorders::registerWindows();
     production::manufacturing::registerOrderConversion();
-    exporting::registerOrderWindows();
-    exporting::registerQuotationWindows();
+    exporting::orders::registerOrderWindows();
+    exporting::quotations::registerQuotationWindows();
     scope_ = std::make_unique<ShortageDialogScope>(shortage_);
     session.gQtyFmt = QStringLiteral("0");
     session.gPriceFmt = QStringLiteral("0");
