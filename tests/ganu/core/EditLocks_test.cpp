@@ -254,8 +254,12 @@ TEST_F(EditLocksTest, ThreeProcessesLockingSavingAndReleasingOverOneFolderSeeNoF
       s.services.clock = std::make_shared<platform::SystemClock>();
       s.gComputerName = computer;
       s.services.workstationName = computer;
-      s.gConnOther = db::Connection::open(otherFile);
-      s.gConnMaster = db::Connection::open(masterFile);
+      // They wait for locks longer than a workstation does: on a loaded test machine the disk syncs of a commit
+      // alone can take seconds, and what this test is after are the races, which waiting longer does not settle.
+      db::Connection::Options patient;
+      patient.busyTimeoutMs = 60000;
+      s.gConnOther = db::Connection::open(otherFile, patient);
+      s.gConnMaster = db::Connection::open(masterFile, patient);
       SessionScope scope(s);
       const ConnectionMember home = fromMaster ? &Session::gConnMaster : &Session::gConnOther;
       const ConnectionMember second = fromMaster ? &Session::gConnOther : &Session::gConnMaster;
