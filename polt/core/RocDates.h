@@ -5,16 +5,12 @@
 
 // The production program's three date forms and the conversions between them.
 //
-// ROC date number: (Republic-of-China year) x 10000 + month x 100 + day, the ROC year being the Gregorian year less
-// 1911: 940315 is 15 March 2005, 1000101 is 1 January 2011; 0 = no date.
+// ROC date number and ROC date text as platform/text/RocDates.h has them; 0 = no date.
 // ROC date text: year/MM/dd, the year without leading zeros (94/03/15, 100/01/01). An empty date box reads
 // "__/__/__" (or "___/__/__" with a three-digit year field).
 // Gregorian date text: yyyy/MM/dd.
 //
-// Reading a ROC date text: split at "/" into year, month and day, all digits. A year of one or two digits is ROC
-// year y for 30 to 99 and ROC year 100 + y for 0 to 29 (05/03/15 is ROC 105); three digits are the ROC year
-// itself. The text is a date when month and day exist in the Gregorian year ROC year + 1911, so 29 February
-// follows the Gregorian leap years.
+// A ROC date text is read strictly, as text::readRocText reads it (05/03/15 is ROC 105).
 
 namespace polt {
 

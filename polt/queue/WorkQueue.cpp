@@ -8,6 +8,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 
 namespace polt::queue {
@@ -223,7 +224,7 @@ int planWeek(const QDate& day) {
 
 qint64 dayQuota(db::Connection& connection, const QDate& today) {
   const QVariant v = connection.scalar(QStringLiteral("SELECT DayQu FROM U_Week WHERE Yearm = ? AND Weekm = ? LIMIT 1"),
-                                       {today.year() - 1911, planWeek(today)});
+                                       {text::rocYear(today), planWeek(today)});
   return v.isNull() ? 0 : qint64(text::roundHalfAway(v.toDouble()));
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -52,7 +53,7 @@ frmMRP_Work_Dvr::frmMRP_Work_Dvr(grid::FlexGrid* queue, int lastRec, const QStri
       for (int c = 0; c < 8; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().today();
-  DvrNoDefault = QLatin1Char('A') + QString::number(today.year() - 1911) +
+  DvrNoDefault = QLatin1Char('A') + text::rocYearText(today) +
                  QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1->setText(DvrNoDefault);
   Text1->setCursorPosition(int(DvrNoDefault.size()));

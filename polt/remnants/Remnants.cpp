@@ -5,6 +5,7 @@
 
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/RocDates.h"
 
 namespace polt::remnants {
@@ -156,7 +157,7 @@ std::optional<QString> nextThicknessCode(db::Connection& connection) {
 
 QString nextReceiptNo(db::Connection& connection, const QDate& today) {
   const QString prefix = QStringLiteral("%1%2")
-                             .arg(today.year() - 1911, 3, 10, QLatin1Char('0'))
+                             .arg(text::rocYearText(today, 3))
                              .arg(today.month(), 2, 10, QLatin1Char('0'));
   const QVariant highest = connection.scalar(
       QStringLiteral("SELECT max(CAST(substr(編號, 6) AS INTEGER)) FROM 進貨 WHERE substr(編號, 1, 5) = ?"), {prefix});

@@ -1,6 +1,7 @@
 #include "polt/remnants/RptSrp.h"
 
 #include "polt/core/PrintBuffer.h"
+#include "platform/text/RocDates.h"
 
 namespace polt::remnants {
 
@@ -15,7 +16,7 @@ report::Table stageRemnantPrint(db::Connection& connection, const std::vector<QS
 }
 
 QString printDateCaption(const QDate& today) {
-  return QStringLiteral("列印日期：") + QString::number(today.year() - 1911) + today.toString(QStringLiteral("/MM/dd"));
+  return QStringLiteral("列印日期：") + text::rocDateText(today);
 }
 
 report::Report RptSrp(report::Table rows, const QDate& today) {

@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/RocDates.h"
@@ -95,7 +96,7 @@ ColumnKind abnormalityColumnKind(const QString& column) {
 
 QString NextFormNumber(db::Connection& connection, const QDate& today) {
   const QString prefix =
-      QStringLiteral("%1%2").arg(today.year() - 1911, 3, 10, QLatin1Char('0')).arg(today.month(), 2, 10, QLatin1Char('0'));
+      QStringLiteral("%1%2").arg(text::rocYearText(today, 3)).arg(today.month(), 2, 10, QLatin1Char('0'));
   const QVariant highest = connection.scalar(
       QStringLiteral("SELECT max(CAST(substr(編號, 6) AS INTEGER)) FROM 異常單 WHERE substr(編號, 1, 5) = ? "
                      "AND length(編號) >= 8 AND substr(編號, 6) NOT GLOB '*[^0-9]*'"),

@@ -5,6 +5,7 @@
 
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace polt::reports {
 
@@ -37,7 +38,7 @@ void insertWeeks(db::SaveTransaction& run, const std::vector<WeekPlanRow>& weeks
 }  // namespace
 
 MonthSundaysResult MonthSundays(int rocYear, int month) {
-  const QDate first(rocYear + 1911, month, 1);
+  const QDate first = text::rocDate(rocYear, month, 1);
   const QDate last = first.addMonths(1).addDays(-1);
   MonthSundaysResult r;
   r.days = int(first.daysTo(last)) + 1;
@@ -95,7 +96,7 @@ std::vector<MonthPlanRow> monthRowsOf(db::Connection& connection, int rocYear) {
 MonthPlan BuildMonthPlan(db::Connection& connection, int rocYear, double annual) {
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
     if (run.scalar(QStringLiteral("SELECT count(*) FROM U_Month WHERE Yearm = ?"), {rocYear}).toInt() > 0) return;
-    const int yearDays = QDate(rocYear + 1911, 1, 1).daysInYear();
+    const int yearDays = text::rocDate(rocYear, 1, 1).daysInYear();
     MonthPlanRow total{rocYear, kTotalRow, 0, 0, 0, 0, QString()};
     for (int month = 1; month <= 12; ++month) {
       const MonthSundaysResult s = MonthSundays(rocYear, month);
@@ -132,8 +133,8 @@ std::vector<WeekPlanRow> planWeeks(int rocYear, const std::vector<MonthPlanRow>&
                           .arg(ok ? QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) : item));
     }
   }
-  const QDate first(rocYear + 1911, 1, 1);
-  const QDate last(rocYear + 1911, 12, 31);
+  const QDate first = text::rocDate(rocYear, 1, 1);
+  const QDate last = text::rocDate(rocYear, 12, 31);
   std::vector<WeekPlanRow> weeks;
   int expected = 1;
   QDate weekStart;
@@ -274,7 +275,7 @@ void storePlan(db::Connection& connection, int rocYear, double annual, const std
 
 double dayTarget(db::Connection& connection, const QDate& day) {
   const QVariant v = connection.scalar(QStringLiteral("SELECT DayQu FROM U_Week WHERE Yearm = ? AND Weekm = ?"),
-                                       {day.year() - 1911, planWeekOf(day)});
+                                       {text::rocYear(day), planWeekOf(day)});
   return v.isNull() ? 0 : v.toDouble();
 }
 

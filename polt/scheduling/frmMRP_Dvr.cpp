@@ -11,6 +11,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/Cells.h"
@@ -53,7 +54,7 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
       for (int c = 0; c < 7; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().now().date();
-  proposed_ = QLatin1Char('A') + QString::number(today.year() - 1911) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
+  proposed_ = QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1 = named(new QLineEdit(proposed_, this), QStringLiteral("Text1"));
   Text1->setMaxLength(12);
   cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));
