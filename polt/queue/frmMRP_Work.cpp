@@ -234,7 +234,7 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
 void frmMRP_Work::ShadeQueueRows() {
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
     for (int c = 1; c < 10; ++c) MSHFlexGrid1->setCellBackColor(r, c, r % 2 == 0 ? kAltRow : kWhite);
-    if (!MSHFlexGrid1->TextMatrix(r, 9).isEmpty()) MSHFlexGrid1->setCellBackColor(r, 9, kPointPink);
+    if (!MSHFlexGrid1->TextMatrix(r, queuecol::kMark).isEmpty()) MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
   }
 }
 
@@ -310,7 +310,7 @@ void frmMRP_Work::Command5_Click() {
 }
 
 void frmMRP_Work::Command6_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, queuecol::kOrder).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢製程資料!"), QStringLiteral("無資料"));
     return;
   }
@@ -408,8 +408,8 @@ void frmMRP_Work::Command12_Click() {
     frmMRP_WorkC dialog(this);
     dialog.OrderDate2 = *due;
     dialog.WorkQu2 = now->markQ;
-    dialog.CapStr = QStringLiteral("第") + MSHFlexGrid1->TextMatrix(r, 0) + QStringLiteral("項次：") +
-                    QStringLiteral("\r\n") + MSHFlexGrid1->TextMatrix(r, 2);
+    dialog.CapStr = QStringLiteral("第") + MSHFlexGrid1->TextMatrix(r, queuecol::kPosition) + QStringLiteral("項次：") +
+                    QStringLiteral("\r\n") + MSHFlexGrid1->TextMatrix(r, queuecol::kProduct);
     dialog.Form_Load();
     showDialog(dialog);
     if (dialog.CYN != 1) return;
@@ -461,9 +461,9 @@ void frmMRP_Work::Command17_Click() {
   if (jobOfRow(r) == 0) return;
   std::vector<qint32> keys(RowSNum.begin() + r, RowSNum.end());
   const QString label = QStringLiteral("製程流水號:") + QString::number(jobOfRow(r)) + QStringLiteral("  發料單號:") +
-                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, 1)) + QStringLiteral("   產品編號/名稱:") + kCr +
-                        GetFirstLine(MSHFlexGrid1->TextMatrix(r, 2)) + QStringLiteral("  ") +
-                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, 2));
+                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kOrder)) + QStringLiteral("   產品編號/名稱:") + kCr +
+                        GetFirstLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct)) + QStringLiteral("  ") +
+                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct));
   frmMRP_Work_Dvr dialog(MSHFlexGrid1, r, label, keys, this);
   showDialog(dialog);
   // A number line added to a status cell needs its room.
@@ -476,7 +476,7 @@ void frmMRP_Work::Command19_Click() { shell::openRegistered(kUnitStatusOpener); 
 void frmMRP_Work::mCntr_Click(int index) {
   const int r = MSHFlexGrid1->Row();
   const int process = 8 - index;
-  const std::optional<double> position = text::readWholeNumber(MSHFlexGrid1->TextMatrix(r, 0));
+  const std::optional<double> position = text::readWholeNumber(MSHFlexGrid1->TextMatrix(r, queuecol::kPosition));
   if (jobOfRow(r) == 0 || !position) return;
   try {
     setPoint(connection(), process, qint64(*position));
@@ -485,13 +485,13 @@ void frmMRP_Work::mCntr_Click(int index) {
     return;
   }
   for (int k = 1; k < MSHFlexGrid1->Rows(); ++k)
-    if (MSHFlexGrid1->TextMatrix(k, 9) == QString::number(process)) {
+    if (MSHFlexGrid1->TextMatrix(k, queuecol::kMark) == QString::number(process)) {
       MSHFlexGrid1->setTextMatrix(k, 9, QString());
-      MSHFlexGrid1->setCellBackColor(k, 9, MSHFlexGrid1->CellBackColor(k, 8));
+      MSHFlexGrid1->setCellBackColor(k, queuecol::kMark, MSHFlexGrid1->CellBackColor(k, queuecol::kValue));
       break;
     }
   MSHFlexGrid1->setTextMatrix(r, 9, QString::number(process));
-  MSHFlexGrid1->setCellBackColor(r, 9, kPointPink);
+  MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
   MSHFlexGrid1->select(r, 9);
 }
 

@@ -19,6 +19,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the year grid this window reads back.
+namespace yearcol {
+constexpr int kName = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmSalesYear::frmSalesYear(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -103,7 +112,7 @@ void frmSalesYear::Command1_Click() {
 }
 
 void frmSalesYear::Command2_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, yearcol::kName).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }

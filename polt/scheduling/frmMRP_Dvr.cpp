@@ -16,6 +16,7 @@
 #include "polt/core/Session.h"
 #include "polt/scheduling/Cells.h"
 #include "polt/scheduling/JobActions.h"
+#include "polt/scheduling/JobGrid.h"
 #include "polt/shell/Named.h"
 #include "polt/shell/ShellHooks.h"
 
@@ -42,12 +43,12 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
                               QStringLiteral("出貨單號")});
   ListView1->setRootIsDecorated(false);
   for (int r = lastRec; r >= 1 && r < jobs->Rows(); ++r) {
-    if (jobs->TextMatrix(r, 0).isEmpty()) continue;
-    const QString number = numberOfCell(jobs->TextMatrix(r, 15));
-    auto* item = new QTreeWidgetItem(ListView1, {jobs->TextMatrix(r, 0), GetFirstLine(jobs->TextMatrix(r, 1)),
-                                                 GetSecondLine(jobs->TextMatrix(r, 1)), jobs->TextMatrix(r, 2),
-                                                 GetFirstLine(jobs->TextMatrix(r, 3)),
-                                                 GetSecondLine(jobs->TextMatrix(r, 3)), number});
+    if (jobs->TextMatrix(r, jobcol::kSNum).isEmpty()) continue;
+    const QString number = numberOfCell(jobs->TextMatrix(r, jobcol::kDelivery));
+    auto* item = new QTreeWidgetItem(ListView1, {jobs->TextMatrix(r, jobcol::kSNum), GetFirstLine(jobs->TextMatrix(r, jobcol::kOrder)),
+                                                 GetSecondLine(jobs->TextMatrix(r, jobcol::kOrder)), jobs->TextMatrix(r, jobcol::kCustomer),
+                                                 GetFirstLine(jobs->TextMatrix(r, jobcol::kProduct)),
+                                                 GetSecondLine(jobs->TextMatrix(r, jobcol::kProduct)), number});
     item->setData(0, Qt::UserRole, r);
     item->setCheckState(0, Qt::Unchecked);
     if (!number.trimmed().isEmpty())
@@ -115,7 +116,7 @@ void frmMRP_Dvr::cmdOK_Click() {
     return;
   }
   for (const int r : rows) {
-    const QString cell = jobs_->TextMatrix(r, 15);
+    const QString cell = jobs_->TextMatrix(r, jobcol::kDelivery);
     const QString first = GetFirstLine(cell);
     const qsizetype cr = cell.indexOf(kCr);
     jobs_->setTextMatrix(r, 15, number + first.right(3) + (cr < 0 ? QString() : cell.mid(cr)));
