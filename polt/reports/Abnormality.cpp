@@ -7,6 +7,7 @@
 
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Error.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/RocDates.h"
@@ -123,16 +124,9 @@ std::optional<AbnormalityReport> loadReport(db::Connection& connection, const QS
 }
 
 void insertReport(db::Connection& connection, const AbnormalityReport& report) {
-  db::Params values;
-  QStringList marks;
-  for (const QString& c : abnormalityColumns()) {
-    values.push_back(storedValue(c, report.value(c)));
-    marks << QStringLiteral("?");
-  }
-  db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    run.execute(QStringLiteral("INSERT INTO 異常單 (%1) VALUES (%2)").arg(columnList(), marks.join(QStringLiteral(", "))),
-                values);
-  });
+  db::NamedValues values;
+  for (const QString& c : abnormalityColumns()) values.emplace_back(c, storedValue(c, report.value(c)));
+  db::inTransaction(connection, [&](db::SaveTransaction& run) { db::insertRow(run, QStringLiteral("異常單"), values); });
 }
 
 void updateReport(db::Connection& connection, const AbnormalityReport& original, const AbnormalityReport& edited) {

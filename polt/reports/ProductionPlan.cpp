@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
@@ -28,11 +29,28 @@ MonthPlanRow monthRowFrom(const std::vector<QVariant>& r) {
   return {r[0].toInt(), r[1].toString(), r[2].toInt(), r[3].toInt(), r[4].toDouble(), r[5].toDouble(), r[6].toString()};
 }
 
+void insertMonthRow(db::SaveTransaction& run, const MonthPlanRow& row) {
+  db::insertRow(run, QStringLiteral("U_Month"),
+                {{QStringLiteral("Yearm"), row.year},
+                 {QStringLiteral("Monthm"), row.month},
+                 {QStringLiteral("HmDays"), row.hmDays},
+                 {QStringLiteral("WorkDays"), row.workDays},
+                 {QStringLiteral("MonthQu"), row.monthQu},
+                 {QStringLiteral("DayQu"), row.dayQu},
+                 {QStringLiteral("HmList"), row.hmList}});
+}
+
 void insertWeeks(db::SaveTransaction& run, const std::vector<WeekPlanRow>& weeks) {
   for (const WeekPlanRow& w : weeks)
-    run.execute(QStringLiteral("INSERT INTO U_Week (Yearm, Monthm, Weekm, SDay, EDay, WorkDays, WeekQu, DayQu) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {w.year, w.month, w.week, w.sDay, w.eDay, w.workDays, w.weekQu, w.dayQu});
+    db::insertRow(run, QStringLiteral("U_Week"),
+                  {{QStringLiteral("Yearm"), w.year},
+                   {QStringLiteral("Monthm"), w.month},
+                   {QStringLiteral("Weekm"), w.week},
+                   {QStringLiteral("SDay"), w.sDay},
+                   {QStringLiteral("EDay"), w.eDay},
+                   {QStringLiteral("WorkDays"), w.workDays},
+                   {QStringLiteral("WeekQu"), w.weekQu},
+                   {QStringLiteral("DayQu"), w.dayQu}});
 }
 
 }  // namespace
@@ -107,13 +125,9 @@ MonthPlan BuildMonthPlan(db::Connection& connection, int rocYear, double annual)
       total.workDays += row.workDays;
       total.monthQu += row.monthQu;
       total.dayQu += row.dayQu;
-      run.execute(QStringLiteral("INSERT INTO U_Month (Yearm, Monthm, HmDays, WorkDays, MonthQu, DayQu, HmList) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {row.year, row.month, row.hmDays, row.workDays, row.monthQu, row.dayQu, row.hmList});
+      insertMonthRow(run, row);
     }
-    run.execute(QStringLiteral("INSERT INTO U_Month (Yearm, Monthm, HmDays, WorkDays, MonthQu, DayQu, HmList) "
-                               "VALUES (?, ?, ?, ?, ?, ?, '')"),
-                {rocYear, kTotalRow, total.hmDays, total.workDays, total.monthQu, total.dayQu});
+    insertMonthRow(run, total);
   });
   MonthPlan plan;
   plan.rows = monthRowsOf(connection, rocYear);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "polt/scheduling/Cells.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
@@ -207,9 +208,15 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
                    {storedMoment(now), paused});
       return StartOutcome::Resumed;
     }
-    save.execute(QStringLiteral("INSERT INTO Mark_son (SNum, WorkType, Worker, SDate, EDate, Pause, MarkQ, HTime) "
-                                "VALUES (?, ?, ?, ?, NULL, 0, 0, 0)"),
-                 {sNum, process, worker, storedMoment(now)});
+    db::insertRow(save, QStringLiteral("Mark_son"),
+                  {{QStringLiteral("SNum"), sNum},
+                   {QStringLiteral("WorkType"), process},
+                   {QStringLiteral("Worker"), worker},
+                   {QStringLiteral("SDate"), storedMoment(now)},
+                   {QStringLiteral("EDate"), QVariant()},
+                   {QStringLiteral("Pause"), 0},
+                   {QStringLiteral("MarkQ"), 0},
+                   {QStringLiteral("HTime"), 0}});
     return StartOutcome::Started;
   });
 }
