@@ -43,6 +43,11 @@ std::optional<QDate> dateOfRocNumber(qint64 rocNumber) {
   return date;
 }
 
+std::optional<QDate> readRocNumberText(const QString& text) {
+  if (!allDigits(text) || text.size() > 7) return std::nullopt;
+  return dateOfRocNumber(text.toInt());
+}
+
 QString rocYearText(const QDate& date, int width) {
   return QStringLiteral("%1").arg(rocYear(date), width, 10, QLatin1Char('0'));
 }

@@ -27,6 +27,8 @@ inline qint32 rocNumber(const QDate& date) { return rocYear(date) * 10000 + date
 constexpr qint64 rocNumberOfDateNumber(qint64 dateNumber) { return dateNumber - qint64(kRocYearOffset) * 10000; }
 // The date a ROC date number names; none for a ROC year below 1 or a day that does not exist (1130230).
 std::optional<QDate> dateOfRocNumber(qint64 rocNumber);
+// The same for a ROC date number written in digits, at most seven; none for any other text.
+std::optional<QDate> readRocNumberText(const QString& text);
 
 // The ROC year of a date as text, padded with zeros to `width` digits (0: as it is): rocYearText(d, 3) is "094".
 QString rocYearText(const QDate& date, int width = 0);

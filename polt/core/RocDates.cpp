@@ -1,19 +1,11 @@
 #include "polt/core/RocDates.h"
 
 #include "platform/services/Services.h"
-#include "platform/text/RocDates.h"
 #include "polt/core/Session.h"
 
 namespace polt {
 
 namespace {
-
-bool allDigits(const QString& s) {
-  if (s.isEmpty()) return false;
-  for (const QChar c : s)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
 
 // The box of a text that names no date, worded as the date picker words it.
 void reportUnreadable() {
@@ -23,18 +15,11 @@ void reportUnreadable() {
 
 }  // namespace
 
-std::optional<QDate> readRocNumberText(const QString& text) {
-  if (!allDigits(text) || text.size() > 7) return std::nullopt;
-  return text::dateOfRocNumber(text.toInt());
-}
-
 bool isEmptyDateBox(const QString& text) {
   for (const QChar c : text)
     if (c != QLatin1Char('_') && c != QLatin1Char('/') && c != QLatin1Char(' ')) return false;
   return true;
 }
-
-std::optional<QDate> readRocText(const QString& text) { return text::readRocText(text); }
 
 QString RocNumToText(qint32 rocNumber) {
   if (rocNumber == 0) return QStringLiteral("__/__/__");
@@ -68,10 +53,6 @@ QDate RocTextToDate(const QString& text) {
   }
   return *date;
 }
-
-QString DateToRocText(const QDate& date) { return text::rocDateText(date); }
-
-qint32 DateToRocNum(const QDate& date) { return text::rocNumber(date); }
 
 bool IsDateText(const QString& text) {
   return session().gRocDateMode == 1 ? readRocText(text).has_value() : text::readGregorianText(text).has_value();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/text/RocDates.h"
+
 // The production program's three date forms and the conversions between them.
 //
 // ROC date number and ROC date text as platform/text/RocDates.h has them; 0 = no date.
@@ -17,11 +19,11 @@ namespace polt {
 // The empty date box: nothing but the mask's place holders "_", "/" and blanks (the empty text included).
 bool isEmptyDateBox(const QString& text);
 // The date a ROC date text names; none when it names no valid date (the empty box included).
-std::optional<QDate> readRocText(const QString& text);
+inline std::optional<QDate> readRocText(const QString& text) { return text::readRocText(text); }
 
 // The date a ROC date number written in digits names (940315, 1130315); none for any other text, a ROC year
 // below 1, or a day that does not exist (1130230).
-std::optional<QDate> readRocNumberText(const QString& text);
+inline std::optional<QDate> readRocNumberText(const QString& text) { return text::readRocNumberText(text); }
 
 // 0 gives "__/__/__"; otherwise the number's digits, padded to seven: year (first three, leading zeros dropped),
 // month, day, without validation.
@@ -34,8 +36,8 @@ qint32 RocTextToNum(const QString& text);
 // The date of a ROC date text; the empty box gives today. A text that names no date shows the conversion error
 // box and gives the null date.
 QDate RocTextToDate(const QString& text);
-QString DateToRocText(const QDate& date);
-qint32 DateToRocNum(const QDate& date);
+inline QString DateToRocText(const QDate& date) { return text::rocDateText(date); }
+inline qint32 DateToRocNum(const QDate& date) { return text::rocNumber(date); }
 // Whether the text is a valid date in the program's date mode (ROC texts when gRocDateMode is 1, Gregorian
 // otherwise). Never shows a box.
 bool IsDateText(const QString& text);
