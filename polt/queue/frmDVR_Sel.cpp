@@ -161,8 +161,8 @@ void frmDVR_Sel::CmdOk_Click() {
   for (const int n : ticked)
     for (int d = 1; d < GridRows && d < g->Rows(); ++d)
       if (RowItem[size_t(d)] == n) {
-        g->setTextMatrix(d, 6, at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
-        g->setTextMatrix(d, 7, code);
+        g->setTextMatrix(d, dvrcol::kShipped, at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
+        g->setTextMatrix(d, dvrcol::kUser, code);
       }
   accept();
 }

@@ -211,17 +211,17 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
   for (int k = 1; k <= n; ++k) {
     const QueueLine& l = lines[size_t(k - 1)];
     RowSNum[size_t(k)] = l.job.sNum;
-    MSHFlexGrid1->setTextMatrix(k, 0, NullToStr(l.job.sOp));
-    MSHFlexGrid1->setTextMatrix(k, 1, l.job.orderNum);
-    MSHFlexGrid1->setTextMatrix(k, 2, l.job.prtNum);
-    MSHFlexGrid1->setTextMatrix(k, 3, text::numberText(l.job.markQ));
-    MSHFlexGrid1->setTextMatrix(k, 4, rocMonthDay(l.job.orderDate));
-    MSHFlexGrid1->setTextMatrix(k, 5, l.job.cusName);
-    MSHFlexGrid1->setTextMatrix(k, 6, rocMonthDay(l.job.planStart));
-    MSHFlexGrid1->setTextMatrix(k, 7, l.status);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kPosition, NullToStr(l.job.sOp));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kOrder, l.job.orderNum);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kProduct, l.job.prtNum);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kQuantity, text::numberText(l.job.markQ));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kDue, rocMonthDay(l.job.orderDate));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kCustomer, l.job.cusName);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kPlan, rocMonthDay(l.job.planStart));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kStatus, l.status);
     if (FirstIdleRow == 0 && l.status.isEmpty()) FirstIdleRow = k;
-    MSHFlexGrid1->setTextMatrix(k, 8, moneyText(l.value) + kCr + moneyText(l.runningTotal));
-    MSHFlexGrid1->setTextMatrix(k, 9, l.mark == 0 ? QString() : QString::number(l.mark));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kValue, moneyText(l.value) + kCr + moneyText(l.runningTotal));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kMark, l.mark == 0 ? QString() : QString::number(l.mark));
   }
   ShadeQueueRows();
   widenColumnsToTexts(*MSHFlexGrid1);
@@ -419,8 +419,8 @@ void frmMRP_Work::Command12_Click() {
         dialog.WorkQu2 != now->markQ ? std::optional<double>(dialog.WorkQu2) : std::nullopt;
     if (!date && !quantity) return;
     changeDueAndQuantity(connection(), job, date, quantity);
-    if (date) MSHFlexGrid1->setTextMatrix(r, 4, rocMonthDay(*date));
-    if (quantity) MSHFlexGrid1->setTextMatrix(r, 3, text::numberText(*quantity));
+    if (date) MSHFlexGrid1->setTextMatrix(r, queuecol::kDue, rocMonthDay(*date));
+    if (quantity) MSHFlexGrid1->setTextMatrix(r, queuecol::kQuantity, text::numberText(*quantity));
   } catch (const std::exception& e) {
     commandFailed(e);
   }
@@ -486,11 +486,11 @@ void frmMRP_Work::mCntr_Click(int index) {
   }
   for (int k = 1; k < MSHFlexGrid1->Rows(); ++k)
     if (MSHFlexGrid1->TextMatrix(k, queuecol::kMark) == QString::number(process)) {
-      MSHFlexGrid1->setTextMatrix(k, 9, QString());
+      MSHFlexGrid1->setTextMatrix(k, queuecol::kMark, QString());
       MSHFlexGrid1->setCellBackColor(k, queuecol::kMark, MSHFlexGrid1->CellBackColor(k, queuecol::kValue));
       break;
     }
-  MSHFlexGrid1->setTextMatrix(r, 9, QString::number(process));
+  MSHFlexGrid1->setTextMatrix(r, queuecol::kMark, QString::number(process));
   MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
   MSHFlexGrid1->select(r, 9);
 }

@@ -122,7 +122,7 @@ void frmMRP_Work_Dvr::CmdOk_Click() {
                                  platform::Buttons::Ok);
     return;
   }
-  for (const int r : rows) queue_->setTextMatrix(r, 7, statusWithDeliveryNumber(queue_->TextMatrix(r, queuecol::kStatus), number));
+  for (const int r : rows) queue_->setTextMatrix(r, queuecol::kStatus, statusWithDeliveryNumber(queue_->TextMatrix(r, queuecol::kStatus), number));
   accept();
 }
 

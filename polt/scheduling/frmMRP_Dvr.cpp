@@ -119,7 +119,7 @@ void frmMRP_Dvr::cmdOK_Click() {
     const QString cell = jobs_->TextMatrix(r, jobcol::kDelivery);
     const QString first = GetFirstLine(cell);
     const qsizetype cr = cell.indexOf(kCr);
-    jobs_->setTextMatrix(r, 15, number + first.right(3) + (cr < 0 ? QString() : cell.mid(cr)));
+    jobs_->setTextMatrix(r, jobcol::kDelivery, number + first.right(3) + (cr < 0 ? QString() : cell.mid(cr)));
   }
   accept();
 }

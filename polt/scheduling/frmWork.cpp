@@ -310,11 +310,11 @@ void frmWork::RunWorkCode(const QString& code) {
         return;
       }
       startWork(*connection_, RowSNum[size_t(row)], process, id, now);
-      MSHFlexGrid1->setTextMatrix(row, 7, FormatTimeCell(now));
-      MSHFlexGrid1->setTextMatrix(row, 8, QString());
+      MSHFlexGrid1->setTextMatrix(row, workcol::kStart, FormatTimeCell(now));
+      MSHFlexGrid1->setTextMatrix(row, workcol::kEnd, QString());
       const QString workers = MSHFlexGrid1->TextMatrix(row, workcol::kWorkers);
-      if (workers.isEmpty() || workers == id) MSHFlexGrid1->setTextMatrix(row, 9, id);
-      else if (!workerListed(workers, id)) MSHFlexGrid1->setTextMatrix(row, 9, SplitWorkerList(workers + id));
+      if (workers.isEmpty() || workers == id) MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, id);
+      else if (!workerListed(workers, id)) MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, SplitWorkerList(workers + id));
       for (int c : {7, 8, 9}) MSHFlexGrid1->setCellForeColor(row, c, kGreen);
       MSHFlexGrid1->setRow(row);
       CurRow = row;
