@@ -89,7 +89,7 @@ bool frmDVR::list() {
   }
   MSHFlexGrid1->setMergeCol(0, true);
   widenColumnsToTexts(*MSHFlexGrid1);
-  MSHFlexGrid1->select(1, 3);
+  MSHFlexGrid1->select(1, dvrcol::kQuantity);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
   return true;

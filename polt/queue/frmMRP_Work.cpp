@@ -180,7 +180,7 @@ bool frmMRP_Work::reload(qint32 keep, int row) {
     if (RowSNum[k] == keep) row = int(k);
   if (row >= 1) {
     row = qMin(row, MSHFlexGrid1->Rows() - 1);
-    MSHFlexGrid1->select(row, 1);
+    MSHFlexGrid1->select(row, queuecol::kOrder);
   }
   return true;
 }
@@ -226,7 +226,7 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
   ShadeQueueRows();
   widenColumnsToTexts(*MSHFlexGrid1);
   fitRowsToLines(*MSHFlexGrid1);
-  if (n > 0) MSHFlexGrid1->select(1, 1);
+  if (n > 0) MSHFlexGrid1->select(1, queuecol::kOrder);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
 }
@@ -242,7 +242,7 @@ void frmMRP_Work::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
 bool frmMRP_Work::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && MSHFlexGrid1->Rows() > 1 && MSHFlexGrid1->Row() < 1)
-    MSHFlexGrid1->select(1, 1);
+    MSHFlexGrid1->select(1, queuecol::kOrder);
   return QWidget::event(e);
 }
 
@@ -492,7 +492,7 @@ void frmMRP_Work::mCntr_Click(int index) {
     }
   MSHFlexGrid1->setTextMatrix(r, queuecol::kMark, QString::number(process));
   MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
-  MSHFlexGrid1->select(r, 9);
+  MSHFlexGrid1->select(r, queuecol::kMark);
 }
 
 void frmMRP_Work::mCntr_Auto_Click() {

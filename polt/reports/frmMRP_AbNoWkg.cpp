@@ -130,7 +130,7 @@ void frmMRP_AbNoWkg::Command3_Click() {
       for (int c = 0; c < 7; ++c) MSHFlexGrid1->setTextMatrix(int(i) + 1, c, cells[c]);
     }
     paintBands(MSHFlexGrid1, 1, kBandGreen, kWhite);
-    MSHFlexGrid1->select(1, 6);
+    MSHFlexGrid1->select(1, shippedjobcol::kCustomer);
     MSHFlexGrid1->setRedraw(true);
   } catch (const std::exception& e) {
     MSHFlexGrid1->setRedraw(true);

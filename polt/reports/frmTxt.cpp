@@ -88,7 +88,7 @@ void frmTxt::refill() {
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 0, QString());
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 1, QString());
   DataGrid1->setRowData(DataGrid1->Rows() - 1, QVariant());
-  if (DataGrid1->Rows() > 1) DataGrid1->select(1, 1);
+  if (DataGrid1->Rows() > 1) DataGrid1->select(1, phrasecol::kPhrase);
 }
 
 void frmTxt::Command3_Click() {

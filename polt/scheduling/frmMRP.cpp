@@ -147,7 +147,7 @@ void frmMRP::FillJobGrid(const std::vector<JobRow>& rows) {
       if (job.abnormal.at(k) == QLatin1Char('1')) MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k, kAbnormalRed);
     if (wait && (r % 256 == 0 || r == n)) wait->setValue(r);
   }
-  if (n > 0) MSHFlexGrid1->select(1, 1);
+  if (n > 0) MSHFlexGrid1->select(1, jobcol::kOrder);
   shadeRows();
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();

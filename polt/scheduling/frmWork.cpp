@@ -217,7 +217,7 @@ void frmWork::FillWorkGrid(int process) {
   MSHFlexGrid1->setRedraw(true);
   if (!list.rows.empty()) {
     CurRow = 0;
-    MSHFlexGrid1->select(1, 1);
+    MSHFlexGrid1->select(1, workcol::kOrder);
     if (CurRow != 1) {
       highlight(1, true);
       CurRow = 1;
