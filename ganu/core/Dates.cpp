@@ -1,7 +1,6 @@
 #include "ganu/core/Dates.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -126,7 +125,8 @@ qint32 NormalizeDateStr(const QString& text) {
 qint32 DateStrToLongNoCheck(const QString& text) {
   const Pieces p = splitDate(text);
   // ROC: the Gregorian year of the year's leading digits (none read 0); Gregorian: the year as typed.
-  const QString year = rocMode() ? QString::number(text::gregorianYearOfRoc(rocYearDigits(p.year).value_or(0))) : p.year;
+  const QString year =
+      rocMode() ? QString::number(text::gregorianYearOfRoc(rocYearDigits(p.year).value_or(0))) : p.year;
   const QString joined = QString(year + p.month + p.day).trimmed();
   if (!allDigits(joined)) {
     showConversionError(ConversionError::typeMismatch());
@@ -190,8 +190,8 @@ QString FormatDispDateB(const QDate& date) { return FormatDispDate(date); }
 
 QString FormatYearMonth(const QDate& date) {
   if (!date.isValid()) return {};
-  const QString year = rocMode() ? formatRocYear(text::rocYear(date))
-                                 : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+  const QString year =
+      rocMode() ? formatRocYear(text::rocYear(date)) : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
   return year + QLatin1Char('/') + twoDigits(date.month());
 }
 

@@ -37,8 +37,9 @@ qint32 DateStrToLong(const QString& text);
 // As DateStrToLong, but an invalid text shows the error box before giving 0.
 qint32 NormalizeDateStr(const QString& text);
 
-// The Gregorian year (of the ROC year in ROC mode), the month piece and the day piece as typed, joined and read as a number, without
-// validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box and gives 0.
+// The Gregorian year (of the ROC year in ROC mode), the month piece and the day piece as typed, joined and read as a
+// number, without validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box
+// and gives 0.
 qint32 DateStrToLongNoCheck(const QString& text);
 
 // True when a date box holds no date: no digit at all, only blanks, the mask's "_" and separators.

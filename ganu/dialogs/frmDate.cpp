@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/Session.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/Session.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -99,8 +99,7 @@ QString frmDate::yearText(int year) const { return QString::number(rocMode() ? t
 QDate frmDate::calendarDate() const { return MonthView1->selectedDate(); }
 
 void frmDate::showYearCaption() {
-  Text1->setText(QStringLiteral("民國 ") + QString::number(text::rocYear(calendarDate())) +
-                 QStringLiteral(" 年"));
+  Text1->setText(QStringLiteral("民國 ") + QString::number(text::rocYear(calendarDate())) + QStringLiteral(" 年"));
   placeYearCaption();
 }
 
@@ -183,8 +182,7 @@ void frmDate::load() {
 void frmDate::pickedInList() {
   if (!listsOn_) return;
   const QString typedYear = Combo1->currentText();
-  const QString year =
-      rocMode() ? text::numberText(text::readNumber(typedYear) + text::kRocYearOffset) : typedYear;
+  const QString year = rocMode() ? text::numberText(text::readNumber(typedYear) + text::kRocYearOffset) : typedYear;
   const QDate date = dateFromLists(year, Combo2->currentText(), Combo3->currentText());
   if (!date.isValid() || date < MonthView1->minimumDate() || date > MonthView1->maximumDate()) {
     // Not a date (day 31 of a 30-day month, a year that is no number): everything stays as it was.

@@ -80,8 +80,10 @@ bool frmDVR::list() {
   for (const OpenDelivery& d : rows) {
     ++r;
     MSHFlexGrid1->setTextMatrix(r, dvrcol::kNumber, d.dvrNo);
-    MSHFlexGrid1->setTextMatrix(r, dvrcol::kOrder, NullToStr(d.orderNum) + (d.markNum.isNull() ? QString() : kCr + NullToStr(d.markNum)));
-    MSHFlexGrid1->setTextMatrix(r, dvrcol::kProduct, NullToStr(d.prtNum) + (d.prtName.isNull() ? QString() : kCr + NullToStr(d.prtName)));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kOrder,
+                                NullToStr(d.orderNum) + (d.markNum.isNull() ? QString() : kCr + NullToStr(d.markNum)));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kProduct,
+                                NullToStr(d.prtNum) + (d.prtName.isNull() ? QString() : kCr + NullToStr(d.prtName)));
     MSHFlexGrid1->setTextMatrix(r, dvrcol::kQuantity, QString::number(std::nearbyint(d.markQ.toDouble())));
     MSHFlexGrid1->setTextMatrix(r, dvrcol::kDue, rocMonthDay(d.orderDate));
     MSHFlexGrid1->setTextMatrix(r, dvrcol::kCustomer, NullToStr(d.cusName));

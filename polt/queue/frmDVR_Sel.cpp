@@ -87,7 +87,8 @@ void frmDVR_Sel::ListviewShow() {
     const QString number = g->TextMatrix(r, dvrcol::kNumber);
     if (number.isEmpty()) continue;
     if (number != last || ListView1->topLevelItemCount() == 0) {
-      auto* item = new QTreeWidgetItem(ListView1, {number, GetFirstLine(g->TextMatrix(r, dvrcol::kOrder)), g->TextMatrix(r, dvrcol::kCustomer)});
+      auto* item = new QTreeWidgetItem(
+          ListView1, {number, GetFirstLine(g->TextMatrix(r, dvrcol::kOrder)), g->TextMatrix(r, dvrcol::kCustomer)});
       // A note ticked in an earlier opening and not yet confirmed comes back ticked; a confirmed one is not offered
       // again.
       const bool ticked = g->CellForeColor(r, dvrcol::kNumber) == kTicked && g->TextMatrix(r, dvrcol::kUser).isEmpty();
@@ -161,7 +162,8 @@ void frmDVR_Sel::CmdOk_Click() {
   for (const int n : ticked)
     for (int d = 1; d < GridRows && d < g->Rows(); ++d)
       if (RowItem[size_t(d)] == n) {
-        g->setTextMatrix(d, dvrcol::kShipped, at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
+        g->setTextMatrix(d, dvrcol::kShipped,
+                         at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
         g->setTextMatrix(d, dvrcol::kUser, code);
       }
   accept();

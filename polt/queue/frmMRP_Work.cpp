@@ -234,7 +234,8 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
 void frmMRP_Work::ShadeQueueRows() {
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
     for (int c = 1; c < 10; ++c) MSHFlexGrid1->setCellBackColor(r, c, r % 2 == 0 ? kAltRow : kWhite);
-    if (!MSHFlexGrid1->TextMatrix(r, queuecol::kMark).isEmpty()) MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
+    if (!MSHFlexGrid1->TextMatrix(r, queuecol::kMark).isEmpty())
+      MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
   }
 }
 
@@ -461,7 +462,8 @@ void frmMRP_Work::Command17_Click() {
   if (jobOfRow(r) == 0) return;
   std::vector<qint32> keys(RowSNum.begin() + r, RowSNum.end());
   const QString label = QStringLiteral("製程流水號:") + QString::number(jobOfRow(r)) + QStringLiteral("  發料單號:") +
-                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kOrder)) + QStringLiteral("   產品編號/名稱:") + kCr +
+                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kOrder)) +
+                        QStringLiteral("   產品編號/名稱:") + kCr +
                         GetFirstLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct)) + QStringLiteral("  ") +
                         GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct));
   frmMRP_Work_Dvr dialog(MSHFlexGrid1, r, label, keys, this);

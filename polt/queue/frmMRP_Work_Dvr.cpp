@@ -45,16 +45,18 @@ frmMRP_Work_Dvr::frmMRP_Work_Dvr(grid::FlexGrid* queue, int lastRec, const QStri
     const size_t k = size_t(r - lastRec);
     const QString number = deliveryNumberOfStatus(queue->TextMatrix(r, queuecol::kStatus));
     auto* item = new QTreeWidgetItem(
-        ListView1, {k < keys.size() ? QString::number(keys[k]) : QString(), queue->TextMatrix(r, queuecol::kPosition),
-                    GetFirstLine(queue->TextMatrix(r, queuecol::kOrder)), GetSecondLine(queue->TextMatrix(r, queuecol::kOrder)), queue->TextMatrix(r, queuecol::kCustomer),
-                    GetFirstLine(queue->TextMatrix(r, queuecol::kProduct)), GetSecondLine(queue->TextMatrix(r, queuecol::kProduct)), number});
+        ListView1,
+        {k < keys.size() ? QString::number(keys[k]) : QString(), queue->TextMatrix(r, queuecol::kPosition),
+         GetFirstLine(queue->TextMatrix(r, queuecol::kOrder)), GetSecondLine(queue->TextMatrix(r, queuecol::kOrder)),
+         queue->TextMatrix(r, queuecol::kCustomer), GetFirstLine(queue->TextMatrix(r, queuecol::kProduct)),
+         GetSecondLine(queue->TextMatrix(r, queuecol::kProduct)), number});
     item->setCheckState(0, Qt::Unchecked);
     if (!number.trimmed().isEmpty())
       for (int c = 0; c < 8; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().today();
-  DvrNoDefault = QLatin1Char('A') + text::rocYearText(today) +
-                 QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
+  DvrNoDefault =
+      QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1->setText(DvrNoDefault);
   Text1->setCursorPosition(int(DvrNoDefault.size()));
   CmdOk = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("CmdOk"));
@@ -122,7 +124,9 @@ void frmMRP_Work_Dvr::CmdOk_Click() {
                                  platform::Buttons::Ok);
     return;
   }
-  for (const int r : rows) queue_->setTextMatrix(r, queuecol::kStatus, statusWithDeliveryNumber(queue_->TextMatrix(r, queuecol::kStatus), number));
+  for (const int r : rows)
+    queue_->setTextMatrix(r, queuecol::kStatus,
+                          statusWithDeliveryNumber(queue_->TextMatrix(r, queuecol::kStatus), number));
   accept();
 }
 

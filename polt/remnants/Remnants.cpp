@@ -157,9 +157,8 @@ std::optional<QString> nextThicknessCode(db::Connection& connection) {
 }
 
 QString nextReceiptNo(db::Connection& connection, const QDate& today) {
-  const QString prefix = QStringLiteral("%1%2")
-                             .arg(text::rocYearText(today, 3))
-                             .arg(today.month(), 2, 10, QLatin1Char('0'));
+  const QString prefix =
+      QStringLiteral("%1%2").arg(text::rocYearText(today, 3)).arg(today.month(), 2, 10, QLatin1Char('0'));
   const QVariant highest = connection.scalar(
       QStringLiteral("SELECT max(CAST(substr(編號, 6) AS INTEGER)) FROM 進貨 WHERE substr(編號, 1, 5) = ?"), {prefix});
   const qint64 next = highest.isNull() ? 1 : highest.toLongLong() + 1;

@@ -126,7 +126,8 @@ std::optional<AbnormalityReport> loadReport(db::Connection& connection, const QS
 void insertReport(db::Connection& connection, const AbnormalityReport& report) {
   db::NamedValues values;
   for (const QString& c : abnormalityColumns()) values.emplace_back(c, storedValue(c, report.value(c)));
-  db::inTransaction(connection, [&](db::SaveTransaction& run) { db::insertRow(run, QStringLiteral("異常單"), values); });
+  db::inTransaction(connection,
+                    [&](db::SaveTransaction& run) { db::insertRow(run, QStringLiteral("異常單"), values); });
 }
 
 void updateReport(db::Connection& connection, const AbnormalityReport& original, const AbnormalityReport& edited) {

@@ -39,9 +39,7 @@ QString yearText(int rocYear) { return QStringLiteral("民國 %1年").arg(rocYea
 
 int yearTextToRoc(const QString& text) { return text.mid(3).chopped(1).toInt(); }
 
-QString rocSlashDate(const QDate& date) {
-  return text::rocDateText(date);
-}
+QString rocSlashDate(const QDate& date) { return text::rocDateText(date); }
 
 QString periodCaption(const QDate& first, const QDate& last) {
   return QStringLiteral("統計期間：") + rocSlashDate(first) + QStringLiteral(" ~ ") + rocSlashDate(last);

@@ -192,9 +192,9 @@ UnitStatus unitStatus(db::Connection& connection, const QDate& day) {
 }
 
 std::optional<MonthPlanFigures> monthPlanFigures(db::Connection& connection, const QDate& month) {
-  const db::Recordset r = connection.query(
-      QStringLiteral("SELECT HmDays, WorkDays, MonthQu FROM U_Month WHERE Yearm = ? AND Monthm = ?"),
-      {text::rocYear(month), QString::number(month.month())});
+  const db::Recordset r =
+      connection.query(QStringLiteral("SELECT HmDays, WorkDays, MonthQu FROM U_Month WHERE Yearm = ? AND Monthm = ?"),
+                       {text::rocYear(month), QString::number(month.month())});
   if (r.isEmpty()) return std::nullopt;
   return MonthPlanFigures{r.value(0, 0).toDouble(), r.value(0, 1).toDouble(), r.value(0, 2).toDouble()};
 }

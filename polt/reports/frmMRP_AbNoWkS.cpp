@@ -121,7 +121,8 @@ void frmMRP_AbNoWkS::LoadReportGrid() {
 
 void frmMRP_AbNoWkS::MSHFlexGrid1_DblClick() {
   const int r = MSHFlexGrid1->Row();
-  FindNum = r >= 1 && r < MSHFlexGrid1->Rows() ? GetFirstLine(MSHFlexGrid1->TextMatrix(r, abnormalcol::kNumber)) : QString();
+  FindNum =
+      r >= 1 && r < MSHFlexGrid1->Rows() ? GetFirstLine(MSHFlexGrid1->TextMatrix(r, abnormalcol::kNumber)) : QString();
   accept();
 }
 

@@ -100,7 +100,8 @@ void frmTxt::Command3_Click() {
 void frmTxt::Command1_Click() {
   std::vector<Phrase> now;
   for (int r = 1; r < DataGrid1->Rows(); ++r) {
-    const Phrase p{DataGrid1->TextMatrix(r, phrasecol::kCode), DataGrid1->TextMatrix(r, phrasecol::kPhrase), DataGrid1->RowData(r).toLongLong()};
+    const Phrase p{DataGrid1->TextMatrix(r, phrasecol::kCode), DataGrid1->TextMatrix(r, phrasecol::kPhrase),
+                   DataGrid1->RowData(r).toLongLong()};
     // A read phrase emptied in both cells stays a row (it is changed, not removed); an empty new line is nothing.
     if (p.row != 0 || !p.number.isEmpty() || !p.text.isEmpty()) now.push_back(p);
   }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "polt/scheduling/Cells.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 #include "polt/core/CsvImports.h"
+#include "polt/scheduling/Cells.h"
 
 namespace polt {
 
@@ -218,8 +218,9 @@ QString deliveryCellText(const QString& dvrNo, const QString& dvrUser, const QSt
   const QString line1 = dvrNo + (dvrUser.isEmpty() ? QStringLiteral("   ") : QString(QLatin1Char('-') + dvrUser));
   QString line2;
   if (isStoredMoment(dvrDate))
-    line2 = QString::number(text::rocYear(dvrDate.left(4).toInt())).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
-            dvrDate.mid(5, 2) + QLatin1Char('/') + dvrDate.mid(8, 2) + QLatin1Char(' ') + dvrDate.mid(11, 5);
+    line2 = QString::number(text::rocYear(dvrDate.left(4).toInt())).rightJustified(2, QLatin1Char('0')) +
+            QLatin1Char('/') + dvrDate.mid(5, 2) + QLatin1Char('/') + dvrDate.mid(8, 2) + QLatin1Char(' ') +
+            dvrDate.mid(11, 5);
   const QString money = amount.isNull() || !amount.isValid() ? QString() : moneyText(amount.toDouble());
   return line1 + kCr + line2 + kCr + QLatin1Char('$') + money;
 }

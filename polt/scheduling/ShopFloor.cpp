@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "polt/scheduling/Cells.h"
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Jobs.h"
+#include "polt/scheduling/Cells.h"
 
 namespace polt {
 

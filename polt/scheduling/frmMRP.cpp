@@ -144,7 +144,8 @@ void frmMRP::FillJobGrid(const std::vector<JobRow>& rows) {
     for (int c = 0; c < kJobGridCols; ++c) MSHFlexGrid1->setTextMatrix(r, c, job.cells[size_t(c)]);
     if (job.queued) MSHFlexGrid1->setCellForeColor(r, jobcol::kSNum, kQueuedBlue);
     for (int k = 0; k < 8; ++k)
-      if (job.abnormal.at(k) == QLatin1Char('1')) MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k, kAbnormalRed);
+      if (job.abnormal.at(k) == QLatin1Char('1'))
+        MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k, kAbnormalRed);
     if (wait && (r % 256 == 0 || r == n)) wait->setValue(r);
   }
   if (n > 0) MSHFlexGrid1->select(1, jobcol::kOrder);
@@ -196,7 +197,8 @@ void frmMRP::mnuQueue_Click() {
     return;
   }
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (!MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty()) MSHFlexGrid1->setCellForeColor(r, jobcol::kSNum, kQueuedBlue);
+    if (!MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty())
+      MSHFlexGrid1->setCellForeColor(r, jobcol::kSNum, kQueuedBlue);
   QApplication::restoreOverrideCursor();
   platform::prompter().message(QStringLiteral(" 轉入加工程資料庫完畢！"), QStringLiteral("資料轉換完成"),
                                platform::Icon::None, platform::Buttons::Ok);
@@ -215,8 +217,9 @@ std::pair<int, int> frmMRP::selectedRange() const {
 void frmMRP::mnuDelete_Click() {
   const auto [first, last] = selectedRange();
   if (first < 1) return;
-  frmDel dialog(QStringLiteral("確定刪除發料流水號 : ") + MSHFlexGrid1->TextMatrix(first, jobcol::kSNum) + QStringLiteral(" 到 ") +
-                    MSHFlexGrid1->TextMatrix(last, jobcol::kSNum) + QStringLiteral(" 的製程嗎?"),
+  frmDel dialog(QStringLiteral("確定刪除發料流水號 : ") + MSHFlexGrid1->TextMatrix(first, jobcol::kSNum) +
+                    QStringLiteral(" 到 ") + MSHFlexGrid1->TextMatrix(last, jobcol::kSNum) +
+                    QStringLiteral(" 的製程嗎?"),
                 this);
   showDialog(dialog);
   if (dialog.DelYN == 0) return;
@@ -242,8 +245,8 @@ void frmMRP::mnuDelete_Click() {
 
 QString frmMRP::jobLabel(int row) const {
   return QStringLiteral("製程流水號:") + MSHFlexGrid1->TextMatrix(row, jobcol::kSNum) + QStringLiteral("  發料單號:") +
-         GetSecondLine(MSHFlexGrid1->TextMatrix(row, jobcol::kOrder)) + QStringLiteral("   產品編號/名稱:") + QLatin1Char('\n') +
-         GetFirstLine(MSHFlexGrid1->TextMatrix(row, jobcol::kProduct)) + QStringLiteral("  ") +
+         GetSecondLine(MSHFlexGrid1->TextMatrix(row, jobcol::kOrder)) + QStringLiteral("   產品編號/名稱:") +
+         QLatin1Char('\n') + GetFirstLine(MSHFlexGrid1->TextMatrix(row, jobcol::kProduct)) + QStringLiteral("  ") +
          GetSecondLine(MSHFlexGrid1->TextMatrix(row, jobcol::kProduct));
 }
 
@@ -266,7 +269,8 @@ void frmMRP::mnuSwork_Click() {
 
 void frmMRP::refreshAmounts(const QString& orderNum, const QString& prtNum, double amount) {
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)) == orderNum && GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)) == prtNum)
+    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)) == orderNum &&
+        GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)) == prtNum)
       MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery, withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), amount));
 }
 
@@ -291,19 +295,23 @@ void frmMRP::mnuAbNor_Click() {
   }
   QString flags;
   for (int k = 0; k < 8; ++k)
-    flags += MSHFlexGrid1->CellForeColor(r, jobcol::kFirstProcess + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
+    flags +=
+        MSHFlexGrid1->CellForeColor(r, jobcol::kFirstProcess + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
   frmMRP_AbNor dialog(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt(), flags, this);
   showDialog(dialog);
   for (int k = 0; k < 8; ++k)
-    MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k, dialog.Abnors.at(k) == QLatin1Char('1') ? kAbnormalRed : QColor());
+    MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k,
+                                   dialog.Abnors.at(k) == QLatin1Char('1') ? kAbnormalRed : QColor());
 }
 
 void frmMRP::mnuAbNoWk_Click() {
   if (!openAbnormalityForm) return;
   const int r = MSHFlexGrid1->Row();
   if (r < 1) return;
-  openAbnormalityForm({MSHFlexGrid1->TextMatrix(r, jobcol::kCustomer), QString(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)).replace(kCr, QLatin1Char(' ')),
-                       GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)), GetSecondLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct))});
+  openAbnormalityForm({MSHFlexGrid1->TextMatrix(r, jobcol::kCustomer),
+                       QString(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)).replace(kCr, QLatin1Char(' ')),
+                       GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)),
+                       GetSecondLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct))});
 }
 
 }  // namespace polt::scheduling

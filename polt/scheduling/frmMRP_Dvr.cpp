@@ -45,17 +45,19 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
   for (int r = lastRec; r >= 1 && r < jobs->Rows(); ++r) {
     if (jobs->TextMatrix(r, jobcol::kSNum).isEmpty()) continue;
     const QString number = numberOfCell(jobs->TextMatrix(r, jobcol::kDelivery));
-    auto* item = new QTreeWidgetItem(ListView1, {jobs->TextMatrix(r, jobcol::kSNum), GetFirstLine(jobs->TextMatrix(r, jobcol::kOrder)),
-                                                 GetSecondLine(jobs->TextMatrix(r, jobcol::kOrder)), jobs->TextMatrix(r, jobcol::kCustomer),
-                                                 GetFirstLine(jobs->TextMatrix(r, jobcol::kProduct)),
-                                                 GetSecondLine(jobs->TextMatrix(r, jobcol::kProduct)), number});
+    auto* item = new QTreeWidgetItem(
+        ListView1, {jobs->TextMatrix(r, jobcol::kSNum), GetFirstLine(jobs->TextMatrix(r, jobcol::kOrder)),
+                    GetSecondLine(jobs->TextMatrix(r, jobcol::kOrder)), jobs->TextMatrix(r, jobcol::kCustomer),
+                    GetFirstLine(jobs->TextMatrix(r, jobcol::kProduct)),
+                    GetSecondLine(jobs->TextMatrix(r, jobcol::kProduct)), number});
     item->setData(0, Qt::UserRole, r);
     item->setCheckState(0, Qt::Unchecked);
     if (!number.trimmed().isEmpty())
       for (int c = 0; c < 7; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().now().date();
-  proposed_ = QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
+  proposed_ =
+      QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1 = named(new QLineEdit(proposed_, this), QStringLiteral("Text1"));
   Text1->setMaxLength(12);
   cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));

@@ -87,7 +87,9 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent, Qt::Window) {
   };
   MSHFlexGrid1->onDblClick = [this] {
     const int r = MSHFlexGrid1->Row();
-    if (!openAbnormalityForProduct || r < 1 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->CellForeColor(r, workcol::kProduct) != kRed) return;
+    if (!openAbnormalityForProduct || r < 1 || r >= MSHFlexGrid1->Rows() ||
+        MSHFlexGrid1->CellForeColor(r, workcol::kProduct) != kRed)
+      return;
     openAbnormalityForProduct(GetFirstLine(MSHFlexGrid1->TextMatrix(r, workcol::kProduct)), this);
   };
   MSHFlexGrid1->onEnterCell = [this](int row, int) {
@@ -245,8 +247,10 @@ void frmWork::askCode(const QString& firstWord, bool withRow) {
   QString product;
   int position = 0;
   if (withRow && CurRow >= 1 && CurRow < MSHFlexGrid1->Rows()) {
-    const QString start = MSHFlexGrid1->TextMatrix(CurRow, workcol::kStart), end = MSHFlexGrid1->TextMatrix(CurRow, workcol::kEnd),
-                  workers = MSHFlexGrid1->TextMatrix(CurRow, workcol::kWorkers), quantity = MSHFlexGrid1->TextMatrix(CurRow, workcol::kQuantity);
+    const QString start = MSHFlexGrid1->TextMatrix(CurRow, workcol::kStart),
+                  end = MSHFlexGrid1->TextMatrix(CurRow, workcol::kEnd),
+                  workers = MSHFlexGrid1->TextMatrix(CurRow, workcol::kWorkers),
+                  quantity = MSHFlexGrid1->TextMatrix(CurRow, workcol::kQuantity);
     // The row's own pause colour, not the one of the record the fill looked at last.
     const bool rowPaused = MSHFlexGrid1->CellForeColor(CurRow, workcol::kStart) == kBlue;
     Worki = RowWorkState(rowPaused, start, end, workers, quantity, PeID);
@@ -313,8 +317,10 @@ void frmWork::RunWorkCode(const QString& code) {
       MSHFlexGrid1->setTextMatrix(row, workcol::kStart, FormatTimeCell(now));
       MSHFlexGrid1->setTextMatrix(row, workcol::kEnd, QString());
       const QString workers = MSHFlexGrid1->TextMatrix(row, workcol::kWorkers);
-      if (workers.isEmpty() || workers == id) MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, id);
-      else if (!workerListed(workers, id)) MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, SplitWorkerList(workers + id));
+      if (workers.isEmpty() || workers == id)
+        MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, id);
+      else if (!workerListed(workers, id))
+        MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, SplitWorkerList(workers + id));
       for (int c : {7, 8, 9}) MSHFlexGrid1->setCellForeColor(row, c, kGreen);
       MSHFlexGrid1->setRow(row);
       CurRow = row;

@@ -12,9 +12,9 @@ class NamedRow : public dbtest::TempFolder {};
 // Each value lands in the column it names, whatever order the table and the row give; a column the row leaves
 // out takes its default, and a name with a blank or a Chinese name is quoted.
 TEST_F(NamedRow, ValuesLandInTheirNamedColumnsThroughATransaction) {
-  auto c = db::Connection::open(database(QStringLiteral("r.db"),
-                                         QStringLiteral("CREATE TABLE 餘料 (編號 TEXT, \"建檔 日期\" INTEGER, 數量 REAL, "
-                                                        "備註 TEXT DEFAULT 'none');")));
+  auto c = db::Connection::open(
+      database(QStringLiteral("r.db"), QStringLiteral("CREATE TABLE 餘料 (編號 TEXT, \"建檔 日期\" INTEGER, 數量 REAL, "
+                                                      "備註 TEXT DEFAULT 'none');")));
   db::inTransaction(*c, [](db::SaveTransaction& save) {
     db::insertRow(save, QStringLiteral("餘料"),
                   {{QStringLiteral("數量"), 2.5},

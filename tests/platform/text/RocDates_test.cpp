@@ -1,6 +1,6 @@
-#include <QDate>
-
 #include "platform/text/RocDates.h"
+
+#include <QDate>
 
 namespace {
 

@@ -1,4 +1,6 @@
 // The delivery screen and its note selection, worked from the keyboard as the deliverers do.
+#include "polt/queue/frmDVR.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,7 +8,6 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "polt/queue/WorkQueue.h"
-#include "polt/queue/frmDVR.h"
 #include "polt/queue/frmDVR_Sel.h"
 #include "tests/polt/queue/QueueFixture.h"
 

@@ -1,5 +1,7 @@
 // The queue editor and its dialogs as the production office works them: buttons, scripted answers, dialogs
 // answered by clicks, the printout to PDF.
+#include "polt/queue/frmMRP_Work.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include "platform/report/Output.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/queue/WorkQueue.h"
-#include "polt/queue/frmMRP_Work.h"
 #include "polt/queue/frmMRP_WorkC.h"
 #include "polt/queue/frmMRP_WorkF.h"
 #include "polt/queue/frmMRP_WorkO.h"
@@ -307,12 +308,14 @@ TEST_F(QueueEditorTest, DeliveryNumbersKeepTheStatusLinesOfAJobInProgress) {
   });
   w.Command17_Click();
   EXPECT_EQ(prompter->shown.at(prompter->shown.size() - 1).text, "請點選您要輸入出貨單編號的製令!");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus), "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus),
+            "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, queuecol::kStatus), "出貨單:A11301-7");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE DvrNo = 'A11301-7'")).toInt(), 2);
   // The number shows again after a refresh, as stored.
   w.Command7_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus), "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus),
+            "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
 }
 
 TEST_F(QueueEditorTest, TheCustomerSearchWalksTheRowsOfTheCustomerAndThePickerHandsTheNameBack) {

@@ -1,6 +1,11 @@
 // The scheduling window: its fill and the job commands as the office uses them, dialogs answered by clicks.
+#include "polt/scheduling/frmMRP.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,21 +13,17 @@
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/core/PoltSettings.h"
 #include "polt/scheduling/JobActions.h"
 #include "polt/scheduling/JobGrid.h"
+#include "polt/scheduling/Register.h"
 #include "polt/scheduling/frmDel.h"
-#include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_AbNor.h"
 #include "polt/scheduling/frmMRP_Dvr.h"
-#include "polt/scheduling/frmSwork.h"
 #include "polt/scheduling/frmMRP_SQL.h"
-#include <QComboBox>
+#include "polt/scheduling/frmSwork.h"
 #include "polt/scheduling/frmWork.h"
-#include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
-#include <QApplication>
-#include <QFile>
-#include "polt/core/PoltSettings.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 
 namespace polt::scheduling {

@@ -1,5 +1,7 @@
 // The shop-floor terminal worked from the keyboard alone: a key on the grid opens the code entry, the worker types
 // the rest of the code (and the quantity) and Enter runs it.
+#include "polt/scheduling/frmWork.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -13,7 +15,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/scheduling/ShopFloor.h"
-#include "polt/scheduling/frmWork.h"
 #include "polt/scheduling/frmWorkChang.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 #include "tests/support/KeyInput.h"
