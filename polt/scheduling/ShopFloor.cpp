@@ -125,21 +125,21 @@ WorkList listWorkQueue(db::Connection& connection, int p, const QString& peID) {
     WorkRow row;
     row.sNum = sNum;
     auto& c = row.cells;
-    c[0] = q[1].isNull() ? QString() : text::numberText(q[1].toDouble());
-    c[1] = q[2].toString();
-    c[2] = prtNum;
+    c[workcol::kPosition] = q[1].isNull() ? QString() : text::numberText(q[1].toDouble());
+    c[workcol::kOrder] = q[2].toString();
+    c[workcol::kProduct] = prtNum;
     row.productAbnormal = abnormal;
-    c[3] = QString::number(quantity);
-    c[4] = monthDay(q[5]);
-    c[5] = q[6].toString();
-    c[6] = monthDay(q[7]);
+    c[workcol::kQuantity] = QString::number(quantity);
+    c[workcol::kDue] = monthDay(q[5]);
+    c[workcol::kCustomer] = q[6].toString();
+    c[workcol::kPlan] = monthDay(q[7]);
     // The open amount: the amount per piece times the job's quantity, whatever the process.
     amount = double(whole(amount + text::readNumber(q[8]) * text::readNumber(q[4])));
     if (p != 0) {
-      c[3] = text::numberText(done) + kCr + QString::number(quantity);
-      c[7] = start;
-      c[8] = end;
-      c[9] = SplitWorkerList(workers);
+      c[workcol::kQuantity] = text::numberText(done) + kCr + QString::number(quantity);
+      c[workcol::kStart] = start;
+      c[workcol::kEnd] = end;
+      c[workcol::kWorkers] = SplitWorkerList(workers);
       row.paused = statePaused;
       row.withinPoint = points[size_t(p)] >= text::readNumber(q[1]);
     }
