@@ -340,7 +340,8 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
     const auto h = histories.find(key(pending[i].product));
     const History history = h == histories.end() ? History{} : h->second.forJob(rows[i].sNum);
     for (int p = 1; p <= 7; ++p)
-      rows[i].cells[size_t(jobcol::kFirstProcess + p - 1)] = processCellText(found->second.byProcess[size_t(p)], pending[i].quantity, history);
+      rows[i].cells[size_t(jobcol::kFirstProcess + p - 1)] =
+          processCellText(found->second.byProcess[size_t(p)], pending[i].quantity, history);
   }
   return rows;
 }
