@@ -1,7 +1,6 @@
 #include "ganu/core/Dates.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -10,12 +9,12 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu {
 
 namespace {
 
-constexpr int kRocOffset = 1911;
 constexpr int kFirstYear = 1000;  // date numbers have eight digits
 constexpr int kLastYear = 9999;
 
@@ -74,7 +73,7 @@ std::optional<int> yearOf(const QString& piece) {
   if (rocMode()) {
     const auto roc = rocYearDigits(piece);
     if (!roc) return std::nullopt;
-    return *roc + kRocOffset;
+    return text::gregorianYearOfRoc(*roc);
   }
   if (!allDigits(piece) || piece.size() > 6) return std::nullopt;
   return piece.toInt();
@@ -100,7 +99,7 @@ QString LongToDateStr(qint32 dateNumber) {
   const QString rest = QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
   if (!rocMode()) return year + rest;
 
-  const int rocYear = int(text::readNumber(year)) - kRocOffset;
+  const int rocYear = text::rocYear(int(text::readNumber(year)));
   const QString shown = formatRocYear(rocYear) + rest;
   if (session().gROCYearFmt == QLatin1String("00") && rocYear > 99) {
     platform::prompter().message(shown + QStringLiteral("民國年份超過99年，請將年份格式設為3位數。"),
@@ -125,8 +124,9 @@ qint32 NormalizeDateStr(const QString& text) {
 
 qint32 DateStrToLongNoCheck(const QString& text) {
   const Pieces p = splitDate(text);
-  // ROC: the year's leading digits (none read 0) plus 1911; Gregorian: the year as typed.
-  const QString year = rocMode() ? QString::number(rocYearDigits(p.year).value_or(0) + kRocOffset) : p.year;
+  // ROC: the Gregorian year of the year's leading digits (none read 0); Gregorian: the year as typed.
+  const QString year =
+      rocMode() ? QString::number(text::gregorianYearOfRoc(rocYearDigits(p.year).value_or(0))) : p.year;
   const QString joined = QString(year + p.month + p.day).trimmed();
   if (!allDigits(joined)) {
     showConversionError(ConversionError::typeMismatch());
@@ -190,8 +190,8 @@ QString FormatDispDateB(const QDate& date) { return FormatDispDate(date); }
 
 QString FormatYearMonth(const QDate& date) {
   if (!date.isValid()) return {};
-  const QString year = rocMode() ? formatRocYear(date.year() - kRocOffset)
-                                 : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+  const QString year =
+      rocMode() ? formatRocYear(text::rocYear(date)) : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
   return year + QLatin1Char('/') + twoDigits(date.month());
 }
 

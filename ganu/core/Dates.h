@@ -9,15 +9,15 @@
 // Date number: yyyymmdd as an integer (20230501) of the Gregorian calendar, years 1000 to 9999; 0 means no date.
 // Display text, chosen by the session's gYMDate at every call:
 //   - Gregorian mode (gYMDate 0): "yyyy/MM/dd", e.g. "2023/05/01".
-//   - ROC mode (gYMDate not 0): the Republic-of-China year (Gregorian year - 1911) padded to as many digits as
+//   - ROC mode (gYMDate not 0): the Republic-of-China year (platform/text/RocDates.h) padded to as many digits as
 //     gROCYearFmt has zeros ("000" or "00"; a longer year is never cut), then "/MM/dd": "112/05/01".
-// A typed ROC year y of any number of digits, leading zeros allowed, is the Gregorian year y + 1911 (no two-digit
+// A typed ROC year y of any number of digits, leading zeros allowed, is the Gregorian year of ROC year y (no two-digit
 // year window): "88/03/04" and "088/03/04" are both 1999-03-04. Dates before 1912 have an ROC year below 1 and
 // show it with a minus sign ("-011/05/01" is 1900-05-01, "000/05/01" is 1911-05-01); a typed ROC year may carry
 // that sign, so that every date shown reads back as itself.
 //
 // Reading a display text: the text is split at "/" into year, month and day (missing pieces are empty). In ROC
-// mode the year is the leading digits of the year piece, after an optional minus sign (none read 0), plus 1911;
+// mode the year is the leading digits of the year piece, after an optional minus sign (none read 0), as a ROC year;
 // in Gregorian mode the piece as typed. The text is a valid date when the pieces are all digits (no blanks, no
 // mask prompt "_") and form a real date.
 //
@@ -37,8 +37,9 @@ qint32 DateStrToLong(const QString& text);
 // As DateStrToLong, but an invalid text shows the error box before giving 0.
 qint32 NormalizeDateStr(const QString& text);
 
-// The year (ROC: + 1911), the month piece and the day piece as typed, joined and read as a number, without
-// validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box and gives 0.
+// The Gregorian year (of the ROC year in ROC mode), the month piece and the day piece as typed, joined and read as a
+// number, without validation: ROC "112/5/1" gives 202351. A result that is empty or not a number shows the error box
+// and gives 0.
 qint32 DateStrToLongNoCheck(const QString& text);
 
 // True when a date box holds no date: no digit at all, only blanks, the mask's "_" and separators.

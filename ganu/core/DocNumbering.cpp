@@ -11,6 +11,7 @@
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu {
 
@@ -125,7 +126,7 @@ QString GetNextDocNoWithPrefix(const QString& table, const QString& prefix, int 
 }
 
 QString RocYear(const QDate& date) {
-  return QStringLiteral("%1").arg(date.year() - 1911, 3, 10, QLatin1Char('0'));
+  return text::rocYearText(date, 3);
 }
 
 QString RocYm(const QDate& date) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/NamedRow.h"
+
 // Rows written by column name: each value travels with the name of its column, so that no value can land in its
 // neighbour's column, whatever order a table's columns have.
 
@@ -11,7 +13,7 @@ namespace ganu {
 
 class SaveRun;
 
-using NamedValues = std::vector<std::pair<QString, QVariant>>;
+using NamedValues = db::NamedValues;
 
 // Inserts one row into `table` (a name as SaveRun::table gives it) inside the run: the column names quoted, every
 // value bound. A row without a value fails (RuntimeError 5): an INSERT needs one column at least.

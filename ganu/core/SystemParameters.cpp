@@ -7,6 +7,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu {
 
@@ -115,7 +116,7 @@ void LoadSystemParameters() {
   // Date prefix of automatic document numbers, from today's date as it is now; not recomputed at midnight.
   const QDate today = platform::clock().today();
   QString prefix = setting("Sys", "AutoNumSet3", QStringLiteral("0")) == QLatin1String("0")
-                       ? QStringLiteral("%1").arg(today.year() - 1911, 3, 10, QLatin1Char('0'))
+                       ? text::rocYearText(today, 3)
                        : QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
   if (setting("Sys", "AutoNumSet1", QStringLiteral("1")) == QLatin1String("1")) prefix += twoDigits(today.month());
   if (setting("Sys", "AutoNumSet2", QStringLiteral("1")) == QLatin1String("1")) prefix += twoDigits(today.day());

@@ -12,22 +12,20 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/Session.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/Session.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::dialogs {
 
 namespace {
 
-constexpr int kRocOffset = 1911;
 const QDate kFirstGregorianDate(1000, 1, 1);  // date numbers have four-digit years
 const QDate kFirstRocDate(1912, 1, 1);        // ROC year 1: the masks have no room for a sign
 const QDate kLastDate(9999, 12, 31);
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The date a year text and the month and day texts of the lists name, or the null date.
 QDate dateFromLists(const QString& year, const QString& month, const QString& day) {
@@ -43,25 +41,10 @@ QDate dateFromLists(const QString& year, const QString& month, const QString& da
 
 }  // namespace
 
-frmDate::frmDate(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmDate"));
-  setWindowTitle(QStringLiteral("日期輸入 / 選取"));
-
-  MaskEdBox1 = new QLineEdit(this);
-  MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+frmDate::frmDate(QWidget* parent) : DatePickerDialog(parent) {
   MaskEdBox1->installEventFilter(this);
-
-  DTPicker2 = new QTimeEdit(this);
-  DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
-  DTPicker2->setReadOnly(true);
   DTPicker2->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  DTPicker2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   DTPicker2->setFocusPolicy(Qt::NoFocus);
-
-  MonthView1 = new QCalendarWidget(this);
-  MonthView1->setObjectName(QStringLiteral("MonthView1"));
-  MonthView1->setToolTip(QStringLiteral("請點選兩下直接選取日期,一下再按確定"));
-  MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   MonthView1->setStyleSheet(QStringLiteral(
       "QWidget#qt_calendar_navigationbar { background-color: rgb(128, 156, 232); }"
       "QWidget#qt_calendar_navigationbar QToolButton { color: rgb(128, 0, 0); font-weight: bold; }"));
@@ -92,80 +75,31 @@ frmDate::frmDate(QWidget* parent) : QDialog(parent) {
   Text2->setAlignment(Qt::AlignCenter);
   Text2->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; background: transparent; }"));
 
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo2 = new QComboBox(this);
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  Combo3 = new QComboBox(this);
-  Combo3->setObjectName(QStringLiteral("Combo3"));
-  for (int m = 1; m <= 12; ++m) Combo2->addItem(twoDigits(m));
-  for (int d = 1; d <= 31; ++d) Combo3->addItem(twoDigits(d));
 
-  Command1 = new QPushButton(QStringLiteral("確    定 (&Y)"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("取    消 (&C)"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  // Enter belongs to the entry box and the calendar; it never presses a button by itself.
-  for (QPushButton* b : {Command1, Command2}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("日期："), this));
-  top->addWidget(MaskEdBox1);
-  top->addSpacing(12);
-  top->addWidget(new QLabel(QStringLiteral("時間："), this));
-  top->addWidget(DTPicker2);
   auto* lists = new QHBoxLayout;
-  lists->addWidget(Combo1);
-  lists->addWidget(new QLabel(QStringLiteral("年"), this));
-  lists->addWidget(Combo2);
-  lists->addWidget(new QLabel(QStringLiteral("月"), this));
-  lists->addWidget(Combo3);
-  lists->addWidget(new QLabel(QStringLiteral("日"), this));
+  addLists(lists);
   lists->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
   auto* all = new QVBoxLayout(this);
-  all->addLayout(top);
+  all->addLayout(entryRow());
   all->addWidget(MonthView1);
   all->addWidget(Text2);
   all->addLayout(lists);
-  all->addLayout(buttons);
+  all->addLayout(buttonRow());
 
   for (QComboBox* list : {Combo1, Combo2, Combo3})
     connect(list, &QComboBox::activated, this, [this] { pickedInList(); });
-  connect(MonthView1, &QCalendarWidget::clicked, this, [this] { calendarClicked(true); });
-  connect(MonthView1, &QCalendarWidget::activated, this, [this] {
-    calendarClicked(true);
-    confirm();
-  });
-  connect(MonthView1, &QCalendarWidget::currentPageChanged, this, &frmDate::calendarPageChanged);
-  connect(Command1, &QPushButton::clicked, this, &frmDate::confirm);
-  connect(Command2, &QPushButton::clicked, this, &frmDate::cancel);
 }
 
 bool frmDate::rocMode() const { return session().gYMDate != 0; }
 
-QString frmDate::yearText(int year) const { return QString::number(rocMode() ? year - kRocOffset : year); }
+QString frmDate::yearText(int year) const { return QString::number(rocMode() ? text::rocYear(year) : year); }
 
 QDate frmDate::calendarDate() const { return MonthView1->selectedDate(); }
 
-void frmDate::setCalendarDate(const QDate& date) {
-  movingPage_ = true;
-  MonthView1->setSelectedDate(date);
-  MonthView1->setCurrentPage(date.year(), date.month());
-  movingPage_ = false;
-}
-
 void frmDate::showYearCaption() {
-  Text1->setText(QStringLiteral("民國 ") + QString::number(calendarDate().year() - kRocOffset) +
-                 QStringLiteral(" 年"));
+  Text1->setText(QStringLiteral("民國 ") + QString::number(text::rocYear(calendarDate())) + QStringLiteral(" 年"));
   placeYearCaption();
 }
 
@@ -218,10 +152,9 @@ void frmDate::load() {
   } else if (SelDate1 != 0) {
     Text2->setText(QStringLiteral("民國 ") + LongToDateStr(SelDate1));
   } else {
-    Text2->setText(QStringLiteral("民國 ") + QString::number(today.year() - kRocOffset) + QLatin1Char('/') +
-                   twoDigits(today.month()) + QLatin1Char('/') + twoDigits(today.day()));
+    Text2->setText(QStringLiteral("民國 ") + text::rocDateText(today));
   }
-  DTPicker2->setTime(platform::clock().now().time());
+  startClock();
 
   QDate start = today;
   if (SelDate1 != 0) {
@@ -232,7 +165,7 @@ void frmDate::load() {
     }
   }
   start = qBound(MonthView1->minimumDate(), start, MonthView1->maximumDate());
-  setCalendarDate(start);
+  moveCalendar(start);
   setEntryText(start);
   showYearCaption();
 
@@ -249,15 +182,14 @@ void frmDate::load() {
 void frmDate::pickedInList() {
   if (!listsOn_) return;
   const QString typedYear = Combo1->currentText();
-  const QString year =
-      rocMode() ? text::numberText(text::readNumber(typedYear) + kRocOffset) : typedYear;
+  const QString year = rocMode() ? text::numberText(text::readNumber(typedYear) + text::kRocYearOffset) : typedYear;
   const QDate date = dateFromLists(year, Combo2->currentText(), Combo3->currentText());
   if (!date.isValid() || date < MonthView1->minimumDate() || date > MonthView1->maximumDate()) {
     // Not a date (day 31 of a 30-day month, a year that is no number): everything stays as it was.
     showError(ConversionError::typeMismatch());
     return;
   }
-  setCalendarDate(date);
+  moveCalendar(date);
   showYearCaption();
   setEntryText(date);
 }
@@ -270,14 +202,14 @@ void frmDate::calendarClicked(bool onDate) {
   if (onDate) Command1->setFocus();
 }
 
+void frmDate::calendarPicked(const QDate&) { calendarClicked(true); }
+
 // The calendar's arrows and its month and year menus move to another page; the date follows to the same day of
 // the page's month, so that the title, the ROC caption, the lists and the entry box keep showing one date.
-void frmDate::calendarPageChanged(int year, int month) {
-  if (movingPage_) return;
-  const QDate first(year, month, 1);
-  if (!first.isValid()) return;
-  const QDate date(year, month, std::min(calendarDate().day(), first.daysInMonth()));
-  setCalendarDate(qBound(MonthView1->minimumDate(), date, MonthView1->maximumDate()));
+void frmDate::pageTurned(int year, int month) {
+  const QDate date = dayOnPage(year, month);
+  if (!date.isValid()) return;
+  moveCalendar(qBound(MonthView1->minimumDate(), date, MonthView1->maximumDate()));
   calendarClicked(false);
 }
 
@@ -297,9 +229,7 @@ void frmDate::enterInEntryBox() {
     confirm();
     return;
   }
-  platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
-                               platform::Icon::Information, platform::Buttons::Ok);
-  MaskEdBox1->setFocus();
+  refuseDate();
 }
 
 void frmDate::confirm() {
@@ -310,14 +240,7 @@ void frmDate::confirm() {
     enterInEntryBox();
     return;
   }
-  SelDate1 = blank ? 0 : DateStrToLong(text);
-  DaYN = 1;
-  accept();
-}
-
-void frmDate::cancel() {
-  DaYN = 0;
-  reject();
+  take(blank ? 0 : DateStrToLong(text));
 }
 
 }  // namespace ganu::dialogs

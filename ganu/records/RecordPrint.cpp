@@ -6,6 +6,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::records {
 
@@ -77,7 +78,7 @@ QString cardDateText(const QVariant& dateNumber) {
   if (n <= 0) return {};
   const QString digits = QString::number(n).rightJustified(8, QLatin1Char('0'));
   QString year = digits.left(4);
-  if (session().gYMDate == 1) year = QString::number(year.toInt() - 1911);
+  if (session().gYMDate == 1) year = QString::number(text::rocYear(year.toInt()));
   return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
 }
 

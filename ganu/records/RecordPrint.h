@@ -46,7 +46,7 @@ void outputReport(report::Report& report, const QString& title, QWidget* parent 
 // or the half page with the top, left and bottom margins of the print options dialog.
 void setCardPaper(report::Report& report, bool a4, int a4BottomMargin = 1600);
 
-// A date number as the cards print it: yyyy/mm/dd, in ROC mode the year less 1911 without leading zeros ("93/02/02");
+// A date number as the cards print it: yyyy/mm/dd, in ROC mode the ROC year without leading zeros ("93/02/02");
 // blank for no date.
 QString cardDateText(const QVariant& dateNumber);
 

@@ -8,6 +8,7 @@
 
 #include "platform/config/ProductionDatabase.h"
 #include "platform/db/Error.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Cp950.h"
@@ -169,24 +170,19 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
       // Every value is read before the line is looked up, so that a bad line refuses the file even when its job
       // is stored already.
       const JobCodes codes = readJobCodes(fields[5]);
-      db::Params values = {next,
-                           fields[0],
-                           fields[1],
-                           prtNum,
-                           fields[3].trimmed(),
-                           quantityOrNull(fields[4]),
-                           monthOrNull(codes.month),
-                           rocDateOrNull(codes.dueDate, QStringLiteral("交期")),
-                           codes.customer,
-                           codes.drawingKind,
-                           rocDateOrNull(fields[6], QStringLiteral("計畫開始"))};
-      QString columns = QStringLiteral(
-          "SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, ListAcc, OrderDate, CusName, PicKy, PlanStart, SWork");
-      QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+      db::NamedValues values = {{QStringLiteral("SNum"), next},
+                                {QStringLiteral("OrderNum"), fields[0]},
+                                {QStringLiteral("MarkNum"), fields[1]},
+                                {QStringLiteral("PrtNum"), prtNum},
+                                {QStringLiteral("PrtName"), fields[3].trimmed()},
+                                {QStringLiteral("MarkQ"), quantityOrNull(fields[4])},
+                                {QStringLiteral("ListAcc"), monthOrNull(codes.month)},
+                                {QStringLiteral("OrderDate"), rocDateOrNull(codes.dueDate, QStringLiteral("交期"))},
+                                {QStringLiteral("CusName"), codes.customer},
+                                {QStringLiteral("PicKy"), codes.drawingKind},
+                                {QStringLiteral("PlanStart"), rocDateOrNull(fields[6], QStringLiteral("計畫開始"))}};
       std::optional<double> amount;
       if (withAmounts) {
-        columns += QStringLiteral(", Amount");
-        marks += QStringLiteral(", ?");
         amount = finiteOrRefused(text::readNumber(fields[7].trimmed()), QStringLiteral("金額"), fields[7]);
       }
       if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
@@ -195,11 +191,9 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
         ++result.alreadyStored;
         return true;
       }
-      values.push_back(flowOfNewJob(save.connection(), prtNum, codes.drawingKind));
-      if (amount) values.push_back(*amount);
-      save.execute(QStringLiteral("INSERT INTO Mark (") + columns + QStringLiteral(") VALUES (") + marks +
-                       QLatin1Char(')'),
-                   values);
+      values.emplace_back(QStringLiteral("SWork"), flowOfNewJob(save.connection(), prtNum, codes.drawingKind));
+      if (amount) values.emplace_back(QStringLiteral("Amount"), *amount);
+      db::insertRow(save, QStringLiteral("Mark"), values);
       result.jobNumbers.push_back(next);
       ++result.added;
       if (next == std::numeric_limits<qint32>::max()) throw db::Error(6, QStringLiteral("溢位"));
@@ -226,9 +220,13 @@ CustomerImport importCustomers(db::Connection& connection, const QString& path, 
       requireFields(fields, 6);
       if (fields[0].isEmpty() || fields[1].isEmpty() || startsWithMarker(line, rules.markers)) return false;
       const double bill = finiteOrRefused(text::readNumber(fields[2]), QStringLiteral("請款"), fields[2]);
-      save.execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa, Bill, Tel, Fax, Person) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {fields[0].trimmed(), fields[1].trimmed(), bill, fields[3].trimmed(), fields[4].trimmed(),
-                    fields[5].trimmed()});
+      db::insertRow(save, QStringLiteral("Custom"),
+                    {{QStringLiteral("CusNu"), fields[0].trimmed()},
+                     {QStringLiteral("CusNa"), fields[1].trimmed()},
+                     {QStringLiteral("Bill"), bill},
+                     {QStringLiteral("Tel"), fields[3].trimmed()},
+                     {QStringLiteral("Fax"), fields[4].trimmed()},
+                     {QStringLiteral("Person"), fields[5].trimmed()}});
       ++result.stored;
       return true;
     });

@@ -3,29 +3,27 @@
 #include <QString>
 #include <optional>
 
+#include "platform/text/RocDates.h"
+
 // The production program's three date forms and the conversions between them.
 //
-// ROC date number: (Republic-of-China year) x 10000 + month x 100 + day, the ROC year being the Gregorian year less
-// 1911: 940315 is 15 March 2005, 1000101 is 1 January 2011; 0 = no date.
+// ROC date number and ROC date text as platform/text/RocDates.h has them; 0 = no date.
 // ROC date text: year/MM/dd, the year without leading zeros (94/03/15, 100/01/01). An empty date box reads
 // "__/__/__" (or "___/__/__" with a three-digit year field).
 // Gregorian date text: yyyy/MM/dd.
 //
-// Reading a ROC date text: split at "/" into year, month and day, all digits. A year of one or two digits is ROC
-// year y for 30 to 99 and ROC year 100 + y for 0 to 29 (05/03/15 is ROC 105); three digits are the ROC year
-// itself. The text is a date when month and day exist in the Gregorian year ROC year + 1911, so 29 February
-// follows the Gregorian leap years.
+// A ROC date text is read strictly, as text::readRocText reads it (05/03/15 is ROC 105).
 
 namespace polt {
 
 // The empty date box: nothing but the mask's place holders "_", "/" and blanks (the empty text included).
 bool isEmptyDateBox(const QString& text);
 // The date a ROC date text names; none when it names no valid date (the empty box included).
-std::optional<QDate> readRocText(const QString& text);
+inline std::optional<QDate> readRocText(const QString& text) { return text::readRocText(text); }
 
 // The date a ROC date number written in digits names (940315, 1130315); none for any other text, a ROC year
 // below 1, or a day that does not exist (1130230).
-std::optional<QDate> readRocNumberText(const QString& text);
+inline std::optional<QDate> readRocNumberText(const QString& text) { return text::readRocNumberText(text); }
 
 // 0 gives "__/__/__"; otherwise the number's digits, padded to seven: year (first three, leading zeros dropped),
 // month, day, without validation.
@@ -38,8 +36,8 @@ qint32 RocTextToNum(const QString& text);
 // The date of a ROC date text; the empty box gives today. A text that names no date shows the conversion error
 // box and gives the null date.
 QDate RocTextToDate(const QString& text);
-QString DateToRocText(const QDate& date);
-qint32 DateToRocNum(const QDate& date);
+inline QString DateToRocText(const QDate& date) { return text::rocDateText(date); }
+inline qint32 DateToRocNum(const QDate& date) { return text::rocNumber(date); }
 // Whether the text is a valid date in the program's date mode (ROC texts when gRocDateMode is 1, Gregorian
 // otherwise). Never shows a box.
 bool IsDateText(const QString& text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
 
@@ -69,8 +70,12 @@ void addUser(db::Connection& connection, const UserEntry& entry, crypto::HashCos
   const qint64 amount = targetValue(entry.target);
   const QString password = storedPassword(entry.password, cost);
   db::inTransaction(connection, [&](db::SaveTransaction& save) {
-    save.execute(QStringLiteral("INSERT INTO CUser (ID, Name, Password2, Power, Amount) VALUES (?, ?, ?, ?, ?)"),
-                 {entry.id, entry.name, password, entry.power, amount});
+    db::insertRow(save, QStringLiteral("CUser"),
+                  {{QStringLiteral("ID"), entry.id},
+                   {QStringLiteral("Name"), entry.name},
+                   {QStringLiteral("Password2"), password},
+                   {QStringLiteral("Power"), entry.power},
+                   {QStringLiteral("Amount"), amount}});
   });
 }
 

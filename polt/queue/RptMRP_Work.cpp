@@ -1,5 +1,6 @@
 #include "polt/queue/RptMRP_Work.h"
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "polt/core/Helpers.h"
 
@@ -33,11 +34,9 @@ report::Table stageQueuePrint(db::Connection& connection, const std::vector<QStr
     run.execute(QStringLiteral("DELETE FROM TmpPrint"));
     int item = 0;
     for (const QStringList& row : rows) {
-      db::Params values{++item};
-      for (int c = 0; c < kPrintColumns; ++c) values.push_back(row.value(c));
-      run.execute(QStringLiteral("INSERT INTO TmpPrint (ItemS, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  values);
+      db::NamedValues values{{QStringLiteral("ItemS"), ++item}};
+      for (int c = 0; c < kPrintColumns; ++c) values.emplace_back(QStringLiteral("P%1").arg(c + 1), row.value(c));
+      db::insertRow(run, QStringLiteral("TmpPrint"), values);
     }
     return report::tableFrom(run.query(
         QStringLiteral("SELECT ItemS, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10 FROM TmpPrint ORDER BY ItemS")));

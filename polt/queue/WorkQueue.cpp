@@ -5,9 +5,11 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 
 namespace polt::queue {
@@ -223,7 +225,7 @@ int planWeek(const QDate& day) {
 
 qint64 dayQuota(db::Connection& connection, const QDate& today) {
   const QVariant v = connection.scalar(QStringLiteral("SELECT DayQu FROM U_Week WHERE Yearm = ? AND Weekm = ? LIMIT 1"),
-                                       {today.year() - 1911, planWeek(today)});
+                                       {text::rocYear(today), planWeek(today)});
   return v.isNull() ? 0 : qint64(text::roundHalfAway(v.toDouble()));
 }
 
@@ -352,8 +354,17 @@ void appendToQueue(db::Connection& connection, const std::vector<QueuedJob>& job
   db::inTransaction(connection, [&](db::SaveTransaction& save) {
     qint64 position = save.scalar(QStringLiteral("SELECT COALESCE(MAX(SOp), 0) FROM Tmp_Mark")).toLongLong();
     for (const QueuedJob& j : jobs)
-      save.execute(QStringLiteral("INSERT INTO Tmp_Mark (") + kQueueColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {j.sNum, ++position, j.orderNum, j.prtNum, j.markQ, j.orderDate, j.cusName, j.planStart, j.amount, j.sWork});
+      db::insertRow(save, QStringLiteral("Tmp_Mark"),
+                    {{QStringLiteral("SNum"), j.sNum},
+                     {QStringLiteral("SOp"), ++position},
+                     {QStringLiteral("OrderNum"), j.orderNum},
+                     {QStringLiteral("PrtNum"), j.prtNum},
+                     {QStringLiteral("MarkQ"), j.markQ},
+                     {QStringLiteral("OrderDate"), j.orderDate},
+                     {QStringLiteral("CusName"), j.cusName},
+                     {QStringLiteral("PlanStart"), j.planStart},
+                     {QStringLiteral("Amount"), j.amount},
+                     {QStringLiteral("SWork"), j.sWork}});
   });
 }
 

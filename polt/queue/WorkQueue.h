@@ -19,6 +19,18 @@ namespace polt::queue {
 // The line break inside a two-line grid cell: one carriage return.
 inline const QChar kCr(13);
 
+// The columns of the queue editor's grid.
+namespace queuecol {
+inline constexpr int kPosition = 0, kOrder = 1, kProduct = 2, kQuantity = 3, kDue = 4, kCustomer = 5, kPlan = 6,
+                     kStatus = 7, kValue = 8, kMark = 9;
+}
+
+// The columns of the delivery list's grid.
+namespace dvrcol {
+inline constexpr int kNumber = 0, kOrder = 1, kProduct = 2, kQuantity = 3, kDue = 4, kCustomer = 5, kShipped = 6,
+                     kUser = 7;
+}
+
 // One queued job: a row of Tmp_Mark.
 struct QueuedJob {
   qint32 sNum = 0;

@@ -79,17 +79,19 @@ bool frmDVR::list() {
   int r = 0;
   for (const OpenDelivery& d : rows) {
     ++r;
-    MSHFlexGrid1->setTextMatrix(r, 0, d.dvrNo);
-    MSHFlexGrid1->setTextMatrix(r, 1, NullToStr(d.orderNum) + (d.markNum.isNull() ? QString() : kCr + NullToStr(d.markNum)));
-    MSHFlexGrid1->setTextMatrix(r, 2, NullToStr(d.prtNum) + (d.prtName.isNull() ? QString() : kCr + NullToStr(d.prtName)));
-    MSHFlexGrid1->setTextMatrix(r, 3, QString::number(std::nearbyint(d.markQ.toDouble())));
-    MSHFlexGrid1->setTextMatrix(r, 4, rocMonthDay(d.orderDate));
-    MSHFlexGrid1->setTextMatrix(r, 5, NullToStr(d.cusName));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kNumber, d.dvrNo);
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kOrder,
+                                NullToStr(d.orderNum) + (d.markNum.isNull() ? QString() : kCr + NullToStr(d.markNum)));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kProduct,
+                                NullToStr(d.prtNum) + (d.prtName.isNull() ? QString() : kCr + NullToStr(d.prtName)));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kQuantity, QString::number(std::nearbyint(d.markQ.toDouble())));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kDue, rocMonthDay(d.orderDate));
+    MSHFlexGrid1->setTextMatrix(r, dvrcol::kCustomer, NullToStr(d.cusName));
     for (int c = 0; c < 8; ++c) MSHFlexGrid1->setCellForeColor(r, c, c == 4 || c == 5 ? kYellow : kGreen);
   }
   MSHFlexGrid1->setMergeCol(0, true);
   widenColumnsToTexts(*MSHFlexGrid1);
-  MSHFlexGrid1->select(1, 3);
+  MSHFlexGrid1->select(1, dvrcol::kQuantity);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
   return true;

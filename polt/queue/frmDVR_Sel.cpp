@@ -84,13 +84,14 @@ void frmDVR_Sel::ListviewShow() {
   RowItem.assign(size_t(GridRows + 1), -1);
   QString last;
   for (int r = 1; r < GridRows; ++r) {
-    const QString number = g->TextMatrix(r, 0);
+    const QString number = g->TextMatrix(r, dvrcol::kNumber);
     if (number.isEmpty()) continue;
     if (number != last || ListView1->topLevelItemCount() == 0) {
-      auto* item = new QTreeWidgetItem(ListView1, {number, GetFirstLine(g->TextMatrix(r, 1)), g->TextMatrix(r, 5)});
+      auto* item = new QTreeWidgetItem(
+          ListView1, {number, GetFirstLine(g->TextMatrix(r, dvrcol::kOrder)), g->TextMatrix(r, dvrcol::kCustomer)});
       // A note ticked in an earlier opening and not yet confirmed comes back ticked; a confirmed one is not offered
       // again.
-      const bool ticked = g->CellForeColor(r, 0) == kTicked && g->TextMatrix(r, 7).isEmpty();
+      const bool ticked = g->CellForeColor(r, dvrcol::kNumber) == kTicked && g->TextMatrix(r, dvrcol::kUser).isEmpty();
       item->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
     }
     last = number;
@@ -161,8 +162,9 @@ void frmDVR_Sel::CmdOk_Click() {
   for (const int n : ticked)
     for (int d = 1; d < GridRows && d < g->Rows(); ++d)
       if (RowItem[size_t(d)] == n) {
-        g->setTextMatrix(d, 6, at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
-        g->setTextMatrix(d, 7, code);
+        g->setTextMatrix(d, dvrcol::kShipped,
+                         at.toString(QStringLiteral("MM/dd")) + kCr + at.toString(QStringLiteral("HH:mm")));
+        g->setTextMatrix(d, dvrcol::kUser, code);
       }
   accept();
 }

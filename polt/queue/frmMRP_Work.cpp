@@ -180,7 +180,7 @@ bool frmMRP_Work::reload(qint32 keep, int row) {
     if (RowSNum[k] == keep) row = int(k);
   if (row >= 1) {
     row = qMin(row, MSHFlexGrid1->Rows() - 1);
-    MSHFlexGrid1->select(row, 1);
+    MSHFlexGrid1->select(row, queuecol::kOrder);
   }
   return true;
 }
@@ -211,22 +211,22 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
   for (int k = 1; k <= n; ++k) {
     const QueueLine& l = lines[size_t(k - 1)];
     RowSNum[size_t(k)] = l.job.sNum;
-    MSHFlexGrid1->setTextMatrix(k, 0, NullToStr(l.job.sOp));
-    MSHFlexGrid1->setTextMatrix(k, 1, l.job.orderNum);
-    MSHFlexGrid1->setTextMatrix(k, 2, l.job.prtNum);
-    MSHFlexGrid1->setTextMatrix(k, 3, text::numberText(l.job.markQ));
-    MSHFlexGrid1->setTextMatrix(k, 4, rocMonthDay(l.job.orderDate));
-    MSHFlexGrid1->setTextMatrix(k, 5, l.job.cusName);
-    MSHFlexGrid1->setTextMatrix(k, 6, rocMonthDay(l.job.planStart));
-    MSHFlexGrid1->setTextMatrix(k, 7, l.status);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kPosition, NullToStr(l.job.sOp));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kOrder, l.job.orderNum);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kProduct, l.job.prtNum);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kQuantity, text::numberText(l.job.markQ));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kDue, rocMonthDay(l.job.orderDate));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kCustomer, l.job.cusName);
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kPlan, rocMonthDay(l.job.planStart));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kStatus, l.status);
     if (FirstIdleRow == 0 && l.status.isEmpty()) FirstIdleRow = k;
-    MSHFlexGrid1->setTextMatrix(k, 8, moneyText(l.value) + kCr + moneyText(l.runningTotal));
-    MSHFlexGrid1->setTextMatrix(k, 9, l.mark == 0 ? QString() : QString::number(l.mark));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kValue, moneyText(l.value) + kCr + moneyText(l.runningTotal));
+    MSHFlexGrid1->setTextMatrix(k, queuecol::kMark, l.mark == 0 ? QString() : QString::number(l.mark));
   }
   ShadeQueueRows();
   widenColumnsToTexts(*MSHFlexGrid1);
   fitRowsToLines(*MSHFlexGrid1);
-  if (n > 0) MSHFlexGrid1->select(1, 1);
+  if (n > 0) MSHFlexGrid1->select(1, queuecol::kOrder);
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
 }
@@ -234,7 +234,8 @@ void frmMRP_Work::FillQueueGrid(const std::vector<QueueLine>& lines) {
 void frmMRP_Work::ShadeQueueRows() {
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
     for (int c = 1; c < 10; ++c) MSHFlexGrid1->setCellBackColor(r, c, r % 2 == 0 ? kAltRow : kWhite);
-    if (!MSHFlexGrid1->TextMatrix(r, 9).isEmpty()) MSHFlexGrid1->setCellBackColor(r, 9, kPointPink);
+    if (!MSHFlexGrid1->TextMatrix(r, queuecol::kMark).isEmpty())
+      MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
   }
 }
 
@@ -242,7 +243,7 @@ void frmMRP_Work::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
 bool frmMRP_Work::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && MSHFlexGrid1->Rows() > 1 && MSHFlexGrid1->Row() < 1)
-    MSHFlexGrid1->select(1, 1);
+    MSHFlexGrid1->select(1, queuecol::kOrder);
   return QWidget::event(e);
 }
 
@@ -310,7 +311,7 @@ void frmMRP_Work::Command5_Click() {
 }
 
 void frmMRP_Work::Command6_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, queuecol::kOrder).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢製程資料!"), QStringLiteral("無資料"));
     return;
   }
@@ -408,8 +409,8 @@ void frmMRP_Work::Command12_Click() {
     frmMRP_WorkC dialog(this);
     dialog.OrderDate2 = *due;
     dialog.WorkQu2 = now->markQ;
-    dialog.CapStr = QStringLiteral("第") + MSHFlexGrid1->TextMatrix(r, 0) + QStringLiteral("項次：") +
-                    QStringLiteral("\r\n") + MSHFlexGrid1->TextMatrix(r, 2);
+    dialog.CapStr = QStringLiteral("第") + MSHFlexGrid1->TextMatrix(r, queuecol::kPosition) + QStringLiteral("項次：") +
+                    QStringLiteral("\r\n") + MSHFlexGrid1->TextMatrix(r, queuecol::kProduct);
     dialog.Form_Load();
     showDialog(dialog);
     if (dialog.CYN != 1) return;
@@ -419,8 +420,8 @@ void frmMRP_Work::Command12_Click() {
         dialog.WorkQu2 != now->markQ ? std::optional<double>(dialog.WorkQu2) : std::nullopt;
     if (!date && !quantity) return;
     changeDueAndQuantity(connection(), job, date, quantity);
-    if (date) MSHFlexGrid1->setTextMatrix(r, 4, rocMonthDay(*date));
-    if (quantity) MSHFlexGrid1->setTextMatrix(r, 3, text::numberText(*quantity));
+    if (date) MSHFlexGrid1->setTextMatrix(r, queuecol::kDue, rocMonthDay(*date));
+    if (quantity) MSHFlexGrid1->setTextMatrix(r, queuecol::kQuantity, text::numberText(*quantity));
   } catch (const std::exception& e) {
     commandFailed(e);
   }
@@ -461,9 +462,10 @@ void frmMRP_Work::Command17_Click() {
   if (jobOfRow(r) == 0) return;
   std::vector<qint32> keys(RowSNum.begin() + r, RowSNum.end());
   const QString label = QStringLiteral("製程流水號:") + QString::number(jobOfRow(r)) + QStringLiteral("  發料單號:") +
-                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, 1)) + QStringLiteral("   產品編號/名稱:") + kCr +
-                        GetFirstLine(MSHFlexGrid1->TextMatrix(r, 2)) + QStringLiteral("  ") +
-                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, 2));
+                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kOrder)) +
+                        QStringLiteral("   產品編號/名稱:") + kCr +
+                        GetFirstLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct)) + QStringLiteral("  ") +
+                        GetSecondLine(MSHFlexGrid1->TextMatrix(r, queuecol::kProduct));
   frmMRP_Work_Dvr dialog(MSHFlexGrid1, r, label, keys, this);
   showDialog(dialog);
   // A number line added to a status cell needs its room.
@@ -476,7 +478,7 @@ void frmMRP_Work::Command19_Click() { shell::openRegistered(kUnitStatusOpener); 
 void frmMRP_Work::mCntr_Click(int index) {
   const int r = MSHFlexGrid1->Row();
   const int process = 8 - index;
-  const std::optional<double> position = text::readWholeNumber(MSHFlexGrid1->TextMatrix(r, 0));
+  const std::optional<double> position = text::readWholeNumber(MSHFlexGrid1->TextMatrix(r, queuecol::kPosition));
   if (jobOfRow(r) == 0 || !position) return;
   try {
     setPoint(connection(), process, qint64(*position));
@@ -485,14 +487,14 @@ void frmMRP_Work::mCntr_Click(int index) {
     return;
   }
   for (int k = 1; k < MSHFlexGrid1->Rows(); ++k)
-    if (MSHFlexGrid1->TextMatrix(k, 9) == QString::number(process)) {
-      MSHFlexGrid1->setTextMatrix(k, 9, QString());
-      MSHFlexGrid1->setCellBackColor(k, 9, MSHFlexGrid1->CellBackColor(k, 8));
+    if (MSHFlexGrid1->TextMatrix(k, queuecol::kMark) == QString::number(process)) {
+      MSHFlexGrid1->setTextMatrix(k, queuecol::kMark, QString());
+      MSHFlexGrid1->setCellBackColor(k, queuecol::kMark, MSHFlexGrid1->CellBackColor(k, queuecol::kValue));
       break;
     }
-  MSHFlexGrid1->setTextMatrix(r, 9, QString::number(process));
-  MSHFlexGrid1->setCellBackColor(r, 9, kPointPink);
-  MSHFlexGrid1->select(r, 9);
+  MSHFlexGrid1->setTextMatrix(r, queuecol::kMark, QString::number(process));
+  MSHFlexGrid1->setCellBackColor(r, queuecol::kMark, kPointPink);
+  MSHFlexGrid1->select(r, queuecol::kMark);
 }
 
 void frmMRP_Work::mCntr_Auto_Click() {

@@ -93,8 +93,9 @@ void frmMRP_WorkF::Command1_Click() {
   const int n = queue_->Rows();
   for (int r = searchPosition_; r <= n - 1; ++r) {
     searchPosition_ = r + 1;
-    const bool customer = queue_->TextMatrix(r, 5) == Text2->text();
-    const bool product = Text3->text().isEmpty() || queue_->TextMatrix(r, 2).contains(Text3->text(), Qt::CaseSensitive);
+    const bool customer = queue_->TextMatrix(r, queuecol::kCustomer) == Text2->text();
+    const bool product =
+        Text3->text().isEmpty() || queue_->TextMatrix(r, queuecol::kProduct).contains(Text3->text(), Qt::CaseSensitive);
     if (!customer || !product) continue;
     queue_->select(r, queue_->Col() < 0 ? 0 : queue_->Col());
     if (marker_) {

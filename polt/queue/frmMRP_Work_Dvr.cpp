@@ -11,6 +11,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -42,18 +43,20 @@ frmMRP_Work_Dvr::frmMRP_Work_Dvr(grid::FlexGrid* queue, int lastRec, const QStri
   for (int c = 0; c < 8; ++c) ListView1->setColumnWidth(c, queue->twipsToPixels(widths[c]));
   for (int r = lastRec; r >= 1 && r < queue->Rows(); ++r) {
     const size_t k = size_t(r - lastRec);
-    const QString number = deliveryNumberOfStatus(queue->TextMatrix(r, 7));
+    const QString number = deliveryNumberOfStatus(queue->TextMatrix(r, queuecol::kStatus));
     auto* item = new QTreeWidgetItem(
-        ListView1, {k < keys.size() ? QString::number(keys[k]) : QString(), queue->TextMatrix(r, 0),
-                    GetFirstLine(queue->TextMatrix(r, 1)), GetSecondLine(queue->TextMatrix(r, 1)), queue->TextMatrix(r, 5),
-                    GetFirstLine(queue->TextMatrix(r, 2)), GetSecondLine(queue->TextMatrix(r, 2)), number});
+        ListView1,
+        {k < keys.size() ? QString::number(keys[k]) : QString(), queue->TextMatrix(r, queuecol::kPosition),
+         GetFirstLine(queue->TextMatrix(r, queuecol::kOrder)), GetSecondLine(queue->TextMatrix(r, queuecol::kOrder)),
+         queue->TextMatrix(r, queuecol::kCustomer), GetFirstLine(queue->TextMatrix(r, queuecol::kProduct)),
+         GetSecondLine(queue->TextMatrix(r, queuecol::kProduct)), number});
     item->setCheckState(0, Qt::Unchecked);
     if (!number.trimmed().isEmpty())
       for (int c = 0; c < 8; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().today();
-  DvrNoDefault = QLatin1Char('A') + QString::number(today.year() - 1911) +
-                 QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
+  DvrNoDefault =
+      QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1->setText(DvrNoDefault);
   Text1->setCursorPosition(int(DvrNoDefault.size()));
   CmdOk = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("CmdOk"));
@@ -121,7 +124,9 @@ void frmMRP_Work_Dvr::CmdOk_Click() {
                                  platform::Buttons::Ok);
     return;
   }
-  for (const int r : rows) queue_->setTextMatrix(r, 7, statusWithDeliveryNumber(queue_->TextMatrix(r, 7), number));
+  for (const int r : rows)
+    queue_->setTextMatrix(r, queuecol::kStatus,
+                          statusWithDeliveryNumber(queue_->TextMatrix(r, queuecol::kStatus), number));
   accept();
 }
 

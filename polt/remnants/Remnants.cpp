@@ -3,8 +3,10 @@
 #include <QMap>
 #include <cmath>
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/RocDates.h"
 
 namespace polt::remnants {
@@ -155,9 +157,8 @@ std::optional<QString> nextThicknessCode(db::Connection& connection) {
 }
 
 QString nextReceiptNo(db::Connection& connection, const QDate& today) {
-  const QString prefix = QStringLiteral("%1%2")
-                             .arg(today.year() - 1911, 3, 10, QLatin1Char('0'))
-                             .arg(today.month(), 2, 10, QLatin1Char('0'));
+  const QString prefix =
+      QStringLiteral("%1%2").arg(text::rocYearText(today, 3)).arg(today.month(), 2, 10, QLatin1Char('0'));
   const QVariant highest = connection.scalar(
       QStringLiteral("SELECT max(CAST(substr(編號, 6) AS INTEGER)) FROM 進貨 WHERE substr(編號, 1, 5) = ?"), {prefix});
   const qint64 next = highest.isNull() ? 1 : highest.toLongLong() + 1;
@@ -221,8 +222,14 @@ QString addRemnant(db::Connection& connection, const QString& proposedNo, const 
     if (exists(connection, QStringLiteral("SELECT 1 FROM 餘料 WHERE 編號 = ?"), no))
       no = NewRemnantNo(connection, entry.material, entry.thickness, entry.width);
     if (no.isEmpty()) throw Refusal(noMoreRemnantNumbers(), QStringLiteral("錯誤"));
-    run.execute(QStringLiteral("INSERT INTO 餘料 (編號, 材質, 板厚, 寬, 長, 數量, 建檔日期) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {no, entry.material, entry.thickness, entry.width, entry.length, entry.quantity, DateToRocNum(today)});
+    db::insertRow(run, QStringLiteral("餘料"),
+                  {{QStringLiteral("編號"), no},
+                   {QStringLiteral("材質"), entry.material},
+                   {QStringLiteral("板厚"), entry.thickness},
+                   {QStringLiteral("寬"), entry.width},
+                   {QStringLiteral("長"), entry.length},
+                   {QStringLiteral("數量"), entry.quantity},
+                   {QStringLiteral("建檔日期"), DateToRocNum(today)}});
     return no;
   });
 }
@@ -338,10 +345,15 @@ ReceiptResult saveReceipt(db::Connection& connection, const Receipt& receipt, co
     }
     result.remnantNo = NewRemnantNo(connection, receipt.material, receipt.thickness, receipt.width);
     if (result.remnantNo.isEmpty()) throw Refusal(noMoreRemnantNumbers(), QStringLiteral("錯誤"));
-    run.execute(QStringLiteral("INSERT INTO 餘料 (編號, 材質, 板厚, 寬, 長, 數量, 建檔日期, 備註) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, '')"),
-                {result.remnantNo, receipt.material, receipt.thickness, receipt.width, receipt.length, receipt.quantity,
-                 DateToRocNum(today)});
+    db::insertRow(run, QStringLiteral("餘料"),
+                  {{QStringLiteral("編號"), result.remnantNo},
+                   {QStringLiteral("材質"), receipt.material},
+                   {QStringLiteral("板厚"), receipt.thickness},
+                   {QStringLiteral("寬"), receipt.width},
+                   {QStringLiteral("長"), receipt.length},
+                   {QStringLiteral("數量"), receipt.quantity},
+                   {QStringLiteral("建檔日期"), DateToRocNum(today)},
+                   {QStringLiteral("備註"), QString()}});
     return result;
   });
 }

@@ -1,5 +1,6 @@
 #include "polt/remnants/RptSrp.h"
 
+#include "platform/text/RocDates.h"
 #include "polt/core/PrintBuffer.h"
 
 namespace polt::remnants {
@@ -14,9 +15,7 @@ report::Table stageRemnantPrint(db::Connection& connection, const std::vector<QS
   return report::tableFrom(stagePrintRows(connection, rows));
 }
 
-QString printDateCaption(const QDate& today) {
-  return QStringLiteral("列印日期：") + QString::number(today.year() - 1911) + today.toString(QStringLiteral("/MM/dd"));
-}
+QString printDateCaption(const QDate& today) { return QStringLiteral("列印日期：") + text::rocDateText(today); }
 
 report::Report RptSrp(report::Table rows, const QDate& today) {
   report::Report r;

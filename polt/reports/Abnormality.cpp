@@ -7,8 +7,10 @@
 
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Error.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/RocDates.h"
@@ -95,7 +97,7 @@ ColumnKind abnormalityColumnKind(const QString& column) {
 
 QString NextFormNumber(db::Connection& connection, const QDate& today) {
   const QString prefix =
-      QStringLiteral("%1%2").arg(today.year() - 1911, 3, 10, QLatin1Char('0')).arg(today.month(), 2, 10, QLatin1Char('0'));
+      QStringLiteral("%1%2").arg(text::rocYearText(today, 3)).arg(today.month(), 2, 10, QLatin1Char('0'));
   const QVariant highest = connection.scalar(
       QStringLiteral("SELECT max(CAST(substr(編號, 6) AS INTEGER)) FROM 異常單 WHERE substr(編號, 1, 5) = ? "
                      "AND length(編號) >= 8 AND substr(編號, 6) NOT GLOB '*[^0-9]*'"),
@@ -122,16 +124,10 @@ std::optional<AbnormalityReport> loadReport(db::Connection& connection, const QS
 }
 
 void insertReport(db::Connection& connection, const AbnormalityReport& report) {
-  db::Params values;
-  QStringList marks;
-  for (const QString& c : abnormalityColumns()) {
-    values.push_back(storedValue(c, report.value(c)));
-    marks << QStringLiteral("?");
-  }
-  db::inTransaction(connection, [&](db::SaveTransaction& run) {
-    run.execute(QStringLiteral("INSERT INTO 異常單 (%1) VALUES (%2)").arg(columnList(), marks.join(QStringLiteral(", "))),
-                values);
-  });
+  db::NamedValues values;
+  for (const QString& c : abnormalityColumns()) values.emplace_back(c, storedValue(c, report.value(c)));
+  db::inTransaction(connection,
+                    [&](db::SaveTransaction& run) { db::insertRow(run, QStringLiteral("異常單"), values); });
 }
 
 void updateReport(db::Connection& connection, const AbnormalityReport& original, const AbnormalityReport& edited) {

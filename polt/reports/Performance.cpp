@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/scheduling/ShopFloor.h"
@@ -20,7 +21,7 @@ QString isoDay(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd"))
 }  // namespace
 
 QString monthText(const QDate& date) {
-  return QStringLiteral("民國 %1/%2").arg(date.year() - 1911).arg(date.month(), 2, 10, QLatin1Char('0'));
+  return QStringLiteral("民國 %1/%2").arg(text::rocYear(date)).arg(date.month(), 2, 10, QLatin1Char('0'));
 }
 
 QDate monthTextToDate(const QString& text) {
@@ -31,16 +32,14 @@ QDate monthTextToDate(const QString& text) {
   const int year = rest.left(slash).toInt(&okYear);
   const int month = text.right(2).toInt(&okMonth);
   if (!okYear || !okMonth) return {};
-  return QDate(year + 1911, month, 1);
+  return ::text::rocDate(year, month, 1);
 }
 
 QString yearText(int rocYear) { return QStringLiteral("民國 %1年").arg(rocYear); }
 
 int yearTextToRoc(const QString& text) { return text.mid(3).chopped(1).toInt(); }
 
-QString rocSlashDate(const QDate& date) {
-  return QString::number(date.year() - 1911) + date.toString(QStringLiteral("/MM/dd"));
-}
+QString rocSlashDate(const QDate& date) { return text::rocDateText(date); }
 
 QString periodCaption(const QDate& first, const QDate& last) {
   return QStringLiteral("統計期間：") + rocSlashDate(first) + QStringLiteral(" ~ ") + rocSlashDate(last);

@@ -3,8 +3,10 @@
 #include <limits>
 #include <set>
 
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace polt::reports {
 
@@ -27,17 +29,34 @@ MonthPlanRow monthRowFrom(const std::vector<QVariant>& r) {
   return {r[0].toInt(), r[1].toString(), r[2].toInt(), r[3].toInt(), r[4].toDouble(), r[5].toDouble(), r[6].toString()};
 }
 
+void insertMonthRow(db::SaveTransaction& run, const MonthPlanRow& row) {
+  db::insertRow(run, QStringLiteral("U_Month"),
+                {{QStringLiteral("Yearm"), row.year},
+                 {QStringLiteral("Monthm"), row.month},
+                 {QStringLiteral("HmDays"), row.hmDays},
+                 {QStringLiteral("WorkDays"), row.workDays},
+                 {QStringLiteral("MonthQu"), row.monthQu},
+                 {QStringLiteral("DayQu"), row.dayQu},
+                 {QStringLiteral("HmList"), row.hmList}});
+}
+
 void insertWeeks(db::SaveTransaction& run, const std::vector<WeekPlanRow>& weeks) {
   for (const WeekPlanRow& w : weeks)
-    run.execute(QStringLiteral("INSERT INTO U_Week (Yearm, Monthm, Weekm, SDay, EDay, WorkDays, WeekQu, DayQu) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {w.year, w.month, w.week, w.sDay, w.eDay, w.workDays, w.weekQu, w.dayQu});
+    db::insertRow(run, QStringLiteral("U_Week"),
+                  {{QStringLiteral("Yearm"), w.year},
+                   {QStringLiteral("Monthm"), w.month},
+                   {QStringLiteral("Weekm"), w.week},
+                   {QStringLiteral("SDay"), w.sDay},
+                   {QStringLiteral("EDay"), w.eDay},
+                   {QStringLiteral("WorkDays"), w.workDays},
+                   {QStringLiteral("WeekQu"), w.weekQu},
+                   {QStringLiteral("DayQu"), w.dayQu}});
 }
 
 }  // namespace
 
 MonthSundaysResult MonthSundays(int rocYear, int month) {
-  const QDate first(rocYear + 1911, month, 1);
+  const QDate first = text::rocDate(rocYear, month, 1);
   const QDate last = first.addMonths(1).addDays(-1);
   MonthSundaysResult r;
   r.days = int(first.daysTo(last)) + 1;
@@ -95,7 +114,7 @@ std::vector<MonthPlanRow> monthRowsOf(db::Connection& connection, int rocYear) {
 MonthPlan BuildMonthPlan(db::Connection& connection, int rocYear, double annual) {
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
     if (run.scalar(QStringLiteral("SELECT count(*) FROM U_Month WHERE Yearm = ?"), {rocYear}).toInt() > 0) return;
-    const int yearDays = QDate(rocYear + 1911, 1, 1).daysInYear();
+    const int yearDays = text::rocDate(rocYear, 1, 1).daysInYear();
     MonthPlanRow total{rocYear, kTotalRow, 0, 0, 0, 0, QString()};
     for (int month = 1; month <= 12; ++month) {
       const MonthSundaysResult s = MonthSundays(rocYear, month);
@@ -106,13 +125,9 @@ MonthPlan BuildMonthPlan(db::Connection& connection, int rocYear, double annual)
       total.workDays += row.workDays;
       total.monthQu += row.monthQu;
       total.dayQu += row.dayQu;
-      run.execute(QStringLiteral("INSERT INTO U_Month (Yearm, Monthm, HmDays, WorkDays, MonthQu, DayQu, HmList) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {row.year, row.month, row.hmDays, row.workDays, row.monthQu, row.dayQu, row.hmList});
+      insertMonthRow(run, row);
     }
-    run.execute(QStringLiteral("INSERT INTO U_Month (Yearm, Monthm, HmDays, WorkDays, MonthQu, DayQu, HmList) "
-                               "VALUES (?, ?, ?, ?, ?, ?, '')"),
-                {rocYear, kTotalRow, total.hmDays, total.workDays, total.monthQu, total.dayQu});
+    insertMonthRow(run, total);
   });
   MonthPlan plan;
   plan.rows = monthRowsOf(connection, rocYear);
@@ -132,8 +147,8 @@ std::vector<WeekPlanRow> planWeeks(int rocYear, const std::vector<MonthPlanRow>&
                           .arg(ok ? QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) : item));
     }
   }
-  const QDate first(rocYear + 1911, 1, 1);
-  const QDate last(rocYear + 1911, 12, 31);
+  const QDate first = text::rocDate(rocYear, 1, 1);
+  const QDate last = text::rocDate(rocYear, 12, 31);
   std::vector<WeekPlanRow> weeks;
   int expected = 1;
   QDate weekStart;
@@ -274,7 +289,7 @@ void storePlan(db::Connection& connection, int rocYear, double annual, const std
 
 double dayTarget(db::Connection& connection, const QDate& day) {
   const QVariant v = connection.scalar(QStringLiteral("SELECT DayQu FROM U_Week WHERE Yearm = ? AND Weekm = ?"),
-                                       {day.year() - 1911, planWeekOf(day)});
+                                       {text::rocYear(day), planWeekOf(day)});
   return v.isNull() ? 0 : v.toDouble();
 }
 

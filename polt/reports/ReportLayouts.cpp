@@ -1,6 +1,7 @@
 #include "polt/reports/ReportLayouts.h"
 
 #include "platform/report/PreviewWindow.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 
@@ -144,7 +145,7 @@ report::Report RptSalesDv(const db::Recordset& rows, const QString& periodCaptio
 report::Report RptWorkDateR(const db::Recordset& rows, const QDate& first, const QDate& last, const QDate& today) {
   report::Report r = listReport(QStringLiteral("RptWorkDateR"), QStringLiteral("現場工作日報表"), 10920, 400, 250, 400, 1000);
   r.Tag = QStringLiteral("現場工作工作日報表");
-  auto md = [](const QDate& d) -> QString { return QString::number(d.year() - 1911) + d.toString(QStringLiteral("/MM/dd")); };
+  auto md = [](const QDate& d) -> QString { return text::rocDateText(d); };
   report::Section& page = r.pageHeader();
   page.Height = 1200;
   page.addLabel(QStringLiteral("Label4"), r.Title, 2865, 0, 4560, 360, kai(15.75, true), C);

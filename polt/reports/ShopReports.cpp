@@ -6,6 +6,7 @@
 
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/reports/Performance.h"
@@ -191,9 +192,9 @@ UnitStatus unitStatus(db::Connection& connection, const QDate& day) {
 }
 
 std::optional<MonthPlanFigures> monthPlanFigures(db::Connection& connection, const QDate& month) {
-  const db::Recordset r = connection.query(
-      QStringLiteral("SELECT HmDays, WorkDays, MonthQu FROM U_Month WHERE Yearm = ? AND Monthm = ?"),
-      {month.year() - 1911, QString::number(month.month())});
+  const db::Recordset r =
+      connection.query(QStringLiteral("SELECT HmDays, WorkDays, MonthQu FROM U_Month WHERE Yearm = ? AND Monthm = ?"),
+                       {text::rocYear(month), QString::number(month.month())});
   if (r.isEmpty()) return std::nullopt;
   return MonthPlanFigures{r.value(0, 0).toDouble(), r.value(0, 1).toDouble(), r.value(0, 2).toDouble()};
 }
@@ -202,7 +203,7 @@ ManagementFigures managementFigures(db::Connection& connection, const QDate& fir
                                     const QDate& queryMonth, double monthQu) {
   ManagementFigures f;
   auto monthKey = [](const QDate& d) -> QString {
-    return QString::number(d.year() - 1911) + QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+    return text::rocYearText(d) + QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
   };
   const QString lo = monthKey(first) + QStringLiteral("001");
   const QString hi = monthKey(last) + QStringLiteral("999");

@@ -19,6 +19,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the abnormality grid this window reads back.
+namespace abnormalcol {
+constexpr int kNumber = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmMRP_AbNoWkS::frmMRP_AbNoWkS(QWidget* parent) : QDialog(parent) {
@@ -112,7 +121,8 @@ void frmMRP_AbNoWkS::LoadReportGrid() {
 
 void frmMRP_AbNoWkS::MSHFlexGrid1_DblClick() {
   const int r = MSHFlexGrid1->Row();
-  FindNum = r >= 1 && r < MSHFlexGrid1->Rows() ? GetFirstLine(MSHFlexGrid1->TextMatrix(r, 1)) : QString();
+  FindNum =
+      r >= 1 && r < MSHFlexGrid1->Rows() ? GetFirstLine(MSHFlexGrid1->TextMatrix(r, abnormalcol::kNumber)) : QString();
   accept();
 }
 

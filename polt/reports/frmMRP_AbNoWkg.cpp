@@ -20,6 +20,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the job grid this window reads back.
+namespace shippedjobcol {
+constexpr int kSNum = 0, kOrder = 1, kProduct = 2, kQuantity = 3, kAmount = 4, kShipped = 5, kCustomer = 6;
+}
+
+}  // namespace
+
 using shell::named;
 
 std::function<std::optional<std::pair<QString, QString>>(QWidget*)> frmMRP_AbNoWkg::searchCustomer;
@@ -121,7 +130,7 @@ void frmMRP_AbNoWkg::Command3_Click() {
       for (int c = 0; c < 7; ++c) MSHFlexGrid1->setTextMatrix(int(i) + 1, c, cells[c]);
     }
     paintBands(MSHFlexGrid1, 1, kBandGreen, kWhite);
-    MSHFlexGrid1->select(1, 6);
+    MSHFlexGrid1->select(1, shippedjobcol::kCustomer);
     MSHFlexGrid1->setRedraw(true);
   } catch (const std::exception& e) {
     MSHFlexGrid1->setRedraw(true);
@@ -131,19 +140,19 @@ void frmMRP_AbNoWkg::Command3_Click() {
 
 void frmMRP_AbNoWkg::Command2_Click() {
   const int r = MSHFlexGrid1->Row();
-  if (r < 1 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->TextMatrix(r, 1).isEmpty()) {
+  if (r < 1 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->TextMatrix(r, shippedjobcol::kOrder).isEmpty()) {
     platform::inform(QStringLiteral("無資料取回!"), QStringLiteral("無資料"));
     return;
   }
-  GetDateNu = MSHFlexGrid1->TextMatrix(r, 0).toInt();
-  GetDate1 = MSHFlexGrid1->TextMatrix(r, 6);
-  GetDate2 = MSHFlexGrid1->TextMatrix(r, 1).replace(QChar(13), QLatin1Char(' '));
+  GetDateNu = MSHFlexGrid1->TextMatrix(r, shippedjobcol::kSNum).toInt();
+  GetDate1 = MSHFlexGrid1->TextMatrix(r, shippedjobcol::kCustomer);
+  GetDate2 = MSHFlexGrid1->TextMatrix(r, shippedjobcol::kOrder).replace(QChar(13), QLatin1Char(' '));
   if (GetDate2.endsWith(QLatin1Char(' '))) GetDate2.chop(1);
-  GetDate3 = GetFirstLine(MSHFlexGrid1->TextMatrix(r, 2));
-  GetDate4 = GetSecondLine(MSHFlexGrid1->TextMatrix(r, 2));
-  GetDate7 = MSHFlexGrid1->TextMatrix(r, 5);
-  GetDate5 = text::readNumber(MSHFlexGrid1->TextMatrix(r, 3));
-  GetDate6 = text::readNumber(MSHFlexGrid1->TextMatrix(r, 4));
+  GetDate3 = GetFirstLine(MSHFlexGrid1->TextMatrix(r, shippedjobcol::kProduct));
+  GetDate4 = GetSecondLine(MSHFlexGrid1->TextMatrix(r, shippedjobcol::kProduct));
+  GetDate7 = MSHFlexGrid1->TextMatrix(r, shippedjobcol::kShipped);
+  GetDate5 = text::readNumber(MSHFlexGrid1->TextMatrix(r, shippedjobcol::kQuantity));
+  GetDate6 = text::readNumber(MSHFlexGrid1->TextMatrix(r, shippedjobcol::kAmount));
   accept();
 }
 

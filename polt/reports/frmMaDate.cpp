@@ -27,6 +27,11 @@ using shell::named;
 
 namespace {
 
+// The columns of the shipment grid this window reads back.
+namespace shipcol {
+constexpr int kShippedAmount = 0;
+}
+
 QLabel* blueLabel(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet(QStringLiteral("color: #0000FF"));
@@ -186,7 +191,8 @@ void frmMaDate::Command1_Click() {
     for (int c = 0; c < 7; ++c) MSHFlexGrid3->setTextMatrix(1, c, f.punctuality[size_t(c)]);
     std::array<QString, 7> amounts;
     for (int k = 0; k < 7; ++k) amounts[size_t(k)] = txt[size_t(k)]->text();
-    const PurchaseFigures p = purchaseFigures(Text6->text(), amounts, MSHFlexGrid2->TextMatrix(1, 0));
+    const PurchaseFigures p =
+        purchaseFigures(Text6->text(), amounts, MSHFlexGrid2->TextMatrix(1, shipcol::kShippedAmount));
     txt[7]->setText(p.target);
     txt[8]->setText(p.total);
     txt[9]->setText(p.ratio);

@@ -17,6 +17,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Session.h"
 #include "polt/reports/WindowParts.h"
 #include "polt/reports/frmQuSet_ASK.h"
@@ -68,7 +69,7 @@ frmQuSet::frmQuSet(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("年產值計畫設定"));
   Combo1 = named(new QComboBox(this), QStringLiteral("Combo1"));
   Combo1->setEditable(true);
-  const int thisYear = platform::clock().today().year() - 1911;
+  const int thisYear = text::rocYear(platform::clock().today());
   for (int y = thisYear - 10; y <= thisYear + 10; ++y) Combo1->addItem(QString::number(y));
   Combo1->setEditText(QString::number(thisYear));
   Command1 = named(new QPushButton(QStringLiteral("執     行"), this), QStringLiteral("Command1"));

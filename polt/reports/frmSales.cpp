@@ -20,6 +20,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the sales grid this window reads back.
+namespace salescol {
+constexpr int kName = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmSales::frmSales(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -118,7 +127,7 @@ void frmSales::Command1_Click() {
 }
 
 void frmSales::Command2_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, salescol::kName).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }

@@ -23,6 +23,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the delivery grid this window reads back.
+namespace salesdvcol {
+constexpr int kOrder = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmSalesDv::frmSalesDv(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -140,7 +149,7 @@ void frmSalesDv::Command1_Click() {
 }
 
 void frmSalesDv::Command2_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, salesdvcol::kOrder).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }

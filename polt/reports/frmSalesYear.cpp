@@ -9,6 +9,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/PrintBuffer.h"
 #include "polt/core/Session.h"
 #include "polt/reports/Performance.h"
@@ -18,13 +19,22 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the year grid this window reads back.
+namespace yearcol {
+constexpr int kName = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmSalesYear::frmSalesYear(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmSalesYear"));
   setWindowTitle(QStringLiteral("員工業績年度統計"));
   Label2 = named(new QLabel(QStringLiteral("查詢年份(&D)："), this), QStringLiteral("Label2"));
-  Text1 = named(new QLineEdit(yearText(platform::clock().today().year() - 1911), this), QStringLiteral("Text1"));
+  Text1 = named(new QLineEdit(yearText(text::rocYear(platform::clock().today())), this), QStringLiteral("Text1"));
   Text1->setReadOnly(true);
   Label2->setBuddy(Text1);
   Command1 = named(new QPushButton(QStringLiteral("查      詢  (&S)"), this), QStringLiteral("Command1"));
@@ -76,7 +86,7 @@ void frmSalesYear::stepYear(int years) { Text1->setText(yearText(yearTextToRoc(T
 void frmSalesYear::Command1_Click() {
   const int year = yearTextToRoc(Text1->text());
   try {
-    const auto rows = annualPerformance(*openDatabase(), year + 1911);
+    const auto rows = annualPerformance(*openDatabase(), text::gregorianYearOfRoc(year));
     if (rows.empty()) return;
     BusyPointer busy;
     MSHFlexGrid1->setRedraw(false);
@@ -102,7 +112,7 @@ void frmSalesYear::Command1_Click() {
 }
 
 void frmSalesYear::Command2_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 1).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, yearcol::kName).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }

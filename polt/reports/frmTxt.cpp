@@ -14,6 +14,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the phrase grid this window reads back.
+namespace phrasecol {
+constexpr int kCode = 0, kPhrase = 1;
+}
+
+}  // namespace
+
 using shell::named;
 
 frmTxt::frmTxt(quint8 hav, QWidget* parent) : QDialog(parent), mHav(hav) {
@@ -79,19 +88,20 @@ void frmTxt::refill() {
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 0, QString());
   DataGrid1->setTextMatrix(DataGrid1->Rows() - 1, 1, QString());
   DataGrid1->setRowData(DataGrid1->Rows() - 1, QVariant());
-  if (DataGrid1->Rows() > 1) DataGrid1->select(1, 1);
+  if (DataGrid1->Rows() > 1) DataGrid1->select(1, phrasecol::kPhrase);
 }
 
 void frmTxt::Command3_Click() {
   const int r = DataGrid1->Row();
   if (r < 1 || !insertPhrase) return;
-  insertPhrase(DataGrid1->TextMatrix(r, 1) + QStringLiteral("\r\n"));
+  insertPhrase(DataGrid1->TextMatrix(r, phrasecol::kPhrase) + QStringLiteral("\r\n"));
 }
 
 void frmTxt::Command1_Click() {
   std::vector<Phrase> now;
   for (int r = 1; r < DataGrid1->Rows(); ++r) {
-    const Phrase p{DataGrid1->TextMatrix(r, 0), DataGrid1->TextMatrix(r, 1), DataGrid1->RowData(r).toLongLong()};
+    const Phrase p{DataGrid1->TextMatrix(r, phrasecol::kCode), DataGrid1->TextMatrix(r, phrasecol::kPhrase),
+                   DataGrid1->RowData(r).toLongLong()};
     // A read phrase emptied in both cells stays a row (it is changed, not removed); an empty new line is nothing.
     if (p.row != 0 || !p.number.isEmpty() || !p.text.isEmpty()) now.push_back(p);
   }

@@ -10,6 +10,15 @@
 
 namespace polt::reports {
 
+namespace {
+
+// The columns of the user grid this window reads back.
+namespace usercol {
+constexpr int kName = 1;
+}
+
+}  // namespace
+
 frmUser_Sel::frmUser_Sel(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmUser_Sel"));
   setWindowTitle(QStringLiteral("員工姓名選取"));
@@ -39,7 +48,7 @@ frmUser_Sel::frmUser_Sel(QWidget* parent) : QDialog(parent) {
 
 void frmUser_Sel::MSHFlexGrid1_Click() {
   const int r = MSHFlexGrid1->Row();
-  mUser = r >= 1 && r < MSHFlexGrid1->Rows() ? MSHFlexGrid1->TextMatrix(r, 1) : QString();
+  mUser = r >= 1 && r < MSHFlexGrid1->Rows() ? MSHFlexGrid1->TextMatrix(r, usercol::kName) : QString();
   accept();
 }
 

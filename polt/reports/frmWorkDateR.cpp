@@ -26,6 +26,11 @@ using shell::named;
 std::function<void(frmWorkDateR_wkr&)> frmWorkDateR::showPicker = [](frmWorkDateR_wkr& picker) { picker.exec(); };
 
 namespace {
+
+// The columns of the work grid this window reads back.
+namespace workdatecol {
+constexpr int kPosition = 0;
+}
 const QString kEmployeeListKey = QStringLiteral("SCuser");
 }
 
@@ -135,7 +140,7 @@ void frmWorkDateR::Command3_Click() {
 }
 
 void frmWorkDateR::Command5_Click() {
-  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, 0).isEmpty()) {
+  if (MSHFlexGrid1->Rows() < 2 || MSHFlexGrid1->TextMatrix(1, workdatecol::kPosition).isEmpty()) {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }

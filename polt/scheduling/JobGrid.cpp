@@ -3,10 +3,11 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "polt/scheduling/Cells.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/CsvImports.h"
+#include "polt/scheduling/Cells.h"
 
 namespace polt {
 
@@ -217,8 +218,9 @@ QString deliveryCellText(const QString& dvrNo, const QString& dvrUser, const QSt
   const QString line1 = dvrNo + (dvrUser.isEmpty() ? QStringLiteral("   ") : QString(QLatin1Char('-') + dvrUser));
   QString line2;
   if (isStoredMoment(dvrDate))
-    line2 = QString::number(dvrDate.left(4).toInt() - 1911).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
-            dvrDate.mid(5, 2) + QLatin1Char('/') + dvrDate.mid(8, 2) + QLatin1Char(' ') + dvrDate.mid(11, 5);
+    line2 = QString::number(text::rocYear(dvrDate.left(4).toInt())).rightJustified(2, QLatin1Char('0')) +
+            QLatin1Char('/') + dvrDate.mid(5, 2) + QLatin1Char('/') + dvrDate.mid(8, 2) + QLatin1Char(' ') +
+            dvrDate.mid(11, 5);
   const QString money = amount.isNull() || !amount.isValid() ? QString() : moneyText(amount.toDouble());
   return line1 + kCr + line2 + kCr + QLatin1Char('$') + money;
 }
@@ -285,20 +287,20 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
                   picKy = textOf(s, 6);
     const qint64 quantity = nearestWhole(s.real(7));
     pending.push_back({prtNum, quantity});
-    c[0] = QString::number(row.sNum);
-    c[1] = orderNum + kCr + markNum;
-    c[2] = textOf(s, 3);
+    c[jobcol::kSNum] = QString::number(row.sNum);
+    c[jobcol::kOrder] = orderNum + kCr + markNum;
+    c[jobcol::kCustomer] = textOf(s, 3);
     const QString kind = picKy.isEmpty() ? QString() : QStringLiteral(" (") + picKy + QLatin1Char(')');
-    c[3] = prtName.isEmpty() ? QString(prtNum + kind) : QString(prtNum + kCr + prtName + kind);
-    c[4] = QString::number(quantity);
-    c[5] = s.isNull(8) ? QString() : QString::number(s.int64(8)).rightJustified(2, QLatin1Char('0'));
-    c[6] = dateLines(s.isNull(9) ? QString() : QString::number(nearestWhole(s.real(9))));
-    c[7] = dateLines(s.isNull(10) ? QString() : QString::number(nearestWhole(s.real(10))));
-    c[15] = deliveryCellText(textOf(s, 11), textOf(s, 12), textOf(s, 13), s.isNull(14) ? QVariant() : QVariant(s.real(14)));
+    c[jobcol::kProduct] = prtName.isEmpty() ? QString(prtNum + kind) : QString(prtNum + kCr + prtName + kind);
+    c[jobcol::kQuantity] = QString::number(quantity);
+    c[jobcol::kListAcc] = s.isNull(8) ? QString() : QString::number(s.int64(8)).rightJustified(2, QLatin1Char('0'));
+    c[jobcol::kDue] = dateLines(s.isNull(9) ? QString() : QString::number(nearestWhole(s.real(9))));
+    c[jobcol::kPlan] = dateLines(s.isNull(10) ? QString() : QString::number(nearestWhole(s.real(10))));
+    c[jobcol::kDelivery] = deliveryCellText(textOf(s, 11), textOf(s, 12), textOf(s, 13), s.isNull(14) ? QVariant() : QVariant(s.real(14)));
     const QString flow = textOf(s, 15);
-    c[16] = flow.left(4) + kCr + flow.mid(4);
+    c[jobcol::kFlow] = flow.left(4) + kCr + flow.mid(4);
     const QString shipped = textOf(s, 16);
-    c[17] = isStoredMoment(shipped) ? QString(shipped.left(19)).replace(QLatin1Char('-'), QLatin1Char('/')) : QString();
+    c[jobcol::kShipped] = isStoredMoment(shipped) ? QString(shipped.left(19)).replace(QLatin1Char('-'), QLatin1Char('/')) : QString();
     if (const auto set = setMarks.find(row.sNum); set != setMarks.end()) {
       row.abnormal = set->second;
     } else if (!reportMarks.empty()) {
@@ -338,7 +340,8 @@ std::vector<JobRow> readJobRows(db::Connection& connection, const JobQuery& quer
     const auto h = histories.find(key(pending[i].product));
     const History history = h == histories.end() ? History{} : h->second.forJob(rows[i].sNum);
     for (int p = 1; p <= 7; ++p)
-      rows[i].cells[size_t(7 + p)] = processCellText(found->second.byProcess[size_t(p)], pending[i].quantity, history);
+      rows[i].cells[size_t(jobcol::kFirstProcess + p - 1)] =
+          processCellText(found->second.byProcess[size_t(p)], pending[i].quantity, history);
   }
   return rows;
 }

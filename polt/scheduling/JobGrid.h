@@ -16,7 +16,7 @@ namespace polt {
 inline constexpr int kJobGridCols = 18;
 // Columns of the grid that the job commands read and write.
 namespace jobcol {
-inline constexpr int kSNum = 0, kOrder = 1, kCustomer = 2, kProduct = 3, kQuantity = 4, kDue = 6, kPlan = 7,
+inline constexpr int kSNum = 0, kOrder = 1, kCustomer = 2, kProduct = 3, kQuantity = 4, kListAcc = 5, kDue = 6, kPlan = 7,
                      kFirstProcess = 8, kDelivery = 15, kFlow = 16, kShipped = 17;
 }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "polt/scheduling/Cells.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Jobs.h"
+#include "polt/scheduling/Cells.h"
 
 namespace polt {
 
@@ -124,21 +125,21 @@ WorkList listWorkQueue(db::Connection& connection, int p, const QString& peID) {
     WorkRow row;
     row.sNum = sNum;
     auto& c = row.cells;
-    c[0] = q[1].isNull() ? QString() : text::numberText(q[1].toDouble());
-    c[1] = q[2].toString();
-    c[2] = prtNum;
+    c[workcol::kPosition] = q[1].isNull() ? QString() : text::numberText(q[1].toDouble());
+    c[workcol::kOrder] = q[2].toString();
+    c[workcol::kProduct] = prtNum;
     row.productAbnormal = abnormal;
-    c[3] = QString::number(quantity);
-    c[4] = monthDay(q[5]);
-    c[5] = q[6].toString();
-    c[6] = monthDay(q[7]);
+    c[workcol::kQuantity] = QString::number(quantity);
+    c[workcol::kDue] = monthDay(q[5]);
+    c[workcol::kCustomer] = q[6].toString();
+    c[workcol::kPlan] = monthDay(q[7]);
     // The open amount: the amount per piece times the job's quantity, whatever the process.
     amount = double(whole(amount + text::readNumber(q[8]) * text::readNumber(q[4])));
     if (p != 0) {
-      c[3] = text::numberText(done) + kCr + QString::number(quantity);
-      c[7] = start;
-      c[8] = end;
-      c[9] = SplitWorkerList(workers);
+      c[workcol::kQuantity] = text::numberText(done) + kCr + QString::number(quantity);
+      c[workcol::kStart] = start;
+      c[workcol::kEnd] = end;
+      c[workcol::kWorkers] = SplitWorkerList(workers);
       row.paused = statePaused;
       row.withinPoint = points[size_t(p)] >= text::readNumber(q[1]);
     }
@@ -207,9 +208,15 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
                    {storedMoment(now), paused});
       return StartOutcome::Resumed;
     }
-    save.execute(QStringLiteral("INSERT INTO Mark_son (SNum, WorkType, Worker, SDate, EDate, Pause, MarkQ, HTime) "
-                                "VALUES (?, ?, ?, ?, NULL, 0, 0, 0)"),
-                 {sNum, process, worker, storedMoment(now)});
+    db::insertRow(save, QStringLiteral("Mark_son"),
+                  {{QStringLiteral("SNum"), sNum},
+                   {QStringLiteral("WorkType"), process},
+                   {QStringLiteral("Worker"), worker},
+                   {QStringLiteral("SDate"), storedMoment(now)},
+                   {QStringLiteral("EDate"), QVariant()},
+                   {QStringLiteral("Pause"), 0},
+                   {QStringLiteral("MarkQ"), 0},
+                   {QStringLiteral("HTime"), 0}});
     return StartOutcome::Started;
   });
 }

@@ -16,6 +16,12 @@ namespace polt {
 
 inline constexpr int kWorkGridCols = 11;
 
+// The columns of the terminal's work grid.
+namespace workcol {
+inline constexpr int kPosition = 0, kOrder = 1, kProduct = 2, kQuantity = 3, kDue = 4, kCustomer = 5, kPlan = 6,
+                     kStart = 7, kEnd = 8, kWorkers = 9, kPoint = 10;
+}
+
 struct WorkRow {
   qint32 sNum = 0;
   std::array<QString, kWorkGridCols> cells;

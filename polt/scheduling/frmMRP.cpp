@@ -142,12 +142,13 @@ void frmMRP::FillJobGrid(const std::vector<JobRow>& rows) {
     const JobRow& job = rows[size_t(i)];
     const int r = i + 1;
     for (int c = 0; c < kJobGridCols; ++c) MSHFlexGrid1->setTextMatrix(r, c, job.cells[size_t(c)]);
-    if (job.queued) MSHFlexGrid1->setCellForeColor(r, 0, kQueuedBlue);
+    if (job.queued) MSHFlexGrid1->setCellForeColor(r, jobcol::kSNum, kQueuedBlue);
     for (int k = 0; k < 8; ++k)
-      if (job.abnormal.at(k) == QLatin1Char('1')) MSHFlexGrid1->setCellForeColor(r, 8 + k, kAbnormalRed);
+      if (job.abnormal.at(k) == QLatin1Char('1'))
+        MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k, kAbnormalRed);
     if (wait && (r % 256 == 0 || r == n)) wait->setValue(r);
   }
-  if (n > 0) MSHFlexGrid1->select(1, 1);
+  if (n > 0) MSHFlexGrid1->select(1, jobcol::kOrder);
   shadeRows();
   MSHFlexGrid1->setRedraw(true);
   QApplication::restoreOverrideCursor();
@@ -183,8 +184,8 @@ void frmMRP::mnuQuick_Click() {
 void frmMRP::mnuQueue_Click() {
   std::vector<qint32> jobs;
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
-    const QString serial = MSHFlexGrid1->TextMatrix(r, 0);
-    if (serial.isEmpty() || MSHFlexGrid1->CellForeColor(r, 0) == kQueuedBlue) continue;
+    const QString serial = MSHFlexGrid1->TextMatrix(r, jobcol::kSNum);
+    if (serial.isEmpty() || MSHFlexGrid1->CellForeColor(r, jobcol::kSNum) == kQueuedBlue) continue;
     jobs.push_back(serial.toInt());
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -196,7 +197,8 @@ void frmMRP::mnuQueue_Click() {
     return;
   }
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (!MSHFlexGrid1->TextMatrix(r, 0).isEmpty()) MSHFlexGrid1->setCellForeColor(r, 0, kQueuedBlue);
+    if (!MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty())
+      MSHFlexGrid1->setCellForeColor(r, jobcol::kSNum, kQueuedBlue);
   QApplication::restoreOverrideCursor();
   platform::prompter().message(QStringLiteral(" 轉入加工程資料庫完畢！"), QStringLiteral("資料轉換完成"),
                                platform::Icon::None, platform::Buttons::Ok);
@@ -215,20 +217,21 @@ std::pair<int, int> frmMRP::selectedRange() const {
 void frmMRP::mnuDelete_Click() {
   const auto [first, last] = selectedRange();
   if (first < 1) return;
-  frmDel dialog(QStringLiteral("確定刪除發料流水號 : ") + MSHFlexGrid1->TextMatrix(first, 0) + QStringLiteral(" 到 ") +
-                    MSHFlexGrid1->TextMatrix(last, 0) + QStringLiteral(" 的製程嗎?"),
+  frmDel dialog(QStringLiteral("確定刪除發料流水號 : ") + MSHFlexGrid1->TextMatrix(first, jobcol::kSNum) +
+                    QStringLiteral(" 到 ") + MSHFlexGrid1->TextMatrix(last, jobcol::kSNum) +
+                    QStringLiteral(" 的製程嗎?"),
                 this);
   showDialog(dialog);
   if (dialog.DelYN == 0) return;
   std::vector<qint32> jobs;
   for (int r = first; r <= last; ++r) {
     // A range reaching into the rows below the last job deletes nothing.
-    if (MSHFlexGrid1->TextMatrix(r, 0).isEmpty()) {
+    if (MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty()) {
       platform::inform(shell::errorBoxText(platform::NumberedError(13, QStringLiteral("型態不符合")), QString()),
                        shell::programTitle());
       return;
     }
-    jobs.push_back(MSHFlexGrid1->TextMatrix(r, 0).toInt());
+    jobs.push_back(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt());
   }
   try {
     deleteJobs(*openDatabase(), jobs, dialog.DelYN == 2);
@@ -241,21 +244,21 @@ void frmMRP::mnuDelete_Click() {
 }
 
 QString frmMRP::jobLabel(int row) const {
-  return QStringLiteral("製程流水號:") + MSHFlexGrid1->TextMatrix(row, 0) + QStringLiteral("  發料單號:") +
-         GetSecondLine(MSHFlexGrid1->TextMatrix(row, 1)) + QStringLiteral("   產品編號/名稱:") + QLatin1Char('\n') +
-         GetFirstLine(MSHFlexGrid1->TextMatrix(row, 3)) + QStringLiteral("  ") +
-         GetSecondLine(MSHFlexGrid1->TextMatrix(row, 3));
+  return QStringLiteral("製程流水號:") + MSHFlexGrid1->TextMatrix(row, jobcol::kSNum) + QStringLiteral("  發料單號:") +
+         GetSecondLine(MSHFlexGrid1->TextMatrix(row, jobcol::kOrder)) + QStringLiteral("   產品編號/名稱:") +
+         QLatin1Char('\n') + GetFirstLine(MSHFlexGrid1->TextMatrix(row, jobcol::kProduct)) + QStringLiteral("  ") +
+         GetSecondLine(MSHFlexGrid1->TextMatrix(row, jobcol::kProduct));
 }
 
 void frmMRP::mnuSwork_Click() {
   const int r = MSHFlexGrid1->Row();
-  if (r < 1 || MSHFlexGrid1->TextMatrix(r, 0).isEmpty()) {
+  if (r < 1 || MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty()) {
     noJobSelected();
     return;
   }
   const QString mask = QString(MSHFlexGrid1->TextMatrix(r, jobcol::kFlow)).remove(kCr);
   const qint32 amount = amountOfDeliveryCell(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery));
-  frmSwork dialog(MSHFlexGrid1->TextMatrix(r, 0).toInt(), mask, amount, jobLabel(r), this);
+  frmSwork dialog(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt(), mask, amount, jobLabel(r), this);
   showDialog(dialog);
   if (dialog.SworkMark != mask)
     MSHFlexGrid1->setTextMatrix(r, jobcol::kFlow, dialog.SworkMark.left(4) + kCr + dialog.SworkMark.mid(4));
@@ -266,7 +269,8 @@ void frmMRP::mnuSwork_Click() {
 
 void frmMRP::refreshAmounts(const QString& orderNum, const QString& prtNum, double amount) {
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, 1)) == orderNum && GetFirstLine(MSHFlexGrid1->TextMatrix(r, 3)) == prtNum)
+    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)) == orderNum &&
+        GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)) == prtNum)
       MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery, withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), amount));
 }
 
@@ -285,25 +289,29 @@ void frmMRP::mnuDvr_Click() {
 
 void frmMRP::mnuAbNor_Click() {
   const int r = MSHFlexGrid1->Row();
-  if (r < 1 || MSHFlexGrid1->TextMatrix(r, 0).isEmpty()) {
+  if (r < 1 || MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty()) {
     noJobSelected();
     return;
   }
   QString flags;
   for (int k = 0; k < 8; ++k)
-    flags += MSHFlexGrid1->CellForeColor(r, 8 + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
-  frmMRP_AbNor dialog(MSHFlexGrid1->TextMatrix(r, 0).toInt(), flags, this);
+    flags +=
+        MSHFlexGrid1->CellForeColor(r, jobcol::kFirstProcess + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
+  frmMRP_AbNor dialog(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt(), flags, this);
   showDialog(dialog);
   for (int k = 0; k < 8; ++k)
-    MSHFlexGrid1->setCellForeColor(r, 8 + k, dialog.Abnors.at(k) == QLatin1Char('1') ? kAbnormalRed : QColor());
+    MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k,
+                                   dialog.Abnors.at(k) == QLatin1Char('1') ? kAbnormalRed : QColor());
 }
 
 void frmMRP::mnuAbNoWk_Click() {
   if (!openAbnormalityForm) return;
   const int r = MSHFlexGrid1->Row();
   if (r < 1) return;
-  openAbnormalityForm({MSHFlexGrid1->TextMatrix(r, 2), QString(MSHFlexGrid1->TextMatrix(r, 1)).replace(kCr, QLatin1Char(' ')),
-                       GetFirstLine(MSHFlexGrid1->TextMatrix(r, 3)), GetSecondLine(MSHFlexGrid1->TextMatrix(r, 3))});
+  openAbnormalityForm({MSHFlexGrid1->TextMatrix(r, jobcol::kCustomer),
+                       QString(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)).replace(kCr, QLatin1Char(' ')),
+                       GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)),
+                       GetSecondLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct))});
 }
 
 }  // namespace polt::scheduling

@@ -11,10 +11,12 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/Cells.h"
 #include "polt/scheduling/JobActions.h"
+#include "polt/scheduling/JobGrid.h"
 #include "polt/shell/Named.h"
 #include "polt/shell/ShellHooks.h"
 
@@ -41,19 +43,21 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
                               QStringLiteral("出貨單號")});
   ListView1->setRootIsDecorated(false);
   for (int r = lastRec; r >= 1 && r < jobs->Rows(); ++r) {
-    if (jobs->TextMatrix(r, 0).isEmpty()) continue;
-    const QString number = numberOfCell(jobs->TextMatrix(r, 15));
-    auto* item = new QTreeWidgetItem(ListView1, {jobs->TextMatrix(r, 0), GetFirstLine(jobs->TextMatrix(r, 1)),
-                                                 GetSecondLine(jobs->TextMatrix(r, 1)), jobs->TextMatrix(r, 2),
-                                                 GetFirstLine(jobs->TextMatrix(r, 3)),
-                                                 GetSecondLine(jobs->TextMatrix(r, 3)), number});
+    if (jobs->TextMatrix(r, jobcol::kSNum).isEmpty()) continue;
+    const QString number = numberOfCell(jobs->TextMatrix(r, jobcol::kDelivery));
+    auto* item = new QTreeWidgetItem(
+        ListView1, {jobs->TextMatrix(r, jobcol::kSNum), GetFirstLine(jobs->TextMatrix(r, jobcol::kOrder)),
+                    GetSecondLine(jobs->TextMatrix(r, jobcol::kOrder)), jobs->TextMatrix(r, jobcol::kCustomer),
+                    GetFirstLine(jobs->TextMatrix(r, jobcol::kProduct)),
+                    GetSecondLine(jobs->TextMatrix(r, jobcol::kProduct)), number});
     item->setData(0, Qt::UserRole, r);
     item->setCheckState(0, Qt::Unchecked);
     if (!number.trimmed().isEmpty())
       for (int c = 0; c < 7; ++c) item->setForeground(c, QColor(255, 0, 0));
   }
   const QDate today = platform::clock().now().date();
-  proposed_ = QLatin1Char('A') + QString::number(today.year() - 1911) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
+  proposed_ =
+      QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1 = named(new QLineEdit(proposed_, this), QStringLiteral("Text1"));
   Text1->setMaxLength(12);
   cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));
@@ -114,10 +118,10 @@ void frmMRP_Dvr::cmdOK_Click() {
     return;
   }
   for (const int r : rows) {
-    const QString cell = jobs_->TextMatrix(r, 15);
+    const QString cell = jobs_->TextMatrix(r, jobcol::kDelivery);
     const QString first = GetFirstLine(cell);
     const qsizetype cr = cell.indexOf(kCr);
-    jobs_->setTextMatrix(r, 15, number + first.right(3) + (cr < 0 ? QString() : cell.mid(cr)));
+    jobs_->setTextMatrix(r, jobcol::kDelivery, number + first.right(3) + (cr < 0 ? QString() : cell.mid(cr)));
   }
   accept();
 }

@@ -87,8 +87,10 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent, Qt::Window) {
   };
   MSHFlexGrid1->onDblClick = [this] {
     const int r = MSHFlexGrid1->Row();
-    if (!openAbnormalityForProduct || r < 1 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->CellForeColor(r, 2) != kRed) return;
-    openAbnormalityForProduct(GetFirstLine(MSHFlexGrid1->TextMatrix(r, 2)), this);
+    if (!openAbnormalityForProduct || r < 1 || r >= MSHFlexGrid1->Rows() ||
+        MSHFlexGrid1->CellForeColor(r, workcol::kProduct) != kRed)
+      return;
+    openAbnormalityForProduct(GetFirstLine(MSHFlexGrid1->TextMatrix(r, workcol::kProduct)), this);
   };
   MSHFlexGrid1->onEnterCell = [this](int row, int) {
     if (CurRow > 0 && CurRow < MSHFlexGrid1->Rows()) highlight(CurRow, false);
@@ -203,10 +205,10 @@ void frmWork::FillWorkGrid(int process) {
     const int r = int(i) + 1;
     RowSNum[size_t(r)] = w.sNum;
     for (int c = 0; c < kCols; ++c) MSHFlexGrid1->setTextMatrix(r, c, w.cells[size_t(c)]);
-    if (w.productAbnormal) MSHFlexGrid1->setCellForeColor(r, 2, kRed);
+    if (w.productAbnormal) MSHFlexGrid1->setCellForeColor(r, workcol::kProduct, kRed);
     if (process != 0) {
       for (int c : {7, 8, 9}) MSHFlexGrid1->setCellForeColor(r, c, w.paused ? kBlue : kGreen);
-      if (w.withinPoint) MSHFlexGrid1->setCellBackColor(r, 10, kRed);
+      if (w.withinPoint) MSHFlexGrid1->setCellBackColor(r, workcol::kPoint, kRed);
     }
   }
   StatePaused = list.lastPaused;
@@ -217,7 +219,7 @@ void frmWork::FillWorkGrid(int process) {
   MSHFlexGrid1->setRedraw(true);
   if (!list.rows.empty()) {
     CurRow = 0;
-    MSHFlexGrid1->select(1, 1);
+    MSHFlexGrid1->select(1, workcol::kOrder);
     if (CurRow != 1) {
       highlight(1, true);
       CurRow = 1;
@@ -245,17 +247,19 @@ void frmWork::askCode(const QString& firstWord, bool withRow) {
   QString product;
   int position = 0;
   if (withRow && CurRow >= 1 && CurRow < MSHFlexGrid1->Rows()) {
-    const QString start = MSHFlexGrid1->TextMatrix(CurRow, 7), end = MSHFlexGrid1->TextMatrix(CurRow, 8),
-                  workers = MSHFlexGrid1->TextMatrix(CurRow, 9), quantity = MSHFlexGrid1->TextMatrix(CurRow, 3);
+    const QString start = MSHFlexGrid1->TextMatrix(CurRow, workcol::kStart),
+                  end = MSHFlexGrid1->TextMatrix(CurRow, workcol::kEnd),
+                  workers = MSHFlexGrid1->TextMatrix(CurRow, workcol::kWorkers),
+                  quantity = MSHFlexGrid1->TextMatrix(CurRow, workcol::kQuantity);
     // The row's own pause colour, not the one of the record the fill looked at last.
-    const bool rowPaused = MSHFlexGrid1->CellForeColor(CurRow, 7) == kBlue;
+    const bool rowPaused = MSHFlexGrid1->CellForeColor(CurRow, workcol::kStart) == kBlue;
     Worki = RowWorkState(rowPaused, start, end, workers, quantity, PeID);
     workersAtKey_ = int(QString(workers).remove(kCr).size() / 2);
     jobQuantity = text::readNumber(GetSecondLine(quantity));
     remaining = jobQuantity - text::readNumber(GetFirstLine(quantity));
     remainingAtKey_ = remaining;
-    position = int(text::readNumber(MSHFlexGrid1->TextMatrix(CurRow, 0)));
-    product = MSHFlexGrid1->TextMatrix(CurRow, 2);
+    position = int(text::readNumber(MSHFlexGrid1->TextMatrix(CurRow, workcol::kPosition)));
+    product = MSHFlexGrid1->TextMatrix(CurRow, workcol::kProduct);
   }
   frmWorkChang entry({PeID, ContrlWork, Worki, woUser_}, firstWord, jobQuantity, remaining, product, position, this);
   showCodeEntry(entry);
@@ -310,11 +314,13 @@ void frmWork::RunWorkCode(const QString& code) {
         return;
       }
       startWork(*connection_, RowSNum[size_t(row)], process, id, now);
-      MSHFlexGrid1->setTextMatrix(row, 7, FormatTimeCell(now));
-      MSHFlexGrid1->setTextMatrix(row, 8, QString());
-      const QString workers = MSHFlexGrid1->TextMatrix(row, 9);
-      if (workers.isEmpty() || workers == id) MSHFlexGrid1->setTextMatrix(row, 9, id);
-      else if (!workerListed(workers, id)) MSHFlexGrid1->setTextMatrix(row, 9, SplitWorkerList(workers + id));
+      MSHFlexGrid1->setTextMatrix(row, workcol::kStart, FormatTimeCell(now));
+      MSHFlexGrid1->setTextMatrix(row, workcol::kEnd, QString());
+      const QString workers = MSHFlexGrid1->TextMatrix(row, workcol::kWorkers);
+      if (workers.isEmpty() || workers == id)
+        MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, id);
+      else if (!workerListed(workers, id))
+        MSHFlexGrid1->setTextMatrix(row, workcol::kWorkers, SplitWorkerList(workers + id));
       for (int c : {7, 8, 9}) MSHFlexGrid1->setCellForeColor(row, c, kGreen);
       MSHFlexGrid1->setRow(row);
       CurRow = row;

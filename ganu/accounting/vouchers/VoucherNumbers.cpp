@@ -3,6 +3,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::vouchers {
 
@@ -12,7 +13,7 @@ QDate DateOfVoucherNumber(const QString& number) {
   if (number.size() < 7) return {};
   for (int i = 0; i < 7; ++i)
     if (!number[i].isDigit() || number[i].unicode() > 127) return {};
-  return QDate(number.left(3).toInt() + 1911, number.mid(3, 2).toInt(), number.mid(5, 2).toInt());
+  return text::rocDate(number.left(3).toInt(), number.mid(3, 2).toInt(), number.mid(5, 2).toInt());
 }
 
 QString NextVoucherNo(const QDate& date) { return GetNextVoucherNo(QStringLiteral("傳票"), VoucherPrefix(date)); }

@@ -2,6 +2,7 @@
 
 #include "platform/report/Printers.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::print {
 
@@ -190,7 +191,7 @@ QDate statementMonth(int closingDay, const QDate& today) {
   return thisMonth.addMonths(-1);
 }
 
-QString rocYearText(const QDate& date) { return QString::number(date.year() - 1911).rightJustified(3, QLatin1Char('0')); }
+QString rocYearText(const QDate& date) { return text::rocYearText(date, 3); }
 
 QString monthText(const QDate& date) { return QString::number(date.month()).rightJustified(2, QLatin1Char('0')); }
 

@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::queries {
 
@@ -117,8 +118,7 @@ QStringList firstRowOperators(Variant variant) {
 
 std::pair<QString, QString> defaultPeriod(const QueryKind& kind, const QDate& today) {
   if (kind.period == PeriodStyle::Month) {
-    const QString month = QStringLiteral("%1/%2").arg(today.year() - 1911, 3, 10, QLatin1Char('0'))
-                              .arg(today.month(), 2, 10, QLatin1Char('0'));
+    const QString month = text::rocYearMonthText(today, 3);
     return {month, month};
   }
   return {FormatDispDate(today.addDays(-kind.periodDays)), FormatDispDate(today)};
@@ -130,9 +130,8 @@ QString stepMonth(const QString& rocMonth, int months) {
   if (!m.hasMatch()) return rocMonth;
   const int month = m.captured(2).toInt();
   if (month < 1 || month > 12) return rocMonth;
-  const QDate first = QDate(m.captured(1).toInt() + 1911, month, 1).addMonths(months);
-  return QStringLiteral("%1/%2").arg(first.year() - 1911, 3, 10, QLatin1Char('0'))
-      .arg(first.month(), 2, 10, QLatin1Char('0'));
+  const QDate first = text::rocDate(m.captured(1).toInt(), month, 1).addMonths(months);
+  return text::rocYearMonthText(first, 3);
 }
 
 Totals masterTotals(const db::Recordset& rows, const QString& priceFormat) {

@@ -19,6 +19,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::queries {
 
@@ -190,7 +191,7 @@ void frmPrtSQ::loadList() {
 void frmPrtSQ::showYear() {
   const int year = MonthView1->selectedDate().year();
   if (session().gYMDate == 1) {
-    Text1->setText(QStringLiteral("民國 ") + QString::number(year - 1911) + QStringLiteral(" 年"));
+    Text1->setText(QStringLiteral("民國 ") + QString::number(text::rocYear(year)) + QStringLiteral(" 年"));
   } else {
     Text1->setText(QStringLiteral("西元 ") + QString::number(year) + QStringLiteral(" 年"));
     Text1->hide();

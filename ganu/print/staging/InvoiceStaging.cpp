@@ -11,6 +11,7 @@
 #include "ganu/print/staging/Stagings.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::print::staging {
 
@@ -73,7 +74,7 @@ InvoiceCopy copyOf(const db::Recordset& invoices, int row, const QStringList& co
   }
   if (computerForm) {
     if (!date.isValid()) date = LongToDate(0);
-    copy.header.emplace_back(QStringLiteral("年"), date.year() - 1911);
+    copy.header.emplace_back(QStringLiteral("年"), text::rocYear(date));
     copy.header.emplace_back(QStringLiteral("月"), date.toString(QStringLiteral("MM")));
     copy.header.emplace_back(QStringLiteral("日"), date.toString(QStringLiteral("dd")));
     const int taxColumn = invoices.columnIndex(QStringLiteral("稅別"));

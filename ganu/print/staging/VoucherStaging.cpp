@@ -9,6 +9,7 @@
 #include "ganu/print/staging/Stagings.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::print::staging {
 
@@ -35,7 +36,7 @@ PrintTables::Columns voucherHeader(const db::Recordset& rs, int row, const QStri
   const qint64 date = text::clampToInt<qint64>(text::readNumber(rs.value(row, QStringLiteral("日期"))));
   if (date != 0) {
     const QString digits = QString::number(date);
-    a[1] = QString::number(digits.left(4).toLongLong() - 1911);
+    a[1] = QString::number(text::rocYear(digits.left(4).toInt()));
     a[2] = digits.mid(4, 2);
     a[3] = digits.right(2);
   }

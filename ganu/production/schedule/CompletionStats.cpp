@@ -6,11 +6,12 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::production::schedule {
 
 QDate monthStart(const QString& rocYearText, const QString& monthText) {
-  const int year = text::clampToInt<int>(text::readNumber(rocYearText)) + 1911;
+  const int year = text::gregorianYearOfRoc(text::clampToInt<int>(text::readNumber(rocYearText)));
   const std::optional<double> month = text::readWholeNumber(monthText);
   const QDate first = month && *month == std::floor(*month) ? QDate(year, int(*month), 1) : QDate();
   if (!first.isValid()) throw RuntimeError(13, QStringLiteral("型態不符合"));
@@ -22,7 +23,7 @@ int monthsBetween(const QDate& start, const QDate& end) {
 }
 
 QString rocMonthText(const QDate& month) {
-  return QString::number(month.year() - 1911) + QLatin1Char('/') + QStringLiteral("%1").arg(month.month(), 2, 10, QLatin1Char('0'));
+  return text::rocYearMonthText(month);
 }
 
 StatsTotals sumMonths(const QDate& start, const QDate& end, const StatsSink& row) {

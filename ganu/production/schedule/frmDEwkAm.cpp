@@ -18,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::production::schedule {
 
@@ -88,7 +89,7 @@ frmDEwkAm::frmDEwkAm(QWidget* parent) : QWidget(parent) {
   const QDate first(today.year(), today.month(), 1);
   MBox_Imp[0]->setText(FormatDispDate(first));
   MBox_Imp[1]->setText(FormatDispDate(MonthEnd(first)));
-  const int roc = today.year() - 1911;
+  const int roc = text::rocYear(today);
   for (QComboBox* years : {Combo1, Combo3}) {
     for (int y = roc - 10; y <= roc + 10; ++y) years->addItem(QString::number(y));
     years->setCurrentText(QString::number(roc));

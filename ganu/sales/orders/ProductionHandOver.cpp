@@ -8,6 +8,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/config/ProductionDatabase.h"
+#include "platform/text/RocDates.h"
 
 namespace ganu::orders {
 
@@ -18,7 +19,7 @@ const QString kLinkPrefix = QStringLiteral("轉製令");
 const QString kProductionAlias = QStringLiteral("Polt");
 
 // A date number yyyymmdd as the production database keeps dates: the Republic-of-China date number, null for none.
-QVariant rocDate(qint64 ymd) { return ymd <= 0 ? QVariant() : QVariant(ymd - 19110000); }
+QVariant rocDate(qint64 ymd) { return ymd <= 0 ? QVariant() : QVariant(text::rocNumberOfDateNumber(ymd)); }
 
 // The month of a date number, null for none.
 QVariant monthOf(qint64 ymd) { return ymd <= 0 ? QVariant() : QVariant((ymd / 100) % 100); }

@@ -1,11 +1,13 @@
 // The delivery screen and its note selection, worked from the keyboard as the deliverers do.
+#include "polt/queue/frmDVR.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
-#include "polt/queue/frmDVR.h"
+#include "polt/queue/WorkQueue.h"
 #include "polt/queue/frmDVR_Sel.h"
 #include "tests/polt/queue/QueueFixture.h"
 
@@ -36,12 +38,12 @@ TEST_F(DeliveryScreenTest, ANoteTickedAndConfirmedStampsAllItsJobsAndShowsTheSta
   grid::FlexGrid* g = w.MSHFlexGrid1;
   EXPECT_EQ(w.windowTitle(), "出貨作業系統  按<ESC>離開，<F4>重整");
   ASSERT_EQ(g->Rows(), 5);
-  EXPECT_EQ(g->TextMatrix(1, 0), "N1");
-  EXPECT_EQ(g->TextMatrix(3, 0), "N1");
-  EXPECT_EQ(g->TextMatrix(4, 0), "N2");
-  EXPECT_EQ(g->TextMatrix(4, 3), "2");  // 2.5 to the even neighbour
-  EXPECT_EQ(g->TextMatrix(4, 4), "/");
-  EXPECT_EQ(g->TextMatrix(1, 1), "O1" + CR + "1");
+  EXPECT_EQ(g->TextMatrix(1, dvrcol::kNumber), "N1");
+  EXPECT_EQ(g->TextMatrix(3, dvrcol::kNumber), "N1");
+  EXPECT_EQ(g->TextMatrix(4, dvrcol::kNumber), "N2");
+  EXPECT_EQ(g->TextMatrix(4, dvrcol::kQuantity), "2");  // 2.5 to the even neighbour
+  EXPECT_EQ(g->TextMatrix(4, dvrcol::kDue), "/");
+  EXPECT_EQ(g->TextMatrix(1, dvrcol::kOrder), "O1" + CR + "1");
   // A job of N1 delivered earlier keeps its stamp.
   open()->execute(QStringLiteral("UPDATE Mark SET DvrNo = 'N1', DvrDate = '2024-01-02 08:00:00', DvrUser = '57' WHERE SNum = 5"));
   int opened = 0;
@@ -61,9 +63,9 @@ TEST_F(DeliveryScreenTest, ANoteTickedAndConfirmedStampsAllItsJobsAndShowsTheSta
   };
   type(g, QStringLiteral("0"));
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(g->TextMatrix(1, 6), "01/15" + CR + "10:30");
-  EXPECT_EQ(g->TextMatrix(3, 7), "05");
-  EXPECT_EQ(g->TextMatrix(4, 7), "");
+  EXPECT_EQ(g->TextMatrix(1, dvrcol::kShipped), "01/15" + CR + "10:30");
+  EXPECT_EQ(g->TextMatrix(3, dvrcol::kUser), "05");
+  EXPECT_EQ(g->TextMatrix(4, dvrcol::kUser), "");
   auto c = open();
   EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE DvrUser = '05' AND DvrDate = '2024-01-15 10:30:00'")).toInt(), 3);
   EXPECT_EQ(c->scalar(QStringLiteral("SELECT DvrUser FROM Mark WHERE SNum = 5")).toString(), "57");
@@ -71,7 +73,7 @@ TEST_F(DeliveryScreenTest, ANoteTickedAndConfirmedStampsAllItsJobsAndShowsTheSta
   QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
   QApplication::sendEvent(g, &f4);
   EXPECT_EQ(g->Rows(), 2);
-  EXPECT_EQ(g->TextMatrix(1, 0), "N2");
+  EXPECT_EQ(g->TextMatrix(1, dvrcol::kNumber), "N2");
 }
 
 TEST_F(DeliveryScreenTest, AFailedStampWritesNoNoteAndShowsNone) {
@@ -91,7 +93,7 @@ TEST_F(DeliveryScreenTest, AFailedStampWritesNoNoteAndShowsNone) {
   type(w.MSHFlexGrid1, QStringLiteral("0"));
   EXPECT_TRUE(prompter->last().text.contains("注入的寫入失敗"));
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE DvrDate IS NOT NULL")).toInt(), 0);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 7), "");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, dvrcol::kUser), "");
 }
 
 TEST_F(DeliveryScreenTest, NothingToDeliverClosesTheScreenAtItsFirstActivation) {

@@ -1,5 +1,7 @@
 // The queue editor and its dialogs as the production office works them: buttons, scripted answers, dialogs
 // answered by clicks, the printout to PDF.
+#include "polt/queue/frmMRP_Work.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
 #include "polt/core/PoltSettings.h"
-#include "polt/queue/frmMRP_Work.h"
+#include "polt/queue/WorkQueue.h"
 #include "polt/queue/frmMRP_WorkC.h"
 #include "polt/queue/frmMRP_WorkF.h"
 #include "polt/queue/frmMRP_WorkO.h"
@@ -60,10 +62,10 @@ TEST_F(QueueEditorTest, TheEditorListsTheQueueWithStatusValueTotalsMarksAndToday
   EXPECT_EQ(w.windowTitle(), "生管製令編輯 ( 本日預估產值為：85,000 )");
   EXPECT_EQ(g->Rows(), 6);
   EXPECT_EQ(column(w, 0), (QStringList{"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(g->TextMatrix(2, 7), "4折床加工中：05" + CR + "01/10 08:00");
-  EXPECT_EQ(g->TextMatrix(3, 8), "3,000" + CR + "5,000");
-  EXPECT_EQ(g->TextMatrix(1, 4), "03/05");
-  EXPECT_EQ(g->TextMatrix(3, 9), "7");
+  EXPECT_EQ(g->TextMatrix(2, queuecol::kStatus), "4折床加工中：05" + CR + "01/10 08:00");
+  EXPECT_EQ(g->TextMatrix(3, queuecol::kValue), "3,000" + CR + "5,000");
+  EXPECT_EQ(g->TextMatrix(1, queuecol::kDue), "03/05");
+  EXPECT_EQ(g->TextMatrix(3, queuecol::kMark), "7");
   EXPECT_EQ(g->CellBackColor(3, 9), QColor(255, 196, 255));
   EXPECT_EQ(g->CellBackColor(2, 3), QColor(192, 255, 192));
   EXPECT_EQ(w.FirstIdleRow, 1);
@@ -79,7 +81,7 @@ TEST_F(QueueEditorTest, MovesRemovalsAndConfirmationsChangeTheStoredQueueAndShow
   w.Command1_Click();
   EXPECT_EQ(queueText(), "5:1 1:2 2:3 3:4 4:5");
   EXPECT_EQ(g->Row(), 1);
-  EXPECT_EQ(g->TextMatrix(1, 2), "P5" + CR + "名稱");
+  EXPECT_EQ(g->TextMatrix(1, queuecol::kProduct), "P5" + CR + "名稱");
   w.Command2_Click();
   EXPECT_EQ(prompter->last().text, "第一筆記錄無法再上移!");
   EXPECT_EQ(prompter->last().title, "無法上移");
@@ -213,7 +215,7 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   });
   w.Command12_Click();
   EXPECT_EQ(caption, "第2項次：\r\nP2" + CR + "名稱");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 3), "12");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kQuantity), "12");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT MarkQ FROM Mark WHERE SNum = 2")).toDouble(), 12);
   answer([](QDialog& d) {
     auto& c = static_cast<frmMRP_WorkC&>(d);
@@ -223,7 +225,7 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   w.Command12_Click();
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate FROM Tmp_Mark WHERE SNum = 2")).toInt(), 1120305);
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate FROM Mark WHERE SNum = 2")).toInt(), 1120305);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 4), "03/05");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kDue), "03/05");
   // Typed keys: a letter is refused with its message, a double-byte character silently, the arrows step.
   frmMRP_WorkC c;
   c.WorkQu2 = 2.5;
@@ -306,12 +308,14 @@ TEST_F(QueueEditorTest, DeliveryNumbersKeepTheStatusLinesOfAJobInProgress) {
   });
   w.Command17_Click();
   EXPECT_EQ(prompter->shown.at(prompter->shown.size() - 1).text, "請點選您要輸入出貨單編號的製令!");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 7), "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 7), "出貨單:A11301-7");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus),
+            "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, queuecol::kStatus), "出貨單:A11301-7");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE DvrNo = 'A11301-7'")).toInt(), 2);
   // The number shows again after a refresh, as stored.
   w.Command7_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 7), "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus),
+            "4折床加工中：05" + CR + "01/10 08:00" + CR + "出貨單:A11301-7");
 }
 
 TEST_F(QueueEditorTest, TheCustomerSearchWalksTheRowsOfTheCustomerAndThePickerHandsTheNameBack) {
@@ -383,17 +387,17 @@ TEST_F(QueueEditorTest, PointsFromTheMenuMoveTheMarkAndTheAutomaticOnesAreStored
   w.Form_Load();
   w.MSHFlexGrid1->select(4, 1);
   w.mCntr_Click(0);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 9), "8");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, queuecol::kMark), "8");
   w.MSHFlexGrid1->select(5, 1);
   w.mCntr_Click(0);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 9), "");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(5, 9), "8");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, queuecol::kMark), "");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(5, queuecol::kMark), "8");
   EXPECT_EQ(readPoints(*open())[8], 5);
   w.mCntr_Auto_Click();
   EXPECT_EQ(prompter->last().text, "計算完成!");
   EXPECT_EQ(readPoints(*open())[8], 0);
   EXPECT_EQ(readPoints(*open())[1], 1);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 9), "1");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, queuecol::kMark), "1");
 }
 
 TEST_F(QueueEditorTest, AnnouncementsAreSavedTogetherOrNotAtAll) {

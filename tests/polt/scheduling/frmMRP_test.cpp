@@ -1,6 +1,11 @@
 // The scheduling window: its fill and the job commands as the office uses them, dialogs answered by clicks.
+#include "polt/scheduling/frmMRP.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,20 +13,17 @@
 #include <QTreeWidget>
 
 #include "platform/grid/FlexGrid.h"
+#include "polt/core/PoltSettings.h"
 #include "polt/scheduling/JobActions.h"
+#include "polt/scheduling/JobGrid.h"
+#include "polt/scheduling/Register.h"
 #include "polt/scheduling/frmDel.h"
-#include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_AbNor.h"
 #include "polt/scheduling/frmMRP_Dvr.h"
-#include "polt/scheduling/frmSwork.h"
 #include "polt/scheduling/frmMRP_SQL.h"
-#include <QComboBox>
+#include "polt/scheduling/frmSwork.h"
 #include "polt/scheduling/frmWork.h"
-#include "polt/scheduling/Register.h"
 #include "polt/shell/ShellHooks.h"
-#include <QApplication>
-#include <QFile>
-#include "polt/core/PoltSettings.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 
 namespace polt::scheduling {
@@ -46,8 +48,8 @@ TEST_F(ScheduleWindowTest, AFillListsTheJobsOnAtLeastFourteenShadedRows) {
   w.Form_Load();
   grid::FlexGrid* g = w.MSHFlexGrid1;
   EXPECT_EQ(g->Rows(), 15);
-  EXPECT_EQ(g->TextMatrix(5, 0), "5");
-  EXPECT_EQ(g->TextMatrix(6, 0), "");
+  EXPECT_EQ(g->TextMatrix(5, jobcol::kSNum), "5");
+  EXPECT_EQ(g->TextMatrix(6, jobcol::kSNum), "");
   EXPECT_EQ(g->CellForeColor(2, 0), blue);
   EXPECT_NE(g->CellForeColor(1, 0), blue);
   EXPECT_EQ(g->CellBackColor(14, 3), QColor(192, 255, 192));
@@ -57,7 +59,7 @@ TEST_F(ScheduleWindowTest, AFillListsTheJobsOnAtLeastFourteenShadedRows) {
   open()->execute(QStringLiteral("DELETE FROM Mark"));
   w.Form_Load();
   EXPECT_EQ(prompter->last().text, "查無資料,請重新輸入查詢條件!");
-  EXPECT_EQ(g->TextMatrix(5, 0), "5");
+  EXPECT_EQ(g->TextMatrix(5, jobcol::kSNum), "5");
 }
 
 // The abnormality report command is usable only once its window is part of the program.
@@ -113,7 +115,7 @@ TEST_F(ScheduleWindowTest, DeletingARangeTakesTheJobsAndOnRequestTheirQueueRows)
   EXPECT_EQ(asked, "確定刪除發料流水號 : 2 到 3 的製程嗎?");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt(), 0);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 0), "4");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kSNum), "4");
   // A range into the rows below the last job deletes nothing.
   w.MSHFlexGrid1->select(3, 1);
   w.MSHFlexGrid1->selectionModel()->select(w.MSHFlexGrid1->model()->index(6, 1),
@@ -121,7 +123,7 @@ TEST_F(ScheduleWindowTest, DeletingARangeTakesTheJobsAndOnRequestTheirQueueRows)
   answer([](QDialog& d) { dynamic_cast<frmDel&>(d).cmdOK->click(); });
   w.mnuDelete_Click();
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, 0), "5");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, jobcol::kSNum), "5");
 }
 
 TEST_F(ScheduleWindowTest, TheFlowDialogWritesBothValuesOrNoneAndTheGridShowsWhatWasStored) {
@@ -140,7 +142,7 @@ TEST_F(ScheduleWindowTest, TheFlowDialogWritesBothValuesOrNoneAndTheGridShowsWha
   });
   w.mnuSwork_Click();
   EXPECT_EQ(prompter->last().title, "");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 16), "1111" + CR + "1111");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kFlow), "1111" + CR + "1111");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork || ' ' || Amount FROM Mark WHERE SNum = 2")).toString(),
             "11111111 100.0");
   failAt(0);
@@ -151,8 +153,8 @@ TEST_F(ScheduleWindowTest, TheFlowDialogWritesBothValuesOrNoneAndTheGridShowsWha
     flow.cmdOK->click();
   });
   w.mnuSwork_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 16), "0111" + CR + "1111");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 2), "$1,250");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kFlow), "0111" + CR + "1111");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kDelivery).section(CR, 2), "$1,250");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork || ' ' || Amount FROM Mark WHERE SNum = 2")).toString(),
             "01111111 1250.0");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT SWork FROM Tmp_Mark WHERE SNum = 2")).toString(), "01111111");
@@ -176,11 +178,11 @@ TEST_F(ScheduleWindowTest, AbnormalityMarksAndDeliveryNumbersSetFromTheGridStayA
     dvr.cmdOK->click();
   });
   w.mnuDvr_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kDelivery).section(CR, 0, 0), "A11301   ");
   w.Form_Load();
   EXPECT_EQ(w.MSHFlexGrid1->CellForeColor(1, 12), red);
   EXPECT_NE(w.MSHFlexGrid1->CellForeColor(1, 11), red);
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 15).section(CR, 0, 0), "A11301   ");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kDelivery).section(CR, 0, 0), "A11301   ");
 }
 
 TEST_F(ScheduleWindowTest, TheDeliveryNumberingReturnsToTheNumberAndTitlesItsFailure) {
@@ -239,9 +241,9 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* s = qobject_cast<frmMRP*>(w); s && s->isVisible()) {
       ++schedules;
-      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(1, 0), "5");
-      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(3, 0), "3");
-      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(4, 0), "");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(1, jobcol::kSNum), "5");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(3, jobcol::kSNum), "3");
+      EXPECT_EQ(s->MSHFlexGrid1->TextMatrix(4, jobcol::kSNum), "");
       s->close();
     }
   EXPECT_EQ(schedules, 1);
@@ -276,9 +278,9 @@ TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
   savePoltSetting(key::kExcelInS, QStringLiteral("0"));
   prompter->queue(platform::Answer::Ok);
   w.mnuAmount_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, 15).section(CR, 2), "$2,500");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, jobcol::kDelivery).section(CR, 2), "$2,500");
   // The database matches without regard to case; the grid compares exactly.
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, 15).section(CR, 2), "$100");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, jobcol::kDelivery).section(CR, 2), "$100");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
 }
 

@@ -1,5 +1,7 @@
 // The shop-floor terminal worked from the keyboard alone: a key on the grid opens the code entry, the worker types
 // the rest of the code (and the quantity) and Enter runs it.
+#include "polt/scheduling/frmWork.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -12,7 +14,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/PoltSettings.h"
-#include "polt/scheduling/frmWork.h"
+#include "polt/scheduling/ShopFloor.h"
 #include "polt/scheduling/frmWorkChang.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 #include "tests/support/KeyInput.h"
@@ -105,13 +107,13 @@ TEST_F(TerminalTest, AWorkerListsStartsPausesAndFinishesByKeyboardAlone) {
 
   code(w, QStringLiteral("AB3+"));
   EXPECT_EQ(records(), "1 AB 0s 0 running");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 9), "AB");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kWorkers), "AB");
 
   clock->advanceSecs(3600);
   prompter->queue(platform::Answer::Yes);  // fewer than the remaining pieces: pause
   code(w, QStringLiteral("AB3-"), QStringLiteral("4"));
   EXPECT_EQ(records(), "1 AB 3600s 4 paused");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 3), "4" + CR + "10");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kQuantity), "4" + CR + "10");
 
   // Another worker takes control and starts the second job.
   pressKey(w.MSHFlexGrid1, Qt::Key_Down);
@@ -167,7 +169,7 @@ TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   code(w, QStringLiteral("AB3+"));
   EXPECT_EQ(w.CurRow, 2);
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark_son WHERE Worker = 'AB'")).toString(), "2");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, 9), "CDAB");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, workcol::kWorkers), "CDAB");
 }
 
 TEST_F(TerminalTest, TheCodeEntryRefusesWhatItMustInOrder) {

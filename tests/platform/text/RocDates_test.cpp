@@ -1,0 +1,52 @@
+#include "platform/text/RocDates.h"
+
+#include <QDate>
+
+namespace {
+
+TEST(RocDates, YearsNumbersAndTextsOfADate) {
+  struct Case {
+    QDate date;
+    int rocYear;
+    qint32 number;
+    const char* text;
+    const char* padded;  // year of three digits
+  };
+  const Case cases[] = {
+      {QDate(2005, 3, 15), 94, 940315, "94/03/15", "094/03/15"},
+      {QDate(2011, 1, 1), 100, 1000101, "100/01/01", "100/01/01"},
+      {QDate(1912, 12, 31), 1, 11231, "1/12/31", "001/12/31"},
+      {QDate(2024, 2, 29), 113, 1130229, "113/02/29", "113/02/29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(text::rocYear(c.date), c.rocYear);
+    EXPECT_EQ(text::rocNumber(c.date), c.number);
+    EXPECT_EQ(text::dateOfRocNumber(c.number), c.date);
+    EXPECT_EQ(text::rocDate(c.rocYear, c.date.month(), c.date.day()), c.date);
+    EXPECT_EQ(text::rocDateText(c.date), QLatin1String(c.text));
+    EXPECT_EQ(text::rocDateText(c.date, 3), QLatin1String(c.padded));
+    EXPECT_EQ(text::readRocText(QLatin1String(c.padded)), c.date);
+  }
+  EXPECT_EQ(text::rocYearMonthText(QDate(2024, 5, 9), 3), QStringLiteral("113/05"));
+  EXPECT_EQ(text::rocNumberOfDateNumber(20240315), 1130315);
+  EXPECT_FALSE(text::dateOfRocNumber(1130230));  // no 30 February
+  EXPECT_FALSE(text::dateOfRocNumber(229));      // ROC year 0
+}
+
+TEST(RocDates, TheStrictReaderTakesOnlyWholeDates) {
+  // Two-digit years from 30 are the 1900s' ROC years, below 30 the years from ROC 100 on.
+  EXPECT_EQ(text::readRocText(QStringLiteral("30/01/01")), QDate(1941, 1, 1));
+  EXPECT_EQ(text::readRocText(QStringLiteral("29/01/01")), QDate(2040, 1, 1));
+  EXPECT_EQ(text::readRocText(QStringLiteral("05/3/5")), QDate(2016, 3, 5));
+  EXPECT_EQ(text::readRocText(QStringLiteral("109/02/29")), QDate(2020, 2, 29));
+  for (const char* bad : {"110/02/29", "113/13/01", "113/001/01", "1130/01/01", "113/01", "113/01/01/", "11a/01/01",
+                          "113/ 1/01", "000/01/01", "__/__/__", ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(text::readRocText(QLatin1String(bad)));
+  }
+  EXPECT_EQ(text::readGregorianText(QStringLiteral("2024/02/29")), QDate(2024, 2, 29));
+  EXPECT_FALSE(text::readGregorianText(QStringLiteral("20240/02/29")));
+}
+
+}  // namespace
