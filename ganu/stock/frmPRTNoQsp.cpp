@@ -168,7 +168,7 @@ std::vector<PrintRow> frmPRTNoQsp::printRows() const {
   for (int row = 1; row < fa->Rows(); ++row) {
     PrintRow p;
     p.SNu = row;
-    for (int col = 1; col <= 8; ++col) p.P << fa->TextMatrix(row, col);
+    for (int col = ColPrt; col <= ColShort; ++col) p.P << fa->TextMatrix(row, col);
     rows.push_back(std::move(p));
   }
   return rows;

@@ -50,11 +50,13 @@ class frmComp : public records::RecordWindow {
   // The helper input (F3, double-click) of CusTxt(index).
   void helperInput(int index);
   const CompanySettings& companySettings() const { return settings_; }
+  // The text box of a column, as the field map holds it; std::logic_error for a column without one.
+  QLineEdit* box(const QString& column) const;
   // How the folder step copies its files (tests make it fail); empty: on the file system.
   void setFileCopier(FileCopier copier) { copier_ = std::move(copier); }
 
  protected:
-  QLineEdit* numberBox() const override { return CusTxt[0]; }
+  QLineEdit* numberBox() const override;
   void prepareWindow() override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
@@ -74,7 +76,8 @@ class frmComp : public records::RecordWindow {
   void describeEntry();
   void loadSettings();
   bool editing() const { return mode() != RecordMode::Browse; }
-  void proposeNames(int index);
+  // The short name or the invoice title proposed from the name when the box is entered empty.
+  void proposeNames(QLineEdit* target, bool shortName);
   void postcodeChanged();
   void addressInput(int index);
 

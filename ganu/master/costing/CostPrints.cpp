@@ -1,11 +1,12 @@
 #include "ganu/master/costing/CostPrints.h"
 
-#include "ganu/master/costing/Text.h"
-
 #include "ganu/core/Session.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::costing {
+
+using text::u;
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "ganu/master/costing/frmPrt_Ms.h"
 
-#include "ganu/master/costing/Text.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,9 +29,12 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::costing {
+
+using text::u;
 
 namespace {
 

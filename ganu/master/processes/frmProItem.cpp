@@ -1,7 +1,5 @@
 #include "ganu/master/processes/frmProItem.h"
 
-#include "ganu/master/processes/Text.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,8 +16,11 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::processes {
+
+using text::u;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -211,21 +212,12 @@ void ProductGrids::save(SaveRun& run, const QString& code) const {
     }
     run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {code});
 
-    QStringList names{QStringLiteral("編號")};
-    for (const EntryColumn& c : g.columns())
-      if (!c.dbColumn.isEmpty()) names << db::quoteId(c.dbColumn);
-    names << QStringLiteral("項次");
-    QString marks = QStringLiteral("?");
-    for (int i = 1; i < names.size(); ++i) marks += QStringLiteral(",?");
-    const QString insert =
-        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(',') + QStringLiteral(") VALUES (") +
-        marks + QLatin1Char(')');
-
     int lineNo = 0;
     for (int r : g.filledRows(requiredOf(id))) {
-      db::Params params{code};
+      NamedValues row{{QStringLiteral("編號"), code}};
       for (int c = 1; c < g.cols(); ++c) {
-        if (g.columns()[size_t(c)].dbColumn.isEmpty()) continue;
+        const QString& column = g.columns()[size_t(c)].dbColumn;
+        if (column.isEmpty()) continue;
         QVariant v = g.storedValue(r, c);
         if (id == GridId::Suppliers && c == 3) v = SupplierTypeCode(g.text(r, c));
         if (c == stock.stock) {
@@ -233,11 +225,11 @@ void ProductGrids::save(SaveRun& run, const QString& code) const {
           const auto it = current.find(key.shownAs);
           if (g.unchanged(r, c) && key.text == key.shownAs && it != current.end()) v = NzNum(it->second);
         }
-        params.push_back(v);
+        row.emplace_back(column, v);
       }
       // Numbered by position: unique whatever the grid showed after an emptied row.
-      params.push_back(++lineNo);
-      run.execute(insert, params);
+      row.emplace_back(QStringLiteral("項次"), ++lineNo);
+      insertRow(run, table, row);
     }
   }
 }

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
@@ -29,13 +29,14 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::print {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using text::u;
 
 const QString kTradeKind = u("交易單");
 const QString kOutsourcedTitle = u("委入單");

@@ -21,6 +21,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
@@ -29,7 +30,7 @@
 namespace ganu::costing {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 // The quick pick's stand-in: gives one product.
 class PickStandIn : public QDialog {

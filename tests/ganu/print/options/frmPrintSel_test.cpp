@@ -23,6 +23,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Twips.h"
+#include "platform/text/Literal.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SessionFixture.h"
 
@@ -37,7 +38,7 @@ records::PrintRequest passwordPrint() {
   return request;
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 class FakePrinters : public report::PrinterList {
  public:
