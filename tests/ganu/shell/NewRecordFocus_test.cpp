@@ -32,7 +32,7 @@ TEST_F(NewRecordFocusTest, EveryMasterWindowStartsAtItsFirstOpenBox) {
       {"frmPRT", "PRTSet1", [] { return new product::frmPRT; },
        [](QWidget* w, bool) { return static_cast<product::frmPRT*>(w)->Txt_PRT[0]; }},
       {"frmPassWord", nullptr, [] { return new frmPassWord; },
-       [](QWidget* w, bool) { return static_cast<frmPassWord*>(w)->Txt[1]; }},
+       [](QWidget* w, bool) { return static_cast<frmPassWord*>(w)->box(frmPassWord::kLoginId); }},
   };
   for (const Case& c : cases) {
     for (bool automatic : {false, true}) {
