@@ -251,7 +251,7 @@ void frmPassWord::loadRights() {
       fa->setCellChecked(item, j, j <= stored.size() && stored.at(j - 1) == QLatin1Char('1'));
   }
   fa->setRedraw(true);
-  fa->select(1, 1);
+  fa->select(1, kRightsItem + 1);
   fa->scrollToTop();
   Command[2]->setText(QStringLiteral("開放'◎基本資料'權限"));
   Command[3]->setText(QStringLiteral("關閉'◎基本資料'權限"));

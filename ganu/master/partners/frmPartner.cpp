@@ -277,7 +277,7 @@ QWidget* frmPartner::buildBasicTab() {
       {QStringLiteral("連絡電話："), CusTxt[kContactPhone]},
       {side_.personCaption, CusTxt[kPerson]},
       {QStringLiteral("建檔日期："), CusTxt[kCreated]},
-      {QStringLiteral("最近交易日："), RTxt[0]},
+      {QStringLiteral("最近交易日："), RTxt[kLastTradeDate]},
       {QStringLiteral("折  扣  率："), row(Frame[2], {CusTxt[kDiscount], UpDown[0][0], UpDown[0][1], percent}, true)},
       {side_.table + QStringLiteral("等級："), Cmb_Cus[2]},
       {QStringLiteral("信  用  度："), Cmb_Cus[3]},
@@ -316,9 +316,9 @@ QWidget* frmPartner::buildFurtherTab() {
     f->addWidget(CusTxt[std::size_t(24 + r)], r, 1);
   }
   f->addWidget(caption(QStringLiteral("預  收  款："), Frame[3]), 8, 0);
-  f->addWidget(RTxt[1], 8, 1);
+  f->addWidget(RTxt[kAdvanceReceived], 8, 1);
   f->addWidget(caption(QStringLiteral("未  付  款："), Frame[3]), 9, 0);
-  f->addWidget(RTxt[2], 9, 1);
+  f->addWidget(RTxt[kUnpaid], 9, 1);
   if (side_.hasCycle) {
     CusTxt[kCycle]->setFixedWidth(50);
     f->addWidget(caption(QStringLiteral("交易週期："), Frame[3]), 10, 0);
@@ -481,7 +481,7 @@ void frmPartner::showRecord() {
   for (int k = 0; k < 6; ++k) Cmb_Cus[std::size_t(k)]->setEditText(NzStr(r.value(side_.choiceColumns()[k])));
   Check1->setChecked(NzNum(r.value(QStringLiteral("暫停往來"))) != 0);
   Check2->setChecked(NzNum(r.value(side_.mirrorFlag)) != 0);
-  RTxt[0]->setText(GetLastTradeDate(side_.lastTradeTable, fieldText(kCode)));
+  RTxt[kLastTradeDate]->setText(GetLastTradeDate(side_.lastTradeTable, fieldText(kCode)));
   if (!settings_.showTrading) return;
   // Opening shows its record before the period applies: that refresh finds nothing, so the list starts empty
   // (the refresh button or the next record fills it) and 交易歷史 is emptied as by any refresh.

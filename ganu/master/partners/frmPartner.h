@@ -66,7 +66,8 @@ class frmPartner : public records::RecordWindow {
   std::array<QComboBox*, 6> Cmb_Cus{};   // 行業別, 職稱, 等級, 信用度, 發票模式, 請款方式
   QCheckBox* Check1 = nullptr;           // 暫停往來
   QCheckBox* Check2 = nullptr;           // 同為往來廠商 / 同為往來客戶
-  std::array<QLineEdit*, 3> RTxt{};      // 最近交易日, 預收款, 未付款
+  std::array<QLineEdit*, 3> RTxt{};      // 最近交易日, 預收款, 未付款, by Shown
+  enum Shown { kLastTradeDate, kAdvanceReceived, kUnpaid };
   std::array<QPushButton*, 2> Command1{};  // "同" of the delivery and invoice addresses
   QPushButton* Command5 = nullptr;       // 速查 / 複製
   // The counters of 折扣率, 結帳日, 款期天數 and 交易週期: up and down.

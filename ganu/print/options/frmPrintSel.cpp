@@ -96,7 +96,7 @@ QHBoxLayout* row(QVBoxLayout* column) {
 int collectTicks(const grid::FlexGrid& items, std::vector<std::pair<int, bool>>& marks) {
   int ticked = 0;
   for (int r = 1; r < items.Rows(); ++r) {
-    marks.emplace_back(r, items.CellChecked(r, 0));
+    marks.emplace_back(r, items.CellChecked(r, frmPrintSel::ItemTick));
     ticked += marks.back().second ? 1 : 0;
   }
   return ticked;
@@ -515,6 +515,10 @@ void frmPrintSel::applyKindPresets() {
   fillItemGrids();
 }
 
+// The columns of the caller's lines that name the item and (a flow card's) the customer.
+constexpr int kCallerItemColumn = 2;
+constexpr int kCallerCustomerColumn = 13;
+
 void frmPrintSel::fillItemGrids() {
   const bool flowCard = PrKg == kTradeKind && PrHand == kOutsourcedTitle;
   const bool requisition = PrKg == kRequisitionKind;
@@ -532,19 +536,19 @@ void frmPrintSel::fillItemGrids() {
       grid->setTextMatrix(0, c, u(columns[size_t(c)].heading));
       grid->setColWidth(c, columns[size_t(c)].width);
     }
-    grid->setColDataType(0, grid::ColType::Check);
-    grid->setColAlignment(0, grid::Align::Center);
+    grid->setColDataType(ItemTick, grid::ColType::Check);
+    grid->setColAlignment(ItemTick, grid::Align::Center);
     const int items = callerLines ? std::max(0, callerLines->Rows() - 2) : 0;
     grid->setRows(items + 1);
     for (int r = 1; r <= items; ++r) {
-      grid->setTextMatrix(r, 1, callerLines->TextMatrix(r, 2));
-      if (callerColumn2 >= 0) grid->setTextMatrix(r, 2, callerLines->TextMatrix(r, callerColumn2));
+      grid->setTextMatrix(r, ItemText, callerLines->TextMatrix(r, kCallerItemColumn));
+      if (callerColumn2 >= 0) grid->setTextMatrix(r, ItemSecond, callerLines->TextMatrix(r, callerColumn2));
     }
   };
-  if (flowCard) prepare(fa, {{"選", 400}, {"品項", 2100}, {"客戶名", 1000}}, 13);
+  if (flowCard) prepare(fa, {{"選", 400}, {"品項", 2100}, {"客戶名", 1000}}, kCallerCustomerColumn);
   if (requisition) {
     prepare(fa2, {{"選", 400}, {"品項", 3200}}, -1);
-    for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, 0, true);
+    for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, ItemTick, true);
   }
 }
 
@@ -586,7 +590,8 @@ void frmPrintSel::loadMarginsOf(const QString& printer, const QString& fallback)
     const report::Margins m = report::parseMargins(stored, report::parseMargins(fallback, {}));
     parts = report::marginsText(m).split(QLatin1Char(','));
   }
-  for (int i = 0; i < 3; ++i) Txt[size_t(i)]->setText(parts[i]);
+  // The stored text lists top, left and bottom, in the order of the boxes.
+  for (int i = kTopMargin; i <= kBottomMargin; ++i) Txt[size_t(i)]->setText(parts[i]);
 }
 
 void frmPrintSel::rememberPrinter() {
@@ -647,7 +652,7 @@ void frmPrintSel::openEditor(const QString& windowName) {
 void frmPrintSel::pickDate(int box) { dialogs::datePickerInput(MBox_Imp[size_t(box)], this); }
 
 void frmPrintSel::tickAll(bool ticked) {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, 0, ticked);
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, ItemTick, ticked);
 }
 
 // ---- spinners and keys ----
@@ -759,7 +764,8 @@ void frmPrintSel::SavePrintOptions() {
   store(modeKey(PrKg, PrHand), QString::number(mode));
   s.gPrintMode = mode;
 
-  const report::Margins margins{numberInBox(Txt[0]), numberInBox(Txt[1]), numberInBox(Txt[2])};
+  const report::Margins margins{numberInBox(Txt[kTopMargin]), numberInBox(Txt[kLeftMargin]),
+                                numberInBox(Txt[kBottomMargin])};
   store(Combo1->currentText(), report::marginsText(margins));
   store(u("TopMargin"), QString::number(margins.top));
   store(u("LeftMargin"), QString::number(margins.left));

@@ -294,7 +294,7 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   EXPECT_EQ(w->fa->Rows(), 2);  // opens with an empty list, its refresh having emptied the staging table
   EXPECT_EQ(session.gConnTemp->scalar("SELECT count(*) FROM 交易歷史").toInt(), 0);
   w->RunToolbarKey(keys::First);
-  EXPECT_EQ(w->RTxt[0]->text(), "2023/12/10");
+  EXPECT_EQ(w->RTxt[frmPartner::kLastTradeDate]->text(), "2023/12/10");
   ASSERT_EQ(w->fa->Rows(), 3);
   EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
   EXPECT_EQ(w->fa->TextMatrix(2, 6), "100.00");

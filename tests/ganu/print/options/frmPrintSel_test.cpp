@@ -263,22 +263,22 @@ TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
 TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbers) {
   open(u("產品"));
   EXPECT_EQ(dlg.Combo1->currentText(), u("LetterPrinter"));
-  EXPECT_EQ(dlg.Txt[0]->text(), u("300"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("360"));
-  EXPECT_EQ(dlg.Txt[2]->text(), u("370"));
-  dlg.Txt[0]->setText(u("2000"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("300"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("360"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kBottomMargin]->text(), u("370"));
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("2000"));
   dlg.spin(u("UpDown1_0"), true);
-  dlg.Txt[2]->setText(u("0"));
+  dlg.Txt[frmPrintSel::kBottomMargin]->setText(u("0"));
   dlg.spin(u("UpDown1_2"), false);
-  EXPECT_EQ(dlg.Txt[0]->text(), u("2000"));
-  EXPECT_EQ(dlg.Txt[2]->text(), u("0"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("2000"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kBottomMargin]->text(), u("0"));
 
-  dlg.Txt[1]->clear();
-  QTest::keyClicks(dlg.Txt[1], u("12a"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("12"));
+  dlg.Txt[frmPrintSel::kLeftMargin]->clear();
+  QTest::keyClicks(dlg.Txt[frmPrintSel::kLeftMargin], u("12a"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("12"));
   EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
   EXPECT_EQ(prompter->last().title, u("字元錯誤"));
-  dlg.Txt[1]->setText(u("2500x"));  // pasted: stored by its leading number
+  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: stored by its leading number
   ok();
   EXPECT_EQ(stored(u("LetterPrinter")), u("2000,2500,0"));
   EXPECT_EQ(stored(u("TopMargin")), u("2000"));
@@ -289,10 +289,10 @@ TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbe
   // A printer picked in the list shows its own margins, 100, 600, 450 when it has none.
   open(u("產品"));
   pickPrinter(u("A4Printer"));
-  EXPECT_EQ(dlg.Txt[0]->text(), u("100"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("600"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("100"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("600"));
   pickPrinter(u("LetterPrinter"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("2500"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("2500"));
   dlg.Cmd_Cancel->click();
 }
 

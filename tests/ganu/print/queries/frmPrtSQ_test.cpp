@@ -32,7 +32,7 @@ TEST_F(QuickPickTest, ReturnsCodeNameAndColumnOfTheListShown) {
   EXPECT_EQ(popup.windowTitle(), QStringLiteral("快速搜尋客戶資料"));
   ASSERT_EQ(popup.fa->Rows(), 3);
   EXPECT_EQ(popup.fa->TextMatrix(1, 1), QStringLiteral("C1"));  // ordered by code
-  popup.Txt[1]->setText(QStringLiteral("'s"));
+  popup.Txt[frmPrtSQ::kNameFilter]->setText(QStringLiteral("'s"));
   ASSERT_EQ(popup.fa->Rows(), 2);
   popup.fa->select(1, 2);
   popup.Cmd_Sel_Click();
