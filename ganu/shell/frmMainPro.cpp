@@ -72,7 +72,7 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   fa->setFontSize(12);
   fa->setTabLeavesGrid(true);
   fa->setWordWrap(true);
-  fa->onBeforeEdit = [](int, int col) { return col == 1; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
   // Delete on the list deletes the ticked entries, as the delete label does.
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;

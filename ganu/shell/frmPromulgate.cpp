@@ -59,7 +59,7 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   SFindTxt = placeChild<QLineEdit>(this, QStringLiteral("SFindTxt"), at(6220, 120, 2040, 330));
   SFindTxt->setToolTip(QStringLiteral("請輸入要查詢公佈對象的名稱關鍵字"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(5520, 540, 2740, 4260));
-  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
   fa->setTabLeavesGrid(true);
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(5520, 4920, 1320, 390),
                                      QStringLiteral("儲  存 (&S)"));

@@ -624,7 +624,7 @@ void frmPRT::routingCostToProcessing() {
 }
 
 void frmPRT::pickSpecPhrases() {
-  if (!editing() || fa9->Col() != 1) return;
+  if (!editing() || fa9->Col() != variantcol::kSpec) return;
   pullGrid(GridId::Variants);
   const std::unique_ptr<QWidget> dialog = runDialogByName(u("frmPRTInSize"), {});
   const QStringList chosen = dialog ? dialog->property("Chosen").toStringList() : QStringList();

@@ -333,7 +333,7 @@ void frmPrintSel::buildWindow() {
   // Only the tick column of the item grids is edited.
   for (grid::FlexGrid* grid : {fa, fa2}) {
     grid->setEditable(grid::EditMode::KeyboardMouse);
-    grid->onBeforeEdit = [](int, int col) { return col == 0; };
+    grid->onBeforeEdit = [](int, int col) { return col == ItemTick; };
   }
 
   auto* buttons = new QHBoxLayout;

@@ -139,7 +139,7 @@ void frmFindSet::showRows() {
 int frmFindSet::currentRow() const { return fa->Row(); }
 
 void frmFindSet::setCurrentRow(int row) {
-  if (row >= 1 && row < fa->Rows()) fa->select(row, fa->Col() >= 0 ? fa->Col() : 1);
+  if (row >= 1 && row < fa->Rows()) fa->select(row, fa->Col() >= 0 ? fa->Col() : int(ColName));
 }
 
 bool frmFindSet::SaveColumnSettings() {

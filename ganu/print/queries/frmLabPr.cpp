@@ -36,7 +36,7 @@ void frmLabPr::buildControls() {
   fa->setColDataType(ColTick, grid::ColType::Check);
   fa->setFontSize(11);
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
 
   Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), tw(3800, 160, 1800, 330));
   Chk->setText(QStringLiteral("列印標題"));
