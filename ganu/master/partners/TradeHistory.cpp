@@ -182,18 +182,20 @@ void stageHistory(const std::vector<HistoryLine>& lines) {
   db::Connection& temp = openConnection(&Session::gConnTemp);
   db::inTransaction(temp, [&](db::SaveTransaction& save) {
     save.execute(QStringLiteral("DELETE FROM 交易歷史"));
+    // One statement for every line; each value is bound at the place of the staging column it fills.
+    enum Staged { kNu = 1, kDate, kProduct, kNumber, kQuantity, kPrice, kAmount, kLineCount };
     db::Statement insert =
         save.prepare(QStringLiteral("INSERT INTO 交易歷史 (Nu, A1, A2, A3, A4, A5, A6, A7) VALUES (?,?,?,?,?,?,?,?)"));
     int nu = 0;
     for (const HistoryLine& line : lines) {
-      insert.bind(1, ++nu);
-      insert.bind(2, qint64(line.date));  // stored as its digits by the column's text affinity
-      insert.bind(3, line.product);
-      insert.bind(4, line.number);
-      insert.bind(5, line.quantity);
-      insert.bind(6, line.price);
-      insert.bind(7, line.amount);
-      insert.bind(8, line.count);
+      insert.bind(kNu, ++nu);
+      insert.bind(kDate, qint64(line.date));  // stored as its digits by the column's text affinity
+      insert.bind(kProduct, line.product);
+      insert.bind(kNumber, line.number);
+      insert.bind(kQuantity, line.quantity);
+      insert.bind(kPrice, line.price);
+      insert.bind(kAmount, line.amount);
+      insert.bind(kLineCount, line.count);
       insert.run();
       insert.reset();
     }
