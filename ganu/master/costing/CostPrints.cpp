@@ -1,7 +1,7 @@
 #include "ganu/master/costing/CostPrints.h"
 
 #include "ganu/core/Session.h"
-#include "ganu/master/costing/frmPrt_Ms.h"
+#include "ganu/master/costing/CostAnalysis.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Literal.h"
 
@@ -74,8 +74,8 @@ report::Report buildCostReport(const grid::FlexGrid& g, const report::Table& row
     if (g.ColHidden(c)) continue;
     ++used;
     int left = 0, width = 0;
-    if (c == frmPrt_Ms::ColItem) {
-      width = g.ColWidth(frmPrt_Ms::ColItem);
+    if (c == costcol::ColItem) {
+      width = g.ColWidth(costcol::ColItem);
     } else {
       left = x + 10;
       width = used == filled ? 1100 : 750;

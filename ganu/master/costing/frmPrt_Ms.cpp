@@ -34,6 +34,8 @@
 
 namespace ganu::costing {
 
+using namespace costcol;
+
 using text::u;
 
 namespace {

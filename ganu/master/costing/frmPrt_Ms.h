@@ -33,14 +33,6 @@ class frmPrt_Ms : public QWidget {
  public:
   explicit frmPrt_Ms(QWidget* parent = nullptr);
 
-  // The grid's columns. Both analyses begin with the tree position, the item, its class, its stock, its quantity
-  // and its unit price. The process costs follow with one column per process item from ColFirstStep and the
-  // subtotal last; the materials with the subtotal, the supplier, the remark and every supplier (hidden).
-  enum Col {
-    ColPath, ColItem, ColClass, ColStock, ColQty, ColPrice,
-    ColFirstStep, ColMaterialSubtotal = ColFirstStep, ColSupplier, ColRemark, ColAllSuppliers, ColMaterialCount
-  };
-
   grid::FlexGrid* fa = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Txt1 = nullptr;  // code of the analysed product
