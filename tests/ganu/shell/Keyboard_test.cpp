@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, ABulletinIsPostedWithKeysOnly) {
   typeThroughInputMethod(board, QStringLiteral("李"));
   press(board, Qt::Key_Tab);
   ASSERT_EQ(focused(board), board->fa);
-  EXPECT_EQ(board->fa->TextMatrix(board->fa->Row(), 1), QStringLiteral("李四"));
+  EXPECT_EQ(board->fa->TextMatrix(board->fa->Row(), frmPromulgate::ColRecipient), QStringLiteral("李四"));
   press(board, Qt::Key_Left);
   press(board, Qt::Key_Space);
   press(board, Qt::Key_Tab);
@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, ThePopUpIsReadTickedDeletedAndClosedWithKeys) {
   EXPECT_EQ(popup->fa->Row(), 1);
   EXPECT_EQ(popup->fa->Col(), 1);
   press(popup, Qt::Key_Space);  // ticks the newest entry
-  EXPECT_TRUE(popup->fa->CellChecked(1, 1));
+  EXPECT_TRUE(popup->fa->CellChecked(1, frmMainPro::ColTick));
   press(popup, Qt::Key_Tab);
   ASSERT_EQ(focused(popup), popup->Label1);
   prompter->queue(Answer::Ok);

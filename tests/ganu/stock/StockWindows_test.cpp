@@ -222,9 +222,9 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   ASSERT_EQ(w->Cmb->count(), 1);
   press(w->Cmd_RestView);
   ASSERT_EQ(w->fa->Rows(), 2);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 6), "4");
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "16");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColPrt), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColDelivered), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");
   EXPECT_EQ(seen.back(), 100);
   w->Chk->setFocus();
   QTest::keyClick(w->Chk, Qt::Key_Space);
@@ -232,7 +232,7 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   stopAt = 30;  // Cancel while the documents are read
   press(w->Cmd_RestView);
   EXPECT_EQ(w->fa->Rows(), 2);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // nothing stale is shown
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColPrt), "");  // nothing stale is shown
   EXPECT_EQ(rows(&Session::gConnTemp, "SELECT 編號, 出貨量 FROM 庫存日報 ORDER BY 編號"), "A 4|B 0");
   EXPECT_TRUE(w->Cmd_RestView->isEnabled());
   stopAt = 1000;
@@ -257,8 +257,8 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), QStringLiteral("A"));
   auto* w = shown(new frmPRT_Us);
   ASSERT_EQ(w->fa->Rows(), 5);
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), "7");
-  EXPECT_EQ(w->fa->TextMatrix(4, 1), "//合計//");
+  EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "7");
+  EXPECT_EQ(w->fa->TextMatrix(4, statscol::kCode), "//合計//");
   // The percentage box takes digits and one point only.
   w->Txt2->setFocus();
   w->Txt2->clear();
@@ -273,7 +273,7 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
     QTest::keyClicks(editor, QStringLiteral("40"));
     QTest::keyClick(editor, Qt::Key_Return);
   }
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), "20");
+  EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "20");
   const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("原物料庫存統計"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("//合計//"))) << pdf.toStdString();
