@@ -14,6 +14,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/partners/PartnerDialogs.h"
+#include "ganu/master/partners/TradeHistory.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/master/partners/PartnerFixture.h"
 
@@ -296,8 +297,8 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   w->RunToolbarKey(keys::First);
   EXPECT_EQ(w->RTxt[frmPartner::kLastTradeDate]->text(), "2023/12/10");
   ASSERT_EQ(w->fa->Rows(), 3);
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
-  EXPECT_EQ(w->fa->TextMatrix(2, 6), "100.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");
+  EXPECT_EQ(w->fa->TextMatrix(2, historycol::kAmount), "100.00");
   QApplication::processEvents();  // the workstation's staging table follows the list
   EXPECT_EQ(session.gConnTemp->scalar("SELECT A3 FROM 交易歷史").toString(), "銷D1");
 
@@ -305,7 +306,7 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   w->RunToolbarKey(keys::Settings);  // the settings are read again when the dialog closes
   w->RunToolbarKey(keys::Next);
   EXPECT_EQ(w->fieldText(frmPartner::kCode), "C002");
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");  // left as it was
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");  // left as it was
   w->Cmd_RestView->click();
   EXPECT_EQ(w->fa->Rows(), 2);
 
@@ -317,7 +318,7 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   w->Cmd_RestView->click();
   EXPECT_EQ(prompter->last().title, "查詢錯誤");
   EXPECT_TRUE(prompter->last().text.contains("進退單明細"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");
 }
 
 TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {

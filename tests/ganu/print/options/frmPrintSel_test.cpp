@@ -412,14 +412,14 @@ TEST_F(PrintSelTest, FlowCardMarksReachTheCallersGridOnlyWhenOkSucceeds) {
   storeKey(u("Prt71t7"), u("1"));
   open(u("交易單"), u("委入單"));
   ASSERT_EQ(dlg.fa->Rows(), 3);
-  EXPECT_EQ(dlg.fa->TextMatrix(0, 2), u("客戶名"));
-  EXPECT_EQ(dlg.fa->TextMatrix(1, 1), u("螺絲"));
-  EXPECT_EQ(dlg.fa->TextMatrix(1, 2), u("甲客戶"));
-  EXPECT_FALSE(dlg.fa->CellChecked(1, 0));
+  EXPECT_EQ(dlg.fa->TextMatrix(0, frmPrintSel::ItemSecond), u("客戶名"));
+  EXPECT_EQ(dlg.fa->TextMatrix(1, frmPrintSel::ItemText), u("螺絲"));
+  EXPECT_EQ(dlg.fa->TextMatrix(1, frmPrintSel::ItemSecond), u("甲客戶"));
+  EXPECT_FALSE(dlg.fa->CellChecked(1, frmPrintSel::ItemTick));
 
   ok();
   EXPECT_EQ(prompter->last().text, u("請選擇要列印流程卡之項目！"));
-  dlg.fa->setCellChecked(1, 0, true);
+  dlg.fa->setCellChecked(1, frmPrintSel::ItemTick, true);
   for (const char* height : {"4709", "5251"}) {
     dlg.Txt8->setText(u(height));
     ok();
@@ -435,9 +435,9 @@ TEST_F(PrintSelTest, FlowCardMarksReachTheCallersGridOnlyWhenOkSucceeds) {
 
   open(u("交易單"), u("委入單"));
   dlg.Command2->click();
-  EXPECT_TRUE(dlg.fa->CellChecked(2, 0));
+  EXPECT_TRUE(dlg.fa->CellChecked(2, frmPrintSel::ItemTick));
   dlg.Command3->click();
-  EXPECT_FALSE(dlg.fa->CellChecked(1, 0));
+  EXPECT_FALSE(dlg.fa->CellChecked(1, frmPrintSel::ItemTick));
   dlg.Cmd_Cancel->click();
 }
 
@@ -452,15 +452,15 @@ TEST_F(PrintSelTest, RequisitionItemsStartTickedAndNoneTickedIsRefused) {
   open(u("請採單"));
   ASSERT_EQ(dlg.fa2->Rows(), 3);
   EXPECT_EQ(dlg.fa2->Cols(), 2);
-  EXPECT_TRUE(dlg.fa2->CellChecked(1, 0));
-  EXPECT_TRUE(dlg.fa2->CellChecked(2, 0));
-  dlg.fa2->setCellChecked(1, 0, false);
-  dlg.fa2->setCellChecked(2, 0, false);
+  EXPECT_TRUE(dlg.fa2->CellChecked(1, frmPrintSel::ItemTick));
+  EXPECT_TRUE(dlg.fa2->CellChecked(2, frmPrintSel::ItemTick));
+  dlg.fa2->setCellChecked(1, frmPrintSel::ItemTick, false);
+  dlg.fa2->setCellChecked(2, frmPrintSel::ItemTick, false);
   ok();
   EXPECT_EQ(prompter->last().text, u("請選擇要列印請採單之項目！"));
   EXPECT_EQ(prompter->last().title, u("列印請採單"));
   EXPECT_EQ(lines.TextMatrix(2, 13), u("+"));
-  dlg.fa2->setCellChecked(1, 0, true);
+  dlg.fa2->setCellChecked(1, frmPrintSel::ItemTick, true);
   ok();
   EXPECT_EQ(lines.TextMatrix(1, 13), u("+"));
   EXPECT_EQ(lines.TextMatrix(2, 13), QString());
