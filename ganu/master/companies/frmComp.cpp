@@ -206,7 +206,7 @@ void frmComp::describeEntry() {
     e.previous = s.previous;
     e.digitsOnly = s.box == 4 || s.box == 8 || s.box == 10 || s.box == 12;
     const int i = s.box;
-    if ((i >= 4 && i <= 16)) e.helper = [this, i] { helperInput(i); };
+    if ((i >= 4 && i <= 16)) e.helper = [this, column = u(kColumns[i])] { helperInput(column); };
     entry_->add(e);
   }
   // The memo keeps Enter and the arrows for its lines.
@@ -370,41 +370,40 @@ QLineEdit* frmComp::box(const QString& column) const {
   return found;
 }
 
-void frmComp::helperInput(int index) {
-  switch (index) {
-    case 4:
-    case 10:
-    case 12:
-      if (staff::keypadInput(CusTxt[index], 3, true)) staff::postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1]);
-      break;
-    case 5:
-    case 11:
-    case 13:
-      addressInput(index);
-      break;
-    case 6:
-    case 7:
-      staff::keypadInput(CusTxt[index], 30, false);
-      break;
-    case 8:
-      staff::keypadInput(CusTxt[index], 8, true);
-      break;
-    case kClosingDay:
-      staff::keypadInput(CusTxt[index], 2, true);
-      break;
-    case 14:
-    case 15:
-    case 16:
-      staff::keypadInput(CusTxt[index], 50, false);
-      break;
-    default:
-      break;
-  }
+namespace {
+
+// The postcode and address columns of the three addresses, the company's first.
+const char* const kAddressPairs[3][2] = {{"公司郵號", "公司地址"}, {"英文郵號", "英文地址"}, {"發票郵號", "發票地址"}};
+
+// The keypad's length and kind for the boxes that take one ({0, false}: none).
+std::pair<int, bool> keypadOf(const QString& column) {
+  for (const char* c : {"電話", "傳真"})
+    if (column == u(c)) return {30, false};
+  if (column == u("統一編號")) return {8, true};
+  if (column == u("結帳日")) return {2, true};
+  for (const char* c : {"Email", "網址", "備註一"})
+    if (column == u(c)) return {50, false};
+  return {0, false};
 }
 
-void frmComp::addressInput(int index) {
-  const QString postcodeColumn = u(kColumns[index - 1]);
-  const QString addressColumn = u(kColumns[index]);
+}  // namespace
+
+void frmComp::helperInput(const QString& column) {
+  for (const auto& pair : kAddressPairs) {
+    const QString postcode = u(pair[0]), address = u(pair[1]);
+    if (column == postcode) {
+      if (staff::keypadInput(box(postcode), 3, true)) staff::postcodeLookup(fields_->text(postcode), box(address));
+      return;
+    }
+    if (column == address) {
+      addressInput(postcode, address);
+      return;
+    }
+  }
+  if (const auto [length, digits] = keypadOf(column); length > 0) staff::keypadInput(box(column), length, digits);
+}
+
+void frmComp::addressInput(const QString& postcodeColumn, const QString& addressColumn) {
   const std::optional<staff::PickedAddress> picked =
       staff::askAddress(fields_->text(postcodeColumn), fields_->text(addressColumn));
   // The address builder may have changed the shared switch.
@@ -412,10 +411,8 @@ void frmComp::addressInput(int index) {
   if (picked) {
     // Each postcode before its address: the lookup the postcode starts never replaces the chosen address.
     std::vector<std::pair<QString, QString>> pairs{{postcodeColumn, addressColumn}};
-    if (addressColumn == u("公司地址") && follow) {
-      pairs.emplace_back(u("英文郵號"), u("英文地址"));
-      pairs.emplace_back(u("發票郵號"), u("發票地址"));
-    }
+    if (addressColumn == u(kAddressPairs[0][1]) && follow)
+      for (int p = 1; p < 3; ++p) pairs.emplace_back(u(kAddressPairs[p][0]), u(kAddressPairs[p][1]));
     for (const auto& [postcode, address] : pairs) {
       fields_->setText(postcode, picked->postcode);
       fields_->setText(address, picked->address);

@@ -47,8 +47,8 @@ class frmComp : public records::RecordWindow {
   void copyCompanyAddress();
   // The closing-day spinner: +1 or -1 within 1 to 31.
   void stepClosingDay(int step);
-  // The helper input (F3, double-click) of CusTxt(index).
-  void helperInput(int index);
+  // The helper input (F3, double-click) of the box of a column: a keypad, or the address builder for an address.
+  void helperInput(const QString& column);
   const CompanySettings& companySettings() const { return settings_; }
   // The text box of a column, as the field map holds it; std::logic_error for a column without one.
   QLineEdit* box(const QString& column) const;
@@ -79,7 +79,7 @@ class frmComp : public records::RecordWindow {
   // The short name or the invoice title proposed from the name when the box is entered empty.
   void proposeNames(QLineEdit* target, bool shortName);
   void postcodeChanged();
-  void addressInput(int index);
+  void addressInput(const QString& postcodeColumn, const QString& addressColumn);
 
   CompanySettings settings_;
   records::FieldMap* fields_ = nullptr;

@@ -287,6 +287,12 @@ void frmStuf::describeEntry() {
   QWidget* const order[] = {CusTxt[0], CusTxt[1], CusTxt[2],  CusTxt[3],  CusTxt[4],  CusTxt[5],
                             CusTxt[6], CusTxt[7], CusTxt[8],  CusTxt[9],  CusTxt[10], CusTxt[11],
                             CusTxt[12], CusTxt[13], Memo[0], Memo[1], CusTxt[16], Cmb_Cus[0]};
+  // The helper input of a box goes by the column the field map gives it.
+  const auto columnOf = [this](const QWidget* control) {
+    for (const records::Field& f : fields_->fields())
+      if (f.control == control) return f.column;
+    return QString();
+  };
   for (int i = 0; i <= 16; ++i) {
     EntryBox e;
     e.box = order[i];
@@ -294,7 +300,7 @@ void frmStuf::describeEntry() {
     e.previous = i > 0 ? order[i - 1] : nullptr;
     e.digitsOnly = i == 9 || i == 11;
     if (i == 5 || i == 6 || i == 8 || i == 9 || i == 10 || i == 11 || i == 12 || i == 13)
-      e.helper = [this, i] { helperInput(i); };
+      e.helper = [this, column = columnOf(order[i])] { helperInput(column); };
     entry_->add(e);
   }
   entry_->add({CusTxt[17], nullptr, Cmb_Cus[0], false, {}});
@@ -549,40 +555,36 @@ void frmStuf::postcodeChanged(const QString& postcodeColumn, const QString& addr
   postcodeLookup(postcode, box(addressColumn), phoneColumn.isEmpty() ? nullptr : box(phoneColumn));
 }
 
-void frmStuf::helperInput(int index) {
-  switch (index) {
-    case 5:
-    case 6:
-      keypadInput(CusTxt[index], 30, false);
-      break;
-    case 8:
-      keypadInput(CusTxt[index], 8, true);
-      break;
-    case 13:
-      keypadInput(CusTxt[index], 50, false);
-      break;
-    case 9:
-    case 11:
-      if (keypadInput(CusTxt[index], 3, true)) postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1]);
-      break;
-    case 10:
-    case 12: {
-      const std::optional<PickedAddress> picked = askAddress(CusTxt[index - 1]->text(), CusTxt[index]->text());
-      const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
-      if (picked) {
-        CusTxt[index - 1]->setText(picked->postcode);
-        CusTxt[index]->setText(picked->address);
-        if (index == 10 && follow) {
-          fields_->setText(u("戶籍郵號"), picked->postcode);
-          fields_->setText(u("戶籍地址"), picked->address);
-        }
-      }
-      CusTxt[index]->setFocus();
-      break;
+void frmStuf::helperInput(const QString& column) {
+  // The two addresses: the contact address first, which the household one may follow.
+  const char* const postcodes[] = {"連絡郵號", "戶籍郵號"};
+  const char* const addresses[] = {"連絡地址", "戶籍地址"};
+  for (int k = 0; k < 2; ++k) {
+    const QString postcode = u(postcodes[k]), address = u(addresses[k]);
+    if (column == postcode) {
+      if (keypadInput(box(postcode), 3, true)) postcodeLookup(fields_->text(postcode), box(address));
+      return;
     }
-    default:
-      break;
+    if (column != address) continue;
+    const std::optional<PickedAddress> picked = askAddress(fields_->text(postcode), fields_->text(address));
+    const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
+    if (picked) {
+      fields_->setText(postcode, picked->postcode);
+      fields_->setText(address, picked->address);
+      if (k == 0 && follow) {
+        fields_->setText(u(postcodes[1]), picked->postcode);
+        fields_->setText(u(addresses[1]), picked->address);
+      }
+    }
+    box(address)->setFocus();
+    return;
   }
+  if (column == u("電話") || column == u("行動"))
+    keypadInput(box(column), 30, false);
+  else if (column == u("備註一"))
+    keypadInput(box(column), 8, true);
+  else if (column == u("Email"))
+    keypadInput(box(column), 50, false);
 }
 
 }  // namespace ganu::staff

@@ -96,7 +96,8 @@ class frmStuf : public records::RecordWindow {
   void setupPayGrid(const std::vector<PayItem>& items);
   void showPhoto(const QString& stored);
   void choosePhotoFile();
-  void helperInput(int index);
+  // The helper input (F3, double-click) of the box of a column: a keypad, or the address builder for an address.
+  void helperInput(const QString& column);
   bool editing() const { return mode() != RecordMode::Browse; }
   // A postcode typed to three digits completes its address and, for the contact postcode, the telephone's area.
   void postcodeChanged(const QString& postcodeColumn, const QString& addressColumn, const QString& phoneColumn);

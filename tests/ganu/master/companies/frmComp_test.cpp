@@ -324,17 +324,17 @@ TEST_F(CompanyWindowTest, TheCompanyAddressFromTheBuilderFillsTheOtherAddressesW
   w->RunToolbarKey(keys::New);
   struct Case {
     const char* mail2;
-    int field;
+    const char* field;
     QStringList pairs;  // postcode + address of the company, English and invoice pairs
   };
   const QString address = QStringLiteral("台北市中正區重慶南路1號");
-  for (const Case& c : {Case{"1", 5, {"100" + address, "100" + address, "100" + address}},
-                        Case{"0", 5, {"100" + address, "", ""}}, Case{"1", 11, {"", "100" + address, ""}},
-                        Case{"1", 13, {"", "", "100" + address}}}) {
+  for (const Case& c : {Case{"1", "公司地址", {"100" + address, "100" + address, "100" + address}},
+                        Case{"0", "公司地址", {"100" + address, "", ""}}, Case{"1", "英文地址", {"", "100" + address, ""}},
+                        Case{"1", "發票地址", {"", "", "100" + address}}}) {
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Mail2"), QString::fromUtf8(c.mail2));
     for (const char* column : {"公司郵號", "公司地址", "電話", "傳真", "英文郵號", "英文地址", "發票郵號", "發票地址"})
       w->box(u(column))->clear();
-    w->helperInput(c.field);
+    w->helperInput(u(c.field));
     const QStringList shown{w->box(u("公司郵號"))->text() + w->box(u("公司地址"))->text(), w->box(u("英文郵號"))->text() + w->box(u("英文地址"))->text(),
                             w->box(u("發票郵號"))->text() + w->box(u("發票地址"))->text()};
     EXPECT_EQ(shown, c.pairs) << c.mail2 << " " << c.field;
