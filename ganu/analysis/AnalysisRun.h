@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "ganu/core/UiHooks.h"
+#include "platform/text/Literal.h"
 
 // What the trade analyses share: the number patterns of their figures, the order in which they take party keys,
 // and the progress window of a run, whose stop button ends the run between two of its steps.
 
 namespace ganu::analysis {
 
-// A text of the system's own, written in the source as UTF-8.
-inline QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 // "#,##" followed by the quantity or the price format.
 QString quantityPattern();

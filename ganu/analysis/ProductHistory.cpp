@@ -59,6 +59,8 @@ HistoryTotals stageProductHistory(const HistoryQuery& query, RunProgress* progre
   HistoryTotals totals;
   inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     run.execute(QStringLiteral("DELETE FROM 交易歷史"));
+    // One statement for every line; each value is bound at the place of the staging column it fills.
+    enum Staged { kNu = 1, kParty, kDate, kNumber, kQuantityText, kPrice, kAmount, kQuantity };
     db::Statement insert =
         run.prepare(QStringLiteral("INSERT INTO 交易歷史 (Nu, A1, A2, A3, A4, A5, A6, A7) VALUES (?,?,?,?,?,?,?,?)"));
     qint64 nu = 0;
@@ -77,14 +79,14 @@ HistoryTotals stageProductHistory(const HistoryQuery& query, RunProgress* progre
       if (byParty) read.bind(4, query.party);
       while (read.step()) {
         const double quantity = read.real(3);
-        insert.bind(1, ++nu);
-        insert.bind(2, read.text(0));
-        insert.bind(3, read.int64(1));
-        insert.bind(4, mark + read.text(2));
-        insert.bind(5, quantityWithUnit(quantity, read.text(4)));
-        insert.bind(6, read.real(5));
-        insert.bind(7, read.real(6));
-        insert.bind(8, quantity);
+        insert.bind(kNu, ++nu);
+        insert.bind(kParty, read.text(0));
+        insert.bind(kDate, read.int64(1));
+        insert.bind(kNumber, mark + read.text(2));
+        insert.bind(kQuantityText, quantityWithUnit(quantity, read.text(4)));
+        insert.bind(kPrice, read.real(5));
+        insert.bind(kAmount, read.real(6));
+        insert.bind(kQuantity, quantity);
         insert.run();
         insert.reset();
         totals.netSales += kind.sales * quantity;

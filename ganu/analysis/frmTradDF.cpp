@@ -77,8 +77,10 @@ void frmTradDF::layoutFor(bool materials) {
              {QString(), s.gPrtNaLabel, u("上期庫存"), u("本期進貨"), u("本期退貨"), materials ? u("本期領料") : u("本期銷貨"),
               materials ? u("本期入庫") : u("本期退貨"), u("本期庫存"), u("目前庫存"), s.gPrtNoLabel, u("其他異動")},
              widths, QStringLiteral("CLRRRRRRRLR"), 12, 0);
-  for (int c = 2; c <= 8; ++c) fa->setColDataType(c, grid::ColType::Number);
-  fa->setColDataType(10, grid::ColType::Number);
+  // The figures from 上期庫存 to 目前庫存, and 其他異動 after the code.
+  constexpr int kFirstFigure = 2, kLastFigure = 8, kOtherMovements = 10;
+  for (int c = kFirstFigure; c <= kLastFigure; ++c) fa->setColDataType(c, grid::ColType::Number);
+  fa->setColDataType(kOtherMovements, grid::ColType::Number);
 }
 
 void frmTradDF::runQuery() {

@@ -131,8 +131,10 @@ void frmTradDI::InitDetailGrid() {
   widths.push_back(1000);
   layoutGrid(fa, {QString(), u("日期"), u("單號"), u("品項"), u("數量"), u("單位"), u("單價"), u("小計"), QString()}, widths,
              QStringLiteral("CLLLRRRRR"), 12, 0);
-  fa->setColHidden(8, true);
-  for (int c = 1; c <= 3; ++c) fa->setMergeCol(c, true);
+  // The last column stays hidden; lines of one date, number and item show them once.
+  constexpr int kHidden = 8, kLastMerged = 3;
+  fa->setColHidden(kHidden, true);
+  for (int c = 1; c <= kLastMerged; ++c) fa->setMergeCol(c, true);
 }
 
 void frmTradDI::RunTradeDetailQuery() {

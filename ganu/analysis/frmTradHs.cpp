@@ -115,8 +115,10 @@ void frmTradHs::InitHistoryGrid(grid::FlexGrid* g) {
   widths.insert(widths.end(), widths_.begin(), widths_.end());
   layoutGrid(g, {QString(), u("廠商名稱"), u("日期"), u("單號"), u("數量"), u("單價"), u("總價"), u("進出累計")}, widths,
              QStringLiteral("CLLLRRRR"), 12, 1);
-  g->setColDataType(6, grid::ColType::Number);
-  for (int c = 1; c <= 3; ++c) g->setMergeCol(c, true);
+  // 總價 is a number; lines of one supplier, date and number show them once.
+  constexpr int kAmount = 6, kLastMerged = 3;
+  g->setColDataType(kAmount, grid::ColType::Number);
+  for (int c = 1; c <= kLastMerged; ++c) g->setMergeCol(c, true);
   g->setSelectionBehavior(g == fa4 ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
 }
 

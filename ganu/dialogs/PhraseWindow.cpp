@@ -105,17 +105,21 @@ void PhraseWindow::load() {
   bind();
 }
 
+// The grid shows the table's columns in order after its row header.
+constexpr int kPhraseRowHeader = 0;
+constexpr int kPhraseFirstColumn = 1;
+
 void PhraseWindow::bind() {
   fa->setRedraw(false);
   fa->setRows(1 + records_.rowCount());
   const QStringList columns = records_.columnNames();
   for (int r = 0; r < records_.rowCount(); ++r) {
-    fa->setTextMatrix(r + 1, 0, QString());
-    for (int c = 1; c < fa->Cols() && c - 1 < columns.size(); ++c)
-      fa->setTextMatrix(r + 1, c, NzStr(records_.value(r, columns[c - 1])));
+    fa->setTextMatrix(r + 1, kPhraseRowHeader, QString());
+    for (int c = kPhraseFirstColumn; c < fa->Cols() && c - kPhraseFirstColumn < columns.size(); ++c)
+      fa->setTextMatrix(r + 1, c, NzStr(records_.value(r, columns[c - kPhraseFirstColumn])));
   }
   fa->setRedraw(true);
-  if (records_.rowCount() > 0) fa->select(1, 1);
+  if (records_.rowCount() > 0) fa->select(1, kPhraseFirstColumn);
 }
 
 void PhraseWindow::applyFilter() {

@@ -247,8 +247,8 @@ void frmPicVewP::load() {
   Option2[size_t(indexSetting("PICVDW", "0", 6))]->setChecked(true);
   Combo1->setCurrentText(setting("PICVDWcm", "1"));
   Check1->setChecked(setting("PICBF", "0") == QLatin1String("1"));
-  DouTxt[0]->setText(text::numberText(text::readNumber(setting("PICVZoom", "1"))));
-  DouTxt[1]->setText(text::numberText(text::readNumber(setting("PICVWidth", "400"))));
+  DouTxt[kZoomBox]->setText(text::numberText(text::readNumber(setting("PICVZoom", "1"))));
+  DouTxt[kWidthBox]->setText(text::numberText(text::readNumber(setting("PICVWidth", "400"))));
 
   sketch_ = QImage();
   canvas_ = QImage();
@@ -277,7 +277,7 @@ void frmPicVewP::load() {
 
 void frmPicVewP::sizeCanvas() {
   const SketchSizes sizes =
-      sketchSizes(SetLhw, text::readNumber(DouTxt[0]->text()), text::readNumber(DouTxt[1]->text()));
+      sketchSizes(SetLhw, text::readNumber(DouTxt[kZoomBox]->text()), text::readNumber(DouTxt[kWidthBox]->text()));
   canvas_ = resized(canvas_, sizes.canvas);
   sketch_ = resized(sketch_, sizes.sketch);
   PicBack->setImage(&canvas_);
@@ -339,7 +339,7 @@ void frmPicVewP::pickColour() {
 
 void frmPicVewP::stepBox(int index, int step) {
   const double value = text::readNumber(DouTxt[size_t(index)]->text());
-  if (step > 0 && text::readNumber(DouTxt[0]->text()) < 9) DouTxt[size_t(index)]->setText(text::numberText(value + 1));
+  if (step > 0 && text::readNumber(DouTxt[kZoomBox]->text()) < 9) DouTxt[size_t(index)]->setText(text::numberText(value + 1));
   if (step < 0 && value > 1) DouTxt[size_t(index)]->setText(text::numberText(value - 1));
 }
 
@@ -363,7 +363,7 @@ bool frmPicVewP::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int frmPicVewP::zoomFactor() const { return roundHalfEven<int>(text::readNumber(DouTxt[0]->text())); }
+int frmPicVewP::zoomFactor() const { return roundHalfEven<int>(text::readNumber(DouTxt[kZoomBox]->text())); }
 
 void frmPicVewP::fillEraser() {
   QPainter p(&canvas_);
@@ -519,8 +519,8 @@ void frmPicVewP::showSketch() {
 }
 
 void frmPicVewP::done(int result) {
-  saveSetting("PICVZoom", DouTxt[0]->text());
-  saveSetting("PICVWidth", DouTxt[1]->text());
+  saveSetting("PICVZoom", DouTxt[kZoomBox]->text());
+  saveSetting("PICVWidth", DouTxt[kWidthBox]->text());
   saveSetting("PICVColor", colourSettingText(penColour_.red(), penColour_.green(), penColour_.blue()));
   saveSetting("PICVShap", QString::number(tool_));
   int widthOption = 0;

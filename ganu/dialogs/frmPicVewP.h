@@ -69,7 +69,8 @@ class frmPicVewP : public QDialog {
   std::array<QScrollBar*, 3> HScroll2;   // red, green, blue
   std::array<QLineEdit*, 3> Text1;
   QLabel* Label1;                        // the colour swatch
-  std::array<QLineEdit*, 2> DouTxt;      // zoom factor, canvas width setting (twips)
+  std::array<QLineEdit*, 2> DouTxt;      // zoom factor, canvas width setting (twips), by SizeBox
+  enum SizeBox { kZoomBox, kWidthBox };
   std::array<QToolButton*, 2> UpDownUp;
   std::array<QToolButton*, 2> UpDownDown;
   QLabel* Picture2;                      // the sketch preview

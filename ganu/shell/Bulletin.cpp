@@ -4,6 +4,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
@@ -11,22 +12,34 @@
 
 namespace ganu::shell {
 
+namespace {
+
+NamedValues bulletinRow(const QString& number, const QVariant& date, const QString& poster, const QString& recipient,
+                        const QString& content) {
+  return {{QStringLiteral("編號"), number},
+          {QStringLiteral("公佈日期"), date},
+          {QStringLiteral("公佈人"), poster},
+          {QStringLiteral("公佈對象"), recipient},
+          {QStringLiteral("內容"), content}};
+}
+
+}  // namespace
+
 void postBulletin(const BulletinPost& post) {
   const QString poster = session().gUserName;
   inSaveRun(&Session::gConnOther, {}, [&](SaveRun& save) {
     for (const QString& recipient : post.recipients) {
       // Read on the transaction's own connection: sees this post's earlier rows and no other post's half.
       const QString number = GetNextOtDocNo(QStringLiteral("公佈欄"));
-      save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
-                   {number, post.date, poster, recipient, post.content});
+      insertRow(save, QStringLiteral("公佈欄"), bulletinRow(number, post.date, poster, recipient, post.content));
     }
     if (post.workSite) {
       const int changed =
           save.execute(QStringLiteral("UPDATE 公佈欄 SET 公佈日期 = ?, 公佈人 = ?, 內容 = ? WHERE 公佈對象 = ?"),
                        {post.date, poster, post.content, kWorkSite});
       if (changed == 0)
-        save.execute(QStringLiteral("INSERT INTO 公佈欄 (編號, 公佈日期, 公佈人, 公佈對象, 內容) VALUES (?, ?, ?, ?, ?)"),
-                     {kWorkSiteNumber, post.date, poster, kWorkSite, post.content});
+        insertRow(save, QStringLiteral("公佈欄"),
+                  bulletinRow(kWorkSiteNumber, post.date, poster, kWorkSite, post.content));
     }
   });
 }

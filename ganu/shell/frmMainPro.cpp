@@ -72,7 +72,7 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   fa->setFontSize(12);
   fa->setTabLeavesGrid(true);
   fa->setWordWrap(true);
-  fa->onBeforeEdit = [](int, int col) { return col == 1; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
   // Delete on the list deletes the ticked entries, as the delete label does.
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;
@@ -112,13 +112,13 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
 void frmMainPro::listEntries() {
   fa->Clear();
   fa->setFixedCols(1);
-  fa->setCols(5);
+  fa->setCols(ColCount);
   fa->setRows(2);
-  for (int c = 0; c < 5; ++c) fa->setColWidth(c, kColTwips[c]);
-  fa->setTextMatrix(0, 2, QStringLiteral("日期"));
-  fa->setTextMatrix(0, 3, QStringLiteral("內容"));
-  fa->setColDataType(1, grid::ColType::Check);
-  fa->setColHidden(4, true);
+  for (int c = ColNo; c < ColCount; ++c) fa->setColWidth(c, kColTwips[c]);
+  fa->setTextMatrix(0, ColDate, QStringLiteral("日期"));
+  fa->setTextMatrix(0, ColContent, QStringLiteral("內容"));
+  fa->setColDataType(ColTick, grid::ColType::Check);
+  fa->setColHidden(ColNumber, true);
   std::vector<BulletinEntry> entries;
   try {
     entries = listBulletin(session().gUserName, bulletinListLength());
@@ -134,31 +134,32 @@ void frmMainPro::listEntries() {
   for (size_t i = 0; i < entries.size(); ++i) {
     const int row = int(i) + 1;
     const BulletinEntry& e = entries[i];
-    fa->setTextMatrix(row, 2, LongToDateStr(e.date));
-    fa->setTextMatrix(row, 3, e.content + QStringLiteral("\n公佈人：") + e.poster);
-    fa->setTextMatrix(row, 4, e.number);
+    fa->setTextMatrix(row, ColDate, LongToDateStr(e.date));
+    fa->setTextMatrix(row, ColContent, e.content + QStringLiteral("\n公佈人：") + e.poster);
+    fa->setTextMatrix(row, ColNumber, e.number);
   }
   fitColumns();
-  fa->select(1, 1);
+  fa->select(1, ColTick);
 }
 
 void frmMainPro::fitColumns() {
   const QFontMetrics fm(fa->font());
   // The date column as wide as its widest text.
-  int dateWidth = fm.horizontalAdvance(fa->TextMatrix(0, 2));
-  for (int r = 1; r < fa->Rows(); ++r) dateWidth = std::max(dateWidth, fm.horizontalAdvance(fa->TextMatrix(r, 2)));
-  fa->setColWidth(2, std::max(kColTwips[2], fa->pixelsToTwips(dateWidth + kCellPaddingX)));
+  int dateWidth = fm.horizontalAdvance(fa->TextMatrix(0, ColDate));
+  for (int r = 1; r < fa->Rows(); ++r)
+    dateWidth = std::max(dateWidth, fm.horizontalAdvance(fa->TextMatrix(r, ColDate)));
+  fa->setColWidth(ColDate, std::max(kColTwips[ColDate], fa->pixelsToTwips(dateWidth + kCellPaddingX)));
   // The message column takes the rest of the list's width.
   int used = 0;
-  for (int c = 0; c <= 2; ++c) used += fa->twipsToPixels(fa->ColWidth(c));
+  for (int c = ColNo; c <= ColDate; ++c) used += fa->twipsToPixels(fa->ColWidth(c));
   const int available = fa->width() - 2 * fa->frameWidth();
   const int scrollBar = fa->verticalScrollBar()->sizeHint().width();
-  const int messagePx = std::max(fa->twipsToPixels(kColTwips[3]), available - used - scrollBar);
-  fa->setColWidth(3, fa->pixelsToTwips(messagePx));
+  const int messagePx = std::max(fa->twipsToPixels(kColTwips[ColContent]), available - used - scrollBar);
+  fa->setColWidth(ColContent, fa->pixelsToTwips(messagePx));
   // Every row high enough for its message and its poster line, wrapped at the column's width.
   const int textWidth = std::max(1, messagePx - kCellPaddingX);
   for (int r = 1; r < fa->Rows(); ++r) {
-    const QString text = fa->TextMatrix(r, 3);
+    const QString text = fa->TextMatrix(r, ColContent);
     const int height = fm.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, text).height();
     fa->setRowHeight(r, std::max(kRowTwips, fa->pixelsToTwips(height + kCellPaddingY)));
   }
@@ -194,7 +195,7 @@ void frmMainPro::showEvent(QShowEvent* event) {
 void frmMainPro::deleteTicked() {
   QStringList numbers;
   for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->CellChecked(r, 1) && !fa->TextMatrix(r, 4).isEmpty()) numbers << fa->TextMatrix(r, 4);
+    if (fa->CellChecked(r, ColTick) && !fa->TextMatrix(r, ColNumber).isEmpty()) numbers << fa->TextMatrix(r, ColNumber);
   if (numbers.isEmpty()) {
     platform::prompter().message(QStringLiteral("未選取要刪除之項目！"), QStringLiteral("未選取"),
                                  platform::Icon::Information, platform::Buttons::Ok);

@@ -23,7 +23,10 @@ class frmMainPro : public QWidget {
  public:
   explicit frmMainPro(QWidget* parent = nullptr);
 
-  grid::FlexGrid* fa;  // tick, date, content and poster, the hidden entry number
+  // The list's columns: the row header, the tick, the date, the content and its poster, the hidden entry number.
+  enum Col { ColNo, ColTick, ColDate, ColContent, ColNumber, ColCount };
+
+  grid::FlexGrid* fa;
   QLabel* Label1;      // "刪  除"
   QToolButton* Cmd_Quit;
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
@@ -95,7 +96,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
     ruleGroup_->addButton(Op[i], i);
   }
   fa3 = placeChild<grid::FlexGrid>(Frame3, QStringLiteral("fa3"), twips(120, 3600, 5160, 1260));
-  fa3->onBeforeEdit = [](int, int col) { return col == 1; };
+  fa3->onBeforeEdit = [](int, int col) { return col == CoTick; };
   fa3->setTabLeavesGrid(true);
 
   const char* const frames[] = {"產品管理價格權限", "產品機密備註權限", "庫存模組價格"};
@@ -112,7 +113,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
 
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(5640, 900, 7200, 5520));
   // A heading's boxes are never changed by hand; its stored rights are always "0000000".
-  fa->onBeforeEdit = [this](int row, int) { return !isGroupHeadingText(fa->TextMatrix(row, 0)); };
+  fa->onBeforeEdit = [this](int row, int) { return !isGroupHeadingText(fa->TextMatrix(row, kRightsItem)); };
   fa->onEnterCell = [this](int row, int col) { rightsCellEntered(row, col); };
   // 179 rows of 7 boxes: Tab leaves the grid as in any form; the arrows and Space work inside it.
   fa->setTabLeavesGrid(true);
@@ -156,12 +157,12 @@ void frmPassWord::mapFields() {
   using records::FieldAccess;
   using records::FieldKind;
   const auto column = [](const char* name) { return QString::fromUtf8(name); };
-  fields_->add({column("編號"), Txt[0]});
-  fields_->add({column("使用者編號"), Txt[1]});
-  fields_->add({column("使用者名稱"), Txt[2]});
+  fields_->add({kRecordNo, Txt[0]});
+  fields_->add({kLoginId, Txt[1]});
+  fields_->add({kUserName, Txt[2]});
   // Nothing of a password is ever shown: the box is emptied with the others and the save stores a hash.
-  fields_->add({column("密碼"), Txt[3], FieldKind::Text, {}, FieldAccess::Manual});
-  fields_->add({column("備註"), Txt[4]});
+  fields_->add({kPassword, Txt[3], FieldKind::Text, {}, FieldAccess::Manual});
+  fields_->add({kNote, Txt[4]});
   // A new user keeps the tracking flags, the rule and the price rights of the user shown before.
   fields_->add({column("紀錄追蹤"), Check1, FieldKind::Flag, {}, FieldAccess::Edit, true});
   fields_->add({column("交易追蹤"), Check2, FieldKind::Flag, {}, FieldAccess::Edit, true});
@@ -194,28 +195,28 @@ void frmPassWord::layOutRightsGrid() {
     fa->setColAlignment(c, c == 0 ? grid::Align::Left : grid::Align::Center);
     if (c > 0) fa->setColDataType(c, grid::ColType::Check);
   }
-  for (int item = 1; item <= kFunctionItemCount; ++item) fa->setTextMatrix(item, 0, functionItemGridText(item));
+  for (int item = 1; item <= kFunctionItemCount; ++item) fa->setTextMatrix(item, kRightsItem, functionItemGridText(item));
   fa->setRedraw(true);
 }
 
 void frmPassWord::layOutCompanyGrid() {
   const std::vector<CompanyRow> companies = readCompanies();
   fa3->Clear();
-  fa3->setCols(4);
+  fa3->setCols(CoCols);
   fa3->setRows(int(companies.size()) + 1);
   fa3->setFixedCols(1);
   const char* const captions[] = {"", "選取", "公司編號", "公司名稱"};
   // The name takes the rest of the grid's width (beside a scroll bar), so that a long company name shows whole.
   const int widths[] = {260, 600, 1100, 2800};
-  for (int c = 0; c < 4; ++c) {
+  for (int c = CoNo; c < CoCols; ++c) {
     fa3->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
     fa3->setColWidth(c, widths[c]);
   }
-  fa3->setColDataType(1, grid::ColType::Check);
-  fa3->setColAlignment(1, grid::Align::Center);
+  fa3->setColDataType(CoTick, grid::ColType::Check);
+  fa3->setColAlignment(CoTick, grid::Align::Center);
   for (size_t i = 0; i < companies.size(); ++i) {
-    fa3->setTextMatrix(int(i) + 1, 2, companies[i].code);
-    fa3->setTextMatrix(int(i) + 1, 3, companies[i].name);
+    fa3->setTextMatrix(int(i) + 1, CoCode, companies[i].code);
+    fa3->setTextMatrix(int(i) + 1, CoName, companies[i].name);
   }
 }
 
@@ -229,13 +230,13 @@ void frmPassWord::clearForm() {
 void frmPassWord::showRecord() {
   const db::Snapshot& user = records();
   fields_->show(user);
-  Txt[3]->clear();
+  box(kPassword)->clear();
   ruleChosen();
-  for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, 1, false);
+  for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, CoTick, false);
   if (Op[2]->isChecked()) {
     const QStringList codes = customCompanyCodes(user.value(QStringLiteral("自訂")));
     for (int r = 1; r < fa3->Rows(); ++r)
-      if (codes.contains(fa3->TextMatrix(r, 2), Qt::CaseInsensitive)) fa3->setCellChecked(r, 1, true);
+      if (codes.contains(fa3->TextMatrix(r, CoCode), Qt::CaseInsensitive)) fa3->setCellChecked(r, CoTick, true);
   }
   loadRights();
 }
@@ -243,14 +244,14 @@ void frmPassWord::showRecord() {
 void frmPassWord::loadRights() {
   setBusy(true);
   fa->setRedraw(false);
-  const UserRights rights = readUserRights(Txt[0]->text());
+  const UserRights rights = readUserRights(fields_->text(kRecordNo));
   for (int item = 1; item <= kFunctionItemCount; ++item) {
     const QString& stored = rights[item - 1];
     for (int j = 1; j <= 7; ++j)
       fa->setCellChecked(item, j, j <= stored.size() && stored.at(j - 1) == QLatin1Char('1'));
   }
   fa->setRedraw(true);
-  fa->select(1, 1);
+  fa->select(1, kRightsItem + 1);
   fa->scrollToTop();
   Command[2]->setText(QStringLiteral("開放'◎基本資料'權限"));
   Command[3]->setText(QStringLiteral("關閉'◎基本資料'權限"));
@@ -261,7 +262,7 @@ void frmPassWord::ruleChosen() {
   const bool custom = Op[2]->isChecked();
   fa3->setEnabled(custom);
   if (!custom)
-    for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, 1, false);
+    for (int r = 1; r < fa3->Rows(); ++r) fa3->setCellChecked(r, CoTick, false);
 }
 
 void frmPassWord::applyModeEditability(RecordMode mode) {
@@ -270,12 +271,12 @@ void frmPassWord::applyModeEditability(RecordMode mode) {
   // Starting to add or edit puts the focus in the first box to type in, so that the keys go on from there.
   const bool started = editing && !editingShown_;
   editingShown_ = editing;
-  for (int i = 1; i < 5; ++i) {
-    Txt[i]->setEnabled(editing);
-    Txt[i]->setReadOnly(!editing);
+  for (const QString& column : {kLoginId, kUserName, kPassword, kNote}) {
+    box(column)->setEnabled(editing);
+    box(column)->setReadOnly(!editing);
   }
-  Txt[0]->setEnabled(false);
-  Txt[0]->setReadOnly(true);
+  box(kRecordNo)->setEnabled(false);
+  box(kRecordNo)->setReadOnly(true);
   Cmd_User->setEnabled(editing && isWindowRegistered(kEmployeePicker));
   for (QPushButton* c : Command) c->setEnabled(editing);
   for (QRadioButton* o : Op) o->setEnabled(editing);
@@ -285,7 +286,7 @@ void frmPassWord::applyModeEditability(RecordMode mode) {
   fa->setEditable(gridMode);
   fa3->setEditable(gridMode);
   fa3->setEnabled(Op[2]->isChecked());
-  if (started) Txt[1]->setFocus();
+  if (started) box(kLoginId)->setFocus();
 }
 
 // --- The rights grid's commands ------------------------------------------------------------------------------
@@ -313,7 +314,7 @@ void frmPassWord::setColumnRights(bool on) {
 
 void frmPassWord::rightsCellEntered(int row, int col) {
   if (row < 1 || col < 1) return;
-  const QString name = fa->TextMatrix(row, 0).remove(kIdeographicSpace);
+  const QString name = fa->TextMatrix(row, kRightsItem).remove(kIdeographicSpace);
   const QString column = fa->TextMatrix(0, col);
   Command[2]->setText(QStringLiteral("開放'") + name + QStringLiteral("'權限"));
   Command[3]->setText(QStringLiteral("關閉'") + name + QStringLiteral("'權限"));
@@ -334,41 +335,41 @@ UserRights frmPassWord::rightsOnScreen() const {
 // --- Save and delete -----------------------------------------------------------------------------------------
 
 bool frmPassWord::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
+  if (fields_->text(kRecordNo).isEmpty()) {
     inform(QStringLiteral("密碼空白,請重新輸入!"), QStringLiteral("密碼空白"));
     return false;
   }
-  if (Txt[1]->text().isEmpty() || Txt[2]->text().isEmpty()) {
+  if (fields_->text(kLoginId).isEmpty() || fields_->text(kUserName).isEmpty()) {
     inform(QStringLiteral("使用者編號、名稱空白,請重新輸入!"), QStringLiteral("編號名稱空白"));
-    Txt[1]->setFocus();
+    box(kLoginId)->setFocus();
     return false;
   }
-  if (!IsUserIdFree(Txt[0]->text(), Txt[1]->text())) {
-    inform(QStringLiteral("使用者編號：") + Txt[1]->text() + QStringLiteral("設定重複！"),
+  if (!IsUserIdFree(fields_->text(kRecordNo), fields_->text(kLoginId))) {
+    inform(QStringLiteral("使用者編號：") + fields_->text(kLoginId) + QStringLiteral("設定重複！"),
            QStringLiteral("使用者編號重複"));
-    Txt[1]->setFocus();
+    box(kLoginId)->setFocus();
     return false;
   }
-  if (Op[2]->isChecked() && tickedCompanies(2).isEmpty()) {
+  if (Op[2]->isChecked() && tickedCompanies(CoCode).isEmpty()) {
     inform(QStringLiteral("公司權限登入設為自訂，但未選擇可登入的公司！"), QStringLiteral("公司權限登入錯誤"));
     return false;
   }
   // The hash takes a moment: it is made before the save's transaction. An existing user's empty box keeps the
   // stored hash; a new user's empty box is the empty password.
   newHash_.reset();
-  if (mode() == RecordMode::Adding || !Txt[3]->text().isEmpty())
-    newHash_ = crypto::hashPassword(Txt[3]->text(), shellHooks().hashCost);
+  const QString password = fields_->text(kPassword);
+  if (mode() == RecordMode::Adding || !password.isEmpty()) newHash_ = crypto::hashPassword(password, shellHooks().hashCost);
   return true;
 }
 
 void frmPassWord::writeRecord(db::Snapshot& user, SaveRun&) {
   fields_->write(user);
   if (newHash_) user.setValue(QStringLiteral("密碼"), *newHash_);
-  user.setValue(QStringLiteral("自訂"), Op[2]->isChecked() ? QVariant(customCompaniesText(tickedCompanies(2))) : QVariant());
+  user.setValue(QStringLiteral("自訂"), Op[2]->isChecked() ? QVariant(customCompaniesText(tickedCompanies(CoCode))) : QVariant());
 }
 
 void frmPassWord::writeDetails(SaveRun& run) {
-  writeUserRights(run, Txt[0]->text(), rightsOnScreen());
+  writeUserRights(run, fields_->text(kRecordNo), rightsOnScreen());
   newHash_.reset();
 }
 
@@ -376,9 +377,9 @@ void frmPassWord::reportDuplicateNumber(const ErrorText& error) {
   // The record number is drawn inside the save; what another workstation can take at the same moment is the
   // login id.
   if (error.description.contains(QStringLiteral("使用者編號"))) {
-    inform(QStringLiteral("使用者編號：") + Txt[1]->text() + QStringLiteral("設定重複！"),
+    inform(QStringLiteral("使用者編號：") + fields_->text(kLoginId) + QStringLiteral("設定重複！"),
            QStringLiteral("使用者編號重複"));
-    Txt[1]->setFocus();
+    box(kLoginId)->setFocus();
     return;
   }
   RecordWindow::reportDuplicateNumber(error);
@@ -404,16 +405,16 @@ UserPrintout frmPassWord::printout() const {
   UserPrintout user;
   user.companyName = session().gCompanyName;
   user.printDate = FormatDispDateB(platform::clock().today());
-  user.recordNo = Txt[0]->text();
-  user.loginId = Txt[1]->text();
-  user.userName = Txt[2]->text();
-  user.note = Txt[4]->text();
+  user.recordNo = fields_->text(kRecordNo);
+  user.loginId = fields_->text(kLoginId);
+  user.userName = fields_->text(kUserName);
+  user.note = fields_->text(kNote);
   user.trackUse = Check1->isChecked();
   user.trackTrade = Check2->isChecked();
-  user.ruleText = loginRuleText(checkedIndex(Op), tickedCompanies(3));
+  user.ruleText = loginRuleText(checkedIndex(Op), tickedCompanies(CoName));
   user.priceRightText = accessRightText(checkedIndex(Op1));
   user.noteRightText = accessRightText(checkedIndex(Op2));
-  for (int item = 1; item <= kFunctionItemCount; ++item) user.rowTexts << fa->TextMatrix(item, 0);
+  for (int item = 1; item <= kFunctionItemCount; ++item) user.rowTexts << fa->TextMatrix(item, kRightsItem);
   user.rights = rightsOnScreen();
   return user;
 }
@@ -435,8 +436,8 @@ void frmPassWord::pickEmployee() {
   if (!picker) return;
   const QString name = picker->property("SelStufName").toString();
   if (name.isEmpty()) return;
-  Txt[1]->setText(picker->property("SelStufNo").toString());
-  Txt[2]->setText(name);
+  fields_->setText(kLoginId, picker->property("SelStufNo").toString());
+  fields_->setText(kUserName, name);
 }
 
 // --- Small helpers and the text boxes' keys ------------------------------------------------------------------
@@ -447,26 +448,34 @@ int frmPassWord::checkedIndex(const std::array<QRadioButton*, 3>& options) const
   return -1;
 }
 
+QLineEdit* frmPassWord::box(const QString& column) const {
+  auto* found = fields_ ? qobject_cast<QLineEdit*>(fields_->control(column)) : nullptr;
+  if (!found) throw std::logic_error("the user window holds no text box " + column.toStdString());
+  return found;
+}
+
+QLineEdit* frmPassWord::numberBox() const { return fields_ ? box(kRecordNo) : nullptr; }
+
 QStringList frmPassWord::tickedCompanies(int column) const {
   QStringList ticked;
   for (int r = 1; r < fa3->Rows(); ++r)
-    if (fa3->CellChecked(r, 1)) ticked << fa3->TextMatrix(r, column);
+    if (fa3->CellChecked(r, CoTick)) ticked << fa3->TextMatrix(r, column);
   return ticked;
 }
 
 bool frmPassWord::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   const bool ownBox = box && std::find(Txt.begin(), Txt.end(), box) != Txt.end();
-  if (ownBox && event->type() == QEvent::KeyPress) {
+  if (ownBox && fields_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool plain = static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier ||
                        static_cast<QKeyEvent*>(event)->modifiers() == Qt::KeypadModifier;
-    if (plain && box == Txt[1] && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down)) {
-      Txt[2]->setFocus();
+    if (plain && box == this->box(kLoginId) && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down)) {
+      this->box(kUserName)->setFocus();
       return true;
     }
-    if (plain && box == Txt[2] && key == Qt::Key_Up) {
-      Txt[1]->setFocus();
+    if (plain && box == this->box(kUserName) && key == Qt::Key_Up) {
+      this->box(kLoginId)->setFocus();
       return true;
     }
   }

@@ -53,6 +53,19 @@ class frmPassWord : public ganu::records::RecordWindow {
   QGroupBox* Frame1;
   std::array<QPushButton*, 6> Command{};  // Command1 to Command6, index 0 to 5
 
+  // The columns of the boxes Txt, as the field map holds them.
+  static inline const QString kRecordNo = QStringLiteral("編號");
+  static inline const QString kLoginId = QStringLiteral("使用者編號");
+  static inline const QString kUserName = QStringLiteral("使用者名稱");
+  static inline const QString kPassword = QStringLiteral("密碼");
+  static inline const QString kNote = QStringLiteral("備註");
+  // The text box of a column, as the field map holds it; std::logic_error for a column without one.
+  QLineEdit* box(const QString& column) const;
+  // The columns of the company list fa3 and the column of the function items in the rights grid fa (the rights
+  // themselves are its columns 1 to 7).
+  enum CompanyCol { CoNo, CoTick, CoCode, CoName, CoCols };
+  static constexpr int kRightsItem = 0;
+
   // The rights grid's commands: every box on or off, the current row's group (a heading: the rows of its group),
   // the current column in every row.
   void setAllRights(bool on);
@@ -64,7 +77,7 @@ class frmPassWord : public ganu::records::RecordWindow {
   UserPrintout printout() const;
 
  protected:
-  QLineEdit* numberBox() const override { return Txt[0]; }
+  QLineEdit* numberBox() const override;
   void prepareWindow() override;
   void clearForm() override;
   void showRecord() override;

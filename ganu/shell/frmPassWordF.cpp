@@ -36,26 +36,26 @@ frmPassWordF::frmPassWordF(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("密碼查詢 [") + session().gUserName + QLatin1Char(']'));
   UserNa.clear();
   const QStringList names = userDisplayNames();
-  fa->setCols(2);
+  fa->setCols(ColCount);
   fa->setRows(names.size() + 1);
-  fa->setTextMatrix(0, 1, QStringLiteral("使用者名稱"));
-  fa->setColWidth(0, 250);
-  fa->setColWidth(1, 2800);
-  for (int r = 0; r < names.size(); ++r) fa->setTextMatrix(r + 1, 1, names.at(r));
-  if (!names.isEmpty()) fa->select(1, 1);
+  fa->setTextMatrix(0, ColName, QStringLiteral("使用者名稱"));
+  fa->setColWidth(ColNo, 250);
+  fa->setColWidth(ColName, 2800);
+  for (int r = 0; r < names.size(); ++r) fa->setTextMatrix(r + 1, ColName, names.at(r));
+  if (!names.isEmpty()) fa->select(1, ColName);
 }
 
 void frmPassWordF::search(const QString& text) {
   for (int r = 1; r < fa->Rows(); ++r) {
-    if (fa->TextMatrix(r, 1).startsWith(text, Qt::CaseInsensitive)) {
-      fa->select(r, 1);
+    if (fa->TextMatrix(r, ColName).startsWith(text, Qt::CaseInsensitive)) {
+      fa->select(r, ColName);
       return;
     }
   }
 }
 
 void frmPassWordF::jump() {
-  if (fa->Row() >= 1) UserNa = fa->TextMatrix(fa->Row(), 1);
+  if (fa->Row() >= 1) UserNa = fa->TextMatrix(fa->Row(), ColName);
   accept();
 }
 

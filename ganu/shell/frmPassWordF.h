@@ -24,6 +24,8 @@ class frmPassWordF : public QDialog {
 
   QLineEdit* Text1;
   grid::FlexGrid* fa;
+  // The list's columns: the row header and the user's name.
+  enum Col { ColNo, ColName, ColCount };
   QPushButton* Command2;  // 前 往
   QPushButton* Command1;  // 離 開
 

@@ -59,7 +59,7 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   SFindTxt = placeChild<QLineEdit>(this, QStringLiteral("SFindTxt"), at(6220, 120, 2040, 330));
   SFindTxt->setToolTip(QStringLiteral("請輸入要查詢公佈對象的名稱關鍵字"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(5520, 540, 2740, 4260));
-  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
   fa->setTabLeavesGrid(true);
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(5520, 4920, 1320, 390),
                                      QStringLiteral("儲  存 (&S)"));
@@ -80,20 +80,20 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   fa->setFixedCols(0);
   fa->setCols(2);
   fa->setRows(3);
-  fa->setTextMatrix(0, 0, QStringLiteral("選取"));
-  fa->setTextMatrix(0, 1, QStringLiteral("公佈對象"));
-  fa->setColWidth(0, 600);
-  fa->setColWidth(1, 1200);
-  fa->setColAlignment(0, grid::Align::Center);
-  fa->setColAlignment(1, grid::Align::Left);
-  fa->setColDataType(0, grid::ColType::Check);
-  fa->setColDataType(1, grid::ColType::Text);
-  fa->setTextMatrix(kAllUsersRow, 1, QStringLiteral("全體使用者"));
-  fa->setTextMatrix(kWorkSiteRow, 1, kWorkSite);
+  fa->setTextMatrix(0, ColTick, QStringLiteral("選取"));
+  fa->setTextMatrix(0, ColRecipient, QStringLiteral("公佈對象"));
+  fa->setColWidth(ColTick, 600);
+  fa->setColWidth(ColRecipient, 1200);
+  fa->setColAlignment(ColTick, grid::Align::Center);
+  fa->setColAlignment(ColRecipient, grid::Align::Left);
+  fa->setColDataType(ColTick, grid::ColType::Check);
+  fa->setColDataType(ColRecipient, grid::ColType::Text);
+  fa->setTextMatrix(kAllUsersRow, ColRecipient, QStringLiteral("全體使用者"));
+  fa->setTextMatrix(kWorkSiteRow, ColRecipient, kWorkSite);
   try {
     const QStringList users = userDisplayNames();
     fa->setRows(int(users.size()) + 3);
-    for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(i + 3, 1, users.at(i));
+    for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(kWorkSiteRow + 1 + i, ColRecipient, users.at(i));
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
@@ -103,8 +103,8 @@ void frmPromulgate::pickDate() { dialogs::datePickerInput(MBox_Imp[0], this); }
 
 void frmPromulgate::findRecipient(const QString& text) {
   for (int r = 1; r < fa->Rows(); ++r) {
-    if (fa->TextMatrix(r, 1).startsWith(text, Qt::CaseInsensitive)) {
-      fa->select(r, fa->Col() < 0 ? 1 : fa->Col());
+    if (fa->TextMatrix(r, ColRecipient).startsWith(text, Qt::CaseInsensitive)) {
+      fa->select(r, fa->Col() < 0 ? ColRecipient : fa->Col());
       return;
     }
   }
@@ -115,10 +115,10 @@ void frmPromulgate::post() {
   message.date = DateStrToLong(MBox_Imp[0]->text());
   message.content = Text1->toPlainText();
   // Every user when "全體使用者" is ticked, each once; otherwise the ticked users.
-  const bool everyone = fa->CellChecked(kAllUsersRow, 0);
+  const bool everyone = fa->CellChecked(kAllUsersRow, ColTick);
   for (int r = kWorkSiteRow + 1; r < fa->Rows(); ++r)
-    if (everyone || fa->CellChecked(r, 0)) message.recipients << fa->TextMatrix(r, 1);
-  message.workSite = fa->CellChecked(kWorkSiteRow, 0);
+    if (everyone || fa->CellChecked(r, ColTick)) message.recipients << fa->TextMatrix(r, ColRecipient);
+  message.workSite = fa->CellChecked(kWorkSiteRow, ColTick);
   try {
     postBulletin(message);
   } catch (const std::exception& e) {

@@ -32,6 +32,8 @@ class frmPromulgate : public QWidget {
   // Row 1 is every user, row 2 the work site, rows 3 on the users.
   static constexpr int kAllUsersRow = 1;
   static constexpr int kWorkSiteRow = 2;
+  // The columns: the tick and the recipient.
+  enum Col { ColTick, ColRecipient, ColCount };
 
   void post();
   void pickDate();

@@ -103,10 +103,11 @@ void frmUserRec::runQuery() {
   for (int r = 0; r < rows.rowCount(); ++r)
     for (int c = 1; c < cols; ++c) fa->setTextMatrix(r + 1, c, NzStr(rows.value(r, c - 1)));
   // The leading column has no heading and is centred; the date and the user read from the left.
-  fa->setTextMatrix(0, 0, QString());
-  fa->setColAlignment(0, grid::Align::Center);
-  fa->setColAlignment(1, grid::Align::Left);
-  fa->setColAlignment(2, grid::Align::Left);
+  constexpr int kRowHeader = 0, kDateTime = 1, kUser = 2;
+  fa->setTextMatrix(0, kRowHeader, QString());
+  fa->setColAlignment(kRowHeader, grid::Align::Center);
+  fa->setColAlignment(kDateTime, grid::Align::Left);
+  fa->setColAlignment(kUser, grid::Align::Left);
   const int widths[] = {250, 2100, 1300, 2200, 1000, 3400};
   for (int c = 0; c < cols && c < 6; ++c) fa->setColWidth(c, widths[c]);
   fa->setRedraw(true);

@@ -118,7 +118,7 @@ void CountNoteWindow::buildForm() {
   connect(Cmd_User, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     const auto picked = documents::documentDialogs().pickStaff(this);
-    if (picked && !picked->first.isEmpty()) Txt[2]->setText(picked->first);
+    if (picked && !picked->first.isEmpty()) fieldMap()->setText(QStringLiteral("盤點員"), picked->first);
   });
   for (int i = 0; i < 2; ++i)
     connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
@@ -190,8 +190,8 @@ void CountNoteWindow::windowClosing() {
 QString CountNoteWindow::proposeNumber() { return GetNextOdDocNo(kind_.table); }
 
 void CountNoteWindow::prepareNewRecord() {
-  Txt[1]->setText(session().gUserName);
-  Txt[2]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
+  fieldMap()->setText(QStringLiteral("盤點員"), session().gUserName);
   Chk2->setChecked(false);
   MBox_Imp0->setText(FormatDispDate(platform::clock().now().date()));
   showNoteLines(QString());
@@ -324,7 +324,7 @@ bool CountNoteWindow::checkEditable(const QString& key) {
 
 void CountNoteWindow::writeDetails(SaveRun& run) {
   // A posted note never reaches edit mode, so a ticked box here is the note's first posting.
-  WriteCountLines(run, kind_, Txt[0]->text(), gridEntries(), Chk2->isChecked());
+  WriteCountLines(run, kind_, fieldMap()->text(QStringLiteral("編號")), gridEntries(), Chk2->isChecked());
 }
 
 void CountNoteWindow::deleteDetails(SaveRun& run, const QString& key) { WriteCountLines(run, kind_, key, {}, false); }
@@ -332,8 +332,8 @@ void CountNoteWindow::deleteDetails(SaveRun& run, const QString& key) { WriteCou
 void CountNoteWindow::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
-  fieldMap()->lock(Txt[0]);
-  fieldMap()->lock(Txt[1]);
+  fieldMap()->lock(fieldMap()->control(QStringLiteral("編號")));
+  fieldMap()->lock(fieldMap()->control(QStringLiteral("製單員")));
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
   Frame1->setEnabled(editing);
   Frame2->setEnabled(true);
@@ -356,10 +356,14 @@ void CountNoteWindow::resizeEvent(QResizeEvent* event) {
 
 bool CountNoteWindow::storeWidthsOnClose() const { return setting("LW", "0") == QLatin1String("1"); }
 
-QWidget* CountNoteWindow::firstBoxToFill() const { return Txt[2]; }
+QWidget* CountNoteWindow::firstBoxToFill() const {
+  return qobject_cast<QWidget*>(fieldMap()->control(QStringLiteral("盤點員")));
+}
 
 CountPrintHeader CountNoteWindow::printHeader() const {
-  return {Txt[0]->text(), MBox_Imp0->text(), Txt[1]->text(), Txt[2]->text(), Chk2->isChecked()};
+  const records::FieldMap& fields = *fieldMap();
+  return {fields.text(QStringLiteral("編號")), MBox_Imp0->text(), fields.text(QStringLiteral("製單員")),
+          fields.text(QStringLiteral("盤點員")), Chk2->isChecked()};
 }
 
 std::vector<PrintRow> CountNoteWindow::printRows(bool blankSheet) const {

@@ -2,6 +2,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -127,9 +128,14 @@ void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& num
   const QString products = post ? run.table(&Session::gConnMaster, QStringLiteral("產品")) : QString();
   for (const CountEntry& e : entries) {
     if (!countsDiffer(e)) continue;
-    run.execute(QStringLiteral("INSERT INTO ") + lines +
-                    QStringLiteral(" (編號, 品號, 庫存量, 盤點量, 調整量, 調整備註, 列表序) VALUES (?,?,?,?,?,?,?)"),
-                {number, e.code, e.listed, e.counted, e.difference, e.note, e.listedMark});
+    insertRow(run, lines,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("品號"), e.code},
+               {QStringLiteral("庫存量"), e.listed},
+               {QStringLiteral("盤點量"), e.counted},
+               {QStringLiteral("調整量"), e.difference},
+               {QStringLiteral("調整備註"), e.note},
+               {QStringLiteral("列表序"), e.listedMark}});
     if (post)
       run.execute(QStringLiteral("UPDATE ") + products + QStringLiteral(" SET ") + column + QStringLiteral(" = IFNULL(") +
                       column + QStringLiteral(", 0) + ? WHERE 編號 = ?"),
@@ -145,23 +151,27 @@ void SaveCountNote(const CountNoteKind& kind, bool adding, const QString& stored
                    const std::vector<CountEntry>& entries) {
   inSaveRun(&Session::gConnSubTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
     const QString table = run.table(&Session::gConnSubTrade, kind.table);
-    const db::Params values = {header.number, qlonglong(header.date), header.maker, header.counter, header.note,
-                               header.posted ? 1 : 0};
+    const NamedValues values = {{QStringLiteral("編號"), header.number},   {QStringLiteral("日期"), qlonglong(header.date)},
+                                {QStringLiteral("製單員"), header.maker},   {QStringLiteral("盤點員"), header.counter},
+                                {QStringLiteral("備註"), header.note},      {QStringLiteral("入帳"), header.posted ? 1 : 0}};
     bool wasPosted = false;
     if (adding) {
-      run.execute(QStringLiteral("INSERT INTO ") + table +
-                      QStringLiteral(" (編號, 日期, 製單員, 盤點員, 備註, 入帳) VALUES (?,?,?,?,?,?)"),
-                  values);
+      insertRow(run, table, values);
     } else {
       const db::Recordset stored =
           run.query(QStringLiteral("SELECT 入帳 FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {storedNumber});
       if (stored.isEmpty()) throw db::Error(db::ErrRowChanged, QStringLiteral("資料列已被其他使用者刪除"), db::ErrorKind::RowDeleted);
       wasPosted = NzNum(stored.value(0, 0)) != 0;
       if (wasPosted) throw RuntimeError(3197, kind.table + QStringLiteral(" ") + storedNumber + QStringLiteral(" 已入帳"));
-      db::Params update = values;
+      QString assignments;
+      db::Params update;
+      for (const auto& [column, value] : values) {
+        if (!assignments.isEmpty()) assignments += QStringLiteral(", ");
+        assignments += column + QStringLiteral(" = ?");
+        update.push_back(value);
+      }
       update.push_back(storedNumber);
-      run.execute(QStringLiteral("UPDATE ") + table +
-                      QStringLiteral(" SET 編號 = ?, 日期 = ?, 製單員 = ?, 盤點員 = ?, 備註 = ?, 入帳 = ? WHERE 編號 = ?"),
+      run.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments + QStringLiteral(" WHERE 編號 = ?"),
                   update);
       if (storedNumber != header.number)
         run.execute(QStringLiteral("DELETE FROM ") + run.table(&Session::gConnSubTrade, kind.lineTable()) +

@@ -95,15 +95,21 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
   inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     const QString table = run.table(&Session::gConnTemp, QStringLiteral("庫存日報"));
     run.execute(QStringLiteral("DELETE FROM ") + table);
-    db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + table +
-                                       QStringLiteral(" (編號, 期初庫存, 進貨量, 進退量, 出貨量, 銷退量, 交易) VALUES (?,?,?,?,?,?,?)"));
+    // One statement for every row, its values in the order it names their columns: the code, the opening stock,
+    // each kind's movement in the column kKinds gives it, the trading mark.
+    enum Value { kCodeValue = 1, kOpeningValue, kFirstMovement, kTradedValue = kFirstMovement + 4 };
+    QString columns = QStringLiteral("編號, 期初庫存");
+    for (const Kind& kind : kKinds) columns += QStringLiteral(", ") + QString::fromUtf8(kind.column);
+    columns += QStringLiteral(", 交易");
+    db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns +
+                                       QStringLiteral(") VALUES (?,?,?,?,?,?,?)"));
     const double n = double(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
       const Work& w = rows[k];
-      insert.bind(1, w.code);
-      insert.bind(2, w.opening);
-      for (int i = 0; i < 4; ++i) insert.bind(3 + i, w.moved[i]);
-      insert.bind(7, w.traded ? 1 : 0);
+      insert.bind(kCodeValue, w.code);
+      insert.bind(kOpeningValue, w.opening);
+      for (int i = 0; i < 4; ++i) insert.bind(kFirstMovement + i, w.moved[i]);
+      insert.bind(kTradedValue, w.traded ? 1 : 0);
       insert.run();
       if ((k + 1) % kStepRows == 0 && !tell(progress, percentOf(double(k + 1), n, 50, 40)))
         throw BuildStopped();

@@ -12,7 +12,7 @@ namespace ganu::stock {
 
 namespace {
 
-enum Col { kCode = 1, kName = 2, kStock = 3, kUnit = 4, kSeparated = 5, kCost = 6, kSubtotal = 7 };
+using namespace statscol;
 
 double v(const StatsCells& cells, int row, int col) { return text::readNumber(cells.text(row, col)); }
 

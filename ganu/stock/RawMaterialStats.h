@@ -9,6 +9,11 @@
 
 namespace ganu::stock {
 
+// The columns of the statistics grid; 0 is the row header.
+namespace statscol {
+enum Col { kCode = 1, kName = 2, kStock = 3, kUnit = 4, kSeparated = 5, kCost = 6, kSubtotal = 7, kCount = 8 };
+}  // namespace statscol
+
 // The cells of the statistics grid: row 0 the captions, rows 1 to n the products, n + 1 the remainder, n + 2 the
 // total; columns 1 code, 2 name, 3 stock, 4 unit, 5 separated quantity, 6 unit cost, 7 subtotal.
 class StatsCells {

@@ -6,6 +6,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::stock {
 
@@ -17,7 +18,7 @@ report::FontSpec font(const char* name, double size, bool bold = false) {
   return print::reports::designFont(name, size, bold);
 }
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 report::Table table(const std::vector<PrintRow>& rows, int fields) {
   report::Table t;

@@ -77,17 +77,17 @@ frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
 void frmDateStock::initGrid() {
   const Session& s = session();
   fa->Clear();
-  fa->setCols(9);
+  fa->setCols(ColCount);
   fa->setRows(2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setEditable(grid::EditMode::None);
-  const QString captions[9] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("上期庫存"), QStringLiteral("進貨量"),
+  const QString captions[ColCount] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("上期庫存"), QStringLiteral("進貨量"),
                                QStringLiteral("進退量"), QStringLiteral("銷貨量"), QStringLiteral("銷退量"), QStringLiteral("期末量")};
-  for (int col = 0; col < 9; ++col) {
+  for (int col = ColNo; col < ColCount; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
-    fa->setColWidth(col, col == 0 ? 180 : widths_[size_t(col - 1)]);
-    fa->setColAlignment(col, col == 0 ? grid::Align::Center : col <= 2 ? grid::Align::Left : grid::Align::Right);
+    fa->setColWidth(col, col == ColNo ? 180 : widths_[size_t(col - ColPrt)]);
+    fa->setColAlignment(col, col == ColNo ? grid::Align::Center : col <= ColName ? grid::Align::Left : grid::Align::Right);
   }
 }
 
@@ -139,10 +139,11 @@ void frmDateStock::restView() {
   fa->setRows(int(rows.size()) + 1);
   int row = 1;
   for (const DailyStockRow& r : rows) {
-    fa->setTextMatrix(row, 1, r.code);
-    fa->setTextMatrix(row, 2, r.name);
-    const double values[6] = {r.opening, r.received, r.returnedOut, r.delivered, r.returnedIn, r.closing()};
-    for (int col = 3; col <= 8; ++col) fa->setTextMatrix(row, col, grid::formatNumber(values[col - 3], format));
+    fa->setTextMatrix(row, ColPrt, r.code);
+    fa->setTextMatrix(row, ColName, r.name);
+    const double values[] = {r.opening, r.received, r.returnedOut, r.delivered, r.returnedIn, r.closing()};
+    for (int col = ColOpening; col <= ColClosing; ++col)
+      fa->setTextMatrix(row, col, grid::formatNumber(values[col - ColOpening], format));
     ++row;
   }
   fa->setRedraw(true);
@@ -153,8 +154,8 @@ std::vector<PrintRow> frmDateStock::printRows() const {
   for (int row = 1; row < fa->Rows(); ++row) {
     PrintRow p;
     p.SNu = row;
-    p.P << fa->TextMatrix(row, 1) + QLatin1Char(' ') + fa->TextMatrix(row, 2);
-    for (int col = 3; col <= 8; ++col) p.P << fa->TextMatrix(row, col);
+    p.P << fa->TextMatrix(row, ColPrt) + QLatin1Char(' ') + fa->TextMatrix(row, ColName);
+    for (int col = ColOpening; col <= ColClosing; ++col) p.P << fa->TextMatrix(row, col);
     p.P << QString();
     rows.push_back(std::move(p));
   }
@@ -176,7 +177,7 @@ void frmDateStock::printReport() {
 
 void frmDateStock::closeEvent(QCloseEvent* event) {
   QString widths;
-  for (int col = 1; col <= 8; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
+  for (int col = ColPrt; col < ColCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
   platform::SaveSetting(QStringLiteral("Trade"), kDateStockWidthsKey, widths);
   QWidget::closeEvent(event);
 }

@@ -23,6 +23,11 @@ class frmDateStock : public QWidget {
  public:
   explicit frmDateStock(QWidget* parent = nullptr);
 
+  // The grid's columns: the product, then its figures from 上期庫存 to 期末量.
+  enum Col {
+    ColNo, ColPrt, ColName, ColOpening, ColReceived, ColReturnedOut, ColDelivered, ColReturnedIn, ColClosing, ColCount
+  };
+
   QLabel* LabPRT11 = nullptr;
   QComboBox* Cmb = nullptr;
   QCheckBox* Chk = nullptr;

@@ -113,7 +113,7 @@ void frmPRTNoQsp::load() {
 void frmPRTNoQsp::layoutGrid(const std::vector<int>& widths) {
   const Session& s = session();
   fa->Clear();
-  fa->setCols(12);
+  fa->setCols(ColCount);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
@@ -121,13 +121,13 @@ void frmPRTNoQsp::layoutGrid(const std::vector<int>& widths) {
   fa->setRowHeight(0, 330);
   fa->setDefaultRowHeight(350);
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  const QString captions[12] = {QString(), s.gPrtNoLabel + QLatin1Char(' ') + s.gPrtNaLabel, QStringLiteral("庫存量"),
+  const QString captions[ColCount] = {QString(), s.gPrtNoLabel + QLatin1Char(' ') + s.gPrtNaLabel, QStringLiteral("庫存量"),
                                 QStringLiteral("-安全存量"), QStringLiteral("= 不足量"), QStringLiteral("- 客訂量"),
                                 QStringLiteral("+ 採購量"), QStringLiteral("+ 在製量"), QStringLiteral("= 短少量"),
                                 QStringLiteral("拋轉量"), QStringLiteral("生管/委外狀況"), QStringLiteral("製令")};
-  for (int col = 0; col < 12; ++col) {
+  for (int col = ColTick; col < ColCount; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
-    fa->setColWidth(col, col == 0 ? 300 : widths[size_t(col - 1)]);
+    fa->setColWidth(col, col == ColTick ? 300 : widths[size_t(col - ColPrt)]);
     const bool left = col == ColPrt || col == ColState || col == ColMkOrd;
     fa->setColAlignment(col, col == ColTick ? grid::Align::Center : left ? grid::Align::Left : grid::Align::Right);
   }
@@ -168,7 +168,7 @@ std::vector<PrintRow> frmPRTNoQsp::printRows() const {
   for (int row = 1; row < fa->Rows(); ++row) {
     PrintRow p;
     p.SNu = row;
-    for (int col = 1; col <= 8; ++col) p.P << fa->TextMatrix(row, col);
+    for (int col = ColPrt; col <= ColShort; ++col) p.P << fa->TextMatrix(row, col);
     rows.push_back(std::move(p));
   }
   return rows;
@@ -219,7 +219,8 @@ void frmPRTNoQsp::convertToDeliveries() {
 
 void frmPRTNoQsp::saveWidths() {
   QString widths;
-  for (int col = 1; col <= 10; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
+  // The widths kept are those of the product to the state; the order column keeps its default.
+  for (int col = ColPrt; col <= ColState; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
   platform::SaveSetting(QStringLiteral("Trade"), kNoQspWidthsKey, widths);
 }
 

@@ -36,7 +36,7 @@ class frmPRTNoQsp : public QDialog {
   QPushButton* Cmd_Print = nullptr;
   QPushButton* Cmd_Quit = nullptr;
 
-  enum Col { ColTick, ColPrt, ColStock, ColSafe, ColBelow, ColCusOrd, ColBuyOrd, ColInMake, ColShort, ColToQty, ColState, ColMkOrd };
+  enum Col { ColTick, ColPrt, ColStock, ColSafe, ColBelow, ColCusOrd, ColBuyOrd, ColInMake, ColShort, ColToQty, ColState, ColMkOrd, ColCount };
 
   // The vendor of the purchase order: (code, name), both empty when the user cancelled. The vendor prompt by
   // default; tests set their own.

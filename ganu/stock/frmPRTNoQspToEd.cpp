@@ -26,7 +26,7 @@ namespace {
 
 const QString kToEdWidthsKey = QStringLiteral("PQspToEdLWs");
 const QString kToEdTaxKey = QStringLiteral("PQspToEdTax");
-constexpr int kToEdDefaultWidths[9] = {1400, 2800, 1200, 1000, 1000, 700, 1000, 1600, 1200};
+constexpr int kToEdDefaultWidths[frmPRTNoQspToEd::ColCount - 1] = {1400, 2800, 1200, 1000, 1000, 700, 1000, 1600, 1200};
 constexpr int kToEdWidth = 11900;
 constexpr int kToEdHeight = 6600;
 
@@ -35,7 +35,7 @@ std::vector<int> toEdWidths() {
       platform::GetSetting(QStringLiteral("Trade"), kToEdWidthsKey, QStringLiteral("1400,2800,1200,1000,1000,700,1000,1600,1200,900,900,"))
           .split(QLatin1Char(','));
   std::vector<int> widths;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < frmPRTNoQspToEd::ColCount - 1; ++i) {
     bool ok = false;
     const int w = items.value(i).trimmed().toInt(&ok);
     widths.push_back(ok && w >= 0 ? w : kToEdDefaultWidths[i]);
@@ -73,8 +73,15 @@ frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* paren
     for (const StepRow& r : ListShortageSteps(picks)) {
       const int row = fa->Rows();
       fa->setRows(row + 1);
-      const QString values[9] = {r.code, r.name, r.spec, r.process, r.quantity, r.unit, r.price, r.vendor, r.workOrder};
-      for (int col = 1; col <= 9; ++col) fa->setTextMatrix(row, col, values[col - 1]);
+      fa->setTextMatrix(row, ColPrt, r.code);
+      fa->setTextMatrix(row, ColName, r.name);
+      fa->setTextMatrix(row, ColSpec, r.spec);
+      fa->setTextMatrix(row, ColProcess, r.process);
+      fa->setTextMatrix(row, ColQty, r.quantity);
+      fa->setTextMatrix(row, ColUnit, r.unit);
+      fa->setTextMatrix(row, ColPrice, r.price);
+      fa->setTextMatrix(row, ColVendor, r.vendor);
+      fa->setTextMatrix(row, ColMkOrd, r.workOrder);
     }
   } catch (const std::exception& e) {
     showError(e);
@@ -85,28 +92,28 @@ void frmPRTNoQspToEd::layoutGrid() {
   const Session& s = session();
   const std::vector<int> widths = toEdWidths();
   fa->Clear();
-  fa->setCols(10);
+  fa->setCols(ColCount);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
-  fa->setFrozenCols(5);  // the tick, product, name, specification and process stay in view
+  fa->setFrozenCols(ColQty);  // the tick, product, name, specification and process stay in view
   fa->setFontSize(9);
   fa->setRowHeight(0, 300);
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  const QString captions[10] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("規格"), QStringLiteral("加工種類"),
+  const QString captions[ColCount] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("規格"), QStringLiteral("加工種類"),
                                 QStringLiteral("數量"), QStringLiteral("單位"), QStringLiteral("單價"), QStringLiteral("廠商"),
                                 QStringLiteral("製令單號")};
-  for (int col = 0; col < 10; ++col) {
+  for (int col = ColTick; col < ColCount; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
-    fa->setColWidth(col, col == 0 ? 280 : widths[size_t(col - 1)]);
-    const bool right = col == 5 || col == 6;
-    fa->setColAlignment(col, col == 0 ? grid::Align::Center : right ? grid::Align::Right : grid::Align::Left);
+    fa->setColWidth(col, col == ColTick ? 280 : widths[size_t(col - ColPrt)]);
+    const bool right = col == ColQty || col == ColUnit;
+    fa->setColAlignment(col, col == ColTick ? grid::Align::Center : right ? grid::Align::Right : grid::Align::Left);
   }
-  fa->setColDataType(0, grid::ColType::Check);
+  fa->setColDataType(ColTick, grid::ColType::Check);
   // A row already converted stays as it was written; a vendor typed by its code shows the supplier's name.
   fa->onBeforeEdit = [this](int row, int) { return convertedTo(row).isEmpty(); };
   fa->onAfterEdit = [this](int row, int col) {
-    if (col == 8) lookUpVendor(row);
+    if (col == ColVendor) lookUpVendor(row);
   };
 }
 
@@ -114,16 +121,16 @@ std::vector<StepRow> frmPRTNoQspToEd::rows() const {
   std::vector<StepRow> out;
   for (int row = 1; row < fa->Rows(); ++row) {
     StepRow r;
-    r.ticked = fa->CellChecked(row, 0);
-    r.code = fa->TextMatrix(row, 1);
-    r.name = fa->TextMatrix(row, 2);
-    r.spec = fa->TextMatrix(row, 3);
-    r.process = fa->TextMatrix(row, 4);
-    r.quantity = fa->TextMatrix(row, 5);
-    r.unit = fa->TextMatrix(row, 6);
-    r.price = fa->TextMatrix(row, 7);
-    r.vendor = fa->TextMatrix(row, 8);
-    r.workOrder = fa->TextMatrix(row, 9);
+    r.ticked = fa->CellChecked(row, ColTick);
+    r.code = fa->TextMatrix(row, ColPrt);
+    r.name = fa->TextMatrix(row, ColName);
+    r.spec = fa->TextMatrix(row, ColSpec);
+    r.process = fa->TextMatrix(row, ColProcess);
+    r.quantity = fa->TextMatrix(row, ColQty);
+    r.unit = fa->TextMatrix(row, ColUnit);
+    r.price = fa->TextMatrix(row, ColPrice);
+    r.vendor = fa->TextMatrix(row, ColVendor);
+    r.workOrder = fa->TextMatrix(row, ColMkOrd);
     out.push_back(std::move(r));
   }
   return out;
@@ -164,8 +171,8 @@ void frmPRTNoQspToEd::convert() {
     if (numberOfRow[i].isEmpty()) continue;
     const int row = int(i) + 1;
     fa->setRowData(row, numberOfRow[i]);
-    fa->setCellChecked(row, 0, false);
-    for (int col = 1; col < fa->Cols(); ++col) fa->setCellForeColor(row, col, QColor(128, 128, 128));
+    fa->setCellChecked(row, ColTick, false);
+    for (int col = ColPrt; col < fa->Cols(); ++col) fa->setCellForeColor(row, col, QColor(128, 128, 128));
   }
   platform::inform(QStringLiteral("轉委外出貨單完成！") + QStringLiteral("\r\n單號：") + numbers.join(QStringLiteral("、")),
                    QStringLiteral("轉委外單"));
@@ -174,14 +181,15 @@ void frmPRTNoQspToEd::convert() {
 QString frmPRTNoQspToEd::convertedTo(int row) const { return fa->RowData(row).toString(); }
 
 void frmPRTNoQspToEd::lookUpVendor(int row) {
-  const QString typed = fa->TextMatrix(row, 8).trimmed();
+  const QString typed = fa->TextMatrix(row, ColVendor).trimmed();
   if (typed.isEmpty()) return;
   try {
     const StepVendor vendor = ResolveStepVendor(typed);
-    fa->setTextMatrix(row, 8, vendor.name);
-    if (fa->TextMatrix(row, 6).isEmpty())
-      fa->setTextMatrix(row, 6, NzStr(openConnection(&Session::gConnMaster)
-                                          .scalar(QStringLiteral("SELECT 單位 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, 1)})));
+    fa->setTextMatrix(row, ColVendor, vendor.name);
+    if (fa->TextMatrix(row, ColUnit).isEmpty())
+      fa->setTextMatrix(row, ColUnit,
+                        NzStr(openConnection(&Session::gConnMaster)
+                                  .scalar(QStringLiteral("SELECT 單位 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, ColPrt)})));
   } catch (const std::exception& e) {
     showError(e);
   }
@@ -191,7 +199,7 @@ void frmPRTNoQspToEd::saveSettings() {
   if (saved_) return;
   saved_ = true;
   QString widths;
-  for (int col = 1; col <= 9; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
+  for (int col = ColPrt; col < ColCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
   platform::SaveSetting(QStringLiteral("Trade"), kToEdWidthsKey, widths);
   platform::SaveSetting(QStringLiteral("Trade"), kToEdTaxKey, QString::number(taxMode()));
 }

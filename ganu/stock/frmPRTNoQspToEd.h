@@ -25,6 +25,9 @@ class frmPRTNoQspToEd : public QDialog {
  public:
   explicit frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* parent = nullptr);
 
+  // The grid's columns.
+  enum Col { ColTick, ColPrt, ColName, ColSpec, ColProcess, ColQty, ColUnit, ColPrice, ColVendor, ColMkOrd, ColCount };
+
   grid::FlexGrid* fa = nullptr;
   QGroupBox* Frame16 = nullptr;
   std::array<QRadioButton*, 3> Op7{};

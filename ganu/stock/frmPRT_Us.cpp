@@ -86,20 +86,22 @@ StatsRules frmPRT_Us::rules() const {
 void frmPRT_Us::setupGrid() {
   const Session& s = session();
   fa->Clear();
-  fa->setCols(8);
+  fa->setCols(statscol::kCount);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setFontSize(12);
   fa->setDefaultRowHeight(380);  // rows tall enough for the 12-point figures
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  const QString captions[8] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("庫存"), QStringLiteral("單位"),
+  const QString captions[statscol::kCount] = {QString(), s.gPrtNoLabel, s.gPrtNaLabel, QStringLiteral("庫存"), QStringLiteral("單位"),
                                QStringLiteral("分離量"), QStringLiteral("單價"), QStringLiteral("小計")};
-  for (int col = 0; col < 8; ++col) {
+  for (int col = 0; col < statscol::kCount; ++col) {
     fa->setTextMatrix(0, col, captions[col]);
-    fa->setColWidth(col, col == 0 ? 300 : widths_[size_t(col - 1)]);
-    const bool left = col == 1 || col == 2;
-    fa->setColAlignment(col, col == 0 || col == 4 ? grid::Align::Center : left ? grid::Align::Left : grid::Align::Right);
+    fa->setColWidth(col, col == 0 ? 300 : widths_[size_t(col - statscol::kCode)]);
+    const bool left = col == statscol::kCode || col == statscol::kName;
+    fa->setColAlignment(col, col == 0 || col == statscol::kUnit ? grid::Align::Center
+                             : left                            ? grid::Align::Left
+                                                               : grid::Align::Right);
   }
 }
 
@@ -124,7 +126,7 @@ std::vector<PrintRow> frmPRT_Us::printRows() const {
   for (int row = 1; row < fa->Rows(); ++row) {
     PrintRow p;
     p.SNu = row;
-    for (int col = 1; col <= 7; ++col) p.P << fa->TextMatrix(row, col);
+    for (int col = statscol::kCode; col < statscol::kCount; ++col) p.P << fa->TextMatrix(row, col);
     rows.push_back(std::move(p));
   }
   return rows;
@@ -157,7 +159,7 @@ void frmPRT_Us::closeEvent(QCloseEvent* event) {
   if (!saved_) {
     saved_ = true;
     QString widths;
-    for (int col = 1; col <= 7; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
+    for (int col = statscol::kCode; col < statscol::kCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUsLWs"), widths);
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs1"), Cmb_PRT->currentText());
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), Txt->text());

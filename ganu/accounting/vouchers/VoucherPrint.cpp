@@ -5,6 +5,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::vouchers {
 
@@ -13,7 +14,7 @@ namespace {
 using report::Align;
 using report::FontSpec;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 void paperAndMargins(report::Report& r, int width) {
   const Session& s = session();

@@ -4,13 +4,15 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/master/companies/CompanyText.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::companies {
+
+using text::u;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/DataFolder.h"
@@ -19,19 +20,21 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/companies/CompanyCard.h"
-#include "ganu/master/companies/CompanyText.h"
 #include "ganu/master/companies/frmCompSET.h"
 #include "ganu/master/staff/FieldEntry.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
-#include "platform/text/Numbers.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu::companies {
+
+using text::u;
 
 namespace {
 
@@ -150,8 +153,7 @@ void frmComp::buildFrames() {
   connect(Command1, &QPushButton::clicked, this, &frmComp::copyCompanyAddress);
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0); });
   connect(CusTxt[4], &QLineEdit::textChanged, this, &frmComp::postcodeChanged);
-  CusTxt[2]->installEventFilter(this);
-  CusTxt[3]->installEventFilter(this);
+  for (int i : {2, 3}) CusTxt[size_t(i)]->installEventFilter(this);
 }
 
 void frmComp::mapFields() {
@@ -204,7 +206,7 @@ void frmComp::describeEntry() {
     e.previous = s.previous;
     e.digitsOnly = s.box == 4 || s.box == 8 || s.box == 10 || s.box == 12;
     const int i = s.box;
-    if ((i >= 4 && i <= 16)) e.helper = [this, i] { helperInput(i); };
+    if ((i >= 4 && i <= 16)) e.helper = [this, column = u(kColumns[i])] { helperInput(column); };
     entry_->add(e);
   }
   // The memo keeps Enter and the arrows for its lines.
@@ -243,41 +245,41 @@ void frmComp::prepareNewRecord() {
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     if (c->count() > 0) c->setEditText(c->itemText(0));
   }
-  CusTxt[kClosingDay]->setText(QStringLiteral("25"));
+  fields_->setText(u("結帳日"), QStringLiteral("25"));
   MBox_Imp0->setText(LongToDateStr(DateToLong(platform::clock().today())));
 }
 
 bool frmComp::validateSave() {
-  const QString number = CusTxt[0]->text();
+  const QString number = fields_->text(u("編號"));
   if (number.isEmpty()) {
     inform(u("編號空白,請重新輸入!"), u("編號空白"));
-    CusTxt[0]->setFocus();
+    box(u("編號"))->setFocus();
     return false;
   }
   // The code names the company's folder: a separator, "..", or a drive would put it elsewhere.
   if (!isPlainName(number) || number.trimmed() != number) {
     inform(u("編號不可做為資料夾名稱（不可含有 / \\ : 或 ..），請重新輸入！"), u("編號錯誤"));
-    CusTxt[0]->setFocus();
+    box(u("編號"))->setFocus();
     return false;
   }
-  if (CusTxt[1]->text().isEmpty()) {
+  if (fields_->text(u("名稱")).isEmpty()) {
     inform(u("名稱空白,請重新輸入!"), u("名稱空白"));
-    CusTxt[1]->setFocus();
+    box(u("名稱"))->setFocus();
     return false;
   }
   // The closing day is a number column: an empty box or a text is not stored as 0, the save fails as writing
   // the row would.
-  if (!text::readWholeNumber(CusTxt[kClosingDay]->text())) {
-    CusTxt[kClosingDay]->setFocus();
+  if (!text::readWholeNumber(fields_->text(u("結帳日")))) {
+    box(u("結帳日"))->setFocus();
     throw ConversionError::typeMismatch();
   }
-  if (!ConfirmDuplicateNameA(u("公司"), number, CusTxt[1]->text(), modeText())) {
-    CusTxt[1]->setFocus();
+  if (!ConfirmDuplicateNameA(u("公司"), number, fields_->text(u("名稱")), modeText())) {
+    box(u("名稱"))->setFocus();
     return false;
   }
   if (mode() == RecordMode::Adding && !numbersAutomatic() && CodeExistsInCompanyDb(u("公司"), number)) {
     inform(u("編號重複，請重新輸入！"), u("編號重複"));
-    CusTxt[0]->setFocus();
+    box(u("編號"))->setFocus();
     return false;
   }
   return true;
@@ -286,13 +288,13 @@ bool frmComp::validateSave() {
 std::optional<records::RecordPostings> frmComp::planSave() {
   // The folder first: a company row is never stored without its databases. A failure is raised to the
   // command's error box and nothing is written; a copy the user stopped writes nothing either.
-  if (CreateCompanyFolder(CusTxt[0]->text(), copier_) == FolderOutcome::Stopped) return std::nullopt;
+  if (CreateCompanyFolder(fields_->text(u("編號")), copier_) == FolderOutcome::Stopped) return std::nullopt;
   return records::RecordPostings{};
 }
 
 void frmComp::reportDuplicateNumber(const ErrorText&) {
   inform(u("編號重複，請重新輸入！"), u("編號重複"));
-  CusTxt[0]->setFocus();
+  box(u("編號"))->setFocus();
 }
 
 bool frmComp::canDelete() {
@@ -320,7 +322,7 @@ void frmComp::printRecord() {
   records::PrintRequest request;
   request.defaultPage = 2;
   if (!records::askPrintOptions(request)) return;
-  printCompanyCard(CusTxt[0]->text(), this);
+  printCompanyCard(fields_->text(u("編號")), this);
 }
 
 void frmComp::runSettings() {
@@ -332,78 +334,93 @@ void frmComp::runSettings() {
 // --- Field aids ----------------------------------------------------------------------------------------------
 
 bool frmComp::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && (watched == CusTxt[2] || watched == CusTxt[3]))
-    proposeNames(watched == CusTxt[2] ? 2 : 3);
+  if (event->type() == QEvent::FocusIn && fields_) {
+    if (watched == box(u("簡稱"))) proposeNames(box(u("簡稱")), true);
+    else if (watched == box(u("發票抬頭"))) proposeNames(box(u("發票抬頭")), false);
+  }
   return RecordWindow::eventFilter(watched, event);
 }
 
-void frmComp::proposeNames(int index) {
-  if (!editing() || !CusTxt[index]->text().isEmpty()) return;
-  const QString name = CusTxt[1]->text();
-  CusTxt[index]->setText(index == 2 ? name.left(settings_.shortNameChars()) : name);
-  CusTxt[index]->selectAll();
+void frmComp::proposeNames(QLineEdit* target, bool shortName) {
+  if (!editing() || !target->text().isEmpty()) return;
+  const QString name = fields_->text(u("名稱"));
+  target->setText(shortName ? name.left(settings_.shortNameChars()) : name);
+  target->selectAll();
 }
 
 void frmComp::postcodeChanged() {
-  if (!editing() || CusTxt[4]->text().size() < 3) return;
-  staff::postcodeLookup(CusTxt[4]->text(), CusTxt[5], CusTxt[6], CusTxt[7]);
+  if (!editing()) return;
+  const QString postcode = fields_->text(u("公司郵號"));
+  if (postcode.size() < 3) return;
+  staff::postcodeLookup(postcode, box(u("公司地址")), box(u("電話")), box(u("傳真")));
 }
 
 void frmComp::copyCompanyAddress() {
-  CusTxt[12]->setText(CusTxt[4]->text());
-  CusTxt[13]->setText(CusTxt[5]->text());
+  fields_->setText(u("發票郵號"), fields_->text(u("公司郵號")));
+  fields_->setText(u("發票地址"), fields_->text(u("公司地址")));
 }
 
-void frmComp::stepClosingDay(int step) { stepNumberBox(CusTxt[kClosingDay], step, 1, 31); }
+void frmComp::stepClosingDay(int step) { stepNumberBox(box(u("結帳日")), step, 1, 31); }
 
-void frmComp::helperInput(int index) {
-  switch (index) {
-    case 4:
-    case 10:
-    case 12:
-      if (staff::keypadInput(CusTxt[index], 3, true)) staff::postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1]);
-      break;
-    case 5:
-    case 11:
-    case 13:
-      addressInput(index);
-      break;
-    case 6:
-    case 7:
-      staff::keypadInput(CusTxt[index], 30, false);
-      break;
-    case 8:
-      staff::keypadInput(CusTxt[index], 8, true);
-      break;
-    case kClosingDay:
-      staff::keypadInput(CusTxt[index], 2, true);
-      break;
-    case 14:
-    case 15:
-    case 16:
-      staff::keypadInput(CusTxt[index], 50, false);
-      break;
-    default:
-      break;
+QLineEdit* frmComp::numberBox() const { return fields_ ? box(u("編號")) : nullptr; }
+
+QLineEdit* frmComp::box(const QString& column) const {
+  auto* found = qobject_cast<QLineEdit*>(fields_->control(column));
+  if (!found) throw std::logic_error("the company window holds no text box " + column.toStdString());
+  return found;
+}
+
+namespace {
+
+// The postcode and address columns of the three addresses, the company's first.
+const char* const kAddressPairs[3][2] = {{"公司郵號", "公司地址"}, {"英文郵號", "英文地址"}, {"發票郵號", "發票地址"}};
+
+// The keypad's length and kind for the boxes that take one ({0, false}: none).
+std::pair<int, bool> keypadOf(const QString& column) {
+  for (const char* c : {"電話", "傳真"})
+    if (column == u(c)) return {30, false};
+  if (column == u("統一編號")) return {8, true};
+  if (column == u("結帳日")) return {2, true};
+  for (const char* c : {"Email", "網址", "備註一"})
+    if (column == u(c)) return {50, false};
+  return {0, false};
+}
+
+}  // namespace
+
+void frmComp::helperInput(const QString& column) {
+  for (const auto& pair : kAddressPairs) {
+    const QString postcode = u(pair[0]), address = u(pair[1]);
+    if (column == postcode) {
+      if (staff::keypadInput(box(postcode), 3, true)) staff::postcodeLookup(fields_->text(postcode), box(address));
+      return;
+    }
+    if (column == address) {
+      addressInput(postcode, address);
+      return;
+    }
   }
+  if (const auto [length, digits] = keypadOf(column); length > 0) staff::keypadInput(box(column), length, digits);
 }
 
-void frmComp::addressInput(int index) {
+void frmComp::addressInput(const QString& postcodeColumn, const QString& addressColumn) {
   const std::optional<staff::PickedAddress> picked =
-      staff::askAddress(CusTxt[index - 1]->text(), CusTxt[index]->text());
+      staff::askAddress(fields_->text(postcodeColumn), fields_->text(addressColumn));
   // The address builder may have changed the shared switch.
   const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
   if (picked) {
     // Each postcode before its address: the lookup the postcode starts never replaces the chosen address.
-    const int pairs[] = {index, 11, 13};
-    const int count = index == 5 && follow ? 3 : 1;
-    for (int p = 0; p < count; ++p) {
-      CusTxt[pairs[p] - 1]->setText(picked->postcode);
-      CusTxt[pairs[p]]->setText(picked->address);
+    std::vector<std::pair<QString, QString>> pairs{{postcodeColumn, addressColumn}};
+    if (addressColumn == u(kAddressPairs[0][1]) && follow)
+      for (int p = 1; p < 3; ++p) pairs.emplace_back(u(kAddressPairs[p][0]), u(kAddressPairs[p][1]));
+    for (const auto& [postcode, address] : pairs) {
+      fields_->setText(postcode, picked->postcode);
+      fields_->setText(address, picked->address);
     }
   }
-  CusTxt[index]->setFocus();
-  CusTxt[index]->setCursorPosition(int(CusTxt[index]->text().size()));
+  QLineEdit* shown = box(addressColumn);
+  shown->setFocus();
+  shown->setCursorPosition(int(shown->text().size()));
 }
 
 }  // namespace ganu::companies

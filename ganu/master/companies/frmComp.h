@@ -47,14 +47,16 @@ class frmComp : public records::RecordWindow {
   void copyCompanyAddress();
   // The closing-day spinner: +1 or -1 within 1 to 31.
   void stepClosingDay(int step);
-  // The helper input (F3, double-click) of CusTxt(index).
-  void helperInput(int index);
+  // The helper input (F3, double-click) of the box of a column: a keypad, or the address builder for an address.
+  void helperInput(const QString& column);
   const CompanySettings& companySettings() const { return settings_; }
+  // The text box of a column, as the field map holds it; std::logic_error for a column without one.
+  QLineEdit* box(const QString& column) const;
   // How the folder step copies its files (tests make it fail); empty: on the file system.
   void setFileCopier(FileCopier copier) { copier_ = std::move(copier); }
 
  protected:
-  QLineEdit* numberBox() const override { return CusTxt[0]; }
+  QLineEdit* numberBox() const override;
   void prepareWindow() override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
@@ -74,9 +76,10 @@ class frmComp : public records::RecordWindow {
   void describeEntry();
   void loadSettings();
   bool editing() const { return mode() != RecordMode::Browse; }
-  void proposeNames(int index);
+  // The short name or the invoice title proposed from the name when the box is entered empty.
+  void proposeNames(QLineEdit* target, bool shortName);
   void postcodeChanged();
-  void addressInput(int index);
+  void addressInput(const QString& postcodeColumn, const QString& addressColumn);
 
   CompanySettings settings_;
   records::FieldMap* fields_ = nullptr;

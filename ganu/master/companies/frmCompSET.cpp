@@ -18,11 +18,13 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/companies/CompanySettings.h"
-#include "ganu/master/companies/CompanyText.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::companies {
+
+using text::u;
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "ganu/master/costing/CostAnalysis.h"
 
-#include "ganu/master/costing/Text.h"
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -10,8 +8,11 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::costing {
+
+using text::u;
 
 namespace {
 

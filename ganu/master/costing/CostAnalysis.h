@@ -20,6 +20,16 @@
 
 namespace ganu::costing {
 
+// The columns of the analysis grid. Both analyses begin with the tree position, the item, its class, its stock,
+// its quantity and its unit price. The process costs follow with one column per process item from ColFirstStep
+// and the subtotal last; the materials with the subtotal, the supplier, the remark and every supplier (hidden).
+namespace costcol {
+enum Col {
+  ColPath, ColItem, ColClass, ColStock, ColQty, ColPrice,
+  ColFirstStep, ColMaterialSubtotal = ColFirstStep, ColSupplier, ColRemark, ColAllSuppliers, ColMaterialCount
+};
+}  // namespace costcol
+
 struct AnalysisLine {
   AnalysisRow row;      // as the explosion gives it: code, name, A3 to A9, level, path, bill line 項次
   int parent = -1;      // the line of the parent product (-1 on the analysed product's row)

@@ -1,11 +1,13 @@
 #include "ganu/master/costing/CostPrints.h"
 
-#include "ganu/master/costing/Text.h"
-
 #include "ganu/core/Session.h"
+#include "ganu/master/costing/CostAnalysis.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::costing {
+
+using text::u;
 
 namespace {
 
@@ -72,8 +74,8 @@ report::Report buildCostReport(const grid::FlexGrid& g, const report::Table& row
     if (g.ColHidden(c)) continue;
     ++used;
     int left = 0, width = 0;
-    if (c == 1) {
-      width = g.ColWidth(1);
+    if (c == costcol::ColItem) {
+      width = g.ColWidth(costcol::ColItem);
     } else {
       left = x + 10;
       width = used == filled ? 1100 : 750;

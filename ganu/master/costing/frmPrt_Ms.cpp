@@ -1,7 +1,5 @@
 #include "ganu/master/costing/frmPrt_Ms.h"
 
-#include "ganu/master/costing/Text.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,9 +29,14 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::costing {
+
+using namespace costcol;
+
+using text::u;
 
 namespace {
 
@@ -95,11 +98,12 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   mSave->setObjectName(u("mSave"));
 
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  fa->onBeforeEdit = [this](int row, int col) { return col >= 2 && lineOfRow(row) >= 0; };
+  fa->onBeforeEdit = [this](int row, int col) { return col >= ColClass && lineOfRow(row) >= 0; };
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onDblClick = [this] { swapRowProduct(); };
   fa->onEnterCell = [this](int row, int) {
-    if (!costShown() && row >= 1 && fa->Cols() > 9) fa->setColComboList(7, fa->TextMatrix(row, 9));
+    if (!costShown() && row >= 1 && fa->Cols() > ColAllSuppliers)
+      fa->setColComboList(ColSupplier, fa->TextMatrix(row, ColAllSuppliers));
   };
   fa->onMouseDown = [this](Qt::MouseButton button) {
     if (button == Qt::RightButton) nQpopmenu->popup(QCursor::pos());
@@ -148,7 +152,7 @@ void frmPrt_Ms::loadSettings() {
 
 bool frmPrt_Ms::costShown() const { return !Opt[1]->isChecked(); }
 
-int frmPrt_Ms::subtotalColumn() const { return costShown() ? fa->Cols() - 1 : 6; }
+int frmPrt_Ms::subtotalColumn() const { return costShown() ? fa->Cols() - 1 : ColMaterialSubtotal; }
 
 int frmPrt_Ms::lineOfRow(int row) const {
   const int line = row - 1;
@@ -187,7 +191,7 @@ void frmPrt_Ms::SetupCostGrid() {
   analysis_ = CostAnalysis();
   fa->setRedraw(false);
   fa->setRows(1);
-  fa->setCols(7);
+  fa->setCols(ColFirstStep + 1);
   fa->setRows(2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
@@ -197,25 +201,26 @@ void frmPrt_Ms::SetupCostGrid() {
   const QString titles[] = {QString(), s.gPrtNoLabel + u(" / ") + s.gPrtNaLabel, u("類別"), u("庫存"), u("組量"), u("單價")};
   const grid::Align aligns[] = {grid::Align::Left, grid::Align::Left, grid::Align::Center,
                                 grid::Align::Right, grid::Align::Right, grid::Align::Right};
-  for (int c = 0; c <= 5; ++c) {
+  for (int c = ColPath; c <= ColPrice; ++c) {
     fa->setTextMatrix(0, c, titles[c]);
-    fa->setColWidth(c, c == 0 ? 280 : costWidths_[size_t(c - 1)]);
+    fa->setColWidth(c, c == ColPath ? 280 : costWidths_[size_t(c - 1)]);
     fa->setColAlignment(c, aligns[c]);
     fa->setColHidden(c, false);
   }
   processNames_ = processes::processItemNames();
   const int m = int(processNames_.size());
-  fa->setCols(m + 7);
-  for (int k = 1; k <= m; ++k) {
-    fa->setTextMatrix(0, 5 + k, processNames_[k - 1]);
-    fa->setColWidth(5 + k, 650);
-    fa->setColAlignment(5 + k, grid::Align::Right);
-    fa->setColHidden(5 + k, false);
+  fa->setCols(ColFirstStep + m + 1);
+  for (int k = 0; k < m; ++k) {
+    fa->setTextMatrix(0, ColFirstStep + k, processNames_[k]);
+    fa->setColWidth(ColFirstStep + k, 650);
+    fa->setColAlignment(ColFirstStep + k, grid::Align::Right);
+    fa->setColHidden(ColFirstStep + k, false);
   }
-  fa->setTextMatrix(0, 6 + m, u("成本小計"));
-  fa->setColWidth(6 + m, 850);
-  fa->setColAlignment(6 + m, grid::Align::Right);
-  fa->setColHidden(6 + m, false);
+  const int subtotal = ColFirstStep + m;
+  fa->setTextMatrix(0, subtotal, u("成本小計"));
+  fa->setColWidth(subtotal, 850);
+  fa->setColAlignment(subtotal, grid::Align::Right);
+  fa->setColHidden(subtotal, false);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setRedraw(true);
 }
@@ -224,7 +229,7 @@ void frmPrt_Ms::SetupMaterialGrid() {
   analysis_ = CostAnalysis();
   fa->setRedraw(false);
   fa->setRows(1);
-  fa->setCols(10);
+  fa->setCols(ColMaterialCount);
   fa->setRows(2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
@@ -234,16 +239,16 @@ void frmPrt_Ms::SetupMaterialGrid() {
   const Session& s = session();
   const QString titles[] = {QString(), s.gPrtNoLabel + u(" / ") + s.gPrtNaLabel, u("類別"), u("庫存"), u("組量"),
                             u("單價"), u("小計"), u("廠商"), u("備註"), u("全部廠商簡稱")};
-  for (int c = 0; c <= 9; ++c) {
+  for (int c = ColPath; c < ColMaterialCount; ++c) {
     fa->setTextMatrix(0, c, titles[c]);
-    fa->setColWidth(c, c == 0 ? 280 : c == 9 ? 3000 : materialWidths_[size_t(c - 1)]);
-    const bool right = c >= 3 && c <= 6;
+    fa->setColWidth(c, c == ColPath ? 280 : c == ColAllSuppliers ? 3000 : materialWidths_[size_t(c - 1)]);
+    const bool right = c >= ColStock && c <= ColMaterialSubtotal;
     fa->setColAlignment(c, right ? grid::Align::Right : grid::Align::Left);
     fa->setColHidden(c, false);
   }
-  fa->setColHidden(7, !Check2->isChecked());
-  fa->setColHidden(8, !Check2->isChecked());
-  fa->setColHidden(9, true);
+  fa->setColHidden(ColSupplier, !Check2->isChecked());
+  fa->setColHidden(ColRemark, !Check2->isChecked());
+  fa->setColHidden(ColAllSuppliers, true);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setRedraw(true);
 }
@@ -252,13 +257,13 @@ void frmPrt_Ms::SetupMaterialGrid() {
 
 void frmPrt_Ms::fillCommonCells(int r, int i) {
   const AnalysisLine& l = analysis_.lines()[size_t(i)];
-  fa->setTextMatrix(r, 0, u("      ") + l.row.path.right(2));
-  fa->setTextMatrix(r, 1, itemText(l.row.level, l.code, l.name));
-  fa->setTextMatrix(r, 2, l.row.productClass);
-  fa->setTextMatrix(r, 3, qty(l.row.a5));
-  fa->setTextMatrix(r, 5, price(l.price));
+  fa->setTextMatrix(r, ColPath, u("      ") + l.row.path.right(2));
+  fa->setTextMatrix(r, ColItem, itemText(l.row.level, l.code, l.name));
+  fa->setTextMatrix(r, ColClass, l.row.productClass);
+  fa->setTextMatrix(r, ColStock, qty(l.row.a5));
+  fa->setTextMatrix(r, ColPrice, price(l.price));
   if (!l.isRoot())
-    for (int c = 1; c < fa->Cols(); ++c) fa->setCellForeColor(r, c, levelColour(l.row.level));
+    for (int c = ColItem; c < fa->Cols(); ++c) fa->setCellForeColor(r, c, levelColour(l.row.level));
 }
 
 void frmPrt_Ms::fillAnalysis(bool material) {
@@ -273,21 +278,21 @@ void frmPrt_Ms::fillAnalysis(bool material) {
       fillCommonCells(r, i);
       if (material) {
         // The product's own row shows its quantity as stored.
-        fa->setTextMatrix(r, 4, l.isRoot() ? text::numberText(l.quantity) : qty(l.quantity));
-        fa->setTextMatrix(r, 7, l.supplier);
-        fa->setTextMatrix(r, 8, l.remark);
-        fa->setTextMatrix(r, 9, l.allSuppliers);
+        fa->setTextMatrix(r, ColQty, l.isRoot() ? text::numberText(l.quantity) : qty(l.quantity));
+        fa->setTextMatrix(r, ColSupplier, l.supplier);
+        fa->setTextMatrix(r, ColRemark, l.remark);
+        fa->setTextMatrix(r, ColAllSuppliers, l.allSuppliers);
       } else {
-        fa->setTextMatrix(r, 4, qty(l.quantity));
+        fa->setTextMatrix(r, ColQty, qty(l.quantity));
         for (int k = 0; k < int(l.steps.size()); ++k)
-          fa->setTextMatrix(r, 6 + k, l.steps[size_t(k)] ? price(*l.steps[size_t(k)]) : u("-"));
+          fa->setTextMatrix(r, ColFirstStep + k, l.steps[size_t(k)] ? price(*l.steps[size_t(k)]) : u("-"));
       }
       showSubtotal(r);
     }
     ShowCostTotals();
     if (!material && Check1->isChecked())
       for (int k = 0; k < int(processNames_.size()); ++k)
-        if (analysis_.stepUnused(k)) fa->setColHidden(6 + k, true);
+        if (analysis_.stepUnused(k)) fa->setColHidden(ColFirstStep + k, true);
     fa->setRedraw(true);
     setWindowTitle((material ? u("物料成本分析：") : u("加工流程成本分析：")) + Txt1->text() + u(" / ") + Txt2->text() +
                    u("  [") + session().gUserName + u("]"));
@@ -318,11 +323,11 @@ void frmPrt_Ms::showSubtotal(int row) {
 
 void frmPrt_Ms::ShowCostTotals() {
   const int last = fa->Rows() - 1;
-  fa->setTextMatrix(last, 1, u("合計成本"));
+  fa->setTextMatrix(last, ColItem, u("合計成本"));
   // Each total is the sum of what the rows above it show: the unit prices, the step prices and the subtotals
   // in the process-cost display, the subtotals in the material display. A cell is read as a typed number; one
   // that is none ("-", a word typed over a step price) counts 0.
-  const int from = costShown() ? 5 : subtotalColumn();
+  const int from = costShown() ? int(ColPrice) : subtotalColumn();
   for (int c = from; c <= subtotalColumn(); ++c) {
     double sum = 0;
     for (int r = 1; r < last; ++r) sum += text::readTypedNumber(fa->TextMatrix(r, c)).value_or(0);
@@ -334,13 +339,13 @@ void frmPrt_Ms::ShowCostTotals() {
 
 void frmPrt_Ms::afterEdit(int row, int col) {
   const int line = lineOfRow(row);
-  if (line < 0 || (col != 4 && col != 5)) return;
+  if (line < 0 || (col != ColQty && col != ColPrice)) return;
   AnalysisLine& l = analysis_.lines()[size_t(line)];
   const QString typed = fa->TextMatrix(row, col);
   // The value typed is the value computed with: a quantity of 0.25 stays 0.25 however the cell rounds it.
   const std::optional<double> value = text::readTypedNumber(typed);
-  (col == 4 ? l.quantity : l.price) = value.value_or(0);
-  if (value) fa->setTextMatrix(row, col, col == 4 ? qty(*value) : price(*value));
+  (col == ColQty ? l.quantity : l.price) = value.value_or(0);
+  if (value) fa->setTextMatrix(row, col, col == ColQty ? qty(*value) : price(*value));
   showSubtotal(row);
   ShowCostTotals();
 }
@@ -349,13 +354,13 @@ void frmPrt_Ms::swapRowProduct() {
   const int row = fa->Row();
   const int line = lineOfRow(row);
   if (row < 1) return;
-  const QString text = fa->TextMatrix(row, 1);
+  const QString text = fa->TextMatrix(row, ColItem);
   const QString prefix = hasTreeMark(text) ? text.left(text.size() - afterTreeMark(text).size()) : QString();
   const std::unique_ptr<QWidget> pick = runDialogByName(u("frmPrtSQ"), {{"SQKg", 2}});
   const QString code = pick ? pick->property("SQPrtNu").toString() : QString();
   if (code.isEmpty()) return;
   const QString name = pick->property("SQPrtNa").toString();
-  fa->setTextMatrix(row, 1, prefix + code + u("\u3000") + name);
+  fa->setTextMatrix(row, ColItem, prefix + code + u("\u3000") + name);
   if (line >= 0) {
     analysis_.lines()[size_t(line)].code = code;
     analysis_.lines()[size_t(line)].name = name;
@@ -378,12 +383,12 @@ void frmPrt_Ms::pickProduct() {
 void frmPrt_Ms::storeComponentRow() {
   const int row = fa->Row();
   const int line = lineOfRow(row);
-  if (line < 0 || !hasTreeMark(fa->TextMatrix(row, 1))) return;
+  if (line < 0 || !hasTreeMark(fa->TextMatrix(row, ColItem))) return;
   const AnalysisLine& l = analysis_.lines()[size_t(line)];
   if (l.isRoot()) return;
   const AnalysisLine& parent = analysis_.lines()[size_t(l.parent)];
-  const QString componentText = afterTreeMark(fa->TextMatrix(row, 1));
-  const QString parentText = afterTreeMark(fa->TextMatrix(l.parent + 1, 1));
+  const QString componentText = afterTreeMark(fa->TextMatrix(row, ColItem));
+  const QString parentText = afterTreeMark(fa->TextMatrix(l.parent + 1, ColItem));
 
   // The bill of materials belongs to the product function: its edit right, and its edit lock on the parent.
   WindowRights products(kProductFunction, u("產品"));

@@ -2,11 +2,12 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/NamedRow.h"
+#include "ganu/core/ProgramTitle.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
-#include "ganu/core/ProgramTitle.h"
 
 namespace ganu::partners {
 
@@ -65,10 +66,7 @@ void StoreMirrorRecord(SaveRun& run, const PartnerSide& side, const PartnerForm&
                     QStringLiteral(" = ? WHERE 編號 = ?"),
                 params);
   } else {
-    run.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
-                    QStringLiteral(") VALUES (") + QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                    QLatin1Char(')'),
-                params);
+    insertRow(run, table, copied);
   }
 }
 

@@ -182,18 +182,20 @@ void stageHistory(const std::vector<HistoryLine>& lines) {
   db::Connection& temp = openConnection(&Session::gConnTemp);
   db::inTransaction(temp, [&](db::SaveTransaction& save) {
     save.execute(QStringLiteral("DELETE FROM 交易歷史"));
+    // One statement for every line; each value is bound at the place of the staging column it fills.
+    enum Staged { kNu = 1, kDate, kProduct, kNumber, kQuantity, kPrice, kAmount, kLineCount };
     db::Statement insert =
         save.prepare(QStringLiteral("INSERT INTO 交易歷史 (Nu, A1, A2, A3, A4, A5, A6, A7) VALUES (?,?,?,?,?,?,?,?)"));
     int nu = 0;
     for (const HistoryLine& line : lines) {
-      insert.bind(1, ++nu);
-      insert.bind(2, qint64(line.date));  // stored as its digits by the column's text affinity
-      insert.bind(3, line.product);
-      insert.bind(4, line.number);
-      insert.bind(5, line.quantity);
-      insert.bind(6, line.price);
-      insert.bind(7, line.amount);
-      insert.bind(8, line.count);
+      insert.bind(kNu, ++nu);
+      insert.bind(kDate, qint64(line.date));  // stored as its digits by the column's text affinity
+      insert.bind(kProduct, line.product);
+      insert.bind(kNumber, line.number);
+      insert.bind(kQuantity, line.quantity);
+      insert.bind(kPrice, line.price);
+      insert.bind(kAmount, line.amount);
+      insert.bind(kLineCount, line.count);
       insert.run();
       insert.reset();
     }
@@ -209,7 +211,7 @@ TradeHistory FillTradeHistory(const PartnerSide& side, const QString& code, qint
 
 void SetupHistoryGrid(grid::FlexGrid& g) {
   g.Clear();
-  g.setCols(8);
+  g.setCols(historycol::kCount);
   g.setFixedRows(1);
   g.setFixedCols(1);
   g.setRows(2);
@@ -227,22 +229,23 @@ void SetupHistoryGrid(grid::FlexGrid& g) {
       {u"數量", 1000, grid::Align::Right}, {u"單價", 1000, grid::Align::Right},
       {u"總價", 1000, grid::Align::Right}, {u"進出累計", 1000, grid::Align::Right},
   };
-  for (int c = 0; c < 8; ++c) {
+  for (int c = 0; c < historycol::kCount; ++c) {
     g.setTextMatrix(0, c, QString::fromUtf16(columns[c].caption));
     g.setColWidth(c, columns[c].width);
     g.setColAlignment(c, columns[c].align);
   }
-  g.setColDataType(6, grid::ColType::Number);
+  g.setColDataType(historycol::kAmount, grid::ColType::Number);
   // Lines of one date show one date cell, and lines of one product within it one product cell.
-  g.setMergeCol(1, true);
-  g.setMergeCol(2, true);
+  g.setMergeCol(historycol::kDate, true);
+  g.setMergeCol(historycol::kProduct, true);
 }
 
 void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {
   g.setRedraw(false);
   // A grid laid out by an earlier fill keeps its rows: every cell of them is written again below, so a refill of
   // a similar list frees and allocates no rows.
-  const bool laidOut = g.Cols() == 8 && g.FixedRows() == 1 && g.TextMatrix(0, 7) == QStringLiteral("進出累計");
+  const bool laidOut = g.Cols() == historycol::kCount && g.FixedRows() == 1 &&
+                       g.TextMatrix(0, historycol::kBalance) == QStringLiteral("進出累計");
   if (!laidOut) SetupHistoryGrid(g);
   const int n = int(lines.size());
   // The rows in front of the last, which stays free for the totals.
@@ -250,19 +253,19 @@ void showHistory(grid::FlexGrid& g, const std::vector<HistoryLine>& lines) {
   int row = 0;
   const HistoryTotals totals = walkHistory(lines, [&](const HistoryRowView& v) {
     ++row;
-    g.setTextMatrix(row, 1, v.date);
-    g.setTextMatrix(row, 2, v.line.product);
-    g.setTextMatrix(row, 3, v.line.number);
-    g.setTextMatrix(row, 4, v.line.quantity);
-    g.setTextMatrix(row, 5, v.price);
-    g.setTextMatrix(row, 6, v.amount);
-    g.setTextMatrix(row, 7, v.balance);
+    g.setTextMatrix(row, historycol::kDate, v.date);
+    g.setTextMatrix(row, historycol::kProduct, v.line.product);
+    g.setTextMatrix(row, historycol::kNumber, v.line.number);
+    g.setTextMatrix(row, historycol::kQuantity, v.line.quantity);
+    g.setTextMatrix(row, historycol::kPrice, v.price);
+    g.setTextMatrix(row, historycol::kAmount, v.amount);
+    g.setTextMatrix(row, historycol::kBalance, v.balance);
   });
   const bool any = n > 0;
   const QString none;
   const QString last[] = {none, any ? QStringLiteral("合計：") : none, none, none,
                           any ? totals.quantityText : none, none, any ? totals.amountText : none, none};
-  for (int c = 1; c < 8; ++c) g.setTextMatrix(n + 1, c, last[c]);
+  for (int c = historycol::kDate; c < historycol::kCount; ++c) g.setTextMatrix(n + 1, c, last[c]);
   g.setRedraw(true);
 }
 

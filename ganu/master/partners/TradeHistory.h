@@ -80,6 +80,17 @@ void stageHistory(const std::vector<HistoryLine>& lines);
 
 // The grid of the history tab: eight columns, the header row and one empty row.
 void SetupHistoryGrid(grid::FlexGrid& grid);
+// The columns of the history grid.
+namespace historycol {
+constexpr int kDate = 1;
+constexpr int kProduct = 2;
+constexpr int kNumber = 3;
+constexpr int kQuantity = 4;
+constexpr int kPrice = 5;
+constexpr int kAmount = 6;
+constexpr int kBalance = 7;
+constexpr int kCount = 8;
+}  // namespace historycol
 // Lays the grid out afresh and fills it with the list of the lines: one row per line, then the totals row
 // "合計：" when there is a line.
 void showHistory(grid::FlexGrid& grid, const std::vector<HistoryLine>& lines);

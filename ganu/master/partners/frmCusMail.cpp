@@ -182,22 +182,22 @@ void frmCusMail::fillAreas(const std::vector<PostalArea>& areas) {
   g->Clear();
   g->setFixedCols(0);
   g->setFixedRows(1);
-  g->setCols(4);
+  g->setCols(AreaCols);
   g->setRows(int(areas.size()) + 1);
-  const char* const headings[3] = {"縣市", "區域", "區號"};
-  const int widths[4] = {1200, 1200, 1000, 300};
-  for (int c = 0; c < 4; ++c) {
+  const char* const headings[AreaCommon] = {"縣市", "區域", "區號"};
+  const int widths[AreaCols] = {1200, 1200, 1000, 300};
+  for (int c = AreaCity; c < AreaCols; ++c) {
     g->setColWidth(c, widths[c]);
     g->setColAlignment(c, grid::Align::Left);
-    if (c < 3) g->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    if (c < AreaCommon) g->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
   }
   for (size_t i = 0; i < areas.size(); ++i) {
     const PostalArea& a = areas[i];
     const int row = int(i) + 1;
-    g->setTextMatrix(row, 0, a.city);
-    g->setTextMatrix(row, 1, a.district);
-    g->setTextMatrix(row, 2, QString::number(a.code));
-    g->setTextMatrix(row, 3, a.common ? QStringLiteral("-1") : QStringLiteral("0"));
+    g->setTextMatrix(row, AreaCity, a.city);
+    g->setTextMatrix(row, AreaDistrict, a.district);
+    g->setTextMatrix(row, AreaCode, QString::number(a.code));
+    g->setTextMatrix(row, AreaCommon, a.common ? QStringLiteral("-1") : QStringLiteral("0"));
   }
   if (!areas.empty()) g->setRow(1);
   g->setRedraw(true);
@@ -212,10 +212,10 @@ void frmCusMail::fillStreets(const QStringList& streets) {
   g->setFixedRows(1);
   g->setCols(1);
   g->setRows(int(streets.size()) + 1);
-  g->setColWidth(0, 1600);
-  g->setColAlignment(0, grid::Align::Left);
-  g->setTextMatrix(0, 0, QStringLiteral("街路"));
-  for (int i = 0; i < streets.size(); ++i) g->setTextMatrix(i + 1, 0, streets[i]);
+  g->setColWidth(kStreetCol, 1600);
+  g->setColAlignment(kStreetCol, grid::Align::Left);
+  g->setTextMatrix(0, kStreetCol, QStringLiteral("街路"));
+  for (int i = 0; i < streets.size(); ++i) g->setTextMatrix(i + 1, kStreetCol, streets[i]);
   if (!streets.isEmpty()) g->setRow(1);
   g->setRedraw(true);
 }
@@ -246,7 +246,7 @@ void frmCusMail::listStreets(const std::function<QStringList()>& read) {
 }
 
 QString frmCusMail::firstListedPostcode() const {
-  return MSHFlexGrid1->Rows() > 1 ? MSHFlexGrid1->TextMatrix(1, 2) : QString();
+  return MSHFlexGrid1->Rows() > 1 ? MSHFlexGrid1->TextMatrix(1, AreaCode) : QString();
 }
 
 void frmCusMail::showStreetsOf(const QString& postcode) {
@@ -298,9 +298,9 @@ void frmCusMail::focusAddressEnd() {
 void frmCusMail::clickArea() {
   const int row = MSHFlexGrid1->Row();
   if (row < 1) return;
-  const QString code = MSHFlexGrid1->TextMatrix(row, 2);
+  const QString code = MSHFlexGrid1->TextMatrix(row, AreaCode);
   Text2->setText(code);
-  Text4->setText(areaText(MSHFlexGrid1->TextMatrix(row, 0), MSHFlexGrid1->TextMatrix(row, 1)));
+  Text4->setText(areaText(MSHFlexGrid1->TextMatrix(row, AreaCity), MSHFlexGrid1->TextMatrix(row, AreaDistrict)));
   postcode_ = code;
   if (code.isEmpty()) return;
   showStreetsOf(code);
@@ -310,7 +310,8 @@ void frmCusMail::clickArea() {
 void frmCusMail::enterArea() {
   const int row = MSHFlexGrid1->Row();
   if (row < 1) return;
-  for (int i = 0; i < 3; ++i) setQuietly(Text1[size_t(i)], MSHFlexGrid1->TextMatrix(row, i));
+  // Text1 holds the city, the district and the code, as the list's first columns do.
+  for (int c = AreaCity; c <= AreaCode; ++c) setQuietly(Text1[size_t(c)], MSHFlexGrid1->TextMatrix(row, c));
   Text4->setText(areaText(Text1[0]->text(), Text1[1]->text()));
   Text2->setText(Text1[2]->text());
   showStreetsOf(Text1[2]->text());
@@ -320,14 +321,14 @@ void frmCusMail::enterArea() {
 void frmCusMail::clickStreet() {
   const int row = MSHFlexGrid2->Row();
   if (row < 1) return;
-  Text4->setText(Text4->text() + MSHFlexGrid2->TextMatrix(row, 0));
+  Text4->setText(Text4->text() + MSHFlexGrid2->TextMatrix(row, kStreetCol));
   focusAddressEnd();
 }
 
 void frmCusMail::enterStreet() {
   const int row = MSHFlexGrid2->Row();
   if (row < 1) return;
-  const QString street = MSHFlexGrid2->TextMatrix(row, 0);
+  const QString street = MSHFlexGrid2->TextMatrix(row, kStreetCol);
   setQuietly(Text5, street);
   Text4->setText(areaText(Text1[0]->text(), Text1[1]->text()) + street);
   focusAddressEnd();

@@ -33,6 +33,10 @@ class frmCusMail : public QDialog {
  public:
   explicit frmCusMail(QWidget* parent = nullptr);
 
+  // The columns of the area list MSHFlexGrid1 (the last one hidden in width) and of the street list MSHFlexGrid2.
+  enum AreaCol { AreaCity, AreaDistrict, AreaCode, AreaCommon, AreaCols };
+  static constexpr int kStreetCol = 0;
+
   QString CusMail2;
   QString CusMail4;
   int MaYn = 0;

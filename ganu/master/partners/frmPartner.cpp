@@ -69,8 +69,15 @@ records::RecordParameters parametersOf(const PartnerSide& side) {
 }
 
 // The fields that take digits only and those that take a decimal number.
-bool digitsField(int i) { return i == 4 || i == 8 || i == 10 || i == 12 || i == 23; }
-bool decimalField(int i) { return i == 22 || i == 24 || i == 25; }
+bool digitsField(int i) {
+  using F = frmPartner;
+  return i == F::kPostcode || i == F::kTaxId || i == F::kDeliveryPostcode || i == F::kInvoicePostcode ||
+         i == F::kTermDays;
+}
+bool decimalField(int i) {
+  using F = frmPartner;
+  return i == F::kDiscount || i == F::kCreditLimit || i == F::kAccountLimit;
+}
 
 QLabel* caption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -123,8 +130,8 @@ frmPartner::frmPartner(const PartnerSide& side, QWidget* parent)
 // --- The controls ---------------------------------------------------------------------------------------------
 
 void frmPartner::build() {
-  for (int i = 0; i < 34; ++i) {
-    if (i == 32 || (i == 33 && !side_.hasCycle)) continue;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (i == kNote2 || (i == kCycle && !side_.hasCycle)) continue;
     CusTxt[std::size_t(i)] = new QLineEdit(this);
     CusTxt[std::size_t(i)]->setObjectName(QStringLiteral("CusTxt_%1").arg(i));
   }
@@ -178,12 +185,12 @@ void frmPartner::build() {
   Command5 = new QPushButton(QStringLiteral("速查"), this);
   Command5->setObjectName(QStringLiteral("Command5"));
   connect(Command5, &QPushButton::clicked, this, &frmPartner::quickFind);
-  connect(CusTxt[4], &QLineEdit::textChanged, this, [this](const QString& text) {
+  connect(CusTxt[kPostcode], &QLineEdit::textChanged, this, [this](const QString& text) {
     if (editing() && text.size() >= 3) FillAreaFromPostcode(4, true);
   });
 
   // Every field through the field map, which locks and colours them by mode; the window shows and writes them.
-  for (int i = 0; i < 34; ++i)
+  for (int i = 0; i < kFieldCount; ++i)
     if (QWidget* w = field(i)) fields_.add(records::Field(columnOf(i), w, records::FieldKind::Text, {},
                                                          records::FieldAccess::Manual));
   for (int k = 0; k < 6; ++k)
@@ -202,11 +209,16 @@ void frmPartner::build() {
 
   // The Enter order of the fields (33 is outside it).
   auto* c = Cmb_Cus.data();
-  order_ = {CusTxt[0],  CusTxt[1],  CusTxt[2],  CusTxt[3],  CusTxt[4],  CusTxt[5],  CusTxt[6],  CusTxt[7],
-            CusTxt[8],  CusTxt[9],  CusTxt[10], CusTxt[11], CusTxt[12], CusTxt[13], CusTxt[14], CusTxt[15],
-            CusTxt[16], c[0],       CusTxt[17], CusTxt[18], c[1],       CusTxt[19], CusTxt[20], CusTxt[21],
-            CusTxt[22], c[2],       c[3],       c[4],       c[5],       CusTxt[23], CusTxt[24], CusTxt[25],
-            CusTxt[26], CusTxt[27], CusTxt[28], CusTxt[29], CusTxt[30], CusTxt[31], Check2,     Check1,
+  order_ = {CusTxt[kCode],         CusTxt[kName],         CusTxt[kShortName],        CusTxt[kInvoiceTitle],
+            CusTxt[kPostcode],     CusTxt[kAddress],      CusTxt[kPhone],            CusTxt[kFax],
+            CusTxt[kTaxId],        CusTxt[kClosingDay],   CusTxt[kDeliveryPostcode], CusTxt[kDeliveryAddress],
+            CusTxt[kInvoicePostcode], CusTxt[kInvoiceAddress], CusTxt[kEmail],   CusTxt[kWebsite],
+            CusTxt[kNote1],        c[0],                  CusTxt[kOwner],            CusTxt[kContact],
+            c[1],                  CusTxt[kContactPhone], CusTxt[kPerson],           CusTxt[kCreated],
+            CusTxt[kDiscount],     c[2],                  c[3],                      c[4],
+            c[5],                  CusTxt[kTermDays],     CusTxt[kCreditLimit],      CusTxt[kAccountLimit],
+            CusTxt[kBank],         CusTxt[kAccountName],  CusTxt[kAccountNo],        CusTxt[kReceivableAccount],
+            CusTxt[kNoteAccount],  CusTxt[kDeliveryMethod], Check2,                  Check1,
             CusTxt32};
   Check1->installEventFilter(this);
   Check2->installEventFilter(this);
@@ -226,11 +238,11 @@ QWidget* frmPartner::buildBasicTab() {
                                QStringLiteral("傳真："),     QStringLiteral("統一編號："), QStringLiteral("結  帳  日：")};
   for (int r = 0; r < 9; ++r) f1->addWidget(caption(captions1[r], Frame[0]), r, 0);
   for (int i = 0; i < 4; ++i) f1->addWidget(CusTxt[std::size_t(i)], i, 1);
-  CusTxt[4]->setFixedWidth(40);
-  f1->addWidget(row(Frame[0], {CusTxt[4], CusTxt[5]}), 4, 1);
+  CusTxt[kPostcode]->setFixedWidth(40);
+  f1->addWidget(row(Frame[0], {CusTxt[kPostcode], CusTxt[kAddress]}), 4, 1);
   for (int i = 6; i < 9; ++i) f1->addWidget(CusTxt[std::size_t(i)], i - 1, 1);
-  CusTxt[9]->setFixedWidth(50);
-  f1->addWidget(row(Frame[0], {CusTxt[9], UpDown[1][0], UpDown[1][1]}, true), 8, 1);
+  CusTxt[kClosingDay]->setFixedWidth(50);
+  f1->addWidget(row(Frame[0], {CusTxt[kClosingDay], UpDown[1][0], UpDown[1][1]}, true), 8, 1);
 
   Frame[1] = new QGroupBox(tab);
   Frame[1]->setObjectName(QStringLiteral("Frame2"));
@@ -244,34 +256,34 @@ QWidget* frmPartner::buildBasicTab() {
     f2->addWidget(row(Frame[1], {code, CusTxt[std::size_t(11 + 2 * k)], Command1[std::size_t(k)]}), k, 1, 1, 3);
   }
   f2->addWidget(caption(QStringLiteral("電子郵件："), Frame[1]), 2, 0);
-  f2->addWidget(CusTxt[14], 2, 1);
+  f2->addWidget(CusTxt[kEmail], 2, 1);
   f2->addWidget(caption(QStringLiteral("網址："), Frame[1]), 2, 2);
-  f2->addWidget(CusTxt[15], 2, 3);
+  f2->addWidget(CusTxt[kWebsite], 2, 3);
   f2->addWidget(caption(QStringLiteral("備  註  一："), Frame[1]), 3, 0);
-  f2->addWidget(CusTxt[16], 3, 1, 1, 3);
+  f2->addWidget(CusTxt[kNote1], 3, 1, 1, 3);
 
   Frame[2] = new QGroupBox(tab);
   Frame[2]->setObjectName(QStringLiteral("Frame3"));
   auto* f3 = tightGrid(Frame[2]);
   auto* percent = new QLabel(QStringLiteral("%"), Frame[2]);
   auto* days = new QLabel(QStringLiteral("天"), Frame[2]);
-  CusTxt[22]->setFixedWidth(50);
-  CusTxt[23]->setFixedWidth(50);
+  CusTxt[kDiscount]->setFixedWidth(50);
+  CusTxt[kTermDays]->setFixedWidth(50);
   const std::pair<QString, QWidget*> items[] = {
       {QStringLiteral("行  業  別："), Cmb_Cus[0]},
-      {QStringLiteral("負  責  人："), CusTxt[17]},
-      {QStringLiteral("連  絡  人："), CusTxt[18]},
+      {QStringLiteral("負  責  人："), CusTxt[kOwner]},
+      {QStringLiteral("連  絡  人："), CusTxt[kContact]},
       {QStringLiteral("職稱："), Cmb_Cus[1]},
-      {QStringLiteral("連絡電話："), CusTxt[19]},
-      {side_.personCaption, CusTxt[20]},
-      {QStringLiteral("建檔日期："), CusTxt[21]},
-      {QStringLiteral("最近交易日："), RTxt[0]},
-      {QStringLiteral("折  扣  率："), row(Frame[2], {CusTxt[22], UpDown[0][0], UpDown[0][1], percent}, true)},
+      {QStringLiteral("連絡電話："), CusTxt[kContactPhone]},
+      {side_.personCaption, CusTxt[kPerson]},
+      {QStringLiteral("建檔日期："), CusTxt[kCreated]},
+      {QStringLiteral("最近交易日："), RTxt[kLastTradeDate]},
+      {QStringLiteral("折  扣  率："), row(Frame[2], {CusTxt[kDiscount], UpDown[0][0], UpDown[0][1], percent}, true)},
       {side_.table + QStringLiteral("等級："), Cmb_Cus[2]},
       {QStringLiteral("信  用  度："), Cmb_Cus[3]},
       {QStringLiteral("發票模式："), Cmb_Cus[4]},
       {QStringLiteral("請款方式："), Cmb_Cus[5]},
-      {QStringLiteral("款期天數："), row(Frame[2], {CusTxt[23], UpDown[2][0], UpDown[2][1], days}, true)},
+      {QStringLiteral("款期天數："), row(Frame[2], {CusTxt[kTermDays], UpDown[2][0], UpDown[2][1], days}, true)},
   };
   for (int n = 0; n < 14; ++n) {
     const int r = n % 7, c = n / 7 * 2;
@@ -304,13 +316,13 @@ QWidget* frmPartner::buildFurtherTab() {
     f->addWidget(CusTxt[std::size_t(24 + r)], r, 1);
   }
   f->addWidget(caption(QStringLiteral("預  收  款："), Frame[3]), 8, 0);
-  f->addWidget(RTxt[1], 8, 1);
+  f->addWidget(RTxt[kAdvanceReceived], 8, 1);
   f->addWidget(caption(QStringLiteral("未  付  款："), Frame[3]), 9, 0);
-  f->addWidget(RTxt[2], 9, 1);
+  f->addWidget(RTxt[kUnpaid], 9, 1);
   if (side_.hasCycle) {
-    CusTxt[33]->setFixedWidth(50);
+    CusTxt[kCycle]->setFixedWidth(50);
     f->addWidget(caption(QStringLiteral("交易週期："), Frame[3]), 10, 0);
-    f->addWidget(row(Frame[3], {CusTxt[33], UpDown[3][0], UpDown[3][1], new QLabel(QStringLiteral("月"))}, true), 10,
+    f->addWidget(row(Frame[3], {CusTxt[kCycle], UpDown[3][0], UpDown[3][1], new QLabel(QStringLiteral("月"))}, true), 10,
                  1);
   }
   f->addWidget(row(Frame[3], {Check2, Check1}, true), 0, 2);
@@ -375,42 +387,42 @@ void frmPartner::resizeEvent(QResizeEvent* event) {
 // --- Fields ---------------------------------------------------------------------------------------------------
 
 QString frmPartner::columnOf(int i) const {
-  if (i < 0 || i > 33 || (i == 33 && !side_.hasCycle)) return {};
-  if (i == 9) return QStringLiteral("結帳日");
+  if (i < 0 || i >= kFieldCount || (i == kCycle && !side_.hasCycle)) return {};
+  if (i == kClosingDay) return QStringLiteral("結帳日");
   if (i <= 20) return side_.textColumns()[i < 9 ? i : i - 1];
   return QString::fromUtf16(kLaterColumns[i - 21]);
 }
 
 QWidget* frmPartner::field(int i) const {
-  if (i == 32) return CusTxt32;
-  if (i < 0 || i > 33) return nullptr;
+  if (i == kNote2) return CusTxt32;
+  if (i < 0 || i >= kFieldCount) return nullptr;
   return CusTxt[std::size_t(i)];
 }
 
 QString frmPartner::fieldText(int i) const {
-  if (i == 32) return CusTxt32->toPlainText();
-  const QLineEdit* box = i >= 0 && i < 34 ? CusTxt[std::size_t(i)] : nullptr;
+  if (i == kNote2) return CusTxt32->toPlainText();
+  const QLineEdit* box = i >= 0 && i < kFieldCount ? CusTxt[std::size_t(i)] : nullptr;
   return box ? box->text() : QString();
 }
 
 void frmPartner::setFieldText(int i, const QString& text) {
-  if (i == 32) {
+  if (i == kNote2) {
     CusTxt32->setPlainText(text);
-  } else if (QLineEdit* box = i >= 0 && i < 34 ? CusTxt[std::size_t(i)] : nullptr) {
+  } else if (QLineEdit* box = i >= 0 && i < kFieldCount ? CusTxt[std::size_t(i)] : nullptr) {
     box->setText(text);
   }
 }
 
 int frmPartner::indexOf(QObject* o) const {
   if (o == CusTxt32) return 32;
-  for (int i = 0; i < 34; ++i)
+  for (int i = 0; i < kFieldCount; ++i)
     if (CusTxt[std::size_t(i)] && CusTxt[std::size_t(i)] == o) return i;
   return -1;
 }
 
 PartnerForm frmPartner::form() const {
   PartnerForm f;
-  for (int i = 0; i < 34; ++i)
+  for (int i = 0; i < kFieldCount; ++i)
     if (!columnOf(i).isEmpty()) f.texts.insert(columnOf(i), fieldText(i));
   for (int k = 0; k < 6; ++k) f.texts.insert(side_.choiceColumns()[k], Cmb_Cus[std::size_t(k)]->currentText());
   f.suspended = Check1->isChecked();
@@ -454,22 +466,22 @@ void frmPartner::prepareWindow() {
 
 void frmPartner::clearForm() {
   fields_.clear();
-  if (side_.hasCycle) CusTxt[33]->setText(QStringLiteral("0"));
+  if (side_.hasCycle) CusTxt[kCycle]->setText(QStringLiteral("0"));
   for (QLineEdit* box : RTxt) box->clear();
 }
 
 void frmPartner::showRecord() {
   const db::Snapshot& r = records();
-  for (int i = 0; i < 34; ++i) {
+  for (int i = 0; i < kFieldCount; ++i) {
     const QString column = columnOf(i);
     if (column.isEmpty()) continue;
     const QVariant value = r.value(column);
-    setFieldText(i, i == 21 ? LongToDateStr(text::clampToInt<qint32>(NzNum(value))) : NzStr(value));
+    setFieldText(i, i == kCreated ? LongToDateStr(text::clampToInt<qint32>(NzNum(value))) : NzStr(value));
   }
   for (int k = 0; k < 6; ++k) Cmb_Cus[std::size_t(k)]->setEditText(NzStr(r.value(side_.choiceColumns()[k])));
   Check1->setChecked(NzNum(r.value(QStringLiteral("暫停往來"))) != 0);
   Check2->setChecked(NzNum(r.value(side_.mirrorFlag)) != 0);
-  RTxt[0]->setText(GetLastTradeDate(side_.lastTradeTable, fieldText(0)));
+  RTxt[kLastTradeDate]->setText(GetLastTradeDate(side_.lastTradeTable, fieldText(kCode)));
   if (!settings_.showTrading) return;
   // Opening shows its record before the period applies: that refresh finds nothing, so the list starts empty
   // (the refresh button or the next record fills it) and 交易歷史 is emptied as by any refresh.
@@ -483,8 +495,8 @@ void frmPartner::applyModeEditability(RecordMode m) {
   loading_ = false;
   fields_.applyMode(m);
   const bool edit = m != RecordMode::Browse;
-  CusTxt[21]->setReadOnly(true);
-  if (edit && numbersAutomatic()) fields_.lock(CusTxt[0]);
+  CusTxt[kCreated]->setReadOnly(true);
+  if (edit && numbersAutomatic()) fields_.lock(CusTxt[kCode]);
   for (auto& pair : UpDown)
     for (QToolButton* b : pair)
       if (b) b->setEnabled(edit);
@@ -496,29 +508,29 @@ void frmPartner::applyModeEditability(RecordMode m) {
 }
 
 bool frmPartner::validateSave() {
-  const QString code = fieldText(0).trimmed();
-  const QString name = fieldText(1).trimmed();
+  const QString code = fieldText(kCode).trimmed();
+  const QString name = fieldText(kName).trimmed();
   if (code.isEmpty()) {
     platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    focusField(0);
+    focusField(kCode);
     return false;
   }
   if (name.isEmpty()) {
     platform::inform(QStringLiteral("名稱空白,請重新輸入!"), QStringLiteral("名稱空白"));
-    focusField(1);
+    focusField(kName);
     return false;
   }
   if (!ConfirmDuplicateName(side_.table, code, name, modeText())) {
-    focusField(1);
+    focusField(kName);
     return false;
   }
   if (mode() == RecordMode::Adding && CodeExistsInBasic(side_.table, code)) {
     if (!numbersAutomatic()) {
       platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-      focusField(0);
+      focusField(kCode);
       return false;
     }
-    setFieldText(0, proposeNumber());  // taken meanwhile by another workstation: the next free code, silently
+    setFieldText(kCode, proposeNumber());  // taken meanwhile by another workstation: the next free code, silently
   }
   return true;
 }
@@ -527,16 +539,16 @@ bool frmPartner::validateSave() {
 // gets the editor's own duplicate message, as the check before a new record's save gives it.
 void frmPartner::reportDuplicateNumber(const ErrorText&) {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-  focusField(0);
+  focusField(kCode);
 }
 
 std::optional<records::RecordPostings> frmPartner::planSave() {
   renamePlanned_ = false;
   records::RecordPostings postings;
-  if (mode() == RecordMode::Adding && Check2->isChecked() && !CheckMirrorCode(side_, fieldText(0).trimmed()))
+  if (mode() == RecordMode::Adding && Check2->isChecked() && !CheckMirrorCode(side_, fieldText(kCode).trimmed()))
     return std::nullopt;
   // The rename question comes before the save begins, so that the record and the documents are written together.
-  if (mode() == RecordMode::Editing && settings_.askRename && fieldText(1).trimmed() != nameAtEdit_.trimmed()) {
+  if (mode() == RecordMode::Editing && settings_.askRename && fieldText(kName).trimmed() != nameAtEdit_.trimmed()) {
     const QString question = QStringLiteral("重大更新！\n變更") + side_.table +
                              QStringLiteral("名稱，請問是否同時修正系統內全部單據名稱？");
     if (platform::prompter().message(question, QStringLiteral("變更名稱"), platform::Icon::Information,
@@ -555,7 +567,7 @@ void frmPartner::writeRecord(db::Snapshot& r, SaveRun&) {
 void frmPartner::writeDetails(SaveRun& run) {
   if (Check2->isChecked()) StoreMirrorRecord(run, side_, form());
   if (renamePlanned_)
-    PropagatePartnerRename(run, side_, lockedNumber(), nameAtEdit_.trimmed(), fieldText(1).trimmed());
+    PropagatePartnerRename(run, side_, lockedNumber(), nameAtEdit_.trimmed(), fieldText(kName).trimmed());
 }
 
 QString frmPartner::proposeNumber() { return GetNextCode(side_.table, settings_.prefix, settings_.serialWidth); }
@@ -564,16 +576,16 @@ void frmPartner::prepareNewRecord() {
   for (QComboBox* box : Cmb_Cus) {
     if (box->count() > 0) box->setCurrentIndex(0);
   }
-  setFieldText(9, QStringLiteral("25"));
-  setFieldText(21, FormatDispDate(platform::clock().today()));
-  setFieldText(22, QStringLiteral("0"));
-  setFieldText(23, QStringLiteral("0"));
-  if (side_.hasCycle) setFieldText(33, QStringLiteral("0"));
+  setFieldText(kClosingDay, QStringLiteral("25"));
+  setFieldText(kCreated, FormatDispDate(platform::clock().today()));
+  setFieldText(kDiscount, QStringLiteral("0"));
+  setFieldText(kTermDays, QStringLiteral("0"));
+  if (side_.hasCycle) setFieldText(kCycle, QStringLiteral("0"));
   Check1->setChecked(false);
   Check2->setChecked(false);
 }
 
-void frmPartner::editStarted() { nameAtEdit_ = fieldText(1); }
+void frmPartner::editStarted() { nameAtEdit_ = fieldText(kName); }
 
 std::optional<QString> frmPartner::chooseRecordToFind() {
   return partnerDialogs().findPartner(this, side_);
@@ -591,7 +603,7 @@ void frmPartner::FillTradeHistory() {
   try {
     const BusyCursor busy;  // gone before an error box shows
     const HistoryFilter filter{Combo1->currentText(), Txt4->text()};
-    std::vector<HistoryLine> lines = readHistoryLines(side_, fieldText(0), DateStrToLong(MBox_Imp[0]->text()),
+    std::vector<HistoryLine> lines = readHistoryLines(side_, fieldText(kCode), DateStrToLong(MBox_Imp[0]->text()),
                                                       DateStrToLong(MBox_Imp[1]->text()), filter);
     showHistory(*fa, lines);
     // The workstation's 交易歷史 receives the lines as soon as the list is on screen: nothing waits for that copy.
@@ -633,8 +645,8 @@ void frmPartner::quickFind() {
   if (!picked || picked->first.isEmpty()) return;
   if (mode() == RecordMode::Adding) {
     // Copying a partner into a new record: its code and name marked "-1", nothing else of it.
-    setFieldText(0, picked->first + QStringLiteral("-1"));
-    setFieldText(1, picked->second + QStringLiteral("-1"));
+    setFieldText(kCode, picked->first + QStringLiteral("-1"));
+    setFieldText(kName, picked->second + QStringLiteral("-1"));
     return;
   }
   if (!CodeExistsInBasic(side_.table, picked->first)) {
@@ -677,8 +689,9 @@ QWidget* frmPartner::firstBoxToFill() const {
 
 void frmPartner::fieldEntered(int i) {
   if (!editing()) return;
-  if (i == 2 && fieldText(2).isEmpty()) setFieldText(2, fieldText(1).left(settings_.shortNameLength));
-  if (i == 3 && fieldText(3).isEmpty()) setFieldText(3, fieldText(1));
+  if (i == kShortName && fieldText(kShortName).isEmpty())
+    setFieldText(kShortName, fieldText(kName).left(settings_.shortNameLength));
+  if (i == kInvoiceTitle && fieldText(kInvoiceTitle).isEmpty()) setFieldText(kInvoiceTitle, fieldText(kName));
 }
 
 void frmPartner::moveFocus(QWidget* from, bool forward) {
@@ -706,17 +719,18 @@ bool frmPartner::fieldKey(int i, QKeyEvent* key) {
     return true;
   }
   if (k == Qt::Key_F6) {
-    SavePhraseFromSelection(i == 32 ? CusTxt32->textCursor().selectedText() : CusTxt[std::size_t(i)]->selectedText());
+    SavePhraseFromSelection(i == kNote2 ? CusTxt32->textCursor().selectedText()
+                                        : CusTxt[std::size_t(i)]->selectedText());
     return true;
   }
-  if (i == 32) return false;  // the multi-line note keeps its keys
+  if (i == kNote2) return false;  // the multi-line note keeps its keys
   if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) {
-    if (i != 33 && (editing() || k == Qt::Key_Down)) moveFocus(field(i), true);
+    if (i != kCycle && (editing() || k == Qt::Key_Down)) moveFocus(field(i), true);
     return true;
   }
   if (k == Qt::Key_Up) {
-    if (i == 33) focusField(32);
-    else if (i != 0) moveFocus(field(i), false);
+    if (i == kCycle) focusField(kNote2);
+    else if (i != kCode) moveFocus(field(i), false);
     return true;
   }
   const QString typed = key->text();
@@ -749,7 +763,7 @@ bool frmPartner::eventFilter(QObject* watched, QEvent* event) {
   const int i = indexOf(watched);
   if (i >= 0) {
     if (type == QEvent::FocusIn) {
-      if (!(i == 0 && numbersAutomatic())) fieldEntered(i);
+      if (!(i == kCode && numbersAutomatic())) fieldEntered(i);
       return false;
     }
     if (type == QEvent::MouseButtonDblClick) {
@@ -779,40 +793,40 @@ bool frmPartner::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void frmPartner::printRecord() { printPartnerCard(side_, CusTxt[0]->text(), this); }
+void frmPartner::printRecord() { printPartnerCard(side_, CusTxt[kCode]->text(), this); }
 
 void frmPartner::OpenFieldHelper(int i) {
   PartnerDialogs& d = partnerDialogs();
   auto keypad = [&](int limit, bool digits) {
     if (const std::optional<QString> text = d.keypad(this, fieldText(i), limit, digits)) setFieldText(i, *text);
   };
-  if (i == 4 || i == 10 || i == 12) {
+  if (i == kPostcode || i == kDeliveryPostcode || i == kInvoicePostcode) {
     if (const std::optional<QString> text = d.keypad(this, fieldText(i), 3, true)) {
       setFieldText(i, *text);
       FillAreaFromPostcode(i, false);
     }
-  } else if (i == 5 || i == 11 || i == 13) {
+  } else if (i == kAddress || i == kDeliveryAddress || i == kInvoiceAddress) {
     const std::optional<CodeAndText> chosen = d.postalWindow(this, fieldText(i - 1), fieldText(i));
     // The window may have changed the shared address-copy switch.
     settings_.copyAddress = addressCopyOn();
     if (chosen) {
       setFieldText(i - 1, chosen->first);
       setFieldText(i, chosen->second);
-      if (i == 5 && settings_.copyAddress)
-        for (int n : {4, 10, 12}) {
+      if (i == kAddress && settings_.copyAddress)
+        for (int n : {kPostcode, kDeliveryPostcode, kInvoicePostcode}) {
           setFieldText(n, chosen->first);
           setFieldText(n + 1, chosen->second);
         }
     }
-  } else if (i == 6 || i == 7) {
+  } else if (i == kPhone || i == kFax) {
     keypad(30, false);
-  } else if (i == 8) {
+  } else if (i == kTaxId) {
     keypad(8, true);
-  } else if (i == 9) {
+  } else if (i == kClosingDay) {
     keypad(2, true);
-  } else if (i == 14 || i == 15 || i == 16) {
+  } else if (i == kEmail || i == kWebsite || i == kNote1) {
     keypad(50, false);
-  } else if (i == 22 || i == 23) {
+  } else if (i == kDiscount || i == kTermDays) {
     keypad(3, true);
   }
   focusField(i);
@@ -836,19 +850,19 @@ void frmPartner::FillAreaFromPostcode(int index, bool fillPhone) {
     }
   }
   if (!fillPhone) return;
-  if (fieldText(6).isEmpty())
-    setFieldText(6, PhoneAreaCodeFromPostcode(text::clampToInt<int>(text::readNumber(postcode))));
-  if (fieldText(7).isEmpty()) setFieldText(7, fieldText(6));
+  if (fieldText(kPhone).isEmpty())
+    setFieldText(kPhone, PhoneAreaCodeFromPostcode(text::clampToInt<int>(text::readNumber(postcode))));
+  if (fieldText(kFax).isEmpty()) setFieldText(kFax, fieldText(kPhone));
 }
 
 void frmPartner::choiceChosen(int k, int index) {
   if (k == 2) {
-    setFieldText(22, text::numberText(settings_.discountOf(index)));
+    setFieldText(kDiscount, text::numberText(settings_.discountOf(index)));
   } else if (k == 5) {
     // Only the monthly terms with a payment period keep the days open.
     const bool withDays = index == 0 || index == 1;
-    if (!withDays) setFieldText(23, QStringLiteral("0"));
-    CusTxt[23]->setEnabled(withDays);
+    if (!withDays) setFieldText(kTermDays, QStringLiteral("0"));
+    CusTxt[kTermDays]->setEnabled(withDays);
   }
 }
 
@@ -857,15 +871,16 @@ void frmPartner::count(int counter, int step) {
     int field;
     double low, high;
   };
-  static const Rule rules[] = {{22, 0, 1e300}, {9, 1, 31}, {23, 0, 1e300}, {33, 0, 1e300}};
+  static const Rule rules[] = {
+      {kDiscount, 0, 1e300}, {kClosingDay, 1, 31}, {kTermDays, 0, 1e300}, {kCycle, 0, 1e300}};
   const Rule& r = rules[counter];
   if (QLineEdit* box = CusTxt[std::size_t(r.field)]) stepNumberBox(box, step, r.low, r.high);
 }
 
 void frmPartner::copyAddress(int which) {
-  const int code = which == 0 ? 10 : 12;
-  setFieldText(code, fieldText(4));
-  setFieldText(code + 1, fieldText(5));
+  const int code = which == 0 ? kDeliveryPostcode : kInvoicePostcode;
+  setFieldText(code, fieldText(kPostcode));
+  setFieldText(code + 1, fieldText(kAddress));
 }
 
 }  // namespace ganu::partners

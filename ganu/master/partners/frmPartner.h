@@ -37,6 +37,15 @@ class frmPartner : public records::RecordWindow {
   const PartnerSide& side() const { return side_; }
   const PartnerSettings& settings() const { return settings_; }
 
+  // The fields of the window's field array CusTxt by what they hold: 0 to 20 the side's first text columns with
+  // 結帳日 at 9 (kPerson is 業務員 or 採購員 by the side), 32 the multi-line 備註二, 33 交易週期 (customers only).
+  enum Field {
+    kCode, kName, kShortName, kInvoiceTitle, kPostcode, kAddress, kPhone, kFax, kTaxId, kClosingDay,
+    kDeliveryPostcode, kDeliveryAddress, kInvoicePostcode, kInvoiceAddress, kEmail, kWebsite, kNote1, kOwner,
+    kContact, kContactPhone, kPerson, kCreated, kDiscount, kTermDays, kCreditLimit, kAccountLimit, kBank,
+    kAccountName, kAccountNo, kReceivableAccount, kNoteAccount, kDeliveryMethod, kNote2, kCycle, kFieldCount
+  };
+
   // Field i of the record (Part of the window's field array CusTxt): its text and a new text.
   QString fieldText(int i) const;
   void setFieldText(int i, const QString& text);
@@ -52,12 +61,13 @@ class frmPartner : public records::RecordWindow {
   // The helper window of a field (keypad or postal-code window), on F3 or a double-click.
   void OpenFieldHelper(int index);
 
-  std::array<QLineEdit*, 34> CusTxt{};  // 32 is the multi-line 備註二 (CusTxt32); 33 customers only
+  std::array<QLineEdit*, kFieldCount> CusTxt{};  // 32 is the multi-line 備註二 (CusTxt32); 33 customers only
   QPlainTextEdit* CusTxt32 = nullptr;
   std::array<QComboBox*, 6> Cmb_Cus{};   // 行業別, 職稱, 等級, 信用度, 發票模式, 請款方式
   QCheckBox* Check1 = nullptr;           // 暫停往來
   QCheckBox* Check2 = nullptr;           // 同為往來廠商 / 同為往來客戶
-  std::array<QLineEdit*, 3> RTxt{};      // 最近交易日, 預收款, 未付款
+  std::array<QLineEdit*, 3> RTxt{};      // 最近交易日, 預收款, 未付款, by Shown
+  enum Shown { kLastTradeDate, kAdvanceReceived, kUnpaid };
   std::array<QPushButton*, 2> Command1{};  // "同" of the delivery and invoice addresses
   QPushButton* Command5 = nullptr;       // 速查 / 複製
   // The counters of 折扣率, 結帳日, 款期天數 and 交易週期: up and down.
@@ -91,7 +101,7 @@ class frmPartner : public records::RecordWindow {
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;
   void printRecord() override;
-  QLineEdit* numberBox() const override { return CusTxt[0]; }
+  QLineEdit* numberBox() const override { return CusTxt[kCode]; }
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

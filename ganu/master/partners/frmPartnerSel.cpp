@@ -85,18 +85,18 @@ void frmPartnerSel::list(bool filtered) {
   const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);
   fa->setRedraw(false);
   fa->Clear();
-  fa->setCols(3);
+  fa->setCols(ColCount);
   fa->setFixedCols(1);
   fa->setFixedRows(1);
   fa->setRows(rows.rowCount() + 1);
-  fa->setTextMatrix(0, 1, QStringLiteral("編號"));
-  fa->setTextMatrix(0, 2, QStringLiteral("名稱"));
-  fa->setColWidth(0, 200);
-  fa->setColWidth(1, 1500);
-  fa->setColWidth(2, 3600);
+  fa->setTextMatrix(0, ColCode, QStringLiteral("編號"));
+  fa->setTextMatrix(0, ColName, QStringLiteral("名稱"));
+  fa->setColWidth(ColNo, 200);
+  fa->setColWidth(ColCode, 1500);
+  fa->setColWidth(ColName, 3600);
   for (int r = 0; r < rows.rowCount(); ++r) {
-    fa->setTextMatrix(r + 1, 1, NzStr(rows.value(r, 0)));
-    fa->setTextMatrix(r + 1, 2, NzStr(rows.value(r, 1)));
+    fa->setTextMatrix(r + 1, ColCode, NzStr(rows.value(r, 0)));
+    fa->setTextMatrix(r + 1, ColName, NzStr(rows.value(r, 1)));
   }
   if (rows.rowCount() > 0) fa->setRow(1);
   fa->setRedraw(true);
@@ -105,8 +105,8 @@ void frmPartnerSel::list(bool filtered) {
 void frmPartnerSel::choose() {
   if (fa->Rows() <= 1) return;
   const int row = std::max(1, fa->Row());
-  FacNum = fa->TextMatrix(row, 1);
-  FacNa = fa->TextMatrix(row, 2);
+  FacNum = fa->TextMatrix(row, ColCode);
+  FacNa = fa->TextMatrix(row, ColName);
   accept();
 }
 

@@ -25,6 +25,9 @@ class frmPartnerSel : public QDialog {
  public:
   explicit frmPartnerSel(const PartnerSide& side, QWidget* parent = nullptr);
 
+  // The list's columns: the row header, the code and the name.
+  enum Col { ColNo, ColCode, ColName, ColCount };
+
   QString FacNum;
   QString FacNa;
 

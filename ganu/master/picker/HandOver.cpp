@@ -140,10 +140,10 @@ int InsertDetailLines(grid::FlexGrid& grid, const QString& productNo, int produc
   openRowsBelow(grid, productRow, n);
   for (int k = 1; k <= n; ++k) {
     const int r = productRow + k;
-    grid.setTextMatrix(r, 0, QString::number(r));
-    grid.setTextMatrix(r, 2, QStringLiteral("H"));
-    grid.setTextMatrix(r, 4, NzStr(details.value(k - 1, 0)));
-    if (secondName) grid.setTextMatrix(r, 5, NzStr(details.value(k - 1, 1)));
+    grid.setTextMatrix(r, detailcol::kLineNo, QString::number(r));
+    grid.setTextMatrix(r, detailcol::kMark, QStringLiteral("H"));
+    grid.setTextMatrix(r, detailcol::kText, NzStr(details.value(k - 1, 0)));
+    if (secondName) grid.setTextMatrix(r, detailcol::kSecondText, NzStr(details.value(k - 1, 1)));
   }
   return n;
 }

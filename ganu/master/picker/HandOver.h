@@ -27,10 +27,18 @@ void writePicksIntoGrid(const PickKind& kind, grid::FlexGrid& grid);
 // The name up to, not including, the first specification mark (gSpecMark); the whole name without one.
 QString CutSpecPart(const QString& name);
 
+// The columns of an export grid a detail line fills.
+namespace detailcol {
+constexpr int kLineNo = 0;      // the line number
+constexpr int kMark = 2;        // "H": a detail line
+constexpr int kText = 4;        // the detail text
+constexpr int kSecondText = 5;  // the foreign-language text
+}  // namespace detailcol
+
 // Inserts the detail lines (產品詳規, in 項次 order) of product `productNo` below row `productRow` of an export
-// grid: the lines below move down, columns 1 to the last (column 0 keeps its line numbers), and each detail line
-// gets its line number, "H" in column 2, the detail text in column 4 and, with `secondName`, the foreign-language
-// text in column 5. Returns the number of lines inserted.
+// grid: the lines below move down, columns 1 to the last (the line numbers stay), and each detail line gets its
+// line number, "H" as its mark, the detail text and, with `secondName`, the foreign-language text. Returns the
+// number of lines inserted.
 int InsertDetailLines(grid::FlexGrid& grid, const QString& productNo, int productRow, bool secondName);
 
 }  // namespace ganu::picker

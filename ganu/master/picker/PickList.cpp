@@ -28,7 +28,7 @@ void collectPicks(const grid::FlexGrid& list, bool multipleSelection) {
   s.gPickBuf[0] = QString();
   if (multipleSelection) {
     for (int row = list.FixedRows(); row < list.Rows() && s.gPickCnt < kMaxPicks; ++row) {
-      if (list.TextMatrix(row, 0) == kPickMark) takeListRow(list, row);
+      if (list.TextMatrix(row, kPickMarkColumn) == kPickMark) takeListRow(list, row);
     }
   }
   // With nothing marked, the product the cursor stands on is the one chosen, in either mode: an OK that took

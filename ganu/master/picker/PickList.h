@@ -7,7 +7,8 @@ namespace ganu::picker {
 
 // The most products one pick may hold.
 inline constexpr int kMaxPicks = 20;
-// The mark in column 0 of the picker's list that tells a marked product.
+// The mark in the first column of the picker's list that tells a marked product.
+inline constexpr int kPickMarkColumn = 0;
 inline const QString kPickMark = QStringLiteral("●");
 
 // Collects the picks from the picker's list (row 0 the captions; columns 1 code, 2 name, 4 stock, 5 unit,

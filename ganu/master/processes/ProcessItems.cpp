@@ -1,15 +1,16 @@
 #include "ganu/master/processes/ProcessItems.h"
 
-#include "ganu/master/processes/Text.h"
-
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::processes {
+
+using text::u;
 
 namespace {
 

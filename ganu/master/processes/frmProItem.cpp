@@ -1,7 +1,5 @@
 #include "ganu/master/processes/frmProItem.h"
 
-#include "ganu/master/processes/Text.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,8 +16,11 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::processes {
+
+using text::u;
 
 namespace {
 
@@ -97,15 +98,15 @@ void frmProItem::buildForm() {
   fa = placeChild<grid::FlexGrid>(Frame2, u("fa"), twips(60, 120, 11700, 4200));
   fa->setEditable(grid::EditMode::None);
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
-  fa->setCols(7);
+  fa->setCols(ColCount);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  fa->setColWidth(0, 280);
-  for (int c = 1; c <= 6; ++c) {
-    fa->setTextMatrix(0, c, u(kListColumns[c - 1].title));
-    fa->setColWidth(c, kListColumns[c - 1].width);
-    fa->setColAlignment(c, c == 4 ? grid::Align::Right : grid::Align::Left);
+  fa->setColWidth(ColNo, 280);
+  for (int c = ColNumber; c < ColCount; ++c) {
+    fa->setTextMatrix(0, c, u(kListColumns[c - ColNumber].title));
+    fa->setColWidth(c, kListColumns[c - ColNumber].width);
+    fa->setColAlignment(c, c == ColQuantity ? grid::Align::Right : grid::Align::Left);
   }
   fa->onClick = [this] { listClicked(fa->Row()); };
 
@@ -206,7 +207,7 @@ void frmProItem::LoadProItemList() {
       const ProcessItemRow& item = rows[i];
       const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
                                item.remark};
-      for (int c = 1; c <= 6; ++c) fa->setTextMatrix(r, c, cells[c - 1]);
+      for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
     }
     fa->setRedraw(true);
     selectShownItem();
@@ -220,8 +221,8 @@ void frmProItem::selectShownItem() {
   const QString shown = Pro_txt[0]->text();
   if (shown.isEmpty()) return;
   for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->TextMatrix(r, 1).startsWith(shown, Qt::CaseInsensitive)) {
-      fa->select(r, 1);
+    if (fa->TextMatrix(r, ColNumber).startsWith(shown, Qt::CaseInsensitive)) {
+      fa->select(r, ColNumber);
       return;
     }
 }
@@ -230,13 +231,13 @@ void frmProItem::listClicked(int row) {
   // An edit saves into the item whose lock it holds: a click changes nothing then.
   if (mode() == RecordMode::Editing || row < 1 || row >= fa->Rows()) return;
   if (mode() == RecordMode::Browse) {
-    goToRecord(fa->TextMatrix(row, 1));
+    goToRecord(fa->TextMatrix(row, ColNumber));
     return;
   }
   // While adding, the clicked item's values fill the boxes, to be saved as a new item.
   const db::Recordset item = database().query(
       u("SELECT 編號, 名稱, 工作能量數, 數量, 備註, 單位, 數單位, 固定製程 FROM 加工項目 WHERE 編號 = ?"),
-      {fa->TextMatrix(row, 1)});
+      {fa->TextMatrix(row, ColNumber)});
   if (item.isEmpty()) return;
   for (int i = 0; i < 4; ++i) Pro_txt[size_t(i)]->setText(NzStr(item.value(0, i)));
   Remarks->setPlainText(NzStr(item.value(0, 4)));

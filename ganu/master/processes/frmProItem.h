@@ -28,6 +28,9 @@ class frmProItem : public records::RecordWindow {
  public:
   explicit frmProItem(QWidget* parent = nullptr);
 
+  // The list's columns: the row header, then 編號, 名稱, 工作能量, 數量, 固定製程 and 備註.
+  enum Col { ColNo, ColNumber, ColName, ColCapacity, ColQuantity, ColFixed, ColRemark, ColCount };
+
   // Pro_txt(4), the several-line remarks, is Remarks; Pro_txt[4] is null.
   std::array<QLineEdit*, 4> Pro_txt{};
   QPlainTextEdit* Remarks = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/master/product/EntryGrid.h"
@@ -83,19 +84,19 @@ void insertMissingProducts(const std::vector<AddRow>& rows, bool priceAsCost, QS
   const qint32 created = today();
   inSaveRun(&Session::gConnMaster, {}, [&](SaveRun& run) {
     const QString table = run.table(&Session::gConnMaster, u("產品"));
-    const QString sql =
-        priceAsCost
-            ? u("INSERT INTO %1 (編號, 名稱, 庫存, 單位, 成本, 合計成本, 建檔日期, 類別) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            : u("INSERT INTO %1 (編號, 名稱, 庫存, 單位, 售價, 建檔日期, 類別) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const AddRow& row : rows) {
       if (!row.ticked) continue;
       if (failedCode) *failedCode = row.code;
       const double price = text::readNumber(row.price);
-      db::Params values{row.code, row.name, text::readNumber(row.stock), row.unit, price};
-      if (priceAsCost) values.push_back(price);
-      values.push_back(created);
-      values.push_back(row.category);
-      run.execute(sql.arg(table), values);
+      NamedValues values{{u("編號"), row.code},
+                         {u("名稱"), row.name},
+                         {u("庫存"), text::readNumber(row.stock)},
+                         {u("單位"), row.unit},
+                         {priceAsCost ? u("成本") : u("售價"), price}};
+      if (priceAsCost) values.emplace_back(u("合計成本"), price);
+      values.emplace_back(u("建檔日期"), created);
+      values.emplace_back(u("類別"), row.category);
+      insertRow(run, table, values);
     }
   });
   if (failedCode) failedCode->clear();
@@ -114,10 +115,15 @@ void writeComponentProducts(const std::vector<AddRow>& rows) {
         run.execute(u("UPDATE %1 SET 單位 = ?, 成本 = ?, 類別 = ? WHERE 編號 = ?").arg(table),
                     {row.unit, cost, row.category, row.code});
       else
-        run.execute(u("INSERT INTO %1 (編號, 名稱, 庫存, 單位, 成本, 合計成本, 建檔日期, 類別) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                        .arg(table),
-                    {row.code, row.name, text::readNumber(row.stock), row.unit, cost, cost, created, row.category});
+        insertRow(run, table,
+                  {{u("編號"), row.code},
+                   {u("名稱"), row.name},
+                   {u("庫存"), text::readNumber(row.stock)},
+                   {u("單位"), row.unit},
+                   {u("成本"), cost},
+                   {u("合計成本"), cost},
+                   {u("建檔日期"), created},
+                   {u("類別"), row.category}});
     }
   });
 }

@@ -5,6 +5,7 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -66,7 +67,11 @@ std::vector<EntryColumn> variantColumns() {
 
 // The grid columns a row must have filled to be stored.
 std::vector<int> requiredOf(GridId id) {
-  return id == GridId::Details ? std::vector<int>{1, 2} : std::vector<int>{1};
+  if (id == GridId::Details) return {speccol::kText, speccol::kForeignText};
+  return {id == GridId::Bom         ? bomcol::kCode
+          : id == GridId::Suppliers ? suppliercol::kCode
+          : id == GridId::Routing   ? routingcol::kProcess
+                                    : variantcol::kSpec};
 }
 
 // The column whose stock a posting may move while the product is on screen, and the column that names the row.
@@ -75,13 +80,15 @@ struct StockColumn {
   int key = 1;
 };
 StockColumn stockColumnOf(GridId id) {
-  if (id == GridId::Variants) return {2, 1};
-  if (id == GridId::Routing) return {4, 1};
+  if (id == GridId::Variants) return {variantcol::kStock, variantcol::kSpec};
+  if (id == GridId::Routing) return {routingcol::kStock, routingcol::kProcess};
   return {};
 }
 
 // After an edit of the last price-like column: the first column of the next line (the same row on the last).
-GridCursor nextLine(const EntryGrid& g, int row) { return {row < g.lastRow() ? row + 1 : row, 1}; }
+GridCursor nextLine(const EntryGrid& g, int row) {
+  return {row < g.lastRow() ? row + 1 : row, kFirstEntryColumn};
+}
 
 // The products that lines name, in one statement for all the lines: each row holds the index of a line in
 // `codes` and then `columns` of its product (alias p). Codes compare as 產品.編號 compares them, without regard to
@@ -178,7 +185,8 @@ void ProductGrids::load(const QString& code) {
       int k = 0;
       for (int c = 1; c < g.cols(); ++c)
         if (!g.columns()[size_t(c)].dbColumn.isEmpty()) values[size_t(c)] = row[size_t(k++)];
-      if (id == GridId::Suppliers) values[3] = SupplierTypeText(int(NzNum(values[3])));
+      if (id == GridId::Suppliers)
+        values[suppliercol::kKind] = SupplierTypeText(int(NzNum(values[suppliercol::kKind])));
       g.loadLine(values, row.back());
     }
   }
@@ -211,33 +219,24 @@ void ProductGrids::save(SaveRun& run, const QString& code) const {
     }
     run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {code});
 
-    QStringList names{QStringLiteral("編號")};
-    for (const EntryColumn& c : g.columns())
-      if (!c.dbColumn.isEmpty()) names << db::quoteId(c.dbColumn);
-    names << QStringLiteral("項次");
-    QString marks = QStringLiteral("?");
-    for (int i = 1; i < names.size(); ++i) marks += QStringLiteral(",?");
-    const QString insert =
-        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(',') + QStringLiteral(") VALUES (") +
-        marks + QLatin1Char(')');
-
     int lineNo = 0;
     for (int r : g.filledRows(requiredOf(id))) {
-      db::Params params{code};
+      NamedValues row{{QStringLiteral("編號"), code}};
       for (int c = 1; c < g.cols(); ++c) {
-        if (g.columns()[size_t(c)].dbColumn.isEmpty()) continue;
+        const QString& column = g.columns()[size_t(c)].dbColumn;
+        if (column.isEmpty()) continue;
         QVariant v = g.storedValue(r, c);
-        if (id == GridId::Suppliers && c == 3) v = SupplierTypeCode(g.text(r, c));
+        if (id == GridId::Suppliers && c == suppliercol::kKind) v = SupplierTypeCode(g.text(r, c));
         if (c == stock.stock) {
           const EntryCell& key = g.cellAt(r, stock.key);
           const auto it = current.find(key.shownAs);
           if (g.unchanged(r, c) && key.text == key.shownAs && it != current.end()) v = NzNum(it->second);
         }
-        params.push_back(v);
+        row.emplace_back(column, v);
       }
       // Numbered by position: unique whatever the grid showed after an emptied row.
-      params.push_back(++lineNo);
-      run.execute(insert, params);
+      row.emplace_back(QStringLiteral("項次"), ++lineNo);
+      insertRow(run, table, row);
     }
   }
 }
@@ -245,22 +244,23 @@ void ProductGrids::save(SaveRun& run, const QString& code) const {
 // --- After-edit rules ----------------------------------------------------------------------------------------
 
 void ProductGrids::refreshSubtotal(int row) {
-  bom.setText(row, 5, grid::formatNumber(bom.value(row, 3) * bom.value(row, 4), pricePattern()));
+  bom.setText(row, bomcol::kSubtotal,
+              grid::formatNumber(bom.value(row, bomcol::kQuantity) * bom.value(row, bomcol::kPrice), pricePattern()));
 }
 
-double ProductGrids::componentCost() const { return bom.sumOfProducts(3, 4); }
+double ProductGrids::componentCost() const { return bom.sumOfProducts(bomcol::kQuantity, bomcol::kPrice); }
 
 void ProductGrids::refreshComponentStock(bool show) {
   if (!show) {
-    for (int r = 1; r < bom.lastRow(); ++r) bom.setText(r, 6, {});
+    for (int r = 1; r < bom.lastRow(); ++r) bom.setText(r, bomcol::kStock, {});
     return;
   }
   QStringList codes;
-  for (int r = 1; r < bom.lastRow(); ++r) codes << bom.text(r, 1);
+  for (int r = 1; r < bom.lastRow(); ++r) codes << bom.text(r, bomcol::kCode);
   // A line whose code names no product keeps what its stock cell showed.
   const db::Recordset stocks = productsOfLines(codes, QStringLiteral("p.庫存"));
   for (const auto& line : stocks.rows())
-    bom.setText(int(line[0].toLongLong()) + 1, 6, grid::formatNumber(NzNum(line[1]), quantityPattern()));
+    bom.setText(int(line[0].toLongLong()) + 1, bomcol::kStock, grid::formatNumber(NzNum(line[1]), quantityPattern()));
 }
 
 int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
@@ -269,17 +269,18 @@ int ProductGrids::writeSpecPhrases(int row, const QStringList& phrases) {
   const int first = row, last = row + int(phrases.size()) - 1;
   QString others;
   for (int r = 1; r <= g.lastRow(); ++r)
-    if ((r < first || r > last) && !g.text(r, 1).isEmpty()) others += QLatin1Char('\t') + g.text(r, 1);
+    if ((r < first || r > last) && !g.text(r, variantcol::kSpec).isEmpty())
+      others += QLatin1Char('\t') + g.text(r, variantcol::kSpec);
   const double cost = productField ? text::readNumber(productField(QStringLiteral("合計成本"))) : 0;
   const double price = productField ? text::readNumber(productField(QStringLiteral("售價"))) : 0;
   int written = 0;
   for (const QString& phrase : phrases) {
     if (others.contains(phrase)) continue;
     g.clearRow(row);
-    g.setText(row, 1, phrase);
-    g.setNumber(row, 2, 0);
-    g.setNumber(row, 3, cost);
-    g.setNumber(row, 4, price);
+    g.setText(row, variantcol::kSpec, phrase);
+    g.setNumber(row, variantcol::kStock, 0);
+    g.setNumber(row, variantcol::kCost, cost);
+    g.setNumber(row, variantcol::kPrice, price);
     g.startLine(row);
     ++row;
     ++written;
@@ -292,12 +293,12 @@ int ProductGrids::fillComponentList() const {
   s.gPickCnt = 0;
   QStringList codes;
   for (int r = 1; r <= bom.lastRow() && s.gPickCnt < PickBuffer::kRows; ++r) {
-    const QString code = bom.text(r, 1);
+    const QString code = bom.text(r, bomcol::kCode);
     if (code.isEmpty()) continue;
     const int slot = s.gPickCnt++;
     for (int block = 0; block < 7; ++block) s.gPickBuf.at(slot, block).clear();
     s.gPickBuf.at(slot, 0) = code;
-    s.gPickBuf.at(slot, 1) = bom.text(r, 2);
+    s.gPickBuf.at(slot, 1) = bom.text(r, bomcol::kName);
     s.gPickBuf.at(slot, 6) = u("新品");
     codes << code;
   }
@@ -321,10 +322,10 @@ int ProductGrids::importProcessSteps(int mode) {
                                                QStringLiteral(" ORDER BY 編號"));
   for (const auto& item : items.rows()) {
     const int row = routing.lastRow();
-    routing.setText(row, 1, NzStr(item[0]));
-    routing.setNumber(row, 2, 1);
-    routing.setNumber(row, 3, 0);
-    routing.setNumber(row, 4, 0);
+    routing.setText(row, routingcol::kProcess, NzStr(item[0]));
+    routing.setNumber(row, routingcol::kQuantity, 1);
+    routing.setNumber(row, routingcol::kPrice, 0);
+    routing.setNumber(row, routingcol::kStock, 0);
     routing.startLine(row);
   }
   return items.rowCount();
@@ -334,9 +335,9 @@ void ProductGrids::placeProcessSteps(int row, const QStringList& names) {
   if (row < 1) return;
   for (const QString& name : names) {
     if (row > routing.lastRow()) break;
-    routing.setText(row, 1, name);
-    routing.setNumber(row, 2, 1);
-    routing.setNumber(row, 3, 0);
+    routing.setText(row, routingcol::kProcess, name);
+    routing.setNumber(row, routingcol::kQuantity, 1);
+    routing.setNumber(row, routingcol::kPrice, 0);
     routing.startLine(row);
     ++row;
   }
@@ -344,15 +345,15 @@ void ProductGrids::placeProcessSteps(int row, const QStringList& names) {
 
 double ProductGrids::variantStock() const {
   double total = 0;
-  for (int r = 1; r <= variants.lastRow(); ++r) total += variants.value(r, 2);
+  for (int r = 1; r <= variants.lastRow(); ++r) total += variants.value(r, variantcol::kStock);
   return total;
 }
 
-double ProductGrids::routingCost() const { return routing.sum(3); }
+double ProductGrids::routingCost() const { return routing.sum(routingcol::kPrice); }
 
 bool ProductGrids::hasVariants() const {
   for (int r = 1; r <= variants.lastRow(); ++r)
-    if (!variants.text(r, 1).isEmpty()) return true;
+    if (!variants.text(r, variantcol::kSpec).isEmpty()) return true;
   return false;
 }
 
@@ -361,61 +362,64 @@ GridCursor ProductGrids::afterEdit(GridId id, int row, int col) {
   EntryGrid& g = grid(id);
   switch (id) {
     case GridId::Bom: {
-      if (col == 1 || col == 2) {
+      using namespace bomcol;
+      if (col == kCode || col == kName) {
         const db::Recordset rs = master.query(
             QStringLiteral("SELECT 編號, 名稱, 合計成本 FROM 產品 WHERE ") +
-                (col == 1 ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
+                (col == kCode ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
             {g.text(row, col)});
         if (!rs.isEmpty()) {
-          if (col == 1)
-            g.setText(row, 2, NzStr(rs.value(0, 1)));
+          if (col == kCode)
+            g.setText(row, kName, NzStr(rs.value(0, 1)));
           else
-            g.setText(row, 1, NzStr(rs.value(0, 0)));
-          g.setNumber(row, 3, 1);
-          g.setNumber(row, 4, NzNum(rs.value(0, 2)));
+            g.setText(row, kCode, NzStr(rs.value(0, 0)));
+          g.setNumber(row, kQuantity, 1);
+          g.setNumber(row, kPrice, NzNum(rs.value(0, 2)));
           refreshSubtotal(row);
-        } else if (col == 2) {
+        } else if (col == kName) {
           // A name that names no product does not rename a stored component: the line keeps the name of the
           // product its code names. A line without a known code keeps what was typed (a component to add).
-          if (const QString known = GetProductName(g.text(row, 1)); !known.isEmpty()) g.setText(row, 2, known);
+          if (const QString known = GetProductName(g.text(row, kCode)); !known.isEmpty()) g.setText(row, kName, known);
         }
         g.startLine(row);
         return {row, col + 1};
       }
-      if (col == 3 || col == 4) {
+      if (col == kQuantity || col == kPrice) {
         g.reformat(row, col);
         refreshSubtotal(row);
-        return col == 3 ? GridCursor{row, 4} : nextLine(g, row);
+        return col == kQuantity ? GridCursor{row, kPrice} : nextLine(g, row);
       }
       return {row, col};
     }
     case GridId::Suppliers: {
-      if (col == 1 || col == 2) {
+      using namespace suppliercol;
+      if (col == kCode || col == kName) {
         const db::Recordset rs = master.query(
             QStringLiteral("SELECT 編號, 名稱 FROM 廠商 WHERE ") +
-                (col == 1 ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
+                (col == kCode ? QStringLiteral("編號") : QStringLiteral("名稱")) + QStringLiteral(" = ? LIMIT 1"),
             {g.text(row, col)});
-        if (!rs.isEmpty()) g.setText(row, col == 1 ? 2 : 1, NzStr(rs.value(0, col == 1 ? 1 : 0)));
+        if (!rs.isEmpty()) g.setText(row, col == kCode ? kName : kCode, NzStr(rs.value(0, col == kCode ? 1 : 0)));
         g.startLine(row);
         return {row, col + 1};
       }
-      if (col == 3) return {row, 4};
-      if (col == 4 || col == 5) {
+      if (col == kKind) return {row, kQuantity};
+      if (col == kQuantity || col == kPrice) {
         g.reformat(row, col);
-        return col == 4 ? GridCursor{row, 5} : nextLine(g, row);
+        return col == kQuantity ? GridCursor{row, kPrice} : nextLine(g, row);
       }
       return {row, col};
     }
     case GridId::Routing: {
-      if (col == 1) {
+      using namespace routingcol;
+      if (col == kProcess) {
         g.startLine(row);
-        return {row, 2};
+        return {row, kQuantity};
       }
-      if (col == 2 || col == 3) {
+      if (col == kQuantity || col == kPrice) {
         g.reformat(row, col);
         return {row, col + 1};
       }
-      if (col == 4) return nextLine(g, row);
+      if (col == kStock) return nextLine(g, row);
       return {row, col};
     }
     case GridId::Details: {
@@ -423,17 +427,18 @@ GridCursor ProductGrids::afterEdit(GridId id, int row, int col) {
       return {row, col};
     }
     case GridId::Variants: {
-      if (col == 1) {
+      using namespace variantcol;
+      if (col == kSpec) {
         g.startLine(row);
-        if (g.value(row, 2) == 0 && productField) {
-          g.setNumber(row, 3, text::readNumber(productField(QStringLiteral("合計成本"))));
-          g.setNumber(row, 4, text::readNumber(productField(QStringLiteral("售價"))));
+        if (g.value(row, kStock) == 0 && productField) {
+          g.setNumber(row, kCost, text::readNumber(productField(QStringLiteral("合計成本"))));
+          g.setNumber(row, kPrice, text::readNumber(productField(QStringLiteral("售價"))));
         }
-        return {row, 2};
+        return {row, kStock};
       }
-      if (col >= 2 && col <= 4) {
+      if (col >= kStock && col <= kPrice) {
         g.reformat(row, col);
-        return col == 4 ? nextLine(g, row) : GridCursor{row, col + 1};
+        return col == kPrice ? nextLine(g, row) : GridCursor{row, col + 1};
       }
       return {row, col};
     }

@@ -17,6 +17,24 @@ enum class GridId { Bom, Suppliers, Routing, Details, Variants };
 inline constexpr GridId kAllGrids[] = {GridId::Bom, GridId::Suppliers, GridId::Routing, GridId::Details,
                                        GridId::Variants};
 
+// The columns of the five grids; column 0 of each is the line number, the typing starts in the first after it.
+inline constexpr int kFirstEntryColumn = 1;
+namespace bomcol {
+constexpr int kCode = 1, kName = 2, kQuantity = 3, kPrice = 4, kSubtotal = 5, kStock = 6;
+}
+namespace suppliercol {
+constexpr int kCode = 1, kName = 2, kKind = 3, kQuantity = 4, kPrice = 5;
+}
+namespace routingcol {
+constexpr int kProcess = 1, kQuantity = 2, kPrice = 3, kStock = 4, kSource = 5, kVendor = 6, kNote = 7;
+}
+namespace speccol {
+constexpr int kText = 1, kForeignText = 2;
+}
+namespace variantcol {
+constexpr int kSpec = 1, kStock = 2, kCost = 3, kPrice = 4;
+}
+
 // Supplier types as the grid shows them and as 產品之廠商.類型 stores them.
 QString SupplierTypeText(int code);  // 1 "供應商", 2 "委外加工", 3 "兩者皆是", else ""
 int SupplierTypeCode(const QString& text);

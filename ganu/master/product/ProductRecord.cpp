@@ -3,6 +3,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/FieldMap.h"
@@ -231,17 +232,16 @@ void ProductUnits::save(SaveRun& run, const QString& code) const {
   run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {code});
   // An emptied frame leaves no row behind: the frame and the table agree at the next showing.
   if (isEmpty()) return;
-  db::Params params{code, units[0], units[1], units[2]};
+  NamedValues row{{u("編號"), code}};
+  for (int i = 0; i < 3; ++i) row.emplace_back(u(kUnitColumns[i]), units[size_t(i)]);
   for (int i = 0; i < 6; ++i) {
     const QString& t = i < 3 ? quantities[size_t(i)] : prices[size_t(i - 3)];
-    params.push_back(!stored[size_t(i)].isNull() && t == shown[size_t(i)] ? NzNum(stored[size_t(i)])
-                                                                           : records::typedNumberValue(t));
+    row.emplace_back(u(kUnitNumbers[i]), !stored[size_t(i)].isNull() && t == shown[size_t(i)]
+                                             ? NzNum(stored[size_t(i)])
+                                             : records::typedNumberValue(t));
   }
-  params.push_back(alias);
-  run.execute(QStringLiteral("INSERT INTO ") + table +
-                  QStringLiteral(" (編號, 單位一, 單位二, 單位三, 數量一, 數量二, 數量三, 訂價一, 訂價二, 訂價三, 出貨別名) "
-                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-              params);
+  row.emplace_back(u("出貨別名"), alias);
+  insertRow(run, table, row);
 }
 
 // --- Commands --------------------------------------------------------------------------------------------------

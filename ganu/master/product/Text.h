@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/Literal.h"
+
 namespace ganu::product {
 
-// A text of the program's own, written in UTF-8 in the source.
-inline QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 // Texts as one JSON array, the parameter of a json_each join: one statement reads what a list of codes names,
 // each result row carrying the index of its code in the list (json_each's key).

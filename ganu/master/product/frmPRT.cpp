@@ -457,9 +457,10 @@ void frmPRT::connectGrid(GridId id) {
   g->onDblClick = [this, id] {
     if (!editing()) return;
     const int col = view(id)->Col();
-    if (id == GridId::Variants && col == 1) pickSpecPhrases();
-    if (id == GridId::Suppliers && (col == 1 || col == 2)) pickSupplierIntoGrid();
-    if ((id == GridId::Bom && (col == 1 || col == 2)) || (id == GridId::Routing && (col == 1 || col == 6)))
+    if (id == GridId::Variants && col == variantcol::kSpec) pickSpecPhrases();
+    if (id == GridId::Suppliers && (col == suppliercol::kCode || col == suppliercol::kName)) pickSupplierIntoGrid();
+    if ((id == GridId::Bom && (col == bomcol::kCode || col == bomcol::kName)) ||
+        (id == GridId::Routing && (col == routingcol::kProcess || col == routingcol::kVendor)))
       gridKey(id, Qt::Key_F3);
   };
   paintGrid(id);
@@ -524,8 +525,8 @@ bool frmPRT::gridKey(GridId id, int key) {
   bool handled = true;
   switch (key) {
     case Qt::Key_Delete:
-      if (id == GridId::Variants && row >= 1 && m.value(row, 2) > 0 &&
-          platform::prompter().message(m.text(row, 1) + u(" 規格已有庫存，確定要刪除?"), u("確定刪除"),
+      if (id == GridId::Variants && row >= 1 && m.value(row, variantcol::kStock) > 0 &&
+          platform::prompter().message(m.text(row, variantcol::kSpec) + u(" 規格已有庫存，確定要刪除?"), u("確定刪除"),
                                        platform::Icon::Information, platform::Buttons::OkCancel) != platform::Answer::Ok)
         return true;
       m.deleteRow(row);
@@ -542,26 +543,26 @@ bool frmPRT::gridKey(GridId id, int key) {
         m.setText(row, col, m.text(row, col) + phrase);
       break;
     case Qt::Key_F3:
-      if (id == GridId::Variants && col == 1) {
+      if (id == GridId::Variants && col == variantcol::kSpec) {
         pickSpecPhrases();
         return true;
       }
-      if (id == GridId::Suppliers && (col == 1 || col == 2)) {
+      if (id == GridId::Suppliers && (col == suppliercol::kCode || col == suppliercol::kName)) {
         pickSupplierIntoGrid();
         return true;
       }
-      if (id == GridId::Routing && col == 1) {
+      if (id == GridId::Routing && col == routingcol::kProcess) {
         openProcessStepPicker();
         return true;
       }
-      if (id == GridId::Routing && col == 6) {
+      if (id == GridId::Routing && col == routingcol::kVendor) {
         const std::unique_ptr<QWidget> picker = runDialogByName(u("frmCuFacSel"), {});
         const QString code = propertyText(picker.get(), "FacNum");
         if (code.isEmpty() || row < 1) return true;
-        m.setText(row, 6, GetShortNameByCode(code, u("廠商")));
+        m.setText(row, routingcol::kVendor, GetShortNameByCode(code, u("廠商")));
         break;
       }
-      if (id == GridId::Bom && (col == 1 || col == 2)) {
+      if (id == GridId::Bom && (col == bomcol::kCode || col == bomcol::kName)) {
         if (const auto picker = pickers().productPicker) {
           // The picker writes its picks into the grid registered for its kind: this window's components.
           picker->setCaller(u("組成件"), QString());
@@ -576,7 +577,8 @@ bool frmPRT::gridKey(GridId id, int key) {
   if (!handled) return false;
   if (id == GridId::Bom)
     for (int r = 1; r < m.lastRow(); ++r)
-      if (!m.text(r, 3).isEmpty() || !m.text(r, 4).isEmpty()) form_.grids.refreshSubtotal(r);
+      if (!m.text(r, bomcol::kQuantity).isEmpty() || !m.text(r, bomcol::kPrice).isEmpty())
+        form_.grids.refreshSubtotal(r);
   refreshTotals();
   paintGrid(id);
   g->select(std::min(row, m.lastRow()), col);
@@ -622,7 +624,7 @@ void frmPRT::routingCostToProcessing() {
 }
 
 void frmPRT::pickSpecPhrases() {
-  if (!editing() || fa9->Col() != 1) return;
+  if (!editing() || fa9->Col() != variantcol::kSpec) return;
   pullGrid(GridId::Variants);
   const std::unique_ptr<QWidget> dialog = runDialogByName(u("frmPRTInSize"), {});
   const QStringList chosen = dialog ? dialog->property("Chosen").toStringList() : QStringList();
@@ -641,11 +643,11 @@ void frmPRT::pickSupplierIntoGrid() {
   pullGrid(GridId::Suppliers);
   EntryGrid& m = form_.grids.suppliers;
   const int row = std::max(1, fa3->Row());
-  m.setText(row, 1, code);
-  m.setText(row, 2, propertyText(picker.get(), "FacNa"));
+  m.setText(row, suppliercol::kCode, code);
+  m.setText(row, suppliercol::kName, propertyText(picker.get(), "FacNa"));
   m.startLine(row);
   paintGrid(GridId::Suppliers);
-  fa3->select(row, 3);
+  fa3->select(row, suppliercol::kKind);
 }
 
 void frmPRT::refreshTotals() {
@@ -789,9 +791,11 @@ void frmPRT::showAnalysisTree() {
   input.levels = session().gPrtLevel;
   input.analysisOn = settings_.analysis;
   const EntryGrid& bom = form_.grids.bom;
-  for (int r = 1; r <= bom.lastRow(); ++r) input.components.emplace_back(bom.text(r, 1), bom.text(r, 2));
+  for (int r = 1; r <= bom.lastRow(); ++r)
+    input.components.emplace_back(bom.text(r, bomcol::kCode), bom.text(r, bomcol::kName));
   const EntryGrid& routing = form_.grids.routing;
-  for (int r = 1; r <= routing.lastRow(); ++r) input.steps.emplace_back(routing.text(r, 1), routing.text(r, 2));
+  for (int r = 1; r <= routing.lastRow(); ++r)
+    input.steps.emplace_back(routing.text(r, routingcol::kProcess), routing.text(r, routingcol::kQuantity));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     buildAnalysisTree(*treeModel_, input);

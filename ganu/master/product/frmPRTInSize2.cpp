@@ -77,12 +77,12 @@ frmPRTInSize2::frmPRTInSize2(QWidget* parent) : QDialog(parent) {
 void frmPRTInSize2::layOutList() {
   fa->setFixedCols(0);
   fa->setFixedRows(1);
-  fa->setCols(5);
+  fa->setCols(ColCount);
   const char* const captions[] = {"", "規格", "庫存", "成本", "售價"};
   const int widths[] = {230, 3200, 1000, 1000, 1000};
   const grid::Align aligns[] = {grid::Align::Center, grid::Align::Left, grid::Align::Right, grid::Align::Right,
                                 grid::Align::Right};
-  for (int c = 0; c < 5; ++c) {
+  for (int c = ColMark; c < ColCount; ++c) {
     fa->setTextMatrix(0, c, u(captions[c]));
     fa->setColWidth(c, widths[c]);
     fa->setColAlignment(c, aligns[c]);
@@ -104,28 +104,28 @@ void frmPRTInSize2::load() {
   const QString qty = quantityPattern(), price = pricePattern();
   const PickBuffer& buf = s.gPickBuf;
   const QString productName = buf.at(0, 1);
-  fa->setTextMatrix(1, 1, productName);
-  fa->setTextMatrix(1, 2, grid::formatNumber(text::readNumber(buf.at(0, 2)), qty));
-  fa->setTextMatrix(1, 3, grid::formatNumber(text::readNumber(buf.at(0, 5)), price));
-  fa->setTextMatrix(1, 4, grid::formatNumber(text::readNumber(buf.at(0, 4)), price));
+  fa->setTextMatrix(1, ColSpec, productName);
+  fa->setTextMatrix(1, ColStock, grid::formatNumber(text::readNumber(buf.at(0, 2)), qty));
+  fa->setTextMatrix(1, ColCost, grid::formatNumber(text::readNumber(buf.at(0, 5)), price));
+  fa->setTextMatrix(1, ColPrice, grid::formatNumber(text::readNumber(buf.at(0, 4)), price));
   try {
     const db::Recordset variants = s.gConnMaster->query(
         u("SELECT 規格, 庫存, 成本, 售價 FROM 產品規格 WHERE 編號 = ? ORDER BY 項次"), {SelProNa});
     fa->setRows(variants.rowCount() + 2);
     for (int i = 0; i < variants.rowCount(); ++i) {
       const int r = i + 2;
-      fa->setTextMatrix(r, 1, productName + s.gSpecMark + variants.value(i, 0).toString());
-      fa->setTextMatrix(r, 2, grid::formatNumber(text::readNumber(variants.value(i, 1)), qty));
-      fa->setTextMatrix(r, 3, grid::formatNumber(text::readNumber(variants.value(i, 2)), price));
-      fa->setTextMatrix(r, 4, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
+      fa->setTextMatrix(r, ColSpec, productName + s.gSpecMark + variants.value(i, 0).toString());
+      fa->setTextMatrix(r, ColStock, grid::formatNumber(text::readNumber(variants.value(i, 1)), qty));
+      fa->setTextMatrix(r, ColCost, grid::formatNumber(text::readNumber(variants.value(i, 2)), price));
+      fa->setTextMatrix(r, ColPrice, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
     }
   } catch (const db::Error& e) {
     platform::inform(e.description(), QString());
   }
-  fa->setColForeColor(0, QColor(255, 0, 0));
-  fa->setColWidth(0, 300);
-  fa->setColHidden(3, s.gStockPriceRight == 1);
-  fa->setColHidden(4, s.gStockPriceRight == 1);
+  fa->setColForeColor(ColMark, QColor(255, 0, 0));
+  fa->setColWidth(ColMark, 300);
+  fa->setColHidden(ColCost, s.gStockPriceRight == 1);
+  fa->setColHidden(ColPrice, s.gStockPriceRight == 1);
 }
 
 void frmPRTInSize2::showCount() {
@@ -134,11 +134,11 @@ void frmPRTInSize2::showCount() {
 
 void frmPRTInSize2::toggleMark(int row) {
   if (row < 1 || row >= fa->Rows()) return;
-  if (!fa->TextMatrix(row, 0).isEmpty()) {
-    fa->setTextMatrix(row, 0, QString());
+  if (!fa->TextMatrix(row, ColMark).isEmpty()) {
+    fa->setTextMatrix(row, ColMark, QString());
     --marked_;
   } else if (marked_ < kMostMarks) {
-    fa->setTextMatrix(row, 0, kMark);
+    fa->setTextMatrix(row, ColMark, kMark);
     ++marked_;
   } else {
     platform::inform(u("產品選取一次不得超過20個!"), QString());
@@ -148,7 +148,7 @@ void frmPRTInSize2::toggleMark(int row) {
 }
 
 void frmPRTInSize2::clearMarks() {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, 0, QString());
+  for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, ColMark, QString());
   marked_ = 0;
   showCount();
 }
@@ -160,7 +160,7 @@ void frmPRTInSize2::markAll() {
   }
   marked_ = 0;
   for (int r = 1; r < fa->Rows(); ++r) {
-    fa->setTextMatrix(r, 0, kMark);
+    fa->setTextMatrix(r, ColMark, kMark);
     ++marked_;
     showCount();
   }
@@ -170,14 +170,14 @@ void frmPRTInSize2::confirm() {
   Session& s = session();
   s.gPickCnt = 0;
   for (int r = 1; r < fa->Rows(); ++r) {
-    if (fa->TextMatrix(r, 0) != kMark) continue;
+    if (fa->TextMatrix(r, ColMark) != kMark) continue;
     const int slot = s.gPickCnt;
     s.gPickBuf.at(slot, 0) = SelProNa;
-    s.gPickBuf.at(slot, 1) = fa->TextMatrix(r, 1);
-    s.gPickBuf.at(slot, 2) = shownValue(fa, r, 2);
+    s.gPickBuf.at(slot, 1) = fa->TextMatrix(r, ColSpec);
+    s.gPickBuf.at(slot, 2) = shownValue(fa, r, ColStock);
     s.gPickBuf.at(slot, 3) = SelProNa3;
-    s.gPickBuf.at(slot, 4) = shownValue(fa, r, 4);
-    s.gPickBuf.at(slot, 5) = shownValue(fa, r, 3);
+    s.gPickBuf.at(slot, 4) = shownValue(fa, r, ColPrice);
+    s.gPickBuf.at(slot, 5) = shownValue(fa, r, ColCost);
     s.gPickCnt = qint16(slot + 1);
   }
   accept();

@@ -26,6 +26,9 @@ class frmPRTInSize2 : public QDialog {
   QString SelProNa;   // the product's code
   QString SelProNa3;  // the product's unit
 
+  // The list's columns: the pick mark, the specification, its stock, cost and price.
+  enum Col { ColMark, ColSpec, ColStock, ColCost, ColPrice, ColCount };
+
   grid::FlexGrid* fa;
   QPushButton* Command1;  // 確 定 選 取
   QPushButton* Command2;  // 取消選取

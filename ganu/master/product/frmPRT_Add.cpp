@@ -50,7 +50,7 @@ frmPRT_Add::frmPRT_Add(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind
   connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
   fill(components ? readComponentList() : readMissingProducts());
-  fa->onBeforeEdit = [this](int, int col) { return kind_ != Kind::Components || col == 0 || col >= 4; };
+  fa->onBeforeEdit = [this](int, int col) { return kind_ != Kind::Components || col == ColTick || col >= ColUnit; };
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fitCaptions(this);
@@ -61,7 +61,7 @@ void frmPRT_Add::fill(const std::vector<AddRow>& rows) {
   const Session& s = session();
   fa->setFixedCols(0);
   fa->setFixedRows(1);
-  fa->setCols(components ? 8 : 7);
+  fa->setCols(components ? ColCount : ColKind);
   fa->setRows(int(rows.size()) + 1);
   struct Column {
     QString caption;
@@ -77,16 +77,17 @@ void frmPRT_Add::fill(const std::vector<AddRow>& rows) {
     fa->setColWidth(c, columns[c].width);
     fa->setColAlignment(c, columns[c].align);
   }
-  fa->setColDataType(0, grid::ColType::Check);
+  fa->setColDataType(ColTick, grid::ColType::Check);
   // The settings lists as drop-down lists of a grid column: picked from, never typed.
   const EditorSettings settings = EditorSettings::read();
-  fa->setColComboList(4, settings.units.join(QLatin1Char('|')));
-  fa->setColComboList(6, settings.categories.join(QLatin1Char('|')));
+  fa->setColComboList(ColUnit, settings.units.join(QLatin1Char('|')));
+  fa->setColComboList(ColCategory, settings.categories.join(QLatin1Char('|')));
   for (size_t i = 0; i < rows.size(); ++i) {
     const int r = int(i) + 1;
     const AddRow& row = rows[i];
-    const QString cells[] = {QString(), row.code, row.name, row.stock, row.unit, row.price, row.category, row.kind};
-    for (int c = 1; c < fa->Cols(); ++c) fa->setTextMatrix(r, c, cells[c]);
+    const QString cells[ColCount] = {QString(), row.code,  row.name,     row.stock,
+                                     row.unit,  row.price, row.category, row.kind};
+    for (int c = ColCode; c < fa->Cols(); ++c) fa->setTextMatrix(r, c, cells[c]);
   }
 }
 
@@ -94,26 +95,28 @@ std::vector<AddRow> frmPRT_Add::rows() const {
   std::vector<AddRow> out;
   for (int r = 1; r < fa->Rows(); ++r) {
     AddRow row;
-    row.ticked = fa->CellChecked(r, 0);
-    row.code = fa->TextMatrix(r, 1);
-    row.name = fa->TextMatrix(r, 2);
-    row.stock = fa->TextMatrix(r, 3);
-    row.unit = fa->TextMatrix(r, 4);
-    row.price = fa->TextMatrix(r, 5);
-    row.category = fa->TextMatrix(r, 6);
-    if (fa->Cols() > 7) row.kind = fa->TextMatrix(r, 7);
+    row.ticked = fa->CellChecked(r, ColTick);
+    row.code = fa->TextMatrix(r, ColCode);
+    row.name = fa->TextMatrix(r, ColName);
+    row.stock = fa->TextMatrix(r, ColStock);
+    row.unit = fa->TextMatrix(r, ColUnit);
+    row.price = fa->TextMatrix(r, ColPrice);
+    row.category = fa->TextMatrix(r, ColCategory);
+    if (fa->Cols() > ColKind) row.kind = fa->TextMatrix(r, ColKind);
     out.push_back(row);
   }
   return out;
 }
 
 void frmPRT_Add::tickAll(bool on) {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, 0, on);
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, ColTick, on);
 }
 
 void frmPRT_Add::cellEdited(int row, int col) {
-  if (col == 3) fa->setTextMatrix(row, 3, grid::formatNumber(fa->ValueMatrix(row, 3), quantityPattern()));
-  if (col == 5) fa->setTextMatrix(row, 5, grid::formatNumber(fa->ValueMatrix(row, 5), pricePattern()));
+  if (col == ColStock)
+    fa->setTextMatrix(row, ColStock, grid::formatNumber(fa->ValueMatrix(row, ColStock), quantityPattern()));
+  if (col == ColPrice)
+    fa->setTextMatrix(row, ColPrice, grid::formatNumber(fa->ValueMatrix(row, ColPrice), pricePattern()));
 }
 
 bool frmPRT_Add::mayAdd() const {

@@ -26,6 +26,8 @@ class frmPRT_Add : public QDialog {
 
  public:
   enum class Kind { DocumentProducts, Components };
+  // The grid's columns; 品別 only in the components' list.
+  enum Col { ColTick, ColCode, ColName, ColStock, ColUnit, ColPrice, ColCategory, ColKind, ColCount };
   explicit frmPRT_Add(Kind kind = Kind::DocumentProducts, QWidget* parent = nullptr);
 
   QLabel* Label1;

@@ -102,9 +102,9 @@ void frmPRT::exportSupplierPrice(int target) {
     return;
   }
   const EntryGrid& m = form_.grids.suppliers;
-  const double price = m.value(row, 5);
+  const double price = m.value(row, suppliercol::kPrice);
   const QString caption = Command8[size_t(target)]->text();
-  if (platform::prompter().message(u("確定將 ") + m.text(row, 2) + u(" 的價格 ") + text::numberText(price) + u(" ") +
+  if (platform::prompter().message(u("確定將 ") + m.text(row, suppliercol::kName) + u(" 的價格 ") + text::numberText(price) + u(" ") +
                                        caption + u("？"),
                                    caption, platform::Icon::Information,
                                    platform::Buttons::OkCancel) != platform::Answer::Ok)

@@ -40,13 +40,13 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     const std::vector<processes::ProcessItemRow> items = processes::loadProcessItemList();
-    fa->setCols(7);
+    fa->setCols(ColCount);
     fa->setRows(int(items.size()) + 1);
     fa->setFixedRows(1);
     fa->setFixedCols(0);
     const char* const titles[] = {"", "編號", "名稱", "工作能量", "數量", "固定製程", "備註"};
     const int widths[] = {300, 1000, 1800, 1000, 700, 900, 1800};
-    for (int c = 0; c < 7; ++c) {
+    for (int c = ColTick; c < ColCount; ++c) {
       fa->setTextMatrix(0, c, u(titles[c]));
       fa->setColWidth(c, widths[c]);
     }
@@ -55,9 +55,9 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
       const processes::ProcessItemRow& item = items[i];
       const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
                                item.remark};
-      for (int c = 1; c < 7; ++c) fa->setTextMatrix(r, c, cells[c - 1]);
+      for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
     }
-    fa->setColForeColor(0, QColor(255, 0, 0));
+    fa->setColForeColor(ColTick, QColor(255, 0, 0));
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
@@ -78,11 +78,11 @@ void frmProList::showCount() {
 
 void frmProList::tickRow(int row) {
   if (row < 1 || row >= fa->Rows()) return;
-  if (fa->TextMatrix(row, 0) == kTick) {
-    fa->setTextMatrix(row, 0, QString());
+  if (fa->TextMatrix(row, ColTick) == kTick) {
+    fa->setTextMatrix(row, ColTick, QString());
     --ticks_;
   } else if (ticks_ < kClickLimit) {
-    fa->setTextMatrix(row, 0, kTick);
+    fa->setTextMatrix(row, ColTick, kTick);
     ++ticks_;
   } else {
     platform::prompter().message(u("產品選取一次不得超過20個!"), programTitle(), platform::Icon::Information,
@@ -95,14 +95,14 @@ void frmProList::tickRow(int row) {
 void frmProList::selectAll() {
   ticks_ = 0;
   for (int r = 1; r < fa->Rows(); ++r) {
-    fa->setTextMatrix(r, 0, kTick);
+    fa->setTextMatrix(r, ColTick, kTick);
     ++ticks_;
   }
   showCount();
 }
 
 void frmProList::clearTicks() {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, 0, QString());
+  for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, ColTick, QString());
   ticks_ = 0;
   showCount();
 }
@@ -110,7 +110,7 @@ void frmProList::clearTicks() {
 QStringList frmProList::tickedNames() const {
   QStringList names;
   for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->TextMatrix(r, 0) == kTick) names << fa->TextMatrix(r, 2);
+    if (fa->TextMatrix(r, ColTick) == kTick) names << fa->TextMatrix(r, ColName);
   return names;
 }
 

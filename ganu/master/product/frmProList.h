@@ -23,6 +23,9 @@ class frmProList : public QWidget {
  public:
   explicit frmProList(QWidget* parent = nullptr);
 
+  // The list's columns: the tick, then the process item's 編號, 名稱, 工作能量, 數量, 固定製程 and 備註.
+  enum Col { ColTick, ColNumber, ColName, ColCapacity, ColQuantity, ColFixed, ColRemark, ColCount };
+
   grid::FlexGrid* fa;
   QPushButton* Command3;  // 全     選
   QPushButton* Command2;  // 取消選取

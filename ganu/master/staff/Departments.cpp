@@ -4,15 +4,18 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/master/staff/StaffText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 const QString kDuplicateNumber = QStringLiteral("編號重複，請重新輸入!");
@@ -35,9 +38,12 @@ QStringList departmentNames() {
 }
 
 QString cutToColumn(int gridColumn, const QString& text) {
-  const int limits[] = {0, 10, 16, 8};
-  if (gridColumn < 1 || gridColumn > 3) return text;
-  return text.left(limits[gridColumn]);
+  switch (gridColumn) {
+    case deptcol::kNumber: return text.left(10);
+    case deptcol::kName: return text.left(16);
+    case deptcol::kWarehouse: return text.left(8);
+    default: return text;
+  }
 }
 
 std::optional<size_t> firstUnnamedRow(const std::vector<Department>& rows) {
@@ -55,9 +61,8 @@ std::optional<DepartmentSaveError> saveDepartments(const std::vector<Department>
       for (const Department& d : rows) {
         if (d.number.isEmpty()) continue;
         writing = d.number;
-        run.execute(QStringLiteral("INSERT INTO ") + table +
-                        QStringLiteral(" (編號, 名稱, 對應倉庫, 備註) VALUES (?, ?, ?, ?)"),
-                    {d.number, d.name, d.warehouse, d.note});
+        insertRow(run, table,
+                  {{u("編號"), d.number}, {u("名稱"), d.name}, {u("對應倉庫"), d.warehouse}, {u("備註"), d.note}});
       }
     });
   } catch (const std::exception& e) {

@@ -22,8 +22,16 @@ std::vector<Department> loadDepartments();
 // Their names only, in the same order: the department lists of the employee window and the employee picker.
 QStringList departmentNames();
 
-// A typed text cut to what its column keeps: 編號 10, 名稱 16, 對應倉庫 8 characters (grid columns 1 to 3);
-// the note (column 4) whole.
+// The columns of the department grid; 0 is the row header.
+namespace deptcol {
+constexpr int kNumber = 1;
+constexpr int kName = 2;
+constexpr int kWarehouse = 3;
+constexpr int kNote = 4;
+constexpr int kCount = 5;
+}  // namespace deptcol
+
+// A typed text cut to what its column keeps: 編號 10, 名稱 16, 對應倉庫 8 characters; the note whole.
 QString cutToColumn(int gridColumn, const QString& text);
 
 // The index of the first row that has a number but no name; none when every numbered row is named.

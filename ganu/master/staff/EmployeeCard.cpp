@@ -1,7 +1,5 @@
 #include "ganu/master/staff/EmployeeCard.h"
 
-#include "ganu/master/staff/StaffText.h"
-
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
@@ -11,8 +9,11 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 

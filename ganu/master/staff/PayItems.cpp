@@ -1,6 +1,7 @@
 #include "ganu/master/staff/PayItems.h"
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
@@ -48,11 +49,14 @@ void fillStoredPayItems(std::vector<PayItem>& items, db::Connection& master, con
 void writePayItems(SaveRun& run, const QString& code, const std::vector<PayItem>& items) {
   const QString table = run.table(&Session::gConnMaster, QStringLiteral("員工薪資"));
   run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {code});
-  const QString insert =
-      QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (編號, 薪資科目, 類別, 計稅, 加扣, 金額) VALUES (?, ?, ?, ?, ?, ?)");
   for (const PayItem& item : items)
-    run.execute(insert, {code, item.name, item.category, item.taxable ? 1 : 0, item.sign,
-                         text::readNumber(item.amount)});
+    insertRow(run, table,
+              {{QStringLiteral("編號"), code},
+               {QStringLiteral("薪資科目"), item.name},
+               {QStringLiteral("類別"), item.category},
+               {QStringLiteral("計稅"), item.taxable ? 1 : 0},
+               {QStringLiteral("加扣"), item.sign},
+               {QStringLiteral("金額"), text::readNumber(item.amount)}});
 }
 
 }  // namespace ganu::staff

@@ -2,13 +2,16 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/DialogSupport.h"
-#include "ganu/master/staff/StaffText.h"
 #include "platform/db/Connection.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 const TargetTwin& employeeTargets() {
   static const TargetTwin twin{u("frmStufGm"), 6, u("員工績效"), u("員工績效管理 "), u("員工績效"),
@@ -46,9 +49,14 @@ void saveTargets(const TargetTwin& twin, const QString& code, int year, const Ta
     run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 年 = ? AND 編號 = ?"), {year, code});
     for (int month = 1; month <= 13; ++month) {
       const auto& f = figures[size_t(month - 1)];
-      run.execute(QStringLiteral("INSERT INTO ") + table +
-                      QStringLiteral(" (編號, 年, 月, 責任額, 達成率, 責任毛利, 毛利達成率) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {code, year, month, dialogs::roundHalfEven<qint32>(f[0]), f[1], dialogs::roundHalfEven<qint32>(f[2]), f[3]});
+      insertRow(run, table,
+                {{u("編號"), code},
+                 {u("年"), year},
+                 {u("月"), month},
+                 {u("責任額"), dialogs::roundHalfEven<qint32>(f[0])},
+                 {u("達成率"), f[1]},
+                 {u("責任毛利"), dialogs::roundHalfEven<qint32>(f[2])},
+                 {u("毛利達成率"), f[3]}});
     }
   });
 }

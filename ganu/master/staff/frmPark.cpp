@@ -12,12 +12,14 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/master/staff/StaffText.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 
@@ -46,21 +48,21 @@ frmPark::frmPark(int selMode, QWidget* parent)
   const std::vector<Department> rows = loadDepartments();
   const char* const headings[] = {"", "編號", "名稱", "對應倉庫", "備註"};
   const int widths[] = {280, 1400, 1800, 1200, 3500};
-  fa->setCols(5);
+  fa->setCols(deptcol::kCount);
   fa->setRows(int(rows.size()) + 2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  for (int c = 0; c < 5; ++c) {
+  for (int c = 0; c < deptcol::kCount; ++c) {
     fa->setTextMatrix(0, c, u(headings[c]));
     fa->setColWidth(c, widths[c]);
     if (c > 0) fa->setColAlignment(c, grid::Align::Left);
   }
   for (size_t i = 0; i < rows.size(); ++i) {
     const int r = int(i) + 1;
-    fa->setTextMatrix(r, 1, rows[i].number);
-    fa->setTextMatrix(r, 2, rows[i].name);
-    fa->setTextMatrix(r, 3, rows[i].warehouse);
-    fa->setTextMatrix(r, 4, rows[i].note);
+    fa->setTextMatrix(r, deptcol::kNumber, rows[i].number);
+    fa->setTextMatrix(r, deptcol::kName, rows[i].name);
+    fa->setTextMatrix(r, deptcol::kWarehouse, rows[i].warehouse);
+    fa->setTextMatrix(r, deptcol::kNote, rows[i].note);
   }
   loaded_.assign(size_t(fa->Rows()), false);
   for (size_t i = 1; i <= rows.size(); ++i) loaded_[i] = true;
@@ -72,7 +74,8 @@ frmPark::frmPark(int selMode, QWidget* parent)
     Cmd_SaveExit->hide();
     Cmd_Pr->hide();
     Cmd_Ok->show();
-    setWindowTitle(u("部門選取") + fa->TextMatrix(1, 1) + QLatin1Char(' ') + fa->TextMatrix(1, 2));
+    setWindowTitle(u("部門選取") + fa->TextMatrix(1, deptcol::kNumber) + QLatin1Char(' ') +
+                   fa->TextMatrix(1, deptcol::kName));
     fa->setEditable(grid::EditMode::None);
     fa->setSelectionBehavior(QAbstractItemView::SelectRows);
     fa->setToolTip(u("按一下滑鼠左鍵或按<Enter>鍵，選取所要的部門"));
@@ -152,7 +155,8 @@ int frmPark::lastDepartmentRow() const { return fa->Rows() - 1 - (entryRow_ ? 1 
 std::vector<Department> frmPark::rowsOnScreen() const {
   std::vector<Department> rows;
   for (int r = 1; r <= lastDepartmentRow(); ++r)
-    rows.push_back({fa->TextMatrix(r, 1), fa->TextMatrix(r, 2), fa->TextMatrix(r, 3), fa->TextMatrix(r, 4)});
+    rows.push_back({fa->TextMatrix(r, deptcol::kNumber), fa->TextMatrix(r, deptcol::kName),
+                    fa->TextMatrix(r, deptcol::kWarehouse), fa->TextMatrix(r, deptcol::kNote)});
   return rows;
 }
 
@@ -167,7 +171,7 @@ void frmPark::cellEdited(int row, int col) {
   if (col < fa->Cols() - 1)
     fa->select(row, col + 1);
   else if (row < fa->Rows() - 1)
-    fa->select(row + 1, 1);
+    fa->select(row + 1, deptcol::kNumber);
 }
 
 void frmPark::gridKey(int key) {
@@ -183,7 +187,7 @@ void frmPark::gridKey(int key) {
     loaded_.erase(loaded_.begin() + row);
   } else if (key == Qt::Key_F7) {
     if (row < 2 || !mayChange(row)) return;
-    for (int c = 1; c <= 4; ++c) fa->setTextMatrix(row, c, fa->TextMatrix(row - 1, c));
+    for (int c = deptcol::kNumber; c < deptcol::kCount; ++c) fa->setTextMatrix(row, c, fa->TextMatrix(row - 1, c));
     if (entryRow_ && row == fa->Rows() - 1) appendEntryRow();
   } else if (key == Qt::Key_F8) {
     if (!right(1)) return;
@@ -197,11 +201,11 @@ bool frmPark::save() {
   const std::vector<Department> rows = rowsOnScreen();
   if (const std::optional<size_t> unnamed = firstUnnamedRow(rows)) {
     platform::inform(u("編號：") + rows[*unnamed].number + u("，部門名稱位輸入，請先輸入後再存檔！"), u("資料不足"));
-    fa->select(int(*unnamed) + 1, 2);
+    fa->select(int(*unnamed) + 1, deptcol::kName);
     fa->setFocus();
     return false;
   }
-  fa->select(1, 1);
+  fa->select(1, deptcol::kNumber);
   if (const std::optional<DepartmentSaveError> error = saveDepartments(rows)) {
     platform::inform(u("編號：") + error->number + QLatin1Char('\n') + QString::number(error->code) +
                          QLatin1Char(' ') + error->description,
@@ -234,14 +238,15 @@ void frmPark::print() {
 
 void frmPark::pick() {
   const int row = fa->Row();
-  SelPkNum = row >= 1 ? fa->TextMatrix(row, 1) : QString();
-  SelPkName = row >= 1 ? fa->TextMatrix(row, 2) : QString();
+  SelPkNum = row >= 1 ? fa->TextMatrix(row, deptcol::kNumber) : QString();
+  SelPkName = row >= 1 ? fa->TextMatrix(row, deptcol::kName) : QString();
   accept();
 }
 
 void frmPark::showPickCaption(int row) {
   if (row < 1) return;
-  setWindowTitle(u("部門選取 ") + fa->TextMatrix(row, 1) + QLatin1Char(' ') + fa->TextMatrix(row, 2));
+  setWindowTitle(u("部門選取 ") + fa->TextMatrix(row, deptcol::kNumber) + QLatin1Char(' ') +
+                 fa->TextMatrix(row, deptcol::kName));
 }
 
 void frmPark::done(int result) {

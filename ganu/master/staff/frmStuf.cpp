@@ -1,7 +1,5 @@
 #include "ganu/master/staff/frmStuf.h"
 
-#include "ganu/master/staff/StaffText.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <memory>
+#include <stdexcept>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
@@ -22,13 +21,13 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Pictures.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/staff/Departments.h"
 #include "ganu/master/staff/EmployeeCard.h"
@@ -39,8 +38,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 
@@ -176,8 +178,8 @@ void frmStuf::buildBasicPage(QWidget* page) {
 
   connect(Cmd_OpenFile, &QPushButton::clicked, this, &frmStuf::choosePhotoFile);
   connect(CmdAdd0, &QPushButton::clicked, this, &frmStuf::copyAddress);
-  connect(CusTxt[9], &QLineEdit::textChanged, this, [this] { postcodeChanged(9); });
-  connect(CusTxt[11], &QLineEdit::textChanged, this, [this] { postcodeChanged(11); });
+  connect(CusTxt[9], &QLineEdit::textChanged, this, [this] { postcodeChanged(u("連絡郵號"), u("連絡地址"), u("電話")); });
+  connect(CusTxt[11], &QLineEdit::textChanged, this, [this] { postcodeChanged(u("戶籍郵號"), u("戶籍地址"), {}); });
 }
 
 void frmStuf::buildPayPage(QWidget* page) {
@@ -230,7 +232,7 @@ void frmStuf::buildPayPage(QWidget* page) {
 
   fa = placeChild<grid::FlexGrid>(page, u("fa"), twips(5400, 120, 6360, 6000));
   // The names come from the pay-item types: an item is found by its name, so the name is never typed over.
-  fa->onBeforeEdit = [](int, int col) { return col >= 2; };
+  fa->onBeforeEdit = [](int, int col) { return col >= PayCategory; };
   fa->setTabLeavesGrid(true);
 
   connect(Command1, &QPushButton::clicked, this, &frmStuf::calculatePremiums);
@@ -285,6 +287,12 @@ void frmStuf::describeEntry() {
   QWidget* const order[] = {CusTxt[0], CusTxt[1], CusTxt[2],  CusTxt[3],  CusTxt[4],  CusTxt[5],
                             CusTxt[6], CusTxt[7], CusTxt[8],  CusTxt[9],  CusTxt[10], CusTxt[11],
                             CusTxt[12], CusTxt[13], Memo[0], Memo[1], CusTxt[16], Cmb_Cus[0]};
+  // The helper input of a box goes by the column the field map gives it.
+  const auto columnOf = [this](const QWidget* control) {
+    for (const records::Field& f : fields_->fields())
+      if (f.control == control) return f.column;
+    return QString();
+  };
   for (int i = 0; i <= 16; ++i) {
     EntryBox e;
     e.box = order[i];
@@ -292,7 +300,7 @@ void frmStuf::describeEntry() {
     e.previous = i > 0 ? order[i - 1] : nullptr;
     e.digitsOnly = i == 9 || i == 11;
     if (i == 5 || i == 6 || i == 8 || i == 9 || i == 10 || i == 11 || i == 12 || i == 13)
-      e.helper = [this, i] { helperInput(i); };
+      e.helper = [this, column = columnOf(order[i])] { helperInput(column); };
     entry_->add(e);
   }
   entry_->add({CusTxt[17], nullptr, Cmb_Cus[0], false, {}});
@@ -333,44 +341,44 @@ void frmStuf::showRecord() {
   for (QLineEdit* box : Txt)
     if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
   std::vector<PayItem> items = listPayItemTypes(openConnection(&Session::gConnOther));
-  fillStoredPayItems(items, openConnection(&Session::gConnMaster), CusTxt[0]->text());
+  fillStoredPayItems(items, openConnection(&Session::gConnMaster), fields_->text(u("編號")));
   setupPayGrid(items);
-  showPhoto(CusTxt[16]->text());
+  showPhoto(fields_->text(u("圖檔")));
 }
 
 void frmStuf::setupPayGrid(const std::vector<PayItem>& items) {
   fa->setRedraw(false);
   fa->Clear();
-  fa->setCols(6);
+  fa->setCols(PayCols);
   fa->setRows(int(items.size()) + 1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  for (int c = 0; c < 6; ++c) {
+  for (int c = PayNo; c < PayCols; ++c) {
     fa->setTextMatrix(0, c, u(kPayHeadings[c]));
     fa->setColWidth(c, kPayWidths[c]);
   }
-  fa->setColAlignment(1, grid::Align::Left);
-  fa->setColAlignment(2, grid::Align::Left);
-  fa->setColAlignment(3, grid::Align::Center);
-  fa->setColAlignment(4, grid::Align::Center);
-  fa->setColAlignment(5, grid::Align::Right);
-  fa->setColDataType(3, grid::ColType::Check);
-  fa->setColDataType(5, grid::ColType::Number);
-  fa->setColComboList(2, u("薪資|非薪資|月獎金|季獎金|年獎金"));
-  fa->setColComboList(4, u("+|-"));
+  fa->setColAlignment(PayName, grid::Align::Left);
+  fa->setColAlignment(PayCategory, grid::Align::Left);
+  fa->setColAlignment(PayTaxable, grid::Align::Center);
+  fa->setColAlignment(PaySign, grid::Align::Center);
+  fa->setColAlignment(PayAmount, grid::Align::Right);
+  fa->setColDataType(PayTaxable, grid::ColType::Check);
+  fa->setColDataType(PayAmount, grid::ColType::Number);
+  fa->setColComboList(PayCategory, u("薪資|非薪資|月獎金|季獎金|年獎金"));
+  fa->setColComboList(PaySign, u("+|-"));
   for (int r = 1; r <= int(items.size()); ++r) {
     const PayItem& item = items[size_t(r - 1)];
-    fa->setTextMatrix(r, 1, item.name);
-    fa->setTextMatrix(r, 2, item.category);
-    fa->setCellChecked(r, 3, item.taxable);
-    fa->setTextMatrix(r, 4, item.sign);
-    fa->setTextMatrix(r, 5, item.amount);
+    fa->setTextMatrix(r, PayName, item.name);
+    fa->setTextMatrix(r, PayCategory, item.category);
+    fa->setCellChecked(r, PayTaxable, item.taxable);
+    fa->setTextMatrix(r, PaySign, item.sign);
+    fa->setTextMatrix(r, PayAmount, item.amount);
     // Earnings on light cyan, deductions on light pink, across the row's own columns.
     const QColor fill = item.sign == QLatin1String("+")   ? kEarningColour
                         : item.sign == QLatin1String("-") ? kDeductionColour
                                                           : QColor();
     if (fill.isValid())
-      for (int c = 1; c <= 5; ++c) fa->setCellBackColor(r, c, fill);
+      for (int c = PayName; c < PayCols; ++c) fa->setCellBackColor(r, c, fill);
   }
   fa->setRedraw(true);
 }
@@ -378,8 +386,8 @@ void frmStuf::setupPayGrid(const std::vector<PayItem>& items) {
 std::vector<PayItem> frmStuf::payItems() const {
   std::vector<PayItem> items;
   for (int r = 1; r < fa->Rows(); ++r)
-    items.push_back({fa->TextMatrix(r, 1), fa->TextMatrix(r, 2), fa->CellChecked(r, 3), fa->TextMatrix(r, 4),
-                     fa->TextMatrix(r, 5)});
+    items.push_back({fa->TextMatrix(r, PayName), fa->TextMatrix(r, PayCategory), fa->CellChecked(r, PayTaxable),
+                     fa->TextMatrix(r, PaySign), fa->TextMatrix(r, PayAmount)});
   return items;
 }
 
@@ -415,40 +423,50 @@ QString frmStuf::proposeNumber() { return GetNextCode(u("員工"), settings_.pre
 void frmStuf::prepareNewRecord() {
   for (QComboBox* c : Cmb_Cus)
     if (c->count() > 0) c->setCurrentIndex(0);
-  Txt[7]->setText(platform::GetSetting(u("SaSet"), u("WkTm8"), u("8")));
+  fields_->setText(u("每日工時"), platform::GetSetting(u("SaSet"), u("WkTm8"), u("8")));
 }
 
 bool frmStuf::validateSave() {
   // A cell still being typed in belongs to the save.
   fa->commitEditor();
-  if (CusTxt[0]->text().isEmpty()) {
+  const QString number = fields_->text(u("編號"));
+  const QString name = fields_->text(u("姓名"));
+  if (number.isEmpty()) {
     inform(u("編號空白,請重新輸入!"), u("編號空白"));
-    CusTxt[0]->setFocus();
+    box(u("編號"))->setFocus();
     return false;
   }
-  if (CusTxt[1]->text().isEmpty()) {
+  if (name.isEmpty()) {
     inform(u("名稱空白,請重新輸入!"), u("名稱空白"));
-    CusTxt[1]->setFocus();
+    box(u("姓名"))->setFocus();
     return false;
   }
-  if (!ConfirmDuplicateName(u("員工"), currentKey(), CusTxt[1]->text(), modeText(), u("姓名"))) {
-    CusTxt[1]->setFocus();
+  if (!ConfirmDuplicateName(u("員工"), currentKey(), name, modeText(), u("姓名"))) {
+    box(u("姓名"))->setFocus();
     return false;
   }
-  if (mode() == RecordMode::Adding && !numbersAutomatic() && CodeExistsInBasic(u("員工"), CusTxt[0]->text())) {
+  if (mode() == RecordMode::Adding && !numbersAutomatic() && CodeExistsInBasic(u("員工"), number)) {
     inform(u("編號重複，請重新輸入！"), u("編號重複"));
-    CusTxt[0]->setFocus();
+    box(u("編號"))->setFocus();
     return false;
   }
   return true;
 }
 
-void frmStuf::writeDetails(SaveRun& run) { writePayItems(run, CusTxt[0]->text(), payItems()); }
+void frmStuf::writeDetails(SaveRun& run) { writePayItems(run, fields_->text(u("編號")), payItems()); }
 
 void frmStuf::reportDuplicateNumber(const ErrorText&) {
   inform(u("編號重複，請重新輸入！"), u("編號重複"));
-  CusTxt[0]->setFocus();
+  box(u("編號"))->setFocus();
 }
+
+QLineEdit* frmStuf::box(const QString& column) const {
+  auto* found = qobject_cast<QLineEdit*>(fields_->control(column));
+  if (!found) throw std::logic_error("the staff window holds no text box " + column.toStdString());
+  return found;
+}
+
+QLineEdit* frmStuf::numberBox() const { return fields_ ? box(u("編號")) : nullptr; }
 
 // --- Find, print, settings -------------------------------------------------------------------------------
 
@@ -465,7 +483,9 @@ std::optional<QString> frmStuf::chooseRecordToFind() {
   return picked->number;
 }
 
-void frmStuf::printRecord() { printEmployeeCard(CusTxt[0]->text(), photoFile(CusTxt[16]->text()), this); }
+void frmStuf::printRecord() {
+  printEmployeeCard(fields_->text(u("編號")), photoFile(fields_->text(u("圖檔"))), this);
+}
 
 void frmStuf::runSettings() {
   frmStufSET dialog(this);
@@ -478,7 +498,7 @@ void frmStuf::runSettings() {
 void frmStuf::calculatePremiums() {
   std::optional<PremiumOutcome> outcome;
   const bool read = runShowingErrors([&] {
-    outcome = staff::calculatePremiums({Txt[0]->text(), Txt[1]->text(), Txt[2]->text()},
+    outcome = staff::calculatePremiums({fields_->text(u("勞保金額")), fields_->text(u("健保金額")), fields_->text(u("眷口數"))},
                                        readBrackets(u("健保對照表")), readBrackets(u("勞保對照表")));
   });
   if (!read || !outcome) return;
@@ -487,8 +507,8 @@ void frmStuf::calculatePremiums() {
     return;
   }
   for (int r = 1; r < fa->Rows(); ++r) {
-    if (fa->TextMatrix(r, 1) == u("健保費")) fa->setTextMatrix(r, 5, premiumText(outcome->health));
-    if (fa->TextMatrix(r, 1) == u("勞保費")) fa->setTextMatrix(r, 5, premiumText(outcome->labour));
+    if (fa->TextMatrix(r, PayName) == u("健保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->health));
+    if (fa->TextMatrix(r, PayName) == u("勞保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->labour));
   }
 }
 
@@ -496,7 +516,7 @@ void frmStuf::pickBracket(bool health) {
   const std::unique_ptr<QWidget> dialog = runDialogByName(health ? u("frmSaFList") : u("frmSaFWist"), {{"pMode", 1}});
   if (!dialog) return;
   const double amount = dialog->property("KmAmount").toDouble();
-  if (amount != 0) Txt[health ? 1 : 0]->setText(premiumText(amount));
+  if (amount != 0) fields_->setText(health ? u("健保金額") : u("勞保金額"), premiumText(amount));
 }
 
 // --- Photo, addresses, helper input ----------------------------------------------------------------------
@@ -519,54 +539,52 @@ void frmStuf::takePhoto(const QString& chosenPath) {
   }
   const std::optional<QString> stored = keepPictureFile(chosenPath);
   if (!stored) return;
-  CusTxt[16]->setText(*stored);
+  fields_->setText(u("圖檔"), *stored);
   showPhoto(*stored);
 }
 
 void frmStuf::copyAddress() {
-  CusTxt[11]->setText(CusTxt[9]->text());
-  CusTxt[12]->setText(CusTxt[10]->text());
+  fields_->setText(u("戶籍郵號"), fields_->text(u("連絡郵號")));
+  fields_->setText(u("戶籍地址"), fields_->text(u("連絡地址")));
 }
 
-void frmStuf::postcodeChanged(int index) {
-  if (!editing() || CusTxt[index]->text().size() < 3) return;
-  postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1], index == 9 ? CusTxt[5] : nullptr);
+void frmStuf::postcodeChanged(const QString& postcodeColumn, const QString& addressColumn, const QString& phoneColumn) {
+  if (!editing()) return;
+  const QString postcode = fields_->text(postcodeColumn);
+  if (postcode.size() < 3) return;
+  postcodeLookup(postcode, box(addressColumn), phoneColumn.isEmpty() ? nullptr : box(phoneColumn));
 }
 
-void frmStuf::helperInput(int index) {
-  switch (index) {
-    case 5:
-    case 6:
-      keypadInput(CusTxt[index], 30, false);
-      break;
-    case 8:
-      keypadInput(CusTxt[index], 8, true);
-      break;
-    case 13:
-      keypadInput(CusTxt[index], 50, false);
-      break;
-    case 9:
-    case 11:
-      if (keypadInput(CusTxt[index], 3, true)) postcodeLookup(CusTxt[index]->text(), CusTxt[index + 1]);
-      break;
-    case 10:
-    case 12: {
-      const std::optional<PickedAddress> picked = askAddress(CusTxt[index - 1]->text(), CusTxt[index]->text());
-      const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
-      if (picked) {
-        CusTxt[index - 1]->setText(picked->postcode);
-        CusTxt[index]->setText(picked->address);
-        if (index == 10 && follow) {
-          CusTxt[11]->setText(picked->postcode);
-          CusTxt[12]->setText(picked->address);
-        }
-      }
-      CusTxt[index]->setFocus();
-      break;
+void frmStuf::helperInput(const QString& column) {
+  // The two addresses: the contact address first, which the household one may follow.
+  const char* const postcodes[] = {"連絡郵號", "戶籍郵號"};
+  const char* const addresses[] = {"連絡地址", "戶籍地址"};
+  for (int k = 0; k < 2; ++k) {
+    const QString postcode = u(postcodes[k]), address = u(addresses[k]);
+    if (column == postcode) {
+      if (keypadInput(box(postcode), 3, true)) postcodeLookup(fields_->text(postcode), box(address));
+      return;
     }
-    default:
-      break;
+    if (column != address) continue;
+    const std::optional<PickedAddress> picked = askAddress(fields_->text(postcode), fields_->text(address));
+    const bool follow = platform::GetSetting(u("Settings"), u("Mail2"), u("1")) == u("1");
+    if (picked) {
+      fields_->setText(postcode, picked->postcode);
+      fields_->setText(address, picked->address);
+      if (k == 0 && follow) {
+        fields_->setText(u(postcodes[1]), picked->postcode);
+        fields_->setText(u(addresses[1]), picked->address);
+      }
+    }
+    box(address)->setFocus();
+    return;
   }
+  if (column == u("電話") || column == u("行動"))
+    keypadInput(box(column), 30, false);
+  else if (column == u("備註一"))
+    keypadInput(box(column), 8, true);
+  else if (column == u("Email"))
+    keypadInput(box(column), 50, false);
 }
 
 }  // namespace ganu::staff

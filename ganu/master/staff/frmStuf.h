@@ -56,12 +56,16 @@ class frmStuf : public records::RecordWindow {
 
   // "計算勞健保費": the premiums into the pay items 健保費 and 勞保費, or the message why not.
   void calculatePremiums();
-  // The "…" buttons: a bracket's insured amount from the payroll subsystem's picker into Txt(1) or Txt(0).
+  // The "…" buttons: a bracket's insured amount from the payroll subsystem's picker into 健保金額 or 勞保金額.
   void pickBracket(bool health);
   // A photo file chosen for the employee: copied into the picture folder, its name into 圖檔, shown.
   void takePhoto(const QString& chosenPath);
   // "同": the household address takes the contact address.
   void copyAddress();
+  // The text box of a column, as the field map holds it; std::logic_error for a column without one.
+  QLineEdit* box(const QString& column) const;
+  // The columns of the pay-item grid fa.
+  enum PayCol { PayNo, PayName, PayCategory, PayTaxable, PaySign, PayAmount, PayCols };
   // The pay items as the grid shows them.
   std::vector<PayItem> payItems() const;
   const StaffSettings& staffSettings() const { return settings_; }
@@ -69,7 +73,7 @@ class frmStuf : public records::RecordWindow {
   QString shownPhoto() const { return shownPhoto_; }
 
  protected:
-  QLineEdit* numberBox() const override { return CusTxt[0]; }
+  QLineEdit* numberBox() const override;
   void prepareWindow() override;
   void clearForm() override;
   void showRecord() override;
@@ -92,9 +96,11 @@ class frmStuf : public records::RecordWindow {
   void setupPayGrid(const std::vector<PayItem>& items);
   void showPhoto(const QString& stored);
   void choosePhotoFile();
-  void helperInput(int index);
+  // The helper input (F3, double-click) of the box of a column: a keypad, or the address builder for an address.
+  void helperInput(const QString& column);
   bool editing() const { return mode() != RecordMode::Browse; }
-  void postcodeChanged(int index);
+  // A postcode typed to three digits completes its address and, for the contact postcode, the telephone's area.
+  void postcodeChanged(const QString& postcodeColumn, const QString& addressColumn, const QString& phoneColumn);
 
   StaffSettings settings_;
   records::FieldMap* fields_ = nullptr;

@@ -1,7 +1,5 @@
 #include "ganu/master/staff/frmStufSET.h"
 
-#include "ganu/master/staff/StaffText.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -18,9 +16,12 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/staff/StaffSettings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 
 frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {

@@ -1,7 +1,7 @@
 #include "ganu/master/staff/frmStufSel.h"
 
 #include "ganu/master/staff/Departments.h"
-#include "ganu/master/staff/StaffText.h"
+#include "platform/text/Literal.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +18,8 @@
 #include "platform/settings/Settings.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 
@@ -75,17 +77,17 @@ void frmStufSel::fillList(const QString& filter) {
   const int widths[] = {280, 1200, 1200, 1200, 2000};
   fa->setRedraw(false);
   fa->Clear();
-  fa->setCols(5);
+  fa->setCols(ColCount);
   fa->setRows(r.rowCount() + 2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  for (int c = 0; c < 5; ++c) {
+  for (int c = ColNo; c < ColCount; ++c) {
     fa->setTextMatrix(0, c, u(headings[c]));
     fa->setColWidth(c, widths[c]);
     if (c > 0) fa->setColAlignment(c, grid::Align::Left);
   }
   for (int i = 0; i < r.rowCount(); ++i)
-    for (int c = 0; c < 4; ++c) fa->setTextMatrix(i + 1, c + 1, NzStr(r.value(i, c)));
+    for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(i + 1, c, NzStr(r.value(i, c - ColNumber)));
   fa->setRedraw(true);
 }
 
@@ -96,17 +98,17 @@ void frmStufSel::chooseDepartment(const QString& department) {
 
 void frmStufSel::pickRow(int row) {
   if (row < 1 || row >= fa->Rows()) return;
-  SelStufNo = fa->TextMatrix(row, 1);
-  SelStufName = fa->TextMatrix(row, 2);
-  SelStufPName = fa->TextMatrix(row, 4);
+  SelStufNo = fa->TextMatrix(row, ColNumber);
+  SelStufName = fa->TextMatrix(row, ColName);
+  SelStufPName = fa->TextMatrix(row, ColDepartment);
   if (SelStufName.isEmpty() && SelStufNo.isEmpty()) SelStufPName.clear();
   accept();
 }
 
 void frmStufSel::showCaption(int row) {
   const bool inList = row >= 1 && row < fa->Rows();
-  setWindowTitle(u("員工姓名選取 ") + (inList ? fa->TextMatrix(row, 1) : QString()) + QLatin1Char(' ') +
-                 (inList ? fa->TextMatrix(row, 2) : QString()));
+  setWindowTitle(u("員工姓名選取 ") + (inList ? fa->TextMatrix(row, ColNumber) : QString()) + QLatin1Char(' ') +
+                 (inList ? fa->TextMatrix(row, ColName) : QString()));
 }
 
 std::optional<PickedStaff> pickEmployee(QWidget* parent) {

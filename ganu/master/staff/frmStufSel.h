@@ -23,6 +23,8 @@ class frmStufSel : public QDialog {
   Q_PROPERTY(QString SelStufPName MEMBER SelStufPName)
 
  public:
+  // The list's columns: the row header, then 編號, 姓名, 職稱 and 工作部門 as the list reads them.
+  enum Col { ColNo, ColNumber, ColName, ColTitle, ColDepartment, ColCount };
   explicit frmStufSel(QWidget* parent = nullptr);
 
   QString SelStufNo;

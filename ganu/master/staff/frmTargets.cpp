@@ -17,14 +17,16 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/master/staff/StaffText.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::staff {
+
+using text::u;
 
 namespace {
 
@@ -77,8 +79,8 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   Text1->installEventFilter(this);
   connect(UpDownUp, &QToolButton::clicked, this, [this] { stepYear(true); });
   connect(UpDownDown, &QToolButton::clicked, this, [this] { stepYear(false); });
-  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { quickSearch(1, t); });
-  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { quickSearch(2, t); });
+  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { quickSearch(ListCode, t); });
+  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { quickSearch(ListName, t); });
   connect(Command1, &QPushButton::clicked, this, &frmTargets::save);
   connect(Command2, &QPushButton::clicked, this, [this] {
     // A failed save keeps the window open with what is on screen.
@@ -95,22 +97,22 @@ frmTargets::~frmTargets() {
 }
 
 void frmTargets::setupGrids() {
-  fa->setCols(5);
+  fa->setCols(FigCols);
   fa->setRows(14);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   const char* const headings[] = {"月份", "責任額", "達成率", "責任毛利", "達成率"};
   const int widths[] = {1000, 1400, 1000, 1400, 1000};
-  for (int c = 0; c < 5; ++c) {
+  for (int c = FigMonth; c < FigCols; ++c) {
     fa->setTextMatrix(0, c, u(headings[c]));
     fa->setColWidth(c, widths[c]);
-    fa->setColAlignment(c, c == 0 ? grid::Align::Left : grid::Align::Right);
-    if (c > 0) fa->setColDataType(c, grid::ColType::Number);
+    fa->setColAlignment(c, c == FigMonth ? grid::Align::Left : grid::Align::Right);
+    if (c > FigMonth) fa->setColDataType(c, grid::ColType::Number);
   }
-  for (int r = 1; r <= 13; ++r) fa->setTextMatrix(r, 0, u(kMonths[r - 1]));
+  for (int r = 1; r <= 13; ++r) fa->setTextMatrix(r, FigMonth, u(kMonths[r - 1]));
   fa->setEditable(grid::EditMode::None);
 
-  fa2->setCols(3);
+  fa2->setCols(ListCols);
   fa2->setFixedRows(1);
   fa2->setFixedCols(1);
   fa2->setEditable(grid::EditMode::None);
@@ -122,16 +124,16 @@ void frmTargets::fillList() {
   fa2->setRows(r.rowCount() + 1);
   const QString headings[] = {QString(), u("編號"), twin_.nameHeading};
   const int widths[] = {300, 1450, 1380};
-  for (int c = 0; c < 3; ++c) {
+  for (int c = ListNo; c < ListCols; ++c) {
     fa2->setTextMatrix(0, c, headings[c]);
     fa2->setColWidth(c, widths[c]);
     fa2->setColAlignment(c, grid::Align::Left);
   }
   for (int i = 0; i < r.rowCount(); ++i) {
-    fa2->setTextMatrix(i + 1, 1, NzStr(r.value(i, 0)));
-    fa2->setTextMatrix(i + 1, 2, NzStr(r.value(i, 1)));
+    fa2->setTextMatrix(i + 1, ListCode, NzStr(r.value(i, 0)));
+    fa2->setTextMatrix(i + 1, ListName, NzStr(r.value(i, 1)));
   }
-  if (r.rowCount() > 0) fa2->select(1, 1);
+  if (r.rowCount() > 0) fa2->select(1, ListCode);
 }
 
 void frmTargets::loadTargets() {
@@ -140,7 +142,7 @@ void frmTargets::loadTargets() {
     return;
   }
   const int row = std::max(1, fa2->Row());
-  const QString code = fa2->TextMatrix(row, 1);
+  const QString code = fa2->TextMatrix(row, ListCode);
   const int year = text::clampToInt<int>(text::readNumber(Text1->text()));
   showFigures(TargetFigures{});
   try {
@@ -155,13 +157,13 @@ void frmTargets::loadTargets() {
 
 void frmTargets::showFigures(const TargetFigures& figures) {
   for (int m = 0; m < 13; ++m)
-    for (int c = 0; c < 4; ++c) fa->setTextMatrix(m + 1, c + 1, text::numberText(figures[size_t(m)][size_t(c)]));
+    for (int c = 0; c < 4; ++c) fa->setTextMatrix(m + 1, FigTarget + c, text::numberText(figures[size_t(m)][size_t(c)]));
 }
 
 TargetFigures frmTargets::figuresOnScreen() const {
   TargetFigures figures{};
   for (int m = 0; m < 13; ++m)
-    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = text::readNumber(fa->TextMatrix(m + 1, c + 1));
+    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = text::readNumber(fa->TextMatrix(m + 1, FigTarget + c));
   return figures;
 }
 
@@ -169,7 +171,7 @@ void frmTargets::afterEdit() {
   if (!Check1->isChecked()) return;
   TargetFigures figures = figuresOnScreen();
   sumYearRow(figures);
-  for (int c = 0; c < 4; ++c) fa->setTextMatrix(13, c + 1, text::numberText(figures[12][size_t(c)]));
+  for (int c = 0; c < 4; ++c) fa->setTextMatrix(13, FigTarget + c, text::numberText(figures[12][size_t(c)]));
 }
 
 bool frmTargets::save() {
@@ -195,7 +197,7 @@ void frmTargets::stepYear(bool up) {
 void frmTargets::quickSearch(int column, const QString& text) {
   for (int r = 1; r < fa2->Rows(); ++r) {
     if (fa2->TextMatrix(r, column).startsWith(text, Qt::CaseInsensitive)) {
-      fa2->select(r, 1);
+      fa2->select(r, ListCode);
       loadTargets();
       return;
     }

@@ -25,6 +25,11 @@ class frmTargets : public QDialog {
   Q_OBJECT
 
  public:
+  // The columns of the list fa2: the row header, the code and the name.
+  enum ListCol { ListNo, ListCode, ListName, ListCols };
+  // The columns of the figures fa: the month, then the four figures of a month as TargetFigures holds them.
+  enum FigureCol { FigMonth, FigTarget, FigRate, FigMargin, FigMarginRate, FigCols };
+
   frmTargets(const TargetTwin& twin, QWidget* parent = nullptr);
   ~frmTargets() override;
 

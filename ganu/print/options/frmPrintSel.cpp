@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
@@ -29,13 +29,14 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::print {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using text::u;
 
 const QString kTradeKind = u("交易單");
 const QString kOutsourcedTitle = u("委入單");
@@ -95,7 +96,7 @@ QHBoxLayout* row(QVBoxLayout* column) {
 int collectTicks(const grid::FlexGrid& items, std::vector<std::pair<int, bool>>& marks) {
   int ticked = 0;
   for (int r = 1; r < items.Rows(); ++r) {
-    marks.emplace_back(r, items.CellChecked(r, 0));
+    marks.emplace_back(r, items.CellChecked(r, frmPrintSel::ItemTick));
     ticked += marks.back().second ? 1 : 0;
   }
   return ticked;
@@ -332,7 +333,7 @@ void frmPrintSel::buildWindow() {
   // Only the tick column of the item grids is edited.
   for (grid::FlexGrid* grid : {fa, fa2}) {
     grid->setEditable(grid::EditMode::KeyboardMouse);
-    grid->onBeforeEdit = [](int, int col) { return col == 0; };
+    grid->onBeforeEdit = [](int, int col) { return col == ItemTick; };
   }
 
   auto* buttons = new QHBoxLayout;
@@ -514,6 +515,10 @@ void frmPrintSel::applyKindPresets() {
   fillItemGrids();
 }
 
+// The columns of the caller's lines that name the item and (a flow card's) the customer.
+constexpr int kCallerItemColumn = 2;
+constexpr int kCallerCustomerColumn = 13;
+
 void frmPrintSel::fillItemGrids() {
   const bool flowCard = PrKg == kTradeKind && PrHand == kOutsourcedTitle;
   const bool requisition = PrKg == kRequisitionKind;
@@ -531,19 +536,19 @@ void frmPrintSel::fillItemGrids() {
       grid->setTextMatrix(0, c, u(columns[size_t(c)].heading));
       grid->setColWidth(c, columns[size_t(c)].width);
     }
-    grid->setColDataType(0, grid::ColType::Check);
-    grid->setColAlignment(0, grid::Align::Center);
+    grid->setColDataType(ItemTick, grid::ColType::Check);
+    grid->setColAlignment(ItemTick, grid::Align::Center);
     const int items = callerLines ? std::max(0, callerLines->Rows() - 2) : 0;
     grid->setRows(items + 1);
     for (int r = 1; r <= items; ++r) {
-      grid->setTextMatrix(r, 1, callerLines->TextMatrix(r, 2));
-      if (callerColumn2 >= 0) grid->setTextMatrix(r, 2, callerLines->TextMatrix(r, callerColumn2));
+      grid->setTextMatrix(r, ItemText, callerLines->TextMatrix(r, kCallerItemColumn));
+      if (callerColumn2 >= 0) grid->setTextMatrix(r, ItemSecond, callerLines->TextMatrix(r, callerColumn2));
     }
   };
-  if (flowCard) prepare(fa, {{"選", 400}, {"品項", 2100}, {"客戶名", 1000}}, 13);
+  if (flowCard) prepare(fa, {{"選", 400}, {"品項", 2100}, {"客戶名", 1000}}, kCallerCustomerColumn);
   if (requisition) {
     prepare(fa2, {{"選", 400}, {"品項", 3200}}, -1);
-    for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, 0, true);
+    for (int r = 1; r < fa2->Rows(); ++r) fa2->setCellChecked(r, ItemTick, true);
   }
 }
 
@@ -585,7 +590,8 @@ void frmPrintSel::loadMarginsOf(const QString& printer, const QString& fallback)
     const report::Margins m = report::parseMargins(stored, report::parseMargins(fallback, {}));
     parts = report::marginsText(m).split(QLatin1Char(','));
   }
-  for (int i = 0; i < 3; ++i) Txt[size_t(i)]->setText(parts[i]);
+  // The stored text lists top, left and bottom, in the order of the boxes.
+  for (int i = kTopMargin; i <= kBottomMargin; ++i) Txt[size_t(i)]->setText(parts[i]);
 }
 
 void frmPrintSel::rememberPrinter() {
@@ -646,7 +652,7 @@ void frmPrintSel::openEditor(const QString& windowName) {
 void frmPrintSel::pickDate(int box) { dialogs::datePickerInput(MBox_Imp[size_t(box)], this); }
 
 void frmPrintSel::tickAll(bool ticked) {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, 0, ticked);
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, ItemTick, ticked);
 }
 
 // ---- spinners and keys ----
@@ -758,7 +764,8 @@ void frmPrintSel::SavePrintOptions() {
   store(modeKey(PrKg, PrHand), QString::number(mode));
   s.gPrintMode = mode;
 
-  const report::Margins margins{numberInBox(Txt[0]), numberInBox(Txt[1]), numberInBox(Txt[2])};
+  const report::Margins margins{numberInBox(Txt[kTopMargin]), numberInBox(Txt[kLeftMargin]),
+                                numberInBox(Txt[kBottomMargin])};
   store(Combo1->currentText(), report::marginsText(margins));
   store(u("TopMargin"), QString::number(margins.top));
   store(u("LeftMargin"), QString::number(margins.left));

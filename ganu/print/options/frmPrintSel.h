@@ -66,7 +66,8 @@ class frmPrintSel : public QDialog {
   QComboBox* Combo1;
   QPushButton* Command1;
   QGroupBox* Frame1;
-  std::array<QLineEdit*, 3> Txt{};
+  std::array<QLineEdit*, 3> Txt{};  // the margins, by Margin
+  enum Margin { kTopMargin, kLeftMargin, kBottomMargin };
   QGroupBox* Frame8;
   std::array<QRadioButton*, 4> Opt{};
   QCheckBox* Check4;
@@ -78,8 +79,10 @@ class frmPrintSel : public QDialog {
   QPushButton* Command4;
   QPushButton* Cmd_PrSetPrt;
   QCheckBox* Check3;
-  grid::FlexGrid* fa;
-  grid::FlexGrid* fa2;
+  grid::FlexGrid* fa;   // the flow card's items
+  grid::FlexGrid* fa2;  // the requisition's items
+  // The columns of both item grids: the tick, the item and (the flow card's) the customer's name.
+  enum ItemCol { ItemTick, ItemText, ItemSecond };
   QPushButton* Command2;
   QPushButton* Command3;
   QLineEdit* Txt7;

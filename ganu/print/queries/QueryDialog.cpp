@@ -428,7 +428,7 @@ void QueryDialog::Command1_Click() {
 void QueryDialog::bindResult(const db::Recordset& rows) {
   FindRs = rows;
   showRows(*fa, rows);
-  fa->select(1, 1);
+  fa->select(1, kNumberColumn);
 }
 
 void QueryDialog::showTotals(const db::Recordset& rows) {
@@ -473,7 +473,7 @@ void QueryDialog::ApplyWidths() {
 void QueryDialog::Command5_Click() {
   if (fa->Rows() < 2) return;
   const int row = fa->Row() >= 1 ? fa->Row() : 1;
-  ToPrtNo = fa->Cols() > 1 ? fa->TextMatrix(row, 1) : QString();
+  ToPrtNo = fa->Cols() > kNumberColumn ? fa->TextMatrix(row, kNumberColumn) : QString();
   const QString number = ToPrtNo;
   accept();
   if (OpenRecordOnGoTo && !number.isEmpty()) openRecordWindow(number);

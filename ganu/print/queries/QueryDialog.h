@@ -109,6 +109,8 @@ class QueryDialog : public QDialog {
   QCheckBox* Check2;
   QCheckBox* Check1;  // documents: 不計算營業稅
   grid::FlexGrid* fa;
+  // The results' first column after the row header: the number of the record a row shows.
+  static constexpr int kNumberColumn = 1;
   // Totals: captions and values (master: 金額合計, 餘額合計; documents: 數量合, 單價合, 小計合, 均價; products: the
   // three self-captioned labels in values 0 to 2).
   std::array<QLabel*, 4> LabTotal;

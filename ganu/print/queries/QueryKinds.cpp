@@ -1,12 +1,13 @@
 #include "ganu/print/queries/QueryKinds.h"
 
 #include "ganu/core/Session.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::queries {
 
 namespace {
 
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
+using text::u;
 
 QueryKind master(const char16_t* table, const char16_t* setTy, ConnectionMember db, bool period,
                  const char16_t* window) {

@@ -68,7 +68,9 @@ QStringList keptOutOf(const QueryDialog& dialog) {
 
 bool hasQueryData(const QueryDialog& dialog) {
   switch (dialog.kind().variant) {
-    case Variant::Master: return dialog.fa->Rows() > 1 && dialog.fa->Cols() > 1 && !dialog.fa->TextMatrix(1, 1).isEmpty();
+    case Variant::Master:
+      return dialog.fa->Rows() > 1 && dialog.fa->Cols() > QueryDialog::kNumberColumn &&
+             !dialog.fa->TextMatrix(1, QueryDialog::kNumberColumn).isEmpty();
     case Variant::Product: return dialog.fa->Cols() > 1;
     case Variant::Document: return !dialog.results().isEmpty();
   }

@@ -69,31 +69,31 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
 
   // The grid: 輸出 (tick), 欄位, 排序類型, 排序順序.
   fa->setFixedCols(0);
-  fa->setCols(4);
+  fa->setCols(ColCount);
   fa->setRows(2);
-  const char* const headers[] = {"輸出", "欄位", "排序類型", "排序順序"};
-  const int widths[] = {560, kind.variant == Variant::Document ? 1150 : 1000, 1000, 1000};
-  for (int c = 0; c < 4; ++c) {
+  const char* const headers[ColCount] = {"輸出", "欄位", "排序類型", "排序順序"};
+  const int widths[ColCount] = {560, kind.variant == Variant::Document ? 1150 : 1000, 1000, 1000};
+  for (int c = ColShown; c < ColCount; ++c) {
     fa->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
     fa->setColWidth(c, widths[c]);
-    fa->setColAlignment(c, c == 1 ? grid::Align::Left : grid::Align::Center);
+    fa->setColAlignment(c, c == ColName ? grid::Align::Left : grid::Align::Center);
   }
-  fa->setColDataType(0, grid::ColType::Check);
-  fa->setColComboList(2, kSortTypes);
+  fa->setColDataType(ColShown, grid::ColType::Check);
+  fa->setColComboList(ColSortType, kSortTypes);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onEnterCell = [this](int, int col) {
-    fa->setComboList(col == 3 ? settings_.freePriorities() : QString());
+    fa->setComboList(col == ColPriority ? settings_.freePriorities() : QString());
   };
   fa->onBeforeEdit = [this](int row, int col) {
-    if (col == 1) return false;
-    if (col == 0 && row == 1) return false;
-    if (col == 3 && settings_.freePriorities().isEmpty()) return false;
+    if (col == ColName) return false;
+    if (col == ColShown && row == 1) return false;
+    if (col == ColPriority && settings_.freePriorities().isEmpty()) return false;
     return true;
   };
   fa->onAfterEdit = [this](int row, int col) {
-    if (col == 0) settings_.rows[size_t(row - 1)].shown = fa->CellChecked(row, 0);
-    if (col == 2) chooseSortType(row, fa->TextMatrix(row, 2));
-    if (col == 3) choosePriority(row, int(text::readNumber(fa->TextMatrix(row, 3))));
+    if (col == ColShown) settings_.rows[size_t(row - 1)].shown = fa->CellChecked(row, ColShown);
+    if (col == ColSortType) chooseSortType(row, fa->TextMatrix(row, ColSortType));
+    if (col == ColPriority) choosePriority(row, int(text::readNumber(fa->TextMatrix(row, ColPriority))));
   };
 
   // The kind's columns: the defaults and the check of stored names.
@@ -129,17 +129,17 @@ void frmFindSet::showRows() {
   for (size_t i = 0; i < settings_.rows.size(); ++i) {
     const ColumnRow& row = settings_.rows[i];
     const int r = int(i) + 1;
-    fa->setCellChecked(r, 0, row.shown);
-    fa->setTextMatrix(r, 1, row.name);
-    fa->setTextMatrix(r, 2, row.sortType);
-    fa->setTextMatrix(r, 3, row.priority > 0 ? QString::number(row.priority) : QString());
+    fa->setCellChecked(r, ColShown, row.shown);
+    fa->setTextMatrix(r, ColName, row.name);
+    fa->setTextMatrix(r, ColSortType, row.sortType);
+    fa->setTextMatrix(r, ColPriority, row.priority > 0 ? QString::number(row.priority) : QString());
   }
 }
 
 int frmFindSet::currentRow() const { return fa->Row(); }
 
 void frmFindSet::setCurrentRow(int row) {
-  if (row >= 1 && row < fa->Rows()) fa->select(row, fa->Col() >= 0 ? fa->Col() : 1);
+  if (row >= 1 && row < fa->Rows()) fa->select(row, fa->Col() >= 0 ? fa->Col() : int(ColName));
 }
 
 bool frmFindSet::SaveColumnSettings() {

@@ -50,6 +50,8 @@ class frmFindSet : public QDialog {
 
   QGroupBox* Frame1;
   grid::FlexGrid* fa;
+  // The grid's columns: 輸出 (a tick), 欄位, 排序類型 and 排序順序.
+  enum Col { ColShown, ColName, ColSortType, ColPriority, ColCount };
   QPushButton *CmdOK, *CmdKs, *CmdCan;
   QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8;
 

@@ -25,18 +25,18 @@ void frmLabPr::buildControls() {
   Frame1->setTitle(QStringLiteral("設定要列印欄位"));
   fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), twipsRect(Frame1, 100, 300, 3300, 3900));
   fa->setFixedCols(0);
-  fa->setCols(2);
+  fa->setCols(ColCount);
   fa->setRows(1);
-  fa->setTextMatrix(0, 0, QStringLiteral("列印"));
-  fa->setTextMatrix(0, 1, QStringLiteral("欄位"));
-  fa->setColWidth(0, 600);
-  fa->setColWidth(1, 2200);
-  fa->setColAlignment(0, grid::Align::Center);
-  fa->setColAlignment(1, grid::Align::Left);
-  fa->setColDataType(0, grid::ColType::Check);
+  fa->setTextMatrix(0, ColTick, QStringLiteral("列印"));
+  fa->setTextMatrix(0, ColName, QStringLiteral("欄位"));
+  fa->setColWidth(ColTick, 600);
+  fa->setColWidth(ColName, 2200);
+  fa->setColAlignment(ColTick, grid::Align::Center);
+  fa->setColAlignment(ColName, grid::Align::Left);
+  fa->setColDataType(ColTick, grid::ColType::Check);
   fa->setFontSize(11);
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  fa->onBeforeEdit = [](int, int col) { return col == 0; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
 
   Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), tw(3800, 160, 1800, 330));
   Chk->setText(QStringLiteral("列印標題"));
@@ -96,20 +96,20 @@ void frmLabPr::load() {
 void frmLabPr::showRows() {
   fa->setRows(int(fields_.rows.size()) + 1);
   for (size_t i = 0; i < fields_.rows.size(); ++i) {
-    fa->setCellChecked(int(i) + 1, 0, fields_.rows[i].ticked);
-    fa->setTextMatrix(int(i) + 1, 1, fields_.rows[i].name);
+    fa->setCellChecked(int(i) + 1, ColTick, fields_.rows[i].ticked);
+    fa->setTextMatrix(int(i) + 1, ColName, fields_.rows[i].name);
   }
 }
 
 int frmLabPr::currentRow() const { return fa->Row(); }
 
 void frmLabPr::setCurrentRow(int row) {
-  if (row >= 1 && row < fa->Rows()) fa->select(row, 1);
+  if (row >= 1 && row < fa->Rows()) fa->select(row, ColName);
 }
 
 // The grid's ticks are the user's choice: the list takes them before it moves or prints.
 void frmLabPr::readTicks() {
-  for (size_t i = 0; i < fields_.rows.size(); ++i) fields_.rows[i].ticked = fa->CellChecked(int(i) + 1, 0);
+  for (size_t i = 0; i < fields_.rows.size(); ++i) fields_.rows[i].ticked = fa->CellChecked(int(i) + 1, ColTick);
 }
 
 void frmLabPr::move(bool up) {

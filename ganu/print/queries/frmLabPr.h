@@ -42,6 +42,8 @@ class frmLabPr : public QDialog {
 
   QGroupBox* Frame1;
   grid::FlexGrid* fa;
+  // The grid's columns: 列印 (a tick) and 欄位.
+  enum Col { ColTick, ColName, ColCount };
   QCheckBox* Chk;
   std::array<QRadioButton*, 2> Op;
   QPushButton* Command3;

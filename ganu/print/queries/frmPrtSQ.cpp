@@ -149,8 +149,8 @@ void frmPrtSQ::showList(int list) {
 void frmPrtSQ::loadList() {
   if (list_ < 0 || list_ == Date) return;
   QString sql;
-  db::Params params{QString(QLatin1Char('%') + Txt[0]->text() + QLatin1Char('%')),
-                    QString(QLatin1Char('%') + Txt[1]->text() + QLatin1Char('%'))};
+  db::Params params{QString(QLatin1Char('%') + Txt[kCodeFilter]->text() + QLatin1Char('%')),
+                    QString(QLatin1Char('%') + Txt[kNameFilter]->text() + QLatin1Char('%'))};
   switch (list_) {
     case Customers:
     case Suppliers:
@@ -182,7 +182,7 @@ void frmPrtSQ::loadList() {
       const QStringList widths = stored.split(QLatin1Char(','), Qt::SkipEmptyParts);
       for (int c = 1; c <= 3 && c <= widths.size(); ++c) fa->setColWidth(c, int(text::readNumber(widths.at(c - 1))));
     }
-    if (rows.rowCount() > 0) fa->select(1, 1);
+    if (rows.rowCount() > 0) fa->select(1, ColCode);
   } catch (const std::exception& e) {
     showError(e);
   }
@@ -208,9 +208,9 @@ void frmPrtSQ::Cmd_Sel_Click() {
   }
   // An empty list (or no current row) has nothing to choose: the pop-up stays as it is.
   if (fa->Rows() < 2 || fa->Row() < 1) return;
-  SQCol = qint16(fa->Col() >= 1 ? fa->Col() : 1);
-  SQPrtNu = fa->TextMatrix(fa->Row(), 1);
-  SQPrtNa = fa->Cols() > 2 ? fa->TextMatrix(fa->Row(), 2) : QString();
+  SQCol = qint16(fa->Col() >= ColCode ? fa->Col() : ColCode);
+  SQPrtNu = fa->TextMatrix(fa->Row(), ColCode);
+  SQPrtNa = fa->Cols() > ColName ? fa->TextMatrix(fa->Row(), ColName) : QString();
   accept();
 }
 

@@ -54,10 +54,13 @@ class frmPrtSQ : public QDialog {
   void Cmd_Cancel_Click();
 
   QLabel* Label1;
-  std::array<QLineEdit*, 2> Txt;
+  std::array<QLineEdit*, 2> Txt;  // the filters, by Filter
+  enum Filter { kCodeFilter, kNameFilter };
   QGroupBox* Frame1;
   std::array<QRadioButton*, 5> Op;
   grid::FlexGrid* fa;
+  // The list's columns: the row header, the code and the name, then what the list shows of them.
+  enum Col { ColNo, ColCode, ColName };
   QCalendarWidget* MonthView1;
   QLabel* Text1;
   QLabel* Label5;

@@ -3,6 +3,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
@@ -47,9 +48,16 @@ QString quantityText(const QVariant& stored) {
 
 // One invoice as its print copy: the header's columns by name, and its lines.
 struct InvoiceCopy {
-  std::vector<std::pair<QString, QVariant>> header;
-  std::vector<db::Params> lines;  // 編號, 品號, 品名, 數量, 單位, 單價, 金額, 項次
+  NamedValues header;
+  std::vector<NamedValues> lines;
 };
+
+NamedValues lineCopy(const QVariant& number, const QVariant& product, const QVariant& name, const QVariant& quantity,
+                     const QVariant& unit, const QVariant& price, const QVariant& amount, const QVariant& lineNo) {
+  return {{QStringLiteral("編號"), number}, {QStringLiteral("品號"), product}, {QStringLiteral("品名"), name},
+          {QStringLiteral("數量"), quantity}, {QStringLiteral("單位"), unit},   {QStringLiteral("單價"), price},
+          {QStringLiteral("金額"), amount}, {QStringLiteral("項次"), lineNo}};
+}
 
 InvoiceCopy copyOf(const db::Recordset& invoices, int row, const QStringList& copyColumns, bool computerForm,
                    db::Statement& lines, int linesPerInvoice) {
@@ -88,31 +96,22 @@ InvoiceCopy copyOf(const db::Recordset& invoices, int row, const QStringList& co
   int copied = 0;
   while (lines.step()) {
     const QString quantity = quantityText(lines.value(3));
-    copy.lines.push_back({lines.value(0), lines.value(1), lines.value(2),
-                          computerForm ? quantity : QStringLiteral("X ") + quantity, lines.value(4), lines.value(5),
-                          lines.value(6), lines.value(7)});
+    copy.lines.push_back(lineCopy(lines.value(0), lines.value(1), lines.value(2),
+                                  computerForm ? quantity : QStringLiteral("X ") + quantity, lines.value(4),
+                                  lines.value(5), lines.value(6), lines.value(7)));
     ++copied;
   }
   lines.reset();
   // Filler rows up to the lines of one form: only the number and the line number after the last line.
   for (int n = copied; n < linesPerInvoice; ++n)
-    copy.lines.push_back({number, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), copied + 1});
+    copy.lines.push_back(
+        lineCopy(number, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), copied + 1));
   return copy;
 }
 
-void writeCopy(SaveRun& run, const InvoiceCopy& copy, db::Statement& lineInsert) {
-  QStringList names, marks;
-  db::Params values;
-  for (const auto& [name, value] : copy.header) {
-    names << db::quoteId(name);
-    marks << QStringLiteral("?");
-    values.push_back(value);
-  }
-  run.execute(QStringLiteral("INSERT INTO 發票單 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')), values);
-  for (const db::Params& line : copy.lines) {
-    for (int c = 0; c < int(line.size()); ++c) lineInsert.bind(c + 1, line[size_t(c)]);
-    lineInsert.run();
-  }
+void writeCopy(SaveRun& run, const InvoiceCopy& copy) {
+  insertRow(run, QStringLiteral("發票單"), copy.header);
+  for (const NamedValues& line : copy.lines) insertRow(run, QStringLiteral("發票單明細"), line);
 }
 
 }  // namespace
@@ -146,9 +145,7 @@ int stageInvoicePrint(const InvoiceOptions& options) {
   inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     run.execute(QStringLiteral("DELETE FROM 發票單"));
     run.execute(QStringLiteral("DELETE FROM 發票單明細"));
-    db::Statement lineInsert = run.prepare(QStringLiteral(
-        "INSERT INTO 發票單明細 (編號, 品號, 品名, 數量, 單位, 單價, 金額, 項次) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const InvoiceCopy& copy : copies) writeCopy(run, copy, lineInsert);
+    for (const InvoiceCopy& copy : copies) writeCopy(run, copy);
   });
 
   const int count = invoices.rowCount();

@@ -225,8 +225,8 @@ bool frmFPrSetPrt2::ChkData() {
     if (value < positions()[size_t(i)].low || value > positions()[size_t(i)].high)
       return refuse(QString::fromUtf8(refusals[size_t(i)].text), QString::fromUtf8(refusals[size_t(i)].title));
   }
-  const double leastFooter = text::readNumber(Txt[0]->text()) + 280;
-  if (text::readNumber(Txt[5]->text()) < leastFooter)
+  const double leastFooter = text::readNumber(Txt[kSignatureRow]->text()) + 280;
+  if (text::readNumber(Txt[kFooterHeight]->text()) < leastFooter)
     return refuse(QStringLiteral("頁尾高度不得小於") + text::numberText(leastFooter) + QStringLiteral("，請修正！"),
                   QStringLiteral("頁尾高度"));
   return true;
@@ -249,9 +249,9 @@ void frmFPrSetPrt2::SaveSet() {
                           text::numberText(text::readNumber(Txt[size_t(i)]->text())));
   };
   for (int i = 0; i < 3; ++i) storeCheck(i);
-  for (int i = 0; i < 5; ++i) storeBox(i);
-  session().gP2mSCnt = qBound(2, text::clampToInt<int>(text::readNumber(Txt[4]->text())), 14);
-  storeBox(5);
+  for (int i = kSignatureRow; i <= kLineCount; ++i) storeBox(i);
+  session().gP2mSCnt = qBound(2, text::clampToInt<int>(text::readNumber(Txt[kLineCount]->text())), 14);
+  storeBox(kFooterHeight);
   for (int i = 3; i < 6; ++i) storeCheck(i);
 }
 

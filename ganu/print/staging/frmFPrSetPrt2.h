@@ -48,7 +48,9 @@ class frmFPrSetPrt2 : public QDialog {
   QCheckBox* Chk4;
   QCheckBox* Chk5;
   std::array<QCheckBox*, 6> Check{};  // Check1 .. Check6 (index 0 is Check1)
-  std::array<QLineEdit*, 6> Txt{};    // Txt, Txt2 .. Txt6 (index 0 is Txt)
+  std::array<QLineEdit*, 6> Txt{};    // Txt, Txt2 .. Txt6 (index 0 is Txt), by Position
+  // The position boxes by what they hold, in the order of positions().
+  enum Box { kSignatureRow, kRightLine, kLineHeight, kLineTextTop, kLineCount, kFooterHeight };
   QPushButton* Cmd12;
   SettingsButtons buttons;
 

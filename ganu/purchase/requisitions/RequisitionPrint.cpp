@@ -5,6 +5,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/DesignFonts.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::requisitions {
 
@@ -104,7 +105,7 @@ std::vector<FooterLabel> footerOf(Printout p) {
   return {};
 }
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 QString captionOf(const RequisitionPrint& print, const char* name) {
   const auto it = print.captions.find(u(name));

@@ -21,6 +21,7 @@
 #include "ganu/shell/CommandMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "tests/ganu/analysis/AnalysisFixture.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RowTexts.h"
@@ -28,7 +29,7 @@
 namespace ganu::analysis::test {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 class WindowsTest : public AnalysisTest {
  protected:

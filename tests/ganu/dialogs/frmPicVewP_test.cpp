@@ -155,8 +155,8 @@ TEST_F(FrmPicVewPTest, OpensFromTheDefaultsWithTheSketchOneRowHigh) {
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
   EXPECT_EQ(p.canvas().size(), QSize(28, 20));
   EXPECT_EQ(p.PicBack->size(), QSize(28, 20));
-  EXPECT_EQ(p.DouTxt[0]->text(), QStringLiteral("1"));
-  EXPECT_EQ(p.DouTxt[1]->text(), QStringLiteral("400"));
+  EXPECT_EQ(p.DouTxt[frmPicVewP::kZoomBox]->text(), QStringLiteral("1"));
+  EXPECT_EQ(p.DouTxt[frmPicVewP::kWidthBox]->text(), QStringLiteral("400"));
   EXPECT_TRUE(p.Option1[0]->isChecked());
   EXPECT_TRUE(p.Option2[0]->isChecked());
   EXPECT_FALSE(p.Combo1->isEnabled());
@@ -164,23 +164,23 @@ TEST_F(FrmPicVewPTest, OpensFromTheDefaultsWithTheSketchOneRowHigh) {
   EXPECT_EQ(p.penWidth(), 1);
   EXPECT_TRUE(prompter->shown.empty());
 
-  p.DouTxt[0]->setText(QStringLiteral("4"));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("4"));
   EXPECT_EQ(p.canvas().size(), QSize(114, 80));
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
 
   // A zoom beyond any number (four hundred nines) sizes the largest canvas and draws without harm.
-  p.DouTxt[0]->setText(QString(400, QLatin1Char('9')));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QString(400, QLatin1Char('9')));
   EXPECT_EQ(p.canvas().size(), QSize(4096, 4096));
   drag(p, {8, 8}, {23, 15});
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
-  p.DouTxt[0]->setText(QStringLiteral("1"));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("1"));
   EXPECT_EQ(p.canvas().size(), QSize(28, 20));
 }
 
 TEST_F(FrmPicVewPTest, ASavedSketchIsFoundByThePictureLookupAndShownAlike) {
   frmPicVewP p;
   open(p);
-  p.DouTxt[0]->setText(QStringLiteral("4"));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("4"));
   p.Option1[1]->click();
   p.Check1->click();
   drag(p, {8, 8}, {23, 15});  // a filled rectangle over canvas pixels 8..23 x 8..15
@@ -255,24 +255,24 @@ TEST_F(FrmPicVewPTest, TheUpAndDownButtonsKeepTheZoomWithinOneToNine) {
   frmPicVewP p;
   open(p);
   for (const Case& c : cases) {
-    p.DouTxt[0]->setText(QLatin1String(c.zoom));
-    p.DouTxt[1]->setText(QLatin1String(c.width));
+    p.DouTxt[frmPicVewP::kZoomBox]->setText(QLatin1String(c.zoom));
+    p.DouTxt[frmPicVewP::kWidthBox]->setText(QLatin1String(c.width));
     (c.step > 0 ? p.UpDownUp : p.UpDownDown)[size_t(c.box)]->click();
-    EXPECT_EQ(p.DouTxt[0]->text(), QLatin1String(c.zoomAfter)) << c.zoom << " " << c.width << " " << c.box;
-    EXPECT_EQ(p.DouTxt[1]->text(), QLatin1String(c.widthAfter)) << c.zoom << " " << c.width << " " << c.box;
+    EXPECT_EQ(p.DouTxt[frmPicVewP::kZoomBox]->text(), QLatin1String(c.zoomAfter)) << c.zoom << " " << c.width << " " << c.box;
+    EXPECT_EQ(p.DouTxt[frmPicVewP::kWidthBox]->text(), QLatin1String(c.widthAfter)) << c.zoom << " " << c.width << " " << c.box;
   }
 }
 
 TEST_F(FrmPicVewPTest, TheSizeBoxesTakeDigitsAndOnePointOnly) {
   frmPicVewP p;
   open(p);
-  p.DouTxt[0]->setText(QString());
-  QTest::keyClicks(p.DouTxt[0], QStringLiteral("2.5"));
-  EXPECT_EQ(p.DouTxt[0]->text(), QStringLiteral("2.5"));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QString());
+  QTest::keyClicks(p.DouTxt[frmPicVewP::kZoomBox], QStringLiteral("2.5"));
+  EXPECT_EQ(p.DouTxt[frmPicVewP::kZoomBox]->text(), QStringLiteral("2.5"));
   EXPECT_EQ(p.canvas().size(), QSize(71, 50));
-  QTest::keyClicks(p.DouTxt[0], QStringLiteral("."));
-  QTest::keyClicks(p.DouTxt[0], QStringLiteral("x"));
-  EXPECT_EQ(p.DouTxt[0]->text(), QStringLiteral("2.5"));
+  QTest::keyClicks(p.DouTxt[frmPicVewP::kZoomBox], QStringLiteral("."));
+  QTest::keyClicks(p.DouTxt[frmPicVewP::kZoomBox], QStringLiteral("x"));
+  EXPECT_EQ(p.DouTxt[frmPicVewP::kZoomBox]->text(), QStringLiteral("2.5"));
   ASSERT_EQ(prompter->shown.size(), 2u);
   EXPECT_EQ(prompter->shown[0].text, QStringLiteral("小數點重覆!"));
   EXPECT_EQ(prompter->shown[1].text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
@@ -419,8 +419,8 @@ TEST_F(FrmPicVewPTest, ClosingKeepsTheToolsAndSizesInTheSettings) {
   p.Combo1->setCurrentText(QStringLiteral("7"));
   p.Check1->click();
   EXPECT_EQ(setting("PICBF"), QStringLiteral("1"));  // at once
-  p.DouTxt[0]->setText(QStringLiteral("2.5"));
-  p.DouTxt[1]->setText(QStringLiteral("500"));
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("2.5"));
+  p.DouTxt[frmPicVewP::kWidthBox]->setText(QStringLiteral("500"));
   p.HScroll2[0]->setValue(255);
   p.Command4->click();
   EXPECT_FALSE(p.isVisible());

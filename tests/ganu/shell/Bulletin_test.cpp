@@ -45,7 +45,7 @@ class BulletinTest : public test::RecordTest {
   }
   // Ticks recipient rows of the board (1 every user, 2 the work site, 3 on the users in number order) and posts.
   void post(frmPromulgate& board, const QList<int>& ticked, const QString& text = QStringLiteral("開會")) {
-    for (int r = 1; r < board.fa->Rows(); ++r) board.fa->setCellChecked(r, 0, ticked.contains(r));
+    for (int r = 1; r < board.fa->Rows(); ++r) board.fa->setCellChecked(r, frmPromulgate::ColTick, ticked.contains(r));
     board.Text1->setPlainText(text);
     board.Command1->click();
   }
@@ -57,9 +57,9 @@ TEST_F(BulletinTest, EveryUserGetsOneRowInListOrderAndTheWorkSiteItsOneRow) {
   frmPromulgate board;
   EXPECT_EQ(board.windowTitle(), QStringLiteral("公佈欄 [王小明]"));
   ASSERT_EQ(board.fa->Rows(), 6);
-  EXPECT_EQ(board.fa->TextMatrix(1, 1), QStringLiteral("全體使用者"));
-  EXPECT_EQ(board.fa->TextMatrix(2, 1), QStringLiteral("工作現場"));
-  EXPECT_EQ(board.fa->TextMatrix(3, 1), QStringLiteral("王小明"));
+  EXPECT_EQ(board.fa->TextMatrix(1, frmPromulgate::ColRecipient), QStringLiteral("全體使用者"));
+  EXPECT_EQ(board.fa->TextMatrix(2, frmPromulgate::ColRecipient), QStringLiteral("工作現場"));
+  EXPECT_EQ(board.fa->TextMatrix(3, frmPromulgate::ColRecipient), QStringLiteral("王小明"));
 
   post(board, {1, 4});  // every user, 李四 ticked as well: not twice
   EXPECT_EQ(rows(), (QStringList{"1130115001 王小明", "1130115002 李四", "1130115003 張三"}));
@@ -139,7 +139,7 @@ TEST_F(BulletinTest, TheQuickFindMovesToTheFirstRecipientBeginningWithTheText) {
   EXPECT_EQ(board.fa->Row(), 4);
   board.SFindTxt->setText(QStringLiteral("工"));
   EXPECT_EQ(board.fa->Row(), 2);
-  EXPECT_FALSE(board.fa->CellChecked(2, 0));  // ticks are not changed
+  EXPECT_FALSE(board.fa->CellChecked(2, frmPromulgate::ColTick));  // ticks are not changed
 }
 
 // --- The start-up pop-up -------------------------------------------------------------------------------------
@@ -161,8 +161,8 @@ TEST_F(BulletinTest, ThePopUpListsTheNewestAndPurgesTheUsersOlderEntries) {
   EXPECT_EQ(popup.windowTitle(), QStringLiteral("公佈欄訊息"));
   EXPECT_EQ(ganu::test::columnTexts(*popup.fa, 4),
             (QStringList{"1130115001", "1130115002", "1130110002", "1130110001", "1130103001"}));
-  EXPECT_EQ(popup.fa->TextMatrix(1, 2), QStringLiteral("2024/01/22"));
-  EXPECT_EQ(popup.fa->TextMatrix(1, 3), QStringLiteral("下週\n公佈人：李四"));
+  EXPECT_EQ(popup.fa->TextMatrix(1, frmMainPro::ColDate), QStringLiteral("2024/01/22"));
+  EXPECT_EQ(popup.fa->TextMatrix(1, frmMainPro::ColContent), QStringLiteral("下週\n公佈人：李四"));
   EXPECT_TRUE(popup.fa->ColHidden(4));
   EXPECT_EQ(rows(), (QStringList{"0000000001 工作現場", "1130101002 李四", "1130103001 王小明", "1130110001 王小明",
                                  "1130110002 王小明", "1130115001 王小明", "1130115002 王小明"}));
@@ -181,8 +181,8 @@ TEST_F(BulletinTest, DeleteAsksForTickedEntriesAndNoOlderOneComesBack) {
   EXPECT_EQ(prompter->last().text, QStringLiteral("未選取要刪除之項目！"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("未選取"));
 
-  popup.fa->setCellChecked(1, 1, true);
-  popup.fa->setCellChecked(3, 1, true);
+  popup.fa->setCellChecked(1, frmMainPro::ColTick, true);
+  popup.fa->setCellChecked(3, frmMainPro::ColTick, true);
   prompter->queue(Answer::Cancel);
   popup.deleteTicked();
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定刪除所選取的公佈欄資料？"));
@@ -214,7 +214,7 @@ TEST_F(BulletinTest, ThePopUpRemembersWhereItStoodAndOpensAtStartUpWhenThereIsSo
   auto* popup = qobject_cast<frmMainPro*>(loadedWindow(QStringLiteral("frmMainPro")));
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->isVisible());
-  EXPECT_EQ(popup->fa->TextMatrix(1, 4), QStringLiteral("1130115001"));
+  EXPECT_EQ(popup->fa->TextMatrix(1, frmMainPro::ColNumber), QStringLiteral("1130115001"));
   unregisterWindow(QStringLiteral("frmMainPro"));
 }
 

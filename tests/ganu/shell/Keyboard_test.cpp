@@ -70,15 +70,15 @@ class KeyboardTest : public test::RecordTest {
 TEST_F(KeyboardTest, AUserWithRightsIsAddedWithKeysOnly) {
   auto* w = showActive(new frmPassWord);
   press(w, Qt::Key_A, Qt::AltModifier);  // 新增
-  ASSERT_EQ(focused(w), w->Txt[1]);
+  ASSERT_EQ(focused(w), w->box(frmPassWord::kLoginId));
   QTest::keyClicks(focused(w), QStringLiteral("li"));
   press(w, Qt::Key_Return);
-  ASSERT_EQ(focused(w), w->Txt[2]);
+  ASSERT_EQ(focused(w), w->box(frmPassWord::kUserName));
   typeThroughInputMethod(w, QStringLiteral("李四"));
   press(w, Qt::Key_Tab);
-  ASSERT_EQ(focused(w), w->Txt[3]);
+  ASSERT_EQ(focused(w), w->box(frmPassWord::kPassword));
   QTest::keyClicks(focused(w), QStringLiteral("s3cret"));
-  EXPECT_EQ(w->Txt[3]->displayText(), QStringLiteral("******"));
+  EXPECT_EQ(w->box(frmPassWord::kPassword)->displayText(), QStringLiteral("******"));
 
   // Into the rights grid with Tab; the arrows and Space tick 執行 and 新增 of the second item.
   ASSERT_TRUE(tabTo(w, w->fa));
@@ -102,7 +102,7 @@ TEST_F(KeyboardTest, AUserWithRightsIsAddedWithKeysOnly) {
                 ->scalar(QStringLiteral("SELECT 權限 FROM 密碼表明細 WHERE 編號 = ? AND 項次 = 2"), {user.value(0, 0)})
                 .toString(),
             QStringLiteral("1100000"));
-  EXPECT_EQ(w->Txt[3]->displayText(), QString());  // the box is emptied once the user is stored
+  EXPECT_EQ(w->box(frmPassWord::kPassword)->displayText(), QString());  // the box is emptied once the user is stored
 }
 
 TEST_F(KeyboardTest, ABulletinIsPostedWithKeysOnly) {
@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, ABulletinIsPostedWithKeysOnly) {
   typeThroughInputMethod(board, QStringLiteral("李"));
   press(board, Qt::Key_Tab);
   ASSERT_EQ(focused(board), board->fa);
-  EXPECT_EQ(board->fa->TextMatrix(board->fa->Row(), 1), QStringLiteral("李四"));
+  EXPECT_EQ(board->fa->TextMatrix(board->fa->Row(), frmPromulgate::ColRecipient), QStringLiteral("李四"));
   press(board, Qt::Key_Left);
   press(board, Qt::Key_Space);
   press(board, Qt::Key_Tab);
@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, ThePopUpIsReadTickedDeletedAndClosedWithKeys) {
   EXPECT_EQ(popup->fa->Row(), 1);
   EXPECT_EQ(popup->fa->Col(), 1);
   press(popup, Qt::Key_Space);  // ticks the newest entry
-  EXPECT_TRUE(popup->fa->CellChecked(1, 1));
+  EXPECT_TRUE(popup->fa->CellChecked(1, frmMainPro::ColTick));
   press(popup, Qt::Key_Tab);
   ASSERT_EQ(focused(popup), popup->Label1);
   prompter->queue(Answer::Ok);

@@ -26,13 +26,13 @@ TEST_F(NewRecordFocusTest, EveryMasterWindowStartsAtItsFirstOpenBox) {
     std::function<QWidget*(QWidget*, bool automatic)> firstBox;
   } cases[] = {
       {"frmStuf", "StufSet1", [] { return new staff::frmStuf; },
-       [](QWidget* w, bool automatic) { return static_cast<staff::frmStuf*>(w)->CusTxt[automatic ? 1 : 0]; }},
+       [](QWidget* w, bool automatic) { return static_cast<staff::frmStuf*>(w)->box(automatic ? QStringLiteral("姓名") : QStringLiteral("編號")); }},
       {"frmComp", "CompSet1", [] { return new companies::frmComp; },
-       [](QWidget* w, bool automatic) { return static_cast<companies::frmComp*>(w)->CusTxt[automatic ? 1 : 0]; }},
+       [](QWidget* w, bool automatic) { return static_cast<companies::frmComp*>(w)->box(automatic ? QStringLiteral("名稱") : QStringLiteral("編號")); }},
       {"frmPRT", "PRTSet1", [] { return new product::frmPRT; },
        [](QWidget* w, bool) { return static_cast<product::frmPRT*>(w)->Txt_PRT[0]; }},
       {"frmPassWord", nullptr, [] { return new frmPassWord; },
-       [](QWidget* w, bool) { return static_cast<frmPassWord*>(w)->Txt[1]; }},
+       [](QWidget* w, bool) { return static_cast<frmPassWord*>(w)->box(frmPassWord::kLoginId); }},
   };
   for (const Case& c : cases) {
     for (bool automatic : {false, true}) {

@@ -66,23 +66,23 @@ TEST_F(UsersWindowTest, ANewUserGetsTheNextNumberAHashAndEveryRightsRow) {
   frmPassWord* w = open();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("密碼管理 - 流覽模式 ( P00007 ) [王小明]"));
   EXPECT_FALSE(w->Toolbar1->isPositionEnabled(16));  // no settings command in this window
-  EXPECT_TRUE(w->Txt[3]->text().isEmpty());
-  EXPECT_EQ(w->Txt[3]->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(w->box(frmPassWord::kPassword)->text().isEmpty());
+  EXPECT_EQ(w->box(frmPassWord::kPassword)->echoMode(), QLineEdit::Password);
 
   w->RunToolbarKey(records::keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00008"));
-  EXPECT_FALSE(w->Txt[0]->isEnabled());
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00008"));
+  EXPECT_FALSE(w->box(frmPassWord::kRecordNo)->isEnabled());
   EXPECT_EQ(fullRows(w), QList<int>());  // every right unticked
-  w->Txt[1]->setText(QStringLiteral("li"));
-  w->Txt[2]->setText(QStringLiteral("李四"));
-  w->Txt[3]->setText(QStringLiteral("secret"));
+  w->box(frmPassWord::kLoginId)->setText(QStringLiteral("li"));
+  w->box(frmPassWord::kUserName)->setText(QStringLiteral("李四"));
+  w->box(frmPassWord::kPassword)->setText(QStringLiteral("secret"));
   w->Op[0]->setChecked(true);
   w->setAllRights(true);
   w->RunToolbarKey(records::keys::Save);
 
   EXPECT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00008"));
-  EXPECT_TRUE(w->Txt[3]->text().isEmpty());  // the password is never shown back
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00008"));
+  EXPECT_TRUE(w->box(frmPassWord::kPassword)->text().isEmpty());  // the password is never shown back
   const QString hash = stored(QStringLiteral("P00008"), QStringLiteral("密碼")).toString();
   EXPECT_NE(hash, QStringLiteral("secret"));
   EXPECT_TRUE(crypto::verifyPassword(hash, QStringLiteral("secret")));
@@ -101,7 +101,7 @@ TEST_F(UsersWindowTest, TheMenuCommandOpensItWithOneUsageLogRow) {
   auto* w = qobject_cast<frmPassWord*>(loadedWindow(QStringLiteral("frmPassWord")));
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00001"));
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00001"));
   EXPECT_EQ(logRows(), QStringList{QStringLiteral("密碼/執行")});  // the window's own rights read logs nothing
   unregisterWindow(QStringLiteral("frmPassWord"));
 }
@@ -125,23 +125,23 @@ TEST_F(UsersWindowTest, ThePickedEmployeeBecomesTheUser) {
     picker->pickRow(1);
   });
   w->Cmd_User->click();
-  EXPECT_EQ(w->Txt[1]->text(), QStringLiteral("S001"));
-  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("陳大文"));
+  EXPECT_EQ(w->box(frmPassWord::kLoginId)->text(), QStringLiteral("S001"));
+  EXPECT_EQ(w->box(frmPassWord::kUserName)->text(), QStringLiteral("陳大文"));
   unregisterWindow(QStringLiteral("frmStufSel"));
 }
 
 TEST_F(UsersWindowTest, AnotherWorkstationsUserUnderTheProposedNumberMovesTheNewOneOn) {
   frmPassWord* w = open();
   w->RunToolbarKey(records::keys::New);
-  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("P00002"));
+  ASSERT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00002"));
   addUser(QStringLiteral("P00002"), QStringLiteral("other"), QStringLiteral("別台的"), QStringLiteral("x"));
-  w->Txt[1]->setText(QStringLiteral("li"));
-  w->Txt[2]->setText(QStringLiteral("李四"));
+  w->box(frmPassWord::kLoginId)->setText(QStringLiteral("li"));
+  w->box(frmPassWord::kUserName)->setText(QStringLiteral("李四"));
   w->RunToolbarKey(records::keys::Save);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(stored(QStringLiteral("P00003"), QStringLiteral("使用者編號")).toString(), QStringLiteral("li"));
   EXPECT_EQ(stored(QStringLiteral("P00002"), QStringLiteral("使用者編號")).toString(), QStringLiteral("other"));
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00003"));
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00003"));
 }
 
 TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplacesIt) {
@@ -154,7 +154,7 @@ TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplaces
   EXPECT_EQ(w->rightsOnScreen()[175], QStringLiteral("0000000"));  // missing: unticked
 
   w->RunToolbarKey(records::keys::Edit);
-  w->Txt[4]->setText(QStringLiteral("管理員"));
+  w->box(frmPassWord::kNote)->setText(QStringLiteral("管理員"));
   w->RunToolbarKey(records::keys::Save);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("密碼")).toString(), original);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("備註")).toString(), QStringLiteral("管理員"));
@@ -163,12 +163,12 @@ TEST_F(UsersWindowTest, AnEmptyPasswordBoxKeepsTheStoredHashAndATypedOneReplaces
   EXPECT_EQ(rights.first(), QStringLiteral("1:0000000"));
 
   w->RunToolbarKey(records::keys::Edit);
-  w->Txt[3]->setText(QStringLiteral("new-pw"));
+  w->box(frmPassWord::kPassword)->setText(QStringLiteral("new-pw"));
   w->RunToolbarKey(records::keys::Save);
   const QString changed = stored(QStringLiteral("P00001"), QStringLiteral("密碼")).toString();
   EXPECT_NE(changed, original);
   EXPECT_TRUE(crypto::verifyPassword(changed, QStringLiteral("new-pw")));
-  EXPECT_TRUE(w->Txt[3]->text().isEmpty());
+  EXPECT_TRUE(w->box(frmPassWord::kPassword)->text().isEmpty());
   EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -184,15 +184,15 @@ TEST_F(UsersWindowTest, TheFlagsAndOptionsGoThroughTheFieldsAndTheFocusedBoxTurn
 
   // A new user keeps the flags and options of the user shown before; only the boxes are emptied.
   w->RunToolbarKey(records::keys::New);
-  EXPECT_TRUE(w->Txt[1]->text().isEmpty());
+  EXPECT_TRUE(w->box(frmPassWord::kLoginId)->text().isEmpty());
   EXPECT_TRUE(w->Check1->isChecked());
   EXPECT_TRUE(w->Op1[2]->isChecked());
-  const QColor plain = w->Txt[1]->palette().color(QPalette::Base);
+  const QColor plain = w->box(frmPassWord::kLoginId)->palette().color(QPalette::Base);
   QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-  QCoreApplication::sendEvent(w->Txt[1], &in);
-  EXPECT_EQ(w->Txt[1]->palette().color(QPalette::Base), QColor(240, 255, 240));
-  QCoreApplication::sendEvent(w->Txt[1], &out);
-  EXPECT_EQ(w->Txt[1]->palette().color(QPalette::Base), plain);
+  QCoreApplication::sendEvent(w->box(frmPassWord::kLoginId), &in);
+  EXPECT_EQ(w->box(frmPassWord::kLoginId)->palette().color(QPalette::Base), QColor(240, 255, 240));
+  QCoreApplication::sendEvent(w->box(frmPassWord::kLoginId), &out);
+  EXPECT_EQ(w->box(frmPassWord::kLoginId)->palette().color(QPalette::Base), plain);
   w->RunToolbarKey(records::keys::Cancel);
 
   w->RunToolbarKey(records::keys::Edit);
@@ -255,8 +255,8 @@ TEST_F(UsersWindowTest, SaveChecksRefuseBeforeAnythingIsWritten) {
   };
   w->RunToolbarKey(records::keys::New);
   for (const Case& c : cases) {
-    w->Txt[1]->setText(c.id);
-    w->Txt[2]->setText(c.name);
+    w->box(frmPassWord::kLoginId)->setText(c.id);
+    w->box(frmPassWord::kUserName)->setText(c.name);
     w->Op[c.rule]->click();
     prompter->clear();
     w->RunToolbarKey(records::keys::Save);
@@ -282,8 +282,8 @@ TEST_F(UsersWindowTest, TheCustomRuleStoresAndShowsExactlyTheTickedCompanies) {
   w->RunToolbarKey(records::keys::Edit);
   w->Op[2]->click();
   EXPECT_TRUE(w->fa3->isEnabled());
-  w->fa3->setCellChecked(1, 1, true);
-  w->fa3->setCellChecked(3, 1, true);
+  w->fa3->setCellChecked(1, frmPassWord::CoTick, true);
+  w->fa3->setCellChecked(3, frmPassWord::CoTick, true);
   w->RunToolbarKey(records::keys::Save);
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("自訂")).toString(), QStringLiteral("A0001,A0003,"));
   EXPECT_EQ(stored(QStringLiteral("P00001"), QStringLiteral("登入")).toInt(), 2);
@@ -291,7 +291,7 @@ TEST_F(UsersWindowTest, TheCustomRuleStoresAndShowsExactlyTheTickedCompanies) {
 
   w->RunToolbarKey(records::keys::Edit);
   w->Op[0]->click();  // another rule unticks every company and stores no list
-  EXPECT_FALSE(w->fa3->CellChecked(1, 1));
+  EXPECT_FALSE(w->fa3->CellChecked(1, frmPassWord::CoTick));
   EXPECT_FALSE(w->fa3->isEnabled());
   w->RunToolbarKey(records::keys::Save);
   EXPECT_TRUE(stored(QStringLiteral("P00001"), QStringLiteral("自訂")).isNull());
@@ -300,7 +300,7 @@ TEST_F(UsersWindowTest, TheCustomRuleStoresAndShowsExactlyTheTickedCompanies) {
   onCompanyDb(QStringLiteral("UPDATE 密碼表 SET 登入 = 2, 自訂 = 'A0001' WHERE 編號 = 'P00001'"));
   frmPassWord* again = open();
   EXPECT_TRUE(again->Op[2]->isChecked());
-  EXPECT_FALSE(again->fa3->CellChecked(1, 1));
+  EXPECT_FALSE(again->fa3->CellChecked(1, frmPassWord::CoTick));
 }
 
 TEST_F(UsersWindowTest, TheLastUserCannotBeDeletedAndADeletedUserTakesItsRightsRows) {
@@ -319,7 +319,7 @@ TEST_F(UsersWindowTest, TheLastUserCannotBeDeletedAndADeletedUserTakesItsRightsR
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定要密碼資料嗎?"));
   EXPECT_EQ(users(), 1);
   EXPECT_TRUE(storedRights(QStringLiteral("P00002")).isEmpty());
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00001"));
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00001"));
 }
 
 TEST_F(UsersWindowTest, FindGoesToTheFirstUserWithTheChosenName) {
@@ -334,7 +334,7 @@ TEST_F(UsersWindowTest, FindGoesToTheFirstUserWithTheChosenName) {
     find->Command2->click();
   });
   w->RunToolbarKey(records::keys::Find);
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("P00002"));
+  EXPECT_EQ(w->box(frmPassWord::kRecordNo)->text(), QStringLiteral("P00002"));
 }
 
 TEST_F(UsersWindowTest, TheQuickFindMovesByPrefixAndHandsBackTheCurrentName) {
@@ -363,8 +363,8 @@ TEST_F(UsersWindowTest, ThePrintoutListsTheRightsAndNeverThePassword) {
   session.gCompanyName = QStringLiteral("總公司");
   frmPassWord* w = open();
   w->RunToolbarKey(records::keys::Edit);
-  w->Txt[3]->setText(QStringLiteral("typed-secret"));  // typed, not yet saved: still never printed
-  w->Txt[4]->setText(QStringLiteral("系統管理"));
+  w->box(frmPassWord::kPassword)->setText(QStringLiteral("typed-secret"));  // typed, not yet saved: still never printed
+  w->box(frmPassWord::kNote)->setText(QStringLiteral("系統管理"));
   w->Check1->setChecked(true);
   w->Op1[2]->setChecked(true);
   w->Op2[1]->setChecked(true);

@@ -135,7 +135,7 @@ TEST_F(StockWindowsTest, TheConversionsNeedTheAddRightOfTheirTargets) {
   EXPECT_EQ(prompts, 0);
   EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("新增")));
   frmPRTNoQspToEd dialog(w->tickedRows());
-  dialog.fa->setCellChecked(1, 0, true);
+  dialog.fa->setCellChecked(1, frmPRTNoQspToEd::ColTick, true);
   dialog.Cmd_Ok->click();
   EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("新增")));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT (SELECT COUNT(*) FROM 採購單) + (SELECT COUNT(*) FROM 委出單)"), "0");
@@ -152,9 +152,9 @@ TEST_F(StockWindowsTest, TheOutsourcingDialogRemembersItsTaxModeAndConvertsTheTi
     EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
     EXPECT_EQ(prompter->last().title, "未選取");
     dialog.fa->setFocus();
-    dialog.fa->select(1, 0);
+    dialog.fa->select(1, frmPRTNoQspToEd::ColTick);
     QTest::keyClick(dialog.fa, Qt::Key_Space);
-    EXPECT_TRUE(dialog.fa->CellChecked(1, 0));
+    EXPECT_TRUE(dialog.fa->CellChecked(1, frmPRTNoQspToEd::ColTick));
     dialog.Op7[0]->setFocus();
     QTest::keyClick(dialog.Op7[0], Qt::Key_Space);
     EXPECT_TRUE(dialog.Op7[0]->isChecked());
@@ -163,14 +163,14 @@ TEST_F(StockWindowsTest, TheOutsourcingDialogRemembersItsTaxModeAndConvertsTheTi
     EXPECT_EQ(prompter->last().title, "轉委外單");
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 廠商編號, 稅金種類, 總計 FROM 委出單"), "F1 0 30");
     // The converted row can no longer be ticked: a second 確定 writes nothing and says why.
-    EXPECT_FALSE(dialog.fa->CellChecked(1, 0));
+    EXPECT_FALSE(dialog.fa->CellChecked(1, frmPRTNoQspToEd::ColTick));
     dialog.fa->setFocus();
-    dialog.fa->select(1, 0);
+    dialog.fa->select(1, frmPRTNoQspToEd::ColTick);
     QTest::keyClick(dialog.fa, Qt::Key_Space);
-    EXPECT_FALSE(dialog.fa->CellChecked(1, 0));
+    EXPECT_FALSE(dialog.fa->CellChecked(1, frmPRTNoQspToEd::ColTick));
     press(dialog.Cmd_Ok);
     EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
-    dialog.fa->setCellChecked(1, 0, true);  // however it came to be ticked
+    dialog.fa->setCellChecked(1, frmPRTNoQspToEd::ColTick, true);  // however it came to be ticked
     press(dialog.Cmd_Ok);
     EXPECT_EQ(prompter->last().text, "第 1 列 A 已轉入委外出貨單 1130115001，不再拋轉！");
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單"), "1");
@@ -186,19 +186,20 @@ TEST_F(StockWindowsTest, TheOutsourcingDialogRefusesARowWithoutStepsAndReadsAVen
                           {QStringLiteral("B"), QStringLiteral("乙"), 4, {}}});
   shown(&dialog);
   ASSERT_EQ(dialog.fa->Rows(), 3);
-  dialog.fa->setCellChecked(1, 0, true);
-  dialog.fa->setCellChecked(2, 0, true);
+  dialog.fa->setCellChecked(1, frmPRTNoQspToEd::ColTick, true);
+  dialog.fa->setCellChecked(2, frmPRTNoQspToEd::ColTick, true);
   press(dialog.Cmd_Ok);
   EXPECT_EQ(prompter->last().text,
             "第 2 列 B 沒有加工流程及廠商，無法拋轉委外出貨單！\r\n請填入加工種類、數量、單價及廠商，或取消勾選。");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單"), "0");
   // Filled in by hand, the vendor typed by its code: the supplier's name shows and the product's unit comes in.
-  for (const auto& [col, typed] : {std::pair{4, "烤漆"}, std::pair{5, "4"}, std::pair{7, "2"}, std::pair{8, "F2"}}) {
+  for (const auto& [col, typed] : {std::pair{frmPRTNoQspToEd::ColProcess, "烤漆"}, std::pair{frmPRTNoQspToEd::ColQty, "4"},
+                                   std::pair{frmPRTNoQspToEd::ColPrice, "2"}, std::pair{frmPRTNoQspToEd::ColVendor, "F2"}}) {
     dialog.fa->select(2, col);
     typeCell(dialog.fa, QString::fromUtf8(typed));
   }
-  EXPECT_EQ(dialog.fa->TextMatrix(2, 8), "電鍍廠");
-  EXPECT_EQ(dialog.fa->TextMatrix(2, 6), "kg");
+  EXPECT_EQ(dialog.fa->TextMatrix(2, frmPRTNoQspToEd::ColVendor), "電鍍廠");
+  EXPECT_EQ(dialog.fa->TextMatrix(2, frmPRTNoQspToEd::ColUnit), "kg");
   press(dialog.Cmd_Ok);
   EXPECT_EQ(prompter->last().text, "轉委外出貨單完成！\r\n單號：1130115001、1130115002");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 廠商編號, 廠商名稱 FROM 委出單 ORDER BY 編號"),
@@ -221,9 +222,9 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   ASSERT_EQ(w->Cmb->count(), 1);
   press(w->Cmd_RestView);
   ASSERT_EQ(w->fa->Rows(), 2);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 6), "4");
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "16");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColPrt), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColDelivered), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");
   EXPECT_EQ(seen.back(), 100);
   w->Chk->setFocus();
   QTest::keyClick(w->Chk, Qt::Key_Space);
@@ -231,7 +232,7 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   stopAt = 30;  // Cancel while the documents are read
   press(w->Cmd_RestView);
   EXPECT_EQ(w->fa->Rows(), 2);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // nothing stale is shown
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColPrt), "");  // nothing stale is shown
   EXPECT_EQ(rows(&Session::gConnTemp, "SELECT 編號, 出貨量 FROM 庫存日報 ORDER BY 編號"), "A 4|B 0");
   EXPECT_TRUE(w->Cmd_RestView->isEnabled());
   stopAt = 1000;
@@ -256,8 +257,8 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), QStringLiteral("A"));
   auto* w = shown(new frmPRT_Us);
   ASSERT_EQ(w->fa->Rows(), 5);
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), "7");
-  EXPECT_EQ(w->fa->TextMatrix(4, 1), "//合計//");
+  EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "7");
+  EXPECT_EQ(w->fa->TextMatrix(4, statscol::kCode), "//合計//");
   // The percentage box takes digits and one point only.
   w->Txt2->setFocus();
   w->Txt2->clear();
@@ -272,7 +273,7 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
     QTest::keyClicks(editor, QStringLiteral("40"));
     QTest::keyClick(editor, Qt::Key_Return);
   }
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), "20");
+  EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "20");
   const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("原物料庫存統計"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("//合計//"))) << pdf.toStdString();

@@ -19,12 +19,14 @@
 #include "ganu/master/companies/Windows.h"
 #include "ganu/master/companies/frmCompSET.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "tests/ganu/master/companies/CompanyFixture.h"
 
 namespace ganu::companies {
 namespace {
 
 using platform::Answer;
+using text::u;
 namespace keys = records::keys;
 
 class CompanyWindowTest : public test::CompanyTest {
@@ -46,18 +48,18 @@ TEST_F(CompanyWindowTest, ANewCompanyGetsTheNextCodeItsDefaultsItsRowInGanuAAndI
   session.gTrackUse = true;
   frmComp* w = open();
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 1/1"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0001"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0001"));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("公司管理 - 流覽模式 ( A0001 ) [王小明]"));
 
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 2/2"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
-  EXPECT_EQ(w->CusTxt[9]->text(), QStringLiteral("25"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
+  EXPECT_EQ(w->box(u("結帳日"))->text(), QStringLiteral("25"));
   EXPECT_EQ(DateStrToLong(w->MBox_Imp0->text()), DateToLong(platform::clock().today()));
   EXPECT_EQ(w->Cmb_Cus[0]->currentText(), QStringLiteral("代工"));
   EXPECT_EQ(w->Cmb_Cus[1]->currentText(), QStringLiteral("會計"));
-  EXPECT_TRUE(w->CusTxt[0]->isReadOnly());  // generated codes are not typed
-  w->CusTxt[1]->setText(QStringLiteral("大同精機股份有限公司"));
+  EXPECT_TRUE(w->box(u("編號"))->isReadOnly());  // generated codes are not typed
+  w->box(u("名稱"))->setText(QStringLiteral("大同精機股份有限公司"));
   w->Memo->setPlainText(QStringLiteral("第一行\n第二行"));
   w->RunToolbarKey(keys::Save);
 
@@ -77,7 +79,7 @@ TEST_F(CompanyWindowTest, AFailedCopyStoresNoRowLeavesNoFolderAndKeepsWhatWasTyp
   int copies = 0;
   w->setFileCopier([&](const QString& from, const QString& to) { return ++copies < 4 && QFile::copy(from, to); });
   w->RunToolbarKey(keys::New);
-  w->CusTxt[1]->setText(QStringLiteral("新公司"));
+  w->box(u("名稱"))->setText(QStringLiteral("新公司"));
   w->RunToolbarKey(keys::Save);
 
   ASSERT_EQ(prompter->shown.size(), 1u);
@@ -86,7 +88,7 @@ TEST_F(CompanyWindowTest, AFailedCopyStoresNoRowLeavesNoFolderAndKeepsWhatWasTyp
   EXPECT_EQ(companyCodes(), QStringList{"A0001"});
   EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
   EXPECT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("新公司"));
+  EXPECT_EQ(w->box(u("名稱"))->text(), QStringLiteral("新公司"));
   EXPECT_TRUE(logRows().isEmpty());
 
   // The retry, with the disk free again, stores the company once with its folder.
@@ -99,7 +101,7 @@ TEST_F(CompanyWindowTest, AFailedCopyStoresNoRowLeavesNoFolderAndKeepsWhatWasTyp
 TEST_F(CompanyWindowTest, AClosingDayThatIsNoNumberIsRefusedNotStoredAsZero) {
   frmComp* w = open();
   w->RunToolbarKey(keys::New);
-  w->CusTxt[1]->setText(QStringLiteral("新公司"));
+  w->box(u("名稱"))->setText(QStringLiteral("新公司"));
   // A text in the number box is refused by the typed-number check; an empty box by the write's type check.
   const struct {
     const char* day;
@@ -107,7 +109,7 @@ TEST_F(CompanyWindowTest, AClosingDayThatIsNoNumberIsRefusedNotStoredAsZero) {
   } cases[] = {{"", "13 型態不符合"}, {"abc", "字元輸入錯誤，請輸入數字!"}, {"2x", "字元輸入錯誤，請輸入數字!"}};
   for (const auto& [day, refusal] : cases) {
     prompter->clear();
-    w->CusTxt[9]->setText(QString::fromUtf8(day));
+    w->box(u("結帳日"))->setText(QString::fromUtf8(day));
     w->RunToolbarKey(keys::Save);
     ASSERT_EQ(prompter->shown.size(), 1u) << day;
     EXPECT_TRUE(prompter->last().text.contains(QString::fromUtf8(refusal))) << prompter->last().text.toStdString();
@@ -115,7 +117,7 @@ TEST_F(CompanyWindowTest, AClosingDayThatIsNoNumberIsRefusedNotStoredAsZero) {
     EXPECT_EQ(companyCodes(), QStringList{"A0001"});
     EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
   }
-  w->CusTxt[9]->setText(QStringLiteral("5"));
+  w->box(u("結帳日"))->setText(QStringLiteral("5"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(stored(QStringLiteral("A0002"), QStringLiteral("結帳日")).toInt(), 5);
 }
@@ -124,25 +126,25 @@ TEST_F(CompanyWindowTest, ATypedCodeMustBeAPlainFolderNameAndNotTaken) {
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("CompSet1"), QStringLiteral("0"));
   frmComp* w = open();
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->CusTxt[0]->text().isEmpty());
-  EXPECT_FALSE(w->CusTxt[0]->isReadOnly());
-  w->CusTxt[1]->setText(QStringLiteral("新公司"));
+  EXPECT_TRUE(w->box(u("編號"))->text().isEmpty());
+  EXPECT_FALSE(w->box(u("編號"))->isReadOnly());
+  w->box(u("名稱"))->setText(QStringLiteral("新公司"));
   for (const char* code : {"../X", "..", "A/B", "C:", "A\\B"}) {
     prompter->clear();
-    w->CusTxt[0]->setText(QString::fromUtf8(code));
+    w->box(u("編號"))->setText(QString::fromUtf8(code));
     w->RunToolbarKey(keys::Save);
     ASSERT_EQ(prompter->shown.size(), 1u) << code;
     EXPECT_EQ(prompter->last().title, QStringLiteral("編號錯誤")) << code;
   }
   prompter->clear();
-  w->CusTxt[0]->setText(QStringLiteral("a0001"));  // codes are keys without regard to case
+  w->box(u("編號"))->setText(QStringLiteral("a0001"));  // codes are keys without regard to case
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, QStringLiteral("編號重複，請重新輸入！"));
   EXPECT_EQ(companyCodes(), QStringList{"A0001"});
   EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
   EXPECT_EQ(w->mode(), RecordMode::Adding);
 
-  w->CusTxt[0]->setText(QStringLiteral("B01"));
+  w->box(u("編號"))->setText(QStringLiteral("B01"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(companyCodes(), (QStringList{"A0001", "B01"}));
   EXPECT_EQ(filesOf(QStringLiteral("B01")).size(), 8);
@@ -151,8 +153,8 @@ TEST_F(CompanyWindowTest, ATypedCodeMustBeAPlainFolderNameAndNotTaken) {
 TEST_F(CompanyWindowTest, ACodeTakenByAnotherWorkstationMeanwhileIsReplacedByTheNextOne) {
   frmComp* w = open();
   w->RunToolbarKey(keys::New);
-  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
-  w->CusTxt[1]->setText(QStringLiteral("乙公司"));
+  ASSERT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
+  w->box(u("名稱"))->setText(QStringLiteral("乙公司"));
   addCompanyRow(QStringLiteral("A0002"), QStringLiteral("甲公司"));
   w->RunToolbarKey(keys::Save);
   EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('|')).toStdString();
@@ -163,10 +165,10 @@ TEST_F(CompanyWindowTest, ACodeTakenByAnotherWorkstationMeanwhileIsReplacedByThe
 TEST_F(CompanyWindowTest, SavingAnExistingCompanyGivesBackAMissingFolderAndLeavesAnExistingOne) {
   addCompanyRow(QStringLiteral("A0002"), QStringLiteral("甲公司"));
   frmComp* w = open();
-  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  ASSERT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(lockHolders(9, QStringLiteral("A0002")), QStringList{"PC-ONE"});
-  w->CusTxt[17]->setText(QStringLiteral("陳董"));
+  w->box(u("負責人"))->setText(QStringLiteral("陳董"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);
   EXPECT_EQ(stored(QStringLiteral("A0002"), QStringLiteral("負責人")).toString(), QStringLiteral("陳董"));
@@ -190,9 +192,9 @@ TEST_F(CompanyWindowTest, ACompanyChangedElsewhereInWhatTheEditChangesOffersTheR
     s.gConnCompany->execute(QStringLiteral("UPDATE 公司 SET 負責人 = '林董' WHERE 編號 = 'A0002'"));
   });
   frmComp* w = open();
-  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  ASSERT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
   w->RunToolbarKey(keys::Edit);
-  w->CusTxt[17]->setText(QStringLiteral("陳董"));
+  w->box(u("負責人"))->setText(QStringLiteral("陳董"));
   ASSERT_TRUE(other->run());
   prompter->clear();
   prompter->queue(Answer::Yes);
@@ -203,7 +205,7 @@ TEST_F(CompanyWindowTest, ACompanyChangedElsewhereInWhatTheEditChangesOffersTheR
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(stored(QStringLiteral("A0002"), QStringLiteral("負責人")).toString(), QStringLiteral("林董"));
   w->RunToolbarKey(keys::Last);
-  EXPECT_EQ(w->CusTxt[17]->text(), QStringLiteral("林董"));
+  EXPECT_EQ(w->box(u("負責人"))->text(), QStringLiteral("林董"));
   EXPECT_TRUE(lockHolders(9, QStringLiteral("A0002")).isEmpty());
 }
 
@@ -227,7 +229,7 @@ TEST_F(CompanyWindowTest, TheLastCompanyAndTheDefaultCompanyAreNeverDeleted) {
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定要刪除公司嗎?"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("確認刪除維修"));
   EXPECT_EQ(companyCodes(), QStringList{"A0001"});
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0001"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0001"));
   EXPECT_EQ(filesOf(QStringLiteral("A0002")).size(), 8);
 }
 
@@ -250,13 +252,13 @@ TEST_F(CompanyWindowTest, TheFindKeyGoesToTheCompanyTheQueryDialogChose) {
   registerWindow(QStringLiteral("frmCusFind"), [&] { return new FindStandIn(&asked, &chosen); });
   w->RunToolbarKey(keys::Find);
   EXPECT_EQ(asked, QStringLiteral("公司/CompFind2"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
   // Nothing chosen: the company on display stays.
   chosen.clear();
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Find);
   unregisterWindow(QStringLiteral("frmCusFind"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0001"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0001"));
 }
 
 TEST_F(CompanyWindowTest, CancellingAnAddWritesNothingAndReturnsToTheLastCompany) {
@@ -264,9 +266,9 @@ TEST_F(CompanyWindowTest, CancellingAnAddWritesNothingAndReturnsToTheLastCompany
   frmComp* w = open();
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::New);
-  w->CusTxt[1]->setText(QStringLiteral("丙公司"));
+  w->box(u("名稱"))->setText(QStringLiteral("丙公司"));
   w->RunToolbarKey(keys::Cancel);
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
   EXPECT_EQ(companyCodes(), (QStringList{"A0001", "A0002"}));
   EXPECT_EQ(dbsEntries(), QStringList{"A0001"});
 }
@@ -275,34 +277,34 @@ TEST_F(CompanyWindowTest, FieldAidsProposeNamesStepTheClosingDayAndCopyTheAddres
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("CompSet4"), QStringLiteral("2"));
   frmComp* w = open();
   w->RunToolbarKey(keys::New);
-  w->CusTxt[1]->setText(QStringLiteral("大同精機股份"));
-  for (QLineEdit* box : {w->CusTxt[2], w->CusTxt[3]}) {
+  w->box(u("名稱"))->setText(QStringLiteral("大同精機股份"));
+  for (QLineEdit* box : {w->box(u("簡稱")), w->box(u("發票抬頭"))}) {
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(box, &in);
   }
-  EXPECT_EQ(w->CusTxt[2]->text(), QStringLiteral("大同"));
-  EXPECT_EQ(w->CusTxt[3]->text(), QStringLiteral("大同精機股份"));
+  EXPECT_EQ(w->box(u("簡稱"))->text(), QStringLiteral("大同"));
+  EXPECT_EQ(w->box(u("發票抬頭"))->text(), QStringLiteral("大同精機股份"));
 
   const std::pair<const char*, std::pair<int, const char*>> steps[] = {
       {"31", {1, "31"}}, {"1", {-1, "1"}}, {"", {1, "1"}}, {"", {-1, ""}}, {"25", {-1, "24"}}};
   for (const auto& [start, step] : steps) {
-    w->CusTxt[9]->setText(QString::fromUtf8(start));
+    w->box(u("結帳日"))->setText(QString::fromUtf8(start));
     w->stepClosingDay(step.first);
-    EXPECT_EQ(w->CusTxt[9]->text(), QString::fromUtf8(step.second)) << start;
+    EXPECT_EQ(w->box(u("結帳日"))->text(), QString::fromUtf8(step.second)) << start;
   }
 
   // The company postcode fills the address from the delivered postal areas, and the empty telephone and fax take
   // the area code.
-  w->CusTxt[4]->setText(QStringLiteral("10"));
-  EXPECT_TRUE(w->CusTxt[5]->text().isEmpty());  // two characters start no lookup
-  w->CusTxt[4]->setText(QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[5]->text(), QStringLiteral("臺北市中正區"));
-  EXPECT_EQ(w->CusTxt[6]->text(), QStringLiteral("(02)"));
-  EXPECT_EQ(w->CusTxt[7]->text(), QStringLiteral("(02)"));
-  w->CusTxt[5]->setText(QStringLiteral("台北市中正區中正路1號"));
+  w->box(u("公司郵號"))->setText(QStringLiteral("10"));
+  EXPECT_TRUE(w->box(u("公司地址"))->text().isEmpty());  // two characters start no lookup
+  w->box(u("公司郵號"))->setText(QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("公司地址"))->text(), QStringLiteral("臺北市中正區"));
+  EXPECT_EQ(w->box(u("電話"))->text(), QStringLiteral("(02)"));
+  EXPECT_EQ(w->box(u("傳真"))->text(), QStringLiteral("(02)"));
+  w->box(u("公司地址"))->setText(QStringLiteral("台北市中正區中正路1號"));
   w->copyCompanyAddress();
-  EXPECT_EQ(w->CusTxt[12]->text(), QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[13]->text(), QStringLiteral("台北市中正區中正路1號"));
+  EXPECT_EQ(w->box(u("發票郵號"))->text(), QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("發票地址"))->text(), QStringLiteral("台北市中正區中正路1號"));
 }
 
 // An address builder that confirms a fixed postcode and address.
@@ -322,18 +324,19 @@ TEST_F(CompanyWindowTest, TheCompanyAddressFromTheBuilderFillsTheOtherAddressesW
   w->RunToolbarKey(keys::New);
   struct Case {
     const char* mail2;
-    int field;
+    const char* field;
     QStringList pairs;  // postcode + address of the company, English and invoice pairs
   };
   const QString address = QStringLiteral("台北市中正區重慶南路1號");
-  for (const Case& c : {Case{"1", 5, {"100" + address, "100" + address, "100" + address}},
-                        Case{"0", 5, {"100" + address, "", ""}}, Case{"1", 11, {"", "100" + address, ""}},
-                        Case{"1", 13, {"", "", "100" + address}}}) {
+  for (const Case& c : {Case{"1", "公司地址", {"100" + address, "100" + address, "100" + address}},
+                        Case{"0", "公司地址", {"100" + address, "", ""}}, Case{"1", "英文地址", {"", "100" + address, ""}},
+                        Case{"1", "發票地址", {"", "", "100" + address}}}) {
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Mail2"), QString::fromUtf8(c.mail2));
-    for (int i : {4, 5, 6, 7, 10, 11, 12, 13}) w->CusTxt[i]->clear();
-    w->helperInput(c.field);
-    const QStringList shown{w->CusTxt[4]->text() + w->CusTxt[5]->text(), w->CusTxt[10]->text() + w->CusTxt[11]->text(),
-                            w->CusTxt[12]->text() + w->CusTxt[13]->text()};
+    for (const char* column : {"公司郵號", "公司地址", "電話", "傳真", "英文郵號", "英文地址", "發票郵號", "發票地址"})
+      w->box(u(column))->clear();
+    w->helperInput(u(c.field));
+    const QStringList shown{w->box(u("公司郵號"))->text() + w->box(u("公司地址"))->text(), w->box(u("英文郵號"))->text() + w->box(u("英文地址"))->text(),
+                            w->box(u("發票郵號"))->text() + w->box(u("發票地址"))->text()};
     EXPECT_EQ(shown, c.pairs) << c.mail2 << " " << c.field;
   }
   unregisterWindow(QStringLiteral("frmCusMail"));
@@ -381,7 +384,7 @@ TEST_F(CompanyWindowTest, TheSettingsDialogRefusesACodeLongerThanFiveAndSavesNot
   // The window numbers by what was saved.
   frmComp* w = open();
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("C0001"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("C0001"));
 }
 
 TEST_F(CompanyWindowTest, TheCardIsHeadedByTheCompanyLoggedInToInBothLayouts) {
@@ -397,7 +400,7 @@ TEST_F(CompanyWindowTest, TheCardIsHeadedByTheCompanyLoggedInToInBothLayouts) {
   EXPECT_FALSE(companyCardRow(QStringLiteral("A0009")));
 
   frmComp* w = open();
-  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("A0002"));
+  ASSERT_EQ(w->box(u("編號"))->text(), QStringLiteral("A0002"));
   for (int mode : {3, 1}) {
     const QString text = printToPdf(mode, [&] { w->RunToolbarKey(keys::Print); });
     EXPECT_TRUE(text.startsWith(QStringLiteral("預設公司名稱"))) << mode << text.left(80).toStdString();

@@ -21,6 +21,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
@@ -29,7 +30,7 @@
 namespace ganu::costing {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 // The quick pick's stand-in: gives one product.
 class PickStandIn : public QDialog {
@@ -97,7 +98,7 @@ class CostAnalysisTest : public test::RecordTest {
   }
   QString column1(const frmPrt_Ms* w) const {
     QStringList texts;
-    for (int r = 1; r < w->fa->Rows(); ++r) texts << w->fa->TextMatrix(r, 1);
+    for (int r = 1; r < w->fa->Rows(); ++r) texts << w->fa->TextMatrix(r, costcol::ColItem);
     return texts.join(QLatin1Char('|'));
   }
 };
@@ -161,11 +162,11 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(column1(w), u("TOP　機台|└ A　機架|　└ C　螺絲|　└ D　墊片|└ B　外殼|　└ C　螺絲|合計成本"));
   EXPECT_EQ(w->fa->Cols(), 10);
-  EXPECT_EQ(w->fa->TextMatrix(5, 4), u("0"));        // 0.25 as the format shows it
+  EXPECT_EQ(w->fa->TextMatrix(5, costcol::ColQty), u("0"));        // 0.25 as the format shows it
   EXPECT_EQ(w->fa->TextMatrix(5, 9), u("10.00"));    // computed from 0.25
   EXPECT_EQ(w->fa->TextMatrix(1, 9), u("50.00"));    // the product's own row: 1 x its processing cost
-  EXPECT_EQ(w->fa->TextMatrix(2, 6), u("12.00"));
-  EXPECT_EQ(w->fa->TextMatrix(3, 6), u("-"));
+  EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColFirstStep), u("12.00"));
+  EXPECT_EQ(w->fa->TextMatrix(3, costcol::ColFirstStep), u("-"));
   EXPECT_EQ(w->fa->TextMatrix(7, 9), u("323.00"));
   EXPECT_DOUBLE_EQ(w->CostTotal(), 273);  // the processing cost it replaces is not handed over again
   EXPECT_EQ(w->windowTitle(), u("加工流程成本分析：TOP / 機台  [王小明]"));
@@ -173,7 +174,7 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   EXPECT_FALSE(w->fa->ColHidden(7));
 
   // An edit counts at once in the totals row and in what is handed over.
-  w->fa->select(2, 4);
+  w->fa->select(2, costcol::ColQty);
   test::typeCell(w->fa, u("1"));
   EXPECT_EQ(w->fa->TextMatrix(7, 9), u("223.00"));
   EXPECT_DOUBLE_EQ(w->CostTotal(), 173);
@@ -194,11 +195,11 @@ TEST_F(CostAnalysisTest, TheGridShowsTheTreeAndHandingOverTwiceGivesTheSameProce
   // The material analysis: the stored quantity on the product's row, suppliers on request.
   w->Check2->setChecked(true);
   w->Opt[1]->setChecked(true);
-  EXPECT_EQ(w->fa->TextMatrix(1, 4), u("1"));
-  EXPECT_EQ(w->fa->TextMatrix(2, 7), u("甲"));
-  EXPECT_EQ(w->fa->TextMatrix(2, 9), u("甲|乙|"));
+  EXPECT_EQ(w->fa->TextMatrix(1, costcol::ColQty), u("1"));
+  EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColSupplier), u("甲"));
+  EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColAllSuppliers), u("甲|乙|"));
   EXPECT_TRUE(w->fa->ColHidden(9));
-  EXPECT_EQ(w->fa->TextMatrix(7, 6), u("546.00"));  // 273 of components and the product's own 273
+  EXPECT_EQ(w->fa->TextMatrix(7, costcol::ColMaterialSubtotal), u("546.00"));  // 273 of components and the product's own 273
 }
 
 TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
@@ -216,7 +217,8 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   };
   const auto expectTotals = [&](const QString& subtotal) {
     const int totals = w->fa->Rows() - 1, last = w->fa->Cols() - 1;
-    const int from = w->Opt[0]->isChecked() ? 5 : 6, to = w->Opt[0]->isChecked() ? last : 6;
+    const int from = w->Opt[0]->isChecked() ? int(costcol::ColPrice) : int(costcol::ColMaterialSubtotal),
+              to = w->Opt[0]->isChecked() ? last : int(costcol::ColMaterialSubtotal);
     EXPECT_EQ(w->fa->TextMatrix(totals, to), subtotal);
     for (int c = from; c <= to; ++c) EXPECT_DOUBLE_EQ(w->fa->ValueMatrix(totals, c), columnSum(c)) << "column " << c;
   };
@@ -224,12 +226,12 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   expectTotals(u("138.00"));
   // An edit of the product's own price counts too; the hand-over leaves it out. A step price typed over with
   // blanks reads as the whole number once the totals are drawn again.
-  w->fa->select(1, 6);
+  w->fa->select(1, costcol::ColFirstStep);
   test::typeCell(w->fa, u(" 1 2"));
-  w->fa->select(1, 5);
+  w->fa->select(1, costcol::ColPrice);
   test::typeCell(w->fa, u("40"));
   expectTotals(u("148.00"));
-  EXPECT_EQ(w->fa->TextMatrix(4, 6), u("24.00"));
+  EXPECT_EQ(w->fa->TextMatrix(4, costcol::ColFirstStep), u("24.00"));
   EXPECT_DOUBLE_EQ(w->CostTotal(), 108);
   w->Opt[1]->setChecked(true);
   expectTotals(u("138.00"));
@@ -241,20 +243,20 @@ TEST_F(CostAnalysisTest, TheAnalysisReadsItsOwnProductWhateverAnotherExplosionLe
   setCompositionWindow(nullptr);
   ExplodeBom(u("A"), u("機架"), 1);
   w->Opt[1]->setChecked(true);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), u("TOP　機台"));
+  EXPECT_EQ(w->fa->TextMatrix(1, costcol::ColItem), u("TOP　機台"));
   EXPECT_EQ(w->fa->Rows(), 8);
 }
 
 TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnderTheEditRightAndLock) {
   frmPrt_Ms* w = analyse(u("TOP"));
   // C under B (row 6) shows the sequence number 03 of its level; its line is B's 項次 1.
-  EXPECT_EQ(w->fa->TextMatrix(6, 0), u("      03"));
-  w->fa->select(6, 4);
+  EXPECT_EQ(w->fa->TextMatrix(6, costcol::ColPath), u("      03"));
+  w->fa->select(6, costcol::ColQty);
   test::typeCell(w->fa, u("5"));
   registerWindow(u("frmPrtSQ"), [] { return new PickStandIn(u("D"), u("墊片 M8")); });
-  w->fa->select(6, 1);
+  w->fa->select(6, costcol::ColItem);
   w->swapRowProduct();
-  EXPECT_EQ(w->fa->TextMatrix(6, 1), u("　└ D　墊片 M8"));
+  EXPECT_EQ(w->fa->TextMatrix(6, costcol::ColItem), u("　└ D　墊片 M8"));
   EXPECT_EQ(billLines(u("B")), u("1 C 螺絲 4 7"));  // nothing stored yet
 
   // Without the product function's edit right nothing is asked or written.
@@ -283,7 +285,7 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
 
   // A line that changed meanwhile is not overwritten, and the user is told.
   master().execute(u("UPDATE 產品組成件 SET 組件號 = 'Z' WHERE 編號 = 'A' AND 項次 = 2"));
-  w->fa->select(4, 5);
+  w->fa->select(4, costcol::ColPrice);
   test::typeCell(w->fa, u("6"));
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();
@@ -293,7 +295,7 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
 
   // A write that fails stores nothing, shows the error and gives the lock back; the same store then goes through.
   master().execute(u("CREATE TRIGGER fail_bill BEFORE UPDATE ON 產品組成件 BEGIN SELECT RAISE(ABORT, '注入的寫入失敗'); END"));
-  w->fa->select(3, 5);
+  w->fa->select(3, costcol::ColPrice);
   test::typeCell(w->fa, u("11"));
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();
@@ -310,13 +312,13 @@ TEST_F(CostAnalysisTest, AComponentEditBelowLevelTwoChangesExactlyItsOwnLineUnde
   // This computer's own lock on A (its product window edits A) stays this computer's.
   master().execute(u("UPDATE 產品組成件 SET 價格 = 12 WHERE 編號 = 'A' AND 項次 = 1"));
   ASSERT_TRUE(AcquireDocLock(17, u("A")));
-  w->fa->select(3, 4);
+  w->fa->select(3, costcol::ColQty);
   test::typeCell(w->fa, u("4"));
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();
   EXPECT_EQ(billLines(u("A")), u("1 C 螺絲 4 12|2 Z 墊片 1 5"));
   EXPECT_EQ(lockHolders(17, u("A")), QStringList{u("PC-ONE")});
-  w->fa->select(3, 5);
+  w->fa->select(3, costcol::ColPrice);
   test::typeCell(w->fa, u("13"));
   prompter->queue(platform::Answer::Ok);
   w->mSave->trigger();

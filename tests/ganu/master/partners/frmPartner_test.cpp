@@ -14,6 +14,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/partners/PartnerDialogs.h"
+#include "ganu/master/partners/TradeHistory.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/master/partners/PartnerFixture.h"
 
@@ -58,7 +59,7 @@ class PartnerWindowTest : public test::PartnerTest {
   // A new customer typed and saved.
   void addByWindow(frmPartner* w, const QString& name, bool mirrored = false) {
     w->RunToolbarKey(keys::New);
-    w->setFieldText(1, name);
+    w->setFieldText(frmPartner::kName, name);
     w->Check2->setChecked(mirrored);
     w->RunToolbarKey(keys::Save);
   }
@@ -80,12 +81,12 @@ TEST_F(PartnerWindowTest, AnEmptyTableNewRecordDefaultsAndSaveWithTheMirrorRow) 
 
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
-  EXPECT_EQ(w->fieldText(0), "C00001");
-  EXPECT_TRUE(w->CusTxt[0]->isReadOnly());  // automatic numbers
-  EXPECT_EQ(w->fieldText(9), "25");
-  EXPECT_EQ(w->fieldText(21), "2024/01/15");
-  EXPECT_EQ(w->fieldText(22), "0");
-  EXPECT_EQ(w->fieldText(33), "0");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "C00001");
+  EXPECT_TRUE(w->CusTxt[frmPartner::kCode]->isReadOnly());  // automatic numbers
+  EXPECT_EQ(w->fieldText(frmPartner::kClosingDay), "25");
+  EXPECT_EQ(w->fieldText(frmPartner::kCreated), "2024/01/15");
+  EXPECT_EQ(w->fieldText(frmPartner::kDiscount), "0");
+  EXPECT_EQ(w->fieldText(frmPartner::kCycle), "0");
   EXPECT_EQ(w->Cmb_Cus[1]->currentText(), "會計");
   EXPECT_EQ(w->Cmb_Cus[2]->currentText(), "A");
   EXPECT_EQ(w->Cmb_Cus[4]->currentText(), "不開立");
@@ -98,10 +99,10 @@ TEST_F(PartnerWindowTest, AnEmptyTableNewRecordDefaultsAndSaveWithTheMirrorRow) 
   EXPECT_EQ(prompter->last().text, "名稱空白,請重新輸入!");
   EXPECT_EQ(w->mode(), RecordMode::Adding);
 
-  w->setFieldText(1, "  台北商行 ");
-  w->setFieldText(24, "30,000");
-  w->setFieldText(20, "張三");
-  w->setFieldText(10, "104");
+  w->setFieldText(frmPartner::kName, "  台北商行 ");
+  w->setFieldText(frmPartner::kCreditLimit, "30,000");
+  w->setFieldText(frmPartner::kPerson, "張三");
+  w->setFieldText(frmPartner::kDeliveryPostcode, "104");
   w->Check2->setChecked(true);
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Browse);
@@ -109,18 +110,18 @@ TEST_F(PartnerWindowTest, AnEmptyTableNewRecordDefaultsAndSaveWithTheMirrorRow) 
             "台北商行|30000|25|1|20240115|張三|104");
   EXPECT_EQ(row("廠商", "C00001", "名稱,同客戶,結帳日"), "台北商行|1|25");
   EXPECT_EQ(w->windowTitle(), "客戶管理 - 流覽模式 ( C00001 ) [王小明]");
-  EXPECT_EQ(w->fieldText(24), "30000");
+  EXPECT_EQ(w->fieldText(frmPartner::kCreditLimit), "30000");
   EXPECT_EQ(w->Command5->text(), "速查");
 }
 
 TEST_F(PartnerWindowTest, AProposedCodeTakenMeanwhileIsDrawnAgainAndASupplierMirrorsIntoCustomers) {
   frmPartner* w = open(false);
   w->RunToolbarKey(keys::New);
-  ASSERT_EQ(w->fieldText(0), "F00001");
+  ASSERT_EQ(w->fieldText(frmPartner::kCode), "F00001");
   addPartner("廠商", "F00001", "別人先存");
-  w->setFieldText(1, "兩用廠商");
-  w->setFieldText(20, "採購甲");
-  w->setFieldText(22, "95");
+  w->setFieldText(frmPartner::kName, "兩用廠商");
+  w->setFieldText(frmPartner::kPerson, "採購甲");
+  w->setFieldText(frmPartner::kDiscount, "95");
   w->Check2->setChecked(true);
   prompter->clear();
   w->RunToolbarKey(keys::Save);
@@ -144,9 +145,9 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
   addPartner("客戶", "K2", "丙");
   frmPartner* typed = open();
   typed->RunToolbarKey(keys::New);
-  EXPECT_FALSE(typed->CusTxt[0]->isReadOnly());
-  typed->setFieldText(0, "k1");
-  typed->setFieldText(1, "乙");
+  EXPECT_FALSE(typed->CusTxt[frmPartner::kCode]->isReadOnly());
+  typed->setFieldText(frmPartner::kCode, "k1");
+  typed->setFieldText(frmPartner::kName, "乙");
   typed->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(prompter->last().title, "編號重複");
@@ -155,9 +156,9 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
 
   // A typed code changed in an edit to one another partner holds: the same message.
   typed->RunToolbarKey(keys::Last);
-  ASSERT_EQ(typed->fieldText(0), "K2");
+  ASSERT_EQ(typed->fieldText(frmPartner::kCode), "K2");
   typed->RunToolbarKey(keys::Edit);
-  typed->setFieldText(0, "K1");
+  typed->setFieldText(frmPartner::kCode, "K1");
   prompter->clear();
   typed->RunToolbarKey(keys::Save);
   ASSERT_FALSE(prompter->shown.empty());  // after the question about its own name under the other code
@@ -169,7 +170,7 @@ TEST_F(PartnerWindowTest, TheMirrorCheckAndATypedCodeAlreadyUsedStopTheSave) {
 
 TEST_F(PartnerWindowTest, AfterNewTheFocusIsInTheFirstFieldToFillIn) {
   // Automatic codes lock the code box, so the name comes first; typed codes start at the code.
-  for (const auto& [automatic, first] : {std::pair{"1", 1}, std::pair{"0", 0}}) {
+  for (const auto& [automatic, first] : {std::pair{"1", frmPartner::kName}, std::pair{"0", frmPartner::kCode}}) {
     platform::SaveSetting("Settings", "CusSet1", automatic);
     frmPartner* w = open();
     w->activateWindow();
@@ -188,12 +189,12 @@ TEST_F(PartnerWindowTest, ARenameOnSaveChangesThePartnersOwnDocumentsWithTheReco
   platform::SaveSetting("Sys", "CusAEdit", "1");
   frmPartner* w = open();
   w->RunToolbarKey(keys::First);
-  ASSERT_EQ(w->fieldText(0), "C001");
+  ASSERT_EQ(w->fieldText(frmPartner::kCode), "C001");
 
   // A failure in the second document file: neither the record nor any document changes; the edit stays.
   session.gConnSubTrade->execute("CREATE TRIGGER 失敗 BEFORE UPDATE ON 訂貨單 BEGIN SELECT RAISE(ABORT, '注入'); END");
   w->RunToolbarKey(keys::Edit);
-  w->setFieldText(1, "新名");
+  w->setFieldText(frmPartner::kName, "新名");
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->shown.at(prompter->shown.size() - 2).text,
@@ -213,7 +214,7 @@ TEST_F(PartnerWindowTest, ARenameOnSaveChangesThePartnersOwnDocumentsWithTheReco
 
   // Answered No, or with the setting off, no document changes.
   w->RunToolbarKey(keys::Edit);
-  w->setFieldText(1, "三名");
+  w->setFieldText(frmPartner::kName, "三名");
   prompter->queue(Answer::No);
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(row("客戶", "C001", "名稱"), "三名");
@@ -239,7 +240,7 @@ TEST_F(PartnerWindowTest, TheWindowKeepsItsOwnRightsWhenAnotherFunctionIsOpened)
     EXPECT_EQ(prompter->last().text, "使用者：王小明 無[" + c.word + "]權限！") << c.word.toStdString();
     EXPECT_EQ(customers->mode(), RecordMode::Browse);
   }
-  customers->setFieldText(1, "改不了");
+  customers->setFieldText(frmPartner::kName, "改不了");
   customers->RunToolbarKey(keys::Save);  // not enabled while browsing
   EXPECT_EQ(row("客戶", "C001", "名稱"), "甲");
   prompter->clear();
@@ -249,7 +250,7 @@ TEST_F(PartnerWindowTest, TheWindowKeepsItsOwnRightsWhenAnotherFunctionIsOpened)
   // The supplier window has its own full rights.
   suppliers->RunToolbarKey(keys::New);
   EXPECT_EQ(suppliers->mode(), RecordMode::Adding);
-  EXPECT_EQ(suppliers->fieldText(0), "F00001");
+  EXPECT_EQ(suppliers->fieldText(frmPartner::kCode), "F00001");
 }
 
 TEST_F(PartnerWindowTest, TwoWorkstationsEditingOnePartner) {
@@ -266,14 +267,14 @@ TEST_F(PartnerWindowTest, TwoWorkstationsEditingOnePartner) {
   other.run([&] { theirs->RunToolbarKey(keys::Edit); });
   EXPECT_EQ(other.prompter->last().text, "編號：C001 正被 PC-ONE 使用中，請稍後！");
   EXPECT_EQ(theirs->mode(), RecordMode::Browse);
-  mine->setFieldText(1, "我改的");
+  mine->setFieldText(frmPartner::kName, "我改的");
   mine->RunToolbarKey(keys::Save);
   EXPECT_EQ(row("客戶", "C001", "名稱"), "我改的");
 
   // The other workstation read the row before that save: its save is refused, never written over it.
   other.run([&] {
     theirs->RunToolbarKey(keys::Edit);
-    theirs->setFieldText(1, "對方改的");
+    theirs->setFieldText(frmPartner::kName, "對方改的");
     other.prompter->queue(Answer::No);
     theirs->RunToolbarKey(keys::Save);
   });
@@ -294,18 +295,18 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   EXPECT_EQ(w->fa->Rows(), 2);  // opens with an empty list, its refresh having emptied the staging table
   EXPECT_EQ(session.gConnTemp->scalar("SELECT count(*) FROM 交易歷史").toInt(), 0);
   w->RunToolbarKey(keys::First);
-  EXPECT_EQ(w->RTxt[0]->text(), "2023/12/10");
+  EXPECT_EQ(w->RTxt[frmPartner::kLastTradeDate]->text(), "2023/12/10");
   ASSERT_EQ(w->fa->Rows(), 3);
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
-  EXPECT_EQ(w->fa->TextMatrix(2, 6), "100.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");
+  EXPECT_EQ(w->fa->TextMatrix(2, historycol::kAmount), "100.00");
   QApplication::processEvents();  // the workstation's staging table follows the list
   EXPECT_EQ(session.gConnTemp->scalar("SELECT A3 FROM 交易歷史").toString(), "銷D1");
 
   platform::SaveSetting("Settings", "CusSet10", "0");
   w->RunToolbarKey(keys::Settings);  // the settings are read again when the dialog closes
   w->RunToolbarKey(keys::Next);
-  EXPECT_EQ(w->fieldText(0), "C002");
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");  // left as it was
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "C002");
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");  // left as it was
   w->Cmd_RestView->click();
   EXPECT_EQ(w->fa->Rows(), 2);
 
@@ -317,47 +318,47 @@ TEST_F(PartnerWindowTest, ShowingARecordFillsItsTradingHistoryAsTheSettingSays) 
   w->Cmd_RestView->click();
   EXPECT_EQ(prompter->last().title, "查詢錯誤");
   EXPECT_TRUE(prompter->last().text.contains("進退單明細"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), "銷D1");
+  EXPECT_EQ(w->fa->TextMatrix(1, historycol::kNumber), "銷D1");
 }
 
 TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {
   frmPartner* w = open();
   w->RunToolbarKey(keys::New);
-  w->setFieldText(1, "台北商行股份");
+  w->setFieldText(frmPartner::kName, "台北商行股份");
   for (int i : {2, 3}) {
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(w->CusTxt[std::size_t(i)], &in);
   }
-  EXPECT_EQ(w->fieldText(2), "台北");
-  EXPECT_EQ(w->fieldText(3), "台北商行股份");
+  EXPECT_EQ(w->fieldText(frmPartner::kShortName), "台北");
+  EXPECT_EQ(w->fieldText(frmPartner::kInvoiceTitle), "台北商行股份");
 
   // The third digit of the company postal code: the area into the address, the area code into phone and fax.
-  w->setFieldText(4, "100");
-  EXPECT_EQ(w->fieldText(5), "台北市中正區");
-  EXPECT_EQ(w->fieldText(6), "(02)");
-  EXPECT_EQ(w->fieldText(7), "(02)");
+  w->setFieldText(frmPartner::kPostcode, "100");
+  EXPECT_EQ(w->fieldText(frmPartner::kAddress), "台北市中正區");
+  EXPECT_EQ(w->fieldText(frmPartner::kPhone), "(02)");
+  EXPECT_EQ(w->fieldText(frmPartner::kFax), "(02)");
   // An address not beginning with the area asks first.
-  w->setFieldText(12, "100");
-  w->setFieldText(13, "中山路1號");
+  w->setFieldText(frmPartner::kInvoicePostcode, "100");
+  w->setFieldText(frmPartner::kInvoiceAddress, "中山路1號");
   prompter->queue(Answer::Ok);
   keypadAnswer = "100";
-  QTest::keyClick(w->CusTxt[12], Qt::Key_F3);
+  QTest::keyClick(w->CusTxt[frmPartner::kInvoicePostcode], Qt::Key_F3);
   EXPECT_EQ(keypadCalls.last(), "100/3/1");
   EXPECT_EQ(prompter->last().text, "地址已輸入是否再加入郵遞區號的地區？");
-  EXPECT_EQ(w->fieldText(13), "台北市中正區中山路1號");
+  EXPECT_EQ(w->fieldText(frmPartner::kInvoiceAddress), "台北市中正區中山路1號");
   w->Command1[0]->click();
-  EXPECT_EQ(w->fieldText(10), "100");
-  EXPECT_EQ(w->fieldText(11), "台北市中正區");
+  EXPECT_EQ(w->fieldText(frmPartner::kDeliveryPostcode), "100");
+  EXPECT_EQ(w->fieldText(frmPartner::kDeliveryAddress), "台北市中正區");
 
   // Grade C takes its discount; cash billing closes the payment days.
   w->Cmb_Cus[2]->activated(2);
-  EXPECT_EQ(w->fieldText(22), "90");
-  w->setFieldText(23, "30");
+  EXPECT_EQ(w->fieldText(frmPartner::kDiscount), "90");
+  w->setFieldText(frmPartner::kTermDays, "30");
   w->Cmb_Cus[5]->activated(3);
-  EXPECT_EQ(w->fieldText(23), "0");
-  EXPECT_FALSE(w->CusTxt[23]->isEnabled());
+  EXPECT_EQ(w->fieldText(frmPartner::kTermDays), "0");
+  EXPECT_FALSE(w->CusTxt[frmPartner::kTermDays]->isEnabled());
   w->Cmb_Cus[5]->activated(0);
-  EXPECT_TRUE(w->CusTxt[23]->isEnabled());
+  EXPECT_TRUE(w->CusTxt[frmPartner::kTermDays]->isEnabled());
 
   // Counters: 結帳日 stops at 31 and 1; 折扣率 steps from a decimal.
   struct Case {
@@ -365,8 +366,9 @@ TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {
     const char* start;
     int step;
     const char* result;
-  } cases[] = {{1, 9, "31", 1, "31"}, {1, 9, "1", -1, "1"}, {1, 9, "", 1, "1"},
-               {0, 22, "92.5", -1, "91.5"}, {2, 23, "0", -1, "0"}, {3, 33, "0", 1, "1"}};
+  } cases[] = {{1, frmPartner::kClosingDay, "31", 1, "31"}, {1, frmPartner::kClosingDay, "1", -1, "1"},
+               {1, frmPartner::kClosingDay, "", 1, "1"},      {0, frmPartner::kDiscount, "92.5", -1, "91.5"},
+               {2, frmPartner::kTermDays, "0", -1, "0"},      {3, frmPartner::kCycle, "0", 1, "1"}};
   for (const Case& c : cases) {
     w->setFieldText(c.field, c.start);
     w->UpDown[std::size_t(c.counter)][c.step > 0 ? 0 : 1]->click();
@@ -374,38 +376,38 @@ TEST_F(PartnerWindowTest, FieldAidsWhileAdding) {
   }
 
   // Key filters: a letter in the tax number is refused; F5 appends a phrase at the end.
-  w->setFieldText(8, "12");
-  QTest::keyClick(w->CusTxt[8], Qt::Key_A);
+  w->setFieldText(frmPartner::kTaxId, "12");
+  QTest::keyClick(w->CusTxt[frmPartner::kTaxId], Qt::Key_A);
   EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-  EXPECT_EQ(w->fieldText(8), "12");
-  w->setFieldText(16, "備註");
-  QTest::keyClick(w->CusTxt[16], Qt::Key_F5);
-  EXPECT_EQ(w->fieldText(16), "備註片語");
+  EXPECT_EQ(w->fieldText(frmPartner::kTaxId), "12");
+  w->setFieldText(frmPartner::kNote1, "備註");
+  QTest::keyClick(w->CusTxt[frmPartner::kNote1], Qt::Key_F5);
+  EXPECT_EQ(w->fieldText(frmPartner::kNote1), "備註片語");
 
   // Copy of a picked partner's code and name into the new record.
   pickedPartner = CodeAndText{"C777", "樣板"};
   w->Command5->click();
-  EXPECT_EQ(w->fieldText(0), "C777-1");
-  EXPECT_EQ(w->fieldText(1), "樣板-1");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "C777-1");
+  EXPECT_EQ(w->fieldText(frmPartner::kName), "樣板-1");
 }
 
 TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
   addPartner("廠商", "F001", "甲");
   addPartner("廠商", "F002", "乙");
   frmPartner* w = open(false);
-  EXPECT_EQ(w->fieldText(0), "F002");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
   EXPECT_TRUE(w->Frame[0]->isEnabled());  // only locked
-  EXPECT_TRUE(w->CusTxt[1]->isReadOnly());
+  EXPECT_TRUE(w->CusTxt[frmPartner::kName]->isReadOnly());
   pickedPartner = CodeAndText{"F001", "甲"};
   w->Command5->click();
-  EXPECT_EQ(w->fieldText(0), "F001");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F001");
   EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
   pickedPartner = CodeAndText{"F999", "無"};
   w->Command5->click();
   EXPECT_EQ(prompter->last().text, "查無選取資料！");
-  EXPECT_EQ(w->fieldText(0), "F001");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F001");
   // F3 does nothing while browsing.
-  QTest::keyClick(w->CusTxt[8], Qt::Key_F3);
+  QTest::keyClick(w->CusTxt[frmPartner::kTaxId], Qt::Key_F3);
   EXPECT_TRUE(keypadCalls.isEmpty());
   // The find key goes through the query dialog with the supplier editor's table and settings key.
   QString asked;
@@ -422,13 +424,13 @@ TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
   w->RunToolbarKey(keys::Find);
   unregisterWindow(QStringLiteral("frmCusFind"));
   EXPECT_EQ(asked, "廠商/FacFind2");
-  EXPECT_EQ(w->fieldText(0), "F002");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
   // The supplier editor's own delete question; No keeps the supplier.
   prompter->queue(Answer::No);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(prompter->last().text, "確定要刪除廠商嗎?");
   EXPECT_EQ(prompter->last().title, "確認刪除廠商");
-  EXPECT_EQ(w->fieldText(0), "F002");
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
 }
 
 }  // namespace

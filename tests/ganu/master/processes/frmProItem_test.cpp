@@ -12,6 +12,7 @@
 
 #include "ganu/master/processes/ProcessItems.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Literal.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
@@ -19,7 +20,7 @@
 namespace ganu::processes {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 namespace keys = records::keys;
 using test::Keyboard;
 

@@ -58,8 +58,8 @@ TEST_F(SpecPickerTest, MarkedLinesComeBackInListOrderWithTheShownFigures) {
   EXPECT_EQ(session.gPickCnt, 0);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("P00001產品多種規格選取"));
   ASSERT_EQ(w.fa->Rows(), 5);
-  EXPECT_EQ(w.fa->TextMatrix(3, 1), QStringLiteral("襯衫《規2"));
-  EXPECT_EQ(w.fa->TextMatrix(3, 2), QStringLiteral("3.46"));
+  EXPECT_EQ(w.fa->TextMatrix(3, frmPRTInSize2::ColSpec), QStringLiteral("襯衫《規2"));
+  EXPECT_EQ(w.fa->TextMatrix(3, frmPRTInSize2::ColStock), QStringLiteral("3.46"));
   w.toggleMark(3);
   w.toggleMark(1);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("產品規格 ( 共選取 2 個 )"));
@@ -81,10 +81,10 @@ TEST_F(SpecPickerTest, TwentyMarksAtMostAndMarkAllOnlyForShortLists) {
   for (int r = 1; r <= 20; ++r) w.toggleMark(r);
   w.toggleMark(21);
   EXPECT_EQ(prompter->last().text, QStringLiteral("產品選取一次不得超過20個!"));
-  EXPECT_TRUE(w.fa->TextMatrix(21, 0).isEmpty());
+  EXPECT_TRUE(w.fa->TextMatrix(21, frmPRTInSize2::ColMark).isEmpty());
   w.toggleMark(5);
   w.toggleMark(21);
-  EXPECT_EQ(w.fa->TextMatrix(21, 0), QStringLiteral("●"));
+  EXPECT_EQ(w.fa->TextMatrix(21, frmPRTInSize2::ColMark), QStringLiteral("●"));
   w.Command2->click();
   EXPECT_EQ(w.marked(), 0);
   w.Command4->click();

@@ -58,11 +58,11 @@ TEST_F(AddProductsTest, TheMissingProductsShowInTheFormatsAndAreStoredByThePrice
     frmPRT_Add w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("新增產品"));
     ASSERT_EQ(w.fa->Rows(), 3);
-    EXPECT_EQ(w.fa->TextMatrix(0, 5), QString::fromUtf8(c.priceColumn));
-    EXPECT_EQ(w.fa->TextMatrix(1, 3), QStringLiteral("1.50"));
-    EXPECT_EQ(w.fa->TextMatrix(1, 5), QStringLiteral("12.35"));
-    EXPECT_EQ(w.fa->TextMatrix(2, 6), QStringLiteral("成品"));
-    w.fa->setCellChecked(1, 0, true);
+    EXPECT_EQ(w.fa->TextMatrix(0, frmPRT_Add::ColPrice), QString::fromUtf8(c.priceColumn));
+    EXPECT_EQ(w.fa->TextMatrix(1, frmPRT_Add::ColStock), QStringLiteral("1.50"));
+    EXPECT_EQ(w.fa->TextMatrix(1, frmPRT_Add::ColPrice), QStringLiteral("12.35"));
+    EXPECT_EQ(w.fa->TextMatrix(2, frmPRT_Add::ColCategory), QStringLiteral("成品"));
+    w.fa->setCellChecked(1, frmPRT_Add::ColTick, true);
     w.Command3->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(product(QStringLiteral("N1")), QString::fromUtf8(c.stored)) << c.priceColumn;
@@ -84,7 +84,7 @@ TEST_F(AddProductsTest, AFailureAtTheThirdProductLeavesNoneAndTheRetryAddsEachOn
   EXPECT_NE(w.result(), QDialog::Accepted);
   EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
   EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("注入的寫入失敗")));
-  EXPECT_TRUE(w.fa->CellChecked(3, 0));
+  EXPECT_TRUE(w.fa->CellChecked(3, frmPRT_Add::ColTick));
 
   failAt(&Session::gConnMaster, 0);
   w.Command3->click();
@@ -110,8 +110,8 @@ TEST_F(AddProductsTest, RefusalsWriteNothingAndKeepTheWindowOpen) {
     CollectMissingProduct(QStringLiteral("Z2"), QStringLiteral("乙"), 0, QString(), 0);
     const int before = products();
     frmPRT_Add w;
-    w.fa->setTextMatrix(1, 1, QString::fromUtf8(c.first));
-    w.fa->setTextMatrix(2, 1, QString::fromUtf8(c.second));
+    w.fa->setTextMatrix(1, frmPRT_Add::ColCode, QString::fromUtf8(c.first));
+    w.fa->setTextMatrix(2, frmPRT_Add::ColCode, QString::fromUtf8(c.second));
     w.Command1->click();
     w.Command3->click();
     EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.text));
@@ -152,12 +152,12 @@ TEST_F(AddProductsTest, ComponentsAreInsertedOrUpdatedByWhatTheTableHolds) {
   frmPRT_Add2 w;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("新增/修改產品資料"));
   ASSERT_EQ(w.fa->Cols(), 8);
-  EXPECT_EQ(w.fa->TextMatrix(1, 5), QStringLiteral("9.00"));
-  EXPECT_EQ(w.fa->TextMatrix(2, 3), QString());
-  EXPECT_EQ(w.fa->TextMatrix(2, 7), QStringLiteral("新品"));
-  for (int r : {1, 2, 3}) w.fa->setCellChecked(r, 0, true);
-  w.fa->setTextMatrix(3, 4, QStringLiteral("盒"));
-  w.fa->setTextMatrix(3, 5, QStringLiteral("4.00"));
+  EXPECT_EQ(w.fa->TextMatrix(1, frmPRT_Add::ColPrice), QStringLiteral("9.00"));
+  EXPECT_EQ(w.fa->TextMatrix(2, frmPRT_Add::ColStock), QString());
+  EXPECT_EQ(w.fa->TextMatrix(2, frmPRT_Add::ColKind), QStringLiteral("新品"));
+  for (int r : {1, 2, 3}) w.fa->setCellChecked(r, frmPRT_Add::ColTick, true);
+  w.fa->setTextMatrix(3, frmPRT_Add::ColUnit, QStringLiteral("盒"));
+  w.fa->setTextMatrix(3, frmPRT_Add::ColPrice, QStringLiteral("4.00"));
   w.Command3->click();
   EXPECT_EQ(w.result(), QDialog::Accepted);
   // Row 1 sets 支/9, row 3 then 盒/4; name, stock and total cost stay.

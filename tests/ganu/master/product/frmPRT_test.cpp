@@ -177,7 +177,7 @@ TEST_F(frmPRTTest, AProductTypedIntoTheWindowIsSavedWithItsGridsAndAnUnchangedSa
   type(w, GridId::Bom, 1, 3, QStringLiteral("2"));
   EXPECT_EQ(w->Label6->text(), QStringLiteral("10"));
   type(w, GridId::Variants, 1, 1, QStringLiteral("藍色"));
-  EXPECT_EQ(w->fa9->TextMatrix(1, 3), QStringLiteral("125.00"));
+  EXPECT_EQ(w->fa9->TextMatrix(1, variantcol::kCost), QStringLiteral("125.00"));
   type(w, GridId::Variants, 1, 2, QStringLiteral("6"));
   type(w, GridId::Details, 1, 2, QStringLiteral("Steel"));
   type(w, GridId::Suppliers, 1, 1, QStringLiteral("F1"));
@@ -335,13 +335,13 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   master().execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存, 項次) VALUES ('P1', '藍色', 5, 1)"));
   frmPRT* w = open();
   w->RunToolbarKey(keys::Edit);
-  w->fa3->select(1, 1);
+  w->fa3->select(1, suppliercol::kCode);
   w->CmdPrtUp6->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("無法再上移!"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("無法上移"));
   w->CmdPrtDw6->click();
-  EXPECT_EQ(w->fa3->TextMatrix(1, 1), QStringLiteral("F2"));
-  EXPECT_EQ(w->fa3->TextMatrix(2, 1), QStringLiteral("F1"));
+  EXPECT_EQ(w->fa3->TextMatrix(1, suppliercol::kCode), QStringLiteral("F2"));
+  EXPECT_EQ(w->fa3->TextMatrix(2, suppliercol::kCode), QStringLiteral("F1"));
   w->CmdPrtDw6->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("無法再下移!"));
 
@@ -349,13 +349,13 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   registerWindow(QStringLiteral("frmCuFacSel"), [] {
     return new PickStandIn({{"FacNum", QStringLiteral("F1")}, {"FacNa", QStringLiteral("甲廠")}});
   });
-  w->fa3->select(3, 2);
+  w->fa3->select(3, suppliercol::kName);
   EXPECT_TRUE(w->gridKey(GridId::Suppliers, Qt::Key_F3));
-  EXPECT_EQ(w->fa3->TextMatrix(3, 1) + w->fa3->TextMatrix(3, 2), QStringLiteral("F1甲廠"));
+  EXPECT_EQ(w->fa3->TextMatrix(3, suppliercol::kCode) + w->fa3->TextMatrix(3, suppliercol::kName), QStringLiteral("F1甲廠"));
   EXPECT_EQ(w->fa3->Rows(), 5);
-  w->fa5->select(1, 6);
+  w->fa5->select(1, routingcol::kVendor);
   EXPECT_TRUE(w->gridKey(GridId::Routing, Qt::Key_F3));
-  EXPECT_EQ(w->fa5->TextMatrix(1, 6), QStringLiteral("甲"));
+  EXPECT_EQ(w->fa5->TextMatrix(1, routingcol::kVendor), QStringLiteral("甲"));
 
   // The component picker is told that its picks go to this window's components.
   struct ComponentPicker : ProductPicker {
@@ -370,18 +370,18 @@ TEST_F(frmPRTTest, TheGridButtonsRefuseAtTheEndsAndTheUnitsTakeTheirPriceFromThe
   Pickers withPicker = kept;
   withPicker.productPicker = componentPicker;
   setPickers(withPicker);
-  w->fa2->select(1, 1);
+  w->fa2->select(1, bomcol::kCode);
   EXPECT_TRUE(w->gridKey(GridId::Bom, Qt::Key_F3));
   setPickers(kept);
   EXPECT_EQ(componentPicker->kind, QStringLiteral("組成件"));
   EXPECT_EQ(componentPicker->shown, 1);
 
   // A variant with stock is deleted only after the question; Cancel keeps it.
-  w->fa9->select(1, 1);
+  w->fa9->select(1, variantcol::kSpec);
   prompter->queue(Answer::Cancel);
   EXPECT_TRUE(w->gridKey(GridId::Variants, Qt::Key_Delete));
   EXPECT_EQ(prompter->last().text, QStringLiteral("藍色 規格已有庫存，確定要刪除?"));
-  EXPECT_EQ(w->fa9->TextMatrix(1, 1), QStringLiteral("藍色"));
+  EXPECT_EQ(w->fa9->TextMatrix(1, variantcol::kSpec), QStringLiteral("藍色"));
   prompter->queue(Answer::Ok);
   w->gridKey(GridId::Variants, Qt::Key_Delete);
   EXPECT_EQ(w->fa9->Rows(), 2);
@@ -549,7 +549,7 @@ TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   EXPECT_EQ(w->Txt_PRT[1]->text(), QStringLiteral("甲-1"));
   EXPECT_EQ(w->Txt_PRT[2]->text(), QStringLiteral("0"));
   EXPECT_EQ(w->Txt_PRT[14]->text(), QStringLiteral("150"));
-  EXPECT_EQ(w->fa2->TextMatrix(1, 1), QStringLiteral("C9"));
+  EXPECT_EQ(w->fa2->TextMatrix(1, bomcol::kCode), QStringLiteral("C9"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(NzNum(master().scalar(QStringLiteral("SELECT 庫存 FROM 產品 WHERE 編號 = 'P1-1'"))), 0);
@@ -589,11 +589,11 @@ TEST_F(frmPRTTest, BillLinesKeepTheirProductsNameAndAFigureInTheEntryRowStartsNo
   w->Txt_PRT[1]->setText(QStringLiteral("齒輪箱"));
   type(w, GridId::Bom, 1, 1, QStringLiteral("C1"));
   type(w, GridId::Bom, 1, 2, QStringLiteral("隨手改名"));
-  EXPECT_EQ(w->fa2->TextMatrix(1, 2), QStringLiteral("C1名"));
+  EXPECT_EQ(w->fa2->TextMatrix(1, bomcol::kName), QStringLiteral("C1名"));
   type(w, GridId::Bom, 2, 2, QStringLiteral("C2名"));
-  EXPECT_EQ(w->fa2->TextMatrix(2, 1), QStringLiteral("C2"));
+  EXPECT_EQ(w->fa2->TextMatrix(2, bomcol::kCode), QStringLiteral("C2"));
   type(w, GridId::Bom, 3, 2, QStringLiteral("新零件"));  // no product yet: kept for the component check
-  EXPECT_EQ(w->fa2->TextMatrix(3, 2), QStringLiteral("新零件"));
+  EXPECT_EQ(w->fa2->TextMatrix(3, bomcol::kName), QStringLiteral("新零件"));
   ASSERT_EQ(w->fa2->Rows(), 5);
   type(w, GridId::Bom, 4, 4, QStringLiteral("9"));
   EXPECT_EQ(w->fa2->Rows(), 5);
@@ -648,8 +648,8 @@ TEST_F(frmPRTTest, ANewProductGetsTheNextCodeAndTheConfiguredProcessSteps) {
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P00008"));
   EXPECT_EQ(w->fa5->Rows(), 4);
-  EXPECT_EQ(w->fa5->TextMatrix(1, 1), QStringLiteral("車削"));
-  EXPECT_EQ(w->fa5->TextMatrix(2, 1), QStringLiteral("銑削"));
+  EXPECT_EQ(w->fa5->TextMatrix(1, routingcol::kProcess), QStringLiteral("車削"));
+  EXPECT_EQ(w->fa5->TextMatrix(2, routingcol::kProcess), QStringLiteral("銑削"));
   // Another workstation stores the proposed code first: the save takes the next free one without a word.
   addSimpleProduct(QStringLiteral("P00008"), QStringLiteral("乙"));
   w->Txt_PRT[1]->setText(QStringLiteral("丙"));

@@ -12,10 +12,13 @@
 #include "ganu/master/staff/Windows.h"
 #include "ganu/master/staff/frmPark.h"
 #include "ganu/master/staff/frmStuf.h"
+#include "platform/text/Literal.h"
 #include "tests/ganu/master/staff/StaffFixture.h"
 
 namespace ganu::staff {
 namespace {
+
+using text::u;
 
 namespace keys = records::keys;
 
@@ -37,44 +40,44 @@ class FieldEntryTest : public test::StaffTest {
 TEST_F(FieldEntryTest, APostcodeFillsItsAddressAndTheFirstOneTheAreaCode) {
   frmStuf* w = open();
   w->RunToolbarKey(keys::New);
-  w->CusTxt[9]->setText(QStringLiteral("10"));  // two characters start no lookup
-  EXPECT_TRUE(w->CusTxt[10]->text().isEmpty());
-  w->CusTxt[9]->setText(QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[10]->text(), QStringLiteral("台北市中正區"));
-  EXPECT_EQ(w->CusTxt[5]->text(), QStringLiteral("(02)"));
+  w->box(u("連絡郵號"))->setText(QStringLiteral("10"));  // two characters start no lookup
+  EXPECT_TRUE(w->box(u("連絡地址"))->text().isEmpty());
+  w->box(u("連絡郵號"))->setText(QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("連絡地址"))->text(), QStringLiteral("台北市中正區"));
+  EXPECT_EQ(w->box(u("電話"))->text(), QStringLiteral("(02)"));
   // An address that already begins with the area keeps its street.
-  w->CusTxt[10]->setText(QStringLiteral("台北市中正區重慶南路一段"));
-  w->CusTxt[9]->setText(QStringLiteral("10"));
-  w->CusTxt[9]->setText(QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[10]->text(), QStringLiteral("台北市中正區重慶南路一段"));
+  w->box(u("連絡地址"))->setText(QStringLiteral("台北市中正區重慶南路一段"));
+  w->box(u("連絡郵號"))->setText(QStringLiteral("10"));
+  w->box(u("連絡郵號"))->setText(QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("連絡地址"))->text(), QStringLiteral("台北市中正區重慶南路一段"));
   // The household postcode leaves the telephone alone; a pasted text that is no number finds nothing.
-  w->CusTxt[5]->setText(QStringLiteral("(02)1234"));
-  w->CusTxt[11]->setText(QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[12]->text(), QStringLiteral("台北市中正區"));
-  EXPECT_EQ(w->CusTxt[5]->text(), QStringLiteral("(02)1234"));
-  w->CusTxt[11]->setText(QStringLiteral("abc"));
-  EXPECT_EQ(w->CusTxt[12]->text(), QStringLiteral("台北市中正區"));
+  w->box(u("電話"))->setText(QStringLiteral("(02)1234"));
+  w->box(u("戶籍郵號"))->setText(QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("戶籍地址"))->text(), QStringLiteral("台北市中正區"));
+  EXPECT_EQ(w->box(u("電話"))->text(), QStringLiteral("(02)1234"));
+  w->box(u("戶籍郵號"))->setText(QStringLiteral("abc"));
+  EXPECT_EQ(w->box(u("戶籍地址"))->text(), QStringLiteral("台北市中正區"));
   EXPECT_TRUE(prompter->shown.empty());
 
-  w->CusTxt[10]->setText(QStringLiteral("台北市中正區館前路"));
+  w->box(u("連絡地址"))->setText(QStringLiteral("台北市中正區館前路"));
   w->CmdAdd0->click();
-  EXPECT_EQ(w->CusTxt[11]->text(), QStringLiteral("100"));
-  EXPECT_EQ(w->CusTxt[12]->text(), QStringLiteral("台北市中正區館前路"));
+  EXPECT_EQ(w->box(u("戶籍郵號"))->text(), QStringLiteral("100"));
+  EXPECT_EQ(w->box(u("戶籍地址"))->text(), QStringLiteral("台北市中正區館前路"));
 }
 
 TEST_F(FieldEntryTest, EnterMovesOnOnlyWhileEditingUpMovesAlwaysAndPostcodesTakeDigits) {
   addEmployee(QStringLiteral("S00001"), QStringLiteral("林一"));
   frmStuf* w = open();
-  w->CusTxt[3]->setFocus();
-  QTest::keyClick(w->CusTxt[3], Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[3]);  // browse: Enter stays
-  QTest::keyClick(w->CusTxt[3], Qt::Key_Up);
-  EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[2]);
+  w->box(u("身分證號"))->setFocus();
+  QTest::keyClick(w->box(u("身分證號")), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->box(u("身分證號")));  // browse: Enter stays
+  QTest::keyClick(w->box(u("身分證號")), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), w->box(u("籍貫")));
 
   w->RunToolbarKey(keys::Edit);
-  w->CusTxt[3]->setFocus();
-  QTest::keyClick(w->CusTxt[3], Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[4]);
+  w->box(u("身分證號"))->setFocus();
+  QTest::keyClick(w->box(u("身分證號")), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->box(u("連絡人")));
   w->Memo[0]->setFocus();
   w->Memo[0]->insertPlainText(QStringLiteral("大學"));
   QTest::keyClick(w->Memo[0], Qt::Key_Return, Qt::ShiftModifier);
@@ -82,14 +85,14 @@ TEST_F(FieldEntryTest, EnterMovesOnOnlyWhileEditingUpMovesAlwaysAndPostcodesTake
   EXPECT_EQ(w->Memo[0]->toPlainText(), QStringLiteral("大學\n碩士"));
   QTest::keyClick(w->Memo[0], Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), w->Memo[1]);
-  w->CusTxt[17]->setFocus();
-  QTest::keyClick(w->CusTxt[17], Qt::Key_Return);  // the last box keeps the focus
-  EXPECT_EQ(QApplication::focusWidget(), w->CusTxt[17]);
+  w->box(u("備註"))->setFocus();
+  QTest::keyClick(w->box(u("備註")), Qt::Key_Return);  // the last box keeps the focus
+  EXPECT_EQ(QApplication::focusWidget(), w->box(u("備註")));
 
-  w->CusTxt[9]->clear();
-  w->CusTxt[9]->setFocus();
-  QTest::keyClicks(w->CusTxt[9], QStringLiteral("1a"));
-  EXPECT_EQ(w->CusTxt[9]->text(), QStringLiteral("1"));
+  w->box(u("連絡郵號"))->clear();
+  w->box(u("連絡郵號"))->setFocus();
+  QTest::keyClicks(w->box(u("連絡郵號")), QStringLiteral("1a"));
+  EXPECT_EQ(w->box(u("連絡郵號"))->text(), QStringLiteral("1"));
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("字元輸入錯誤，請輸入數字!")});
   w->RunToolbarKey(keys::Cancel);
 }

@@ -39,9 +39,9 @@ TEST_F(DepartmentTest, AFailureAtAnyRowLeavesTheStoredRowsAndKeepsTheWindowWithI
   frmPark* w = openEditor();
   ASSERT_TRUE(w->holdsLock());
   ASSERT_EQ(w->fa->Rows(), 4);  // headings, two departments, the entry row
-  type(w, 2, 2, QStringLiteral("製造部"));
-  type(w, 3, 1, QStringLiteral("D3"));
-  type(w, 3, 2, QStringLiteral("品管部"));
+  type(w, 2, deptcol::kName, QStringLiteral("製造部"));
+  type(w, 3, deptcol::kNumber, QStringLiteral("D3"));
+  type(w, 3, deptcol::kName, QStringLiteral("品管部"));
   ASSERT_EQ(w->fa->Rows(), 5);  // a new entry row
 
   const QStringList before = stored();
@@ -63,7 +63,7 @@ TEST_F(DepartmentTest, AFailureAtAnyRowLeavesTheStoredRowsAndKeepsTheWindowWithI
     EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("編號：") + QString::fromLatin1(c.failing) + QLatin1Char('\n')))
         << prompter->last().text.toStdString();
     EXPECT_EQ(w->rowsOnScreen().size(), 3u);
-    EXPECT_EQ(w->fa->TextMatrix(2, 2), QStringLiteral("製造部"));
+    EXPECT_EQ(w->fa->TextMatrix(2, deptcol::kName), QStringLiteral("製造部"));
     master().execute(QStringLiteral("DROP TRIGGER fail_row"));
   }
   EXPECT_EQ(logRows(), QStringList());
@@ -78,16 +78,16 @@ TEST_F(DepartmentTest, TabAfterANumberGoesToItsNameAndANumberTakenTwiceIsToldInT
   frmPark* w = openEditor();
   w->activateWindow();
   w->fa->setFocus();
-  w->fa->select(3, 1);
+  w->fa->select(3, deptcol::kNumber);
   ASSERT_TRUE(w->fa->EditCell());
   auto* editor = w->fa->findChild<QLineEdit*>();
   ASSERT_TRUE(editor);
   editor->setText(QStringLiteral("d1"));
   QTest::keyClick(editor, Qt::Key_Tab);
-  EXPECT_EQ(w->fa->TextMatrix(3, 1), QStringLiteral("d1"));
+  EXPECT_EQ(w->fa->TextMatrix(3, deptcol::kNumber), QStringLiteral("d1"));
   EXPECT_EQ(w->fa->Row(), 3);
   EXPECT_EQ(w->fa->Col(), 2);
-  type(w, 3, 2, QStringLiteral("重複部"));
+  type(w, 3, deptcol::kName, QStringLiteral("重複部"));
 
   const QStringList before = stored();
   w->Cmd_Save->click();
@@ -98,16 +98,16 @@ TEST_F(DepartmentTest, TabAfterANumberGoesToItsNameAndANumberTakenTwiceIsToldInT
 
 TEST_F(DepartmentTest, TypedTextsAreCutAndANumberWithoutANameStopsTheSave) {
   frmPark* w = openEditor();
-  type(w, 3, 1, QStringLiteral("12345678901"));
-  type(w, 3, 2, QStringLiteral("一二三四五六七八九十一二三四五六七"));
-  type(w, 3, 3, QStringLiteral("123456789"));
-  type(w, 3, 4, QStringLiteral("很長的備註").repeated(30));
-  EXPECT_EQ(w->fa->TextMatrix(3, 1), QStringLiteral("1234567890"));
-  EXPECT_EQ(w->fa->TextMatrix(3, 2).size(), 16);
-  EXPECT_EQ(w->fa->TextMatrix(3, 3), QStringLiteral("12345678"));
-  EXPECT_EQ(w->fa->TextMatrix(3, 4).size(), 150);
-  type(w, 4, 2, QStringLiteral("沒有編號的部門"));  // dropped at save without a word
-  type(w, 5, 1, QStringLiteral("D9"));             // a number without a name
+  type(w, 3, deptcol::kNumber, QStringLiteral("12345678901"));
+  type(w, 3, deptcol::kName, QStringLiteral("一二三四五六七八九十一二三四五六七"));
+  type(w, 3, deptcol::kWarehouse, QStringLiteral("123456789"));
+  type(w, 3, deptcol::kNote, QStringLiteral("很長的備註").repeated(30));
+  EXPECT_EQ(w->fa->TextMatrix(3, deptcol::kNumber), QStringLiteral("1234567890"));
+  EXPECT_EQ(w->fa->TextMatrix(3, deptcol::kName).size(), 16);
+  EXPECT_EQ(w->fa->TextMatrix(3, deptcol::kWarehouse), QStringLiteral("12345678"));
+  EXPECT_EQ(w->fa->TextMatrix(3, deptcol::kNote).size(), 150);
+  type(w, 4, deptcol::kName, QStringLiteral("沒有編號的部門"));  // dropped at save without a word
+  type(w, 5, deptcol::kNumber, QStringLiteral("D9"));             // a number without a name
 
   w->Cmd_Save->click();
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("編號：D9，部門名稱位輸入，請先輸入後再存檔！")});
@@ -115,7 +115,7 @@ TEST_F(DepartmentTest, TypedTextsAreCutAndANumberWithoutANameStopsTheSave) {
   EXPECT_EQ(w->fa->Col(), 2);
   EXPECT_EQ(stored().size(), 2);
 
-  type(w, 5, 2, QStringLiteral("研發部"));
+  type(w, 5, deptcol::kName, QStringLiteral("研發部"));
   prompter->clear();
   w->Cmd_Save->click();
   EXPECT_EQ(stored().size(), 4);
@@ -139,12 +139,12 @@ TEST_F(DepartmentTest, AnotherComputersLockLeavesTheEditorReadOnlyAndThePickerWo
   frmPark picker(1);
   EXPECT_EQ(picker.windowTitle(), QStringLiteral("部門選取D1 業務部"));
   EXPECT_FALSE(picker.Cmd_Save->isVisibleTo(&picker));
-  picker.fa->select(2, 1);
+  picker.fa->select(2, deptcol::kNumber);
   picker.pick();
   EXPECT_EQ(picker.SelPkNum, QStringLiteral("D2"));
   EXPECT_EQ(picker.SelPkName, QStringLiteral("生產部"));
   frmPark blank(1);
-  blank.fa->select(3, 1);  // the blank last row picks nothing
+  blank.fa->select(3, deptcol::kNumber);  // the blank last row picks nothing
   blank.pick();
   EXPECT_TRUE(blank.SelPkName.isEmpty());
   EXPECT_TRUE(editor->isVisible());
@@ -156,7 +156,7 @@ TEST_F(DepartmentTest, AnotherComputersLockLeavesTheEditorReadOnlyAndThePickerWo
 
 TEST_F(DepartmentTest, TheListPrintsTheGridAsItStandsAndTheRightsShapeTheEditor) {
   frmPark* w = openEditor();
-  type(w, 1, 2, QStringLiteral("業務一部"));  // not saved
+  type(w, 1, deptcol::kName, QStringLiteral("業務一部"));  // not saved
   const QString text = printToPdf(3, [w] { w->Cmd_Pr->click(); });
   for (const char* field : {"部門基本資料報表", "部門編號", "部門名稱", "對應倉庫", "D1", "業務一部", "D2", "生產部"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field << " missing from " << text.toStdString();
@@ -166,7 +166,7 @@ TEST_F(DepartmentTest, TheListPrintsTheGridAsItStandsAndTheRightsShapeTheEditor)
   setRights(QStringLiteral("P00001"), 5, QStringLiteral("1010010"));
   frmPark* limited = openEditor();
   EXPECT_EQ(limited->fa->Rows(), 3);
-  limited->fa->select(1, 1);
+  limited->fa->select(1, deptcol::kNumber);
   limited->gridKey(Qt::Key_F8);
   EXPECT_EQ(limited->fa->Rows(), 3);
   limited->gridKey(Qt::Key_Delete);

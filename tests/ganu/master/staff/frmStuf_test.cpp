@@ -13,10 +13,13 @@
 #include "ganu/core/Dates.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "tests/ganu/master/staff/StaffFixture.h"
 
 namespace ganu::staff {
 namespace {
+
+using text::u;
 
 using platform::Answer;
 namespace keys = records::keys;
@@ -31,7 +34,7 @@ class EmployeeWindowTest : public test::StaffTest {
   // The grid row of a pay item; -1 when not listed.
   static int payRow(const frmStuf* w, const QString& name) {
     for (int r = 1; r < w->fa->Rows(); ++r)
-      if (w->fa->TextMatrix(r, 1) == name) return r;
+      if (w->fa->TextMatrix(r, frmStuf::PayName) == name) return r;
     return -1;
   }
   QVariant stored(const QString& code, const QString& column) const {
@@ -40,8 +43,8 @@ class EmployeeWindowTest : public test::StaffTest {
   // A new employee typed into the window, not yet saved.
   void typeNewEmployee(frmStuf* w, const QString& name) {
     w->RunToolbarKey(keys::New);
-    w->CusTxt[1]->setText(name);
-    w->Txt[4]->setText(QStringLiteral("32,000"));
+    w->box(u("姓名"))->setText(name);
+    w->box(u("本薪"))->setText(QStringLiteral("32,000"));
     w->MBox_Imp[1]->setText(LongToDateStr(20240115));
     w->Chk3[1]->setChecked(true);
     w->Memo[0]->setPlainText(QStringLiteral("大學\n研究所"));
@@ -57,16 +60,16 @@ TEST_F(EmployeeWindowTest, ANewEmployeeIsStoredWithAGeneratedCodeAndEveryPayItem
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 0/0"));
 
   typeNewEmployee(w, QStringLiteral("陳大文"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00001"));
-  EXPECT_EQ(w->Txt[7]->text(), QStringLiteral("8"));  // the default daily hours
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("S00001"));
+  EXPECT_EQ(w->box(u("每日工時"))->text(), QStringLiteral("8"));  // the default daily hours
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 1/1"));
   // The types in code order, earnings first; the one without a name takes no row.
   ASSERT_EQ(w->fa->Rows(), 4);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("本薪"));
-  EXPECT_EQ(w->fa->TextMatrix(2, 1), QStringLiteral("加給"));
-  EXPECT_EQ(w->fa->TextMatrix(3, 1), QStringLiteral("勞保費"));
-  EXPECT_EQ(w->fa->TextMatrix(3, 4), QStringLiteral("-"));
-  w->fa->setTextMatrix(1, 5, QStringLiteral("32000"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmStuf::PayName), QStringLiteral("本薪"));
+  EXPECT_EQ(w->fa->TextMatrix(2, frmStuf::PayName), QStringLiteral("加給"));
+  EXPECT_EQ(w->fa->TextMatrix(3, frmStuf::PayName), QStringLiteral("勞保費"));
+  EXPECT_EQ(w->fa->TextMatrix(3, frmStuf::PaySign), QStringLiteral("-"));
+  w->fa->setTextMatrix(1, frmStuf::PayAmount, QStringLiteral("32000"));
   w->RunToolbarKey(keys::Save);
 
   EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('|')).toStdString();
@@ -85,15 +88,15 @@ TEST_F(EmployeeWindowTest, ANewEmployeeIsStoredWithAGeneratedCodeAndEveryPayItem
   // Shown again as stored.
   w->RunToolbarKey(keys::First);
   EXPECT_TRUE(w->Chk3[1]->isChecked());
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), QStringLiteral("32000"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmStuf::PayAmount), QStringLiteral("32000"));
   EXPECT_EQ(DateStrToLong(w->MBox_Imp[2]->text()), 0);
 }
 
 TEST_F(EmployeeWindowTest, NullsOfARowWrittenByOtherMeansShowEmptyAndZeroAndAreSavedSo) {
   master().execute(QStringLiteral("INSERT INTO 員工 (編號, 姓名, 本薪, 籍貫, 班別3) VALUES ('S00001', '林一', NULL, NULL, NULL)"));
   frmStuf* w = open();
-  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("0"));
-  EXPECT_TRUE(w->CusTxt[2]->text().isEmpty());
+  EXPECT_EQ(w->box(u("本薪"))->text(), QStringLiteral("0"));
+  EXPECT_TRUE(w->box(u("籍貫"))->text().isEmpty());
   EXPECT_FALSE(w->Chk3[2]->isChecked());
   w->RunToolbarKey(keys::Edit);
   w->RunToolbarKey(keys::Save);
@@ -112,9 +115,9 @@ TEST_F(EmployeeWindowTest, AnEmployeeChangedElsewhereInWhatTheEditChangesOffersT
     s.gConnMaster->execute(QStringLiteral("UPDATE 員工 SET 籍貫 = '高雄' WHERE 編號 = 'S00002'"));
   });
   frmStuf* w = open();
-  ASSERT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00002"));
+  ASSERT_EQ(w->box(u("編號"))->text(), QStringLiteral("S00002"));
   w->RunToolbarKey(keys::Edit);
-  w->CusTxt[2]->setText(QStringLiteral("花蓮"));
+  w->box(u("籍貫"))->setText(QStringLiteral("花蓮"));
   ASSERT_TRUE(other->run());
   prompter->clear();
   prompter->queue(Answer::Yes);
@@ -124,9 +127,9 @@ TEST_F(EmployeeWindowTest, AnEmployeeChangedElsewhereInWhatTheEditChangesOffersT
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(stored(QStringLiteral("S00002"), QStringLiteral("籍貫")).toString(), QStringLiteral("高雄"));
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("S00001"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("S00001"));
   w->RunToolbarKey(keys::Last);
-  EXPECT_EQ(w->CusTxt[2]->text(), QStringLiteral("高雄"));
+  EXPECT_EQ(w->box(u("籍貫"))->text(), QStringLiteral("高雄"));
 }
 
 TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
@@ -134,7 +137,7 @@ TEST_F(EmployeeWindowTest, MoreThanFiftyTwoPayItemTypesAreAllListedAndKept) {
   frmStuf* w = open();
   typeNewEmployee(w, QStringLiteral("陳大文"));
   ASSERT_EQ(w->fa->Rows(), 61);
-  w->fa->setTextMatrix(60, 5, QStringLiteral("600"));
+  w->fa->setTextMatrix(60, frmStuf::PayAmount, QStringLiteral("600"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'S00001'")), 60);
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT 金額 FROM 員工薪資 WHERE 薪資科目 = '項目60'")).toDouble(), 600);
@@ -151,14 +154,14 @@ TEST_F(EmployeeWindowTest, ATypedCodeCorrectedInAnEditTakesThePayItemsAlong) {
   frmStuf* w = open();  // on the last employee, S00002
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_FALSE(w->CusTxt[0]->isReadOnly());
+  EXPECT_FALSE(w->box(u("編號"))->isReadOnly());
 
-  w->CusTxt[0]->setText(QStringLiteral("s00001"));
+  w->box(u("編號"))->setText(QStringLiteral("s00001"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Editing);
   EXPECT_EQ(prompter->last().text, QStringLiteral("編號重複，請重新輸入！"));
 
-  w->CusTxt[0]->setText(QStringLiteral("S00009"));
+  w->box(u("編號"))->setText(QStringLiteral("S00009"));
   prompter->queue(Answer::Ok);  // a name question, should one be asked
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
@@ -181,13 +184,13 @@ TEST_F(EmployeeWindowTest, PayRowsAreColouredByTheirSignAsStored) {
   const int earning = payRow(w, QStringLiteral("加給")), stored = payRow(w, QStringLiteral("扣款"));
   ASSERT_GT(earning, 0);
   ASSERT_GT(stored, 0);
-  for (int c = 1; c <= 5; ++c) {
+  for (int c = frmStuf::PayName; c < frmStuf::PayCols; ++c) {
     EXPECT_EQ(w->fa->CellBackColor(earning, c), cyan) << c;
     EXPECT_EQ(w->fa->CellBackColor(stored, c), cyan) << c;
   }
   const int deduction = payRow(w, QStringLiteral("代扣"));
   ASSERT_GT(deduction, 0);
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(w->fa->CellBackColor(deduction, c), pink) << c;
+  for (int c = frmStuf::PayName; c < frmStuf::PayCols; ++c) EXPECT_EQ(w->fa->CellBackColor(deduction, c), pink) << c;
 }
 
 TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWithItsData) {
@@ -199,7 +202,7 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
 
   // Adding: the employee row is not left behind without its pay items.
   typeNewEmployee(w, QStringLiteral("陳大文"));
-  w->fa->setTextMatrix(1, 5, QStringLiteral("28000"));
+  w->fa->setTextMatrix(1, frmStuf::PayAmount, QStringLiteral("28000"));
   failWritesTo(QStringLiteral("員工薪資"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(prompter->shown.size(), 1u);
@@ -208,8 +211,8 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
   EXPECT_FALSE(prompter->last().text.startsWith(QStringLiteral("執行錯誤")));
   EXPECT_EQ(count(QStringLiteral("員工")), 1);
   EXPECT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("陳大文"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 5), QStringLiteral("28000"));
+  EXPECT_EQ(w->box(u("姓名"))->text(), QStringLiteral("陳大文"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmStuf::PayAmount), QStringLiteral("28000"));
   // Saved again once the file takes writes: stored once.
   stopFailing(QStringLiteral("員工薪資"));
   w->RunToolbarKey(keys::Save);
@@ -220,8 +223,8 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
   // Editing: a failure at the delete of the old items leaves the employee and its items as stored.
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Edit);
-  w->CusTxt[1]->setText(QStringLiteral("林一改"));
-  w->fa->setTextMatrix(1, 5, QStringLiteral("99999"));
+  w->box(u("姓名"))->setText(QStringLiteral("林一改"));
+  w->fa->setTextMatrix(1, frmStuf::PayAmount, QStringLiteral("99999"));
   failWritesTo(QStringLiteral("員工薪資"), QStringLiteral("DELETE"));
   prompter->clear();
   w->RunToolbarKey(keys::Save);
@@ -229,7 +232,7 @@ TEST_F(EmployeeWindowTest, AFailedPayItemWriteStoresNothingAndKeepsTheWindowWith
   EXPECT_EQ(stored(QStringLiteral("S00001"), QStringLiteral("姓名")).toString(), QStringLiteral("林一"));
   EXPECT_EQ(storedPayItems(QStringLiteral("S00001")), QStringList{QStringLiteral("本薪:薪資:0:+:30000")});
   EXPECT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_EQ(w->CusTxt[1]->text(), QStringLiteral("林一改"));
+  EXPECT_EQ(w->box(u("姓名"))->text(), QStringLiteral("林一改"));
   EXPECT_EQ(lockHolders(4, QStringLiteral("S00001")), QStringList{QStringLiteral("PC-ONE")});
 }
 
@@ -240,19 +243,19 @@ TEST_F(EmployeeWindowTest, DeletingAnEmployeeTakesItsPayItemsAndARenumberedOneKe
   addEmployee(QStringLiteral("E2"), QStringLiteral("林二"));
   master().execute(QStringLiteral("INSERT INTO 員工薪資 VALUES ('E1', '本薪', '薪資', 0, '+', 100), ('E2', '本薪', '薪資', 0, '+', 200)"));
   frmStuf* w = open();
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("E2"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("E2"));
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(count(QStringLiteral("員工")), 1);
   EXPECT_EQ(count(QStringLiteral("員工薪資"), QStringLiteral("編號 = 'E2'")), 0);
-  EXPECT_EQ(w->CusTxt[0]->text(), QStringLiteral("E1"));
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("E1"));
 
   // Typed codes: a code already stored is refused before anything is written.
   prompter->clear();
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->CusTxt[0]->text().isEmpty());
-  w->CusTxt[0]->setText(QStringLiteral("e1"));
-  w->CusTxt[1]->setText(QStringLiteral("王三"));
+  EXPECT_TRUE(w->box(u("編號"))->text().isEmpty());
+  w->box(u("編號"))->setText(QStringLiteral("e1"));
+  w->box(u("姓名"))->setText(QStringLiteral("王三"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("編號重複，請重新輸入！")});
   EXPECT_EQ(w->mode(), RecordMode::Adding);
@@ -263,7 +266,7 @@ TEST_F(EmployeeWindowTest, ASecondEmployeeOfTheSameNameIsAskedAbout) {
   addEmployee(QStringLiteral("S00001"), QStringLiteral("林一"));
   frmStuf* w = open();
   w->RunToolbarKey(keys::New);
-  w->CusTxt[1]->setText(QStringLiteral("林一"));
+  w->box(u("姓名"))->setText(QStringLiteral("林一"));
   prompter->queue(Answer::Cancel);
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, QStringLiteral("您所輸入的姓名：林一和編號：S00001相同！\n確定使用此姓名？"));
@@ -275,7 +278,7 @@ TEST_F(EmployeeWindowTest, ASecondEmployeeOfTheSameNameIsAskedAbout) {
   // The employee's own row does not count: renamed, then saved again unchanged, nothing is asked.
   prompter->clear();
   w->RunToolbarKey(keys::Edit);
-  w->CusTxt[1]->setText(QStringLiteral("林二"));
+  w->box(u("姓名"))->setText(QStringLiteral("林二"));
   w->RunToolbarKey(keys::Save);
   w->RunToolbarKey(keys::Edit);
   w->RunToolbarKey(keys::Save);
@@ -290,24 +293,24 @@ TEST_F(EmployeeWindowTest, PremiumsGoIntoTheirPayItemsAndOnlyWhenBothAreFound) {
   other().execute(QStringLiteral("INSERT INTO 勞保對照表 (等級, 月投保金額, 本人負擔) VALUES ('1', 25250, 606)"));
   frmStuf* w = open();
   w->RunToolbarKey(keys::New);
-  w->Txt[0]->setText(QStringLiteral("25250"));
-  w->Txt[1]->setText(QStringLiteral("25,250"));
-  w->Txt[2]->setText(QStringLiteral("2"));
+  w->box(u("勞保金額"))->setText(QStringLiteral("25250"));
+  w->box(u("健保金額"))->setText(QStringLiteral("25,250"));
+  w->box(u("眷口數"))->setText(QStringLiteral("2"));
   w->Command1->click();
   EXPECT_TRUE(prompter->shown.empty());
-  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), 5), QStringLiteral("1176"));
-  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), 5), QStringLiteral("606"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), frmStuf::PayAmount), QStringLiteral("1176"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), frmStuf::PayAmount), QStringLiteral("606"));
 
-  w->Txt[1]->setText(QStringLiteral("30000"));
-  w->Txt[2]->setText(QStringLiteral("0"));
+  w->box(u("健保金額"))->setText(QStringLiteral("30000"));
+  w->box(u("眷口數"))->setText(QStringLiteral("0"));
   w->Command1->click();
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("查無本員工健保投保金額！")});
-  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), 5), QStringLiteral("606"));
-  w->Txt[1]->setText(QStringLiteral("25250"));
-  w->Txt[2]->setText(QStringLiteral("-1"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("勞保費")), frmStuf::PayAmount), QStringLiteral("606"));
+  w->box(u("健保金額"))->setText(QStringLiteral("25250"));
+  w->box(u("眷口數"))->setText(QStringLiteral("-1"));
   w->Command1->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("查無本員工健保投保金額！"));
-  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), 5), QStringLiteral("1176"));
+  EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), frmStuf::PayAmount), QStringLiteral("1176"));
 }
 
 TEST_F(EmployeeWindowTest, APhotoIsCopiedIntoThePictureFolderAndStoredByItsName) {
@@ -319,7 +322,7 @@ TEST_F(EmployeeWindowTest, APhotoIsCopiedIntoThePictureFolderAndStoredByItsName)
   frmStuf* w = open();
   typeNewEmployee(w, QStringLiteral("陳大文"));
   w->takePhoto(chosen);
-  EXPECT_EQ(w->CusTxt[16]->text(), QStringLiteral("me.png"));
+  EXPECT_EQ(w->box(u("圖檔"))->text(), QStringLiteral("me.png"));
   EXPECT_TRUE(QFile::exists(session.gPicDir + QStringLiteral("me.png")));
   EXPECT_EQ(w->shownPhoto(), session.gPicDir + QStringLiteral("me.png"));
   w->RunToolbarKey(keys::Save);

@@ -37,8 +37,8 @@ TEST_F(TargetsTest, AYearTypedWithoutEnterIsNotWhereTheFiguresGo) {
   frmStufGm* w = open();
   EXPECT_EQ(w->Text1->text(), QStringLiteral("113"));  // 2024 in ROC years
   EXPECT_EQ(w->loadedCode(), QStringLiteral("S00001"));  // the list in code order
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("0"));
-  w->fa->setTextMatrix(1, 1, QStringLiteral("5000"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmTargets::FigTarget), QStringLiteral("0"));
+  w->fa->setTextMatrix(1, frmTargets::FigTarget, QStringLiteral("5000"));
   w->Text1->setText(QStringLiteral("114"));  // typed, not confirmed
   EXPECT_TRUE(w->save());
   EXPECT_EQ(stored(QStringLiteral("S00001"), 113).size(), 13);
@@ -48,8 +48,8 @@ TEST_F(TargetsTest, AYearTypedWithoutEnterIsNotWhereTheFiguresGo) {
   // Enter loads the typed year; its figures are then saved under it.
   QTest::keyClick(w->Text1, Qt::Key_Return);
   EXPECT_EQ(w->loadedYear(), 114);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("0"));
-  w->fa->setTextMatrix(2, 1, QStringLiteral("700"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmTargets::FigTarget), QStringLiteral("0"));
+  w->fa->setTextMatrix(2, frmTargets::FigTarget, QStringLiteral("700"));
   w->save();
   EXPECT_EQ(stored(QStringLiteral("S00001"), 114).at(1), QStringLiteral("2:700"));
   // A quick search that finds nothing leaves the employee shown.
@@ -61,10 +61,10 @@ TEST_F(TargetsTest, AYearTypedWithoutEnterIsNotWhereTheFiguresGo) {
 
 TEST_F(TargetsTest, AFailureAtAnyRowLeavesTheStoredRowsAndTheFiguresOnScreen) {
   frmStufGm* w = open();
-  w->fa->setTextMatrix(1, 1, QStringLiteral("100"));
+  w->fa->setTextMatrix(1, frmTargets::FigTarget, QStringLiteral("100"));
   ASSERT_TRUE(w->save());
   const QStringList before = stored(QStringLiteral("S00001"), 113);
-  w->fa->setTextMatrix(1, 1, QStringLiteral("999"));
+  w->fa->setTextMatrix(1, frmTargets::FigTarget, QStringLiteral("999"));
   for (int month : {0, 1, 7, 13}) {  // 0: the delete
     master().execute(month == 0 ? QStringLiteral("CREATE TRIGGER fail_row BEFORE DELETE ON 員工績效 BEGIN "
                                                  "SELECT RAISE(ABORT, '注入的寫入失敗'); END")
@@ -76,7 +76,7 @@ TEST_F(TargetsTest, AFailureAtAnyRowLeavesTheStoredRowsAndTheFiguresOnScreen) {
     EXPECT_EQ(stored(QStringLiteral("S00001"), 113), before) << month;
     EXPECT_TRUE(w->isVisible()) << month;
     EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
-    EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("999"));
+    EXPECT_EQ(w->fa->TextMatrix(1, frmTargets::FigTarget), QStringLiteral("999"));
     master().execute(QStringLiteral("DROP TRIGGER fail_row"));
   }
   EXPECT_EQ(logRows(), QStringList());
@@ -89,10 +89,10 @@ TEST_F(TargetsTest, AFailureAtAnyRowLeavesTheStoredRowsAndTheFiguresOnScreen) {
 TEST_F(TargetsTest, TheYearRowSumsWhenTickedAndTheArrowsStopBelow89) {
   frmStufGm* w = open();
   w->Check1->setChecked(true);
-  w->fa->setTextMatrix(1, 2, QStringLiteral("1.5"));
-  w->fa->setTextMatrix(2, 2, QStringLiteral("2.5"));
+  w->fa->setTextMatrix(1, frmTargets::FigRate, QStringLiteral("1.5"));
+  w->fa->setTextMatrix(2, frmTargets::FigRate, QStringLiteral("2.5"));
   w->fa->onAfterEdit(2, 2);
-  EXPECT_EQ(w->fa->TextMatrix(13, 2), QStringLiteral("4"));
+  EXPECT_EQ(w->fa->TextMatrix(13, frmTargets::FigRate), QStringLiteral("4"));
   w->Text1->setText(QStringLiteral("090"));
   w->stepYear(false);
   EXPECT_EQ(w->Text1->text(), QStringLiteral("089"));

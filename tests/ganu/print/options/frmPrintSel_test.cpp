@@ -23,6 +23,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Twips.h"
+#include "platform/text/Literal.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SessionFixture.h"
 
@@ -37,7 +38,7 @@ records::PrintRequest passwordPrint() {
   return request;
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 class FakePrinters : public report::PrinterList {
  public:
@@ -262,22 +263,22 @@ TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
 TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbers) {
   open(u("產品"));
   EXPECT_EQ(dlg.Combo1->currentText(), u("LetterPrinter"));
-  EXPECT_EQ(dlg.Txt[0]->text(), u("300"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("360"));
-  EXPECT_EQ(dlg.Txt[2]->text(), u("370"));
-  dlg.Txt[0]->setText(u("2000"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("300"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("360"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kBottomMargin]->text(), u("370"));
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("2000"));
   dlg.spin(u("UpDown1_0"), true);
-  dlg.Txt[2]->setText(u("0"));
+  dlg.Txt[frmPrintSel::kBottomMargin]->setText(u("0"));
   dlg.spin(u("UpDown1_2"), false);
-  EXPECT_EQ(dlg.Txt[0]->text(), u("2000"));
-  EXPECT_EQ(dlg.Txt[2]->text(), u("0"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("2000"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kBottomMargin]->text(), u("0"));
 
-  dlg.Txt[1]->clear();
-  QTest::keyClicks(dlg.Txt[1], u("12a"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("12"));
+  dlg.Txt[frmPrintSel::kLeftMargin]->clear();
+  QTest::keyClicks(dlg.Txt[frmPrintSel::kLeftMargin], u("12a"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("12"));
   EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
   EXPECT_EQ(prompter->last().title, u("字元錯誤"));
-  dlg.Txt[1]->setText(u("2500x"));  // pasted: stored by its leading number
+  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: stored by its leading number
   ok();
   EXPECT_EQ(stored(u("LetterPrinter")), u("2000,2500,0"));
   EXPECT_EQ(stored(u("TopMargin")), u("2000"));
@@ -288,10 +289,10 @@ TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbe
   // A printer picked in the list shows its own margins, 100, 600, 450 when it has none.
   open(u("產品"));
   pickPrinter(u("A4Printer"));
-  EXPECT_EQ(dlg.Txt[0]->text(), u("100"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("600"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("100"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("600"));
   pickPrinter(u("LetterPrinter"));
-  EXPECT_EQ(dlg.Txt[1]->text(), u("2500"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("2500"));
   dlg.Cmd_Cancel->click();
 }
 
@@ -411,14 +412,14 @@ TEST_F(PrintSelTest, FlowCardMarksReachTheCallersGridOnlyWhenOkSucceeds) {
   storeKey(u("Prt71t7"), u("1"));
   open(u("交易單"), u("委入單"));
   ASSERT_EQ(dlg.fa->Rows(), 3);
-  EXPECT_EQ(dlg.fa->TextMatrix(0, 2), u("客戶名"));
-  EXPECT_EQ(dlg.fa->TextMatrix(1, 1), u("螺絲"));
-  EXPECT_EQ(dlg.fa->TextMatrix(1, 2), u("甲客戶"));
-  EXPECT_FALSE(dlg.fa->CellChecked(1, 0));
+  EXPECT_EQ(dlg.fa->TextMatrix(0, frmPrintSel::ItemSecond), u("客戶名"));
+  EXPECT_EQ(dlg.fa->TextMatrix(1, frmPrintSel::ItemText), u("螺絲"));
+  EXPECT_EQ(dlg.fa->TextMatrix(1, frmPrintSel::ItemSecond), u("甲客戶"));
+  EXPECT_FALSE(dlg.fa->CellChecked(1, frmPrintSel::ItemTick));
 
   ok();
   EXPECT_EQ(prompter->last().text, u("請選擇要列印流程卡之項目！"));
-  dlg.fa->setCellChecked(1, 0, true);
+  dlg.fa->setCellChecked(1, frmPrintSel::ItemTick, true);
   for (const char* height : {"4709", "5251"}) {
     dlg.Txt8->setText(u(height));
     ok();
@@ -434,9 +435,9 @@ TEST_F(PrintSelTest, FlowCardMarksReachTheCallersGridOnlyWhenOkSucceeds) {
 
   open(u("交易單"), u("委入單"));
   dlg.Command2->click();
-  EXPECT_TRUE(dlg.fa->CellChecked(2, 0));
+  EXPECT_TRUE(dlg.fa->CellChecked(2, frmPrintSel::ItemTick));
   dlg.Command3->click();
-  EXPECT_FALSE(dlg.fa->CellChecked(1, 0));
+  EXPECT_FALSE(dlg.fa->CellChecked(1, frmPrintSel::ItemTick));
   dlg.Cmd_Cancel->click();
 }
 
@@ -451,15 +452,15 @@ TEST_F(PrintSelTest, RequisitionItemsStartTickedAndNoneTickedIsRefused) {
   open(u("請採單"));
   ASSERT_EQ(dlg.fa2->Rows(), 3);
   EXPECT_EQ(dlg.fa2->Cols(), 2);
-  EXPECT_TRUE(dlg.fa2->CellChecked(1, 0));
-  EXPECT_TRUE(dlg.fa2->CellChecked(2, 0));
-  dlg.fa2->setCellChecked(1, 0, false);
-  dlg.fa2->setCellChecked(2, 0, false);
+  EXPECT_TRUE(dlg.fa2->CellChecked(1, frmPrintSel::ItemTick));
+  EXPECT_TRUE(dlg.fa2->CellChecked(2, frmPrintSel::ItemTick));
+  dlg.fa2->setCellChecked(1, frmPrintSel::ItemTick, false);
+  dlg.fa2->setCellChecked(2, frmPrintSel::ItemTick, false);
   ok();
   EXPECT_EQ(prompter->last().text, u("請選擇要列印請採單之項目！"));
   EXPECT_EQ(prompter->last().title, u("列印請採單"));
   EXPECT_EQ(lines.TextMatrix(2, 13), u("+"));
-  dlg.fa2->setCellChecked(1, 0, true);
+  dlg.fa2->setCellChecked(1, frmPrintSel::ItemTick, true);
   ok();
   EXPECT_EQ(lines.TextMatrix(1, 13), u("+"));
   EXPECT_EQ(lines.TextMatrix(2, 13), QString());

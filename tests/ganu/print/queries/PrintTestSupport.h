@@ -5,12 +5,12 @@
 
 #include "ganu/print/queries/QueryPrint.h"
 #include "platform/report/Report.h"
+#include "platform/text/Literal.h"
 #include "tests/support/PdfText.h"
 
 namespace ganu::queries::test {
 
-// A test text in UTF-8.
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 using ganu::test::pdfText;
 

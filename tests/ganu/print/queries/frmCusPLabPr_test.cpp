@@ -48,8 +48,8 @@ TEST_F(CustomerLabelTest, ACustomerLabelSheetPrintsTheQueriedRowsFieldsInOrder) 
   chooser.SetTy = u("FacFind2");
   chooser.load();
   EXPECT_EQ(chooser.windowTitle(), u("廠商標籤列印設定"));
-  EXPECT_TRUE(chooser.fa->CellChecked(1, 0));  // its own defaults
-  EXPECT_EQ(chooser.fa->TextMatrix(1, 1), u("編號"));
+  EXPECT_TRUE(chooser.fa->CellChecked(1, frmLabPr::ColTick));  // its own defaults
+  EXPECT_EQ(chooser.fa->TextMatrix(1, frmLabPr::ColName), u("編號"));
 }
 
 TEST_F(CustomerLabelTest, TheChosenColumnsSitInTheMiddleOfTheLabelAndTheFontOptionTurnsTheFace) {

@@ -100,7 +100,7 @@ TEST_F(FindSetWindowTest, StoresUnderTheKindsKeysAndTheResultWidths) {
   for (int c = 1; c < 6; ++c) result.setColWidth(c, 1000 + c * 100);
   frmFindSet dialog(kind, &result);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("出貨單查詢設定"));
-  EXPECT_EQ(dialog.fa->TextMatrix(1, 1), QStringLiteral("出貨單.編號"));
+  EXPECT_EQ(dialog.fa->TextMatrix(1, frmFindSet::ColName), QStringLiteral("出貨單.編號"));
   dialog.Command6_Click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("記憶完成，共 5 欄！"));
   EXPECT_EQ(platform::GetSetting(QStringLiteral("SQLStr"), QStringLiteral("DDvrFind4")),

@@ -26,9 +26,9 @@ TEST_F(ProductLabelTest, FirstUseListsEveryColumnWithTheFirstTwoTickedAndPrintSt
   ASSERT_GT(names.size(), 10);
   EXPECT_EQ(names.mid(0, 3), (QStringList{u("編號"), u("名稱"), u("庫存")}));
   EXPECT_TRUE(names.contains(u("售價")));
-  EXPECT_TRUE(chooser.fa->CellChecked(1, 0));
-  EXPECT_TRUE(chooser.fa->CellChecked(2, 0));
-  EXPECT_FALSE(chooser.fa->CellChecked(3, 0));
+  EXPECT_TRUE(chooser.fa->CellChecked(1, frmLabPr::ColTick));
+  EXPECT_TRUE(chooser.fa->CellChecked(2, frmLabPr::ColTick));
+  EXPECT_FALSE(chooser.fa->CellChecked(3, frmLabPr::ColTick));
   EXPECT_FALSE(chooser.Chk->isChecked());
   EXPECT_TRUE(chooser.Op[0]->isChecked());
 
@@ -44,7 +44,7 @@ TEST_F(ProductLabelTest, FirstUseListsEveryColumnWithTheFirstTwoTickedAndPrintSt
   chooser.Command4_Click();
   EXPECT_EQ(listed(chooser).mid(0, 2), (QStringList{u("名稱"), u("編號")}));
   EXPECT_EQ(chooser.currentRow(), 2);
-  EXPECT_TRUE(chooser.fa->CellChecked(2, 0));
+  EXPECT_TRUE(chooser.fa->CellChecked(2, frmLabPr::ColTick));
 
   // Seven ticks are refused, none too; nothing is stored.
   test::LabelWindowTest::tickOnly(chooser, names.mid(0, 7));
@@ -74,9 +74,9 @@ TEST_F(ProductLabelTest, FirstUseListsEveryColumnWithTheFirstTwoTickedAndPrintSt
   frmPrtLabPr again;
   again.load();
   EXPECT_EQ(listed(again).mid(0, 3), (QStringList{u("名稱"), u("編號"), u("庫存")}));
-  EXPECT_FALSE(again.fa->CellChecked(1, 0));
-  EXPECT_TRUE(again.fa->CellChecked(2, 0));
-  EXPECT_TRUE(again.fa->CellChecked(3, 0));
+  EXPECT_FALSE(again.fa->CellChecked(1, frmLabPr::ColTick));
+  EXPECT_TRUE(again.fa->CellChecked(2, frmLabPr::ColTick));
+  EXPECT_TRUE(again.fa->CellChecked(3, frmLabPr::ColTick));
   EXPECT_TRUE(again.Chk->isChecked());
   EXPECT_TRUE(again.Op[1]->isChecked());
   again.CmdExit_Click();
@@ -91,9 +91,9 @@ TEST_F(ProductLabelTest, StoredNamesThatAreNoColumnsAndPricesTheRightHidesAreNot
   chooser.load();
   EXPECT_EQ(listed(chooser), (QStringList{u("編號"), u("名稱"), u("庫存")}));
   // The ticks stay with the names they ticked: 名稱 (row 4 before) is not ticked, 庫存 (row 5) is.
-  EXPECT_FALSE(chooser.fa->CellChecked(1, 0));
-  EXPECT_FALSE(chooser.fa->CellChecked(2, 0));
-  EXPECT_TRUE(chooser.fa->CellChecked(3, 0));
+  EXPECT_FALSE(chooser.fa->CellChecked(1, frmLabPr::ColTick));
+  EXPECT_FALSE(chooser.fa->CellChecked(2, frmLabPr::ColTick));
+  EXPECT_TRUE(chooser.fa->CellChecked(3, frmLabPr::ColTick));
 
   // Nor does a price column reach the labels' statement, whatever the chooser hands back.
   const ColumnCatalog catalog = ColumnCatalog::read(*session.gConnMaster, {u("產品")});

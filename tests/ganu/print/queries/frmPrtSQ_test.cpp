@@ -31,10 +31,10 @@ TEST_F(QuickPickTest, ReturnsCodeNameAndColumnOfTheListShown) {
   popup.show();
   EXPECT_EQ(popup.windowTitle(), QStringLiteral("快速搜尋客戶資料"));
   ASSERT_EQ(popup.fa->Rows(), 3);
-  EXPECT_EQ(popup.fa->TextMatrix(1, 1), QStringLiteral("C1"));  // ordered by code
-  popup.Txt[1]->setText(QStringLiteral("'s"));
+  EXPECT_EQ(popup.fa->TextMatrix(1, frmPrtSQ::ColCode), QStringLiteral("C1"));  // ordered by code
+  popup.Txt[frmPrtSQ::kNameFilter]->setText(QStringLiteral("'s"));
   ASSERT_EQ(popup.fa->Rows(), 2);
-  popup.fa->select(1, 2);
+  popup.fa->select(1, frmPrtSQ::ColName);
   popup.Cmd_Sel_Click();
   EXPECT_EQ(popup.SQPrtNu, QStringLiteral("C2"));
   EXPECT_EQ(popup.SQPrtNa, QStringLiteral("王's 行"));
@@ -46,7 +46,7 @@ TEST_F(QuickPickTest, SwitchedToProductsReturnsAProduct) {
   popup.show();
   popup.Op[2]->setChecked(true);
   EXPECT_EQ(popup.windowTitle(), QStringLiteral("快速搜尋產品資料"));
-  popup.fa->select(1, 1);
+  popup.fa->select(1, frmPrtSQ::ColCode);
   popup.Cmd_Sel_Click();
   EXPECT_EQ(popup.SQPrtNu, QStringLiteral("P1"));
   EXPECT_EQ(popup.SQCol, 1);

@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 
+#include "platform/text/Literal.h"
+
 namespace ganu::print::reports::test_text {
 
-// A text of the tests, written in UTF-8.
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 }  // namespace ganu::print::reports::test_text

@@ -254,7 +254,7 @@ TEST_F(LayoutEditorTest, TradeLayoutChecksInOrderWithTheLimitsItsMessagesName) {
       {"footer range", box(5, "8001"), "頁尾高度不符，請輸入介於 1200~8000 的值，請修正！", "頁尾高度"},
       {"footer one twip short of the signature row", box(5, "1539"), "頁尾高度不得小於1540，請修正！", "頁尾高度"},
       {"footer exactly at it", box(5, "1540"), nullptr, nullptr},
-      {"signature row at 5000", [](frmFPrSetPrt2& e) { e.Txt[0]->setText(QStringLiteral("5000")); e.Txt[5]->setText(QStringLiteral("5279")); },
+      {"signature row at 5000", [](frmFPrSetPrt2& e) { e.Txt[frmFPrSetPrt2::kSignatureRow]->setText(QStringLiteral("5000")); e.Txt[frmFPrSetPrt2::kFooterHeight]->setText(QStringLiteral("5279")); },
        "頁尾高度不得小於5280，請修正！", "頁尾高度"},
   };
   for (const Case& c : cases) {
@@ -282,17 +282,17 @@ TEST_F(LayoutEditorTest, TradeLayoutLoadsDamagedValuesAndItsSpinnersStopAtTheLim
   EXPECT_EQ(column(editor.styles[1], 0).join(QString()), QStringLiteral("011111"));
   EXPECT_EQ(column(editor.styles[1], 3).mid(0, 2), (QStringList{QStringLiteral("900"), QStringLiteral("4800")}));
   EXPECT_TRUE(editor.Check[3]->isChecked());
-  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("14"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kLineCount]->text(), QStringLiteral("14"));
   editor.spin(4, true);
-  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("14"));
-  editor.Txt[4]->setText(QStringLiteral("2"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kLineCount]->text(), QStringLiteral("14"));
+  editor.Txt[frmFPrSetPrt2::kLineCount]->setText(QStringLiteral("2"));
   editor.spin(4, false);
-  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("2"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kLineCount]->text(), QStringLiteral("2"));
   editor.spin(4, true);
-  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("3"));
-  editor.Txt[1]->setText(QStringLiteral("10600"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kLineCount]->text(), QStringLiteral("3"));
+  editor.Txt[frmFPrSetPrt2::kRightLine]->setText(QStringLiteral("10600"));
   editor.spin(1, false);
-  EXPECT_EQ(editor.Txt[1]->text(), QStringLiteral("10600"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kRightLine]->text(), QStringLiteral("10600"));
 
   // A style's defaults change only its tab; cancelling stores nothing.
   setWidth(editor.styles[0], 1, QStringLiteral("100"));
@@ -300,7 +300,7 @@ TEST_F(LayoutEditorTest, TradeLayoutLoadsDamagedValuesAndItsSpinnersStopAtTheLim
   EXPECT_EQ(editor.styles[1]->total(), 10550);
   EXPECT_EQ(editor.styles[0]->grid->TextMatrix(1, 3), QStringLiteral("100"));
   editor.pageDefaults();
-  EXPECT_EQ(editor.Txt[4]->text(), QStringLiteral("8"));
+  EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kLineCount]->text(), QStringLiteral("8"));
   editor.buttons.cancel->click();
   EXPECT_EQ(stored("PrDvrSmSet13"), QStringLiteral("<none>"));
 }

@@ -1,9 +1,0 @@
-#pragma once
-#include <QString>
-
-namespace ganu::processes {
-
-// A text of the program's own, written in UTF-8 in the source.
-inline QString u(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace ganu::processes
