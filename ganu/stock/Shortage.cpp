@@ -114,10 +114,10 @@ std::vector<HandedProduct> HandedProductsFromBuffer() {
 QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, const QString& vendorNo,
                                        const QString& vendorName) {
   const Session& s = session();
-  std::vector<purchaseorders::NewOrderLine> lines;
+  std::vector<purchase::orders::NewOrderLine> lines;
   db::Connection& master = openConnection(&Session::gConnMaster);
   for (const ShortagePick& p : picks) {
-    purchaseorders::NewOrderLine l;
+    purchase::orders::NewOrderLine l;
     l.code = p.code;
     l.name = p.name;
     l.quantity = p.quantity;
@@ -130,7 +130,7 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
     }
     lines.push_back(std::move(l));
   }
-  purchaseorders::NewOrder order;
+  purchase::orders::NewOrder order;
   order.vendorNo = vendorNo;
   order.vendorName = vendorName;
   order.maker = s.gUserName;
@@ -139,7 +139,7 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
   order.date = today();
   order.taxMode = s.gDefTax;
   return inSaveRun(&Session::gConnSubTrade, {},
-                   [&](SaveRun& run) { return purchaseorders::WriteNewPurchaseOrder(run, order, lines); });
+                   [&](SaveRun& run) { return purchase::orders::WriteNewPurchaseOrder(run, order, lines); });
 }
 
 std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks) {
@@ -210,8 +210,8 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
     vendors.emplace(k, v);
   }
   struct Note {
-    outsourcing::NewDelivery header;
-    std::vector<outsourcing::NewDeliveryLine> lines;
+    purchase::outsourcing::NewDelivery header;
+    std::vector<purchase::outsourcing::NewDeliveryLine> lines;
     std::vector<size_t> rows;
   };
   std::vector<Note> notes;
@@ -238,7 +238,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
   }
   const QStringList numbers = inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
     QStringList written;
-    for (const Note& n : notes) written << outsourcing::WriteNewDelivery(run, n.header, n.lines);
+    for (const Note& n : notes) written << purchase::outsourcing::WriteNewDelivery(run, n.header, n.lines);
     return written;
   });
   if (rowNumbers) {

@@ -38,7 +38,7 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
     const QString deliveries = run.table(&Session::gConnSubTrade, kDeliveries);
     const QString link = kLink + workOrderNo;
     if (linkedDeliveries(run.query(QStringLiteral("SELECT 編號 FROM ") + deliveries + kLinkedSql, {link})) != seen)
-      throw outsourcing::ConvertedMeanwhile();
+      throw purchase::outsourcing::ConvertedMeanwhile();
     const db::Recordset header = run.query(
         QStringLiteral("SELECT * FROM ") + run.table(&Session::gConnAddDoc, QStringLiteral("託工單")) +
             QStringLiteral(" WHERE 編號 = ?"),

@@ -13,7 +13,7 @@
 // order in the receipt line's). Converting a whole order again replaces its receipt under the same number,
 // reversing what that receipt had put into stock and removing its lines, components and unreviewed voucher.
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The function items of the two documents: their rights and the function numbers of their locks.
 inline constexpr int kOrderFunction = 24;
@@ -67,4 +67,4 @@ using documents::ConvertedMeanwhile;
 // later give-back returns what was received. Returns the receipt's number; a failure writes nothing.
 QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& start, const ReceiptChoice& choice);
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -9,7 +9,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 struct NewOrderLine {
   QString code, name, unit;
@@ -27,4 +27,4 @@ struct NewOrder {
 // those 小計 at the purchase tax rate with no discount, allowance or cash. Returns the number.
 QString WriteNewPurchaseOrder(SaveRun& run, const NewOrder& order, const std::vector<NewOrderLine>& lines);
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

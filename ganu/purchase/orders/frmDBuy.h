@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The purchase order "採購管理" over 採購單 and 採購單明細: what the company ordered from a supplier. The header
 // names the supplier, the buyer and the expected delivery date; the lines carry what goods receipts have taken of
@@ -20,7 +20,7 @@ class frmDBuy : public documents::SalesDocumentWindow {
 
  public:
   // Grid columns beyond the trade document's first nine, by what they hold.
-  enum Column { kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12 };
+  enum Column { kUnit = 5, kNewStock = 8, kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12 };
 
   explicit frmDBuy(QWidget* parent = nullptr);
   ~frmDBuy() override;
@@ -63,4 +63,4 @@ class frmDBuy : public documents::SalesDocumentWindow {
   documents::TradeWindowSettings settings_;
 };
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -16,7 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 namespace {
 
@@ -116,4 +116,4 @@ void frmDBuyDcImp::storeSettings() {
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The conversion dialog "採購轉進貨單" of the purchase order: the stored order's product lines, each marked "●" for
 // conversion, the whole order or chosen lines, whether the receipt takes its goods into stock, and where each
@@ -38,4 +38,4 @@ class frmDBuyDcImp : public documents::ConversionDialog {
   std::vector<int> lineNos_;  // the order's 項次 of each listed row
 };
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

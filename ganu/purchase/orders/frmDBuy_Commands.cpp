@@ -10,7 +10,7 @@
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "platform/services/Services.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 namespace {
 
@@ -60,17 +60,17 @@ void frmDBuy::convertToReceipt() {
 
 void frmDBuy::analyseStock() {
   // Only the traded products: an order has no stock mode of its own.
-  AnalyzeStockShortage(lineMap()->lineSource(8), 2, 0, 0, QStringLiteral("進"));
+  AnalyzeStockShortage(lineMap()->lineSource(kNewStock), 2, 0, 0, QStringLiteral("進"));
 }
 
 void frmDBuy::PrintOrder() {
   printTradeDocument(kOrderKind, [this] {
     print::reports::TradeDocPrint doc = tradePrint(kOrderKind, QStringLiteral("廠商"));
     doc.header.field7 = Comb[0]->currentText();
-    doc.header.field8 = Txt[3]->text();
+    doc.header.field8 = fieldMap()->text(QStringLiteral("批轉單號"));
     doc.header.deliveryDate = MBox_Imp[3]->text();
     return doc;
   });
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -9,7 +9,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 struct NewDeliveryLine {
   QString code, name, spec, process, unit, note;
@@ -29,4 +29,4 @@ struct NewDelivery {
 // purchase tax rate with no discount, allowance or cash. Returns the number.
 QString WriteNewDelivery(SaveRun& run, const NewDelivery& delivery, const std::vector<NewDeliveryLine>& lines);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -13,7 +13,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The function items of the two outsourced documents: their rights and the function numbers of their locks.
 inline constexpr int kDeliveryFunction = 29;
@@ -39,4 +39,4 @@ void AppendReceiptLines(SaveRun& run, const QString& number, const std::vector<R
 // mode at the purchase rate, as its window computes them.
 void RewriteReceiptTotals(SaveRun& run, const QString& number);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -17,7 +17,7 @@
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
 #include "platform/services/Services.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -76,4 +76,4 @@ void frmDEntDvr::convertToReceipt() {
 
 void frmDEntDvr::PrintDelivery() { printTradeStyle(); }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -5,7 +5,7 @@
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced delivery "委外出貨" over 委出單 and 委出單明細: goods or material sent to an outside processor,
 // the material issued from stock while "帶料委外" is ticked, and turned in one step into an outsourced receipt.
@@ -29,4 +29,4 @@ class frmDEntDvr : public OutsourcedWindow {
   void wireHeader() override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

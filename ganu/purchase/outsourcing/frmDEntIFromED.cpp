@@ -7,7 +7,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -71,4 +71,4 @@ ReceiptRow frmDEntIFromED::receiptRow(int row) const {
            {14, sourceLinkText(link)}}};
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

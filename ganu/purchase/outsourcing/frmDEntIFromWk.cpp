@@ -6,7 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -74,4 +74,4 @@ ReceiptRow frmDEntIFromWk::receiptRow(int row) const {
            {14, sourceLinkText(link)}}};
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

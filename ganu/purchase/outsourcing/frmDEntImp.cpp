@@ -11,6 +11,7 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/FlowCards.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
@@ -21,7 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -153,7 +154,7 @@ void frmDEntImp::printRecord() {
 }
 
 void frmDEntImp::PrintFlowCard() {
-  const report::Table cards = FlowCardRows(*fa, Txt[0]->text());
+  const report::Table cards = FlowCardRows(*fa, numberBox()->text());
   for (int row = 1; row <= fa->Rows() - 2; ++row) fa->setTextMatrix(row, kind().recordColumn, QString());
   const int height = int(std::lround(text::readNumber(
       platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t8"), QStringLiteral("5000")))));
@@ -166,7 +167,9 @@ void frmDEntImp::PrintFlowCard() {
 void frmDEntImp::lineRemoving(int row) {
   if (!settings().unlinkWorkOrders && !settings().unlinkDeliveries) return;
   QString entry;
-  for (int col : {1, 2, 3, 4, 5, 6, 9}) entry += fa->TextMatrix(row, col) + kFieldSeparator;
+  using namespace linecol;
+  for (int col : {kCode, kName, kSpec, kProcess, kQuantity, kUnit, kDelivered})
+    entry += fa->TextMatrix(row, col) + kFieldSeparator;
   deleted_.add(entry + QString::number(row) + kFieldSeparator);
 }
 
@@ -183,8 +186,9 @@ std::vector<RemovedLine> frmDEntImp::removedLines(const QStringList& entries) co
 std::vector<RemovedLine> frmDEntImp::shownLines() const {
   std::vector<RemovedLine> lines;
   for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    lines.push_back({fa->TextMatrix(row, 1), fa->TextMatrix(row, 2), fa->TextMatrix(row, 3), fa->TextMatrix(row, 4),
-                     fa->ValueMatrix(row, 5), fa->TextMatrix(row, 6), row});
+    lines.push_back({fa->TextMatrix(row, linecol::kCode), fa->TextMatrix(row, linecol::kName),
+                     fa->TextMatrix(row, linecol::kSpec), fa->TextMatrix(row, linecol::kProcess),
+                     fa->ValueMatrix(row, linecol::kQuantity), fa->TextMatrix(row, linecol::kUnit), row});
   return lines;
 }
 
@@ -204,7 +208,7 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
     std::optional<SourceUnmarks> plan;
     if (!runShowingErrors([&] {
           plan = planSourceUnmarks(removedLines(deleted_.entries()), settings().unlinkWorkOrders,
-                                   settings().unlinkDeliveries, Txt[1]->text(), Txt[0]->text());
+                                   settings().unlinkDeliveries, partnerCode(), numberBox()->text());
         }) ||
         !plan)
       return std::nullopt;
@@ -212,7 +216,7 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
   }
   // A corrected number takes the receipt's marks along.
   renumberedFrom_.clear();
-  if (mode() == records::RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == records::RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
     renumberedFrom_ = lockedNumber();
   if (hasWorkOrderLink(links_) || !removal_.workOrderLines.empty() || !renumberedFrom_.isEmpty())
     postings->files.push_back(&Session::gConnAddDoc);
@@ -221,11 +225,11 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
 
 void frmDEntImp::writeDetails(SaveRun& run) {
   OutsourcedWindow::writeDetails(run);
-  if (!renumberedFrom_.isEmpty()) RenameReceiptLinks(run, renumberedFrom_, Txt[0]->text());
+  if (!renumberedFrom_.isEmpty()) RenameReceiptLinks(run, renumberedFrom_, numberBox()->text());
   // Removed lines give back first: a source line imported again in this edit is then marked as it will stand.
-  removal_.receipt = Txt[0]->text();
+  removal_.receipt = numberBox()->text();
   applySourceUnmarks(run, removal_);
-  marked_ = MarkSourceLines(run, links_, Txt[0]->text(), settings().fullShare);
+  marked_ = MarkSourceLines(run, links_, numberBox()->text(), settings().fullShare);
 }
 
 void frmDEntImp::recordSaved() {
@@ -235,7 +239,7 @@ void frmDEntImp::recordSaved() {
   std::set<int> marked;
   for (const std::vector<int>* rows : {&marked_.workOrders, &marked_.deliveries})
     marked.insert(rows->begin(), rows->end());
-  unmarkedOf_ = Txt[0]->text();
+  unmarkedOf_ = numberBox()->text();
   unmarked_.clear();
   for (const documents::LinkedLine& l : links_) {
     const auto stored = storedRows_.find(l.row);
@@ -268,7 +272,7 @@ void frmDEntImp::editStarted() {
 }
 
 void frmDEntImp::restoreUnmarkedRecords() {
-  if (unmarked_.empty() || Txt[0]->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
+  if (unmarked_.empty() || numberBox()->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
   const int record = kind().recordColumn;
   const int code = documentLines()->columns().code;
   for (const auto& [row, link] : unmarked_) {
@@ -286,7 +290,7 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   postings.files.push_back(&Session::gConnAddDoc);
   deleting_ = SourceUnmarks();
   deletingLines_ = shownLines();
-  if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(Txt[3]->text(), key); })) {
+  if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(fieldText(kind().linkColumn), key); })) {
     postings.declined = true;
     return postings;
   }
@@ -294,7 +298,7 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   // its marks back from every line, as the settings say.
   if (!deletingSource_.isEmpty()) return postings;
   const std::optional<SourceUnmarks> plan = planSourceUnmarks(deletingLines_, settings().unlinkWorkOrders,
-                                                              settings().unlinkDeliveries, Txt[1]->text(), key);
+                                                              settings().unlinkDeliveries, partnerCode(), key);
   // A declined chooser stops the delete before anything is written.
   if (!plan) {
     postings.declined = true;
@@ -317,4 +321,4 @@ void frmDEntImp::deleteDetails(SaveRun& run, const QString& key) {
   applySourceUnmarks(run, deleting_);
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

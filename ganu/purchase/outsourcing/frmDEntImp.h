@@ -8,7 +8,7 @@
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 #include "ganu/records/LineMap.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced receipt "委外進貨" over 委入單 and 委入單明細: processed goods coming back from an outside
 // processor, taken into stock while "入庫" is ticked, its statement stamp in 對帳單號. Its save marks the
@@ -78,4 +78,4 @@ class frmDEntImp : public OutsourcedWindow {
   std::vector<RemovedLine> deletingLines_;    // and its lines
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

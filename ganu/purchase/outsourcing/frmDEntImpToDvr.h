@@ -14,7 +14,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // "委外入庫單轉出貨單": the receipt's product lines, each with the quantity to convert (拋轉量, at first its
 // 已交量; a line with none starts unmarked and drawn light blue), the delivery customer (suggested from the
@@ -47,6 +47,7 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
 
   QLabel* LabPRT1 = nullptr;
   std::array<QLineEdit*, 2> Txt{};  // Txt(1) the customer's code
+  QLineEdit* customerCode() const { return Txt[1]; }
   QComboBox* Combo1 = nullptr;      // the customer's name, the suggested customers in its list
   QPushButton* Cmd_FacData = nullptr;
   QCheckBox* ChkMc = nullptr;  // 本出貨單之備註工令提為品號
@@ -66,4 +67,4 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
   QString remembered_;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -10,7 +10,7 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 // The goods receipt "進貨管理" over 進貨單 and 進貨單明細: the trade-document header of a supplier's delivery, the
 // line grid of thirteen columns (the last two hidden; column 12 carries the link record of a line imported from a
@@ -21,9 +21,9 @@ class frmDIMP : public documents::DocumentWindow {
   Q_OBJECT
 
  public:
-  // Grid columns beyond the trade document's first nine, by what they hold: the marks, the note, a hidden column
-  // the layout keeps, and the hidden link record of an imported line.
-  enum Column { kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
+  // Grid columns by what they hold: of the trade document's first nine the unit and the new stock; beyond them the
+  // marks, the note, a hidden column the layout keeps, and the hidden link record of an imported line.
+  enum Column { kUnit = 5, kNewStock = 8, kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
 
   explicit frmDIMP(QWidget* parent = nullptr);
   ~frmDIMP() override;
@@ -40,6 +40,8 @@ class frmDIMP : public documents::DocumentWindow {
   void PrintReceipt();
   // The supplier an import chose, with its name, discount rate and information label.
   void takeSupplier(const QString& code, const QString& name);
+  // The supplier's name the receipt shows.
+  QString supplierName() const;
 
   std::array<QLineEdit*, 21> Txt{};
   std::array<QCheckBox*, 3> Chk{};  // 入庫, 驗收進貨, 自動拋轉傳票
@@ -95,4 +97,4 @@ class frmDIMP : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

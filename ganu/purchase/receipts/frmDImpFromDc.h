@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 class frmDIMP;
 
@@ -35,6 +35,8 @@ class frmDImpFromDc : public documents::LineImportDialog {
   void setTargetWindow(QObject* window);
 
   std::array<QLineEdit*, 3> Txt{};  // Txt(1) supplier code, Txt(2) its short name
+  QLineEdit* supplierCode() const { return Txt[1]; }
+  QLineEdit* supplierName() const { return Txt[2]; }
   QToolButton* Cmd_FacData = nullptr;
   QPushButton* Command1 = nullptr;  // 列出全部客戶
   QPushButton* Cmd_Ok = nullptr;
@@ -50,8 +52,10 @@ class frmDImpFromDc : public documents::LineImportDialog {
 
  private:
   void layoutGrid();
+  // List columns the user edits or the import reads.
+  static constexpr int kReceive = 9, kUnit = 10;
   std::vector<OpenReqLine> listed_;
   frmDIMP* receipt_ = nullptr;
 };
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -6,7 +6,7 @@
 #include "ganu/print/reports/DesignFonts.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 namespace {
 
@@ -278,4 +278,4 @@ report::Report RequisitionReport(const RequisitionPrint& print, const std::vecto
   return r;
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -10,7 +10,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The grid column where the print options mark the lines to print with "+".
 inline constexpr int kPrintMarkColumn = 13;
@@ -48,4 +48,4 @@ struct RequisitionPrint {
 // printout 60 twips further left, never beyond the paper's edge). Built afresh for every print.
 report::Report RequisitionReport(const RequisitionPrint& print, const std::vector<RequisitionPrintRow>& rows);
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

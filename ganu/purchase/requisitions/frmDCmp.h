@@ -9,7 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QToolButton;
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The requisition "請採購管理" over 請採單 and 請採單明細: an internal document that follows a purchase need through
 // three stages on three pages (請購, 採購, 驗收), each with its person, department and dates; every line names its
@@ -97,4 +97,4 @@ class frmDCmp : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -11,7 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 namespace {
 
@@ -39,40 +39,41 @@ void frmDCmp::PrintRequisition() {
   print.formsOnly = printSetting("Prt302", "0") == 1;
   print.separators = printSetting("Prt303", "1") != 0;
   const std::vector<RequisitionPrintRow> rows = RequisitionPrintRows(*fa, printSetting("Prt304", "0") != 0);
+  const auto field = [this](const char* column) { return fieldMap()->text(QString::fromUtf8(column)); };
   std::map<QString, QString>& c = print.captions;
   c[QStringLiteral("Label1")] = session().gCompanyName;
-  c[QStringLiteral("Lab7")] = Txt[0]->text();
+  c[QStringLiteral("Lab7")] = field("編號");
   switch (print.printout) {
     case Printout::Requisition:
       c[QStringLiteral("Lab10")] = MBox_Imp[1]->text();
       c[QStringLiteral("Lab301")] = Budget->currentText();
-      c[QStringLiteral("Lab303")] = Txt2[0]->text();
-      c[QStringLiteral("Lab304")] = Txt3[0]->text();
-      c[QStringLiteral("Lab305")] = Txt4[0]->text();
+      c[QStringLiteral("Lab303")] = field("請購人");
+      c[QStringLiteral("Lab304")] = field("請購部門");
+      c[QStringLiteral("Lab305")] = field("請購核准");
       c[QStringLiteral("Lab306")] = MBox_Imp[2]->text();
-      c[QStringLiteral("Lab307")] = Txt[2]->text();
+      c[QStringLiteral("Lab307")] = field("請購備註");
       break;
     case Printout::Purchase:
       c[QStringLiteral("Lab10")] = MBox_Imp[4]->text();
       c[QStringLiteral("Lab301")] = chosen(Chk[0], "附比、議價比較表", "");
       c[QStringLiteral("Lab302")] = Comb[0]->currentText();
-      c[QStringLiteral("Lab303")] = Txt2[1]->text();
-      c[QStringLiteral("Lab304")] = Txt3[1]->text();
-      c[QStringLiteral("Lab305")] = Txt4[1]->text();
+      c[QStringLiteral("Lab303")] = field("採購人");
+      c[QStringLiteral("Lab304")] = field("採購部門");
+      c[QStringLiteral("Lab305")] = field("採購核准");
       c[QStringLiteral("Lab306")] = MBox_Imp[6]->text();
-      c[QStringLiteral("Lab307")] = Txt[3]->text();
-      c[QStringLiteral("Lab21")] = Txt[11]->text();
-      c[QStringLiteral("Lab22")] = Txt[12]->text();
-      c[QStringLiteral("Lab23")] = Txt[13]->text();
+      c[QStringLiteral("Lab307")] = field("採購備註");
+      c[QStringLiteral("Lab21")] = field("合計");
+      c[QStringLiteral("Lab22")] = field("稅金");
+      c[QStringLiteral("Lab23")] = field("總計");
       break;
     case Printout::Acceptance:
       c[QStringLiteral("Lab10")] = MBox_Imp[7]->text();
       c[QStringLiteral("Lab301")] = chosen(Chk[1], "整批驗收", "分批驗收");
       c[QStringLiteral("Lab302")] = chosen(Chk[2], "合格", "不合格");
-      c[QStringLiteral("Lab303")] = Txt2[2]->text();
-      c[QStringLiteral("Lab304")] = Txt3[2]->text();
-      c[QStringLiteral("Lab305")] = Txt[4]->text();
-      c[QStringLiteral("Lab307")] = Txt[6]->text();
+      c[QStringLiteral("Lab303")] = field("驗收人");
+      c[QStringLiteral("Lab304")] = field("驗收部門");
+      c[QStringLiteral("Lab305")] = field("檢驗說明");
+      c[QStringLiteral("Lab307")] = field("驗收備註");
       break;
   }
   // Only the two half-page modes are offered for this document; the A4 modes print nothing.
@@ -81,4 +82,4 @@ void frmDCmp::PrintRequisition() {
   records::outputReport(report, printoutTitle(print.printout) + QStringLiteral(" 列印"), this);
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

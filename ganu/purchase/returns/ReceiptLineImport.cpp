@@ -11,7 +11,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, qint32 to, const QString& filter) {
   const Session& s = session();
@@ -74,4 +74,4 @@ int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLin
   return j;
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -10,7 +10,7 @@ class FlexGrid;
 // The goods-receipt lines a purchase return can send back, and how the chosen ones become return lines. The
 // receipts are only read: a receipt line can go into any number of returns.
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 struct ReceiptLine {
   QString receipt;  // 進貨單.編號
@@ -45,4 +45,4 @@ inline constexpr int kMaxReturnRows = 32767;
 // the grid would grow past kMaxReturnRows it throws before anything is written. Returns the row after the last.
 int WriteReturnedLines(grid::FlexGrid& grid, int row, const std::vector<ReturnedLine>& lines);
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -17,7 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -103,8 +103,8 @@ void frmDIRtn::buildLines() {
   documents::LineContext context;
   context.pickKind = QStringLiteral("進退");
   context.documentTable = QStringLiteral("進貨單");  // the history price comes from the goods receipts
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[3]->text(); };
+  context.partner = [this] { return partnerCode(); };
+  context.sourceLink = [this] { return fieldMap()->text(QStringLiteral("批轉單號")); };
   setDocumentLines(lines, columns, context);
 }
 
@@ -155,16 +155,16 @@ std::optional<records::RecordPostings> frmDIRtn::planSave() {
       Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
       [this] {
         recordController().redrawTakenNumber();
-        return voucherSource(Txt[0]->text());
+        return voucherSource(numberBox()->text());
       });
   voucherPosted_ = voucher && voucher->result == 1;
   postings.voucher = std::move(voucher);
   // A corrected number takes the return's voucher along.
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
     addFile(postings.files, &Session::gConnAcct);
   if (Chk[0]->isChecked()) {
     useUnitOption();
-    postings.stock = PostGridStock(lineMap()->lineSource(kNewStock), Sign::Minus, kReturn, 0, Txt[0]->text());
+    postings.stock = PostGridStock(lineMap()->lineSource(kNewStock), Sign::Minus, kReturn, 0, numberBox()->text());
   }
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   return postings;
@@ -176,8 +176,8 @@ void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
   // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
   records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
-  if (!stored.isEmpty() && stored.compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
-    MoveSourceVouchers(run, voucherSource(stored), voucherSource(Txt[0]->text()), session().gCompanyNo);
+  if (!stored.isEmpty() && stored.compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
+    MoveSourceVouchers(run, voucherSource(stored), voucherSource(numberBox()->text()), session().gCompanyNo);
 }
 
 void frmDIRtn::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
@@ -213,4 +213,4 @@ void frmDIRtn::PrintReturn() {
   printTradeDocument(kReturn, [this] { return tradePrintWithInvoice(kReturn, QStringLiteral("廠商")); });
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -8,7 +8,7 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // The purchase return "進貨退出管理" over 進退單 and 進退單明細: goods sent back to a supplier. The trade-document
 // header with the stock box 入庫, the outsourced flag and the voucher box; the line grid of eleven columns; the
@@ -70,4 +70,4 @@ class frmDIRtn : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -17,7 +17,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 namespace {
 
@@ -204,4 +204,4 @@ void frmDIRtnIm::confirm() {
   accept();
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -126,11 +126,11 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     quotations::registerWindows();
     returns::registerWindows();
     conversions::registerWindows();
-    requisitions::registerWindows();
-    receipts::registerWindows();
-    outsourcing::registerWindows();
-    purchasereturns::registerWindows();
-    purchaseorders::registerWindows();
+    purchase::requisitions::registerWindows();
+    purchase::receipts::registerWindows();
+    purchase::outsourcing::registerWindows();
+    purchase::returns::registerWindows();
+    purchase::orders::registerWindows();
     workorders::registerWindows();
     production::registerOrderConversion();
     scope_ = std::make_unique<ShortageDialogScope>(shortage_);

@@ -15,7 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 namespace {
 
 using platform::Answer;
@@ -199,7 +199,7 @@ TEST_F(ConversionTest, AReplacedReceiptTakesItsLinesComponentsAndVoucherAlongUnl
 TEST_F(ConversionTest, ADeletedReceiptUnlinksItsOrderAndALaterReceiptUnderItsNumberIsNeverTheOrders) {
   const QString receipt = ConvertOrderToReceipt(QStringLiteral("P2"), ConversionStart{}, chosen({1, 2}, true, true));
   {
-    receipts::frmDIMP receiptWindow;
+    purchase::receipts::frmDIMP receiptWindow;
     receiptWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
     ASSERT_EQ(receiptWindow.Txt[0]->text(), receipt);
@@ -281,7 +281,7 @@ TEST_F(ConversionTest, AConvertedReceiptMovesStockAsItsWindowDoesSoEveryGiveBack
     EXPECT_EQ(stock(), c.received);
 
     // Deleted in the receipt window, which shows the last stored receipt: the stock is back where it was.
-    receipts::frmDIMP receiptWindow;
+    purchase::receipts::frmDIMP receiptWindow;
     receiptWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
     ASSERT_EQ(receiptWindow.Txt[0]->text(), conversionsOf(QStringLiteral("P3")).wholeReceipt);
@@ -494,4 +494,4 @@ TEST_F(ConversionTest, TheDialogKeepsItsWidthsAndOptionsHoweverItCloses) {
 }
 
 }  // namespace
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

@@ -10,7 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/SalesDocumentFixture.h"
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 
 namespace keys = records::keys;
 using Line = ganu::test::SalesLine;
@@ -51,4 +51,4 @@ class PurchaseOrderTest : public ganu::test::SalesDocumentTest<frmDBuy> {
   }
 };
 
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

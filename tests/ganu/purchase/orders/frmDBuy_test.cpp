@@ -20,7 +20,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 namespace {
 
 using platform::Answer;
@@ -252,4 +252,4 @@ TEST_F(PurchaseOrderTest, TheSettingsDialogStoresItsKeysAndKeepsTheHiddenPicture
 }
 
 }  // namespace
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

@@ -11,7 +11,7 @@
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST(FlowCardCount, TheDeliveredUnitCountsTheCards) {
@@ -111,4 +111,4 @@ TEST_F(FlowCardTest, ThePrintKeyPrintsTheMarkedLinesFlowCardsToPdf) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

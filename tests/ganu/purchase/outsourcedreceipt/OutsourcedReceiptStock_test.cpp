@@ -5,7 +5,7 @@
 
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -128,4 +128,4 @@ TEST_F(OutsourcedReceiptStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesThe
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -13,7 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 class ReceiptImportTest : public OutsourcedReceiptTest {
@@ -221,4 +221,4 @@ TEST_F(ReceiptImportTest, TheListWidthsAreKept) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -270,9 +270,9 @@ TEST_F(ReceiptLinksTest, AFailureAtEveryWriteOfAMarkingSaveLeavesTheStateBeforeA
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 // Stands in for an import dialog: writes one linked line into the receipt that opened it, unless it is cancelled.
@@ -347,9 +347,9 @@ TEST_F(ReceiptLinksTest, TheProductAnalysisShowsTheReceiptLinesAlways) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
@@ -376,4 +376,4 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

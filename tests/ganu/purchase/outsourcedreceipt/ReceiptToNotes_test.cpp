@@ -20,7 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -561,4 +561,4 @@ TEST_F(ReceiptToNotesDialogTest, TheMergeOrNewChoiceProposesTheNoteEachMarkedLin
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

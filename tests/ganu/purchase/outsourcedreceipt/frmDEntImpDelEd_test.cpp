@@ -9,7 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 class ChooserTest : public OutsourcedReceiptTest {
@@ -60,4 +60,4 @@ TEST_F(ChooserTest, CancelOrTheCloseBoxDeclines) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

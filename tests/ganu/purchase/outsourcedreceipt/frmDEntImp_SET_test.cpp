@@ -10,7 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 QString stored(const char* key) {
@@ -61,4 +61,4 @@ TEST_F(OutsourcedReceiptTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

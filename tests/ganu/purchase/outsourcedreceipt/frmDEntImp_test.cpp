@@ -13,7 +13,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using records::RecordMode;
@@ -162,4 +162,4 @@ TEST_F(OutsourcedReceiptTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

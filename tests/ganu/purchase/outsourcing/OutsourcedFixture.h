@@ -17,7 +17,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 
 namespace keys = records::keys;
 
@@ -153,4 +153,4 @@ class OutsourcedTest : public OutsourcedWindowTest<frmDEntDvr> {
   }
 };
 
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

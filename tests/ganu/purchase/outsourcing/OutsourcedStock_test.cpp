@@ -6,7 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -184,4 +184,4 @@ TEST_F(OutsourcedStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBe
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -15,7 +15,7 @@
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/SaveElsewhere.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -291,4 +291,4 @@ TEST_F(ReceiptConversionTest, TabReachesTheDeliveredCheckBetweenTheStockOptionsA
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

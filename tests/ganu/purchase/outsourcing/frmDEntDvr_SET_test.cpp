@@ -11,7 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -65,4 +65,4 @@ TEST_F(OutsourcedTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -15,7 +15,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using records::RecordMode;
@@ -221,9 +221,9 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, Screenshot) {
@@ -238,11 +238,11 @@ TEST_F(OutsourcedTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
@@ -260,9 +260,9 @@ TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNoteEndsTheLine) {
@@ -284,4 +284,4 @@ TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNo
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -13,7 +13,7 @@
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/ChildProcess.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 class ReceiptProcessTest : public ReceiptTest {
@@ -105,4 +105,4 @@ TEST_F(ReceiptProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWhol
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

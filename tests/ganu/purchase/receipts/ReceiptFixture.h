@@ -17,7 +17,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 
 namespace keys = records::keys;
 
@@ -159,4 +159,4 @@ class ReceiptTest : public ganu::test::DocumentTest {
   std::vector<frmDIMP*> windows_;
 };
 
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -3,7 +3,7 @@
 // delete under the edit lock, and the cost write-back under the product function's edit right.
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -263,4 +263,4 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -1,7 +1,7 @@
 // The receipt's totals at the purchase tax rate, and the repricing of its lines when the exchange rate changes.
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -76,4 +76,4 @@ TEST_F(ReceiptTest, ARateChangeRepricesTheLinesWhenAskedAndARateOfZeroIsNeverADi
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

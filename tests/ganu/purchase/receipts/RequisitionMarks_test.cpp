@@ -5,7 +5,7 @@
 #include "ganu/purchase/receipts/RequisitionImport.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -179,4 +179,4 @@ TEST_F(ReceiptTest, OpenRequisitionLinesAreWrittenOverTheGridFromTheCurrentRow) 
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -13,7 +13,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -247,4 +247,4 @@ TEST_F(ReceiptWindowTest, AnUnreadableStockAtOKShowsTheErrorAndWritesNoLine) {
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -11,7 +11,7 @@
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 namespace {
 
 TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAndEveryMarkIsEmptied) {
@@ -151,4 +151,4 @@ TEST_F(RequisitionPrintTest, EachOfTheThreePrintoutsCarriesEveryLineAndItsStages
 }
 
 }  // namespace
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

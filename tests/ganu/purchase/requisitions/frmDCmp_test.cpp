@@ -19,7 +19,7 @@
 #include "tests/support/KeyInput.h"
 #include <QTabBar>
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 namespace {
 
 using namespace ganu::test;  // the keyboard helpers
@@ -425,4 +425,4 @@ TEST_F(RequisitionTest, AnEmptyTableOpensWithoutDataAndNewFillsTheDefaults) {
 }
 
 }  // namespace
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

@@ -12,7 +12,7 @@
 #include "tests/support/GridTexts.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 using Im = frmDIRtnIm;
@@ -279,4 +279,4 @@ TEST_F(ReceiptImportTest, ColumnWidthsAreKeptBetweenOpenings) {
 }
 
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

@@ -16,7 +16,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 
 namespace keys = records::keys;
 
@@ -111,4 +111,4 @@ class ReturnTest : public ganu::test::DocumentTest {
   documents::DocumentDialogs previousDialogs_;
 };
 
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

@@ -9,7 +9,7 @@
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierInvoiceLinkTotalsAndEveryLine) {
@@ -65,4 +65,4 @@ TEST_F(ReturnTest, TheSettingsDialogStoresItsOptionsAndTheWindowTakesThemAtOnce)
 }
 
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

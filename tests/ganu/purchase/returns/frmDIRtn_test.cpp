@@ -14,7 +14,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -401,4 +401,4 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
 }
 
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest
