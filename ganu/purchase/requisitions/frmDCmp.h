@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/requisitions/Requisition.h"
 #include "ganu/purchase/requisitions/RequisitionSettings.h"
 
 class QCheckBox;
@@ -37,6 +38,8 @@ class frmDCmp : public documents::DocumentWindow {
   void pickLineSupplier(int row);
   // The print key: the print options with the lines to print, then the chosen printout.
   void PrintRequisition();
+  // The requisition as the window shows it: its header fields and the lines that have a product.
+  Requisition requisition() const;
 
   std::array<QLineEdit*, 21> Txt{};      // Txt(0) .. Txt(6), Txt(11) .. Txt(13), Txt(20)
   std::array<QLineEdit*, 3> Txt2{};      // the three stages' persons

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "ganu/core/Dates.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"
@@ -148,6 +149,44 @@ TEST_F(RequisitionPrintTest, EachOfTheThreePrintoutsCarriesEveryLineAndItsStages
     for (const char* t : e.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << " missing from " << text.toStdString();
     for (int row = 1; row <= 10; ++row) EXPECT_EQ(w->fa->TextMatrix(row, kPrintMarkColumn), "");
   }
+}
+
+TEST_F(RequisitionTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeRequisition(QStringLiteral("R2"), {{QStringLiteral("A"), 5, 2, QStringLiteral("進P1")}, {QStringLiteral("B"), 3}});
+  session.gConnAddDoc->execute(QStringLiteral(
+      "UPDATE 請採單 SET 請購人 = '張請購', 採購部門 = '採購課', 請購日期 = 20240105, 採核日期 = 20240120, "
+      "比議價表 = 1, 整批驗收 = 0, 檢驗合格 = 1, 合計 = 80, 稅金 = 4, 總計 = 84"));
+  frmDCmp* w = open();
+  const Requisition r = w->requisition();
+  EXPECT_EQ(r.number, "R2");
+  EXPECT_EQ(r.maker, "王小明");
+  EXPECT_EQ(r.requester, "張請購");
+  EXPECT_EQ(r.purchaseDepartment, "採購課");
+  EXPECT_EQ(r.date, 20240110);
+  EXPECT_EQ(r.requestDate, 20240105);
+  EXPECT_EQ(r.purchaseCheckDate, 20240120);
+  EXPECT_TRUE(r.quoteComparison);
+  EXPECT_FALSE(r.wholeAcceptance);
+  EXPECT_TRUE(r.passed);
+  EXPECT_EQ(r.total, 84);
+  EXPECT_EQ(r.taxMode, 2);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].lineNo, 1);
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].name, "A名");
+  EXPECT_EQ(r.lines[0].quantity, 5);
+  EXPECT_EQ(r.lines[0].delivered, 2);
+  EXPECT_EQ(r.lines[0].supplier, "乙零件");
+  EXPECT_EQ(r.lines[0].marks, "進P1");
+  EXPECT_EQ(r.lines[1].code, "B");
+
+  // The purchase printout's captions come from the record: its date, choices and amounts.
+  const std::map<QString, QString> c = RequisitionCaptions(r, Printout::Purchase);
+  EXPECT_EQ(c.at(QStringLiteral("Lab7")), "R2");
+  EXPECT_EQ(c.at(QStringLiteral("Lab301")), "附比、議價比較表");
+  EXPECT_EQ(c.at(QStringLiteral("Lab304")), "採購課");
+  EXPECT_EQ(c.at(QStringLiteral("Lab306")), LongToDateStr(20240120));
+  EXPECT_EQ(c.at(QStringLiteral("Lab23")), "84");
 }
 
 }  // namespace
