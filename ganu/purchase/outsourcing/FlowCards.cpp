@@ -14,7 +14,9 @@ namespace ganu::purchase::outsourcing {
 
 namespace {
 
-constexpr int kDeliveredUnit = 10, kRemark = 13, kSelection = 14;
+using receiptcol::kDeliveredUnit;
+constexpr int kRemark = receiptcol::kNote;
+constexpr int kSelection = receiptcol::kRecord;  // the print options mark the cards to print there
 const QString kCardSection = QStringLiteral("Section1");
 
 report::FontSpec font(const char* name, double size) { return {QString::fromUtf8(name), size}; }

@@ -12,6 +12,12 @@ inline constexpr int kLineNo = 0, kCode = 1, kName = 2, kSpec = 3, kProcess = 4,
                      kAmount = 8, kDelivered = 9;
 }  // namespace linecol
 
+// The outsourced receipt's grid columns after the shared ones: the delivered unit (交單位), the due date, the
+// marks, the note and the hidden link record of an imported line.
+namespace receiptcol {
+inline constexpr int kDeliveredUnit = 10, kDue = 11, kMarks = 12, kNote = 13, kRecord = 14;
+}  // namespace receiptcol
+
 // The drop-down list of the process-type column: the 名稱 of every 加工項目 in 編號 order, each followed by "|",
 // then the blank entry " |".
 QString processTypeList();

@@ -119,12 +119,12 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.blankProcessType = false;
     k.commands = {"轉出貨", "產品分析"};
     k.imports = {"託工單", "委出單"};
-    k.recordColumn = 14;
-    k.deliveredUnitColumn = 10;
+    k.recordColumn = receiptcol::kRecord;
+    k.deliveredUnitColumn = receiptcol::kDeliveredUnit;
     k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
     k.lines = commonColumns(false);
-    k.lines.push_back({10, QStringLiteral("單位"), QStringLiteral("交單位")});
-    appendDateLinkAndNote(k.lines, 11);
+    k.lines.push_back({receiptcol::kDeliveredUnit, QStringLiteral("單位"), QStringLiteral("交單位")});
+    appendDateLinkAndNote(k.lines, receiptcol::kDue);
     k.lines.push_back({k.recordColumn, QString(), QString(), LineKind::Computed});
     return k;
   }();

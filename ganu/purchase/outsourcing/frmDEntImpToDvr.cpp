@@ -36,8 +36,11 @@ constexpr int kQuantityColumn = 6;
 const QColor kNothingToConvert(91, 91, 255);
 
 // Receipt grid columns shown in list columns 1 to 13 (-1: the quantity to convert, from 已交量).
-constexpr int kReceiptColumns[] = {1, 2, 3, 4, 5, -1, 6, 7, 8, 9, 11, 12, 13};
-constexpr int kReceiptDelivered = 9;
+constexpr int kReceiptColumns[] = {linecol::kCode,      linecol::kName,   linecol::kSpec,   linecol::kProcess,
+                                   linecol::kQuantity,  -1,               linecol::kUnit,   linecol::kPrice,
+                                   linecol::kAmount,    linecol::kDelivered, receiptcol::kDue, receiptcol::kMarks,
+                                   receiptcol::kNote};
+constexpr int kReceiptDelivered = linecol::kDelivered;
 
 documents::ConversionDialog::Frame frameOfReceipt() {
   const Session& s = session();
