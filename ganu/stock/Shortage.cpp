@@ -114,10 +114,10 @@ std::vector<HandedProduct> HandedProductsFromBuffer() {
 QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, const QString& vendorNo,
                                        const QString& vendorName) {
   const Session& s = session();
-  std::vector<purchase::orders::NewOrderLine> lines;
+  purchase::orders::PurchaseOrder order;
   db::Connection& master = openConnection(&Session::gConnMaster);
   for (const ShortagePick& p : picks) {
-    purchase::orders::NewOrderLine l;
+    purchase::orders::PurchaseOrderLine l;
     l.code = p.code;
     l.name = p.name;
     l.quantity = p.quantity;
@@ -128,9 +128,8 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
       l.price = NzNum(found.value(0, 1));
       l.unit = NzStr(found.value(0, 2));
     }
-    lines.push_back(std::move(l));
+    order.lines.push_back(std::move(l));
   }
-  purchase::orders::NewOrder order;
   order.vendorNo = vendorNo;
   order.vendorName = vendorName;
   order.maker = s.gUserName;
@@ -139,7 +138,7 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
   order.date = today();
   order.taxMode = s.gDefTax;
   return inSaveRun(&Session::gConnSubTrade, {},
-                   [&](SaveRun& run) { return purchase::orders::WriteNewPurchaseOrder(run, order, lines); });
+                   [&](SaveRun& run) { return purchase::orders::WriteNewPurchaseOrder(run, order); });
 }
 
 std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks) {

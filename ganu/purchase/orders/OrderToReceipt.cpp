@@ -10,6 +10,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
@@ -30,8 +31,8 @@ QString productLinesSql(const QString& table) {
          QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid");
 }
 
-std::vector<OrderLine> toOrderLines(const db::Recordset& rows) {
-  std::vector<OrderLine> lines;
+std::vector<PurchaseOrderLine> toOrderLines(const db::Recordset& rows) {
+  std::vector<PurchaseOrderLine> lines;
   for (const auto& r : rows.rows())
     lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
                      NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
@@ -39,7 +40,7 @@ std::vector<OrderLine> toOrderLines(const db::Recordset& rows) {
 }
 
 // The order's product lines as the run reads them.
-std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
+std::vector<PurchaseOrderLine> productLines(SaveRun& run, const QString& orderNo) {
   return toOrderLines(
       run.query(productLinesSql(run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"))), {orderNo}));
 }
@@ -48,7 +49,7 @@ std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
 // otherwise what the receipt window computes over the converted lines.
 // The receipt's amounts by column: the order's own when the receipt takes all its product lines, else computed
 // over the converted lines.
-NamedValues receiptAmounts(const db::Recordset& order, const std::vector<OrderLine>& converted, bool all) {
+NamedValues receiptAmounts(const db::Recordset& order, const std::vector<PurchaseOrderLine>& converted, bool all) {
   const auto value = [&](const char* column) { return NzNum(order.value(0, QString::fromUtf8(column))); };
   NamedValues amounts;
   if (all) {
@@ -57,7 +58,7 @@ NamedValues receiptAmounts(const db::Recordset& order, const std::vector<OrderLi
     return amounts;
   }
   records::TotalsInput in;
-  for (const OrderLine& l : converted) in.lineSum += l.amount;
+  for (const PurchaseOrderLine& l : converted) in.lineSum += l.amount;
   in.discountRate = value("折扣率");
   in.taxMode = int(value("稅金種類"));
   in.taxRate = session().gTaxRateIn;
@@ -92,7 +93,7 @@ class ReceiptUnitOption {
 
 // What a received line adds to stock, as the receipt window posts a line of a receipt in stock mode 0: a
 // specification line its variant, a product line its product in base units under the unit option.
-StockPlan receivedStock(const OrderLine& l) {
+StockPlan receivedStock(const PurchaseOrderLine& l) {
   DocLine line;
   line.code = l.code;
   line.name = l.name;
@@ -138,7 +139,7 @@ void removeEarlierReceipt(SaveRun& run, const QString& receipt) {
 
 }  // namespace
 
-std::vector<OrderLine> OrderProductLines(const QString& orderNo) {
+std::vector<PurchaseOrderLine> OrderProductLines(const QString& orderNo) {
   return toOrderLines(
       openConnection(&Session::gConnSubTrade).query(productLinesSql(QStringLiteral("採購單明細")), {orderNo}));
 }
@@ -179,9 +180,9 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
             });
         if (wholeReceipt.compare(start.wholeReceipt, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
 
-        const std::vector<OrderLine> lines = productLines(run, orderNo);
-        std::vector<OrderLine> converted;
-        for (const OrderLine& l : lines) {
+        const std::vector<PurchaseOrderLine> lines = productLines(run, orderNo);
+        std::vector<PurchaseOrderLine> converted;
+        for (const PurchaseOrderLine& l : lines) {
           if (!choice.lineNos.count(l.lineNo)) continue;
           // A line a receipt has taken is never received again.
           if (!l.marks.isEmpty()) throw ConvertedMeanwhile();
@@ -213,9 +214,8 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
 
         StockPlan stock;
         const QString products = run.table(&Session::gConnMaster, QStringLiteral("產品"));
-        const QString receiptLines = run.table(&Session::gConnTrade, QStringLiteral("進貨單明細"));
         int lineNo = 0;
-        for (const OrderLine& l : converted) {
+        for (const PurchaseOrderLine& l : converted) {
           double lineStock = l.stock;
           if (choice.freshStock) {
             // The stock now, after what this run has already added of the same product.
@@ -224,18 +224,18 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
                                                {l.code});
             lineStock = NzNum(stored) + (stored.isNull() ? 0 : stock.pendingProductStock(l.code));
           }
-          insertRow(run, receiptLines,
-                    {{QStringLiteral("編號"), number},
-                     {QStringLiteral("品號"), l.code},
-                     {QStringLiteral("品名"), l.name},
-                     {QStringLiteral("庫存"), lineStock},
-                     {QStringLiteral("數量"), l.quantity},
-                     {QStringLiteral("單位"), l.unit},
-                     {QStringLiteral("單價"), l.price},
-                     {QStringLiteral("小計"), l.amount},
-                     {QStringLiteral("單號"), whole ? QVariant() : QVariant(kOrderMark + orderNo)},
-                     {QStringLiteral("明細備註"), l.note},
-                     {QStringLiteral("項次"), ++lineNo}});
+          receipts::GoodsReceiptLine line;
+          line.lineNo = ++lineNo;
+          line.code = l.code;
+          line.name = l.name;
+          line.stock = lineStock;
+          line.quantity = l.quantity;
+          line.unit = l.unit;
+          line.price = l.price;
+          line.amount = l.amount;
+          if (!whole) line.marks = kOrderMark + orderNo;
+          line.note = l.note;
+          receipts::WriteGoodsReceiptLine(run, number, line);
           if (choice.takeIntoStock) stock.append(receivedStock(l));
           QString set = QStringLiteral("已交量 = 數量");
           db::Params params;

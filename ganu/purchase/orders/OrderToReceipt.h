@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ganu/documents/ConversionGuards.h"
+#include "ganu/purchase/orders/PurchaseOrder.h"
 
 // The conversion of a stored purchase order (採購單) into a goods receipt (進貨單): the receipt's header and one
 // line per chosen order line, the links of both, the order lines' delivered quantities and, when asked, the goods
@@ -31,15 +32,8 @@ struct ConversionStart {
 // The earlier conversions of the stored order `orderNo` (none when it is not stored).
 ConversionStart conversionsOf(const QString& orderNo);
 
-// A stored order line as the conversion and its dialog take it.
-struct OrderLine {
-  int lineNo = 0;
-  QString code, name, unit, note, marks;
-  double stock = 0, quantity = 0, price = 0, amount = 0;
-};
-
 // The stored order's product lines in their order: the sales-tax line and lines without a code are left out.
-std::vector<OrderLine> OrderProductLines(const QString& orderNo);
+std::vector<PurchaseOrderLine> OrderProductLines(const QString& orderNo);
 
 // What the user chose in the conversion dialog.
 struct ReceiptChoice {

@@ -9,14 +9,14 @@
 
 namespace ganu::purchase::orders {
 
-QString WriteNewPurchaseOrder(SaveRun& run, const NewOrder& order, const std::vector<NewOrderLine>& lines) {
+QString WriteNewPurchaseOrder(SaveRun& run, const PurchaseOrder& order) {
   const Session& s = session();
   const int length = AutomaticDocNoLength();
   const QString number = GetNextDocNo(QStringLiteral("採購單"), length);
   records::TotalsInput in;
   const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"));
   int lineNo = 0;
-  for (const NewOrderLine& l : lines) {
+  for (const PurchaseOrderLine& l : order.lines) {
     const double amount = text::readNumber(records::lineAmount(l.quantity, l.price, s.gPriceFmt));
     in.lineSum += amount;
     insertRow(run, lineTable,

@@ -80,7 +80,7 @@ frmDBuyDcImp::~frmDBuyDcImp() = default;
 
 void frmDBuyDcImp::loadLines(const QString& orderNo) {
   if (orderNo.isEmpty()) return;
-  for (const OrderLine& l : OrderProductLines(orderNo)) {
+  for (const PurchaseOrderLine& l : OrderProductLines(orderNo)) {
     // A receipt adds to the stock: the new stock is the stock plus the quantity.
     addRow(documents::tradeLineCells(
                {l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock + l.quantity}) +

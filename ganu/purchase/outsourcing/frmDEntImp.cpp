@@ -183,13 +183,35 @@ std::vector<RemovedLine> frmDEntImp::removedLines(const QStringList& entries) co
   return lines;
 }
 
-std::vector<RemovedLine> frmDEntImp::shownLines() const {
-  std::vector<RemovedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    lines.push_back({fa->TextMatrix(row, linecol::kCode), fa->TextMatrix(row, linecol::kName),
-                     fa->TextMatrix(row, linecol::kSpec), fa->TextMatrix(row, linecol::kProcess),
-                     fa->ValueMatrix(row, linecol::kQuantity), fa->TextMatrix(row, linecol::kUnit), row});
+std::vector<ReceiptLine> frmDEntImp::receiptLines() const {
+  const records::LineMap& map = *lineMap();
+  std::vector<ReceiptLine> lines;
+  for (int row = 1; row <= map.lineCount(); ++row) {
+    const auto text = [&](const char* column) { return map.text(row, QString::fromUtf8(column)); };
+    const auto number = [&](const char* column) { return map.value(row, QString::fromUtf8(column)).toDouble(); };
+    ReceiptLine l;
+    l.code = text("品號");
+    l.name = text("品名");
+    l.spec = text("規格");
+    l.process = text("加工種類");
+    l.unit = text("單位");
+    l.quantity = number("數量");
+    l.price = number("單價");
+    l.amount = number("小計");
+    l.due = map.value(row, QStringLiteral("預交日")).toLongLong();
+    l.delivered = number("已交量");
+    l.note = text("明細備註");
+    lines.push_back(std::move(l));
+  }
   return lines;
+}
+
+std::vector<RemovedLine> frmDEntImp::shownLines() const {
+  std::vector<RemovedLine> removed;
+  int row = 0;
+  for (const ReceiptLine& l : receiptLines())
+    removed.push_back({l.code, l.name, l.spec, l.process, l.quantity, l.unit, ++row});
+  return removed;
 }
 
 std::optional<records::RecordPostings> frmDEntImp::planSave() {

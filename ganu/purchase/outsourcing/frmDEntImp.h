@@ -6,6 +6,7 @@
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/LineMap.h"
 
 namespace ganu::purchase::outsourcing {
@@ -60,6 +61,8 @@ class frmDEntImp : public OutsourcedWindow {
   std::vector<RemovedLine> removedLines(const QStringList& entries) const;
   // The lines on display, as a delete removes them.
   std::vector<RemovedLine> shownLines() const;
+  // The receipt lines on display by column, every grid row in grid order (a product or not).
+  std::vector<ReceiptLine> receiptLines() const;
   // The kept link records of the receipt shown, each into its line while that line is still of the record's product.
   void restoreUnmarkedRecords();
 
