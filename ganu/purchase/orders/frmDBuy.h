@@ -24,6 +24,8 @@ class frmDBuy : public documents::SalesDocumentWindow {
 
   explicit frmDBuy(QWidget* parent = nullptr);
   ~frmDBuy() override;
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   // Lays the grid out anew, empty.
   void ResetLineGrid();

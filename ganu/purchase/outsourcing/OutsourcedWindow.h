@@ -84,6 +84,10 @@ class OutsourcedWindow : public documents::DocumentWindow {
   ~OutsourcedWindow() override;
 
   const OutsourcedKind& kind() const { return kind_; }
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // Txt(19): the statement stamp; a kind without stamps shows it only, under no column.
+  QLineEdit* statementBox() const { return Txt[19]; }
   const OutsourcedSettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
   virtual void ResetLineGrid();

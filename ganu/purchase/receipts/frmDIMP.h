@@ -29,6 +29,8 @@ class frmDIMP : public documents::DocumentWindow {
   ~frmDIMP() override;
 
   static Parameters parametersOfReceipt();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
   const ReceiptSettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
   void ResetLineGrid();

@@ -38,6 +38,8 @@ class frmDCmp : public documents::DocumentWindow {
   void pickLineSupplier(int row);
   // The print key: the print options with the lines to print, then the chosen printout.
   void PrintRequisition();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
   // The requisition as the window shows it: its header fields and the lines that have a product.
   Requisition requisition() const;
 

@@ -22,6 +22,8 @@ class frmDIRtn : public documents::DocumentWindow {
   ~frmDIRtn() override;
 
   static Parameters parametersOfReturn();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   // Grid columns beyond the trade columns 0 to 8.
   static constexpr int kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6,

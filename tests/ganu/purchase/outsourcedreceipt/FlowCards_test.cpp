@@ -8,6 +8,7 @@
 
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/PrintToPdf.h"
 
@@ -84,7 +85,7 @@ TEST_F(FlowCardTest, ThePrintKeyPrintsTheMarkedLinesFlowCardsToPdf) {
                               {QStringLiteral("A"), 2}});
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  const QString receipt = w->Txt[0]->text();
+  const QString receipt = ganu::test::box(*w, "編號")->text();
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 單號1 = ? WHERE 編號 = 'W2'"),
                                {QString(QStringLiteral("委入") + receipt)});
   const auto printPreview = [] {

@@ -11,6 +11,7 @@
 #include "ganu/purchase/outsourcing/frmDEntIFromED.h"
 #include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
 namespace ganu::purchase::outsourcing::test {
@@ -187,7 +188,7 @@ TEST_F(DeliveryImportTest, APickedProcessorIsHandedOverAndTheListStays) {
   frmDEntImp* w = newReceipt({});
   runImport<frmDEntIFromED>(w, w->Command4, [](frmDEntIFromED* d) {
     d->Cmd_FacData->click();
-    EXPECT_EQ(d->Txt[2]->text(), "別家");
+    EXPECT_EQ(d->processorName()->text(), "別家");
     ASSERT_EQ(d->fa->Rows(), 3);
     EXPECT_EQ(d->fa->TextMatrix(2, 2), "D1");
     d->toggleLine(2);
@@ -196,8 +197,8 @@ TEST_F(DeliveryImportTest, APickedProcessorIsHandedOverAndTheListStays) {
   });
   documents::documentDialogs().pickPartner = nullptr;
   EXPECT_EQ(row(w->fa, 1, {1, 5, 7, 8}).join('|'), "C|4|2.50|10.00");
-  EXPECT_EQ(w->Txt[1]->text(), "F2");
-  EXPECT_EQ(w->Txt[2]->text(), "別家");
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "F2");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "別家");
 }
 
 // The widths are kept however the dialog closes; a delivery list stored with 16 widths gives the last two 900.

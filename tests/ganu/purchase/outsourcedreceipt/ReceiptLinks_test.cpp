@@ -10,6 +10,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
 namespace ganu::purchase::outsourcing::test {
@@ -235,7 +236,7 @@ TEST_F(ReceiptLinksTest, ADeletedReceiptTakesItsMarksBackOrGivesAConvertedDelive
   ASSERT_EQ(deliveries(), "1 100 |2 114 分委B1,分委B2|3 50 ");
   w = open();
   w->RunToolbarKey(keys::Last);
-  ASSERT_EQ(w->Txt[0]->text(), receipt);
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), receipt);
   prompter->clear();
   prompter->answers.push_back(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
@@ -321,7 +322,7 @@ TEST_F(ReceiptLinksTest, TheImportButtonsTakeLinesInThatTheSaveMarksAndTheTotals
     frmDEntImp* w = newReceipt({}, false);
     (fromDelivery ? w->Command4 : w->Command1)->click();
     EXPECT_EQ(ImportStandIn::opened, 1);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);  // 100 with 5 % on top once the lines came in
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text(), c.total);  // 100 with 5 % on top once the lines came in
     w->RunToolbarKey(keys::Save);
     EXPECT_EQ(deliveries(), c.deliveries);
     unregisterWindow(name);
@@ -357,14 +358,14 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 單號1 = '委入分R1' WHERE 項次 = 2"));
   frmDEntImp* w = linkedReceipt({{{"A", 100, 1}, workOrderLink(1, "A", "10mm", "電鍍", 100)},
                                  {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
-  w->Txt[0]->setText(QStringLiteral("R"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // A work order and a delivery converted whole into it name it too.
   session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號, 批轉單號) VALUES ('W1', '委入R')"));
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R'"));
   w->RunToolbarKey(keys::Edit);
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // R1's mark is another receipt's: it stays.

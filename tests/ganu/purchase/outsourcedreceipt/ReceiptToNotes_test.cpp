@@ -18,6 +18,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
 namespace ganu::purchase::outsourcing::test {
@@ -341,7 +342,7 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   // A whole conversion names its one note without a line break after it.
   EXPECT_EQ(prompter->shown[2].text, "拋轉出貨單，單號：1130115002完成！\r\n請問是否自動開啟出貨單？");
   EXPECT_EQ(opened.back(), std::make_pair(0, QStringLiteral("1130115002")));
-  EXPECT_EQ(w->Txt[3]->text(), "出貨1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "批轉來源")->text(), "出貨1130115002");
   // A note locked on another computer, or stamped, is refused before anything is written.
   const auto refused = [&](const char* text) {
     const std::string before = state();
@@ -451,7 +452,7 @@ TEST_F(ReceiptToNotesDialogTest, TabGoesFromTheCustomerThroughTheLinesToOkAndCan
   QApplication::setActiveWindow(dialog.get());
   // The grid keeps Tab for its cells: the walk below it starts again from the process check.
   const std::pair<QWidget*, std::vector<QWidget*>> walks[] = {
-      {dialog->Combo1, {dialog->Txt[1], dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
+      {dialog->Combo1, {dialog->customerCode(), dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
       {dialog->ChkA, {dialog->Op2[0], dialog->Cmd_Ok, dialog->Cmd_Cancel}}};
   for (const auto& [start, expected] : walks) {
     start->setFocus(Qt::TabFocusReason);
@@ -494,14 +495,14 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   QStringList names;
   for (int i = 0; i < dialog->Combo1->count(); ++i) names << dialog->Combo1->itemText(i);
   EXPECT_EQ(names, (QStringList{QStringLiteral("甲公司"), QStringLiteral("丙公司")}));
-  EXPECT_EQ(dialog->Txt[1]->text(), "C1");
+  EXPECT_EQ(dialog->customerCode()->text(), "C1");
   EXPECT_FALSE(dialog->ChkMc->isChecked());  // C1 is only part of the remembered C12
   dialog->chooseCustomerName(QStringLiteral("丙公司"));
-  EXPECT_EQ(dialog->Txt[1]->text(), "C12");
+  EXPECT_EQ(dialog->customerCode()->text(), "C12");
   EXPECT_TRUE(dialog->ChkMc->isChecked());
   // Typing a code: the name as it stands after the key, the check as remembered for that customer.
-  dialog->Txt[1]->setText(QStringLiteral("C"));
-  QTest::keyClick(dialog->Txt[1], Qt::Key_2);
+  dialog->customerCode()->setText(QStringLiteral("C"));
+  QTest::keyClick(dialog->customerCode(), Qt::Key_2);
   EXPECT_EQ(dialog->Combo1->currentText(), "乙公司");
   EXPECT_FALSE(dialog->ChkMc->isChecked());
   dialog->ChkMc->setChecked(true);
@@ -512,7 +513,7 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEiToDvrA"), QString()), "1");
   auto next = dialogOn("R2", 2);  // no work order: no customer, the process check as stored
   EXPECT_EQ(next->Combo1->count(), 0);
-  EXPECT_TRUE(next->Txt[1]->text().isEmpty());
+  EXPECT_TRUE(next->customerCode()->text().isEmpty());
   EXPECT_TRUE(next->ChkA->isChecked());
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
@@ -41,8 +42,8 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   EXPECT_EQ(w->settings().fullShare, 0.95);
   // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_TRUE(w->Txt[19]->isReadOnly());
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());
   EXPECT_TRUE(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Chk[1]->isEnabled());
   EXPECT_FALSE(w->Command2->isEnabled() || w->Command3->isEnabled());
   EXPECT_EQ(w->Comb[2], nullptr);  // no stock mode
@@ -68,7 +69,7 @@ TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
     SCOPED_TRACE(c.typed);
     setTrade("EntImpSmUi3", c.textMode);
     frmDEntImp* w = newReceipt({{QStringLiteral("A"), 2, 10}}, false);
-    w->Txt[3]->setText(QStringLiteral("委D1"));
+    ganu::test::box(*w, "批轉來源")->setText(QStringLiteral("委D1"));
     w->Chk[1]->setChecked(true);
     w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
     w->fa->setTextMatrix(1, 10, QString::fromUtf8(c.typed));
@@ -80,7 +81,7 @@ TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
               "[  10mm ] " + std::string(c.stored) + " 急件");
     w->RunToolbarKey(keys::Last);
     EXPECT_EQ(w->fa->TextMatrix(1, 10), c.shown);
-    EXPECT_EQ(w->Txt[3]->text(), "委D1");
+    EXPECT_EQ(ganu::test::box(*w, "批轉來源")->text(), "委D1");
     EXPECT_TRUE(w->Chk[1]->isChecked());
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單"));
     closeWindows();
@@ -98,8 +99,8 @@ TEST_F(OutsourcedReceiptTest, StoredTotalsAreTheTotalsShownInEveryTaxMode) {
     SCOPED_TRACE(c.taxMode);
     frmDEntImp* w = newReceipt({{QStringLiteral("A"), 4, 150}, {QStringLiteral("B"), 4, 100}}, false);
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QStringLiteral("90"));
-    w->Txt[10]->setText(QStringLiteral("50"));
+    ganu::test::box(*w, "折扣率")->setText(QStringLiteral("90"));
+    ganu::test::box(*w, "折讓額")->setText(QStringLiteral("50"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(receiptRows("SELECT 合計, 稅金, 總計, 應款 FROM 委入單"), c.stored);
@@ -135,7 +136,7 @@ TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   frmDEntImp* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[2]->text(), "加工廠");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "加工廠");
   ASSERT_TRUE(w->fa->ColHidden(10));
   ganu::test::keyLine(keys, QStringLiteral("A"),
                       {{4, QStringLiteral("電鍍")}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9}, {11}, {12},
@@ -143,7 +144,7 @@ TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
                       1);
   EXPECT_EQ(w->fa->TextMatrix(1, 8), "140.00");
   ganu::test::keyLine(keys, QStringLiteral("B"), {{4}, {5, QStringLiteral("1")}, {6}, {7}, {8}, {9}, {11}, {12}, {13}}, 2);
-  EXPECT_EQ(w->Txt[13]->text(), "154");  // 147 with 5 % on top
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "154");  // 147 with 5 % on top
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(receiptRows("SELECT 項次, 品號, 加工種類, 數量, 小計, 明細備註 FROM 委入單明細 ORDER BY 項次"),

@@ -12,6 +12,7 @@
 
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/SaveElsewhere.h"
 
@@ -145,7 +146,7 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
   w->convertToReceipt();
   EXPECT_EQ(prompter->last().text, "拋轉委外入庫單完成，單號：1130115001。");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
-  EXPECT_EQ(w->Txt[3]->text(), "委1130115001");  // the window shows what is stored
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "委1130115001");  // the window shows what is stored
   EXPECT_EQ(w->fa->TextMatrix(1, 9), "10");
   // Pressed again: the question first; Cancel converts nothing.
   prompter->clear();

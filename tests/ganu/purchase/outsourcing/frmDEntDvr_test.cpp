@@ -52,19 +52,19 @@ TEST_F(OutsourcedTest, TotalsFollowTheTaxModeAtThePurchaseRate) {
     SCOPED_TRACE(testing::Message() << c.taxMode << " " << c.lineSum << " " << c.rate << " " << c.cash);
     putLines(w, c.lineSum == 0 ? std::vector<Line>{} : std::vector<Line>{{QStringLiteral("A"), 1, c.lineSum}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
-    w->Txt[14]->setText(QString::fromUtf8(c.cash));
-    EXPECT_EQ(w->Txt[8]->text(), c.discount);
-    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);
-    EXPECT_EQ(w->Txt[15]->text(), c.due);
-    w->Txt[14]->setText(QStringLiteral("0"));
+    ganu::test::box(*w, "折扣率")->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.allowance));
+    ganu::test::box(*w, "現款")->setText(QString::fromUtf8(c.cash));
+    EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), c.discount);
+    EXPECT_EQ(ganu::test::box(*w, "合計")->text(), c.subtotal);
+    EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), c.tax);
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text(), c.total);
+    EXPECT_EQ(ganu::test::box(*w, "應款")->text(), c.due);
+    ganu::test::box(*w, "現款")->setText(QStringLiteral("0"));
   }
   // The amount due typed gives the cash back: 200 due of 1200 is 1000 paid.
-  w->Txt[15]->setText(QStringLiteral("200"));
-  EXPECT_EQ(w->Txt[14]->text(), "1000");
+  ganu::test::box(*w, "應款")->setText(QStringLiteral("200"));
+  EXPECT_EQ(ganu::test::box(*w, "現款")->text(), "1000");
 }
 
 // A new user keys a whole delivery in without the mouse: every key goes to the control that has the focus. The
@@ -79,8 +79,8 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆| |");  // offered, and typed as well
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[2]->text(), "加工廠");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "加工廠");
   EXPECT_EQ(w->Lab_Imp->text(), "林二 04-5678 台中市");
   ASSERT_EQ(w->fa->Cols(), 13);  // the line ends with its note, column 12
   const char* codes[] = {"A", "B"};
@@ -98,9 +98,9 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->fa->TextMatrix(1, 8), "60.00");
   EXPECT_EQ(w->fa->TextMatrix(2, 8), "50.00");
   // 60 + 50 = 110, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "110");
-  EXPECT_EQ(w->Txt[12]->text(), "6");
-  EXPECT_EQ(w->Txt[13]->text(), "116");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "110");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "6");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "116");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade,
@@ -134,7 +134,7 @@ TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
 TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbers) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrANum"), QStringLiteral("0"));
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
-  w->Txt[0]->setText(QStringLiteral("D-7"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("D-7"));
   w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
   w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));
   w->fa->setTextMatrix(3, 10, QStringLiteral("2024/13/45"));  // no date: stored as 0
@@ -213,7 +213,7 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
   EXPECT_FALSE(w->Chk[0]->isEnabled());
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(w->statementBox()->text(), "未入帳");
   EXPECT_FALSE(w->Command2->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Chk[0]->isEnabled());
@@ -240,6 +240,7 @@ TEST_F(OutsourcedTest, Screenshot) {
 }  // namespace
 }  // namespace ganu::purchase::outsourcing::test
 
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/PrintToPdf.h"
 
 namespace ganu::purchase::outsourcing::test {

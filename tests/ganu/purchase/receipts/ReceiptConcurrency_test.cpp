@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ganu/core/Databases.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -34,8 +35,8 @@ class ReceiptProcessTest : public ReceiptTest {
       bool signalled = false;
       for (;;) {
         w.RunToolbarKey(keys::New);
-        w.Txt[1]->setText(QStringLiteral("S1"));
-        w.Txt[2]->setText(QStringLiteral("甲供應商"));
+        ganu::test::box(w, "廠商編號")->setText(QStringLiteral("S1"));
+        ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲供應商"));
         w.Chk[0]->setChecked(true);
         w.Chk[2]->setChecked(true);
         w.Comb[2]->setCurrentIndex(2);

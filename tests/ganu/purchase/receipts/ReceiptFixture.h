@@ -14,6 +14,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -119,8 +120,8 @@ class ReceiptTest : public ganu::test::DocumentTest {
   frmDIMP* newReceipt(const std::vector<Line>& lines, int Ts = 2) {
     frmDIMP* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("S1"));
-    w->Txt[2]->setText(QStringLiteral("甲供應商"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("S1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲供應商"));
     w->Chk[0]->setChecked(true);
     w->Chk[2]->setChecked(true);
     w->Comb[2]->setCurrentIndex(Ts);

@@ -1,6 +1,7 @@
 // The goods receipt's save and delete: stock, components and voucher in one run with the receipt (a failure at
 // any write leaves every file as it was, and a retry stores once under one number), the edit's give-back, the
 // delete under the edit lock, and the cost write-back under the product function's edit right.
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
 namespace ganu::purchase::receipts::testing {
@@ -17,9 +18,9 @@ const char* const kVoucher =
 
 TEST_F(ReceiptTest, ANewReceiptStoresItsLinesStockComponentsAndVoucherTogether) {
   frmDIMP* w = newReceipt(kTwoLines);
-  EXPECT_EQ(w->Txt[11]->text(), "250");
-  EXPECT_EQ(w->Txt[12]->text(), "13");
-  EXPECT_EQ(w->Txt[13]->text(), "263");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "250");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "13");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "263");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 廠商編號, 狀況, 拋轉傳票, Ts, Nu, 對帳單號, 製單員 FROM 進貨單"),
@@ -132,7 +133,7 @@ TEST_F(ReceiptTest, FailureAtEveryWriteOfASaveLeavesEverythingAsBeforeAndTheRetr
       ASSERT_EQ(everything(), before) << "write " << n;
       ASSERT_EQ(prompter->shown.size(), 1u);
       EXPECT_EQ(prompter->last().title, "系統錯誤");
-      EXPECT_EQ(w->Txt[0]->text(), "1130115001");  // the retry keeps the number: no second receipt
+      EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");  // the retry keeps the number: no second receipt
       ASSERT_LT(n, 100);
     }
     EXPECT_GT(n, 1) << "the save never wrote this file";

@@ -9,6 +9,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
@@ -37,10 +38,10 @@ TEST_F(ReceiptWindowTest, ANewReceiptStartsFromItsSettingsAndShowsItsModeInTheCa
   EXPECT_EQ(w->windowTitle(), "進貨管理 - 無資料 [王小明]");
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->windowTitle(), "進貨管理 - 新增模式 [王小明]");
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[4]->text(), "王小明");
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), "王小明");
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
   EXPECT_FALSE(w->Chk[0]->isChecked());
   EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
   EXPECT_TRUE(w->Op[2]->isChecked());
@@ -82,8 +83,8 @@ TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   frmDIMP* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("S2"), QString(), QString());
-  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
-  EXPECT_EQ(w->Txt[9]->text(), "90");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "乙供應商");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "90");
   EXPECT_EQ(w->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
   const char* codes[] = {"A", "D"};
   const char* quantities[] = {"10", "5"};
@@ -93,7 +94,7 @@ TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
                         {{4, QString::fromUtf8(quantities[i])}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("驗收")}}, row);
     EXPECT_EQ(w->fa->TextMatrix(row, 6), "8");  // the product's cost
   }
-  EXPECT_EQ(w->Txt[11]->text(), "108");  // 120 less the supplier's 10% discount
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "108");  // 120 less the supplier's 10% discount
   keys.press(Qt::Key_I, Qt::AltModifier);  // 存檔
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商編號, 折扣率, 合計, 稅金, 總計 FROM 進貨單"), "S2 90 108 5 113");
@@ -138,7 +139,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
     auto* d = new frmDImpFromDc;
     QTimer::singleShot(0, d, [this, d, &runs] {
       ++runs;
-      EXPECT_EQ(d->Txt[2]->text(), "甲");
+      EXPECT_EQ(d->supplierName()->text(), "甲");
       ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
       EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
       EXPECT_EQ(d->fa->TextMatrix(3, 9), "6");
@@ -157,7 +158,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
   EXPECT_EQ(w->fa->TextMatrix(1, 4), "40");
   EXPECT_EQ(w->fa->TextMatrix(2, 4), "6");
-  EXPECT_EQ(w->Txt[11]->text(), "460");  // the totals follow the import
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "460");  // the totals follow the import
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(requisitionLines(), "Q1 1 40 分進貨1130115001|Q1 2 0 |Q1 3 10 進貨X0,進貨1130115001|Q2 1 0 ");
@@ -174,7 +175,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
     auto* d = new frmDImpFromDc;
     QTimer::singleShot(0, d, [d] {
-      d->Txt[1]->setText(QStringLiteral("S2"));
+      d->supplierCode()->setText(QStringLiteral("S2"));
       d->supplierCodeTyped();
       ASSERT_EQ(d->fa->Rows(), 2);
       d->toggleRow(1);
@@ -184,9 +185,9 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   });
   frmDIMP* other = newReceipt({});
   other->Command4->click();
-  EXPECT_EQ(other->Txt[1]->text(), "S2");
-  EXPECT_EQ(other->Txt[2]->text(), "乙供應商");
-  EXPECT_EQ(other->Txt[9]->text(), "90");
+  EXPECT_EQ(ganu::test::box(*other, "廠商編號")->text(), "S2");
+  EXPECT_EQ(ganu::test::box(*other, "廠商名稱")->text(), "乙供應商");
+  EXPECT_EQ(ganu::test::box(*other, "折扣率")->text(), "90");
   EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
   EXPECT_EQ(other->fa->TextMatrix(1, 1), "D");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
