@@ -19,8 +19,11 @@ class frmDBuy : public documents::SalesDocumentWindow {
   Q_OBJECT
 
  public:
-  // Grid columns beyond the trade document's first nine, by what they hold.
-  enum Column { kUnit = 5, kNewStock = 8, kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12 };
+  // Grid columns by what they hold: the trade document's first nine, then the order's own.
+  enum Column {
+    kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6, kAmount = 7, kNewStock = 8,
+    kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12
+  };
 
   explicit frmDBuy(QWidget* parent = nullptr);
   ~frmDBuy() override;

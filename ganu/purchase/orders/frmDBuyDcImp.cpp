@@ -21,7 +21,6 @@ namespace ganu::purchase::orders {
 namespace {
 
 const QString kTrade = QStringLiteral("Trade");
-enum Column { kCode = 1, kStock = 3, kQuantity = 4, kNewStock = 8, kTaken = 9 };
 
 documents::ConversionDialog::Frame frameOfOrder() {
   const Session& s = session();
@@ -38,7 +37,7 @@ documents::ConversionDialog::Frame frameOfOrder() {
                {QStringLiteral("備註")}};
   f.widths = {kTrade, QStringLiteral("DcImpLWs"), QStringLiteral("1700,3000,900,900,650,900,900,900,900,"), 10};
   f.widthsAppended = QStringLiteral("1000,");
-  f.takenColumn = kTaken;
+  f.takenColumn = frmDBuyDcImp::kTaken;
   f.stockCaptions = {"拋轉後同時更新出貨庫存", "僅拋轉單據，不扣庫存"};
   return f;
 }

@@ -17,6 +17,9 @@ class frmDBuyDcImp : public documents::ConversionDialog {
   Q_OBJECT
 
  public:
+  // List columns by what they hold; 單據 shows the receipts that took a line.
+  enum Column { kCode = 1, kStock = 3, kQuantity = 4, kNewStock = 8, kTaken = 9 };
+
   explicit frmDBuyDcImp(const ConversionStart& start, QWidget* parent = nullptr);
   ~frmDBuyDcImp() override;
 

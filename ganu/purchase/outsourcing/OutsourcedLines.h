@@ -12,6 +12,11 @@ inline constexpr int kLineNo = 0, kCode = 1, kName = 2, kSpec = 3, kProcess = 4,
                      kAmount = 8, kDelivered = 9;
 }  // namespace linecol
 
+// The outsourced delivery's grid columns after the shared ones: the due date, the marks and the note.
+namespace deliverycol {
+inline constexpr int kDue = 10, kMarks = 11, kNote = 12;
+}  // namespace deliverycol
+
 // The outsourced receipt's grid columns after the shared ones: the delivered unit (交單位), the due date, the
 // marks, the note and the hidden link record of an imported line.
 namespace receiptcol {

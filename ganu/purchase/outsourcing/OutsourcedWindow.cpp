@@ -87,7 +87,7 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.commands = {"批轉委入單", "產品分析"};
     k.frozenLines = true;
     k.lines = commonColumns(true);
-    appendDateLinkAndNote(k.lines, 10);
+    appendDateLinkAndNote(k.lines, deliverycol::kDue);
     return k;
   }();
   return kind;

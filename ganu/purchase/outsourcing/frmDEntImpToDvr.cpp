@@ -32,7 +32,6 @@ const QString kProcessKey = QStringLiteral("DcEiToDvrA");
 const QString kCustomersKey = QStringLiteral("DcEiToChCus");
 const QString kCustomerTable = QStringLiteral("客戶");
 const QString kCaption = QStringLiteral("拋轉委外入庫單 (共");
-constexpr int kQuantityColumn = 6;
 const QColor kNothingToConvert(91, 91, 255);
 
 // Receipt grid columns shown in list columns 1 to 13 (-1: the quantity to convert, from 已交量).

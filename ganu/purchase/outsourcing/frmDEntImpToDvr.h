@@ -31,6 +31,9 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
   frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& receiptNo, int oldALSake, QWidget* parent = nullptr);
   ~frmDEntImpToDvr() override;
 
+  // The list column of the quantity to convert, the one the user types.
+  static constexpr int kQuantityColumn = 6;
+
   int OldALSake = 2;
   int ALShake = 2;
 

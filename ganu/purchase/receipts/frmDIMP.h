@@ -21,9 +21,12 @@ class frmDIMP : public documents::DocumentWindow {
   Q_OBJECT
 
  public:
-  // Grid columns by what they hold: of the trade document's first nine the unit and the new stock; beyond them the
-  // marks, the note, a hidden column the layout keeps, and the hidden link record of an imported line.
-  enum Column { kUnit = 5, kNewStock = 8, kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
+  // Grid columns by what they hold: the trade document's first nine, then the marks, the note, a hidden column the
+  // layout keeps, and the hidden link record of an imported line.
+  enum Column {
+    kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6, kAmount = 7, kNewStock = 8,
+    kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12
+  };
 
   explicit frmDIMP(QWidget* parent = nullptr);
   ~frmDIMP() override;

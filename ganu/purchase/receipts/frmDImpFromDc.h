@@ -34,6 +34,9 @@ class frmDImpFromDc : public documents::LineImportDialog {
   // The receipt whose grid and supplier the dialog reads and writes; its supplier is listed at once.
   void setTargetWindow(QObject* window);
 
+  // List columns the user edits: the quantity to receive and its unit.
+  static constexpr int kReceive = 9, kUnit = 10;
+
   std::array<QLineEdit*, 3> Txt{};  // Txt(1) supplier code, Txt(2) its short name
   QLineEdit* supplierCode() const { return Txt[1]; }
   QLineEdit* supplierName() const { return Txt[2]; }
@@ -52,8 +55,6 @@ class frmDImpFromDc : public documents::LineImportDialog {
 
  private:
   void layoutGrid();
-  // List columns the user edits or the import reads.
-  static constexpr int kReceive = 9, kUnit = 10;
   std::vector<OpenReqLine> listed_;
   frmDIMP* receipt_ = nullptr;
 };

@@ -423,7 +423,7 @@ TEST_F(ConversionTest, TheDialogMarksTheFreeLinesAndRefusesAnEmptyChoice) {
     ASSERT_EQ(dialog.fa->Rows(), 4);  // A, B and C; the sales-tax line is not listed
     EXPECT_FALSE(dialog.Op1[0]->isEnabled());  // lines taken before: chosen lines only
     EXPECT_TRUE(dialog.Op1[1]->isChecked());
-    EXPECT_EQ(dialog.fa->TextMatrix(2, 9), "進R1");
+    EXPECT_EQ(dialog.fa->TextMatrix(2, frmDBuyDcImp::kTaken), "進R1");
     dialog.toggleRow(2);  // a line a receipt took is never marked
     dialog.toggleRow(1);
     EXPECT_EQ(dialog.windowTitle(), "拋轉進貨單 (共1個)");

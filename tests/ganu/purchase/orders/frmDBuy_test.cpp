@@ -64,9 +64,9 @@ TEST_F(PurchaseOrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
                   {{4, QString::number(row * 10)}, {5}, {6, QStringLiteral("5")}, {7}, {8}, {9},
                    {10, LongToDateStr(20240210)}, {11}, {12, QStringLiteral("急件")}},
                   row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
-    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 + row * 10));  // goods come in
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kName), QString::fromUtf8(codes[i]) + "名");
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kAmount), QString::number(row * 50));
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kNewStock), QString::number(100 + row * 10));  // goods come in
   }
   // 50 + 100 + 150 = 300, taxed on top at the purchase rate of 5 %.
   EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "300");

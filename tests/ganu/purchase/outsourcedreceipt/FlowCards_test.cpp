@@ -2,6 +2,7 @@
 // lines with the customer's work-order note, the row height, and the print key's flow cards printed to PDF with
 // the marks emptied afterwards.
 #include "ganu/purchase/outsourcing/FlowCards.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -108,7 +109,7 @@ TEST_F(FlowCardTest, ThePrintKeyPrintsTheMarkedLinesFlowCardsToPdf) {
   for (const char* shown : {"大明加工", "客戶名稱", "生產工令", "客1", "工令乙", "2/3", "3/3", "4/4", "KG"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
   EXPECT_FALSE(text.contains(QStringLiteral("客3")));
-  for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->fa->TextMatrix(row, 14), "") << row;
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->fa->TextMatrix(row, receiptcol::kRecord), "") << row;
 }
 
 }  // namespace

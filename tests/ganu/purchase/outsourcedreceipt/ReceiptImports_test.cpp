@@ -8,6 +8,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntIFromED.h"
 #include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "platform/settings/Settings.h"
@@ -110,12 +111,12 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySav
   ASSERT_EQ(w->fa->Rows(), 6);
   EXPECT_EQ(row(w->fa, 1, {1, 5}).join('|'), "A|1");
   EXPECT_EQ(row(w->fa, 2, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}).join('|'), "2|A|10mm|電鍍|100|個|3|300|30|個|keep|甲");
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), sourceLinkText({SourceLink::Kind::WorkOrder, QStringLiteral("W1"), 2,
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), sourceLinkText({SourceLink::Kind::WorkOrder, QStringLiteral("W1"), 2,
                                                       QStringLiteral("A"), QStringLiteral("10mm"),
                                                       QStringLiteral("電鍍"), 100, 80}));
   EXPECT_EQ(row(w->fa, 3, {1, 13}).join('|'), "C|無名一");
   EXPECT_EQ(row(w->fa, 4, {1, 13}).join('|'), "D|無名一");
-  EXPECT_EQ(w->fa->TextMatrix(5, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(5, linecol::kCode), "");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 項次, IFNULL(單號1, '') FROM 託工單明細 ORDER BY 編號, 項次"),
@@ -165,7 +166,7 @@ TEST_F(DeliveryImportTest, TheOpenQuantityIsReceivedAndTheSaveMarksByWhatCameIn)
     });
     ASSERT_EQ(w->fa->Rows(), 3);
     EXPECT_EQ(row(w->fa, 1, {5, 7, 8, 9}).join('|'), c.cells);
-    EXPECT_EQ(w->fa->TextMatrix(1, 14), sourceLinkText({SourceLink::Kind::Delivery, QStringLiteral("D1"), 1,
+    EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kRecord), sourceLinkText({SourceLink::Kind::Delivery, QStringLiteral("D1"), 1,
                                                         QStringLiteral("A"), QString(), QStringLiteral("電鍍"), 100,
                                                         c.receivedTotal}));
     w->RunToolbarKey(keys::Save);
@@ -190,7 +191,7 @@ TEST_F(DeliveryImportTest, APickedProcessorIsHandedOverAndTheListStays) {
     d->Cmd_FacData->click();
     EXPECT_EQ(d->processorName()->text(), "別家");
     ASSERT_EQ(d->fa->Rows(), 3);
-    EXPECT_EQ(d->fa->TextMatrix(2, 2), "D1");
+    EXPECT_EQ(d->fa->TextMatrix(2, ReceiptImportDialog::kDocument), "D1");
     d->toggleLine(2);
     d->fa->setTextMatrix(2, 9, QStringLiteral("4"));
     d->Cmd_Ok->click();

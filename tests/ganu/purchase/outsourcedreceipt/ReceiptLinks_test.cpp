@@ -2,6 +2,7 @@
 // and partial, twins left alone, both kinds in one save, vanished sources passed over), taken back by lines
 // removed in an edit and by a deleted receipt (one mark each, through a chooser the user may decline), a receipt
 // converted from a delivery giving back only its own quantities, and a failure at every write of such a save.
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QDialog>
@@ -130,16 +131,16 @@ TEST_F(ReceiptLinksTest, ALineWhoseSourceIsNotFoundKeepsItsLinkRecordAfterTheSav
   frmDEntImp* w = linkedReceipt({{{"A", 95, 1}, workOrderLink(2, "A", "10mm", "電鍍", 95)}, {{"A", 5, 1}, vanished}});
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(w->fa->TextMatrix(1, 14), "");
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kRecord), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), vanished);
   // The source line appears meanwhile: the next save marks it.
   session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 品號, 規格, 加工種類, 數量, 單號1, 項次) "
                                               "VALUES ('W1', 'A', '10mm', '電鍍', 100, '', 9)"));
   w->RunToolbarKey(keys::Edit);
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), vanished);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), "");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1 FROM 託工單明細 WHERE 項次 = 9"), "委入分1130115001");
 }
 

@@ -2,6 +2,7 @@
 // conversions with the notes, stock, amounts and receipt marks they write; the earlier note deleted or changed only
 // while no statement or reviewed voucher took it; a conversion made meanwhile; a failure at every write; the
 // command's questions; and the dialog's lines, marks, customers and remembered settings.
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 
 namespace ganu::purchase::outsourcing::test {
 namespace {
+
+constexpr int kMarkColumn = 0;  // the conversion list's mark of a chosen line
 
 using platform::Answer;
 
@@ -322,7 +325,7 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   w->convertToDeliveryNotes();
   EXPECT_EQ(prompter->last().text, "拋轉出貨單，單號：1130115001\r\n完成！\r\n請問是否自動開啟出貨單？");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
-  EXPECT_EQ(w->fa->TextMatrix(2, 12), "出貨1130115001");  // the window shows what is stored
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kMarks), "出貨1130115001");  // the window shows what is stored
   // Again: the marks named once each; Cancel stops before the dialog.
   convert("R2", choose(false, {line(3, 4)}));
   prompter->clear();
@@ -426,7 +429,7 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_EQ(dialog->windowTitle(), "拋轉委外入庫單 (共3個)");
   const char* third[] = {"", "C", "C名", "S", "電鍍", "4", "0", "個", "10.00", "40.00", "0", "", "", "工令C"};
   for (int col = 0; col < 14; ++col) EXPECT_EQ(dialog->fa->TextMatrix(3, col).toStdString(), third[col]) << col;
-  EXPECT_EQ(dialog->fa->TextMatrix(1, 0), "●");
+  EXPECT_EQ(dialog->fa->TextMatrix(1, kMarkColumn), "●");
   EXPECT_EQ(dialog->fa->CellForeColor(3, 1), QColor(91, 91, 255));  // nothing to convert: unmarked, light blue
   EXPECT_TRUE(dialog->Op1[0]->isChecked());
   dialog->clickRow(3);
@@ -523,8 +526,8 @@ TEST_F(ReceiptToNotesDialogTest, ASecondAndThirdConversionOfferAndShipWhatTheLin
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
     auto dialog = dialogOn("R1", run == 1 ? 2 : 0);
-    EXPECT_EQ(dialog->fa->TextMatrix(1, 6), "10");
-    EXPECT_EQ(dialog->fa->TextMatrix(2, 6), "5");
+    EXPECT_EQ(dialog->fa->TextMatrix(1, frmDEntImpToDvr::kQuantityColumn), "10");
+    EXPECT_EQ(dialog->fa->TextMatrix(2, frmDEntImpToDvr::kQuantityColumn), "5");
     if (dialog->markedCount() < 3) dialog->clickRow(3);  // C received nothing: marked by hand, the whole receipt goes
     dialog->accept();
     ASSERT_EQ(dialog->ALShake, 0);

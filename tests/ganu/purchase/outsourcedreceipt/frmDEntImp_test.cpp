@@ -1,6 +1,7 @@
 // The outsourced-receipt window: its grid and options, what a save stores (link source, statement stamp, 帶料,
 // untrimmed texts, 交單位 as a number or a text), totals stored as shown in every tax mode, the refusal of a
 // stamped receipt, and a receipt keyed in by keyboard alone.
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   EXPECT_EQ(widths.join(','), "2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2000");
   EXPECT_TRUE(w->fa->ColHidden(10));  // 交單位 until the settings show it
   EXPECT_TRUE(w->fa->ColHidden(14));  // the link record
-  EXPECT_EQ(w->fa->TextMatrix(0, 10), "單位");
+  EXPECT_EQ(w->fa->TextMatrix(0, receiptcol::kDeliveredUnit), "單位");
   EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆|");  // typed as well; no blank entry
   EXPECT_EQ(w->settings().fullShare, 0.95);
   // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
@@ -80,7 +81,7 @@ TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
     EXPECT_EQ(receiptRows("SELECT '[' || 規格 || ']', 交單位, 明細備註 FROM 委入單明細"),
               "[  10mm ] " + std::string(c.stored) + " 急件");
     w->RunToolbarKey(keys::Last);
-    EXPECT_EQ(w->fa->TextMatrix(1, 10), c.shown);
+    EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kDeliveredUnit), c.shown);
     EXPECT_EQ(ganu::test::box(*w, "批轉來源")->text(), "委D1");
     EXPECT_TRUE(w->Chk[1]->isChecked());
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單"));
@@ -142,7 +143,7 @@ TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
                       {{4, QStringLiteral("電鍍")}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9}, {11}, {12},
                        {13, QStringLiteral("急")}},
                       1);
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "140.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "140.00");
   ganu::test::keyLine(keys, QStringLiteral("B"), {{4}, {5, QStringLiteral("1")}, {6}, {7}, {8}, {9}, {11}, {12}, {13}}, 2);
   EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "154");  // 147 with 5 % on top
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save

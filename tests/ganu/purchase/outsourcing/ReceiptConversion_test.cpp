@@ -1,6 +1,7 @@
 // The conversion of a stored outsourced delivery into an outsourced receipt: whole, partial and repeated
 // conversions with what they write and move, the command's questions and refusals (a stamped receipt, a receipt
 // or delivery locked elsewhere, a missing right), the conversion dialog's marks, and a failure at every write.
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
   EXPECT_EQ(prompter->last().text, "拋轉委外入庫單完成，單號：1130115001。");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
   EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "委1130115001");  // the window shows what is stored
-  EXPECT_EQ(w->fa->TextMatrix(1, 9), "10");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kDelivered), "10");
   // Pressed again: the question first; Cancel converts nothing.
   prompter->clear();
   prompter->answers.push_back(Answer::Cancel);
@@ -186,7 +187,7 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
 
 TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherComputerSavedIt) {
   frmDEntDvr* w = open();
-  ASSERT_EQ(w->fa->TextMatrix(1, 5), "10");
+  ASSERT_EQ(w->fa->TextMatrix(1, linecol::kQuantity), "10");
   // While this window shows the delivery, another computer lowers A's quantity and adds C.
   ASSERT_TRUE(ganu::test::saveElsewhere<frmDEntDvr>(session, [](frmDEntDvr& other) {
     other.fa->setTextMatrix(1, 5, QStringLiteral("7"));
@@ -199,7 +200,7 @@ TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherCompu
     auto* d = qobject_cast<frmDEntDvrDc*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     for (int row = 1; row < d->fa->Rows(); ++row)
-      listed << d->fa->TextMatrix(row, 1) + QLatin1Char('=') + d->fa->TextMatrix(row, 5);
+      listed << d->fa->TextMatrix(row, linecol::kCode) + QLatin1Char('=') + d->fa->TextMatrix(row, linecol::kQuantity);
     d->reject();
   });
   w->convertToReceipt();

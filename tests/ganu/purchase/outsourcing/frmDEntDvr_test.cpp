@@ -1,6 +1,7 @@
 // The outsourced-delivery window: its totals at the purchase tax rate, a delivery keyed in by keyboard alone,
 // what a save stores, the grid's own rules (process price, delivered quantity, F7, picks at the cost price) and
 // the product picker addressed to this window alone.
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 
 #include <QApplication>
@@ -92,11 +93,11 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
                         {{4, QString::fromUtf8(processes[i]), true}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9},
                          {10, LongToDateStr(20240201)}, {11}, {12, QStringLiteral("急件")}},
                         row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), prices[i]);
+    EXPECT_EQ(w->fa->TextMatrix(row, linecol::kName), QString::fromUtf8(codes[i]) + "名");
+    EXPECT_EQ(w->fa->TextMatrix(row, linecol::kPrice), prices[i]);
   }
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "60.00");
-  EXPECT_EQ(w->fa->TextMatrix(2, 8), "50.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "60.00");
+  EXPECT_EQ(w->fa->TextMatrix(2, linecol::kAmount), "50.00");
   // 60 + 50 = 110, taxed on top at the purchase rate of 5 %.
   EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "110");
   EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "6");
@@ -128,7 +129,7 @@ TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
   }
   w->fa->select(1, 8);
   typeCell(w->fa, QStringLiteral("1,500"));  // digit groups read as the whole number
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "1500");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "1500");
 }
 
 TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbers) {
@@ -150,9 +151,9 @@ TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbe
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 預交日期, Ts, Nu FROM 委出單"), "D-7 0 2 0");
   // Shown again: the stored values come back, the empty date as the empty date text.
   w->RunToolbarKey(keys::Last);
-  EXPECT_EQ(w->fa->TextMatrix(2, 0), "4");
-  EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240201));
-  EXPECT_EQ(w->fa->TextMatrix(2, 10), LongToDateStr(0));
+  EXPECT_EQ(w->fa->TextMatrix(2, linecol::kLineNo), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, deliverycol::kDue), LongToDateStr(20240201));
+  EXPECT_EQ(w->fa->TextMatrix(2, deliverycol::kDue), LongToDateStr(0));
   EXPECT_EQ(w->Comb[2]->currentText(), "交易產品與組成件同時增減");
 }
 
@@ -162,12 +163,12 @@ TEST_F(OutsourcedTest, TheGridKeepsQuantitiesInTheQuantityFormatAndCopiesTheLine
   // The delivered quantity is a quantity: the quantity format, and the cursor stays.
   w->fa->select(1, 9);
   typeCell(w->fa, QStringLiteral("12.6"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 9), "13");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kDelivered), "13");
   EXPECT_EQ(w->fa->Col(), 9);
   // Without the process-price option the process type walks on and leaves the price.
   w->fa->select(1, 4);
   typeCell(w->fa, QStringLiteral("烤漆"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 7), "10");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kPrice), "10");
   EXPECT_EQ(w->fa->Col(), 5);
   // F7 on the entry row: code, name, specification, process, unit and price; quantity and amount 0.
   w->fa->select(2, 1);
@@ -202,7 +203,7 @@ TEST_F(OutsourcedTest, ALookupOfSeveralProductsOpensThePickerForThisWindow) {
   EXPECT_EQ(picker->shown, 1);
   EXPECT_EQ(picker->kind, "委出");
   EXPECT_EQ(picker->supplier, "F1");
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // the picker fills the grid itself
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kCode), "");  // the picker fills the grid itself
 }
 
 TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) {

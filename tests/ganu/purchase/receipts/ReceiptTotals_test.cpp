@@ -68,8 +68,8 @@ TEST_F(ReceiptTest, ARateChangeRepricesTheLinesWhenAskedAndARateOfZeroIsNeverADi
     ganu::test::box(*w, "匯率")->setText(QString::fromUtf8(c.rate));
     w->rateEntered();
     EXPECT_EQ(prompter->shown.size(), c.asked ? 1u : 0u);
-    const QString shown = w->fa->TextMatrix(1, 6) + QLatin1Char(' ') + w->fa->TextMatrix(1, 7) + QLatin1Char('|') +
-                          w->fa->TextMatrix(2, 6) + QLatin1Char(' ') + w->fa->TextMatrix(2, 7);
+    const QString shown = w->fa->TextMatrix(1, frmDIMP::kPrice) + QLatin1Char(' ') + w->fa->TextMatrix(1, frmDIMP::kAmount) + QLatin1Char('|') +
+                          w->fa->TextMatrix(2, frmDIMP::kPrice) + QLatin1Char(' ') + w->fa->TextMatrix(2, frmDIMP::kAmount);
     EXPECT_EQ(shown, c.lines);
     const bool converted = c.answer == Answer::Yes && c.asked;
     EXPECT_EQ(w->rememberedRate(), converted ? 4 : 1);

@@ -45,10 +45,10 @@ TEST_F(ReceiptWindowTest, ANewReceiptStartsFromItsSettingsAndShowsItsModeInTheCa
   EXPECT_FALSE(w->Chk[0]->isChecked());
   EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
   EXPECT_TRUE(w->Op[2]->isChecked());
-  EXPECT_EQ(w->fa->TextMatrix(0, 3), "庫存");
-  EXPECT_EQ(w->fa->TextMatrix(0, 8), "新庫存");
-  EXPECT_EQ(w->fa->TextMatrix(0, 9), "單號");
-  EXPECT_EQ(w->fa->TextMatrix(0, 10), "備註");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kStock), "庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kNewStock), "新庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kMarks), "單號");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kNote), "備註");
   EXPECT_TRUE(w->fa->ColHidden(11));
   EXPECT_TRUE(w->fa->ColHidden(12));
   EXPECT_FALSE(w->fa->ColHidden(6));
@@ -92,7 +92,7 @@ TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
     const int row = i + 1;
     ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
                         {{4, QString::fromUtf8(quantities[i])}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("驗收")}}, row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 6), "8");  // the product's cost
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDIMP::kPrice), "8");  // the product's cost
   }
   EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "108");  // 120 less the supplier's 10% discount
   keys.press(Qt::Key_I, Qt::AltModifier);  // 存檔
@@ -142,7 +142,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
       EXPECT_EQ(d->supplierName()->text(), "甲");
       ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
       EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
-      EXPECT_EQ(d->fa->TextMatrix(3, 9), "6");
+      EXPECT_EQ(d->fa->TextMatrix(3, frmDImpFromDc::kReceive), "6");
       d->Cmd_Ok->click();  // nothing ticked
       EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
       d->toggleRow(1);
@@ -155,9 +155,9 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   w->Command4->click();
   EXPECT_EQ(runs, 1);
   ASSERT_EQ(w->fa->Rows(), 4);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 4), "40");
-  EXPECT_EQ(w->fa->TextMatrix(2, 4), "6");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kQuantity), "40");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kQuantity), "6");
   EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "460");  // the totals follow the import
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
@@ -189,7 +189,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   EXPECT_EQ(ganu::test::box(*other, "廠商名稱")->text(), "乙供應商");
   EXPECT_EQ(ganu::test::box(*other, "折扣率")->text(), "90");
   EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
-  EXPECT_EQ(other->fa->TextMatrix(1, 1), "D");
+  EXPECT_EQ(other->fa->TextMatrix(1, frmDIMP::kCode), "D");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
@@ -214,8 +214,8 @@ TEST_F(ReceiptWindowTest, AnUnreadableRequisitionListShowsTheErrorAndLeavesTheRe
   });
   w->Command4->click();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 4), "2");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kQuantity), "2");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
@@ -242,8 +242,8 @@ TEST_F(ReceiptWindowTest, AnUnreadableStockAtOKShowsTheErrorAndWritesNoLine) {
   w->Command4->click();
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(w->fa->Rows(), 3);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "B");
-  EXPECT_EQ(w->fa->TextMatrix(2, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "B");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kCode), "");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
