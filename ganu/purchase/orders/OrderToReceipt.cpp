@@ -45,10 +45,8 @@ std::vector<PurchaseOrderLine> productLines(SaveRun& run, const QString& orderNo
       run.query(productLinesSql(run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"))), {orderNo}));
 }
 
-// The eight amounts 折扣款 .. 應款 of the receipt: the order's own when the receipt takes all its product lines,
-// otherwise what the receipt window computes over the converted lines.
-// The receipt's amounts by column: the order's own when the receipt takes all its product lines, else computed
-// over the converted lines.
+// The eight amounts 折扣款 .. 應款 of the receipt by column: the order's own when the receipt takes all its product
+// lines, otherwise what the receipt window computes over the converted lines.
 NamedValues receiptAmounts(const db::Recordset& order, const std::vector<PurchaseOrderLine>& converted, bool all) {
   const auto value = [&](const char* column) { return NzNum(order.value(0, QString::fromUtf8(column))); };
   NamedValues amounts;
