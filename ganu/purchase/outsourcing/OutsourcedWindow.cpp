@@ -319,8 +319,6 @@ void OutsourcedWindow::mapFields() {
   setFieldMap(fields_);
 }
 
-QString OutsourcedWindow::partnerName() const { return fields_->text(QStringLiteral("廠商名稱")); }
-
 void OutsourcedWindow::showPartner(const QString& code, const QString& name) const {
   fields_->setText(QStringLiteral("廠商編號"), code);
   fields_->setText(QStringLiteral("廠商名稱"), name);

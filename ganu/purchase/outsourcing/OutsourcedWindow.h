@@ -96,8 +96,6 @@ class OutsourcedWindow : public documents::DocumentWindow {
   // 產品分析 (Command3): the shortage analysis of the lines on display, shown always, the document untouched; in the
   // document's stock mode, or its products alone when it has none.
   void analyseStock();
-  // The supplier's name the document shows (its code: partnerCode()).
-  QString partnerName() const;
   // Shows another supplier's code and name, nothing else of the partner looked up.
   void showPartner(const QString& code, const QString& name) const;
   // A header field's text by its column.

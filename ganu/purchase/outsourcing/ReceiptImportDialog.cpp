@@ -89,8 +89,9 @@ QObject* ReceiptImportDialog::targetWindow() const { return receipt_; }
 void ReceiptImportDialog::setTargetWindow(QObject* window) {
   receipt_ = qobject_cast<frmDEntImp*>(window);
   if (!receipt_) return;
-  processorCode()->setText(receipt_->partnerCode());
-  processorName()->setText(receipt_->partnerName());
+  const OutsourcedReceipt shown = receipt_->receipt();
+  processorCode()->setText(shown.supplierCode);
+  processorName()->setText(shown.supplierName);
   sOpenEntimp = 0;
   layoutList();
   std::vector<QStringList> rows;

@@ -21,6 +21,8 @@ class frmDEntImp : public OutsourcedWindow {
 
  public:
   explicit frmDEntImp(QWidget* parent = nullptr);
+  // The receipt as the window shows it: its header fields and the lines that have a product.
+  OutsourcedReceipt receipt() const;
 
   // The lines deleted during this edit (品號, 品名, 規格, 加工種類, 數量, 單位, 已交量 and the row, each followed by
   // a line feed), for the save to take their marks back; every toolbar key but save empties it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/purchase/receipts/RequisitionMarks.h"
 
@@ -45,8 +46,8 @@ class frmDIMP : public documents::DocumentWindow {
   void PrintReceipt();
   // The supplier an import chose, with its name, discount rate and information label.
   void takeSupplier(const QString& code, const QString& name);
-  // The supplier's name the receipt shows.
-  QString supplierName() const;
+  // The receipt as the window shows it: its header fields and the lines that have a product.
+  GoodsReceipt receipt() const;
 
   std::array<QLineEdit*, 21> Txt{};
   std::array<QCheckBox*, 3> Chk{};  // 入庫, 驗收進貨, 自動拋轉傳票

@@ -78,8 +78,9 @@ QObject* frmDImpFromDc::targetWindow() const { return receipt_; }
 void frmDImpFromDc::setTargetWindow(QObject* window) {
   receipt_ = qobject_cast<frmDIMP*>(window);
   if (!receipt_) return;
-  supplierCode()->setText(receipt_->partnerCode());
-  supplierName()->setText(receipt_->supplierName());
+  const GoodsReceipt shown = receipt_->receipt();
+  supplierCode()->setText(shown.supplierCode);
+  supplierName()->setText(shown.supplierName);
   if (!supplierCode()->text().isEmpty())
     supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
   ListOpenReqLines(supplierName()->text());

@@ -2,11 +2,11 @@
 // lines with the customer's work-order note, the row height, and the print key's flow cards printed to PDF with
 // the marks emptied afterwards.
 #include "ganu/purchase/outsourcing/FlowCards.h"
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
@@ -35,9 +35,9 @@ class FlowCardTest : public OutsourcedReceiptTest {
   // Lines A (2), B (3), C (4) and A (2) with delivered units and remarks, all but C marked.
   static void markLines(frmDEntImp* w, const QStringList& units) {
     for (int row = 1; row <= 4; ++row) {
-      w->fa->setTextMatrix(row, 10, units.value(row - 1));
-      w->fa->setTextMatrix(row, 13, QStringLiteral("客%1").arg(row));
-      w->fa->setTextMatrix(row, 14, row == 3 ? QString() : QStringLiteral("+"));
+      w->fa->setTextMatrix(row, receiptcol::kDeliveredUnit, units.value(row - 1));
+      w->fa->setTextMatrix(row, receiptcol::kNote, QStringLiteral("客%1").arg(row));
+      w->fa->setTextMatrix(row, receiptcol::kRecord, row == 3 ? QString() : QStringLiteral("+"));
     }
   }
   static std::string cardRows(const report::Table& t) {

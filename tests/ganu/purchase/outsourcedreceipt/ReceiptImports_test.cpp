@@ -95,7 +95,7 @@ TEST_F(WorkOrderImportTest, OpenLinesAreListedWithWhatReceiptsBroughtIn) {
 // empty row 5; the link's last field is what comes in now and before; the save marks W1's line partly.
 TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySave) {
   frmDEntImp* w = newReceipt({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}});
-  w->fa->setTextMatrix(2, 12, QStringLiteral("keep"));
+  w->fa->setTextMatrix(2, receiptcol::kMarks, QStringLiteral("keep"));
   w->fa->setRow(2);
   runImport<frmDEntIFromWk>(w, w->Command1, [](frmDEntIFromWk* d) {
     d->toggleLine(3);
@@ -104,7 +104,7 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySav
     d->toggleLine(2);
     d->toggleLine(2);
     EXPECT_EQ(d->windowTitle(), "匯入託工單 (共3項)");
-    d->fa->setTextMatrix(1, 9, QStringLiteral("30"));
+    d->fa->setTextMatrix(1, ReceiptImportDialog::kReceive, QStringLiteral("30"));
     d->Cmd_Ok->click();
     EXPECT_EQ(d->sOpenEntimp, 1);
   });
@@ -161,7 +161,7 @@ TEST_F(DeliveryImportTest, TheOpenQuantityIsReceivedAndTheSaveMarksByWhatCameIn)
       ASSERT_EQ(d->fa->Rows(), 3);
       EXPECT_EQ(row(d->fa, 1, {1, 2, 8, 9, 13, 14, 16, 18}).join('|'), "加工廠|D1|100|70|30|70|分委X1|1");
       d->toggleLine(1);
-      if (c.receive) d->fa->setTextMatrix(1, 9, QString::fromUtf8(c.receive));
+      if (c.receive) d->fa->setTextMatrix(1, ReceiptImportDialog::kReceive, QString::fromUtf8(c.receive));
       d->Cmd_Ok->click();
     });
     ASSERT_EQ(w->fa->Rows(), 3);
@@ -193,7 +193,7 @@ TEST_F(DeliveryImportTest, APickedProcessorIsHandedOverAndTheListStays) {
     ASSERT_EQ(d->fa->Rows(), 3);
     EXPECT_EQ(d->fa->TextMatrix(2, ReceiptImportDialog::kDocument), "D1");
     d->toggleLine(2);
-    d->fa->setTextMatrix(2, 9, QStringLiteral("4"));
+    d->fa->setTextMatrix(2, ReceiptImportDialog::kReceive, QStringLiteral("4"));
     d->Cmd_Ok->click();
   });
   documents::documentDialogs().pickPartner = nullptr;

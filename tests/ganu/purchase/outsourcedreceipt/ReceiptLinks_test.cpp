@@ -2,13 +2,13 @@
 // and partial, twins left alone, both kinds in one save, vanished sources passed over), taken back by lines
 // removed in an edit and by a deleted receipt (one mark each, through a chooser the user may decline), a receipt
 // converted from a delivery giving back only its own quantities, and a failure at every write of such a save.
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QDialog>
 #include <QPushButton>
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
@@ -48,11 +48,11 @@ class ReceiptLinksTest : public OutsourcedReceiptTest {
     frmDEntImp* w = newReceipt(plain, false);
     for (size_t i = 0; i < lines.size(); ++i) {
       const int row = int(i) + 1;
-      w->fa->setTextMatrix(row, 14, lines[i].second);
+      w->fa->setTextMatrix(row, receiptcol::kRecord, lines[i].second);
       // The specification and process as the import copies them from the source line.
       if (const std::optional<SourceLink> link = parseSourceLink(lines[i].second)) {
-        w->fa->setTextMatrix(row, 3, link->specification);
-        w->fa->setTextMatrix(row, 4, link->process);
+        w->fa->setTextMatrix(row, linecol::kSpec, link->specification);
+        w->fa->setTextMatrix(row, linecol::kProcess, link->process);
       }
     }
     return w;
@@ -292,7 +292,7 @@ class ImportStandIn : public QDialog {
                              QStringLiteral("電鍍"), QStringLiteral("50"), QStringLiteral("個"), QStringLiteral("2"),
                              QStringLiteral("100")};
     for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
-    fa->setTextMatrix(row, 14, link_);
+    fa->setTextMatrix(row, receiptcol::kRecord, link_);
     setProperty("sOpenEntimp", 1);
     return Accepted;
   }

@@ -2,7 +2,6 @@
 // conversions with the notes, stock, amounts and receipt marks they write; the earlier note deleted or changed only
 // while no statement or reviewed voucher took it; a conversion made meanwhile; a failure at every write; the
 // command's questions; and the dialog's lines, marks, customers and remembered settings.
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
 
 #include <QApplication>
@@ -14,6 +13,7 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
@@ -437,8 +437,8 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_TRUE(dialog->Op1[0]->isChecked());
   dialog->clickRow(1);
   EXPECT_TRUE(dialog->Op1[1]->isChecked());
-  dialog->fa->setTextMatrix(2, 6, QStringLiteral("2.5"));
-  dialog->fa->setTextMatrix(3, 6, QStringLiteral("abc"));  // no number: converted as 0
+  dialog->fa->setTextMatrix(2, frmDEntImpToDvr::kQuantityColumn, QStringLiteral("2.5"));
+  dialog->fa->setTextMatrix(3, frmDEntImpToDvr::kQuantityColumn, QStringLiteral("abc"));  // no number: converted as 0
   dialog->accept();
   EXPECT_EQ(dialog->ALShake, 1);
   const NoteRunChoice c = dialog->choice();

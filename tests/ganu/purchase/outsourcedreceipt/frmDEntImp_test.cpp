@@ -1,7 +1,6 @@
 // The outsourced-receipt window: its grid and options, what a save stores (link source, statement stamp, 帶料,
 // untrimmed texts, 交單位 as a number or a text), totals stored as shown in every tax mode, the refusal of a
 // stamped receipt, and a receipt keyed in by keyboard alone.
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
@@ -72,9 +72,9 @@ TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
     frmDEntImp* w = newReceipt({{QStringLiteral("A"), 2, 10}}, false);
     ganu::test::box(*w, "批轉來源")->setText(QStringLiteral("委D1"));
     w->Chk[1]->setChecked(true);
-    w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
-    w->fa->setTextMatrix(1, 10, QString::fromUtf8(c.typed));
-    w->fa->setTextMatrix(1, 13, QStringLiteral("急件"));
+    w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("  10mm "));
+    w->fa->setTextMatrix(1, receiptcol::kDeliveredUnit, QString::fromUtf8(c.typed));
+    w->fa->setTextMatrix(1, receiptcol::kNote, QStringLiteral("急件"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(receiptRows("SELECT 批轉來源, 對帳單號, 狀況, 帶料, Nu FROM 委入單"), "委D1 未入帳 0 1 10");
@@ -161,6 +161,32 @@ TEST_F(OutsourcedReceiptTest, Screenshot) {
   EXPECT_FALSE(picture.isNull());
   const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
   if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-receipt.png"), "PNG")); }
+}
+
+TEST_F(OutsourcedReceiptTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  frmDEntImp* w = newReceipt({{QStringLiteral("A"), 3, 20}, {QStringLiteral("B"), 2, 10}});
+  ganu::test::box(*w, "批轉來源")->setText(QStringLiteral("委D1"));
+  ganu::test::box(*w, "客戶單號")->setText(QStringLiteral("PO-9"));
+  const OutsourcedReceipt r = w->receipt();
+  EXPECT_EQ(r.supplierCode, "F1");
+  EXPECT_EQ(r.supplierName, "加工廠");
+  EXPECT_EQ(r.source, "委D1");
+  EXPECT_EQ(r.customerOrderNo, "PO-9");
+  EXPECT_EQ(r.statement, "未入帳");
+  EXPECT_EQ(r.subtotal, 80);
+  EXPECT_EQ(r.tax, 4);
+  EXPECT_EQ(r.total, 84);
+  EXPECT_TRUE(r.inStock);
+  EXPECT_FALSE(r.withMaterial);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].name, "A名");
+  EXPECT_EQ(r.lines[0].process, "電鍍");
+  EXPECT_EQ(r.lines[0].quantity, 3);
+  EXPECT_EQ(r.lines[0].unit, "個");
+  EXPECT_EQ(r.lines[0].price, 20);
+  EXPECT_EQ(r.lines[0].amount, 60);
+  EXPECT_EQ(r.lines[1].code, "B");
 }
 
 }  // namespace

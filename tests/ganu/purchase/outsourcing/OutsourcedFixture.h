@@ -11,6 +11,7 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"

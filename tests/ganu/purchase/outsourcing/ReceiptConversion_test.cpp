@@ -1,7 +1,6 @@
 // The conversion of a stored outsourced delivery into an outsourced receipt: whole, partial and repeated
 // conversions with what they write and move, the command's questions and refusals (a stamped receipt, a receipt
 // or delivery locked elsewhere, a missing right), the conversion dialog's marks, and a failure at every write.
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
@@ -190,7 +190,7 @@ TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherCompu
   ASSERT_EQ(w->fa->TextMatrix(1, linecol::kQuantity), "10");
   // While this window shows the delivery, another computer lowers A's quantity and adds C.
   ASSERT_TRUE(ganu::test::saveElsewhere<frmDEntDvr>(session, [](frmDEntDvr& other) {
-    other.fa->setTextMatrix(1, 5, QStringLiteral("7"));
+    other.fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("7"));
     const int entry = other.fa->Rows() - 1;
     const char* cells[] = {"4", "C", "C名", "", "電鍍", "3", "個", "10", "30"};
     for (int col = 0; col < 9; ++col) other.fa->setTextMatrix(entry, col, QString::fromUtf8(cells[col]));
@@ -247,7 +247,7 @@ TEST_F(ReceiptConversionTest, AFailureAtEveryWriteOfAConversionLeavesTheStateBef
 
 TEST_F(ReceiptConversionTest, TheDialogMarksTheChosenLinesAndRefusesAnEmptyChoice) {
   frmDEntDvr* w = open();
-  w->fa->setTextMatrix(2, 11, QStringLiteral("分委R1"));  // taken in part by a receipt
+  w->fa->setTextMatrix(2, deliverycol::kMarks, QStringLiteral("分委R1"));  // taken in part by a receipt
   frmDEntDvrDc dialog(*w->fa, false);
   ASSERT_EQ(dialog.fa->Rows(), 3);  // A and B; the sales-tax line is not listed
   EXPECT_EQ(dialog.windowTitle(), "委外入庫拋轉 (共2個)");

@@ -1,7 +1,6 @@
 // The outsourced-delivery window: its totals at the purchase tax rate, a delivery keyed in by keyboard alone,
 // what a save stores, the grid's own rules (process price, delivered quantity, F7, picks at the cost price) and
 // the product picker addressed to this window alone.
-#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Pickers.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/KeyInput.h"
@@ -115,7 +115,7 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
 // delivered quantity), is refused with the house message and the cell keeps its number.
 TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
-  w->fa->setTextMatrix(1, 9, QStringLiteral("1"));
+  w->fa->setTextMatrix(1, linecol::kDelivered, QStringLiteral("1"));
   for (int col : {5, 7, 8, 9}) {
     SCOPED_TRACE(col);
     const QString before = w->fa->TextMatrix(1, col);
@@ -136,11 +136,11 @@ TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbe
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrANum"), QStringLiteral("0"));
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
   ganu::test::box(*w, "編號")->setText(QStringLiteral("D-7"));
-  w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
-  w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));
-  w->fa->setTextMatrix(3, 10, QStringLiteral("2024/13/45"));  // no date: stored as 0
-  w->fa->setTextMatrix(1, 11, QStringLiteral(" 委R1 "));       // links keep their blanks
-  w->fa->setTextMatrix(3, 0, QStringLiteral("4"));              // a gap in the line numbers stays
+  w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("  10mm "));
+  w->fa->setTextMatrix(1, deliverycol::kDue, LongToDateStr(20240201));
+  w->fa->setTextMatrix(3, deliverycol::kDue, QStringLiteral("2024/13/45"));  // no date: stored as 0
+  w->fa->setTextMatrix(1, deliverycol::kMarks, QStringLiteral(" 委R1 "));       // links keep their blanks
+  w->fa->setTextMatrix(3, linecol::kLineNo, QStringLiteral("4"));              // a gap in the line numbers stays
   w->MBox_Imp[3]->clear();
   w->Comb[2]->setCurrentIndex(2);
   w->RunToolbarKey(keys::Save);
@@ -159,7 +159,7 @@ TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbe
 
 TEST_F(OutsourcedTest, TheGridKeepsQuantitiesInTheQuantityFormatAndCopiesTheLineAbove) {
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
-  w->fa->setTextMatrix(1, 3, QStringLiteral("10mm"));
+  w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("10mm"));
   // The delivered quantity is a quantity: the quantity format, and the cursor stays.
   w->fa->select(1, 9);
   typeCell(w->fa, QStringLiteral("12.6"));
@@ -273,8 +273,8 @@ TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNo
   w->RunToolbarKey(keys::Edit);
   // Another workstation's receipt takes part of the first line while this edit is open.
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 已交量 = 4, 單號 = '分委R9' WHERE 項次 = 1"));
-  w->fa->setTextMatrix(1, 5, QStringLiteral("12"));
-  w->fa->setTextMatrix(2, 9, QStringLiteral("20"));  // typed over: the user's figure
+  w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("12"));
+  w->fa->setTextMatrix(2, linecol::kDelivered, QStringLiteral("20"));  // typed over: the user's figure
   w->fa->select(1, 12);
   typeCell(w->fa, QStringLiteral("急件"));
   EXPECT_EQ(w->fa->Row(), 2);

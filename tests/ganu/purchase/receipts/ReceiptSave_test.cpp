@@ -59,8 +59,8 @@ TEST_F(ReceiptTest, StockAndVoucherFollowSaveEditCancelCloseAndDelete) {
   const auto editA = [](frmDIMP* w) {
     w->RunToolbarKey(keys::Edit);
     ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-    w->fa->setTextMatrix(1, 4, QStringLiteral("5"));
-    w->fa->setTextMatrix(1, 7, QStringLiteral("500"));
+    w->fa->setTextMatrix(1, frmDIMP::kQuantity, QStringLiteral("5"));
+    w->fa->setTextMatrix(1, frmDIMP::kAmount, QStringLiteral("500"));
     w->RecalcTotals();
   };
   const Case cases[] = {
@@ -225,7 +225,7 @@ TEST_F(ReceiptTest, UnitsAreConvertedIntoStockOnlyWithTheConversionSetting) {
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QString::fromUtf8(setting));
     frmDIMP* w = newReceipt({{"D", 2, 10, {}}}, 0);
     opened.push_back(w);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("箱"));
+    w->fa->setTextMatrix(1, frmDIMP::kUnit, QStringLiteral("箱"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(saved(w));
     EXPECT_EQ(session.gImpUnitCs, text::readNumber(QString::fromUtf8(setting)));
@@ -242,7 +242,7 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QStringLiteral("1"));
   const auto closeAnother = [this] { open()->close(); };
   frmDIMP* w = newReceipt({{"D", 2, 10, {}}}, 0);
-  w->fa->setTextMatrix(1, 5, QStringLiteral("箱"));
+  w->fa->setTextMatrix(1, frmDIMP::kUnit, QStringLiteral("箱"));
   closeAnother();
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
@@ -252,7 +252,7 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
   closeAnother();
-  w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+  w->fa->setTextMatrix(1, frmDIMP::kQuantity, QStringLiteral("3"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1036");

@@ -62,7 +62,7 @@ TEST_F(ReceiptTest, ARateChangeRepricesTheLinesWhenAskedAndARateOfZeroIsNeverADi
     SCOPED_TRACE(c.name);
     closeWindows();
     frmDIMP* w = newReceipt({{"A", 3, 100, {}}, {"B", 3, 0, {}}});
-    w->fa->setTextMatrix(2, 7, QStringLiteral("9"));  // a line without a price keeps its amount
+    w->fa->setTextMatrix(2, frmDIMP::kAmount, QStringLiteral("9"));  // a line without a price keeps its amount
     prompter->clear();
     prompter->queue(c.answer);
     ganu::test::box(*w, "匯率")->setText(QString::fromUtf8(c.rate));

@@ -162,7 +162,7 @@ TEST_F(ReceiptTest, OpenRequisitionLinesAreWrittenOverTheGridFromTheCurrentRow) 
   EXPECT_EQ(open[2].receive, 6);
   session.gSpecMark = QStringLiteral("#");
   frmDIMP* w = newReceipt({{"D", 1, 1, {}}, {"D", 2, 1, {}}, {"D", 3, 1, {}}});
-  w->fa->setTextMatrix(2, 10, QStringLiteral("備"));
+  w->fa->setTextMatrix(2, frmDIMP::kNote, QStringLiteral("備"));
   const int next = WriteReqLinesToReceipt(*w->fa, 2, {open[0], open[1], open[2]}, true, 300);
   EXPECT_EQ(next, 5);
   ASSERT_EQ(w->fa->Rows(), 6);  // three lines written from row 2, the fourth appended, one entry row

@@ -147,7 +147,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
       EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
       d->toggleRow(1);
       d->toggleRow(3);
-      d->fa->setTextMatrix(1, 9, QStringLiteral("40"));
+      d->fa->setTextMatrix(1, frmDImpFromDc::kReceive, QStringLiteral("40"));
       d->Cmd_Ok->click();
     });
     return d;
@@ -245,6 +245,44 @@ TEST_F(ReceiptWindowTest, AnUnreadableStockAtOKShowsTheErrorAndWritesNoLine) {
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "B");
   EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kCode), "");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
+TEST_F(ReceiptTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  frmDIMP* w = newReceipt({{"A", 2, 100, {}}, {"B", 1, 50, {}}});
+  ganu::test::box(*w, "發票號碼")->setText(QStringLiteral("INV-1"));
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored);
+    const GoodsReceipt r = w->receipt();
+    EXPECT_EQ(r.number, "1130115001");
+    EXPECT_EQ(r.supplierCode, "S1");
+    EXPECT_EQ(r.supplierName, "甲供應商");
+    EXPECT_EQ(r.maker, "王小明");
+    EXPECT_EQ(r.invoiceNo, "INV-1");
+    EXPECT_EQ(r.statement, "未入帳");
+    EXPECT_EQ(r.subtotal, 250);
+    EXPECT_EQ(r.tax, 13);
+    EXPECT_EQ(r.total, 263);
+    EXPECT_EQ(r.rate, 1);
+    EXPECT_TRUE(r.inStock);
+    EXPECT_TRUE(r.voucher);
+    EXPECT_EQ(r.stockMode, 2);
+    EXPECT_EQ(r.taxMode, 2);
+    ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+    EXPECT_EQ(r.lines[0].lineNo, 1);
+    EXPECT_EQ(r.lines[0].code, "A");
+    EXPECT_EQ(r.lines[0].name, "A名");
+    EXPECT_EQ(r.lines[0].quantity, 2);
+    EXPECT_EQ(r.lines[0].unit, "個");
+    EXPECT_EQ(r.lines[0].price, 100);
+    EXPECT_EQ(r.lines[0].amount, 200);
+    EXPECT_EQ(r.lines[1].code, "B");
+    EXPECT_EQ(r.lines[1].lineNo, 2);
+    // The same record once it is stored and shown again.
+    if (!stored) {
+      w->RunToolbarKey(keys::Save);
+      ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+    }
+  }
 }
 
 }  // namespace

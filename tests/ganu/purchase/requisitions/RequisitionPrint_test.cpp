@@ -29,8 +29,8 @@ TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAn
     g.setCols(15);
     g.setRows(c.lines + 2);
     for (int row = 1; row <= c.lines; ++row) {
-      g.setTextMatrix(row, 2, QStringLiteral("N%1").arg(row));
-      g.setTextMatrix(row, 9, QStringLiteral("7"));
+      g.setTextMatrix(row, frmDCmp::kName, QStringLiteral("N%1").arg(row));
+      g.setTextMatrix(row, frmDCmp::kDelivered, QStringLiteral("7"));
     }
     for (int row : c.marked) g.setTextMatrix(row, kPrintMarkColumn, QStringLiteral("+"));
     const std::vector<RequisitionPrintRow> rows = RequisitionPrintRows(g, false);
@@ -51,7 +51,7 @@ TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAn
   grid::FlexGrid g;
   g.setCols(15);
   g.setRows(3);
-  g.setTextMatrix(1, 9, QStringLiteral("7"));
+  g.setTextMatrix(1, frmDCmp::kDelivered, QStringLiteral("7"));
   g.setTextMatrix(1, kPrintMarkColumn, QStringLiteral("+"));
   EXPECT_EQ(RequisitionPrintRows(g, true)[0].P[8], "7");
 }
