@@ -6,6 +6,7 @@
 #include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/documents/SettingValues.h"
 #include "ganu/purchase/orders/OrderToReceipt.h"
+#include "ganu/purchase/orders/PurchaseOrder.h"
 
 class QPushButton;
 
@@ -29,6 +30,8 @@ class frmDBuy : public documents::SalesDocumentWindow {
   ~frmDBuy() override;
   // The header boxes by the columns they show.
   using records::RecordWindow::fieldMap;
+  // The order as the window shows it: its header fields and the lines that have a product.
+  PurchaseOrder purchaseOrder() const;
 
   // Lays the grid out anew, empty.
   void ResetLineGrid();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/returns/PurchaseReturn.h"
 #include "ganu/purchase/returns/ReturnSettings.h"
 
 class QCheckBox;
@@ -24,6 +25,8 @@ class frmDIRtn : public documents::DocumentWindow {
   static Parameters parametersOfReturn();
   // The header boxes by the columns they show.
   using records::RecordWindow::fieldMap;
+  // The return as the window shows it: its header fields and the lines that have a product.
+  PurchaseReturn purchaseReturn() const;
 
   // Grid columns beyond the trade columns 0 to 8.
   static constexpr int kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6,

@@ -53,7 +53,7 @@ class frmDIRtnIm : public documents::LineImportDialog {
 
  private:
   void lineEdited(int row);
-  std::vector<ReturnedLine> markedLines() const;
+  std::vector<PurchaseReturnLine> markedLines() const;
   grid::FlexGrid* target_ = nullptr;
   QString supplier_;
   bool listed_ = false;

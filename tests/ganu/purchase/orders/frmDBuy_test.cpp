@@ -252,5 +252,33 @@ TEST_F(PurchaseOrderTest, TheSettingsDialogStoresItsKeysAndKeepsTheHiddenPicture
   EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());  // numbers typed now
 }
 
+TEST_F(PurchaseOrderTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeOrder(QStringLiteral("P1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 5}});
+  session.gConnSubTrade->execute(QStringLiteral(
+      "UPDATE 採購單 SET 批轉單號 = '進R1', 客戶單號 = 'SO-7', 預交日期 = 20240120 WHERE 編號 = 'P1'"));
+  session.gConnSubTrade->execute(
+      QStringLiteral("UPDATE 採購單明細 SET 已交量 = 4, 預交日 = 20240118, 單號 = '分進R2' WHERE 項次 = 2"));
+  frmDBuy* w = open();
+  const PurchaseOrder o = w->purchaseOrder();
+  EXPECT_EQ(o.number, "P1");
+  EXPECT_EQ(o.vendorNo, "S1");
+  EXPECT_EQ(o.salesperson, "李採購");
+  EXPECT_EQ(o.department, "採購部");
+  EXPECT_EQ(o.link, "進R1");
+  EXPECT_EQ(o.customerOrderNo, "SO-7");
+  EXPECT_EQ(o.date, 20240110);
+  EXPECT_EQ(o.dueDate, 20240120);
+  EXPECT_EQ(o.subtotal, 150);
+  EXPECT_EQ(o.taxMode, 2);
+  ASSERT_EQ(o.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(o.lines[0].code, "A");
+  EXPECT_EQ(o.lines[0].quantity, 10);
+  EXPECT_EQ(o.lines[0].amount, 100);
+  EXPECT_EQ(o.lines[1].lineNo, 2);
+  EXPECT_EQ(o.lines[1].delivered, 4);
+  EXPECT_EQ(o.lines[1].due, 20240118);
+  EXPECT_EQ(o.lines[1].marks, "分進R2");
+}
+
 }  // namespace
 }  // namespace ganu::purchase::orders::test

@@ -401,5 +401,30 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_EQ(w->statusText(2), "無資料");
 }
 
+TEST_F(ReturnTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeReturn(QStringLiteral("T1"), {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}}, false);
+  session.gConnTrade->execute(QStringLiteral(
+      "UPDATE 進退單 SET 發票號碼 = 'INV-2', 合計 = 50, 稅金 = 3, 總計 = 53 WHERE 編號 = 'T1'"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 進退單明細 SET 單號 = '1130110001', 明細備註 = '瑕疵' WHERE 項次 = 1"));
+  frmDIRtn* w = open();
+  const PurchaseReturn r = w->purchaseReturn();
+  EXPECT_EQ(r.number, "T1");
+  EXPECT_EQ(r.supplierCode, "F1");
+  EXPECT_EQ(r.supplierName, "乙零件有限公司");
+  EXPECT_EQ(r.invoiceNo, "INV-2");
+  EXPECT_EQ(r.statement, "未入帳");
+  EXPECT_EQ(r.date, 20240110);
+  EXPECT_EQ(r.total, 53);
+  EXPECT_FALSE(r.outOfStock);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].lineNo, 1);
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].quantity, 3);
+  EXPECT_EQ(r.lines[0].amount, 30);
+  EXPECT_EQ(r.lines[0].receipt, "1130110001");
+  EXPECT_EQ(r.lines[0].note, "瑕疵");
+  EXPECT_EQ(r.lines[1].code, "B");
+}
+
 }  // namespace
 }  // namespace ganu::purchase::returns::returntest
