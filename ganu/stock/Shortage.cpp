@@ -209,8 +209,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
     vendors.emplace(k, v);
   }
   struct Note {
-    purchase::outsourcing::NewDelivery header;
-    std::vector<purchase::outsourcing::NewDeliveryLine> lines;
+    purchase::outsourcing::OutsourcedDelivery header;
     std::vector<size_t> rows;
   };
   std::vector<Note> notes;
@@ -229,7 +228,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
     n.header.numberedAutomatically = automatic;
     for (size_t i : vendorRows) {
       const StepRow& r = rows[i];
-      n.lines.push_back({r.code, r.name, r.spec, r.process, r.unit, r.workOrder, text::readTypedNumber(r.quantity).value_or(0),
+      n.header.lines.push_back({r.code, r.name, r.spec, r.process, r.unit, r.workOrder, text::readTypedNumber(r.quantity).value_or(0),
                          text::readTypedNumber(r.price).value_or(0)});
     }
     n.rows = vendorRows;
@@ -237,7 +236,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
   }
   const QStringList numbers = inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
     QStringList written;
-    for (const Note& n : notes) written << purchase::outsourcing::WriteNewDelivery(run, n.header, n.lines);
+    for (const Note& n : notes) written << purchase::outsourcing::WriteNewDelivery(run, n.header);
     return written;
   });
   if (rowNumbers) {

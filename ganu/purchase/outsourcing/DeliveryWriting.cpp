@@ -9,14 +9,14 @@
 
 namespace ganu::purchase::outsourcing {
 
-QString WriteNewDelivery(SaveRun& run, const NewDelivery& delivery, const std::vector<NewDeliveryLine>& lines) {
+QString WriteNewDelivery(SaveRun& run, const OutsourcedDelivery& delivery) {
   const Session& s = session();
   const int length = AutomaticDocNoLength();
   const QString number = GetNextDocNo(QStringLiteral("委出單"), length);
   records::TotalsInput in;
   const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細"));
   int lineNo = 0;
-  for (const NewDeliveryLine& l : lines) {
+  for (const OutsourcedDeliveryLine& l : delivery.lines) {
     const double amount = text::readNumber(records::lineAmount(l.quantity, l.price, s.gPriceFmt));
     in.lineSum += amount;
     insertRow(run, lineTable,

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "ganu/purchase/outsourcing/DeliveryWriting.h"
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
@@ -14,6 +15,9 @@ class frmDEntDvr : public OutsourcedWindow {
 
  public:
   explicit frmDEntDvr(QWidget* parent = nullptr);
+
+  // The delivery as the window shows it: its header fields and the lines that have a product.
+  OutsourcedDelivery delivery() const;
 
   // 批轉委入單: the stored delivery on display into an outsourced receipt, through the conversion dialog.
   void convertToReceipt();

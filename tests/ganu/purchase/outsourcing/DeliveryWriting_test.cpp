@@ -8,7 +8,7 @@ namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, ADeliveryWrittenByAnotherFunctionStoresEachValueInItsOwnColumn) {
-  NewDelivery delivery;
+  OutsourcedDelivery delivery;
   delivery.vendorNo = QStringLiteral("F1");
   delivery.vendorName = QStringLiteral("加工廠");
   delivery.maker = QStringLiteral("王小明");
@@ -20,12 +20,12 @@ TEST_F(OutsourcedTest, ADeliveryWrittenByAnotherFunctionStoresEachValueInItsOwnC
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委出單"));
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委出單明細"));
     delivery.numberedAutomatically = automatic;
-    const std::vector<NewDeliveryLine> lines = {
+    delivery.lines = {
         {QStringLiteral("A"), QStringLiteral("A名"), QStringLiteral("S1"), QStringLiteral("電鍍"), QStringLiteral("個"),
          QStringLiteral("W1"), 3, 10},
         {QStringLiteral("B"), QStringLiteral("B名"), {}, {}, QStringLiteral("箱"), {}, 2, 5}};
     const QString number =
-        inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) { return WriteNewDelivery(run, delivery, lines); });
+        inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) { return WriteNewDelivery(run, delivery); });
     EXPECT_EQ(rows(&Session::gConnSubTrade,
                    "SELECT 廠商編號, 廠商名稱, quote(批轉單號), 製單員, quote(業務員), quote(部門), quote(單據附註), 折扣款, "
                    "quote(折扣率), quote(折讓額), 合計, 稅金, 總計, quote(現款), 應款, quote(客戶單號), quote(備註), "

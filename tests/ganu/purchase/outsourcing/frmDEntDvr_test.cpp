@@ -285,5 +285,32 @@ TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNo
             "1 12 4 分委R9 急件|2 20 20  ");
 }
 
+TEST_F(OutsourcedTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeDelivery(QStringLiteral("D1"), {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 2}}, true);
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R1', 合計 = 60 WHERE 編號 = 'D1'"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "UPDATE 委出單明細 SET 規格 = ' 10mm ', 已交量 = 1, 預交日 = 20240201, 單號 = '分委R2' WHERE 項次 = 1"));
+  frmDEntDvr* w = open();
+  const OutsourcedDelivery d = w->delivery();
+  EXPECT_EQ(d.number, "D1");
+  EXPECT_EQ(d.vendorNo, "F1");
+  EXPECT_EQ(d.vendorName, "加工廠");
+  EXPECT_EQ(d.link, "委R1");
+  EXPECT_EQ(d.date, 20240110);
+  EXPECT_EQ(d.subtotal, 60);
+  EXPECT_TRUE(d.withMaterial);
+  ASSERT_EQ(d.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(d.lines[0].lineNo, 1);
+  EXPECT_EQ(d.lines[0].code, "A");
+  EXPECT_EQ(d.lines[0].spec, "10mm");  // as the save stores it
+  EXPECT_EQ(d.lines[0].process, "電鍍");
+  EXPECT_EQ(d.lines[0].quantity, 4);
+  EXPECT_EQ(d.lines[0].amount, 40);
+  EXPECT_EQ(d.lines[0].delivered, 1);
+  EXPECT_EQ(d.lines[0].due, 20240201);
+  EXPECT_EQ(d.lines[0].marks, "分委R2");
+  EXPECT_EQ(d.lines[1].code, "B");
+}
+
 }  // namespace
 }  // namespace ganu::purchase::outsourcing::test
