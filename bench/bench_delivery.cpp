@@ -68,7 +68,7 @@ class Folder : public test::DocumentTest {
 };
 Folder* folder = nullptr;
 delivery::frmDDvr* window = nullptr;
-receipts::frmDIMP* receiptWindow = nullptr;
+purchase::receipts::frmDIMP* receiptWindow = nullptr;
 
 const QString kInvoice = QStringLiteral("AB00000001");
 
@@ -102,7 +102,7 @@ void keyNote() {
 }
 
 void keyReceipt() {
-  receipts::frmDIMP& w = *receiptWindow;
+  purchase::receipts::frmDIMP& w = *receiptWindow;
   w.RunToolbarKey(records::keys::New);
   w.Txt[1]->setText(QStringLiteral("S1"));
   w.Txt[2]->setText(QStringLiteral("甲供應商"));
@@ -224,7 +224,7 @@ bool prepareAll() {
   g_note.invoice = true;
   g_note.key = keyNote;
   g_note.save = [] { return pressSave(window); };
-  receiptWindow = new receipts::frmDIMP;
+  receiptWindow = new purchase::receipts::frmDIMP;
   receiptWindow->addProductsDialog = [](QWidget*) {};
   receiptWindow->show();
   g_receipt.kind = QStringLiteral("進貨單");

@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
   ganu::quotations::registerWindows();
   ganu::returns::registerWindows();
   ganu::conversions::registerWindows();
-  ganu::requisitions::registerWindows();
-  ganu::receipts::registerWindows();
-  ganu::outsourcing::registerWindows();
-  ganu::purchasereturns::registerWindows();
-  ganu::purchaseorders::registerWindows();
+  ganu::purchase::requisitions::registerWindows();
+  ganu::purchase::receipts::registerWindows();
+  ganu::purchase::outsourcing::registerWindows();
+  ganu::purchase::returns::registerWindows();
+  ganu::purchase::orders::registerWindows();
   ganu::production::workorders::registerWindows();
   ganu::production::schedule::registerWindows();
   ganu::production::manufacturing::registerWindows();

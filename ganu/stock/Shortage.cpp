@@ -114,10 +114,10 @@ std::vector<HandedProduct> HandedProductsFromBuffer() {
 QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, const QString& vendorNo,
                                        const QString& vendorName) {
   const Session& s = session();
-  std::vector<purchaseorders::NewOrderLine> lines;
+  purchase::orders::PurchaseOrder order;
   db::Connection& master = openConnection(&Session::gConnMaster);
   for (const ShortagePick& p : picks) {
-    purchaseorders::NewOrderLine l;
+    purchase::orders::PurchaseOrderLine l;
     l.code = p.code;
     l.name = p.name;
     l.quantity = p.quantity;
@@ -128,9 +128,8 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
       l.price = NzNum(found.value(0, 1));
       l.unit = NzStr(found.value(0, 2));
     }
-    lines.push_back(std::move(l));
+    order.lines.push_back(std::move(l));
   }
-  purchaseorders::NewOrder order;
   order.vendorNo = vendorNo;
   order.vendorName = vendorName;
   order.maker = s.gUserName;
@@ -139,7 +138,7 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
   order.date = today();
   order.taxMode = s.gDefTax;
   return inSaveRun(&Session::gConnSubTrade, {},
-                   [&](SaveRun& run) { return purchaseorders::WriteNewPurchaseOrder(run, order, lines); });
+                   [&](SaveRun& run) { return purchase::orders::WriteNewPurchaseOrder(run, order); });
 }
 
 std::vector<StepRow> ListShortageSteps(const std::vector<ShortagePick>& picks) {
@@ -210,8 +209,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
     vendors.emplace(k, v);
   }
   struct Note {
-    outsourcing::NewDelivery header;
-    std::vector<outsourcing::NewDeliveryLine> lines;
+    purchase::outsourcing::OutsourcedDelivery header;
     std::vector<size_t> rows;
   };
   std::vector<Note> notes;
@@ -230,7 +228,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
     n.header.numberedAutomatically = automatic;
     for (size_t i : vendorRows) {
       const StepRow& r = rows[i];
-      n.lines.push_back({r.code, r.name, r.spec, r.process, r.unit, r.workOrder, text::readTypedNumber(r.quantity).value_or(0),
+      n.header.lines.push_back({r.code, r.name, r.spec, r.process, r.unit, r.workOrder, text::readTypedNumber(r.quantity).value_or(0),
                          text::readTypedNumber(r.price).value_or(0)});
     }
     n.rows = vendorRows;
@@ -238,7 +236,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
   }
   const QStringList numbers = inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) {
     QStringList written;
-    for (const Note& n : notes) written << outsourcing::WriteNewDelivery(run, n.header, n.lines);
+    for (const Note& n : notes) written << purchase::outsourcing::WriteNewDelivery(run, n.header);
     return written;
   });
   if (rowNumbers) {

@@ -40,7 +40,7 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
     const QString deliveries = run.table(&Session::gConnSubTrade, kDeliveries);
     const QString link = kLink + workOrderNo;
     if (linkedDeliveries(run.query(QStringLiteral("SELECT 編號 FROM ") + deliveries + kLinkedSql, {link})) != seen)
-      throw outsourcing::ConvertedMeanwhile();
+      throw purchase::outsourcing::ConvertedMeanwhile();
     const std::optional<WorkOrder> order = readWorkOrder(run, workOrderNo);
     if (!order) throw RuntimeError(3021, QStringLiteral("託工單 ") + workOrderNo + QStringLiteral(" 已不存在"));
     const WorkOrder& o = *order;

@@ -15,7 +15,7 @@ QStringList deliveriesOfWorkOrder(const QString& workOrderNo);
 // Converts the stored work order `workOrderNo` for the processor `vendorNo` / `vendorName` and returns the new
 // delivery's number. `seen` is what deliveriesOfWorkOrder gave the caller when it asked the user: when the
 // deliveries of the work order are others inside the run (another press or workstation converted it meanwhile),
-// outsourcing::ConvertedMeanwhile is raised and nothing is written. Any failure writes nothing.
+// purchase::outsourcing::ConvertedMeanwhile is raised and nothing is written. Any failure writes nothing.
 QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& vendorNo, const QString& vendorName,
                                    const QStringList& seen);
 

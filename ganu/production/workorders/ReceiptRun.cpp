@@ -16,7 +16,7 @@
 
 namespace ganu::production::workorders {
 
-using outsourcing::ReceiptLine;
+using purchase::outsourcing::ReceiptLine;
 
 namespace {
 
@@ -61,7 +61,7 @@ class Run {
     if (!earlier.isEmpty() && !exists(earlier)) earlier.clear();
     if (choice_.removeEarlier && !earlier.isEmpty()) {
       takeBackQuantitiesOf(earlier);
-      outsourcing::RemoveReceipt(run_, earlier);
+      purchase::outsourcing::RemoveReceipt(run_, earlier);
       earlier.clear();
     }
     if (choice_.whole) {
@@ -90,7 +90,7 @@ class Run {
         }
       }
     }
-    for (const QString& r : written_) outsourcing::RewriteReceiptTotals(run_, r);
+    for (const QString& r : written_) purchase::outsourcing::RewriteReceiptTotals(run_, r);
     stock_.write(run_);
     storeWorkLines();
     return written_;
@@ -156,7 +156,7 @@ class Run {
   }
 
   void appendTo(const QString& receipt, const ConvertedLine& c, bool stock) {
-    outsourcing::AppendReceiptLines(run_, receipt, {receiptLine(c)}, stock ? &stock_ : nullptr);
+    purchase::outsourcing::AppendReceiptLines(run_, receipt, {receiptLine(c)}, stock ? &stock_ : nullptr);
     line(c).delivered += c.quantity;
     touched(receipt);
   }
@@ -237,7 +237,7 @@ QStringList ConvertWorkOrderToReceipts(const QString& workOrderNo, const Receipt
     const ReceiptHistory now = historyFrom([&](const QString& sql, const QString& n) { return run.query(sql, {n}); },
                                            run.table(&Session::gConnAddDoc, QStringLiteral("託工單")),
                                            run.table(&Session::gConnAddDoc, QStringLiteral("託工單明細")), workOrderNo);
-    if (!(now == seen)) throw outsourcing::ConvertedMeanwhile();
+    if (!(now == seen)) throw purchase::outsourcing::ConvertedMeanwhile();
     return Run(run, workOrderNo, choice).convert();
   });
 }

@@ -52,7 +52,7 @@ QString earlierWholeReceipt(const ReceiptHistory& history);
 // every receipt written gets its amounts from its lines as its window computes them; a quantity merged is added
 // once, to the first line of the same product, specification and process (or appended when it has none). Deleting
 // the earlier receipt gives back its stock and takes its quantities off the work order's lines. When the work
-// order is no longer as `seen` inside the run, outsourcing::ConvertedMeanwhile is raised; any failure writes nothing.
+// order is no longer as `seen` inside the run, purchase::outsourcing::ConvertedMeanwhile is raised; any failure writes nothing.
 QStringList ConvertWorkOrderToReceipts(const QString& workOrderNo, const ReceiptRunChoice& choice,
                                        const ReceiptHistory& seen);
 

@@ -7,15 +7,15 @@
 
 namespace ganu::production::workorders {
 
-using outsourcing::OutsourcedColumn;
+using purchase::outsourcing::OutsourcedColumn;
 using records::LineKind;
 namespace formats = records::formats;
 
-const outsourcing::OutsourcedKind& workOrderKind() {
-  static const outsourcing::OutsourcedKind kind = [] {
+const purchase::outsourcing::OutsourcedKind& workOrderKind() {
+  static const purchase::outsourcing::OutsourcedKind kind = [] {
     using grid::Align;
     using grid::ColType;
-    outsourcing::OutsourcedKind k;
+    purchase::outsourcing::OutsourcedKind k;
     k.functionItem = kWorkOrderFunction;
     k.table = QStringLiteral("託工單");
     k.title = QStringLiteral("託工單管理");

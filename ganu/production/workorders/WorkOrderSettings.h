@@ -10,7 +10,7 @@ namespace ganu::production::workorders {
 inline constexpr int kWorkOrderFunction = 28;
 
 // The work order's tables, texts, settings prefix and its sixteen line columns.
-const outsourcing::OutsourcedKind& workOrderKind();
+const purchase::outsourcing::OutsourcedKind& workOrderKind();
 
 // Grid columns of the work-order lines.
 enum WorkOrderColumn {

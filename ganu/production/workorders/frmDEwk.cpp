@@ -178,7 +178,7 @@ void frmDEwk::convertToDelivery() {
   const QString number = currentKey();
   if (mode() != records::RecordMode::Browse || number.isEmpty()) return;
   // The conversion writes documents of the outsourced deliveries: their add right.
-  if (!documents::mayWriteTargets(outsourcing::kDeliveryFunction, QStringLiteral("委出單"), false)) return;
+  if (!documents::mayWriteTargets(purchase::outsourcing::kDeliveryFunction, QStringLiteral("委出單"), false)) return;
   for (;;) {
     QStringList earlier;
     if (!runShowingErrors([&] { earlier = deliveriesOfWorkOrder(number); })) return;
@@ -219,14 +219,14 @@ void frmDEwk::convertToReceipts() {
       platform::inform(QStringLiteral("本託工單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!documents::mayWriteTargets(outsourcing::kReceiptFunction, QStringLiteral("委入單"), false)) return;
+    if (!documents::mayWriteTargets(purchase::outsourcing::kReceiptFunction, QStringLiteral("委入單"), false)) return;
     std::optional<ReceiptRunChoice> choice = receiptDialog ? receiptDialog(this, converted) : std::nullopt;
     if (!choice) return;
     if (converted == 0)
       choice->removeEarlier = platform::prompter().message(QStringLiteral("本託工單已整批轉過，請問是否刪除原委入單？"),
                                                            QStringLiteral("刪除原委入單"), platform::Icon::Information,
                                                            platform::Buttons::YesNo) == platform::Answer::Yes;
-    if (choice->removeEarlier && !documents::mayWriteTargets(outsourcing::kReceiptFunction, QStringLiteral("委入單"), true)) return;
+    if (choice->removeEarlier && !documents::mayWriteTargets(purchase::outsourcing::kReceiptFunction, QStringLiteral("委入單"), true)) return;
     // The earlier receipts the run deletes or tops up: their locks, and none a statement has taken.
     QStringList changed;
     if (converted == 0 && !earlier.isEmpty() && (choice->removeEarlier || choice->whole)) changed << earlier;
@@ -236,7 +236,7 @@ void frmDEwk::convertToReceipts() {
     documents::ConversionLocks locks;
     if (!locks.take(kWorkOrderFunction, number)) return;
     for (const QString& receipt : changed)
-      if (!locks.take(outsourcing::kReceiptFunction, receipt) ||
+      if (!locks.take(purchase::outsourcing::kReceiptFunction, receipt) ||
           !documents::targetReplaceable(&Session::gConnSubTrade, QStringLiteral("委入單"), receipt))
         return;
     QStringList receipts;

@@ -17,7 +17,7 @@ namespace ganu::production::workorders {
 // process type, quantity, price, due date and the marks of the receipts and delivery notes made from it. It moves
 // no stock and posts no voucher; its party is a customer, taxed at the purchase rate. While browsing it is passed
 // to an outside processor ("轉委出") or booked back as outsourced receipts ("轉委入").
-class frmDEwk : public outsourcing::OutsourcedWindow {
+class frmDEwk : public purchase::outsourcing::OutsourcedWindow {
   Q_OBJECT
 
  public:

@@ -4,16 +4,18 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 namespace {
 
@@ -29,8 +31,8 @@ QString productLinesSql(const QString& table) {
          QStringLiteral(" WHERE 編號 = ? AND IFNULL(品號, '') <> '' AND 品號 <> 'SalesTax' ORDER BY 項次, rowid");
 }
 
-std::vector<OrderLine> toOrderLines(const db::Recordset& rows) {
-  std::vector<OrderLine> lines;
+std::vector<PurchaseOrderLine> toOrderLines(const db::Recordset& rows) {
+  std::vector<PurchaseOrderLine> lines;
   for (const auto& r : rows.rows())
     lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
                      NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
@@ -38,27 +40,36 @@ std::vector<OrderLine> toOrderLines(const db::Recordset& rows) {
 }
 
 // The order's product lines as the run reads them.
-std::vector<OrderLine> productLines(SaveRun& run, const QString& orderNo) {
+std::vector<PurchaseOrderLine> productLines(SaveRun& run, const QString& orderNo) {
   return toOrderLines(
       run.query(productLinesSql(run.table(&Session::gConnSubTrade, QStringLiteral("採購單明細"))), {orderNo}));
 }
 
-// The eight amounts 折扣款 .. 應款 of the receipt: the order's own when the receipt takes all its product lines,
-// otherwise what the receipt window computes over the converted lines.
-std::vector<double> receiptAmounts(const db::Recordset& order, const std::vector<OrderLine>& converted, bool all) {
+// The eight amounts 折扣款 .. 應款 of the receipt by column: the order's own when the receipt takes all its product
+// lines, otherwise what the receipt window computes over the converted lines.
+NamedValues receiptAmounts(const db::Recordset& order, const std::vector<PurchaseOrderLine>& converted, bool all) {
   const auto value = [&](const char* column) { return NzNum(order.value(0, QString::fromUtf8(column))); };
-  if (all)
-    return {value("折扣款"), value("折扣率"), value("折讓額"), value("合計"),
-            value("稅金"),   value("總計"),   value("現款"),   value("應款")};
+  NamedValues amounts;
+  if (all) {
+    for (const char* c : {"折扣款", "折扣率", "折讓額", "合計", "稅金", "總計", "現款", "應款"})
+      amounts.emplace_back(QString::fromUtf8(c), value(c));
+    return amounts;
+  }
   records::TotalsInput in;
-  for (const OrderLine& l : converted) in.lineSum += l.amount;
+  for (const PurchaseOrderLine& l : converted) in.lineSum += l.amount;
   in.discountRate = value("折扣率");
   in.taxMode = int(value("稅金種類"));
   in.taxRate = session().gTaxRateIn;
   in.amountFormat = session().gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
-  return {text::readNumber(t.discount), in.discountRate, 0, text::readNumber(t.subtotal),
-          text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.receivable)};
+  return {{QStringLiteral("折扣款"), text::readNumber(t.discount)},
+          {QStringLiteral("折扣率"), in.discountRate},
+          {QStringLiteral("折讓額"), 0.0},
+          {QStringLiteral("合計"), text::readNumber(t.subtotal)},
+          {QStringLiteral("稅金"), text::readNumber(t.tax)},
+          {QStringLiteral("總計"), text::readNumber(t.total)},
+          {QStringLiteral("現款"), 0.0},
+          {QStringLiteral("應款"), text::readNumber(t.receivable)}};
 }
 
 // The receipt's unit option (ImpUnitCs) in the session for the length of one conversion, read from the receipt's
@@ -68,7 +79,7 @@ std::vector<double> receiptAmounts(const db::Recordset& order, const std::vector
 class ReceiptUnitOption {
  public:
   ReceiptUnitOption() : saved_(session().gImpUnitCs) {
-    session().gImpUnitCs = receipts::LoadReceiptSettings().unitConversion ? 1 : 0;
+    session().gImpUnitCs = purchase::receipts::LoadReceiptSettings().unitConversion ? 1 : 0;
   }
   ~ReceiptUnitOption() { session().gImpUnitCs = saved_; }
   ReceiptUnitOption(const ReceiptUnitOption&) = delete;
@@ -80,7 +91,7 @@ class ReceiptUnitOption {
 
 // What a received line adds to stock, as the receipt window posts a line of a receipt in stock mode 0: a
 // specification line its variant, a product line its product in base units under the unit option.
-StockPlan receivedStock(const OrderLine& l) {
+StockPlan receivedStock(const PurchaseOrderLine& l) {
   DocLine line;
   line.code = l.code;
   line.name = l.name;
@@ -126,7 +137,7 @@ void removeEarlierReceipt(SaveRun& run, const QString& receipt) {
 
 }  // namespace
 
-std::vector<OrderLine> OrderProductLines(const QString& orderNo) {
+std::vector<PurchaseOrderLine> OrderProductLines(const QString& orderNo) {
   return toOrderLines(
       openConnection(&Session::gConnSubTrade).query(productLinesSql(QStringLiteral("採購單明細")), {orderNo}));
 }
@@ -167,9 +178,9 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
             });
         if (wholeReceipt.compare(start.wholeReceipt, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
 
-        const std::vector<OrderLine> lines = productLines(run, orderNo);
-        std::vector<OrderLine> converted;
-        for (const OrderLine& l : lines) {
+        const std::vector<PurchaseOrderLine> lines = productLines(run, orderNo);
+        std::vector<PurchaseOrderLine> converted;
+        for (const PurchaseOrderLine& l : lines) {
           if (!choice.lineNos.count(l.lineNo)) continue;
           // A line a receipt has taken is never received again.
           if (!l.marks.isEmpty()) throw ConvertedMeanwhile();
@@ -184,24 +195,25 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
         if (number.isEmpty()) number = GetNextDocNo(kReceipts, length);
         else removeEarlierReceipt(run, number);
 
-        db::Params row = {number,          value("廠商編號"), value("廠商名稱"),
-                          whole ? QVariant(kOrderMark + orderNo) : QVariant(), value("製單員"), value("業務員"),
-                          value("部門"),   value("單據附註")};
-        for (double a : receiptAmounts(order, converted, converted.size() == lines.size())) row.push_back(a);
-        for (const char* c : {"備註", "匯率", "日期", "請款日期", "付款方式", "幣別", "稅金種類"}) row.push_back(value(c));
-        row.push_back(choice.takeIntoStock ? 1 : 0);
-        row.push_back(length);
-        run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kReceipts) +
-                        QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, "
-                                       "折讓額, 合計, 稅金, 總計, 現款, 應款, 備註, 匯率, 日期, 請款日期, 付款方式, 幣別, "
-                                       "稅金種類, 狀況, Nu, 對帳單號, Ts, 拋轉傳票) VALUES "
-                                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳',0,0)"),
-                    row);
+        NamedValues row = {{QStringLiteral("編號"), number},
+                           {QStringLiteral("批轉單號"), whole ? QVariant(kOrderMark + orderNo) : QVariant()}};
+        for (const char* c : {"廠商編號", "廠商名稱", "製單員", "業務員", "部門", "單據附註"})
+          row.emplace_back(QString::fromUtf8(c), value(c));
+        for (auto& amount : receiptAmounts(order, converted, converted.size() == lines.size()))
+          row.push_back(std::move(amount));
+        for (const char* c : {"備註", "匯率", "日期", "請款日期", "付款方式", "幣別", "稅金種類"})
+          row.emplace_back(QString::fromUtf8(c), value(c));
+        row.emplace_back(QStringLiteral("狀況"), choice.takeIntoStock ? 1 : 0);
+        row.emplace_back(QStringLiteral("Nu"), length);
+        row.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
+        row.emplace_back(QStringLiteral("Ts"), 0);
+        row.emplace_back(QStringLiteral("拋轉傳票"), 0);
+        insertRow(run, run.table(&Session::gConnTrade, kReceipts), row);
 
         StockPlan stock;
         const QString products = run.table(&Session::gConnMaster, QStringLiteral("產品"));
         int lineNo = 0;
-        for (const OrderLine& l : converted) {
+        for (const PurchaseOrderLine& l : converted) {
           double lineStock = l.stock;
           if (choice.freshStock) {
             // The stock now, after what this run has already added of the same product.
@@ -210,11 +222,18 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
                                                {l.code});
             lineStock = NzNum(stored) + (stored.isNull() ? 0 : stock.pendingProductStock(l.code));
           }
-          run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, QStringLiteral("進貨單明細")) +
-                          QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) "
-                                         "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                      {number, l.code, l.name, lineStock, l.quantity, l.unit, l.price, l.amount,
-                       whole ? QVariant() : QVariant(kOrderMark + orderNo), l.note, ++lineNo});
+          receipts::GoodsReceiptLine line;
+          line.lineNo = ++lineNo;
+          line.code = l.code;
+          line.name = l.name;
+          line.stock = lineStock;
+          line.quantity = l.quantity;
+          line.unit = l.unit;
+          line.price = l.price;
+          line.amount = l.amount;
+          if (!whole) line.marks = kOrderMark + orderNo;
+          line.note = l.note;
+          receipts::WriteGoodsReceiptLine(run, number, line);
           if (choice.takeIntoStock) stock.append(receivedStock(l));
           QString set = QStringLiteral("已交量 = 數量");
           db::Params params;
@@ -240,4 +259,4 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
       });
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ganu/documents/ConversionGuards.h"
+#include "ganu/purchase/orders/PurchaseOrder.h"
 
 // The conversion of a stored purchase order (採購單) into a goods receipt (進貨單): the receipt's header and one
 // line per chosen order line, the links of both, the order lines' delivered quantities and, when asked, the goods
@@ -13,7 +14,7 @@
 // order in the receipt line's). Converting a whole order again replaces its receipt under the same number,
 // reversing what that receipt had put into stock and removing its lines, components and unreviewed voucher.
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The function items of the two documents: their rights and the function numbers of their locks.
 inline constexpr int kOrderFunction = 24;
@@ -31,15 +32,8 @@ struct ConversionStart {
 // The earlier conversions of the stored order `orderNo` (none when it is not stored).
 ConversionStart conversionsOf(const QString& orderNo);
 
-// A stored order line as the conversion and its dialog take it.
-struct OrderLine {
-  int lineNo = 0;
-  QString code, name, unit, note, marks;
-  double stock = 0, quantity = 0, price = 0, amount = 0;
-};
-
 // The stored order's product lines in their order: the sales-tax line and lines without a code are left out.
-std::vector<OrderLine> OrderProductLines(const QString& orderNo);
+std::vector<PurchaseOrderLine> OrderProductLines(const QString& orderNo);
 
 // What the user chose in the conversion dialog.
 struct ReceiptChoice {
@@ -67,4 +61,4 @@ using documents::ConvertedMeanwhile;
 // later give-back returns what was received. Returns the receipt's number; a failure writes nothing.
 QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& start, const ReceiptChoice& choice);
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

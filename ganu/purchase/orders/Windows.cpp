@@ -4,11 +4,11 @@
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "ganu/purchase/orders/frmDBuy_SET.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDBuy"), [] { return new frmDBuy; });
   registerWindow(QStringLiteral("frmDBuy_SET"), [] { return new frmDBuy_SET; });
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

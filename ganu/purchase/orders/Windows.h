@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // Registers the purchase order, its settings dialog and its conversion dialog by their form names.
 void registerWindows();
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -16,7 +16,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -115,7 +115,7 @@ void frmDBuy::ResetLineGrid() {
                    {QStringLiteral("單號")},
                    {QStringLiteral("備註")}},
                   settings_.fontSize, settings_.rowHeight);
-  fa->setColComboList(5, s.gUnitList);
+  fa->setColComboList(kUnit, s.gUnitList);
   fa->setColComboList(kDueDate, QStringLiteral("..."));
   fa->setColComboList(kMarks, QStringLiteral("..."));  // its button does nothing
 }
@@ -136,4 +136,4 @@ void frmDBuy::reloadSettings() {
   setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

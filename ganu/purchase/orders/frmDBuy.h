@@ -6,10 +6,11 @@
 #include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/documents/SettingValues.h"
 #include "ganu/purchase/orders/OrderToReceipt.h"
+#include "ganu/purchase/orders/PurchaseOrder.h"
 
 class QPushButton;
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The purchase order "採購管理" over 採購單 and 採購單明細: what the company ordered from a supplier. The header
 // names the supplier, the buyer and the expected delivery date; the lines carry what goods receipts have taken of
@@ -19,11 +20,18 @@ class frmDBuy : public documents::SalesDocumentWindow {
   Q_OBJECT
 
  public:
-  // Grid columns beyond the trade document's first nine, by what they hold.
-  enum Column { kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12 };
+  // Grid columns by what they hold: the trade document's first nine, then the order's own.
+  enum Column {
+    kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6, kAmount = 7, kNewStock = 8,
+    kDelivered = 9, kDueDate = 10, kMarks = 11, kNote = 12
+  };
 
   explicit frmDBuy(QWidget* parent = nullptr);
   ~frmDBuy() override;
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // The order as the window shows it: its header fields and the lines that have a product.
+  PurchaseOrder purchaseOrder() const;
 
   // Lays the grid out anew, empty.
   void ResetLineGrid();
@@ -63,4 +71,4 @@ class frmDBuy : public documents::SalesDocumentWindow {
   documents::TradeWindowSettings settings_;
 };
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -16,12 +16,11 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 namespace {
 
 const QString kTrade = QStringLiteral("Trade");
-enum Column { kCode = 1, kStock = 3, kQuantity = 4, kNewStock = 8, kTaken = 9 };
 
 documents::ConversionDialog::Frame frameOfOrder() {
   const Session& s = session();
@@ -38,7 +37,7 @@ documents::ConversionDialog::Frame frameOfOrder() {
                {QStringLiteral("備註")}};
   f.widths = {kTrade, QStringLiteral("DcImpLWs"), QStringLiteral("1700,3000,900,900,650,900,900,900,900,"), 10};
   f.widthsAppended = QStringLiteral("1000,");
-  f.takenColumn = kTaken;
+  f.takenColumn = frmDBuyDcImp::kTaken;
   f.stockCaptions = {"拋轉後同時更新出貨庫存", "僅拋轉單據，不扣庫存"};
   return f;
 }
@@ -80,7 +79,7 @@ frmDBuyDcImp::~frmDBuyDcImp() = default;
 
 void frmDBuyDcImp::loadLines(const QString& orderNo) {
   if (orderNo.isEmpty()) return;
-  for (const OrderLine& l : OrderProductLines(orderNo)) {
+  for (const PurchaseOrderLine& l : OrderProductLines(orderNo)) {
     // A receipt adds to the stock: the new stock is the stock plus the quantity.
     addRow(documents::tradeLineCells(
                {l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock + l.quantity}) +
@@ -116,4 +115,4 @@ void frmDBuyDcImp::storeSettings() {
   platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The conversion dialog "採購轉進貨單" of the purchase order: the stored order's product lines, each marked "●" for
 // conversion, the whole order or chosen lines, whether the receipt takes its goods into stock, and where each
@@ -17,6 +17,9 @@ class frmDBuyDcImp : public documents::ConversionDialog {
   Q_OBJECT
 
  public:
+  // List columns by what they hold; 單據 shows the receipts that took a line.
+  enum Column { kCode = 1, kStock = 3, kQuantity = 4, kNewStock = 8, kTaken = 9 };
+
   explicit frmDBuyDcImp(const ConversionStart& start, QWidget* parent = nullptr);
   ~frmDBuyDcImp() override;
 
@@ -38,4 +41,4 @@ class frmDBuyDcImp : public documents::ConversionDialog {
   std::vector<int> lineNos_;  // the order's 項次 of each listed row
 };
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

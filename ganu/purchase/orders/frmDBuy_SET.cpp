@@ -1,6 +1,6 @@
 #include "ganu/purchase/orders/frmDBuy_SET.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 frmDBuy_SET::frmDBuy_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("Buy"), QString(), parent) {
   setObjectName(QStringLiteral("frmDBuy_SET"));
@@ -11,4 +11,4 @@ frmDBuy_SET::frmDBuy_SET(QWidget* parent) : DocumentSettingsDialog(QStringLitera
   load();
 }
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/documents/DocumentSettingsDialog.h"
 
-namespace ganu::purchaseorders {
+namespace ganu::purchase::orders {
 
 // The purchase-order settings "採購單設定": numbering, the lines' row height, font size and width mode (keys
 // Trade / Buy...), and the picture option kept hidden, stored again as it stands. An order moves no stock: there
@@ -13,4 +13,4 @@ class frmDBuy_SET : public documents::DocumentSettingsDialog {
   explicit frmDBuy_SET(QWidget* parent = nullptr);
 };
 
-}  // namespace ganu::purchaseorders
+}  // namespace ganu::purchase::orders

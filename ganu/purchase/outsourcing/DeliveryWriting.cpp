@@ -1,27 +1,37 @@
 #include "ganu/purchase/outsourcing/DeliveryWriting.h"
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
-QString WriteNewDelivery(SaveRun& run, const NewDelivery& delivery, const std::vector<NewDeliveryLine>& lines) {
+QString WriteNewDelivery(SaveRun& run, const OutsourcedDelivery& delivery) {
   const Session& s = session();
   const int length = AutomaticDocNoLength();
   const QString number = GetNextDocNo(QStringLiteral("委出單"), length);
   records::TotalsInput in;
   const QString lineTable = run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細"));
   int lineNo = 0;
-  for (const NewDeliveryLine& l : lines) {
+  for (const OutsourcedDeliveryLine& l : delivery.lines) {
     const double amount = text::readNumber(records::lineAmount(l.quantity, l.price, s.gPriceFmt));
     in.lineSum += amount;
-    run.execute(QStringLiteral("INSERT INTO ") + lineTable +
-                    QStringLiteral(" (編號, 項次, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 單號, 明細備註) "
-                                   "VALUES (?,?,?,?,?,?,?,?,?,?,'',?)"),
-                {number, ++lineNo, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, amount, l.note});
+    insertRow(run, lineTable,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("項次"), ++lineNo},
+               {QStringLiteral("品號"), l.code},
+               {QStringLiteral("品名"), l.name},
+               {QStringLiteral("規格"), l.spec},
+               {QStringLiteral("加工種類"), l.process},
+               {QStringLiteral("數量"), l.quantity},
+               {QStringLiteral("單位"), l.unit},
+               {QStringLiteral("單價"), l.price},
+               {QStringLiteral("小計"), amount},
+               {QStringLiteral("單號"), QString()},
+               {QStringLiteral("明細備註"), l.note}});
   }
   in.discountRate = 100;
   in.taxMode = delivery.taxMode;
@@ -29,16 +39,37 @@ QString WriteNewDelivery(SaveRun& run, const NewDelivery& delivery, const std::v
   in.amountFormat = s.gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
   const qlonglong date = delivery.date;
-  run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("委出單")) +
-                  QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, 折讓額, "
-                                 "合計, 稅金, 總計, 現款, 應款, 客戶單號, 備註, 匯率, 日期, 請款日期, 計畫日期, 預交日期, "
-                                 "付款方式, 幣別, 帶料, 稅金種類, Nu) VALUES "
-                                 "(?,?,?,'',?,'','','',?,100,0,?,?,?,0,?,'','',1,?,?,?,?,'',?,0,?,?)"),
-              {number, delivery.vendorNo, delivery.vendorName, delivery.maker, text::readNumber(t.discount),
-               text::readNumber(t.subtotal), text::readNumber(t.tax), text::readNumber(t.total),
-               text::readNumber(t.receivable), date, date, date, date, delivery.currency, delivery.taxMode,
-               delivery.numberedAutomatically ? length : 0});
+  const QString none;
+  insertRow(run, run.table(&Session::gConnSubTrade, QStringLiteral("委出單")),
+            {{QStringLiteral("編號"), number},
+             {QStringLiteral("廠商編號"), delivery.vendorNo},
+             {QStringLiteral("廠商名稱"), delivery.vendorName},
+             {QStringLiteral("批轉單號"), none},
+             {QStringLiteral("製單員"), delivery.maker},
+             {QStringLiteral("業務員"), none},
+             {QStringLiteral("部門"), none},
+             {QStringLiteral("單據附註"), none},
+             {QStringLiteral("折扣款"), text::readNumber(t.discount)},
+             {QStringLiteral("折扣率"), 100},
+             {QStringLiteral("折讓額"), 0},
+             {QStringLiteral("合計"), text::readNumber(t.subtotal)},
+             {QStringLiteral("稅金"), text::readNumber(t.tax)},
+             {QStringLiteral("總計"), text::readNumber(t.total)},
+             {QStringLiteral("現款"), 0},
+             {QStringLiteral("應款"), text::readNumber(t.receivable)},
+             {QStringLiteral("客戶單號"), none},
+             {QStringLiteral("備註"), none},
+             {QStringLiteral("匯率"), 1},
+             {QStringLiteral("日期"), date},
+             {QStringLiteral("請款日期"), date},
+             {QStringLiteral("計畫日期"), date},
+             {QStringLiteral("預交日期"), date},
+             {QStringLiteral("付款方式"), none},
+             {QStringLiteral("幣別"), delivery.currency},
+             {QStringLiteral("帶料"), 0},
+             {QStringLiteral("稅金種類"), delivery.taxMode},
+             {QStringLiteral("Nu"), delivery.numberedAutomatically ? length : 0}});
   return number;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

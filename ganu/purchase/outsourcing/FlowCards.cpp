@@ -5,15 +5,18 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
-constexpr int kDeliveredUnit = 10, kRemark = 13, kSelection = 14;
+using receiptcol::kDeliveredUnit;
+constexpr int kRemark = receiptcol::kNote;
+constexpr int kSelection = receiptcol::kRecord;  // the print options mark the cards to print there
 const QString kCardSection = QStringLiteral("Section1");
 
 report::FontSpec font(const char* name, double size) { return {QString::fromUtf8(name), size}; }
@@ -86,10 +89,12 @@ report::Table FlowCardRows(const grid::FlexGrid& lines, const QString& receiptNo
     if (lines.TextMatrix(row, kSelection).isEmpty()) continue;
     const QString count = lines.TextMatrix(row, kDeliveredUnit);
     const int cards = CountFlowCards(count);
-    const QString note = LookupWorkOrderNote(lines.TextMatrix(row, 1), lines.TextMatrix(row, 3),
-                                             lines.TextMatrix(row, 4), lines.ValueMatrix(row, 5), receiptNo);
-    const QList<QVariant> card = {lines.TextMatrix(row, kRemark), note, lines.TextMatrix(row, 3),
-                                  lines.TextMatrix(row, 2)};
+    const QString note =
+        LookupWorkOrderNote(lines.TextMatrix(row, linecol::kCode), lines.TextMatrix(row, linecol::kSpec),
+                            lines.TextMatrix(row, linecol::kProcess), lines.ValueMatrix(row, linecol::kQuantity),
+                            receiptNo);
+    const QList<QVariant> card = {lines.TextMatrix(row, kRemark), note, lines.TextMatrix(row, linecol::kSpec),
+                                  lines.TextMatrix(row, linecol::kName)};
     for (int k = 0; k < cards; k += 2) {
       std::vector<QVariant> record{++number};
       for (const QVariant& v : card) record.push_back(v);
@@ -119,4 +124,4 @@ report::Report flowCardReport(const QString& companyName, int rowHeight) {
   return r;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

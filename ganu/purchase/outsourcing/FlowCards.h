@@ -12,7 +12,7 @@ class FlexGrid;
 // the line's remark (the customer), the customer's work-order note, the specification and the product name; the
 // production work order and the weight are written by hand.
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The cards of a line from the text of its column 10: 1 for a text that is no number or 0; the number rounded;
 // a text with "." counts the parts before and after it added ("3.2" gives 5, "3.25" 28).
@@ -30,4 +30,4 @@ report::Table FlowCardRows(const grid::FlexGrid& lines, const QString& receiptNo
 // The card report: the company name as the title of both cards, a card row `rowHeight` twips high, no margins.
 report::Report flowCardReport(const QString& companyName, int rowHeight);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -4,7 +4,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 QString processTypeList() {
   QString list;
@@ -26,4 +26,4 @@ double processPrice(const QString& code, const QString& process) {
   return quantity == 0 ? 0 : NzNum(step.value(0, 0)) / quantity;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -6,7 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -39,4 +39,4 @@ OutsourcedSettings LoadOutsourcedSettings(const QString& prefix) {
   return s;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The options of an outsourced-document window as it keeps them after loading: section Trade under the window's
 // key prefix ("EntDvr"), section Sys for the picker keys, the default stock mode and the shortage message. Every
@@ -27,4 +27,4 @@ struct OutsourcedSettings {
 
 OutsourcedSettings LoadOutsourcedSettings(const QString& prefix);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -26,7 +26,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/db/Connection.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -44,16 +44,17 @@ std::vector<OutsourcedColumn> commonColumns(bool trimmed) {
   using grid::Align;
   using grid::ColType;
   const Session& s = session();
-  return {{0, QString(), QStringLiteral("項次"), LineKind::LineNo, {}, Align::Center},
-          {1, s.gPrtNoLabel, QStringLiteral("品號")},
-          {2, s.gPrtNaLabel, QStringLiteral("品名")},
-          {3, QStringLiteral("規格"), QStringLiteral("規格"), LineKind::Text, {}, Align::Left, ColType::Text, trimmed},
-          {4, QStringLiteral("加工種類"), QStringLiteral("加工種類"), LineKind::Text, {}, Align::Left, ColType::Text, trimmed},
-          {5, QStringLiteral("數量"), QStringLiteral("數量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number},
-          {6, QStringLiteral("單位"), QStringLiteral("單位"), LineKind::Text, {}, Align::Center},
-          {7, QStringLiteral("單價"), QStringLiteral("單價"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
-          {8, QStringLiteral("小計"), QStringLiteral("小計"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
-          {9, QStringLiteral("已交量"), QStringLiteral("已交量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number}};
+  using namespace linecol;
+  return {{kLineNo, QString(), QStringLiteral("項次"), LineKind::LineNo, {}, Align::Center},
+          {kCode, s.gPrtNoLabel, QStringLiteral("品號")},
+          {kName, s.gPrtNaLabel, QStringLiteral("品名")},
+          {kSpec, QStringLiteral("規格"), QStringLiteral("規格"), LineKind::Text, {}, Align::Left, ColType::Text, trimmed},
+          {kProcess, QStringLiteral("加工種類"), QStringLiteral("加工種類"), LineKind::Text, {}, Align::Left, ColType::Text, trimmed},
+          {kQuantity, QStringLiteral("數量"), QStringLiteral("數量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number},
+          {kUnit, QStringLiteral("單位"), QStringLiteral("單位"), LineKind::Text, {}, Align::Center},
+          {kPrice, QStringLiteral("單價"), QStringLiteral("單價"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
+          {kAmount, QStringLiteral("小計"), QStringLiteral("小計"), LineKind::Number, formats::Price, Align::Right, ColType::Number},
+          {kDelivered, QStringLiteral("已交量"), QStringLiteral("已交量"), LineKind::Number, formats::Quantity, Align::Right, ColType::Number}};
 }
 
 // The columns after 已交量 from `first` on: 預交日, 單號 and 備註.
@@ -86,7 +87,7 @@ const OutsourcedKind& OutsourcedKind::delivery() {
     k.commands = {"批轉委入單", "產品分析"};
     k.frozenLines = true;
     k.lines = commonColumns(true);
-    appendDateLinkAndNote(k.lines, 10);
+    appendDateLinkAndNote(k.lines, deliverycol::kDue);
     return k;
   }();
   return kind;
@@ -118,12 +119,12 @@ const OutsourcedKind& OutsourcedKind::receipt() {
     k.blankProcessType = false;
     k.commands = {"轉出貨", "產品分析"};
     k.imports = {"託工單", "委出單"};
-    k.recordColumn = 14;
-    k.deliveredUnitColumn = 10;
+    k.recordColumn = receiptcol::kRecord;
+    k.deliveredUnitColumn = receiptcol::kDeliveredUnit;
     k.convertedDeleteNote = "(同時還原委出單整批拋轉之已交量)";
     k.lines = commonColumns(false);
-    k.lines.push_back({10, QStringLiteral("單位"), QStringLiteral("交單位")});
-    appendDateLinkAndNote(k.lines, 11);
+    k.lines.push_back({receiptcol::kDeliveredUnit, QStringLiteral("單位"), QStringLiteral("交單位")});
+    appendDateLinkAndNote(k.lines, receiptcol::kDue);
     k.lines.push_back({k.recordColumn, QString(), QString(), LineKind::Computed});
     return k;
   }();
@@ -280,7 +281,7 @@ void OutsourcedWindow::buildLines() {
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = kind_.table;
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return partnerCode(); };
   context.sourceLink = [] { return QString(); };  // a line deleted from a converted document asks nothing
   context.ownAfterEdit = [this](int row, int col) { return ownColumnEdited(row, col); };
   context.lineRemoving = [this](int row) { lineRemoving(row); };
@@ -317,6 +318,13 @@ void OutsourcedWindow::mapFields() {
     fields_->add({QStringLiteral("稅金種類"), OpGroup, FieldKind::Choice});
   setFieldMap(fields_);
 }
+
+void OutsourcedWindow::showPartner(const QString& code, const QString& name) const {
+  fields_->setText(QStringLiteral("廠商編號"), code);
+  fields_->setText(QStringLiteral("廠商名稱"), name);
+}
+
+QString OutsourcedWindow::fieldText(const QString& column) const { return fields_->text(column); }
 
 void OutsourcedWindow::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
@@ -406,7 +414,7 @@ std::optional<records::RecordPostings> OutsourcedWindow::planSave() {
     // Products only, no shortage question: the lines' own quantities enter (or leave) stock.
     if (!checkTypedNumberFree()) return std::nullopt;
     recordController().redrawTakenNumber();
-    if (Chk[0]->isChecked()) postings.stock = PostGridStock(stockLines(), kind_.stockSign, kind_.table, 0, Txt[0]->text());
+    if (Chk[0]->isChecked()) postings.stock = PostGridStock(stockLines(), kind_.stockSign, kind_.table, 0, numberBox()->text());
   }
   if (partnerRepairPending()) postings.files.push_back(&Session::gConnMaster);
   return postings;
@@ -428,10 +436,10 @@ bool OutsourcedWindow::planMaterial(records::RecordPostings& postings) {
   // The questions gave other workstations time to store a new document's proposed number.
   recordController().redrawTakenNumber();
   if (post) {
-    postings.stock = PostDocStockFromAnalysis(lines, kind_.stockSign, kind_.table, Ts, Txt[0]->text());
+    postings.stock = PostDocStockFromAnalysis(lines, kind_.stockSign, kind_.table, Ts, numberBox()->text());
   } else if (mode() == RecordMode::Editing) {
     // A document that no longer moves stock keeps no component rows.
-    postings.stock.replaceComponents(kind_.table, Txt[0]->text(), {});
+    postings.stock.replaceComponents(kind_.table, numberBox()->text(), {});
   }
   return true;
 }
@@ -458,4 +466,4 @@ void OutsourcedWindow::reloadSettings() {
   rules.columnAfterPick = kind_.gridColumnOf("加工種類");
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -10,7 +10,7 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // One column of an outsourcing line grid: where it sits, its caption and how it holds its database column.
 struct OutsourcedColumn {
@@ -84,6 +84,10 @@ class OutsourcedWindow : public documents::DocumentWindow {
   ~OutsourcedWindow() override;
 
   const OutsourcedKind& kind() const { return kind_; }
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // Txt(19): the statement stamp; a kind without stamps shows it only, under no column.
+  QLineEdit* statementBox() const { return Txt[19]; }
   const OutsourcedSettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
   virtual void ResetLineGrid();
@@ -92,6 +96,10 @@ class OutsourcedWindow : public documents::DocumentWindow {
   // 產品分析 (Command3): the shortage analysis of the lines on display, shown always, the document untouched; in the
   // document's stock mode, or its products alone when it has none.
   void analyseStock();
+  // Shows another supplier's code and name, nothing else of the partner looked up.
+  void showPartner(const QString& code, const QString& name) const;
+  // A header field's text by its column.
+  QString fieldText(const QString& column) const;
 
   std::array<QLineEdit*, 21> Txt{};  // Txt(16) and Txt(19) belong to no column
   std::array<QCheckBox*, 2> Chk{};   // the stock box; the second box when the kind has one
@@ -148,4 +156,4 @@ class OutsourcedWindow : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -4,6 +4,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -13,7 +14,7 @@
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -123,30 +124,32 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
 
     const std::vector<DeliveryLine> lines = convertedLines(run, deliveryNo, choice);
     const auto value = [&](const char* column) { return header.value(0, QString::fromUtf8(column)); };
-    QVariant amounts[8];
-    const char* amountColumns[] = {"折扣款", "折扣率", "折讓額", "合計", "稅金", "總計", "現款", "應款"};
+    NamedValues row = {{QStringLiteral("編號"), number},
+                       {QStringLiteral("批轉來源"), QString(kDeliveryMark.full + deliveryNo)},
+                       {QStringLiteral("帶料"), NzNum(value("帶料")) != 0 ? 1 : 0}};
+    for (const char* c : {"廠商編號", "廠商名稱", "製單員", "業務員", "部門", "單據附註"})
+      row.emplace_back(QString::fromUtf8(c), value(c));
     if (choice.whole) {
-      for (int i = 0; i < 8; ++i) amounts[i] = NzNum(value(amountColumns[i]));
+      for (const char* c : {"折扣款", "折扣率", "折讓額", "合計", "稅金", "總計", "現款", "應款"})
+        row.emplace_back(QString::fromUtf8(c), NzNum(value(c)));
     } else {
       const records::Totals t = partialTotals(header, lines);
-      const double figures[] = {text::readNumber(t.discount), NzNum(value("折扣率")), 0, text::readNumber(t.subtotal),
-                                text::readNumber(t.tax),      text::readNumber(t.total), 0, text::readNumber(t.total)};
-      for (int i = 0; i < 8; ++i) amounts[i] = figures[i];
+      const double total = text::readNumber(t.total);
+      row.insert(row.end(), {{QStringLiteral("折扣款"), text::readNumber(t.discount)},
+                             {QStringLiteral("折扣率"), NzNum(value("折扣率"))},
+                             {QStringLiteral("折讓額"), 0.0},
+                             {QStringLiteral("合計"), text::readNumber(t.subtotal)},
+                             {QStringLiteral("稅金"), text::readNumber(t.tax)},
+                             {QStringLiteral("總計"), total},
+                             {QStringLiteral("現款"), 0.0},
+                             {QStringLiteral("應款"), total}});
     }
-    db::Params row = {number,          value("廠商編號"), value("廠商名稱"), QString(kDeliveryMark.full + deliveryNo),
-                      value("製單員"), value("業務員"),   value("部門"),     NzNum(value("帶料")) != 0 ? 1 : 0,
-                      value("單據附註")};
-    for (const QVariant& a : amounts) row.push_back(a);
     for (const char* c : {"備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期", "付款方式", "幣別", "稅金種類"})
-      row.push_back(value(c));
-    row.push_back(length);
-    row.push_back(choice.takeIntoStock ? 1 : 0);
-    run.execute(QStringLiteral("INSERT INTO ") + receipts +
-                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉來源, 製單員, 業務員, 部門, 帶料, 單據附註, "
-                                   "折扣款, 折扣率, 折讓額, 合計, 稅金, 總計, 現款, 應款, 備註, 匯率, 日期, 請款日期, "
-                                   "計畫日期, 預交日期, 付款方式, 幣別, 稅金種類, Nu, 狀況, 對帳單號) VALUES "
-                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'未入帳')"),
-                row);
+      row.emplace_back(QString::fromUtf8(c), value(c));
+    row.emplace_back(QStringLiteral("Nu"), length);
+    row.emplace_back(QStringLiteral("狀況"), choice.takeIntoStock ? 1 : 0);
+    row.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
+    insertRow(run, receipts, row);
 
     StockPlan stock;
     std::vector<ReceiptLine> written;
@@ -165,4 +168,4 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
   });
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

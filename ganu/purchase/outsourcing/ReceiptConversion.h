@@ -11,7 +11,7 @@
 // replaces the earlier receipt under its number, reversing what that receipt had put into stock and brought in to
 // the delivery's lines; the quantities other receipts brought in stay.
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // What the user chose in the conversion dialog.
 struct ReceiptChoice {
@@ -38,4 +38,4 @@ using documents::ConvertedMeanwhile;
 // line and lines without a code are never converted. Returns the receipt's number; any failure writes nothing.
 QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earlier, const ReceiptChoice& choice);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -17,7 +17,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -69,7 +69,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
-  Txt[1]->installEventFilter(new EnterFilter(this, [this] { processorEntered(); }));
+  processorCode()->installEventFilter(new EnterFilter(this, [this] { processorEntered(); }));
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickProcessor(); });
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
@@ -89,13 +89,14 @@ QObject* ReceiptImportDialog::targetWindow() const { return receipt_; }
 void ReceiptImportDialog::setTargetWindow(QObject* window) {
   receipt_ = qobject_cast<frmDEntImp*>(window);
   if (!receipt_) return;
-  Txt[1]->setText(receipt_->Txt[1]->text());
-  Txt[2]->setText(receipt_->Txt[2]->text());
+  const OutsourcedReceipt shown = receipt_->receipt();
+  processorCode()->setText(shown.supplierCode);
+  processorName()->setText(shown.supplierName);
   sOpenEntimp = 0;
   layoutList();
   std::vector<QStringList> rows;
   // A failing read is told and leaves the list empty.
-  if (runShowingErrors([&] { rows = listRows(Txt[1]->text()); })) showRows(rows);
+  if (runShowingErrors([&] { rows = listRows(processorCode()->text()); })) showRows(rows);
 }
 
 void ReceiptImportDialog::layoutList() {
@@ -138,7 +139,7 @@ void ReceiptImportDialog::toggleLine(int row) {
 }
 
 void ReceiptImportDialog::processorEntered() {
-  Txt[2]->setText(LoadPartnerInfo(Txt[1]->text(), QStringLiteral("廠商")).name);
+  processorName()->setText(LoadPartnerInfo(processorCode()->text(), QStringLiteral("廠商")).name);
 }
 
 void ReceiptImportDialog::pickProcessor() {
@@ -146,8 +147,8 @@ void ReceiptImportDialog::pickProcessor() {
   if (!picker) return;
   const auto chosen = picker(this, QStringLiteral("廠商"));
   if (!chosen || chosen->first.isEmpty()) return;
-  Txt[1]->setText(chosen->first);
-  Txt[2]->setText(chosen->second);
+  processorCode()->setText(chosen->first);
+  processorName()->setText(chosen->second);
 }
 
 void ReceiptImportDialog::confirm() {
@@ -162,12 +163,10 @@ void ReceiptImportDialog::confirm() {
   grid::FlexGrid& target = *receipt_->fa;
   if (target.Row() < 1) target.setRow(1);
   WriteReceiptRows(target, target.Row(), rows);
-  if (receipt_->Txt[1]->text() != Txt[1]->text()) {
-    receipt_->Txt[1]->setText(Txt[1]->text());
-    receipt_->Txt[2]->setText(Txt[2]->text());
-  }
+  if (receipt_->partnerCode() != processorCode()->text())
+    receipt_->showPartner(processorCode()->text(), processorName()->text());
   sOpenEntimp = 1;
   accept();
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

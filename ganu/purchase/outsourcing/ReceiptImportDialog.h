@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 class frmDEntImp;
 
@@ -33,6 +33,8 @@ class ReceiptImportDialog : public documents::LineImportDialog {
 
   int sOpenEntimp = 0;
   std::array<QLineEdit*, 3> Txt{};  // Txt(1) processor code, Txt(2) its name
+  QLineEdit* processorCode() const { return Txt[1]; }
+  QLineEdit* processorName() const { return Txt[2]; }
   QToolButton* Cmd_FacData = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
@@ -70,4 +72,4 @@ class ReceiptImportDialog : public documents::LineImportDialog {
   frmDEntImp* receipt_ = nullptr;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

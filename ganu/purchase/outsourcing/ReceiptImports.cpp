@@ -8,7 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -114,4 +114,4 @@ int WriteReceiptRows(grid::FlexGrid& receipt, int row, const std::vector<Receipt
   return w;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

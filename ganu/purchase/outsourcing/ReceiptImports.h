@@ -11,7 +11,7 @@ class FlexGrid;
 // deliveries to one processor (委出單明細, less received back than sent), and the receipt lines they become, each
 // with its link record for the save to mark the source line. Nothing here writes a file.
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // A source line as the import lists it.
 struct ImportSource {
@@ -51,4 +51,4 @@ struct ReceiptRow {
 // rows at and below it are overwritten in the columns each row names. Returns the row after the last one written.
 int WriteReceiptRows(grid::FlexGrid& receipt, int row, const std::vector<ReceiptRow>& rows);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

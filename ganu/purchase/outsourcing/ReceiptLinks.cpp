@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -221,4 +221,4 @@ QString deliveryMadeInto(const QString& source, const QString& receiptNo) {
   return delivery.isNull() ? QString() : kDeliveryMark.full + NzStr(delivery);
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

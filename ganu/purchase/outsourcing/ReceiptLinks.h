@@ -18,7 +18,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // Work-order lines: "委入" + receipt number, "委入分" + number for a part. Delivery lines: "委" and "分委".
 inline const documents::MarkForms kWorkOrderMark{QStringLiteral("委入"), QStringLiteral("委入分")};
@@ -98,4 +98,4 @@ void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QStrin
 // "出貨" + note there, the delivery whose 批轉單號 still names this receipt; "" for a receipt made otherwise.
 QString deliveryMadeInto(const QString& source, const QString& receiptNo);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -15,7 +15,7 @@
 #include "ganu/sales/delivery/ImportedLineTexts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -235,4 +235,4 @@ QStringList ConvertReceiptToDeliveryNotes(const QString& receiptNo, const NoteRu
   });
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -19,7 +19,7 @@ namespace ganu {
 class PickBuffer;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // kNoteMark, the mark of the notes made of a receipt, is the links' (ReceiptLinks.h).
 
@@ -70,4 +70,4 @@ QStringList suggestedCustomers(const QString& receiptNo);
 // statement or a reviewed voucher has taken refuses the run; any failure writes nothing.
 QStringList ConvertReceiptToDeliveryNotes(const QString& receiptNo, const NoteRunChoice& choice, const NoteHistory& seen);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -1,12 +1,13 @@
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -25,11 +26,20 @@ void AppendReceiptLines(SaveRun& run, const QString& number, const std::vector<R
   int lineNo = text::clampToInt<int>(
       NzNum(run.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {number})));
   for (const ReceiptLine& l : lines) {
-    run.execute(QStringLiteral("INSERT INTO ") + table +
-                    QStringLiteral(" (編號, 品號, 品名, 規格, 加工種類, 數量, 單位, 單價, 小計, 已交量, 預交日, 明細備註, 項次) "
-                                   "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {number, l.code, l.name, l.spec, l.process, l.quantity, l.unit, l.price, l.amount, l.delivered,
-                 qlonglong(l.due), l.note, ++lineNo});
+    insertRow(run, table,
+              {{QStringLiteral("編號"), number},
+               {QStringLiteral("品號"), l.code},
+               {QStringLiteral("品名"), l.name},
+               {QStringLiteral("規格"), l.spec},
+               {QStringLiteral("加工種類"), l.process},
+               {QStringLiteral("數量"), l.quantity},
+               {QStringLiteral("單位"), l.unit},
+               {QStringLiteral("單價"), l.price},
+               {QStringLiteral("小計"), l.amount},
+               {QStringLiteral("已交量"), l.delivered},
+               {QStringLiteral("預交日"), qlonglong(l.due)},
+               {QStringLiteral("明細備註"), l.note},
+               {QStringLiteral("項次"), ++lineNo}});
     if (stock) PostLineStock(*stock, Sign::Plus, l.quantity, QStringLiteral("委入單"), l.code, l.name);
   }
 }
@@ -56,4 +66,4 @@ void RewriteReceiptTotals(SaveRun& run, const QString& number) {
                text::readNumber(t.total), text::readNumber(t.receivable), number});
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

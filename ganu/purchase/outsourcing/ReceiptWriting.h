@@ -13,7 +13,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The function items of the two outsourced documents: their rights and the function numbers of their locks.
 inline constexpr int kDeliveryFunction = 29;
@@ -25,6 +25,40 @@ struct ReceiptLine {
   qint64 due = 0;
   QVariant delivered = 0;  // 已交量
   QVariant note{};           // 明細備註; Null: none
+};
+
+// An outsourced receipt as its window shows it: the header by column and its lines.
+struct OutsourcedReceipt {
+  QString number{};          // 編號
+  QString supplierCode{};    // 廠商編號: the processor
+  QString supplierName{};    // 廠商名稱
+  QString source{};          // 批轉來源: the delivery or work order it came from
+  QString maker{};           // 製單員
+  QString salesperson{};     // 業務員
+  QString department{};      // 部門
+  QString customerOrderNo{}; // 客戶單號
+  QString remarks{};         // 備註
+  QString memo{};            // 單據附註
+  QString statement{};       // 對帳單號
+  double rate = 0;           // 匯率
+  double discount = 0;       // 折扣款
+  double discountRate = 0;   // 折扣率
+  double allowance = 0;      // 折讓額
+  double subtotal = 0;       // 合計
+  double tax = 0;            // 稅金
+  double total = 0;          // 總計
+  double cash = 0;           // 現款
+  double payable = 0;        // 應款
+  qint32 date = 0;           // 日期 (date numbers: yyyymmdd, 0 = none)
+  qint32 billingDate = 0;    // 請款日期
+  qint32 plannedDate = 0;    // 計畫日期
+  qint32 dueDate = 0;        // 預交日期
+  QString payment{};         // 付款方式
+  QString currency{};        // 幣別
+  bool inStock = false;      // 狀況: the goods came into stock
+  bool withMaterial = false; // 帶料
+  int taxMode = 0;           // 稅金種類
+  std::vector<ReceiptLine> lines;
 };
 
 // Inside the run: the stored receipt's stock given back (when it took its goods into stock), its lines and its row
@@ -39,4 +73,4 @@ void AppendReceiptLines(SaveRun& run, const QString& number, const std::vector<R
 // mode at the purchase rate, as its window computes them.
 void RewriteReceiptTotals(SaveRun& run, const QString& number);
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -9,7 +9,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImpDelEd.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDEntDvr"), [] { return new frmDEntDvr; });
@@ -21,4 +21,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDEntIFromED"), [] { return new frmDEntIFromED; });
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

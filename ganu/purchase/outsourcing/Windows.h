@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // Registers the outsourced-document windows with the program's window registry.
 void registerWindows();
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -15,9 +15,10 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr_SET.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -76,4 +77,61 @@ void frmDEntDvr::convertToReceipt() {
 
 void frmDEntDvr::PrintDelivery() { printTradeStyle(); }
 
-}  // namespace ganu::outsourcing
+OutsourcedDelivery frmDEntDvr::delivery() const {
+  const records::FieldMap& f = *fieldMap();
+  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
+  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
+  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
+  OutsourcedDelivery d;
+  d.number = text("編號");
+  d.vendorNo = text("廠商編號");
+  d.vendorName = text("廠商名稱");
+  d.link = text("批轉單號");
+  d.maker = text("製單員");
+  d.salesperson = text("業務員");
+  d.department = text("部門");
+  d.memo = text("單據附註");
+  d.customerOrderNo = text("客戶單號");
+  d.remarks = text("備註");
+  d.currency = text("幣別");
+  d.rate = number("匯率");
+  d.date = date("日期");
+  d.billingDate = date("請款日期");
+  d.plannedDate = date("計畫日期");
+  d.dueDate = date("預交日期");
+  d.payment = text("付款方式");
+  d.withMaterial = f.value(QStringLiteral("帶料")).toInt() != 0;
+  d.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
+  d.discount = number("折扣款");
+  d.discountRate = number("折扣率");
+  d.allowance = number("折讓額");
+  d.subtotal = number("合計");
+  d.tax = number("稅金");
+  d.total = number("總計");
+  d.cash = number("現款");
+  d.payable = number("應款");
+  const records::LineMap& lines = *lineMap();
+  for (int row = 1; row <= lines.lineCount(); ++row) {
+    // Texts as the save stores them (規格 and 加工種類 without their outer blanks).
+    const auto value = [&](const char* column) { return lines.value(row, QString::fromUtf8(column)); };
+    OutsourcedDeliveryLine l;
+    l.code = value("品號").toString();
+    if (l.code.isEmpty()) continue;  // a row without a product is never stored
+    l.name = value("品名").toString();
+    l.spec = value("規格").toString();
+    l.process = value("加工種類").toString();
+    l.unit = value("單位").toString();
+    l.note = value("明細備註").toString();
+    l.quantity = value("數量").toDouble();
+    l.price = value("單價").toDouble();
+    l.lineNo = value("項次").toInt();
+    l.amount = value("小計").toDouble();
+    l.delivered = value("已交量").toDouble();
+    l.due = qint32(value("預交日").toLongLong());
+    l.marks = value("單號").toString();
+    d.lines.push_back(std::move(l));
+  }
+  return d;
+}
+
+}  // namespace ganu::purchase::outsourcing

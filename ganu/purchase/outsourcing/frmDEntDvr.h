@@ -2,10 +2,11 @@
 #include <functional>
 #include <optional>
 
+#include "ganu/purchase/outsourcing/DeliveryWriting.h"
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced delivery "委外出貨" over 委出單 and 委出單明細: goods or material sent to an outside processor,
 // the material issued from stock while "帶料委外" is ticked, and turned in one step into an outsourced receipt.
@@ -14,6 +15,9 @@ class frmDEntDvr : public OutsourcedWindow {
 
  public:
   explicit frmDEntDvr(QWidget* parent = nullptr);
+
+  // The delivery as the window shows it: its header fields and the lines that have a product.
+  OutsourcedDelivery delivery() const;
 
   // 批轉委入單: the stored delivery on display into an outsourced receipt, through the conversion dialog.
   void convertToReceipt();
@@ -29,4 +33,4 @@ class frmDEntDvr : public OutsourcedWindow {
   void wireHeader() override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

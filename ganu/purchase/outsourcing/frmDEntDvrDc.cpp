@@ -11,18 +11,20 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
 const QString kTrade = QStringLiteral("Trade");
 const QString kDelivered = QStringLiteral("DEntDvrDcSt3");
 constexpr int kStockColumn = 12;  // the stock "檢視目前庫存" shows, beside the listed columns
+constexpr int kCodeColumn = linecol::kCode;  // the delivery's columns are listed where they stand
 
 documents::ConversionDialog::Frame frameOfDelivery() {
   const Session& s = session();
@@ -52,12 +54,12 @@ frmDEntDvrDc::frmDEntDvrDc(const grid::FlexGrid& lines, bool reconversion, QWidg
     : ConversionDialog(frameOfDelivery(), parent) {
   fa->setColHidden(kStockColumn, true);
   for (int row = 1; row < lines.Rows() - 1; ++row) {
-    const QString code = lines.TextMatrix(row, 1);
+    const QString code = lines.TextMatrix(row, linecol::kCode);
     if (!IsStockCode(code)) continue;
     QStringList cells;
     for (int col = 1; col <= 11; ++col) cells << lines.TextMatrix(row, col);
     addRow(cells, true);
-    lineNos_.push_back(text::clampToInt<int>(text::readNumber(lines.TextMatrix(row, 0))));
+    lineNos_.push_back(text::clampToInt<int>(text::readNumber(lines.TextMatrix(row, linecol::kLineNo))));
   }
   Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 6800, 3950, 3000, 330),
                                  QStringLiteral("同時拋轉已交量"));
@@ -78,7 +80,7 @@ frmDEntDvrDc::~frmDEntDvrDc() = default;
 void frmDEntDvrDc::showStock() {
   runShowingErrors([this] {
     for (int row = 1; row < fa->Rows(); ++row) {
-      const double stock = GetProductStock(fa->TextMatrix(row, 1));
+      const double stock = GetProductStock(fa->TextMatrix(row, kCodeColumn));
       fa->setTextMatrix(row, kStockColumn, grid::formatNumber(stock, session().gQtyFmt));
     }
     fa->setColHidden(kStockColumn, false);
@@ -98,4 +100,4 @@ void frmDEntDvrDc::storeSettings() {
   platform::SaveSetting(kTrade, kDelivered, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

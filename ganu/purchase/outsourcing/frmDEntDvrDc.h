@@ -10,7 +10,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The conversion dialog "轉委外入庫單" of the outsourced delivery: the delivery's product lines, each marked "●"
 // for conversion, the choice of the whole delivery or chosen lines, and whether the receipt takes its goods into
@@ -39,4 +39,4 @@ class frmDEntDvrDc : public documents::ConversionDialog {
   std::vector<int> lineNos_;  // the delivery's 項次 of each listed row
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

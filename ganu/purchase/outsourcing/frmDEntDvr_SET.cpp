@@ -8,7 +8,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 frmDEntDvr_SET::frmDEntDvr_SET(QWidget* parent)
     : DocumentSettingsDialog(QStringLiteral("EntDvr"), QStringLiteral("TradADStED"), parent) {
@@ -56,4 +56,4 @@ void frmDEntDvr_SET::stockModeChosen() {
   if (Check7) Check7->setEnabled(!Op4[0]->isChecked());
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

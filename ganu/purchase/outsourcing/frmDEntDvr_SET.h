@@ -6,7 +6,7 @@
 class QCheckBox;
 class QRadioButton;
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced-delivery settings "委外出貨設定": the options every document has (keys Trade / EntDvr...), the
 // sketch, unit, note-phrase and processing-price options, the kind of outsourcing (EntDvrType, stored only), the
@@ -30,4 +30,4 @@ class frmDEntDvr_SET : public documents::DocumentSettingsDialog {
   void stockModeChosen() override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

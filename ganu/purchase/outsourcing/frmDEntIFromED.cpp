@@ -2,12 +2,13 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -58,17 +59,17 @@ ReceiptRow frmDEntIFromED::receiptRow(int row) const {
   const double receivedTotal = receive + value(kDelivered);
   const SourceLink link{SourceLink::Kind::Delivery, cell(kDocument), text::clampToInt<int>(value(kLineNo)),
                         cell(kCode), cell(kSpec), cell(kProcess), value(kQuantity), receivedTotal};
-  return {{{1, cell(kCode)},
-           {2, cell(kName)},
-           {3, cell(kSpec)},
-           {4, cell(kProcess)},
-           {5, grid::formatNumber(receive, s.gQtyFmt)},
-           {6, cell(kUnit)},
-           {7, grid::formatNumber(value(kPrice), s.gPriceFmt)},
-           {8, grid::formatNumber(receive * value(kPrice), s.gPriceFmt)},
-           {9, text::numberText(receivedTotal)},
-           {11, cell(kDue)},
-           {14, sourceLinkText(link)}}};
+  return {{{linecol::kCode, cell(kCode)},
+           {linecol::kName, cell(kName)},
+           {linecol::kSpec, cell(kSpec)},
+           {linecol::kProcess, cell(kProcess)},
+           {linecol::kQuantity, grid::formatNumber(receive, s.gQtyFmt)},
+           {linecol::kUnit, cell(kUnit)},
+           {linecol::kPrice, grid::formatNumber(value(kPrice), s.gPriceFmt)},
+           {linecol::kAmount, grid::formatNumber(receive * value(kPrice), s.gPriceFmt)},
+           {linecol::kDelivered, text::numberText(receivedTotal)},
+           {receiptcol::kDue, cell(kDue)},
+           {receiptcol::kRecord, sourceLinkText(link)}}};
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

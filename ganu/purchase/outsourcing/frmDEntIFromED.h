@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/purchase/outsourcing/ReceiptImportDialog.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // "委入單匯入委外單資料": the lines of the deliveries to the receipt's processor (as it stood when the dialog
 // opened) not yet fully received back, the open quantity proposed as 委入量. A line becomes a receipt line of the
@@ -20,4 +20,4 @@ class frmDEntIFromED : public ReceiptImportDialog {
   ReceiptRow receiptRow(int row) const override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

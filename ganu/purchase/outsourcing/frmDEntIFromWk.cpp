@@ -2,11 +2,12 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -59,19 +60,19 @@ ReceiptRow frmDEntIFromWk::receiptRow(int row) const {
                         cell(kCode), cell(kSpec), cell(kProcess), value(kQuantity),
                         value(kReceive) + value(kReceived)};
   // The receipt line keeps the work-order quantity; what comes in now and before is its 已交量.
-  return {{{1, cell(kCode)},
-           {2, cell(kName)},
-           {3, cell(kSpec)},
-           {4, cell(kProcess)},
-           {5, text::numberText(value(kQuantity))},
-           {6, cell(kOriginalUnit)},
-           {7, cell(kPrice)},
-           {8, cell(kAmount)},
-           {9, text::numberText(value(kReceive))},
-           {10, cell(kUnit)},
-           {11, cell(kDue)},
-           {13, cell(kParty)},
-           {14, sourceLinkText(link)}}};
+  return {{{linecol::kCode, cell(kCode)},
+           {linecol::kName, cell(kName)},
+           {linecol::kSpec, cell(kSpec)},
+           {linecol::kProcess, cell(kProcess)},
+           {linecol::kQuantity, text::numberText(value(kQuantity))},
+           {linecol::kUnit, cell(kOriginalUnit)},
+           {linecol::kPrice, cell(kPrice)},
+           {linecol::kAmount, cell(kAmount)},
+           {linecol::kDelivered, text::numberText(value(kReceive))},
+           {receiptcol::kDeliveredUnit, cell(kUnit)},
+           {receiptcol::kDue, cell(kDue)},
+           {receiptcol::kNote, cell(kParty)},
+           {receiptcol::kRecord, sourceLinkText(link)}}};
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/purchase/outsourcing/ReceiptImportDialog.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // "委入單匯入託工單資料": the open lines of the work orders sent out for processing, each with what earlier
 // receipts brought in (已委入量) and the rest proposed as 委入量. A line becomes a receipt line of the work-order
@@ -25,4 +25,4 @@ class frmDEntIFromWk : public ReceiptImportDialog {
   std::vector<ImportSource> listed_;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -11,6 +11,7 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/documents/MergeOrNewDialog.h"
 #include "ganu/purchase/outsourcing/FlowCards.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/outsourcing/frmDEntImp_SET.h"
@@ -21,7 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -153,7 +154,7 @@ void frmDEntImp::printRecord() {
 }
 
 void frmDEntImp::PrintFlowCard() {
-  const report::Table cards = FlowCardRows(*fa, Txt[0]->text());
+  const report::Table cards = FlowCardRows(*fa, numberBox()->text());
   for (int row = 1; row <= fa->Rows() - 2; ++row) fa->setTextMatrix(row, kind().recordColumn, QString());
   const int height = int(std::lround(text::readNumber(
       platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t8"), QStringLiteral("5000")))));
@@ -166,7 +167,9 @@ void frmDEntImp::PrintFlowCard() {
 void frmDEntImp::lineRemoving(int row) {
   if (!settings().unlinkWorkOrders && !settings().unlinkDeliveries) return;
   QString entry;
-  for (int col : {1, 2, 3, 4, 5, 6, 9}) entry += fa->TextMatrix(row, col) + kFieldSeparator;
+  using namespace linecol;
+  for (int col : {kCode, kName, kSpec, kProcess, kQuantity, kUnit, kDelivered})
+    entry += fa->TextMatrix(row, col) + kFieldSeparator;
   deleted_.add(entry + QString::number(row) + kFieldSeparator);
 }
 
@@ -180,12 +183,76 @@ std::vector<RemovedLine> frmDEntImp::removedLines(const QStringList& entries) co
   return lines;
 }
 
-std::vector<RemovedLine> frmDEntImp::shownLines() const {
-  std::vector<RemovedLine> lines;
-  for (int row = 1; row <= lineMap()->lineCount(); ++row)
-    lines.push_back({fa->TextMatrix(row, 1), fa->TextMatrix(row, 2), fa->TextMatrix(row, 3), fa->TextMatrix(row, 4),
-                     fa->ValueMatrix(row, 5), fa->TextMatrix(row, 6), row});
+std::vector<ReceiptLine> frmDEntImp::receiptLines() const {
+  const records::LineMap& map = *lineMap();
+  std::vector<ReceiptLine> lines;
+  for (int row = 1; row <= map.lineCount(); ++row) {
+    const auto text = [&](const char* column) { return map.text(row, QString::fromUtf8(column)); };
+    const auto number = [&](const char* column) { return map.value(row, QString::fromUtf8(column)).toDouble(); };
+    ReceiptLine l;
+    l.code = text("品號");
+    l.name = text("品名");
+    l.spec = text("規格");
+    l.process = text("加工種類");
+    l.unit = text("單位");
+    l.quantity = number("數量");
+    l.price = number("單價");
+    l.amount = number("小計");
+    l.due = map.value(row, QStringLiteral("預交日")).toLongLong();
+    l.delivered = number("已交量");
+    l.note = text("明細備註");
+    lines.push_back(std::move(l));
+  }
   return lines;
+}
+
+OutsourcedReceipt frmDEntImp::receipt() const {
+  const records::FieldMap& f = *fieldMap();
+  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
+  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
+  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
+  const auto flag = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toInt() != 0; };
+  OutsourcedReceipt r;
+  r.number = text("編號");
+  r.supplierCode = text("廠商編號");
+  r.supplierName = text("廠商名稱");
+  r.source = text("批轉來源");
+  r.maker = text("製單員");
+  r.salesperson = text("業務員");
+  r.department = text("部門");
+  r.customerOrderNo = text("客戶單號");
+  r.remarks = text("備註");
+  r.memo = text("單據附註");
+  r.statement = text("對帳單號");
+  r.rate = number("匯率");
+  r.discount = number("折扣款");
+  r.discountRate = number("折扣率");
+  r.allowance = number("折讓額");
+  r.subtotal = number("合計");
+  r.tax = number("稅金");
+  r.total = number("總計");
+  r.cash = number("現款");
+  r.payable = number("應款");
+  r.date = date("日期");
+  r.billingDate = date("請款日期");
+  r.plannedDate = date("計畫日期");
+  r.dueDate = date("預交日期");
+  r.payment = text("付款方式");
+  r.currency = text("幣別");
+  r.inStock = flag("狀況");
+  r.withMaterial = flag("帶料");
+  r.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
+  for (ReceiptLine& l : receiptLines())
+    if (!l.code.isEmpty()) r.lines.push_back(std::move(l));  // a row without a product is never stored
+  return r;
+}
+
+std::vector<RemovedLine> frmDEntImp::shownLines() const {
+  std::vector<RemovedLine> removed;
+  int row = 0;
+  for (const ReceiptLine& l : receiptLines())
+    removed.push_back({l.code, l.name, l.spec, l.process, l.quantity, l.unit, ++row});
+  return removed;
 }
 
 std::optional<records::RecordPostings> frmDEntImp::planSave() {
@@ -204,7 +271,7 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
     std::optional<SourceUnmarks> plan;
     if (!runShowingErrors([&] {
           plan = planSourceUnmarks(removedLines(deleted_.entries()), settings().unlinkWorkOrders,
-                                   settings().unlinkDeliveries, Txt[1]->text(), Txt[0]->text());
+                                   settings().unlinkDeliveries, partnerCode(), numberBox()->text());
         }) ||
         !plan)
       return std::nullopt;
@@ -212,7 +279,7 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
   }
   // A corrected number takes the receipt's marks along.
   renumberedFrom_.clear();
-  if (mode() == records::RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == records::RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
     renumberedFrom_ = lockedNumber();
   if (hasWorkOrderLink(links_) || !removal_.workOrderLines.empty() || !renumberedFrom_.isEmpty())
     postings->files.push_back(&Session::gConnAddDoc);
@@ -221,11 +288,11 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
 
 void frmDEntImp::writeDetails(SaveRun& run) {
   OutsourcedWindow::writeDetails(run);
-  if (!renumberedFrom_.isEmpty()) RenameReceiptLinks(run, renumberedFrom_, Txt[0]->text());
+  if (!renumberedFrom_.isEmpty()) RenameReceiptLinks(run, renumberedFrom_, numberBox()->text());
   // Removed lines give back first: a source line imported again in this edit is then marked as it will stand.
-  removal_.receipt = Txt[0]->text();
+  removal_.receipt = numberBox()->text();
   applySourceUnmarks(run, removal_);
-  marked_ = MarkSourceLines(run, links_, Txt[0]->text(), settings().fullShare);
+  marked_ = MarkSourceLines(run, links_, numberBox()->text(), settings().fullShare);
 }
 
 void frmDEntImp::recordSaved() {
@@ -235,7 +302,7 @@ void frmDEntImp::recordSaved() {
   std::set<int> marked;
   for (const std::vector<int>* rows : {&marked_.workOrders, &marked_.deliveries})
     marked.insert(rows->begin(), rows->end());
-  unmarkedOf_ = Txt[0]->text();
+  unmarkedOf_ = numberBox()->text();
   unmarked_.clear();
   for (const documents::LinkedLine& l : links_) {
     const auto stored = storedRows_.find(l.row);
@@ -268,7 +335,7 @@ void frmDEntImp::editStarted() {
 }
 
 void frmDEntImp::restoreUnmarkedRecords() {
-  if (unmarked_.empty() || Txt[0]->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
+  if (unmarked_.empty() || numberBox()->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
   const int record = kind().recordColumn;
   const int code = documentLines()->columns().code;
   for (const auto& [row, link] : unmarked_) {
@@ -286,7 +353,7 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   postings.files.push_back(&Session::gConnAddDoc);
   deleting_ = SourceUnmarks();
   deletingLines_ = shownLines();
-  if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(Txt[3]->text(), key); })) {
+  if (!runShowingErrors([&] { deletingSource_ = deliveryMadeInto(fieldText(kind().linkColumn), key); })) {
     postings.declined = true;
     return postings;
   }
@@ -294,7 +361,7 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
   // its marks back from every line, as the settings say.
   if (!deletingSource_.isEmpty()) return postings;
   const std::optional<SourceUnmarks> plan = planSourceUnmarks(deletingLines_, settings().unlinkWorkOrders,
-                                                              settings().unlinkDeliveries, Txt[1]->text(), key);
+                                                              settings().unlinkDeliveries, partnerCode(), key);
   // A declined chooser stops the delete before anything is written.
   if (!plan) {
     postings.declined = true;
@@ -317,4 +384,4 @@ void frmDEntImp::deleteDetails(SaveRun& run, const QString& key) {
   applySourceUnmarks(run, deleting_);
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -6,9 +6,10 @@
 #include "ganu/purchase/outsourcing/OutsourcedWindow.h"
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "ganu/purchase/outsourcing/ReceiptToNotes.h"
+#include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/LineMap.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced receipt "委外進貨" over 委入單 and 委入單明細: processed goods coming back from an outside
 // processor, taken into stock while "入庫" is ticked, its statement stamp in 對帳單號. Its save marks the
@@ -20,6 +21,8 @@ class frmDEntImp : public OutsourcedWindow {
 
  public:
   explicit frmDEntImp(QWidget* parent = nullptr);
+  // The receipt as the window shows it: its header fields and the lines that have a product.
+  OutsourcedReceipt receipt() const;
 
   // The lines deleted during this edit (品號, 品名, 規格, 加工種類, 數量, 單位, 已交量 and the row, each followed by
   // a line feed), for the save to take their marks back; every toolbar key but save empties it.
@@ -60,6 +63,8 @@ class frmDEntImp : public OutsourcedWindow {
   std::vector<RemovedLine> removedLines(const QStringList& entries) const;
   // The lines on display, as a delete removes them.
   std::vector<RemovedLine> shownLines() const;
+  // The receipt lines on display by column, every grid row in grid order (a product or not).
+  std::vector<ReceiptLine> receiptLines() const;
   // The kept link records of the receipt shown, each into its line while that line is still of the record's product.
   void restoreUnmarkedRecords();
 
@@ -78,4 +83,4 @@ class frmDEntImp : public OutsourcedWindow {
   std::vector<RemovedLine> deletingLines_;    // and its lines
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

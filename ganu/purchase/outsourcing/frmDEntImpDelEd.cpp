@@ -3,7 +3,7 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 frmDEntImpDelEd::frmDEntImpDelEd(QWidget* parent)
     : DeletedLineChooser(parent, 4620, 60, QStringLiteral("EntDelEdLWs"), true) {
@@ -28,4 +28,4 @@ QString frmDEntImpDelEd::removedLine(const PickBuffer& buf) const {
   return text;
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

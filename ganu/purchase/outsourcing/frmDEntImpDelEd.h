@@ -2,7 +2,7 @@
 
 #include "ganu/documents/DeletedLineChooser.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // "刪除委入單明細同時刪除委出單紀錄": which outsourced-delivery line a removed receipt line meant, when several
 // lines of the supplier with that product hold the receipt's mark. Slot 0 holds the removed line (品號, 品名, 規格,
@@ -21,4 +21,4 @@ class frmDEntImpDelEd : public documents::DeletedLineChooser {
   QString removedLine(const PickBuffer& buf) const override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -17,12 +17,13 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/sales/delivery/ImportedLineTexts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 namespace {
 
@@ -31,12 +32,14 @@ const QString kProcessKey = QStringLiteral("DcEiToDvrA");
 const QString kCustomersKey = QStringLiteral("DcEiToChCus");
 const QString kCustomerTable = QStringLiteral("客戶");
 const QString kCaption = QStringLiteral("拋轉委外入庫單 (共");
-constexpr int kQuantityColumn = 6;
 const QColor kNothingToConvert(91, 91, 255);
 
 // Receipt grid columns shown in list columns 1 to 13 (-1: the quantity to convert, from 已交量).
-constexpr int kReceiptColumns[] = {1, 2, 3, 4, 5, -1, 6, 7, 8, 9, 11, 12, 13};
-constexpr int kReceiptDelivered = 9;
+constexpr int kReceiptColumns[] = {linecol::kCode,      linecol::kName,   linecol::kSpec,   linecol::kProcess,
+                                   linecol::kQuantity,  -1,               linecol::kUnit,   linecol::kPrice,
+                                   linecol::kAmount,    linecol::kDelivered, receiptcol::kDue, receiptcol::kMarks,
+                                   receiptcol::kNote};
+constexpr int kReceiptDelivered = linecol::kDelivered;
 
 documents::ConversionDialog::Frame frameOfReceipt() {
   const Session& s = session();
@@ -86,7 +89,7 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
     if (col == kQuantityColumn) documents::rewriteNumber(*fa, row, col, session().gQtyFmt);
   };
   fa->onClick = [this] { clickRow(fa->Row()); };
-  connect(Txt[1], &QLineEdit::textEdited, this, [this](const QString& code) { customerCodeTyped(code); });
+  connect(customerCode(), &QLineEdit::textEdited, this, [this](const QString& code) { customerCodeTyped(code); });
   connect(Combo1, &QComboBox::textActivated, this, [this](const QString& name) { chooseCustomerName(name); });
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] { pickCustomer(); });
 
@@ -134,13 +137,13 @@ void frmDEntImpToDvr::layoutControls() {
 void frmDEntImpToDvr::listLines(const grid::FlexGrid& lines) {
   // The receipt's own last row is its empty entry row; lines without a code and the sales-tax line are not offered.
   for (int row = 1; row < lines.Rows() - 1; ++row) {
-    const QString code = lines.TextMatrix(row, 1);
+    const QString code = lines.TextMatrix(row, linecol::kCode);
     if (!IsStockCode(code)) continue;
     const double quantity = lines.ValueMatrix(row, kReceiptDelivered);
     QStringList cells;
     for (int source : kReceiptColumns) cells << (source < 0 ? text::numberText(quantity) : lines.TextMatrix(row, source));
     addRow(cells, quantity > 0);
-    receiptLines_.push_back(text::clampToInt<int>(lines.ValueMatrix(row, 0)));
+    receiptLines_.push_back(text::clampToInt<int>(lines.ValueMatrix(row, linecol::kLineNo)));
     if (quantity <= 0)
       for (int col = 1; col < fa->Cols(); ++col) fa->setCellForeColor(fa->Rows() - 1, col, kNothingToConvert);
   }
@@ -153,14 +156,14 @@ void frmDEntImpToDvr::loadCustomers(const QString& receiptNo) {
   runShowingErrors([&] { names = suggestedCustomers(receiptNo); });
   Combo1->addItems(names);
   Combo1->setEditText(names.value(0));
-  runShowingErrors([&] { Txt[1]->setText(GetCodeByName(Combo1->currentText(), kCustomerTable)); });
+  runShowingErrors([&] { customerCode()->setText(GetCodeByName(Combo1->currentText(), kCustomerTable)); });
   showRemembered();
 }
 
-void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(delivery::remembersCustomer(remembered_, Txt[1]->text())); }
+void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(delivery::remembersCustomer(remembered_, customerCode()->text())); }
 
 void frmDEntImpToDvr::chooseCustomerName(const QString& name) {
-  runShowingErrors([&] { Txt[1]->setText(GetCodeByName(name, kCustomerTable)); });
+  runShowingErrors([&] { customerCode()->setText(GetCodeByName(name, kCustomerTable)); });
   showRemembered();
 }
 
@@ -177,7 +180,7 @@ void frmDEntImpToDvr::pickCustomer() {
   if (!documents::documentDialogs().pickPartner) return;
   const std::optional<documents::CodeAndName> chosen = documents::documentDialogs().pickPartner(this, kCustomerTable);
   if (!chosen || chosen->first.isEmpty()) return;
-  Txt[1]->setText(chosen->first);
+  customerCode()->setText(chosen->first);
   Combo1->setEditText(chosen->second);
   showRemembered();
 }
@@ -189,7 +192,7 @@ void frmDEntImpToDvr::clickRow(int row) {
 
 NoteRunChoice frmDEntImpToDvr::choice() const {
   NoteRunChoice c;
-  c.customerCode = Txt[1]->text();
+  c.customerCode = customerCode()->text();
   c.customerName = Combo1->currentText();
   c.whole = ALShake == 0;
   c.takeStock = Op2[0]->isChecked();
@@ -224,8 +227,8 @@ void frmDEntImpToDvr::reject() {
 
 void frmDEntImpToDvr::storeSettings() {
   platform::SaveSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
+  remembered_ = delivery::rememberCustomer(remembered_, customerCode()->text(), ChkMc->isChecked());
   platform::SaveSetting(kTrade, kCustomersKey, remembered_);
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

@@ -14,7 +14,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // "委外入庫單轉出貨單": the receipt's product lines, each with the quantity to convert (拋轉量, at first its
 // 已交量; a line with none starts unmarked and drawn light blue), the delivery customer (suggested from the
@@ -30,6 +30,9 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
   // converted before (only chosen lines), 0 converted whole before (only the whole receipt is offered).
   frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& receiptNo, int oldALSake, QWidget* parent = nullptr);
   ~frmDEntImpToDvr() override;
+
+  // The list column of the quantity to convert, the one the user types.
+  static constexpr int kQuantityColumn = 6;
 
   int OldALSake = 2;
   int ALShake = 2;
@@ -47,6 +50,7 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
 
   QLabel* LabPRT1 = nullptr;
   std::array<QLineEdit*, 2> Txt{};  // Txt(1) the customer's code
+  QLineEdit* customerCode() const { return Txt[1]; }
   QComboBox* Combo1 = nullptr;      // the customer's name, the suggested customers in its list
   QPushButton* Cmd_FacData = nullptr;
   QCheckBox* ChkMc = nullptr;  // 本出貨單之備註工令提為品號
@@ -66,4 +70,4 @@ class frmDEntImpToDvr : public documents::ConversionDialog {
   QString remembered_;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

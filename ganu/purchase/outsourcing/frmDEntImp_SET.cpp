@@ -8,7 +8,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 frmDEntImp_SET::frmDEntImp_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("EntImp"), QString(), parent) {
   setObjectName(QStringLiteral("frmDEntImp_SET"));
@@ -48,4 +48,4 @@ void frmDEntImp_SET::saveOwn() {
   put("Trade", key("SmUi3"), Op3[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

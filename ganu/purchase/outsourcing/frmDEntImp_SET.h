@@ -6,7 +6,7 @@
 class QCheckBox;
 class QRadioButton;
 
-namespace ganu::outsourcing {
+namespace ganu::purchase::outsourcing {
 
 // The outsourced-receipt settings "委外進貨設定": the options every document has (keys Trade / EntImp...), the
 // sketch, unit, note-phrase and processing-price options, the 交單位 column and its storage, the kind of
@@ -31,4 +31,4 @@ class frmDEntImp_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::outsourcing
+}  // namespace ganu::purchase::outsourcing

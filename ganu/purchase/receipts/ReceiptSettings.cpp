@@ -7,7 +7,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 namespace {
 
@@ -38,4 +38,4 @@ const documents::ColumnWidthSetting& receiptWidthSetting() {
   return setting;
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

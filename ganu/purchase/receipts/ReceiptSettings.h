@@ -7,7 +7,7 @@ namespace ganu::documents {
 struct ColumnWidthSetting;
 }
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 // The goods-receipt options as the window keeps them after LoadReceiptSettings: those of every document window
 // (section Trade, keys Imp...; a row height below 200 counts as 200), the receipt's own and the stock options of
@@ -27,4 +27,4 @@ ReceiptSettings LoadReceiptSettings();
 // The remembered widths of grid columns 1 to 10 (Trade / ImpLWs).
 const documents::ColumnWidthSetting& receiptWidthSetting();
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -11,7 +11,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 std::vector<OpenReqLine> ListOpenReqLines(const QString& supplier) {
   const db::Recordset rows = session().gConnAddDoc->query(
@@ -77,4 +77,4 @@ int WriteReqLinesToReceipt(grid::FlexGrid& g, int row, const std::vector<OpenReq
   return j;
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

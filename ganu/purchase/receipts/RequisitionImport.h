@@ -9,7 +9,7 @@ class FlexGrid;
 // The open lines of accepted purchase requisitions that a goods receipt can take over, and how the chosen ones
 // become receipt lines. A line is open while its mark list (單號) is empty or begins with "分".
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 struct OpenReqLine {
   QString supplier;  // 請採單明細.廠商, the supplier's short name
@@ -35,4 +35,4 @@ std::vector<OpenReqLine> ListOpenReqLines(const QString& supplier);
 int WriteReqLinesToReceipt(grid::FlexGrid& receipt, int row, const std::vector<OpenReqLine>& lines, bool specInName,
                            int rowHeight);
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

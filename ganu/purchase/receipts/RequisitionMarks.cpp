@@ -9,7 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 namespace {
 
@@ -138,4 +138,4 @@ void RenameReceiptMarks(SaveRun& run, const QString& from, const QString& to) {
   }
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -17,7 +17,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 inline const QString kReceiptMark = QStringLiteral("進貨");
 inline const QString kRequisitionLink = QStringLiteral("請採");
@@ -61,4 +61,4 @@ void applyReqUnmarks(SaveRun& run, const RequisitionUnmarks& plan);
 // Inside the run of a receipt whose number changed: its marks follow the new number.
 void RenameReceiptMarks(SaveRun& run, const QString& from, const QString& to);
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -5,7 +5,7 @@
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDIMP"), [] { return new frmDIMP; });
@@ -13,4 +13,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDImpFromDc"), [] { return new frmDImpFromDc; });
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

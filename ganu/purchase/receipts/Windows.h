@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 // Registers the goods-receipt window, its settings dialog and the requisition import dialog under their names.
 void registerWindows();
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

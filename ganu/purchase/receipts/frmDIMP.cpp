@@ -25,7 +25,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -104,7 +104,7 @@ void frmDIMP::buildLines() {
   documents::LineContext context;
   context.pickKind = QStringLiteral("進貨");
   context.documentTable = kReceiptKind;
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
   setDocumentLines(lines, columns, context);
 }
 
@@ -129,7 +129,7 @@ void frmDIMP::ResetLineGrid() {
   freezeLeadingLineColumns();
   fa->setColWidth(kSpare, 1600);
   fa->setColWidth(kRecord, 1200);
-  fa->setColComboList(5, s.gUnitList);
+  fa->setColComboList(kUnit, s.gUnitList);
   fa->setColComboList(kMarks, QStringLiteral("..."));
   fa->setColHidden(kSpare, true);
   fa->setColHidden(kRecord, true);
@@ -196,7 +196,7 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
   useUnitOption();
   records::RecordPostings postings;
   const int Ts = Comb[2]->currentIndex();
-  const GridLines source = lineMap()->lineSource(8);
+  const GridLines source = lineMap()->lineSource(kNewStock);
   if (Chk[0]->isChecked()) {
     // A receipt is never short: the analysis only explodes the lines for the posting.
     bool shortFound = false;
@@ -207,26 +207,27 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
   if (!checkTypedNumberFree()) return std::nullopt;
   const auto settleNumber = [this]() -> QString {
     recordController().redrawTakenNumber();
-    return voucherSource(Txt[0]->text());
+    return voucherSource(numberBox()->text());
   };
   postings.voucher = planTradeVoucher(
       Chk[2]->isChecked(),
       {QStringLiteral("應付帳款"), QStringLiteral("進貨"), QStringLiteral("進項稅額"), false}, settleNumber);
   plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (Chk[0]->isChecked())
-    postings.stock = PostDocStockFromAnalysis(source, Sign::Plus, kReceiptKind, Ts, Txt[0]->text());
+    postings.stock = PostDocStockFromAnalysis(source, Sign::Plus, kReceiptKind, Ts, numberBox()->text());
   plan_.links = linkedLines();
   if (marksRequisitions(plan_.links)) addFile(postings.files, &Session::gConnAddDoc);
   // The lines deleted during the edit give back their marks, as the settings say at the moment of the save; every
   // chooser is answered here, before the run holds the files.
   if (LoadReceiptSettings().unlinkRequisitions && documentLines()->workOrderLines.count() > 0) {
-    plan_.removal = planReqUnmarks(documentLines()->workOrderLines.entries(), Txt[1]->text(), Txt[0]->text());
+    plan_.removal = planReqUnmarks(documentLines()->workOrderLines.entries(), fields_->text(QStringLiteral("廠商編號")),
+                                    numberBox()->text());
     if (!plan_.removal.empty()) addFile(postings.files, &Session::gConnAddDoc);
   }
   plan_.costWritten = settings_.costToProduct && mayWriteCost();
   if (plan_.costWritten || partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the receipt's voucher and requisition marks along.
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+  if (mode() == RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0) {
     plan_.renumberedFrom = lockedNumber();
     for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnAddDoc}) addFile(postings.files, f);
   }
@@ -242,7 +243,7 @@ void frmDIMP::writeRecord(db::Snapshot& records, SaveRun& run) {
 
 void frmDIMP::writeDetails(SaveRun& run) {
   DocumentWindow::writeDetails(run);
-  const QString number = Txt[0]->text();
+  const QString number = numberBox()->text();
   if (!plan_.renumberedFrom.isEmpty()) {
     MoveSourceVouchers(run, voucherSource(plan_.renumberedFrom), voucherSource(number), session().gCompanyNo);
     RenameReceiptMarks(run, plan_.renumberedFrom, number);
@@ -250,7 +251,7 @@ void frmDIMP::writeDetails(SaveRun& run) {
   // Deleted lines give back first: a requisition line imported again in this edit is then marked as it will stand.
   applyReqUnmarks(run, plan_.removal);
   marked_ = MarkReqLines(run, plan_.links, number, settings_.doneRatio);
-  if (plan_.costWritten) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 0);
+  if (plan_.costWritten) WriteBackCostOrPrice(run, lineMap()->lineSource(kNewStock), 0);
 }
 
 void frmDIMP::recordSaved() {
@@ -276,7 +277,7 @@ records::RecordPostings frmDIMP::planDelete(const QString& key) {
     QStringList entries;
     for (int row = 1; row <= lineMap()->lineCount(); ++row)
       entries << documents::workOrderEntry(*fa, documentLines()->columns(), row);
-    deleting_ = planReqUnmarks(entries, Txt[1]->text(), key);
+    deleting_ = planReqUnmarks(entries, fields_->text(QStringLiteral("廠商編號")), key);
     if (!deleting_.empty()) addFile(postings.files, &Session::gConnAddDoc);
   }
   return postings;
@@ -299,16 +300,76 @@ void frmDIMP::importRequisitionLines() {
 
 void frmDIMP::takeSupplier(const QString& code, const QString& name) {
   const Filling quiet(*this);
-  Txt[1]->setText(code);
-  Txt[2]->setText(name);
+  fields_->setText(QStringLiteral("廠商編號"), code);
+  fields_->setText(QStringLiteral("廠商名稱"), name);
   const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("廠商"));
   Lab_Imp->setText(partner.summary);
   Lab_Imp->setToolTip(partner.summary);
-  Txt[9]->setText(text::numberText(partner.discount));
+  fields_->setText(QStringLiteral("折扣率"), text::numberText(partner.discount));
+}
+
+GoodsReceipt frmDIMP::receipt() const {
+  const records::FieldMap& f = *fields_;
+  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
+  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
+  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
+  const auto flag = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toInt() != 0; };
+  GoodsReceipt r;
+  r.number = text("編號");
+  r.supplierCode = text("廠商編號");
+  r.supplierName = text("廠商名稱");
+  r.link = text("批轉單號");
+  r.maker = text("製單員");
+  r.salesperson = text("業務員");
+  r.department = text("部門");
+  r.memo = text("單據附註");
+  r.discount = number("折扣款");
+  r.discountRate = number("折扣率");
+  r.allowance = number("折讓額");
+  r.subtotal = number("合計");
+  r.tax = number("稅金");
+  r.total = number("總計");
+  r.cash = number("現款");
+  r.payable = number("應款");
+  r.invoiceNo = text("發票號碼");
+  r.chequeNo = text("支票號碼");
+  r.remarks = text("備註");
+  r.statement = text("對帳單號");
+  r.rate = number("匯率");
+  r.date = date("日期");
+  r.billingDate = date("請款日期");
+  r.invoiceDate = date("發票日期");
+  r.paymentDate = date("付款日期");
+  r.payment = text("付款方式");
+  r.inStock = flag("狀況");
+  r.accepted = flag("委外");
+  r.voucher = flag("拋轉傳票");
+  r.currency = text("幣別");
+  r.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
+  r.stockMode = f.value(QStringLiteral("Ts")).toInt();
+  const records::LineMap& lines = *lineMap();
+  for (int row = 1; row <= lines.lineCount(); ++row) {
+    const auto cell = [&](const char* column) { return lines.text(row, QString::fromUtf8(column)); };
+    const auto value = [&](const char* column) { return lines.value(row, QString::fromUtf8(column)).toDouble(); };
+    if (cell("品號").isEmpty()) continue;  // a row without a product is never stored
+    GoodsReceiptLine l;
+    l.lineNo = int(value("項次"));
+    l.code = cell("品號");
+    l.name = cell("品名");
+    l.stock = value("庫存");
+    l.quantity = value("數量");
+    l.unit = cell("單位");
+    l.price = value("單價");
+    l.amount = value("小計");
+    l.marks = cell("單號");
+    l.note = cell("明細備註");
+    r.lines.push_back(std::move(l));
+  }
+  return r;
 }
 
 void frmDIMP::analyseStock() {
-  AnalyzeStockShortage(lineMap()->lineSource(8), 2, std::max(0, Comb[2]->currentIndex()), 0, QStringLiteral("進"),
+  AnalyzeStockShortage(lineMap()->lineSource(kNewStock), 2, std::max(0, Comb[2]->currentIndex()), 0, QStringLiteral("進"),
                        controller().giveBack());
 }
 
@@ -316,4 +377,4 @@ void frmDIMP::PrintReceipt() {
   printTradeDocument(kReceiptKind, [this] { return tradePrintWithInvoice(kReceiptKind, QStringLiteral("廠商")); });
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

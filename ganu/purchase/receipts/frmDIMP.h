@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/purchase/receipts/RequisitionMarks.h"
 
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 // The goods receipt "進貨管理" over 進貨單 and 進貨單明細: the trade-document header of a supplier's delivery, the
 // line grid of thirteen columns (the last two hidden; column 12 carries the link record of a line imported from a
@@ -21,14 +22,19 @@ class frmDIMP : public documents::DocumentWindow {
   Q_OBJECT
 
  public:
-  // Grid columns beyond the trade document's first nine, by what they hold: the marks, the note, a hidden column
-  // the layout keeps, and the hidden link record of an imported line.
-  enum Column { kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12 };
+  // Grid columns by what they hold: the trade document's first nine, then the marks, the note, a hidden column the
+  // layout keeps, and the hidden link record of an imported line.
+  enum Column {
+    kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6, kAmount = 7, kNewStock = 8,
+    kMarks = 9, kNote = 10, kSpare = 11, kRecord = 12
+  };
 
   explicit frmDIMP(QWidget* parent = nullptr);
   ~frmDIMP() override;
 
   static Parameters parametersOfReceipt();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
   const ReceiptSettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
   void ResetLineGrid();
@@ -40,6 +46,8 @@ class frmDIMP : public documents::DocumentWindow {
   void PrintReceipt();
   // The supplier an import chose, with its name, discount rate and information label.
   void takeSupplier(const QString& code, const QString& name);
+  // The receipt as the window shows it: its header fields and the lines that have a product.
+  GoodsReceipt receipt() const;
 
   std::array<QLineEdit*, 21> Txt{};
   std::array<QCheckBox*, 3> Chk{};  // 入庫, 驗收進貨, 自動拋轉傳票
@@ -95,4 +103,4 @@ class frmDIMP : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

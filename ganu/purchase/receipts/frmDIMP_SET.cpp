@@ -6,7 +6,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 namespace {
 
@@ -61,4 +61,4 @@ void frmDIMP_SET::saveOwn() {
     put(o.section, QString::fromUtf8(o.key), flagText(Check[size_t(o.index)]->isChecked()));
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -5,7 +5,7 @@
 
 class QCheckBox;
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 // The goods-receipt settings "進貨單設定": numbering, the line grid, the stock mode and link of a new receipt, and
 // the receipt's own options (pictures, unit conversion, specification in imported names, requisition unmarking,
@@ -23,4 +23,4 @@ class frmDIMP_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

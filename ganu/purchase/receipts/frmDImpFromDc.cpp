@@ -21,7 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 namespace {
 
@@ -54,19 +54,19 @@ frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(),
   layoutGrid();
 
   fa->onClick = [this] { toggleRow(fa->Row()); };
-  fa->onBeforeEdit = [](int, int col) { return col == 9 || col == 10; };
+  fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
     sOpenEntimp = 0;
     reject();
   });
   connect(Command1, &QPushButton::clicked, this, [this] { listAll(); });
-  connect(Txt[1], &QLineEdit::textEdited, this, [this] { supplierCodeTyped(); });
+  connect(supplierCode(), &QLineEdit::textEdited, this, [this] { supplierCodeTyped(); });
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] {
     if (!documents::documentDialogs().pickPartner) return;
     const auto chosen = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"));
     if (!chosen || chosen->first.isEmpty()) return;
-    Txt[1]->setText(chosen->first);
+    supplierCode()->setText(chosen->first);
     supplierCodeTyped();
   });
 }
@@ -78,10 +78,12 @@ QObject* frmDImpFromDc::targetWindow() const { return receipt_; }
 void frmDImpFromDc::setTargetWindow(QObject* window) {
   receipt_ = qobject_cast<frmDIMP*>(window);
   if (!receipt_) return;
-  Txt[1]->setText(receipt_->Txt[1]->text());
-  Txt[2]->setText(receipt_->Txt[2]->text());
-  if (!Txt[1]->text().isEmpty()) Txt[2]->setText(GetShortNameByCode(Txt[1]->text(), QStringLiteral("廠商")));
-  ListOpenReqLines(Txt[2]->text());
+  const GoodsReceipt shown = receipt_->receipt();
+  supplierCode()->setText(shown.supplierCode);
+  supplierName()->setText(shown.supplierName);
+  if (!supplierCode()->text().isEmpty())
+    supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
+  ListOpenReqLines(supplierName()->text());
 }
 
 void frmDImpFromDc::layoutGrid() {
@@ -114,7 +116,7 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   layoutGrid();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
-  runShowingErrors([&] { lines = receipts::ListOpenReqLines(shortName); });
+  runShowingErrors([&] { lines = purchase::receipts::ListOpenReqLines(shortName); });
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {
@@ -128,7 +130,7 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
     for (int c = 0; c < kColumns; ++c) fa->setTextMatrix(r, c, cells[c]);
   }
   documents::paintMarks(*fa);
-  documents::paintEditable(*fa, 9, 9);
+  documents::paintEditable(*fa, kReceive, kReceive);
   setWindowTitle(QStringLiteral("拋轉請採購單 (共") + QString::number(listed_.size()) + QStringLiteral("個)"));
 }
 
@@ -138,14 +140,14 @@ void frmDImpFromDc::toggleRow(int row) {
 }
 
 void frmDImpFromDc::listAll() {
-  Txt[1]->clear();
-  Txt[2]->clear();
+  supplierCode()->clear();
+  supplierName()->clear();
   ListOpenReqLines(QString());
 }
 
 void frmDImpFromDc::supplierCodeTyped() {
-  Txt[2]->setText(GetShortNameByCode(Txt[1]->text(), QStringLiteral("廠商")));
-  ListOpenReqLines(Txt[2]->text());
+  supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
+  ListOpenReqLines(supplierName()->text());
 }
 
 void frmDImpFromDc::confirm() {
@@ -158,8 +160,8 @@ void frmDImpFromDc::confirm() {
   for (int r = 1; r < fa->Rows() && r <= int(listed_.size()); ++r) {
     if (!marked(r)) continue;
     OpenReqLine l = listed_[size_t(r - 1)];
-    l.receive = fa->ValueMatrix(r, 9);
-    l.unit = fa->TextMatrix(r, 10);
+    l.receive = fa->ValueMatrix(r, kReceive);
+    l.unit = fa->TextMatrix(r, kUnit);
     chosen.push_back(std::move(l));
   }
   // A failing read shows its error; the dialog stays open.
@@ -167,12 +169,13 @@ void frmDImpFromDc::confirm() {
     grid::FlexGrid& target = *receipt_->fa;
     if (target.Row() < 1) target.setRow(1);
     WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
-    if (Txt[1]->text().compare(receipt_->Txt[1]->text(), Qt::CaseInsensitive) != 0)
-      receipt_->takeSupplier(Txt[1]->text(), GetNameByShortName(Txt[2]->text(), QStringLiteral("廠商")));
+    if (supplierCode()->text().compare(receipt_->partnerCode(), Qt::CaseInsensitive) != 0)
+      receipt_->takeSupplier(supplierCode()->text(),
+                             GetNameByShortName(supplierName()->text(), QStringLiteral("廠商")));
   });
   if (!written) return;
   sOpenEntimp = 1;
   accept();
 }
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

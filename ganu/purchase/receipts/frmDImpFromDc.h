@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::receipts {
+namespace ganu::purchase::receipts {
 
 class frmDIMP;
 
@@ -34,7 +34,12 @@ class frmDImpFromDc : public documents::LineImportDialog {
   // The receipt whose grid and supplier the dialog reads and writes; its supplier is listed at once.
   void setTargetWindow(QObject* window);
 
+  // List columns the user edits: the quantity to receive and its unit.
+  static constexpr int kReceive = 9, kUnit = 10;
+
   std::array<QLineEdit*, 3> Txt{};  // Txt(1) supplier code, Txt(2) its short name
+  QLineEdit* supplierCode() const { return Txt[1]; }
+  QLineEdit* supplierName() const { return Txt[2]; }
   QToolButton* Cmd_FacData = nullptr;
   QPushButton* Command1 = nullptr;  // 列出全部客戶
   QPushButton* Cmd_Ok = nullptr;
@@ -54,4 +59,4 @@ class frmDImpFromDc : public documents::LineImportDialog {
   frmDIMP* receipt_ = nullptr;
 };
 
-}  // namespace ganu::receipts
+}  // namespace ganu::purchase::receipts

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/DesignFonts.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/text/Literal.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 namespace {
 
@@ -259,6 +261,47 @@ QString printoutTitle(Printout printout) {
   return u(titles[int(printout)]);
 }
 
+std::map<QString, QString> RequisitionCaptions(const Requisition& r, Printout printout) {
+  const auto choice = [](bool ticked, const char* yes, const char* no) { return QString::fromUtf8(ticked ? yes : no); };
+  const auto amount = [](double value) { return grid::formatNumber(value, session().gAmtFmt); };
+  std::map<QString, QString> c;
+  c[QStringLiteral("Lab7")] = r.number;
+  switch (printout) {
+    case Printout::Requisition:
+      c[QStringLiteral("Lab10")] = LongToDateStr(r.requestDate);
+      c[QStringLiteral("Lab301")] = r.budget;
+      c[QStringLiteral("Lab303")] = r.requester;
+      c[QStringLiteral("Lab304")] = r.requestDepartment;
+      c[QStringLiteral("Lab305")] = r.requestApproval;
+      c[QStringLiteral("Lab306")] = LongToDateStr(r.neededDate);
+      c[QStringLiteral("Lab307")] = r.requestNote;
+      break;
+    case Printout::Purchase:
+      c[QStringLiteral("Lab10")] = LongToDateStr(r.purchaseDate);
+      c[QStringLiteral("Lab301")] = choice(r.quoteComparison, "附比、議價比較表", "");
+      c[QStringLiteral("Lab302")] = r.payment;
+      c[QStringLiteral("Lab303")] = r.buyer;
+      c[QStringLiteral("Lab304")] = r.purchaseDepartment;
+      c[QStringLiteral("Lab305")] = r.purchaseApproval;
+      c[QStringLiteral("Lab306")] = LongToDateStr(r.purchaseCheckDate);
+      c[QStringLiteral("Lab307")] = r.purchaseNote;
+      c[QStringLiteral("Lab21")] = amount(r.subtotal);
+      c[QStringLiteral("Lab22")] = amount(r.tax);
+      c[QStringLiteral("Lab23")] = amount(r.total);
+      break;
+    case Printout::Acceptance:
+      c[QStringLiteral("Lab10")] = LongToDateStr(r.acceptanceDate);
+      c[QStringLiteral("Lab301")] = choice(r.wholeAcceptance, "整批驗收", "分批驗收");
+      c[QStringLiteral("Lab302")] = choice(r.passed, "合格", "不合格");
+      c[QStringLiteral("Lab303")] = r.inspector;
+      c[QStringLiteral("Lab304")] = r.acceptanceDepartment;
+      c[QStringLiteral("Lab305")] = r.inspection;
+      c[QStringLiteral("Lab307")] = r.acceptanceNote;
+      break;
+  }
+  return c;
+}
+
 report::Report RequisitionReport(const RequisitionPrint& print, const std::vector<RequisitionPrintRow>& rows) {
   const Session& s = session();
   report::Report r;
@@ -279,4 +322,4 @@ report::Report RequisitionReport(const RequisitionPrint& print, const std::vecto
   return r;
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -4,13 +4,14 @@
 #include <map>
 #include <vector>
 
+#include "ganu/purchase/requisitions/Requisition.h"
 #include "platform/report/Report.h"
 
 namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The grid column where the print options mark the lines to print with "+".
 inline constexpr int kPrintMarkColumn = 13;
@@ -44,8 +45,13 @@ struct RequisitionPrint {
   bool separators = true;
 };
 
+// The captions a printout takes from the requisition (every one but the company's "Label1"): its number, then
+// the date, people, choices and note of the printout's stage, and the purchase printout's amounts in the amount
+// format.
+std::map<QString, QString> RequisitionCaptions(const Requisition& requisition, Printout printout);
+
 // The half-page report of a printout over its rows, with the margins of the print options (the requisition
 // printout 60 twips further left, never beyond the paper's edge). Built afresh for every print.
 report::Report RequisitionReport(const RequisitionPrint& print, const std::vector<RequisitionPrintRow>& rows);
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

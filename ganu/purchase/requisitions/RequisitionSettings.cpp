@@ -3,7 +3,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 namespace {
 
@@ -26,4 +26,4 @@ RequisitionSettings LoadRequisitionSettings() {
   return s;
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The requisition options as the window keeps them after LoadRequisitionSettings (section Trade, keys DCmp...;
 // Sys / AutoKeyF3 for the picker keys). Every read supplies its default.
@@ -16,4 +16,4 @@ struct RequisitionSettings {
 
 RequisitionSettings LoadRequisitionSettings();
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -4,11 +4,11 @@
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/purchase/requisitions/frmDCmp_SET.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDCmp"), [] { return new frmDCmp; });
   registerWindow(QStringLiteral("frmDCmp_SET"), [] { return new frmDCmp_SET; });
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

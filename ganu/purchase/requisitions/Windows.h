@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // Registers the requisition windows under their names.
 void registerWindows();
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

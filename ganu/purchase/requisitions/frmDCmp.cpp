@@ -18,7 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -351,8 +351,8 @@ void frmDCmp::reloadSettings() {
 void frmDCmp::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  Txt[1]->setText(session().gUserName);
-  Txt[5]->setText(QStringLiteral("未入帳"));
+  fields_->setText(QStringLiteral("製單員"), session().gUserName);
+  fields_->setText(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
 }
 
 void frmDCmp::applyModeEditability(RecordMode m) {
@@ -379,4 +379,4 @@ void frmDCmp::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/requisitions/Requisition.h"
 #include "ganu/purchase/requisitions/RequisitionSettings.h"
 
 class QCheckBox;
 class QComboBox;
 class QToolButton;
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The requisition "請採購管理" over 請採單 and 請採單明細: an internal document that follows a purchase need through
 // three stages on three pages (請購, 採購, 驗收), each with its person, department and dates; every line names its
@@ -37,6 +38,10 @@ class frmDCmp : public documents::DocumentWindow {
   void pickLineSupplier(int row);
   // The print key: the print options with the lines to print, then the chosen printout.
   void PrintRequisition();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // The requisition as the window shows it: its header fields and the lines that have a product.
+  Requisition requisition() const;
 
   std::array<QLineEdit*, 21> Txt{};      // Txt(0) .. Txt(6), Txt(11) .. Txt(13), Txt(20)
   std::array<QLineEdit*, 3> Txt2{};      // the three stages' persons
@@ -97,4 +102,4 @@ class frmDCmp : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

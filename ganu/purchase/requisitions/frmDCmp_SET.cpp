@@ -5,7 +5,7 @@
 
 #include "ganu/core/WindowParts.h"
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 frmDCmp_SET::frmDCmp_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("DCmp"), QString(), parent) {
   setObjectName(QStringLiteral("frmDCmp_SET"));
@@ -26,4 +26,4 @@ frmDCmp_SET::frmDCmp_SET(QWidget* parent) : DocumentSettingsDialog(QStringLitera
   load();
 }
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 
-namespace ganu::requisitions {
+namespace ganu::purchase::requisitions {
 
 // The requisition settings "請採單設定": the options every document has (keys Trade / DCmp...), and in the frame
 // "其他" the supplier picked by short name (DCmpFacNa), the sketches (DCmpShowPic) and units typed by hand
@@ -20,4 +20,4 @@ class frmDCmp_SET : public documents::DocumentSettingsDialog {
   QCheckBox* Check3 = nullptr;  // 廠商使用點選簡稱方式輸入
 };
 
-}  // namespace ganu::requisitions
+}  // namespace ganu::purchase::requisitions

@@ -11,7 +11,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, qint32 to, const QString& filter) {
   const Session& s = session();
@@ -49,7 +49,7 @@ std::vector<ReceiptLine> ListReceiptLines(const QString& supplier, qint32 from, 
   return out;
 }
 
-int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLine>& lines) {
+int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<PurchaseReturnLine>& lines) {
   const int first = std::max(1, row);
   const int end = first + int(lines.size());
   // Writing the grid's last row adds one blank row after it: the rows needed, before any cell changes.
@@ -63,7 +63,7 @@ int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLin
     for (int r = oldRows; r < rows; ++r) g.setRowHeight(r, height);
   }
   int j = first;
-  for (const ReturnedLine& l : lines) {
+  for (const PurchaseReturnLine& l : lines) {
     const QStringList cells =
         QStringList{QString::number(j)} +
         documents::tradeLineCells({l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock - l.quantity}) +
@@ -74,4 +74,4 @@ int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<ReturnedLin
   return j;
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

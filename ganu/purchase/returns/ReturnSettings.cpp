@@ -1,6 +1,6 @@
 #include "ganu/purchase/returns/ReturnSettings.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 using documents::wholeSetting;
 
@@ -13,4 +13,4 @@ ReturnSettings LoadReturnSettings() {
   return s;
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

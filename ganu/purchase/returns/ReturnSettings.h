@@ -3,7 +3,7 @@
 
 #include "ganu/documents/SettingValues.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // The purchase-return options as the window keeps them after LoadReturnSettings: those of every document window
 // (section Trade, keys IRtn...), the receipt history price, the stock box's default (Sys / ADStkIRn) and the unit
@@ -16,4 +16,4 @@ struct ReturnSettings : documents::TradeWindowSettings {
 
 ReturnSettings LoadReturnSettings();
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -5,7 +5,7 @@
 #include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDIRtn"), [] { return new frmDIRtn; });
@@ -13,4 +13,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDIRtn_SET"), [] { return new frmDIRtn_SET; });
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // Registers the purchase-return windows under their names.
 void registerWindows();
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -17,7 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -103,8 +103,8 @@ void frmDIRtn::buildLines() {
   documents::LineContext context;
   context.pickKind = QStringLiteral("進退");
   context.documentTable = QStringLiteral("進貨單");  // the history price comes from the goods receipts
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[3]->text(); };
+  context.partner = [this] { return partnerCode(); };
+  context.sourceLink = [this] { return fieldMap()->text(QStringLiteral("批轉單號")); };
   setDocumentLines(lines, columns, context);
 }
 
@@ -155,16 +155,16 @@ std::optional<records::RecordPostings> frmDIRtn::planSave() {
       Chk[2]->isChecked(), {QStringLiteral("應付帳款"), QStringLiteral("進貨退出"), QStringLiteral("進項稅額"), true},
       [this] {
         recordController().redrawTakenNumber();
-        return voucherSource(Txt[0]->text());
+        return voucherSource(numberBox()->text());
       });
   voucherPosted_ = voucher && voucher->result == 1;
   postings.voucher = std::move(voucher);
   // A corrected number takes the return's voucher along.
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
     addFile(postings.files, &Session::gConnAcct);
   if (Chk[0]->isChecked()) {
     useUnitOption();
-    postings.stock = PostGridStock(lineMap()->lineSource(kNewStock), Sign::Minus, kReturn, 0, Txt[0]->text());
+    postings.stock = PostGridStock(lineMap()->lineSource(kNewStock), Sign::Minus, kReturn, 0, numberBox()->text());
   }
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   return postings;
@@ -176,8 +176,8 @@ void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
   // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
   records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
-  if (!stored.isEmpty() && stored.compare(Txt[0]->text(), Qt::CaseInsensitive) != 0)
-    MoveSourceVouchers(run, voucherSource(stored), voucherSource(Txt[0]->text()), session().gCompanyNo);
+  if (!stored.isEmpty() && stored.compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
+    MoveSourceVouchers(run, voucherSource(stored), voucherSource(numberBox()->text()), session().gCompanyNo);
 }
 
 void frmDIRtn::useUnitOption() const { session().gImpUnitCs = settings_.unitConversion ? 1 : 0; }
@@ -213,4 +213,63 @@ void frmDIRtn::PrintReturn() {
   printTradeDocument(kReturn, [this] { return tradePrintWithInvoice(kReturn, QStringLiteral("廠商")); });
 }
 
-}  // namespace ganu::purchasereturns
+PurchaseReturn frmDIRtn::purchaseReturn() const {
+  const records::FieldMap& f = *fields_;
+  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
+  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
+  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
+  const auto flag = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toInt() != 0; };
+  PurchaseReturn r;
+  r.number = text("編號");
+  r.supplierCode = text("廠商編號");
+  r.supplierName = text("廠商名稱");
+  r.link = text("批轉單號");
+  r.maker = text("製單員");
+  r.salesperson = text("業務員");
+  r.department = text("部門");
+  r.memo = text("單據附註");
+  r.discount = number("折扣款");
+  r.discountRate = number("折扣率");
+  r.allowance = number("折讓額");
+  r.subtotal = number("合計");
+  r.tax = number("稅金");
+  r.total = number("總計");
+  r.cash = number("現款");
+  r.payable = number("應款");
+  r.invoiceNo = text("發票號碼");
+  r.chequeNo = text("支票號碼");
+  r.remarks = text("備註");
+  r.statement = text("對帳單號");
+  r.rate = number("匯率");
+  r.date = date("日期");
+  r.billingDate = date("請款日期");
+  r.invoiceDate = date("發票日期");
+  r.paymentDate = date("付款日期");
+  r.payment = text("付款方式");
+  r.outOfStock = flag("狀況");
+  r.outsourced = flag("委外");
+  r.voucher = flag("拋轉傳票");
+  r.currency = text("幣別");
+  r.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
+  const records::LineMap& lines = *lineMap();
+  for (int row = 1; row <= lines.lineCount(); ++row) {
+    const auto cell = [&](const char* column) { return lines.text(row, QString::fromUtf8(column)); };
+    const auto value = [&](const char* column) { return lines.value(row, QString::fromUtf8(column)).toDouble(); };
+    if (cell("品號").isEmpty()) continue;  // a row without a product is never stored
+    PurchaseReturnLine l;
+    l.lineNo = int(value("項次"));
+    l.code = cell("品號");
+    l.name = cell("品名");
+    l.stock = value("庫存");
+    l.quantity = value("數量");
+    l.unit = cell("單位");
+    l.price = value("單價");
+    l.amount = value("小計");
+    l.receipt = cell("單號");
+    l.note = cell("明細備註");
+    r.lines.push_back(std::move(l));
+  }
+  return r;
+}
+
+}  // namespace ganu::purchase::returns

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "ganu/purchase/returns/PurchaseReturn.h"
 #include "ganu/purchase/returns/ReturnSettings.h"
 
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // The purchase return "進貨退出管理" over 進退單 and 進退單明細: goods sent back to a supplier. The trade-document
 // header with the stock box 入庫, the outsourced flag and the voucher box; the line grid of eleven columns; the
@@ -22,6 +23,10 @@ class frmDIRtn : public documents::DocumentWindow {
   ~frmDIRtn() override;
 
   static Parameters parametersOfReturn();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // The return as the window shows it: its header fields and the lines that have a product.
+  PurchaseReturn purchaseReturn() const;
 
   // Grid columns beyond the trade columns 0 to 8.
   static constexpr int kLineNo = 0, kCode = 1, kName = 2, kStock = 3, kQuantity = 4, kUnit = 5, kPrice = 6,
@@ -70,4 +75,4 @@ class frmDIRtn : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -17,7 +17,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 namespace {
 
@@ -176,19 +176,26 @@ void frmDIRtnIm::pickDate(int index) {
   if (const auto date = picker(this, DateStrToLong(box->text()))) box->setText(LongToDateStr(*date));
 }
 
-std::vector<ReturnedLine> frmDIRtnIm::markedLines() const {
-  std::vector<ReturnedLine> lines;
+std::vector<PurchaseReturnLine> frmDIRtnIm::markedLines() const {
+  std::vector<PurchaseReturnLine> lines;
   for (int r = 1; r < fa->Rows(); ++r) {
     if (!marked(r)) continue;
-    lines.push_back({fa->TextMatrix(r, kCode), fa->TextMatrix(r, kName), fa->ValueMatrix(r, kStock),
-                     fa->ValueMatrix(r, kQuantity), fa->TextMatrix(r, kUnit), fa->ValueMatrix(r, kPrice),
-                     fa->ValueMatrix(r, kAmount), fa->TextMatrix(r, kReceipt)});
+    PurchaseReturnLine l;
+    l.code = fa->TextMatrix(r, kCode);
+    l.name = fa->TextMatrix(r, kName);
+    l.stock = fa->ValueMatrix(r, kStock);
+    l.quantity = fa->ValueMatrix(r, kQuantity);
+    l.unit = fa->TextMatrix(r, kUnit);
+    l.price = fa->ValueMatrix(r, kPrice);
+    l.amount = fa->ValueMatrix(r, kAmount);
+    l.receipt = fa->TextMatrix(r, kReceipt);
+    lines.push_back(std::move(l));
   }
   return lines;
 }
 
 void frmDIRtnIm::confirm() {
-  const std::vector<ReturnedLine> lines = markedLines();
+  const std::vector<PurchaseReturnLine> lines = markedLines();
   if (lines.empty()) {
     informNothingChosen();
     return;
@@ -204,4 +211,4 @@ void frmDIRtnIm::confirm() {
   accept();
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

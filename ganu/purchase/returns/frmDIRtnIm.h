@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // "進貨單轉入作業": the lines of the return's supplier's goods receipts within a period (by default the last 90
 // days) and, with a filter, of the receipts whose number holds it. A click marks or unmarks a line ("●"); the
@@ -53,10 +53,10 @@ class frmDIRtnIm : public documents::LineImportDialog {
 
  private:
   void lineEdited(int row);
-  std::vector<ReturnedLine> markedLines() const;
+  std::vector<PurchaseReturnLine> markedLines() const;
   grid::FlexGrid* target_ = nullptr;
   QString supplier_;
   bool listed_ = false;
 };
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

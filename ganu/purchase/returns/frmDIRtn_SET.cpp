@@ -6,7 +6,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 frmDIRtn_SET::frmDIRtn_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("IRtn"), QString(), parent) {
   setObjectName(QStringLiteral("frmDIRtn_SET"));
@@ -37,4 +37,4 @@ void frmDIRtn_SET::saveOwn() {
   put("Trade", key("HsPr"), flagText(Check11->isChecked()));
 }
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 
-namespace ganu::purchasereturns {
+namespace ganu::purchase::returns {
 
 // The purchase-return settings "進退單設定": the options every document has (keys Trade / IRtn...), the receipt
 // history price, the sketches and the default of the stock box (Sys / ADStkIRn).
@@ -23,4 +23,4 @@ class frmDIRtn_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::purchasereturns
+}  // namespace ganu::purchase::returns

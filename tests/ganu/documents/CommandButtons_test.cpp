@@ -129,11 +129,11 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     quotations::registerWindows();
     returns::registerWindows();
     conversions::registerWindows();
-    requisitions::registerWindows();
-    receipts::registerWindows();
-    outsourcing::registerWindows();
-    purchasereturns::registerWindows();
-    purchaseorders::registerWindows();
+    purchase::requisitions::registerWindows();
+    purchase::receipts::registerWindows();
+    purchase::outsourcing::registerWindows();
+    purchase::returns::registerWindows();
+    purchase::orders::registerWindows();
     production::workorders::registerWindows();
     production::manufacturing::registerOrderConversion();
     exporting::orders::registerOrderWindows();

@@ -102,19 +102,20 @@ TEST_F(FrozenColumnsTest, EveryCellOfEveryGridWithFrozenColumnsIsReachedWhereItI
   const std::vector<std::function<QWidget*()>> windows = {
       [] { return new stock::frmPRTNoQspToEd({{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}}); },
       [] { return new stock::frmPRTNoQsp; },
-      [] { return new receipts::frmDImpFromDc; },
+      [] { return new purchase::receipts::frmDImpFromDc; },
       [] { return new production::schedule::frmDEwkSc; },
       [] { return new delivery::frmDDvr; },
       [] { return new orders::frmDCusOrder; },
       [] { return new quotations::frmDQuote; },
-      [] { return new requisitions::frmDCmp; },
-      [] { return new receipts::frmDIMP; },
-      [] { return new outsourcing::frmDEntDvr; },
+      [] { return new purchase::requisitions::frmDCmp; },
+      [] { return new purchase::receipts::frmDIMP; },
+      [] { return new purchase::outsourcing::frmDEntDvr; },
       [] { return new production::notes::frmDGPrt; },
       [] { return new production::notes::frmDFmPrt; },
       [] { return new exporting::quotations::frmDExQu; },
       [] { return new exporting::orders::frmDExOrder; },
       [] { return new exporting::orders::frmDExMk; },
+
   };
   for (const auto& make : windows) {
     std::unique_ptr<QWidget> window(make());
@@ -126,9 +127,9 @@ TEST_F(FrozenColumnsTest, EveryCellOfEveryGridWithFrozenColumnsIsReachedWhereItI
     workOrder.show();
     std::unique_ptr<QWidget> toReceipt(new production::workorders::frmDEwkToEI(*workOrder.fa, 2));
     check(toReceipt.get());
-    outsourcing::frmDEntImp receipt;
+    purchase::outsourcing::frmDEntImp receipt;
     receipt.show();
-    std::unique_ptr<QWidget> toDelivery(new outsourcing::frmDEntImpToDvr(*receipt.fa, QString(), 2));
+    std::unique_ptr<QWidget> toDelivery(new purchase::outsourcing::frmDEntImpToDvr(*receipt.fa, QString(), 2));
     check(toDelivery.get());
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();

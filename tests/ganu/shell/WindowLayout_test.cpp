@@ -385,15 +385,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   {
     // The purchase order: both header tabs, its settings and its conversion dialog.
-    purchaseorders::frmDBuy order;
+    purchase::orders::frmDBuy order;
     order.show();
     for (int tab = 0; tab < order.SSTab1->count(); ++tab) {
       order.SSTab1->setCurrentIndex(tab);
       check(&order);
     }
   }
-  checkNew<purchaseorders::frmDBuy_SET>();
-  checkNew<purchaseorders::frmDBuyDcImp>(purchaseorders::ConversionStart{});
+  checkNew<purchase::orders::frmDBuy_SET>();
+  checkNew<purchase::orders::frmDBuyDcImp>(purchase::orders::ConversionStart{});
   for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
     // The sales and defective-goods returns: both header tabs, and their settings dialogs.
     returns::ReturnWindow window(*kind);
@@ -406,26 +406,26 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   {
     // The requisition: its three stage pages.
-    requisitions::frmDCmp requisition;
+    purchase::requisitions::frmDCmp requisition;
     requisition.show();
     for (int tab = 0; tab < requisition.SSTab1->count(); ++tab) {
       requisition.SSTab1->setCurrentIndex(tab);
       check(&requisition);
     }
   }
-  checkNew<requisitions::frmDCmp_SET>();
+  checkNew<purchase::requisitions::frmDCmp_SET>();
   {
     // The goods receipt: both header tabs; its settings and its requisition import.
-    receipts::frmDIMP receipt;
+    purchase::receipts::frmDIMP receipt;
     receipt.show();
     for (int tab = 0; tab < receipt.SSTab1->count(); ++tab) {
       receipt.SSTab1->setCurrentIndex(tab);
       check(&receipt);
     }
   }
-  checkNew<receipts::frmDIMP_SET>();
-  checkNew<receipts::frmDImpFromDc>();
-  checkNew<purchasereturns::frmDIRtnIm>();
+  checkNew<purchase::receipts::frmDIMP_SET>();
+  checkNew<purchase::receipts::frmDImpFromDc>();
+  checkNew<purchase::returns::frmDIRtnIm>();
   checkNew<conversions::frmDcDvr>();
   checkNew<conversions::frmDDvrOd>();
   checkNew<conversions::frmDQuoteCD>();
@@ -462,14 +462,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<exporting::quotations::frmDExQu_SET>();
   {
     // The purchase return: both header tabs.
-    purchasereturns::frmDIRtn purchaseReturn;
+    purchase::returns::frmDIRtn purchaseReturn;
     purchaseReturn.show();
     for (int tab = 0; tab < purchaseReturn.SSTab1->count(); ++tab) {
       purchaseReturn.SSTab1->setCurrentIndex(tab);
       check(&purchaseReturn);
     }
   }
-  checkNew<purchasereturns::frmDIRtn_SET>();
+  checkNew<purchase::returns::frmDIRtn_SET>();
   checkNew<documents::frmDDPsAm>();
   {
     // The print preview over a page with the users window's printout.
@@ -481,24 +481,24 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   {
     // The outsourced delivery on its one header page, and its conversion dialog over its grid.
-    outsourcing::frmDEntDvr delivery;
+    purchase::outsourcing::frmDEntDvr delivery;
     delivery.show();
     check(&delivery);
-    outsourcing::frmDEntDvrDc conversion(*delivery.fa, false);
+    purchase::outsourcing::frmDEntDvrDc conversion(*delivery.fa, false);
     check(&conversion);
   }
-  checkNew<outsourcing::frmDEntDvr_SET>();
+  checkNew<purchase::outsourcing::frmDEntDvr_SET>();
   {
     // The outsourced receipt: its stamp, second box and four commands on the one header page; its conversion into
     // delivery notes.
-    outsourcing::frmDEntImp receipt;
+    purchase::outsourcing::frmDEntImp receipt;
     receipt.show();
     check(&receipt);
-    outsourcing::frmDEntImpToDvr conversion(*receipt.fa, QString(), 2);
+    purchase::outsourcing::frmDEntImpToDvr conversion(*receipt.fa, QString(), 2);
     check(&conversion);
   }
-  checkNew<outsourcing::frmDEntImp_SET>();
-  checkNew<outsourcing::frmDEntImpDelEd>();
+  checkNew<purchase::outsourcing::frmDEntImp_SET>();
+  checkNew<purchase::outsourcing::frmDEntImpDelEd>();
   {
     // The work order: both header tabs; the merge-or-new choice over its grid.
     production::workorders::frmDEwk workOrder;
@@ -517,13 +517,14 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::workorders::frmDEwkEFc>();
   checkNew<conversions::frmDDvrFromEw>();
   checkNew<conversions::frmDDvrFromEI>();
-  checkNew<outsourcing::frmDEntIFromWk>();
-  checkNew<outsourcing::frmDEntIFromED>();
+  checkNew<purchase::outsourcing::frmDEntIFromWk>();
+  checkNew<purchase::outsourcing::frmDEntIFromED>();
   checkNew<production::manufacturing::frmMarkg>();
   checkNew<production::manufacturing::frmMks>();
   checkNew<production::manufacturing::frmMksSET>();
   checkNew<production::schedule::frmDEwkSc>();
   checkNew<production::schedule::frmDEwkScAsk>();
+
   {
     // The statistics in both modes: the month and the date criteria lie on each other.
     production::schedule::frmDEwkAm statistics;
@@ -568,13 +569,14 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   windows.emplace_back(new exporting::quotations::frmDExQu);
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
   windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
-  windows.emplace_back(new purchaseorders::frmDBuy);
-  windows.emplace_back(new receipts::frmDIMP);
-  windows.emplace_back(new purchasereturns::frmDIRtn);
-  windows.emplace_back(new requisitions::frmDCmp);
-  windows.emplace_back(new outsourcing::frmDEntDvr);
-  windows.emplace_back(new outsourcing::frmDEntImp);
+  windows.emplace_back(new purchase::orders::frmDBuy);
+  windows.emplace_back(new purchase::receipts::frmDIMP);
+  windows.emplace_back(new purchase::returns::frmDIRtn);
+  windows.emplace_back(new purchase::requisitions::frmDCmp);
+  windows.emplace_back(new purchase::outsourcing::frmDEntDvr);
+  windows.emplace_back(new purchase::outsourcing::frmDEntImp);
   windows.emplace_back(new production::workorders::frmDEwk);
+
   for (const auto& w : windows) {
     SCOPED_TRACE(w->objectName().toStdString());
     w->show();

@@ -70,11 +70,11 @@ void registerEveryWindow() {
   quotations::registerWindows();
   returns::registerWindows();
   conversions::registerWindows();
-  requisitions::registerWindows();
-  receipts::registerWindows();
-  outsourcing::registerWindows();
-  purchasereturns::registerWindows();
-  purchaseorders::registerWindows();
+  purchase::requisitions::registerWindows();
+  purchase::receipts::registerWindows();
+  purchase::outsourcing::registerWindows();
+  purchase::returns::registerWindows();
+  purchase::orders::registerWindows();
   production::workorders::registerWindows();
   production::schedule::registerWindows();
   production::manufacturing::registerWindows();

@@ -40,14 +40,14 @@ TEST_F(ConvertedDocumentsTest, EachTaxModeOpensWithTheTotalsItsWindowComputes) {
         QStringLiteral("F1"), QStringLiteral("加工廠"));
     const std::string stored = rows(&Session::gConnSubTrade,
                                     ("SELECT 合計, 稅金, 總計 FROM 採購單 WHERE 編號 = '" + order.toStdString() + "'").c_str());
-    EXPECT_EQ(openedTotals<purchaseorders::frmDBuy>(order), stored);
+    EXPECT_EQ(openedTotals<purchase::orders::frmDBuy>(order), stored);
     const QStringList notes = ConvertStepsToDeliveries(
         {{true, "A", "甲", "", "電鍍", "3", "個", "33.3", "加工廠", "MK1"}, {true, "B", "乙", "", "烤漆", "1", "kg", "0.75", "加工廠", ""}},
         taxMode);
     ASSERT_EQ(notes.size(), 1);
     const std::string storedNote = rows(&Session::gConnSubTrade,
                                         ("SELECT 合計, 稅金, 總計 FROM 委出單 WHERE 編號 = '" + notes[0].toStdString() + "'").c_str());
-    EXPECT_EQ(openedTotals<outsourcing::frmDEntDvr>(notes[0]), storedNote);
+    EXPECT_EQ(openedTotals<purchase::outsourcing::frmDEntDvr>(notes[0]), storedNote);
   }
 }
 

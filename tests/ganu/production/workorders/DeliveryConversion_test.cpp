@@ -103,7 +103,7 @@ TEST_F(DeliveryConversionTest, AConversionMadeMeanwhileMakesNoSecondDelivery) {
   // Two presses (or two workstations) that both saw no delivery: the second writes nothing.
   ConvertWorkOrderToDelivery(QStringLiteral("W1"), QStringLiteral("F1"), QStringLiteral("加工廠"), {});
   EXPECT_THROW(ConvertWorkOrderToDelivery(QStringLiteral("W1"), QStringLiteral("F1"), QStringLiteral("加工廠"), {}),
-               outsourcing::ConvertedMeanwhile);
+               purchase::outsourcing::ConvertedMeanwhile);
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT COUNT(*) FROM 委出單明細"), "3");
   // The window asks again over what is stored now.
   frmDEwk* w = openWithVendor();

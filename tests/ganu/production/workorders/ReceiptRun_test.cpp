@@ -124,7 +124,7 @@ TEST_F(ReceiptRunTest, AMarkedNameMovesItsVariantWhileSpecificationStockIsOff) {
 TEST_F(ReceiptRunTest, AReceiptKeyedUnderTheNumberOfADeletedConvertedReceiptIsNeverTheWorkOrders) {
   convert(choose(true, {line(1, 8), line(2, 5), line(3, 4)}));
   {
-    outsourcing::frmDEntImp receipts;
+    purchase::outsourcing::frmDEntImp receipts;
     receipts.show();
     ASSERT_TRUE(receipts.goToRecord(QStringLiteral("1130115001")));
     prompter->queue(platform::Answer::Yes);
@@ -155,7 +155,7 @@ TEST_F(ReceiptRunTest, AConversionMadeMeanwhileWritesNothing) {
   convert(choose(false, {line(2, 5)}));
   const std::string before = state();
   EXPECT_THROW(ConvertWorkOrderToReceipts(QStringLiteral("W1"), choose(false, {line(2, 5)}), seen),
-               outsourcing::ConvertedMeanwhile);
+               purchase::outsourcing::ConvertedMeanwhile);
   EXPECT_EQ(state(), before);
 }
 

@@ -13,9 +13,10 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 namespace {
 
 using platform::Answer;
@@ -199,10 +200,10 @@ TEST_F(ConversionTest, AReplacedReceiptTakesItsLinesComponentsAndVoucherAlongUnl
 TEST_F(ConversionTest, ADeletedReceiptUnlinksItsOrderAndALaterReceiptUnderItsNumberIsNeverTheOrders) {
   const QString receipt = ConvertOrderToReceipt(QStringLiteral("P2"), ConversionStart{}, chosen({1, 2}, true, true));
   {
-    receipts::frmDIMP receiptWindow;
+    purchase::receipts::frmDIMP receiptWindow;
     receiptWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
-    ASSERT_EQ(receiptWindow.Txt[0]->text(), receipt);
+    ASSERT_EQ(ganu::test::box(receiptWindow, "編號")->text(), receipt);
     prompter->queue(Answer::Yes);
     receiptWindow.RunToolbarKey(keys::Delete);
     ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進貨單"), "0");
@@ -226,12 +227,12 @@ TEST_F(ConversionTest, ADeletedReceiptUnlinksItsOrderAndALaterReceiptUnderItsNum
     return std::optional<ReceiptChoice>(chosen({1, 2}, true, true));
   };
   w->RunToolbarKey(keys::Last);
-  ASSERT_EQ(w->Txt[0]->text(), "P2");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "P2");
   prompter->clear();
   w->convertToReceipt();
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "拋轉進貨單完成");
-  EXPECT_EQ(w->Txt[3]->text(), "進1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "進1130115002");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT * FROM 進貨單 WHERE 編號 = '1130115001'") + "\n" +
                 rows(&Session::gConnTrade, "SELECT * FROM 進貨單明細 WHERE 編號 = '1130115001'"),
             handKeyed);
@@ -281,10 +282,10 @@ TEST_F(ConversionTest, AConvertedReceiptMovesStockAsItsWindowDoesSoEveryGiveBack
     EXPECT_EQ(stock(), c.received);
 
     // Deleted in the receipt window, which shows the last stored receipt: the stock is back where it was.
-    receipts::frmDIMP receiptWindow;
+    purchase::receipts::frmDIMP receiptWindow;
     receiptWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&receiptWindow));
-    ASSERT_EQ(receiptWindow.Txt[0]->text(), conversionsOf(QStringLiteral("P3")).wholeReceipt);
+    ASSERT_EQ(ganu::test::box(receiptWindow, "編號")->text(), conversionsOf(QStringLiteral("P3")).wholeReceipt);
     prompter->queue(Answer::Yes);
     receiptWindow.RunToolbarKey(keys::Delete);
     EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進貨單"), "0");
@@ -302,7 +303,7 @@ TEST_F(ConversionTest, TheCommandAsksConvertsAndShowsWhatIsStoredWhileRefusalsWr
     return std::optional<ReceiptChoice>(next);
   };
   w->RunToolbarKey(keys::Last);
-  ASSERT_EQ(w->Txt[0]->text(), "P2");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "P2");
   w->convertToReceipt();
   EXPECT_EQ(prompter->last().text, "拋轉進貨單完成");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
@@ -352,7 +353,7 @@ TEST_F(ConversionTest, TheCommandAsksConvertsAndShowsWhatIsStoredWhileRefusalsWr
   w->convertToReceipt();
   EXPECT_EQ(prompter->last().text, "拋轉進貨單完成");
   EXPECT_EQ(starts.back().wholeReceipt, "1130115002");
-  EXPECT_EQ(w->Txt[3]->text(), "進1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "進1130115002");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 批轉單號 FROM 進貨單 ORDER BY 編號"), "1130115001 |1130115002 採P2");
   EXPECT_TRUE(lockHolders(36, QStringLiteral("1130115002")).isEmpty());
 }
@@ -422,7 +423,7 @@ TEST_F(ConversionTest, TheDialogMarksTheFreeLinesAndRefusesAnEmptyChoice) {
     ASSERT_EQ(dialog.fa->Rows(), 4);  // A, B and C; the sales-tax line is not listed
     EXPECT_FALSE(dialog.Op1[0]->isEnabled());  // lines taken before: chosen lines only
     EXPECT_TRUE(dialog.Op1[1]->isChecked());
-    EXPECT_EQ(dialog.fa->TextMatrix(2, 9), "進R1");
+    EXPECT_EQ(dialog.fa->TextMatrix(2, frmDBuyDcImp::kTaken), "進R1");
     dialog.toggleRow(2);  // a line a receipt took is never marked
     dialog.toggleRow(1);
     EXPECT_EQ(dialog.windowTitle(), "拋轉進貨單 (共1個)");
@@ -494,4 +495,4 @@ TEST_F(ConversionTest, TheDialogKeepsItsWidthsAndOptionsHoweverItCloses) {
 }
 
 }  // namespace
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

@@ -8,9 +8,10 @@
 #include "ganu/core/Session.h"
 #include "ganu/purchase/orders/frmDBuy.h"
 #include "platform/grid/FlexGrid.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/SalesDocumentFixture.h"
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 
 namespace keys = records::keys;
 using Line = ganu::test::SalesLine;
@@ -45,10 +46,10 @@ class PurchaseOrderTest : public ganu::test::SalesDocumentTest<frmDBuy> {
   // A new order of S1 with `lines` in the grid.
   frmDBuy* newOrder(const std::vector<Line>& lines) {
     frmDBuy* w = newSalesDocument(lines);
-    w->Txt[1]->setText(QStringLiteral("S1"));
-    w->Txt[2]->setText(QStringLiteral("甲供應商"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("S1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲供應商"));
     return w;
   }
 };
 
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

@@ -10,17 +10,18 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/purchase/orders/frmDBuy_SET.h"
 #include "platform/settings/Settings.h"
+#include "ganu/core/ShortageAnalysis.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/orders/PurchaseOrderFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordingShortageDialog.h"
-#include "ganu/core/ShortageAnalysis.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 
-namespace ganu::purchaseorders::test {
+namespace ganu::purchase::orders::test {
 namespace {
 
 using platform::Answer;
@@ -52,10 +53,10 @@ TEST_F(PurchaseOrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   frmDBuy* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("S1"), QString(), QStringLiteral("李採購"));
-  EXPECT_EQ(w->Txt[2]->text(), "甲供應商");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲供應商");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
   const char* codes[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
     const int row = i + 1;
@@ -63,14 +64,14 @@ TEST_F(PurchaseOrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
                   {{4, QString::number(row * 10)}, {5}, {6, QStringLiteral("5")}, {7}, {8}, {9},
                    {10, LongToDateStr(20240210)}, {11}, {12, QStringLiteral("急件")}},
                   row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
-    EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 + row * 10));  // goods come in
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kName), QString::fromUtf8(codes[i]) + "名");
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kAmount), QString::number(row * 50));
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDBuy::kNewStock), QString::number(100 + row * 10));  // goods come in
   }
   // 50 + 100 + 150 = 300, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "300");
-  EXPECT_EQ(w->Txt[12]->text(), "15");
-  EXPECT_EQ(w->Txt[13]->text(), "315");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "300");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "15");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "315");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade,
@@ -90,7 +91,7 @@ TEST_F(PurchaseOrderTest, ASaveStoresTheOwnFieldsAndKeepsWhatAReceiptWroteMeanwh
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 採購單明細 SET 已交量 = 10, 單號 = '進R9' WHERE 項次 = 1"));
   w->fa->setTextMatrix(2, frmDBuy::kDueDate, LongToDateStr(20240201));
   w->fa->setTextMatrix(2, frmDBuy::kNote, QStringLiteral("急件"));
-  w->Txt[17]->setText(QStringLiteral("SUP-7"));
+  ganu::test::box(*w, "客戶單號")->setText(QStringLiteral("SUP-7"));
   w->MBox_Imp[2]->setText(LongToDateStr(20240120));
   w->MBox_Imp[3]->setText(LongToDateStr(20240301));
   w->RunToolbarKey(keys::Save);
@@ -108,7 +109,7 @@ TEST_F(PurchaseOrderTest, AReviewedVoucherOrAStampNamingTheOrderRefusesNeitherEd
   session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號, 覆核) VALUES ('V1', '採購單:P1', ?, '主管')"),
                              {session.gCompanyNo});
   frmDBuy* w = open();
-  ASSERT_EQ(w->Txt[0]->text(), "P1");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "P1");
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(w->mode(), RecordMode::Editing);
   EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
@@ -148,7 +149,7 @@ TEST_F(PurchaseOrderTest, TheLinesGoWithADeletedOrderAndAFailureAtEveryWriteLeav
   // The delete of the received order P1: its header row and its line.
   frmDBuy* shown = open();
   shown->RunToolbarKey(keys::First);
-  ASSERT_EQ(shown->Txt[0]->text(), "P1");
+  ASSERT_EQ(ganu::test::box(*shown, "編號")->text(), "P1");
   const std::string saved = state();
   EXPECT_EQ(failEachWriteInTurn(file, [&] {
               prompter->answers.push_back(Answer::Yes);
@@ -169,7 +170,7 @@ TEST_F(PurchaseOrderTest, TheGridsOwnColumnsAndTheCommandsFollowTheMode) {
   w = newOrder({{QStringLiteral("A"), 2, 10}});
   EXPECT_FALSE(w->Command2->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
-  EXPECT_TRUE(w->Txt[3]->isReadOnly());  // 批轉單號 is written by the conversion alone
+  EXPECT_TRUE(ganu::test::box(*w, "批轉單號")->isReadOnly());  // 批轉單號 is written by the conversion alone
   // The delivered quantity takes the price format; the note walks on to the next line's code.
   w->fa->select(1, frmDBuy::kDelivered);
   typeCell(w->fa, QStringLiteral("5"));
@@ -248,8 +249,36 @@ TEST_F(PurchaseOrderTest, TheSettingsDialogStoresItsKeysAndKeepsTheHiddenPicture
   w->RunToolbarKey(keys::Settings);
   EXPECT_EQ(stored("Trade", "BuyLWs"), "2000,2500,1000,900,650,1100,1300,1000,1000,1000,1800,1000,");
   w->RunToolbarKey(keys::New);
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());  // numbers typed now
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());  // numbers typed now
+}
+
+TEST_F(PurchaseOrderTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeOrder(QStringLiteral("P1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 5}});
+  session.gConnSubTrade->execute(QStringLiteral(
+      "UPDATE 採購單 SET 批轉單號 = '進R1', 客戶單號 = 'SO-7', 預交日期 = 20240120 WHERE 編號 = 'P1'"));
+  session.gConnSubTrade->execute(
+      QStringLiteral("UPDATE 採購單明細 SET 已交量 = 4, 預交日 = 20240118, 單號 = '分進R2' WHERE 項次 = 2"));
+  frmDBuy* w = open();
+  const PurchaseOrder o = w->purchaseOrder();
+  EXPECT_EQ(o.number, "P1");
+  EXPECT_EQ(o.vendorNo, "S1");
+  EXPECT_EQ(o.salesperson, "李採購");
+  EXPECT_EQ(o.department, "採購部");
+  EXPECT_EQ(o.link, "進R1");
+  EXPECT_EQ(o.customerOrderNo, "SO-7");
+  EXPECT_EQ(o.date, 20240110);
+  EXPECT_EQ(o.dueDate, 20240120);
+  EXPECT_EQ(o.subtotal, 150);
+  EXPECT_EQ(o.taxMode, 2);
+  ASSERT_EQ(o.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(o.lines[0].code, "A");
+  EXPECT_EQ(o.lines[0].quantity, 10);
+  EXPECT_EQ(o.lines[0].amount, 100);
+  EXPECT_EQ(o.lines[1].lineNo, 2);
+  EXPECT_EQ(o.lines[1].delivered, 4);
+  EXPECT_EQ(o.lines[1].due, 20240118);
+  EXPECT_EQ(o.lines[1].marks, "分進R2");
 }
 
 }  // namespace
-}  // namespace ganu::purchaseorders::test
+}  // namespace ganu::purchase::orders::test

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST(FlowCardCount, TheDeliveredUnitCountsTheCards) {
@@ -33,9 +35,9 @@ class FlowCardTest : public OutsourcedReceiptTest {
   // Lines A (2), B (3), C (4) and A (2) with delivered units and remarks, all but C marked.
   static void markLines(frmDEntImp* w, const QStringList& units) {
     for (int row = 1; row <= 4; ++row) {
-      w->fa->setTextMatrix(row, 10, units.value(row - 1));
-      w->fa->setTextMatrix(row, 13, QStringLiteral("客%1").arg(row));
-      w->fa->setTextMatrix(row, 14, row == 3 ? QString() : QStringLiteral("+"));
+      w->fa->setTextMatrix(row, receiptcol::kDeliveredUnit, units.value(row - 1));
+      w->fa->setTextMatrix(row, receiptcol::kNote, QStringLiteral("客%1").arg(row));
+      w->fa->setTextMatrix(row, receiptcol::kRecord, row == 3 ? QString() : QStringLiteral("+"));
     }
   }
   static std::string cardRows(const report::Table& t) {
@@ -84,7 +86,7 @@ TEST_F(FlowCardTest, ThePrintKeyPrintsTheMarkedLinesFlowCardsToPdf) {
                               {QStringLiteral("A"), 2}});
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  const QString receipt = w->Txt[0]->text();
+  const QString receipt = ganu::test::box(*w, "編號")->text();
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 單號1 = ? WHERE 編號 = 'W2'"),
                                {QString(QStringLiteral("委入") + receipt)});
   const auto printPreview = [] {
@@ -107,8 +109,8 @@ TEST_F(FlowCardTest, ThePrintKeyPrintsTheMarkedLinesFlowCardsToPdf) {
   for (const char* shown : {"大明加工", "客戶名稱", "生產工令", "客1", "工令乙", "2/3", "3/3", "4/4", "KG"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
   EXPECT_FALSE(text.contains(QStringLiteral("客3")));
-  for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->fa->TextMatrix(row, 14), "") << row;
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->fa->TextMatrix(row, receiptcol::kRecord), "") << row;
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

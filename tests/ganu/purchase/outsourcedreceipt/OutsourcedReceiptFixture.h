@@ -4,7 +4,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 
 class OutsourcedReceiptTest : public OutsourcedWindowTest<frmDEntImp> {
  protected:
@@ -14,4 +14,4 @@ class OutsourcedReceiptTest : public OutsourcedWindowTest<frmDEntImp> {
   std::string receiptRows(const char* sql) const { return rows(&Session::gConnSubTrade, sql); }
 };
 
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -5,7 +5,7 @@
 
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -32,7 +32,7 @@ class OutsourcedReceiptStockTest : public OutsourcedReceiptTest {
                                 {QStringLiteral("SalesTax"), 9, 1},
                                 {QString(), 7, 1}},
                                intoStock);
-    w->fa->setTextMatrix(3, 2, QStringLiteral("B名#藍"));
+    w->fa->setTextMatrix(3, linecol::kName, QStringLiteral("B名#藍"));
     return w;
   }
 };
@@ -59,12 +59,12 @@ TEST_F(OutsourcedReceiptStockTest, SaveEditCancelAndDeleteMoveTheReceivedGoods) 
     // An edit given up leaves stock as the save left it.
     w->RunToolbarKey(keys::Edit);
     ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("99"));
+    w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("99"));
     w->RunToolbarKey(keys::Cancel);
     EXPECT_EQ(stockOf(), c.saved);
     // An edit saved moves the difference.
     w->RunToolbarKey(keys::Edit);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("7"));
+    w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("7"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(stockOf(), c.edited);
@@ -128,4 +128,4 @@ TEST_F(OutsourcedReceiptStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesThe
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -8,12 +8,14 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntIFromED.h"
 #include "ganu/purchase/outsourcing/frmDEntIFromWk.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 class ReceiptImportTest : public OutsourcedReceiptTest {
@@ -93,7 +95,7 @@ TEST_F(WorkOrderImportTest, OpenLinesAreListedWithWhatReceiptsBroughtIn) {
 // empty row 5; the link's last field is what comes in now and before; the save marks W1's line partly.
 TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySave) {
   frmDEntImp* w = newReceipt({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}});
-  w->fa->setTextMatrix(2, 12, QStringLiteral("keep"));
+  w->fa->setTextMatrix(2, receiptcol::kMarks, QStringLiteral("keep"));
   w->fa->setRow(2);
   runImport<frmDEntIFromWk>(w, w->Command1, [](frmDEntIFromWk* d) {
     d->toggleLine(3);
@@ -102,19 +104,19 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySav
     d->toggleLine(2);
     d->toggleLine(2);
     EXPECT_EQ(d->windowTitle(), "匯入託工單 (共3項)");
-    d->fa->setTextMatrix(1, 9, QStringLiteral("30"));
+    d->fa->setTextMatrix(1, ReceiptImportDialog::kReceive, QStringLiteral("30"));
     d->Cmd_Ok->click();
     EXPECT_EQ(d->sOpenEntimp, 1);
   });
   ASSERT_EQ(w->fa->Rows(), 6);
   EXPECT_EQ(row(w->fa, 1, {1, 5}).join('|'), "A|1");
   EXPECT_EQ(row(w->fa, 2, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}).join('|'), "2|A|10mm|電鍍|100|個|3|300|30|個|keep|甲");
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), sourceLinkText({SourceLink::Kind::WorkOrder, QStringLiteral("W1"), 2,
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), sourceLinkText({SourceLink::Kind::WorkOrder, QStringLiteral("W1"), 2,
                                                       QStringLiteral("A"), QStringLiteral("10mm"),
                                                       QStringLiteral("電鍍"), 100, 80}));
   EXPECT_EQ(row(w->fa, 3, {1, 13}).join('|'), "C|無名一");
   EXPECT_EQ(row(w->fa, 4, {1, 13}).join('|'), "D|無名一");
-  EXPECT_EQ(w->fa->TextMatrix(5, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(5, linecol::kCode), "");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 編號, 項次, IFNULL(單號1, '') FROM 託工單明細 ORDER BY 編號, 項次"),
@@ -159,12 +161,12 @@ TEST_F(DeliveryImportTest, TheOpenQuantityIsReceivedAndTheSaveMarksByWhatCameIn)
       ASSERT_EQ(d->fa->Rows(), 3);
       EXPECT_EQ(row(d->fa, 1, {1, 2, 8, 9, 13, 14, 16, 18}).join('|'), "加工廠|D1|100|70|30|70|分委X1|1");
       d->toggleLine(1);
-      if (c.receive) d->fa->setTextMatrix(1, 9, QString::fromUtf8(c.receive));
+      if (c.receive) d->fa->setTextMatrix(1, ReceiptImportDialog::kReceive, QString::fromUtf8(c.receive));
       d->Cmd_Ok->click();
     });
     ASSERT_EQ(w->fa->Rows(), 3);
     EXPECT_EQ(row(w->fa, 1, {5, 7, 8, 9}).join('|'), c.cells);
-    EXPECT_EQ(w->fa->TextMatrix(1, 14), sourceLinkText({SourceLink::Kind::Delivery, QStringLiteral("D1"), 1,
+    EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kRecord), sourceLinkText({SourceLink::Kind::Delivery, QStringLiteral("D1"), 1,
                                                         QStringLiteral("A"), QString(), QStringLiteral("電鍍"), 100,
                                                         c.receivedTotal}));
     w->RunToolbarKey(keys::Save);
@@ -187,17 +189,17 @@ TEST_F(DeliveryImportTest, APickedProcessorIsHandedOverAndTheListStays) {
   frmDEntImp* w = newReceipt({});
   runImport<frmDEntIFromED>(w, w->Command4, [](frmDEntIFromED* d) {
     d->Cmd_FacData->click();
-    EXPECT_EQ(d->Txt[2]->text(), "別家");
+    EXPECT_EQ(d->processorName()->text(), "別家");
     ASSERT_EQ(d->fa->Rows(), 3);
-    EXPECT_EQ(d->fa->TextMatrix(2, 2), "D1");
+    EXPECT_EQ(d->fa->TextMatrix(2, ReceiptImportDialog::kDocument), "D1");
     d->toggleLine(2);
-    d->fa->setTextMatrix(2, 9, QStringLiteral("4"));
+    d->fa->setTextMatrix(2, ReceiptImportDialog::kReceive, QStringLiteral("4"));
     d->Cmd_Ok->click();
   });
   documents::documentDialogs().pickPartner = nullptr;
   EXPECT_EQ(row(w->fa, 1, {1, 5, 7, 8}).join('|'), "C|4|2.50|10.00");
-  EXPECT_EQ(w->Txt[1]->text(), "F2");
-  EXPECT_EQ(w->Txt[2]->text(), "別家");
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "F2");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "別家");
 }
 
 // The widths are kept however the dialog closes; a delivery list stored with 16 widths gives the last two 900.
@@ -221,4 +223,4 @@ TEST_F(ReceiptImportTest, TheListWidthsAreKept) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -8,11 +8,13 @@
 #include <QPushButton>
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -46,11 +48,11 @@ class ReceiptLinksTest : public OutsourcedReceiptTest {
     frmDEntImp* w = newReceipt(plain, false);
     for (size_t i = 0; i < lines.size(); ++i) {
       const int row = int(i) + 1;
-      w->fa->setTextMatrix(row, 14, lines[i].second);
+      w->fa->setTextMatrix(row, receiptcol::kRecord, lines[i].second);
       // The specification and process as the import copies them from the source line.
       if (const std::optional<SourceLink> link = parseSourceLink(lines[i].second)) {
-        w->fa->setTextMatrix(row, 3, link->specification);
-        w->fa->setTextMatrix(row, 4, link->process);
+        w->fa->setTextMatrix(row, linecol::kSpec, link->specification);
+        w->fa->setTextMatrix(row, linecol::kProcess, link->process);
       }
     }
     return w;
@@ -129,16 +131,16 @@ TEST_F(ReceiptLinksTest, ALineWhoseSourceIsNotFoundKeepsItsLinkRecordAfterTheSav
   frmDEntImp* w = linkedReceipt({{{"A", 95, 1}, workOrderLink(2, "A", "10mm", "電鍍", 95)}, {{"A", 5, 1}, vanished}});
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(w->fa->TextMatrix(1, 14), "");
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kRecord), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), vanished);
   // The source line appears meanwhile: the next save marks it.
   session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單明細 (編號, 品號, 規格, 加工種類, 數量, 單號1, 項次) "
                                               "VALUES ('W1', 'A', '10mm', '電鍍', 100, '', 9)"));
   w->RunToolbarKey(keys::Edit);
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), vanished);
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), vanished);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(w->fa->TextMatrix(2, 14), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kRecord), "");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單號1 FROM 託工單明細 WHERE 項次 = 9"), "委入分1130115001");
 }
 
@@ -235,7 +237,7 @@ TEST_F(ReceiptLinksTest, ADeletedReceiptTakesItsMarksBackOrGivesAConvertedDelive
   ASSERT_EQ(deliveries(), "1 100 |2 114 分委B1,分委B2|3 50 ");
   w = open();
   w->RunToolbarKey(keys::Last);
-  ASSERT_EQ(w->Txt[0]->text(), receipt);
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), receipt);
   prompter->clear();
   prompter->answers.push_back(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
@@ -270,9 +272,9 @@ TEST_F(ReceiptLinksTest, AFailureAtEveryWriteOfAMarkingSaveLeavesTheStateBeforeA
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 // Stands in for an import dialog: writes one linked line into the receipt that opened it, unless it is cancelled.
@@ -290,7 +292,7 @@ class ImportStandIn : public QDialog {
                              QStringLiteral("電鍍"), QStringLiteral("50"), QStringLiteral("個"), QStringLiteral("2"),
                              QStringLiteral("100")};
     for (int col = 0; col < 9; ++col) fa->setTextMatrix(row, col, cells[col]);
-    fa->setTextMatrix(row, 14, link_);
+    fa->setTextMatrix(row, receiptcol::kRecord, link_);
     setProperty("sOpenEntimp", 1);
     return Accepted;
   }
@@ -321,7 +323,7 @@ TEST_F(ReceiptLinksTest, TheImportButtonsTakeLinesInThatTheSaveMarksAndTheTotals
     frmDEntImp* w = newReceipt({}, false);
     (fromDelivery ? w->Command4 : w->Command1)->click();
     EXPECT_EQ(ImportStandIn::opened, 1);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);  // 100 with 5 % on top once the lines came in
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text(), c.total);  // 100 with 5 % on top once the lines came in
     w->RunToolbarKey(keys::Save);
     EXPECT_EQ(deliveries(), c.deliveries);
     unregisterWindow(name);
@@ -347,9 +349,9 @@ TEST_F(ReceiptLinksTest, TheProductAnalysisShowsTheReceiptLinesAlways) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
@@ -357,14 +359,14 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   session.gConnAddDoc->execute(QStringLiteral("UPDATE 託工單明細 SET 單號1 = '委入分R1' WHERE 項次 = 2"));
   frmDEntImp* w = linkedReceipt({{{"A", 100, 1}, workOrderLink(1, "A", "10mm", "電鍍", 100)},
                                  {{"A", 50, 1}, deliveryLink(3, "A", 50, 50)}});
-  w->Txt[0]->setText(QStringLiteral("R"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // A work order and a delivery converted whole into it name it too.
   session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 託工單 (編號, 批轉單號) VALUES ('W1', '委入R')"));
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R'"));
   w->RunToolbarKey(keys::Edit);
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // R1's mark is another receipt's: it stays.
@@ -376,4 +378,4 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

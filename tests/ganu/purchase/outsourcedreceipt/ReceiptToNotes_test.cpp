@@ -13,15 +13,19 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/documents/MergeOrNewDialog.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
+
+constexpr int kMarkColumn = 0;  // the conversion list's mark of a chosen line
 
 using platform::Answer;
 
@@ -321,7 +325,7 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   w->convertToDeliveryNotes();
   EXPECT_EQ(prompter->last().text, "拋轉出貨單，單號：1130115001\r\n完成！\r\n請問是否自動開啟出貨單？");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
-  EXPECT_EQ(w->fa->TextMatrix(2, 12), "出貨1130115001");  // the window shows what is stored
+  EXPECT_EQ(w->fa->TextMatrix(2, receiptcol::kMarks), "出貨1130115001");  // the window shows what is stored
   // Again: the marks named once each; Cancel stops before the dialog.
   convert("R2", choose(false, {line(3, 4)}));
   prompter->clear();
@@ -341,7 +345,7 @@ TEST_F(ReceiptToNotesTest, TheCommandAsksOnEarlierConversionsAndShowsTheMarksAsS
   // A whole conversion names its one note without a line break after it.
   EXPECT_EQ(prompter->shown[2].text, "拋轉出貨單，單號：1130115002完成！\r\n請問是否自動開啟出貨單？");
   EXPECT_EQ(opened.back(), std::make_pair(0, QStringLiteral("1130115002")));
-  EXPECT_EQ(w->Txt[3]->text(), "出貨1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "批轉來源")->text(), "出貨1130115002");
   // A note locked on another computer, or stamped, is refused before anything is written.
   const auto refused = [&](const char* text) {
     const std::string before = state();
@@ -425,7 +429,7 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_EQ(dialog->windowTitle(), "拋轉委外入庫單 (共3個)");
   const char* third[] = {"", "C", "C名", "S", "電鍍", "4", "0", "個", "10.00", "40.00", "0", "", "", "工令C"};
   for (int col = 0; col < 14; ++col) EXPECT_EQ(dialog->fa->TextMatrix(3, col).toStdString(), third[col]) << col;
-  EXPECT_EQ(dialog->fa->TextMatrix(1, 0), "●");
+  EXPECT_EQ(dialog->fa->TextMatrix(1, kMarkColumn), "●");
   EXPECT_EQ(dialog->fa->CellForeColor(3, 1), QColor(91, 91, 255));  // nothing to convert: unmarked, light blue
   EXPECT_TRUE(dialog->Op1[0]->isChecked());
   dialog->clickRow(3);
@@ -433,8 +437,8 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_TRUE(dialog->Op1[0]->isChecked());
   dialog->clickRow(1);
   EXPECT_TRUE(dialog->Op1[1]->isChecked());
-  dialog->fa->setTextMatrix(2, 6, QStringLiteral("2.5"));
-  dialog->fa->setTextMatrix(3, 6, QStringLiteral("abc"));  // no number: converted as 0
+  dialog->fa->setTextMatrix(2, frmDEntImpToDvr::kQuantityColumn, QStringLiteral("2.5"));
+  dialog->fa->setTextMatrix(3, frmDEntImpToDvr::kQuantityColumn, QStringLiteral("abc"));  // no number: converted as 0
   dialog->accept();
   EXPECT_EQ(dialog->ALShake, 1);
   const NoteRunChoice c = dialog->choice();
@@ -451,7 +455,7 @@ TEST_F(ReceiptToNotesDialogTest, TabGoesFromTheCustomerThroughTheLinesToOkAndCan
   QApplication::setActiveWindow(dialog.get());
   // The grid keeps Tab for its cells: the walk below it starts again from the process check.
   const std::pair<QWidget*, std::vector<QWidget*>> walks[] = {
-      {dialog->Combo1, {dialog->Txt[1], dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
+      {dialog->Combo1, {dialog->customerCode(), dialog->Cmd_FacData, dialog->ChkMc, dialog->fa}},
       {dialog->ChkA, {dialog->Op2[0], dialog->Cmd_Ok, dialog->Cmd_Cancel}}};
   for (const auto& [start, expected] : walks) {
     start->setFocus(Qt::TabFocusReason);
@@ -494,14 +498,14 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   QStringList names;
   for (int i = 0; i < dialog->Combo1->count(); ++i) names << dialog->Combo1->itemText(i);
   EXPECT_EQ(names, (QStringList{QStringLiteral("甲公司"), QStringLiteral("丙公司")}));
-  EXPECT_EQ(dialog->Txt[1]->text(), "C1");
+  EXPECT_EQ(dialog->customerCode()->text(), "C1");
   EXPECT_FALSE(dialog->ChkMc->isChecked());  // C1 is only part of the remembered C12
   dialog->chooseCustomerName(QStringLiteral("丙公司"));
-  EXPECT_EQ(dialog->Txt[1]->text(), "C12");
+  EXPECT_EQ(dialog->customerCode()->text(), "C12");
   EXPECT_TRUE(dialog->ChkMc->isChecked());
   // Typing a code: the name as it stands after the key, the check as remembered for that customer.
-  dialog->Txt[1]->setText(QStringLiteral("C"));
-  QTest::keyClick(dialog->Txt[1], Qt::Key_2);
+  dialog->customerCode()->setText(QStringLiteral("C"));
+  QTest::keyClick(dialog->customerCode(), Qt::Key_2);
   EXPECT_EQ(dialog->Combo1->currentText(), "乙公司");
   EXPECT_FALSE(dialog->ChkMc->isChecked());
   dialog->ChkMc->setChecked(true);
@@ -512,7 +516,7 @@ TEST_F(ReceiptToNotesDialogTest, TheWorkOrdersSuggestTheCustomerAndTheRemarkChec
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DcEiToDvrA"), QString()), "1");
   auto next = dialogOn("R2", 2);  // no work order: no customer, the process check as stored
   EXPECT_EQ(next->Combo1->count(), 0);
-  EXPECT_TRUE(next->Txt[1]->text().isEmpty());
+  EXPECT_TRUE(next->customerCode()->text().isEmpty());
   EXPECT_TRUE(next->ChkA->isChecked());
 }
 
@@ -522,8 +526,8 @@ TEST_F(ReceiptToNotesDialogTest, ASecondAndThirdConversionOfferAndShipWhatTheLin
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
     auto dialog = dialogOn("R1", run == 1 ? 2 : 0);
-    EXPECT_EQ(dialog->fa->TextMatrix(1, 6), "10");
-    EXPECT_EQ(dialog->fa->TextMatrix(2, 6), "5");
+    EXPECT_EQ(dialog->fa->TextMatrix(1, frmDEntImpToDvr::kQuantityColumn), "10");
+    EXPECT_EQ(dialog->fa->TextMatrix(2, frmDEntImpToDvr::kQuantityColumn), "5");
     if (dialog->markedCount() < 3) dialog->clickRow(3);  // C received nothing: marked by hand, the whole receipt goes
     dialog->accept();
     ASSERT_EQ(dialog->ALShake, 0);
@@ -561,4 +565,4 @@ TEST_F(ReceiptToNotesDialogTest, TheMergeOrNewChoiceProposesTheNoteEachMarkedLin
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -9,8 +9,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
+
+constexpr int kDateColumn = 2;  // 日期, the second listed column
 
 class ChooserTest : public OutsourcedReceiptTest {
  protected:
@@ -36,7 +38,7 @@ TEST_F(ChooserTest, ShowsTheRemovedLineAndItsCandidatesAndAnswersWithTheChosenOn
   EXPECT_EQ(dialog.Label1->text(), "系統檢查您所刪除之委入單明細：3.P001；N；S；T；5，可能與下列委出單"
                                    "委出單紀錄關聯，請選擇要刪除委入單紀錄之委出單明細。");
   ASSERT_EQ(dialog.fa->Rows(), 3);
-  EXPECT_EQ(dialog.fa->TextMatrix(2, 2), "20240112");  // the date number as passed
+  EXPECT_EQ(dialog.fa->TextMatrix(2, kDateColumn), "20240112");  // the date number as passed
   EXPECT_EQ(answer(), "D1/1");                          // preset
   dialog.fa->select(2, 1);
   dialog.Cmd_Ok->click();
@@ -60,4 +62,4 @@ TEST_F(ChooserTest, CancelOrTheCloseBoxDeclines) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

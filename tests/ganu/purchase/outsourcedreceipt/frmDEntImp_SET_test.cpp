@@ -8,9 +8,10 @@
 #include <QRadioButton>
 
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 QString stored(const char* key) {
@@ -57,8 +58,8 @@ TEST_F(OutsourcedReceiptTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
   EXPECT_EQ(stored("EntImpLWs"), "2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2500,");
   EXPECT_TRUE(w->settings().unlinkWorkOrders);
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());  // numbers typed now
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

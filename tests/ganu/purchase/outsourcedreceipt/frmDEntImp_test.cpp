@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using records::RecordMode;
@@ -36,13 +38,13 @@ TEST_F(OutsourcedReceiptTest, TheGridAndTheOptionsStartFromTheirDefaults) {
   EXPECT_EQ(widths.join(','), "2000,2800,2000,1200,900,650,1100,1300,1000,700,1000,2200,2000");
   EXPECT_TRUE(w->fa->ColHidden(10));  // 交單位 until the settings show it
   EXPECT_TRUE(w->fa->ColHidden(14));  // the link record
-  EXPECT_EQ(w->fa->TextMatrix(0, 10), "單位");
+  EXPECT_EQ(w->fa->TextMatrix(0, receiptcol::kDeliveredUnit), "單位");
   EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆|");  // typed as well; no blank entry
   EXPECT_EQ(w->settings().fullShare, 0.95);
   // The commands follow the mode: imports while entering, conversion and analysis on a stored receipt.
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_TRUE(w->Txt[19]->isReadOnly());
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());
   EXPECT_TRUE(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Chk[1]->isEnabled());
   EXPECT_FALSE(w->Command2->isEnabled() || w->Command3->isEnabled());
   EXPECT_EQ(w->Comb[2], nullptr);  // no stock mode
@@ -68,19 +70,19 @@ TEST_F(OutsourcedReceiptTest, ASaveStoresTheHeaderAsShownAndTheTextsAsTyped) {
     SCOPED_TRACE(c.typed);
     setTrade("EntImpSmUi3", c.textMode);
     frmDEntImp* w = newReceipt({{QStringLiteral("A"), 2, 10}}, false);
-    w->Txt[3]->setText(QStringLiteral("委D1"));
+    ganu::test::box(*w, "批轉來源")->setText(QStringLiteral("委D1"));
     w->Chk[1]->setChecked(true);
-    w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
-    w->fa->setTextMatrix(1, 10, QString::fromUtf8(c.typed));
-    w->fa->setTextMatrix(1, 13, QStringLiteral("急件"));
+    w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("  10mm "));
+    w->fa->setTextMatrix(1, receiptcol::kDeliveredUnit, QString::fromUtf8(c.typed));
+    w->fa->setTextMatrix(1, receiptcol::kNote, QStringLiteral("急件"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(receiptRows("SELECT 批轉來源, 對帳單號, 狀況, 帶料, Nu FROM 委入單"), "委D1 未入帳 0 1 10");
     EXPECT_EQ(receiptRows("SELECT '[' || 規格 || ']', 交單位, 明細備註 FROM 委入單明細"),
               "[  10mm ] " + std::string(c.stored) + " 急件");
     w->RunToolbarKey(keys::Last);
-    EXPECT_EQ(w->fa->TextMatrix(1, 10), c.shown);
-    EXPECT_EQ(w->Txt[3]->text(), "委D1");
+    EXPECT_EQ(w->fa->TextMatrix(1, receiptcol::kDeliveredUnit), c.shown);
+    EXPECT_EQ(ganu::test::box(*w, "批轉來源")->text(), "委D1");
     EXPECT_TRUE(w->Chk[1]->isChecked());
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單"));
     closeWindows();
@@ -98,8 +100,8 @@ TEST_F(OutsourcedReceiptTest, StoredTotalsAreTheTotalsShownInEveryTaxMode) {
     SCOPED_TRACE(c.taxMode);
     frmDEntImp* w = newReceipt({{QStringLiteral("A"), 4, 150}, {QStringLiteral("B"), 4, 100}}, false);
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QStringLiteral("90"));
-    w->Txt[10]->setText(QStringLiteral("50"));
+    ganu::test::box(*w, "折扣率")->setText(QStringLiteral("90"));
+    ganu::test::box(*w, "折讓額")->setText(QStringLiteral("50"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(receiptRows("SELECT 合計, 稅金, 總計, 應款 FROM 委入單"), c.stored);
@@ -135,15 +137,15 @@ TEST_F(OutsourcedReceiptTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   frmDEntImp* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[2]->text(), "加工廠");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "加工廠");
   ASSERT_TRUE(w->fa->ColHidden(10));
   ganu::test::keyLine(keys, QStringLiteral("A"),
                       {{4, QStringLiteral("電鍍")}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9}, {11}, {12},
                        {13, QStringLiteral("急")}},
                       1);
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "140.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "140.00");
   ganu::test::keyLine(keys, QStringLiteral("B"), {{4}, {5, QStringLiteral("1")}, {6}, {7}, {8}, {9}, {11}, {12}, {13}}, 2);
-  EXPECT_EQ(w->Txt[13]->text(), "154");  // 147 with 5 % on top
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "154");  // 147 with 5 % on top
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(receiptRows("SELECT 項次, 品號, 加工種類, 數量, 小計, 明細備註 FROM 委入單明細 ORDER BY 項次"),
@@ -161,5 +163,31 @@ TEST_F(OutsourcedReceiptTest, Screenshot) {
   if (!folder.isEmpty()) { EXPECT_TRUE(picture.save(folder + QStringLiteral("/outsourced-receipt.png"), "PNG")); }
 }
 
+TEST_F(OutsourcedReceiptTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  frmDEntImp* w = newReceipt({{QStringLiteral("A"), 3, 20}, {QStringLiteral("B"), 2, 10}});
+  ganu::test::box(*w, "批轉來源")->setText(QStringLiteral("委D1"));
+  ganu::test::box(*w, "客戶單號")->setText(QStringLiteral("PO-9"));
+  const OutsourcedReceipt r = w->receipt();
+  EXPECT_EQ(r.supplierCode, "F1");
+  EXPECT_EQ(r.supplierName, "加工廠");
+  EXPECT_EQ(r.source, "委D1");
+  EXPECT_EQ(r.customerOrderNo, "PO-9");
+  EXPECT_EQ(r.statement, "未入帳");
+  EXPECT_EQ(r.subtotal, 80);
+  EXPECT_EQ(r.tax, 4);
+  EXPECT_EQ(r.total, 84);
+  EXPECT_TRUE(r.inStock);
+  EXPECT_FALSE(r.withMaterial);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].name, "A名");
+  EXPECT_EQ(r.lines[0].process, "電鍍");
+  EXPECT_EQ(r.lines[0].quantity, 3);
+  EXPECT_EQ(r.lines[0].unit, "個");
+  EXPECT_EQ(r.lines[0].price, 20);
+  EXPECT_EQ(r.lines[0].amount, 60);
+  EXPECT_EQ(r.lines[1].code, "B");
+}
+
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -11,13 +11,15 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 
 namespace keys = records::keys;
 
@@ -121,8 +123,8 @@ class OutsourcedWindowTest : public ganu::test::DocumentTest {
   Window* newDocument(const std::vector<Line>& lines, bool stockBox) {
     Window* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("F1"));
-    w->Txt[2]->setText(QStringLiteral("加工廠"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("F1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("加工廠"));
     w->Chk[0]->setChecked(stockBox);
     putLines(w, lines);
     return w;
@@ -153,4 +155,4 @@ class OutsourcedTest : public OutsourcedWindowTest<frmDEntDvr> {
   }
 };
 
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -6,7 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -49,12 +49,12 @@ TEST_F(OutsourcedStockTest, SaveEditCancelAndDeleteMoveTheMaterialInEachStockMod
     // An edit given up leaves stock as the save left it.
     w->RunToolbarKey(keys::Edit);
     ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("99"));
+    w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("99"));
     w->RunToolbarKey(keys::Cancel);
     EXPECT_EQ(stockOf(), c.saved);
     // An edit saved moves the difference only.
     w->RunToolbarKey(keys::Edit);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("12"));
+    w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("12"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     EXPECT_EQ(stockOf(), c.edited);
@@ -184,4 +184,4 @@ TEST_F(OutsourcedStockTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBe
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

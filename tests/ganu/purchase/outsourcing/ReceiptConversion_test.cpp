@@ -10,12 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "ganu/purchase/outsourcing/frmDEntDvrDc.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/SaveElsewhere.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using platform::Answer;
@@ -145,8 +147,8 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
   w->convertToReceipt();
   EXPECT_EQ(prompter->last().text, "拋轉委外入庫單完成，單號：1130115001。");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
-  EXPECT_EQ(w->Txt[3]->text(), "委1130115001");  // the window shows what is stored
-  EXPECT_EQ(w->fa->TextMatrix(1, 9), "10");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "委1130115001");  // the window shows what is stored
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kDelivered), "10");
   // Pressed again: the question first; Cancel converts nothing.
   prompter->clear();
   prompter->answers.push_back(Answer::Cancel);
@@ -185,10 +187,10 @@ TEST_F(ReceiptConversionTest, TheCommandAsksConvertsAndShowsTheLinkWhileRefusals
 
 TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherComputerSavedIt) {
   frmDEntDvr* w = open();
-  ASSERT_EQ(w->fa->TextMatrix(1, 5), "10");
+  ASSERT_EQ(w->fa->TextMatrix(1, linecol::kQuantity), "10");
   // While this window shows the delivery, another computer lowers A's quantity and adds C.
   ASSERT_TRUE(ganu::test::saveElsewhere<frmDEntDvr>(session, [](frmDEntDvr& other) {
-    other.fa->setTextMatrix(1, 5, QStringLiteral("7"));
+    other.fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("7"));
     const int entry = other.fa->Rows() - 1;
     const char* cells[] = {"4", "C", "C名", "", "電鍍", "3", "個", "10", "30"};
     for (int col = 0; col < 9; ++col) other.fa->setTextMatrix(entry, col, QString::fromUtf8(cells[col]));
@@ -198,7 +200,7 @@ TEST_F(ReceiptConversionTest, TheDialogListsTheDeliveryAsStoredAfterAnotherCompu
     auto* d = qobject_cast<frmDEntDvrDc*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     for (int row = 1; row < d->fa->Rows(); ++row)
-      listed << d->fa->TextMatrix(row, 1) + QLatin1Char('=') + d->fa->TextMatrix(row, 5);
+      listed << d->fa->TextMatrix(row, linecol::kCode) + QLatin1Char('=') + d->fa->TextMatrix(row, linecol::kQuantity);
     d->reject();
   });
   w->convertToReceipt();
@@ -245,7 +247,7 @@ TEST_F(ReceiptConversionTest, AFailureAtEveryWriteOfAConversionLeavesTheStateBef
 
 TEST_F(ReceiptConversionTest, TheDialogMarksTheChosenLinesAndRefusesAnEmptyChoice) {
   frmDEntDvr* w = open();
-  w->fa->setTextMatrix(2, 11, QStringLiteral("分委R1"));  // taken in part by a receipt
+  w->fa->setTextMatrix(2, deliverycol::kMarks, QStringLiteral("分委R1"));  // taken in part by a receipt
   frmDEntDvrDc dialog(*w->fa, false);
   ASSERT_EQ(dialog.fa->Rows(), 3);  // A and B; the sales-tax line is not listed
   EXPECT_EQ(dialog.windowTitle(), "委外入庫拋轉 (共2個)");
@@ -291,4 +293,4 @@ TEST_F(ReceiptConversionTest, TabReachesTheDeliveredCheckBetweenTheStockOptionsA
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -9,9 +9,10 @@
 #include <QRadioButton>
 
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -59,10 +60,10 @@ TEST_F(OutsourcedTest, TheWindowTakesTheSettingsOverAfterTheDialog) {
   w->RunToolbarKey(keys::Settings);
   EXPECT_EQ(stored("Trade", "EntDvrLWs"), "2000,2800,2500,1200,900,650,1100,1300,1000,1000,2200,2000,");
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());  // numbers typed now
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
   EXPECT_EQ(w->Comb[2]->currentIndex(), 2);
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

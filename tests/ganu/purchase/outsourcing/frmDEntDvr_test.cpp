@@ -10,12 +10,13 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Pickers.h"
+#include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/outsourcing/OutsourcedFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 using records::RecordMode;
@@ -52,19 +53,19 @@ TEST_F(OutsourcedTest, TotalsFollowTheTaxModeAtThePurchaseRate) {
     SCOPED_TRACE(testing::Message() << c.taxMode << " " << c.lineSum << " " << c.rate << " " << c.cash);
     putLines(w, c.lineSum == 0 ? std::vector<Line>{} : std::vector<Line>{{QStringLiteral("A"), 1, c.lineSum}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
-    w->Txt[14]->setText(QString::fromUtf8(c.cash));
-    EXPECT_EQ(w->Txt[8]->text(), c.discount);
-    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);
-    EXPECT_EQ(w->Txt[15]->text(), c.due);
-    w->Txt[14]->setText(QStringLiteral("0"));
+    ganu::test::box(*w, "折扣率")->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.allowance));
+    ganu::test::box(*w, "現款")->setText(QString::fromUtf8(c.cash));
+    EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), c.discount);
+    EXPECT_EQ(ganu::test::box(*w, "合計")->text(), c.subtotal);
+    EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), c.tax);
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text(), c.total);
+    EXPECT_EQ(ganu::test::box(*w, "應款")->text(), c.due);
+    ganu::test::box(*w, "現款")->setText(QStringLiteral("0"));
   }
   // The amount due typed gives the cash back: 200 due of 1200 is 1000 paid.
-  w->Txt[15]->setText(QStringLiteral("200"));
-  EXPECT_EQ(w->Txt[14]->text(), "1000");
+  ganu::test::box(*w, "應款")->setText(QStringLiteral("200"));
+  EXPECT_EQ(ganu::test::box(*w, "現款")->text(), "1000");
 }
 
 // A new user keys a whole delivery in without the mouse: every key goes to the control that has the focus. The
@@ -79,8 +80,8 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->fa->ColComboList(4), "|電鍍|烤漆| |");  // offered, and typed as well
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[2]->text(), "加工廠");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "加工廠");
   EXPECT_EQ(w->Lab_Imp->text(), "林二 04-5678 台中市");
   ASSERT_EQ(w->fa->Cols(), 13);  // the line ends with its note, column 12
   const char* codes[] = {"A", "B"};
@@ -92,15 +93,15 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
                         {{4, QString::fromUtf8(processes[i]), true}, {5, QStringLiteral("20")}, {6}, {7}, {8}, {9},
                          {10, LongToDateStr(20240201)}, {11}, {12, QStringLiteral("急件")}},
                         row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 2), QString::fromUtf8(codes[i]) + "名");
-    EXPECT_EQ(w->fa->TextMatrix(row, 7), prices[i]);
+    EXPECT_EQ(w->fa->TextMatrix(row, linecol::kName), QString::fromUtf8(codes[i]) + "名");
+    EXPECT_EQ(w->fa->TextMatrix(row, linecol::kPrice), prices[i]);
   }
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "60.00");
-  EXPECT_EQ(w->fa->TextMatrix(2, 8), "50.00");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "60.00");
+  EXPECT_EQ(w->fa->TextMatrix(2, linecol::kAmount), "50.00");
   // 60 + 50 = 110, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "110");
-  EXPECT_EQ(w->Txt[12]->text(), "6");
-  EXPECT_EQ(w->Txt[13]->text(), "116");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "110");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "6");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "116");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade,
@@ -114,7 +115,7 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
 // delivered quantity), is refused with the house message and the cell keeps its number.
 TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
-  w->fa->setTextMatrix(1, 9, QStringLiteral("1"));
+  w->fa->setTextMatrix(1, linecol::kDelivered, QStringLiteral("1"));
   for (int col : {5, 7, 8, 9}) {
     SCOPED_TRACE(col);
     const QString before = w->fa->TextMatrix(1, col);
@@ -128,18 +129,18 @@ TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
   }
   w->fa->select(1, 8);
   typeCell(w->fa, QStringLiteral("1,500"));  // digit groups read as the whole number
-  EXPECT_EQ(w->fa->TextMatrix(1, 8), "1500");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kAmount), "1500");
 }
 
 TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbers) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("EntDvrANum"), QStringLiteral("0"));
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
-  w->Txt[0]->setText(QStringLiteral("D-7"));
-  w->fa->setTextMatrix(1, 3, QStringLiteral("  10mm "));
-  w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));
-  w->fa->setTextMatrix(3, 10, QStringLiteral("2024/13/45"));  // no date: stored as 0
-  w->fa->setTextMatrix(1, 11, QStringLiteral(" 委R1 "));       // links keep their blanks
-  w->fa->setTextMatrix(3, 0, QStringLiteral("4"));              // a gap in the line numbers stays
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("D-7"));
+  w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("  10mm "));
+  w->fa->setTextMatrix(1, deliverycol::kDue, LongToDateStr(20240201));
+  w->fa->setTextMatrix(3, deliverycol::kDue, QStringLiteral("2024/13/45"));  // no date: stored as 0
+  w->fa->setTextMatrix(1, deliverycol::kMarks, QStringLiteral(" 委R1 "));       // links keep their blanks
+  w->fa->setTextMatrix(3, linecol::kLineNo, QStringLiteral("4"));              // a gap in the line numbers stays
   w->MBox_Imp[3]->clear();
   w->Comb[2]->setCurrentIndex(2);
   w->RunToolbarKey(keys::Save);
@@ -150,24 +151,24 @@ TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbe
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 預交日期, Ts, Nu FROM 委出單"), "D-7 0 2 0");
   // Shown again: the stored values come back, the empty date as the empty date text.
   w->RunToolbarKey(keys::Last);
-  EXPECT_EQ(w->fa->TextMatrix(2, 0), "4");
-  EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240201));
-  EXPECT_EQ(w->fa->TextMatrix(2, 10), LongToDateStr(0));
+  EXPECT_EQ(w->fa->TextMatrix(2, linecol::kLineNo), "4");
+  EXPECT_EQ(w->fa->TextMatrix(1, deliverycol::kDue), LongToDateStr(20240201));
+  EXPECT_EQ(w->fa->TextMatrix(2, deliverycol::kDue), LongToDateStr(0));
   EXPECT_EQ(w->Comb[2]->currentText(), "交易產品與組成件同時增減");
 }
 
 TEST_F(OutsourcedTest, TheGridKeepsQuantitiesInTheQuantityFormatAndCopiesTheLineAbove) {
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
-  w->fa->setTextMatrix(1, 3, QStringLiteral("10mm"));
+  w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("10mm"));
   // The delivered quantity is a quantity: the quantity format, and the cursor stays.
   w->fa->select(1, 9);
   typeCell(w->fa, QStringLiteral("12.6"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 9), "13");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kDelivered), "13");
   EXPECT_EQ(w->fa->Col(), 9);
   // Without the process-price option the process type walks on and leaves the price.
   w->fa->select(1, 4);
   typeCell(w->fa, QStringLiteral("烤漆"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 7), "10");
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kPrice), "10");
   EXPECT_EQ(w->fa->Col(), 5);
   // F7 on the entry row: code, name, specification, process, unit and price; quantity and amount 0.
   w->fa->select(2, 1);
@@ -202,7 +203,7 @@ TEST_F(OutsourcedTest, ALookupOfSeveralProductsOpensThePickerForThisWindow) {
   EXPECT_EQ(picker->shown, 1);
   EXPECT_EQ(picker->kind, "委出");
   EXPECT_EQ(picker->supplier, "F1");
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "");  // the picker fills the grid itself
+  EXPECT_EQ(w->fa->TextMatrix(1, linecol::kCode), "");  // the picker fills the grid itself
 }
 
 TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) {
@@ -213,7 +214,7 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
   EXPECT_FALSE(w->Chk[0]->isEnabled());
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(w->statementBox()->text(), "未入帳");
   EXPECT_FALSE(w->Command2->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Chk[0]->isEnabled());
@@ -221,9 +222,9 @@ TEST_F(OutsourcedTest, AnEmptyTableOpensWithoutDataAndTheCommandsFollowTheMode) 
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, Screenshot) {
@@ -238,11 +239,12 @@ TEST_F(OutsourcedTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
@@ -260,9 +262,9 @@ TEST_F(OutsourcedTest, ThePrintKeyPrintsTheDeliveryLinesForTheSupplier) {
 }
 
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test
 
-namespace ganu::outsourcing::test {
+namespace ganu::purchase::outsourcing::test {
 namespace {
 
 TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNoteEndsTheLine) {
@@ -271,8 +273,8 @@ TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNo
   w->RunToolbarKey(keys::Edit);
   // Another workstation's receipt takes part of the first line while this edit is open.
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單明細 SET 已交量 = 4, 單號 = '分委R9' WHERE 項次 = 1"));
-  w->fa->setTextMatrix(1, 5, QStringLiteral("12"));
-  w->fa->setTextMatrix(2, 9, QStringLiteral("20"));  // typed over: the user's figure
+  w->fa->setTextMatrix(1, linecol::kQuantity, QStringLiteral("12"));
+  w->fa->setTextMatrix(2, linecol::kDelivered, QStringLiteral("20"));  // typed over: the user's figure
   w->fa->select(1, 12);
   typeCell(w->fa, QStringLiteral("急件"));
   EXPECT_EQ(w->fa->Row(), 2);
@@ -283,5 +285,32 @@ TEST_F(OutsourcedTest, AnEditKeepsWhatAReceiptWroteIntoItsLinesMeanwhileAndTheNo
             "1 12 4 分委R9 急件|2 20 20  ");
 }
 
+TEST_F(OutsourcedTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeDelivery(QStringLiteral("D1"), {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 2}}, true);
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 委出單 SET 批轉單號 = '委R1', 合計 = 60 WHERE 編號 = 'D1'"));
+  session.gConnSubTrade->execute(QStringLiteral(
+      "UPDATE 委出單明細 SET 規格 = ' 10mm ', 已交量 = 1, 預交日 = 20240201, 單號 = '分委R2' WHERE 項次 = 1"));
+  frmDEntDvr* w = open();
+  const OutsourcedDelivery d = w->delivery();
+  EXPECT_EQ(d.number, "D1");
+  EXPECT_EQ(d.vendorNo, "F1");
+  EXPECT_EQ(d.vendorName, "加工廠");
+  EXPECT_EQ(d.link, "委R1");
+  EXPECT_EQ(d.date, 20240110);
+  EXPECT_EQ(d.subtotal, 60);
+  EXPECT_TRUE(d.withMaterial);
+  ASSERT_EQ(d.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(d.lines[0].lineNo, 1);
+  EXPECT_EQ(d.lines[0].code, "A");
+  EXPECT_EQ(d.lines[0].spec, "10mm");  // as the save stores it
+  EXPECT_EQ(d.lines[0].process, "電鍍");
+  EXPECT_EQ(d.lines[0].quantity, 4);
+  EXPECT_EQ(d.lines[0].amount, 40);
+  EXPECT_EQ(d.lines[0].delivered, 1);
+  EXPECT_EQ(d.lines[0].due, 20240201);
+  EXPECT_EQ(d.lines[0].marks, "分委R2");
+  EXPECT_EQ(d.lines[1].code, "B");
+}
+
 }  // namespace
-}  // namespace ganu::outsourcing::test
+}  // namespace ganu::purchase::outsourcing::test

@@ -10,10 +10,11 @@
 #include <thread>
 
 #include "ganu/core/Databases.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/ChildProcess.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 class ReceiptProcessTest : public ReceiptTest {
@@ -34,8 +35,8 @@ class ReceiptProcessTest : public ReceiptTest {
       bool signalled = false;
       for (;;) {
         w.RunToolbarKey(keys::New);
-        w.Txt[1]->setText(QStringLiteral("S1"));
-        w.Txt[2]->setText(QStringLiteral("甲供應商"));
+        ganu::test::box(w, "廠商編號")->setText(QStringLiteral("S1"));
+        ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲供應商"));
         w.Chk[0]->setChecked(true);
         w.Chk[2]->setChecked(true);
         w.Comb[2]->setCurrentIndex(2);
@@ -105,4 +106,4 @@ TEST_F(ReceiptProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWhol
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -14,10 +14,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 
 namespace keys = records::keys;
 
@@ -101,16 +102,16 @@ class ReceiptTest : public ganu::test::DocumentTest {
     for (int i = 0; i < int(lines.size()); ++i) {
       const Line& l = lines[size_t(i)];
       const int row = i + 1;
-      fa->setTextMatrix(row, 0, QString::number(row));
-      fa->setTextMatrix(row, 1, l.code);
-      fa->setTextMatrix(row, 2, l.code + QStringLiteral("名"));
-      fa->setTextMatrix(row, 3, QStringLiteral("1000"));
-      fa->setTextMatrix(row, 4, text::numberText(l.quantity));
-      fa->setTextMatrix(row, 5, QStringLiteral("個"));
-      fa->setTextMatrix(row, 6, text::numberText(l.price));
-      fa->setTextMatrix(row, 7, text::numberText(l.quantity * l.price));
-      fa->setTextMatrix(row, 8, text::numberText(1000 + l.quantity));
-      fa->setTextMatrix(row, 12, l.link);
+      fa->setTextMatrix(row, frmDIMP::kLineNo, QString::number(row));
+      fa->setTextMatrix(row, frmDIMP::kCode, l.code);
+      fa->setTextMatrix(row, frmDIMP::kName, l.code + QStringLiteral("名"));
+      fa->setTextMatrix(row, frmDIMP::kStock, QStringLiteral("1000"));
+      fa->setTextMatrix(row, frmDIMP::kQuantity, text::numberText(l.quantity));
+      fa->setTextMatrix(row, frmDIMP::kUnit, QStringLiteral("個"));
+      fa->setTextMatrix(row, frmDIMP::kPrice, text::numberText(l.price));
+      fa->setTextMatrix(row, frmDIMP::kAmount, text::numberText(l.quantity * l.price));
+      fa->setTextMatrix(row, frmDIMP::kNewStock, text::numberText(1000 + l.quantity));
+      fa->setTextMatrix(row, frmDIMP::kRecord, l.link);
     }
     w->RecalcTotals();
   }
@@ -119,8 +120,8 @@ class ReceiptTest : public ganu::test::DocumentTest {
   frmDIMP* newReceipt(const std::vector<Line>& lines, int Ts = 2) {
     frmDIMP* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("S1"));
-    w->Txt[2]->setText(QStringLiteral("甲供應商"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("S1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲供應商"));
     w->Chk[0]->setChecked(true);
     w->Chk[2]->setChecked(true);
     w->Comb[2]->setCurrentIndex(Ts);
@@ -159,4 +160,4 @@ class ReceiptTest : public ganu::test::DocumentTest {
   std::vector<frmDIMP*> windows_;
 };
 
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

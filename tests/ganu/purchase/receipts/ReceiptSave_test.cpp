@@ -1,9 +1,10 @@
 // The goods receipt's save and delete: stock, components and voucher in one run with the receipt (a failure at
 // any write leaves every file as it was, and a retry stores once under one number), the edit's give-back, the
 // delete under the edit lock, and the cost write-back under the product function's edit right.
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -17,9 +18,9 @@ const char* const kVoucher =
 
 TEST_F(ReceiptTest, ANewReceiptStoresItsLinesStockComponentsAndVoucherTogether) {
   frmDIMP* w = newReceipt(kTwoLines);
-  EXPECT_EQ(w->Txt[11]->text(), "250");
-  EXPECT_EQ(w->Txt[12]->text(), "13");
-  EXPECT_EQ(w->Txt[13]->text(), "263");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "250");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "13");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "263");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 廠商編號, 狀況, 拋轉傳票, Ts, Nu, 對帳單號, 製單員 FROM 進貨單"),
@@ -58,8 +59,8 @@ TEST_F(ReceiptTest, StockAndVoucherFollowSaveEditCancelCloseAndDelete) {
   const auto editA = [](frmDIMP* w) {
     w->RunToolbarKey(keys::Edit);
     ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-    w->fa->setTextMatrix(1, 4, QStringLiteral("5"));
-    w->fa->setTextMatrix(1, 7, QStringLiteral("500"));
+    w->fa->setTextMatrix(1, frmDIMP::kQuantity, QStringLiteral("5"));
+    w->fa->setTextMatrix(1, frmDIMP::kAmount, QStringLiteral("500"));
     w->RecalcTotals();
   };
   const Case cases[] = {
@@ -132,7 +133,7 @@ TEST_F(ReceiptTest, FailureAtEveryWriteOfASaveLeavesEverythingAsBeforeAndTheRetr
       ASSERT_EQ(everything(), before) << "write " << n;
       ASSERT_EQ(prompter->shown.size(), 1u);
       EXPECT_EQ(prompter->last().title, "系統錯誤");
-      EXPECT_EQ(w->Txt[0]->text(), "1130115001");  // the retry keeps the number: no second receipt
+      EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");  // the retry keeps the number: no second receipt
       ASSERT_LT(n, 100);
     }
     EXPECT_GT(n, 1) << "the save never wrote this file";
@@ -224,7 +225,7 @@ TEST_F(ReceiptTest, UnitsAreConvertedIntoStockOnlyWithTheConversionSetting) {
     platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QString::fromUtf8(setting));
     frmDIMP* w = newReceipt({{"D", 2, 10, {}}}, 0);
     opened.push_back(w);
-    w->fa->setTextMatrix(1, 5, QStringLiteral("箱"));
+    w->fa->setTextMatrix(1, frmDIMP::kUnit, QStringLiteral("箱"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(saved(w));
     EXPECT_EQ(session.gImpUnitCs, text::readNumber(QString::fromUtf8(setting)));
@@ -241,7 +242,7 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("ImpUnitCs"), QStringLiteral("1"));
   const auto closeAnother = [this] { open()->close(); };
   frmDIMP* w = newReceipt({{"D", 2, 10, {}}}, 0);
-  w->fa->setTextMatrix(1, 5, QStringLiteral("箱"));
+  w->fa->setTextMatrix(1, frmDIMP::kUnit, QStringLiteral("箱"));
   closeAnother();
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
@@ -251,7 +252,7 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
   closeAnother();
-  w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+  w->fa->setTextMatrix(1, frmDIMP::kQuantity, QStringLiteral("3"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1036");
@@ -263,4 +264,4 @@ TEST_F(ReceiptTest, AnotherReceiptWindowClosingKeepsTheUnitConversionOfThisOne) 
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -1,7 +1,8 @@
 // The receipt's totals at the purchase tax rate, and the repricing of its lines when the exchange rate changes.
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -32,12 +33,12 @@ TEST_F(ReceiptTest, TotalsFollowTheLinesDiscountAllowanceCashAndTaxOptionAtThePu
     std::vector<Line> lines;
     for (double a : c.amounts) lines.push_back({"A", 1, a, {}});
     w->Op[size_t(c.tax)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
+    ganu::test::box(*w, "折扣率")->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.allowance));
     putLines(w, lines);
-    w->Txt[14]->setText(QString::fromUtf8(c.cash));
+    ganu::test::box(*w, "現款")->setText(QString::fromUtf8(c.cash));
     QStringList shown;
-    for (int i : {8, 11, 12, 13, 15}) shown << w->Txt[size_t(i)]->text();
+    for (const char* column : {"折扣款", "合計", "稅金", "總計", "應款"}) shown << ganu::test::box(*w, column)->text();
     EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(), c.expected);
   }
 }
@@ -61,14 +62,14 @@ TEST_F(ReceiptTest, ARateChangeRepricesTheLinesWhenAskedAndARateOfZeroIsNeverADi
     SCOPED_TRACE(c.name);
     closeWindows();
     frmDIMP* w = newReceipt({{"A", 3, 100, {}}, {"B", 3, 0, {}}});
-    w->fa->setTextMatrix(2, 7, QStringLiteral("9"));  // a line without a price keeps its amount
+    w->fa->setTextMatrix(2, frmDIMP::kAmount, QStringLiteral("9"));  // a line without a price keeps its amount
     prompter->clear();
     prompter->queue(c.answer);
-    w->Txt[20]->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "匯率")->setText(QString::fromUtf8(c.rate));
     w->rateEntered();
     EXPECT_EQ(prompter->shown.size(), c.asked ? 1u : 0u);
-    const QString shown = w->fa->TextMatrix(1, 6) + QLatin1Char(' ') + w->fa->TextMatrix(1, 7) + QLatin1Char('|') +
-                          w->fa->TextMatrix(2, 6) + QLatin1Char(' ') + w->fa->TextMatrix(2, 7);
+    const QString shown = w->fa->TextMatrix(1, frmDIMP::kPrice) + QLatin1Char(' ') + w->fa->TextMatrix(1, frmDIMP::kAmount) + QLatin1Char('|') +
+                          w->fa->TextMatrix(2, frmDIMP::kPrice) + QLatin1Char(' ') + w->fa->TextMatrix(2, frmDIMP::kAmount);
     EXPECT_EQ(shown, c.lines);
     const bool converted = c.answer == Answer::Yes && c.asked;
     EXPECT_EQ(w->rememberedRate(), converted ? 4 : 1);
@@ -76,4 +77,4 @@ TEST_F(ReceiptTest, ARateChangeRepricesTheLinesWhenAskedAndARateOfZeroIsNeverADi
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

@@ -5,7 +5,7 @@
 #include "ganu/purchase/receipts/RequisitionImport.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -162,21 +162,21 @@ TEST_F(ReceiptTest, OpenRequisitionLinesAreWrittenOverTheGridFromTheCurrentRow) 
   EXPECT_EQ(open[2].receive, 6);
   session.gSpecMark = QStringLiteral("#");
   frmDIMP* w = newReceipt({{"D", 1, 1, {}}, {"D", 2, 1, {}}, {"D", 3, 1, {}}});
-  w->fa->setTextMatrix(2, 10, QStringLiteral("備"));
+  w->fa->setTextMatrix(2, frmDIMP::kNote, QStringLiteral("備"));
   const int next = WriteReqLinesToReceipt(*w->fa, 2, {open[0], open[1], open[2]}, true, 300);
   EXPECT_EQ(next, 5);
   ASSERT_EQ(w->fa->Rows(), 6);  // three lines written from row 2, the fourth appended, one entry row
-  EXPECT_EQ(w->fa->TextMatrix(2, 2), "A名#紅");
-  EXPECT_EQ(w->fa->TextMatrix(2, 10), "備");  // columns 9 to 11 stay
-  EXPECT_EQ(w->fa->TextMatrix(3, 2), "B名");
-  EXPECT_EQ(w->fa->TextMatrix(4, 4), "6");
-  EXPECT_EQ(w->fa->TextMatrix(4, 7), "60");
-  EXPECT_EQ(w->fa->TextMatrix(4, 12), q1Link(3, 6));
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "D");
-  EXPECT_EQ(w->fa->TextMatrix(5, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kName), "A名#紅");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kNote), "備");  // columns 9 to 11 stay
+  EXPECT_EQ(w->fa->TextMatrix(3, frmDIMP::kName), "B名");
+  EXPECT_EQ(w->fa->TextMatrix(4, frmDIMP::kQuantity), "6");
+  EXPECT_EQ(w->fa->TextMatrix(4, frmDIMP::kAmount), "60");
+  EXPECT_EQ(w->fa->TextMatrix(4, frmDIMP::kRecord), q1Link(3, 6));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "D");
+  EXPECT_EQ(w->fa->TextMatrix(5, frmDIMP::kCode), "");
   EXPECT_EQ(WriteReqLinesToReceipt(*w->fa, 2, {open[0]}, false, 300), 3);
-  EXPECT_EQ(w->fa->TextMatrix(2, 2), "A名 紅");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kName), "A名 紅");
 }
 
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

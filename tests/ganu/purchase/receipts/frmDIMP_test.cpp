@@ -9,11 +9,12 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/purchase/receipts/frmDIMP_SET.h"
 #include "ganu/purchase/receipts/frmDImpFromDc.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::receipts::testing {
+namespace ganu::purchase::receipts::testing {
 namespace {
 
 using platform::Answer;
@@ -37,17 +38,17 @@ TEST_F(ReceiptWindowTest, ANewReceiptStartsFromItsSettingsAndShowsItsModeInTheCa
   EXPECT_EQ(w->windowTitle(), "進貨管理 - 無資料 [王小明]");
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->windowTitle(), "進貨管理 - 新增模式 [王小明]");
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[4]->text(), "王小明");
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), "王小明");
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
   EXPECT_FALSE(w->Chk[0]->isChecked());
   EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
   EXPECT_TRUE(w->Op[2]->isChecked());
-  EXPECT_EQ(w->fa->TextMatrix(0, 3), "庫存");
-  EXPECT_EQ(w->fa->TextMatrix(0, 8), "新庫存");
-  EXPECT_EQ(w->fa->TextMatrix(0, 9), "單號");
-  EXPECT_EQ(w->fa->TextMatrix(0, 10), "備註");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kStock), "庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kNewStock), "新庫存");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kMarks), "單號");
+  EXPECT_EQ(w->fa->TextMatrix(0, frmDIMP::kNote), "備註");
   EXPECT_TRUE(w->fa->ColHidden(11));
   EXPECT_TRUE(w->fa->ColHidden(12));
   EXPECT_FALSE(w->fa->ColHidden(6));
@@ -82,8 +83,8 @@ TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
   frmDIMP* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("S2"), QString(), QString());
-  EXPECT_EQ(w->Txt[2]->text(), "乙供應商");
-  EXPECT_EQ(w->Txt[9]->text(), "90");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "乙供應商");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "90");
   EXPECT_EQ(w->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
   const char* codes[] = {"A", "D"};
   const char* quantities[] = {"10", "5"};
@@ -91,9 +92,9 @@ TEST_F(ReceiptWindowTest, AWholeReceiptIsKeyedInByKeyboardAlone) {
     const int row = i + 1;
     ganu::test::keyLine(keys, QString::fromUtf8(codes[i]),
                         {{4, QString::fromUtf8(quantities[i])}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("驗收")}}, row);
-    EXPECT_EQ(w->fa->TextMatrix(row, 6), "8");  // the product's cost
+    EXPECT_EQ(w->fa->TextMatrix(row, frmDIMP::kPrice), "8");  // the product's cost
   }
-  EXPECT_EQ(w->Txt[11]->text(), "108");  // 120 less the supplier's 10% discount
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "108");  // 120 less the supplier's 10% discount
   keys.press(Qt::Key_I, Qt::AltModifier);  // 存檔
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 廠商編號, 折扣率, 合計, 稅金, 總計 FROM 進貨單"), "S2 90 108 5 113");
@@ -138,15 +139,15 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
     auto* d = new frmDImpFromDc;
     QTimer::singleShot(0, d, [this, d, &runs] {
       ++runs;
-      EXPECT_EQ(d->Txt[2]->text(), "甲");
+      EXPECT_EQ(d->supplierName()->text(), "甲");
       ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
       EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
-      EXPECT_EQ(d->fa->TextMatrix(3, 9), "6");
+      EXPECT_EQ(d->fa->TextMatrix(3, frmDImpFromDc::kReceive), "6");
       d->Cmd_Ok->click();  // nothing ticked
       EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
       d->toggleRow(1);
       d->toggleRow(3);
-      d->fa->setTextMatrix(1, 9, QStringLiteral("40"));
+      d->fa->setTextMatrix(1, frmDImpFromDc::kReceive, QStringLiteral("40"));
       d->Cmd_Ok->click();
     });
     return d;
@@ -154,10 +155,10 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   w->Command4->click();
   EXPECT_EQ(runs, 1);
   ASSERT_EQ(w->fa->Rows(), 4);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 4), "40");
-  EXPECT_EQ(w->fa->TextMatrix(2, 4), "6");
-  EXPECT_EQ(w->Txt[11]->text(), "460");  // the totals follow the import
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kQuantity), "40");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kQuantity), "6");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "460");  // the totals follow the import
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(requisitionLines(), "Q1 1 40 分進貨1130115001|Q1 2 0 |Q1 3 10 進貨X0,進貨1130115001|Q2 1 0 ");
@@ -174,7 +175,7 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
     auto* d = new frmDImpFromDc;
     QTimer::singleShot(0, d, [d] {
-      d->Txt[1]->setText(QStringLiteral("S2"));
+      d->supplierCode()->setText(QStringLiteral("S2"));
       d->supplierCodeTyped();
       ASSERT_EQ(d->fa->Rows(), 2);
       d->toggleRow(1);
@@ -184,11 +185,11 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   });
   frmDIMP* other = newReceipt({});
   other->Command4->click();
-  EXPECT_EQ(other->Txt[1]->text(), "S2");
-  EXPECT_EQ(other->Txt[2]->text(), "乙供應商");
-  EXPECT_EQ(other->Txt[9]->text(), "90");
+  EXPECT_EQ(ganu::test::box(*other, "廠商編號")->text(), "S2");
+  EXPECT_EQ(ganu::test::box(*other, "廠商名稱")->text(), "乙供應商");
+  EXPECT_EQ(ganu::test::box(*other, "折扣率")->text(), "90");
   EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
-  EXPECT_EQ(other->fa->TextMatrix(1, 1), "D");
+  EXPECT_EQ(other->fa->TextMatrix(1, frmDIMP::kCode), "D");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
@@ -213,8 +214,8 @@ TEST_F(ReceiptWindowTest, AnUnreadableRequisitionListShowsTheErrorAndLeavesTheRe
   });
   w->Command4->click();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
-  EXPECT_EQ(w->fa->TextMatrix(1, 4), "2");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kQuantity), "2");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
@@ -241,10 +242,48 @@ TEST_F(ReceiptWindowTest, AnUnreadableStockAtOKShowsTheErrorAndWritesNoLine) {
   w->Command4->click();
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(w->fa->Rows(), 3);
-  EXPECT_EQ(w->fa->TextMatrix(1, 1), "B");
-  EXPECT_EQ(w->fa->TextMatrix(2, 1), "");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "B");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmDIMP::kCode), "");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
 }
 
+TEST_F(ReceiptTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  frmDIMP* w = newReceipt({{"A", 2, 100, {}}, {"B", 1, 50, {}}});
+  ganu::test::box(*w, "發票號碼")->setText(QStringLiteral("INV-1"));
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored);
+    const GoodsReceipt r = w->receipt();
+    EXPECT_EQ(r.number, "1130115001");
+    EXPECT_EQ(r.supplierCode, "S1");
+    EXPECT_EQ(r.supplierName, "甲供應商");
+    EXPECT_EQ(r.maker, "王小明");
+    EXPECT_EQ(r.invoiceNo, "INV-1");
+    EXPECT_EQ(r.statement, "未入帳");
+    EXPECT_EQ(r.subtotal, 250);
+    EXPECT_EQ(r.tax, 13);
+    EXPECT_EQ(r.total, 263);
+    EXPECT_EQ(r.rate, 1);
+    EXPECT_TRUE(r.inStock);
+    EXPECT_TRUE(r.voucher);
+    EXPECT_EQ(r.stockMode, 2);
+    EXPECT_EQ(r.taxMode, 2);
+    ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+    EXPECT_EQ(r.lines[0].lineNo, 1);
+    EXPECT_EQ(r.lines[0].code, "A");
+    EXPECT_EQ(r.lines[0].name, "A名");
+    EXPECT_EQ(r.lines[0].quantity, 2);
+    EXPECT_EQ(r.lines[0].unit, "個");
+    EXPECT_EQ(r.lines[0].price, 100);
+    EXPECT_EQ(r.lines[0].amount, 200);
+    EXPECT_EQ(r.lines[1].code, "B");
+    EXPECT_EQ(r.lines[1].lineNo, 2);
+    // The same record once it is stored and shown again.
+    if (!stored) {
+      w->RunToolbarKey(keys::Save);
+      ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+    }
+  }
+}
+
 }  // namespace
-}  // namespace ganu::receipts::testing
+}  // namespace ganu::purchase::receipts::testing

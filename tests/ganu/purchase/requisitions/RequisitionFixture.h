@@ -16,7 +16,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 
 namespace keys = records::keys;
 
@@ -118,4 +118,4 @@ class RequisitionTest : public ganu::test::DocumentTest {
   documents::DocumentDialogs previousDialogs_;
 };
 
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

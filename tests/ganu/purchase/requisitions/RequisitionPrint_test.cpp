@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "ganu/core/Dates.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"
@@ -11,7 +12,7 @@
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 namespace {
 
 TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAndEveryMarkIsEmptied) {
@@ -28,8 +29,8 @@ TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAn
     g.setCols(15);
     g.setRows(c.lines + 2);
     for (int row = 1; row <= c.lines; ++row) {
-      g.setTextMatrix(row, 2, QStringLiteral("N%1").arg(row));
-      g.setTextMatrix(row, 9, QStringLiteral("7"));
+      g.setTextMatrix(row, frmDCmp::kName, QStringLiteral("N%1").arg(row));
+      g.setTextMatrix(row, frmDCmp::kDelivered, QStringLiteral("7"));
     }
     for (int row : c.marked) g.setTextMatrix(row, kPrintMarkColumn, QStringLiteral("+"));
     const std::vector<RequisitionPrintRow> rows = RequisitionPrintRows(g, false);
@@ -50,7 +51,7 @@ TEST(RequisitionPrintRows, TheMarkedLinesAreNumberedInGridOrderAndPaddedToNineAn
   grid::FlexGrid g;
   g.setCols(15);
   g.setRows(3);
-  g.setTextMatrix(1, 9, QStringLiteral("7"));
+  g.setTextMatrix(1, frmDCmp::kDelivered, QStringLiteral("7"));
   g.setTextMatrix(1, kPrintMarkColumn, QStringLiteral("+"));
   EXPECT_EQ(RequisitionPrintRows(g, true)[0].P[8], "7");
 }
@@ -150,5 +151,43 @@ TEST_F(RequisitionPrintTest, EachOfTheThreePrintoutsCarriesEveryLineAndItsStages
   }
 }
 
+TEST_F(RequisitionTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeRequisition(QStringLiteral("R2"), {{QStringLiteral("A"), 5, 2, QStringLiteral("進P1")}, {QStringLiteral("B"), 3}});
+  session.gConnAddDoc->execute(QStringLiteral(
+      "UPDATE 請採單 SET 請購人 = '張請購', 採購部門 = '採購課', 請購日期 = 20240105, 採核日期 = 20240120, "
+      "比議價表 = 1, 整批驗收 = 0, 檢驗合格 = 1, 合計 = 80, 稅金 = 4, 總計 = 84"));
+  frmDCmp* w = open();
+  const Requisition r = w->requisition();
+  EXPECT_EQ(r.number, "R2");
+  EXPECT_EQ(r.maker, "王小明");
+  EXPECT_EQ(r.requester, "張請購");
+  EXPECT_EQ(r.purchaseDepartment, "採購課");
+  EXPECT_EQ(r.date, 20240110);
+  EXPECT_EQ(r.requestDate, 20240105);
+  EXPECT_EQ(r.purchaseCheckDate, 20240120);
+  EXPECT_TRUE(r.quoteComparison);
+  EXPECT_FALSE(r.wholeAcceptance);
+  EXPECT_TRUE(r.passed);
+  EXPECT_EQ(r.total, 84);
+  EXPECT_EQ(r.taxMode, 2);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].lineNo, 1);
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].name, "A名");
+  EXPECT_EQ(r.lines[0].quantity, 5);
+  EXPECT_EQ(r.lines[0].delivered, 2);
+  EXPECT_EQ(r.lines[0].supplier, "乙零件");
+  EXPECT_EQ(r.lines[0].marks, "進P1");
+  EXPECT_EQ(r.lines[1].code, "B");
+
+  // The purchase printout's captions come from the record: its date, choices and amounts.
+  const std::map<QString, QString> c = RequisitionCaptions(r, Printout::Purchase);
+  EXPECT_EQ(c.at(QStringLiteral("Lab7")), "R2");
+  EXPECT_EQ(c.at(QStringLiteral("Lab301")), "附比、議價比較表");
+  EXPECT_EQ(c.at(QStringLiteral("Lab304")), "採購課");
+  EXPECT_EQ(c.at(QStringLiteral("Lab306")), LongToDateStr(20240120));
+  EXPECT_EQ(c.at(QStringLiteral("Lab23")), "84");
+}
+
 }  // namespace
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

@@ -10,7 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 namespace {
 
 QString trade(const char* key) { return platform::GetSetting(QStringLiteral("Trade"), QString::fromUtf8(key), QString()); }
@@ -66,4 +66,4 @@ TEST_F(RequisitionTest, TheOtherOptionsAreStoredUnderTheirKeysAndShownAgain) {
 }
 
 }  // namespace
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

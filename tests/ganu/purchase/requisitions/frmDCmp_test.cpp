@@ -15,11 +15,12 @@
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmDate.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/requisitions/RequisitionFixture.h"
 #include "tests/support/KeyInput.h"
 #include <QTabBar>
 
-namespace ganu::requisitions::reqtest {
+namespace ganu::purchase::requisitions::reqtest {
 namespace {
 
 using namespace ganu::test;  // the keyboard helpers
@@ -54,9 +55,9 @@ TEST_F(RequisitionTest, TotalsFollowTheTaxModeAndTheAmountFormatAtThePurchaseRat
     for (double amount : c.amounts) lines.push_back({QStringLiteral("A"), 1, amount});
     putLines(w, lines);
     w->Op[size_t(c.taxMode)]->click();
-    EXPECT_EQ(w->Txt[11]->text().toStdString(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text().toStdString(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text().toStdString(), c.total);
+    EXPECT_EQ(ganu::test::box(*w, "合計")->text().toStdString(), c.subtotal);
+    EXPECT_EQ(ganu::test::box(*w, "稅金")->text().toStdString(), c.tax);
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text().toStdString(), c.total);
   }
 }
 
@@ -69,29 +70,29 @@ TEST_F(RequisitionTest, AWholeRequisitionIsKeyedInByKeyboardAlone) {
   ganu::test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[1]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[5]->text(), "未入帳");
-  EXPECT_EQ(w->Txt[20]->text(), "1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
   ASSERT_EQ(focused(), w->MBox_Imp[0]);
   keys.enter();
-  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "製單員"));
   keys.enter();
-  EXPECT_EQ(focused(), w->Txt[2]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "請購備註"));
   keys.type(QStringLiteral("急用"));
   keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 2);
-  EXPECT_EQ(focused(), w->Txt[4]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "檢驗說明"));
   keys.type(QStringLiteral("抽驗"));
   keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 0);
   EXPECT_EQ(focused(), w->MBox_Imp[1]);
   keys.enter();
   EXPECT_EQ(w->SSTab1->currentIndex(), 1);
-  EXPECT_EQ(focused(), w->Txt[3]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "採購備註"));
   keys.type(QStringLiteral("比三家"));
   keys.enter();
-  EXPECT_EQ(focused(), w->Txt[5]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "對帳單號"));
   keys.enter();
   ASSERT_EQ(focused(), w->fa);
   ASSERT_EQ(keys.cell(), "1,1");
@@ -108,9 +109,9 @@ TEST_F(RequisitionTest, AWholeRequisitionIsKeyedInByKeyboardAlone) {
     EXPECT_EQ(w->fa->TextMatrix(row, frmDCmp::kAmount), QString::number(row * 400));
   }
   // 400 + 800 = 1200, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "1200");
-  EXPECT_EQ(w->Txt[12]->text(), "60");
-  EXPECT_EQ(w->Txt[13]->text(), "1260");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "1200");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "60");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "1260");
   // F4 from any control of the header pages goes to the first line: a person box, the page tabs.
   for (QWidget* from : {static_cast<QWidget*>(w->Txt2[0]), static_cast<QWidget*>(w->SSTab1->tabBar())}) {
     from->setFocus();
@@ -132,7 +133,7 @@ TEST_F(RequisitionTest, ATypedNumberLeadsToTheDateByEnter) {
   frmDCmp* w = open();
   ganu::test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);
-  ASSERT_EQ(focused(), w->Txt[0]);
+  ASSERT_EQ(focused(), ganu::test::box(*w, "編號"));
   keys.type(QStringLiteral("R7"));
   keys.enter();
   EXPECT_EQ(focused(), w->MBox_Imp[0]);
@@ -170,12 +171,12 @@ TEST_F(RequisitionTest, EverySaveWritesNuFromTheNumberingInForceAndATypedNumberI
   closeWindows();
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DCmpANum"), QStringLiteral("0"));
   w = newRequisition({{QStringLiteral("A"), 1, 1}});
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  w->Txt[0]->setText(QStringLiteral("r1"));
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("r1"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(w->mode(), RecordMode::Adding);
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows("SELECT 編號, Nu FROM 請採單 ORDER BY 編號"), "R1 10|R2 0");
@@ -216,7 +217,7 @@ TEST_F(RequisitionTest, AStampedRequisitionWithReceivedLinesCanBeEditedAndDelete
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_TRUE(w->Txt[5]->isReadOnly());  // the stamp is never typed
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());  // the stamp is never typed
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows("SELECT 對帳單號 FROM 請採單 WHERE 編號 = 'R1'"), "S001");
@@ -245,7 +246,7 @@ TEST_F(RequisitionTest, TheLinesFollowTheirOwnRules) {
   };
   documents::setDocumentDialogs(d);
   frmDCmp* w = newRequisition({{QStringLiteral("A"), 2, 10}, {QStringLiteral("B"), 1, 5}});
-  w->Txt[1]->setText(QStringLiteral("王小明"));
+  ganu::test::box(*w, "製單員")->setText(QStringLiteral("王小明"));
   grid::FlexGrid* fa = w->fa;
 
   // The picker lists every product: the maker's name is no supplier to filter by.
@@ -302,11 +303,11 @@ TEST_F(RequisitionTest, ACurrencyChosenRepricesTheLinesAndF9MakesTheSalesTaxLine
   w->Comb[1]->setCurrentIndex(1);
   w->Comb[1]->activated(1);  // chosen from the list
   EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
-  EXPECT_EQ(w->Txt[20]->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "30");
   EXPECT_EQ(fa->TextMatrix(1, frmDCmp::kPrice), "100");
   EXPECT_EQ(fa->TextMatrix(1, frmDCmp::kAmount), "200");
   EXPECT_EQ(fa->TextMatrix(2, frmDCmp::kPrice), "0");
-  EXPECT_EQ(w->Txt[13]->text(), "210");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "210");
   // F9 on the entry row: the sales-tax line, its price next, the totals unchanged until the amount is typed.
   fa->select(3, frmDCmp::kCode);
   pressKey(fa, Qt::Key_F9);
@@ -317,7 +318,7 @@ TEST_F(RequisitionTest, ACurrencyChosenRepricesTheLinesAndF9MakesTheSalesTaxLine
   EXPECT_EQ(fa->Rows(), 5);
   typeCell(fa, QStringLiteral("10"));
   EXPECT_EQ(fa->TextMatrix(3, frmDCmp::kAmount), "10");
-  EXPECT_EQ(w->Txt[11]->text(), "210");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "210");
 }
 
 // The date picker closed by its close box leaves the box as it is, also after an earlier pick in the same window.
@@ -414,8 +415,8 @@ TEST_F(RequisitionTest, AnEmptyTableOpensWithoutDataAndNewFillsTheDefaults) {
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   EXPECT_TRUE(w->Budget->isEnabled());
-  EXPECT_TRUE(w->Txt[0]->isReadOnly());  // numbered automatically
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->isReadOnly());  // numbered automatically
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   EXPECT_EQ(w->Comb[1]->currentText(), "NT$");
   EXPECT_EQ(w->Budget->currentText(), "");
   for (QCheckBox* box : w->Chk) EXPECT_FALSE(box->isChecked());
@@ -425,4 +426,4 @@ TEST_F(RequisitionTest, AnEmptyTableOpensWithoutDataAndNewFillsTheDefaults) {
 }
 
 }  // namespace
-}  // namespace ganu::requisitions::reqtest
+}  // namespace ganu::purchase::requisitions::reqtest

@@ -8,11 +8,12 @@
 #include "ganu/purchase/returns/Windows.h"
 #include "ganu/purchase/returns/frmDIRtnIm.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/GridTexts.h"
 #include "tests/support/KeyInput.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 using Im = frmDIRtnIm;
@@ -182,7 +183,7 @@ TEST_F(ReceiptImportTest, MarkedLinesReplaceTheGridFromTheCurrentRowAndTheTotals
   w->fa->setTextMatrix(1, frmDIRtn::kNote, QStringLiteral("留"));
   w->fa->setTextMatrix(2, frmDIRtn::kNote, QStringLiteral("存"));
   w->fa->setRow(1);
-  EXPECT_EQ(w->Txt[11]->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "30");
   import(w, [](Im& d) {
     d.toggleLine(1);
     d.fa->select(2, Im::kQuantity);
@@ -195,7 +196,7 @@ TEST_F(ReceiptImportTest, MarkedLinesReplaceTheGridFromTheCurrentRowAndTheTotals
   const QStringList second = {"2", "A", "A名", "100", "4", "個", "25", "100", "96", "1130115001", "存"};
   for (int c = 0; c <= frmDIRtn::kNote; ++c) EXPECT_EQ(w->fa->TextMatrix(2, c), second[c]) << c;
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIRtn::kNote), "留");
-  EXPECT_EQ(w->Txt[11]->text(), "110");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "110");
 
   // Row 3, the blank last row: the same receipt line again, and a new blank row after it.
   w->fa->setRow(3);
@@ -205,7 +206,7 @@ TEST_F(ReceiptImportTest, MarkedLinesReplaceTheGridFromTheCurrentRowAndTheTotals
   });
   ASSERT_EQ(w->fa->Rows(), 5);
   EXPECT_EQ(w->fa->TextMatrix(3, frmDIRtn::kQuantity), "10");
-  EXPECT_EQ(w->Txt[11]->text(), "360");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "360");
 
   // Cancelled after a change of the grid: the totals stay as they were.
   w->fa->setTextMatrix(1, frmDIRtn::kAmount, QStringLiteral("1000"));
@@ -214,7 +215,7 @@ TEST_F(ReceiptImportTest, MarkedLinesReplaceTheGridFromTheCurrentRowAndTheTotals
     d.Cmd_Cancel->click();
     EXPECT_EQ(d.ALShakeDod, 0);
   });
-  EXPECT_EQ(w->Txt[11]->text(), "360");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "360");
   EXPECT_EQ(receipts(), before);
 }
 
@@ -279,4 +280,4 @@ TEST_F(ReceiptImportTest, ColumnWidthsAreKeptBetweenOpenings) {
 }
 
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

@@ -12,11 +12,12 @@
 #include "ganu/purchase/returns/frmDIRtn.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 
 namespace keys = records::keys;
 
@@ -92,8 +93,8 @@ class ReturnTest : public ganu::test::DocumentTest {
   frmDIRtn* newReturn(const std::vector<Line>& lines) {
     frmDIRtn* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("F1"));
-    w->Txt[2]->setText(QStringLiteral("乙零件有限公司"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("F1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("乙零件有限公司"));
     putLines(w, lines);
     return w;
   }
@@ -111,4 +112,4 @@ class ReturnTest : public ganu::test::DocumentTest {
   documents::DocumentDialogs previousDialogs_;
 };
 
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

@@ -6,10 +6,11 @@
 
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 TEST_F(ReturnTest, APrintedReturnCarriesItsSupplierInvoiceLinkTotalsAndEveryLine) {
@@ -59,10 +60,10 @@ TEST_F(ReturnTest, TheSettingsDialogStoresItsOptionsAndTheWindowTakesThemAtOnce)
   EXPECT_EQ(stored("Trade", "IRtnLWs"), "2000,3200,1000,900,650,1100,1300,1000,2200,1000,");  // width mode 0
   // A new return now leaves its number to the user and its stock box unticked.
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
   EXPECT_FALSE(w->Chk[0]->isChecked());
 }
 
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest

@@ -10,11 +10,12 @@
 #include <QPushButton>
 
 #include "platform/settings/Settings.h"
+#include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
 
-namespace ganu::purchasereturns::returntest {
+namespace ganu::purchase::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -50,24 +51,24 @@ TEST_F(ReturnTest, TotalsFollowTheTaxModeTheDiscountAndTheAmountFormatAtThePurch
     session.gAmtFmt = QString::fromUtf8(c.format);
     putLines(w, {{QStringLiteral("A"), 1, c.lineSum}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
-    EXPECT_EQ(w->Txt[8]->text(), c.discount);
-    EXPECT_EQ(w->Txt[11]->text(), c.subtotal);
-    EXPECT_EQ(w->Txt[12]->text(), c.tax);
-    EXPECT_EQ(w->Txt[13]->text(), c.total);
-    EXPECT_EQ(w->Txt[15]->text(), c.total);  // nothing paid: all payable
+    ganu::test::box(*w, "折扣率")->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.allowance));
+    EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), c.discount);
+    EXPECT_EQ(ganu::test::box(*w, "合計")->text(), c.subtotal);
+    EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), c.tax);
+    EXPECT_EQ(ganu::test::box(*w, "總計")->text(), c.total);
+    EXPECT_EQ(ganu::test::box(*w, "應款")->text(), c.total);  // nothing paid: all payable
   }
   // Paid and payable follow each other: 300 paid of 1050 leaves 750.
   session.gAmtFmt = QStringLiteral("0");
   putLines(w, {{QStringLiteral("A"), 1, 1000}});
   w->Op[2]->click();
-  w->Txt[9]->setText(QStringLiteral("100"));
-  w->Txt[10]->setText(QStringLiteral("0"));
-  w->Txt[14]->setText(QStringLiteral("300"));
-  EXPECT_EQ(w->Txt[15]->text(), "750");
-  w->Txt[15]->setText(QStringLiteral("1000"));
-  EXPECT_EQ(w->Txt[14]->text(), "50");
+  ganu::test::box(*w, "折扣率")->setText(QStringLiteral("100"));
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("0"));
+  ganu::test::box(*w, "現款")->setText(QStringLiteral("300"));
+  EXPECT_EQ(ganu::test::box(*w, "應款")->text(), "750");
+  ganu::test::box(*w, "應款")->setText(QStringLiteral("1000"));
+  EXPECT_EQ(ganu::test::box(*w, "現款")->text(), "50");
   // The supplier is paid: the pair is captioned 現付 / 應付.
   QStringList labels;
   for (QLabel* l : w->Frame3->findChildren<QLabel*>()) labels << l->text();
@@ -82,11 +83,11 @@ TEST_F(ReturnTest, AWholeReturnIsKeyedInByKeyboardAloneAndTakesItsQuantitiesOutO
   frmDIRtn* w = open();
   ganu::test::Keyboard keys(w->fa);
   ganu::test::keyTradeHeader(keys, w, QStringLiteral("F1"), QString(), QStringLiteral("李業務"));
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
   EXPECT_TRUE(w->Chk[0]->isChecked());  // 入庫 by default
-  EXPECT_EQ(w->Txt[2]->text(), "乙零件有限公司");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "乙零件有限公司");
   EXPECT_EQ(w->Lab_Imp->text(), "林二 03-5678 新竹市");
   // Two lines through the lookup: the code, Enter (the cost 40 as price), the quantity, Enter ...
   const char* codes[] = {"A", "B"};
@@ -100,9 +101,9 @@ TEST_F(ReturnTest, AWholeReturnIsKeyedInByKeyboardAloneAndTakesItsQuantitiesOutO
     EXPECT_EQ(w->fa->TextMatrix(row, frmDIRtn::kNewStock), QString::number(100 - row * 5));
   }
   // 200 + 400 = 600, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "600");
-  EXPECT_EQ(w->Txt[12]->text(), "30");
-  EXPECT_EQ(w->Txt[13]->text(), "630");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "600");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "630");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單位, 單價, 小計, 明細備註 FROM 進退單明細 ORDER BY 項次"),
@@ -117,7 +118,7 @@ TEST_F(ReturnTest, StockFollowsTheSaveEditCancelAndDeleteOfAReturn) {
   // Each step on the return "R1" of 10 A and 4 B (stock 100 each) and the stock it leaves.
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("IRtnANum"), QStringLiteral("0"));
   frmDIRtn* w = newReturn({{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}, {QStringLiteral("SalesTax"), 1, 25}});
-  w->Txt[0]->setText(QStringLiteral("R1"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R1"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(allStock().toStdString(), "A=90\nB=96\nC=100");  // the sales-tax line moves nothing
@@ -213,20 +214,20 @@ TEST_F(ReturnTest, TheVoucherDebitsPayablesAndGoesWithTheDeletedReturn) {
 TEST_F(ReturnTest, ALineWithoutACodeIsNotStoredAndAnApostropheStopsTheSave) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("IRtnANum"), QStringLiteral("0"));
   frmDIRtn* w = newReturn({{QStringLiteral("A"), 1}, {QString(), 5}, {QStringLiteral("B"), 2}});
-  w->Txt[0]->setText(QStringLiteral("R1"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R1"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號 FROM 進退單明細 ORDER BY 項次"), "1 A|3 B");
 
   w = newReturn({{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C'1")}});
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(prompter->last().title, "字元錯誤");
   EXPECT_EQ(w->fa->Row(), 3);
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 進退單"), "1");
   // A typed number another return has: refused, still adding.
-  w->Txt[0]->setText(QStringLiteral("r1"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("r1"));
   w->fa->setTextMatrix(3, frmDIRtn::kCode, QStringLiteral("C"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
@@ -240,7 +241,7 @@ TEST_F(ReturnTest, AnAutomaticNumberPassesOverNumbersTypedByHand) {
   storeReturn(QStringLiteral("1130115001"), {{QStringLiteral("A"), 1}});
   storeReturn(QStringLiteral("1130115003"), {{QStringLiteral("A"), 1}});
   frmDIRtn* w = newReturn({{QStringLiteral("A"), 1}});
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QStringLiteral("1130115002"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   w = newReturn({{QStringLiteral("A"), 1}});
@@ -259,7 +260,7 @@ TEST_F(ReturnTest, ANumberCorrectedInAnEditToATakenOneIsRefused) {
   ASSERT_TRUE(w->goToRecord(QStringLiteral("1130115001")));
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  w->Txt[0]->setText(QStringLiteral("1130115004"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("1130115004"));
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(prompter->last().title, "編號重複");
@@ -277,8 +278,8 @@ TEST_F(ReturnTest, TheLinesMoveWithARenumberedReturnAndAnEditOfARemovedReturnMov
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());  // a typed number may change in an edit
-  w->Txt[0]->setText(QStringLiteral("R9"));
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());  // a typed number may change in an edit
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R9"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 項次, 品號 FROM 進退單明細 ORDER BY 編號, 項次"),
@@ -305,7 +306,7 @@ TEST_F(ReturnTest, AStoredReturnShowsTheStockAfterEachLineAtTheSettingsRowHeight
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("IRtnLHW"), QStringLiteral("450"));
   storeReturn(QStringLiteral("R1"), {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}});
   frmDIRtn* w = open();
-  ASSERT_EQ(w->Txt[0]->text(), "R1");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "R1");
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIRtn::kNewStock), "90");
   EXPECT_EQ(w->fa->TextMatrix(2, frmDIRtn::kNewStock), "96");
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(w->fa->RowHeight(row), 450) << row;
@@ -324,7 +325,7 @@ TEST_F(ReturnTest, AStatementStampSetDuringAnEditRefusesTheSave) {
   ASSERT_EQ(w->mode(), RecordMode::Editing);
   ASSERT_TRUE(statementRun->run());
   w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("1"));
-  w->Txt[18]->setText(QStringLiteral("改"));
+  ganu::test::box(*w, "備註")->setText(QStringLiteral("改"));
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(prompter->shown.size(), 1u) << shownTexts().join(QLatin1Char('|')).toStdString();
@@ -391,8 +392,8 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   EXPECT_TRUE(w->Command1->isEnabled());
   for (QCheckBox* box : w->Chk) EXPECT_TRUE(box->isEnabled());
-  EXPECT_TRUE(w->Txt[19]->isReadOnly());  // the statement stamp is never typed
-  EXPECT_TRUE(w->Txt[0]->isReadOnly());   // an automatic number
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());  // the statement stamp is never typed
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->isReadOnly());   // an automatic number
   w->Command1->click();                   // the receipt import needs the supplier first
   EXPECT_EQ(prompter->last().text, "請先輸入廠商(客戶)資料！");
   EXPECT_EQ(prompter->last().title, "進貨單轉入");
@@ -400,5 +401,30 @@ TEST_F(ReturnTest, AnEmptyTableOpensWithoutDataAndTheModesEnableWhatTheyShould) 
   EXPECT_EQ(w->statusText(2), "無資料");
 }
 
+TEST_F(ReturnTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) {
+  storeReturn(QStringLiteral("T1"), {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}}, false);
+  session.gConnTrade->execute(QStringLiteral(
+      "UPDATE 進退單 SET 發票號碼 = 'INV-2', 合計 = 50, 稅金 = 3, 總計 = 53 WHERE 編號 = 'T1'"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 進退單明細 SET 單號 = '1130110001', 明細備註 = '瑕疵' WHERE 項次 = 1"));
+  frmDIRtn* w = open();
+  const PurchaseReturn r = w->purchaseReturn();
+  EXPECT_EQ(r.number, "T1");
+  EXPECT_EQ(r.supplierCode, "F1");
+  EXPECT_EQ(r.supplierName, "乙零件有限公司");
+  EXPECT_EQ(r.invoiceNo, "INV-2");
+  EXPECT_EQ(r.statement, "未入帳");
+  EXPECT_EQ(r.date, 20240110);
+  EXPECT_EQ(r.total, 53);
+  EXPECT_FALSE(r.outOfStock);
+  ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+  EXPECT_EQ(r.lines[0].lineNo, 1);
+  EXPECT_EQ(r.lines[0].code, "A");
+  EXPECT_EQ(r.lines[0].quantity, 3);
+  EXPECT_EQ(r.lines[0].amount, 30);
+  EXPECT_EQ(r.lines[0].receipt, "1130110001");
+  EXPECT_EQ(r.lines[0].note, "瑕疵");
+  EXPECT_EQ(r.lines[1].code, "B");
+}
+
 }  // namespace
-}  // namespace ganu::purchasereturns::returntest
+}  // namespace ganu::purchase::returns::returntest
