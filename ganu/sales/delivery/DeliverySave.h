@@ -8,6 +8,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/documents/LinkMarks.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
 // the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
@@ -16,6 +17,10 @@
 
 namespace ganu {
 class SaveRun;
+}
+
+namespace ganu {
+struct PartnerInfo;
 }
 
 namespace ganu::delivery {
@@ -85,6 +90,11 @@ struct InvoiceContent {
   bool exempt = false;   // 稅別 "免稅", else "應稅"
   std::vector<InvoiceLine> lines;
 };
+
+// The invoice of a note: the note's customer, number, maker and amounts (its discount and allowance together as
+// the invoice's allowance), its invoice date and its lines that hold a product code; the tax id and address from
+// the customer's details, `time` ("HH:MM") when it is issued. A note without a chosen tax mode is not exempt.
+InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time);
 
 // The invoice number was issued by another note between the check before the save and the write.
 class InvoiceNumberTaken : public RuntimeError {

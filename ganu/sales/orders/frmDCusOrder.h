@@ -68,10 +68,16 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   void buildLines() override;
 
  private:
-  static constexpr int kDueDate = 10;  // 預交日, with its date button
-  // The hidden grid column that keeps a line's stored mark (製程) while column 12 may show its progress instead.
+  static constexpr int kUnit = 5;
+  static constexpr int kNewStock = 8;
+  static constexpr int kDelivered = 9;  // 已交量
+  static constexpr int kDueDate = 10;   // 預交日, with its date button
+  static constexpr int kLink = 11;      // 單號
+  static constexpr int kShownMark = 12; // 製程(令): the mark, or the shop-floor progress
+  static constexpr int kLineNote = 13;  // 明細備註
+  // The hidden grid column that keeps a line's stored mark (製程) while kShownMark may show its progress instead.
   static constexpr int kStoredMark = 14;
-  // Column 12 of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark
+  // The shown-mark column of a loaded line: the shop-floor progress of a handed-over line when OrdToMkg is 1, else the mark
   // that the hidden column keeps for saving.
   void showProductionColumn(int row);
 
@@ -82,6 +88,8 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   OrderSettings settings_;
   std::unique_ptr<ProductionProgress> progress_;  // of the lines' current showing
   records::FieldMap* fields_ = nullptr;
+  QLineEdit* linkBox_ = nullptr;      // 批轉單號
+  QLineEdit* customerBox_ = nullptr;  // 廠商編號, looked up when left
 };
 
 }  // namespace ganu::orders

@@ -33,7 +33,7 @@ void frmDCusOrder::convertToWorkOrders() {
     return;
   }
   if (settings_.handOver != 0) {
-    if (handOverToProduction) handOverToProduction(this, Txt[0]->text());
+    if (handOverToProduction) handOverToProduction(this, fieldMap()->text(QStringLiteral("編號")));
     return;
   }
   const QString orderNo = currentKey();
@@ -129,7 +129,7 @@ void frmDCusOrder::HandOverToProduction() {
 
 void frmDCusOrder::analyseStock() {
   if (Comb[2]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
-  AnalyzeStockShortage(lineMap()->lineSource(8, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
+  AnalyzeStockShortage(lineMap()->lineSource(kNewStock, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
 }
 
 void frmDCusOrder::PrintOrder() {
@@ -137,7 +137,7 @@ void frmDCusOrder::PrintOrder() {
     print::reports::TradeDocPrint doc = tradePrint(kOrderKind, QStringLiteral("客戶"));
     print::reports::TradeDocHeader& h = doc.header;
     h.field7 = Chk[0]->isChecked() ? QStringLiteral("可分批交") : QStringLiteral("不可分批交");
-    h.field8 = Txt[3]->text();
+    h.field8 = fieldMap()->text(QStringLiteral("客戶單號"));
     h.deliveryDate = MBox_Imp[3]->text();
     return doc;
   });

@@ -90,17 +90,17 @@ QWidget* ReturnWindow::buildAdvancedPage() {
 void ReturnWindow::buildLines() {
   placeLinesFrame(kind_.linesCaption, 3375);
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, kind_.table + QStringLiteral("明細")},
-                                          {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
+                                          {{kLinkColumn, QStringLiteral("單號")}, {kNoteColumn, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
   documents::LineColumns columns;
   columns.other = -1;
-  columns.note = 10;
+  columns.note = kNoteColumn;
   columns.record = -1;
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = QStringLiteral("出貨單");  // the history price is the customer's last delivery price
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[3]->text(); };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
+  context.sourceLink = [this] { return fields_->text(QStringLiteral("批轉單號")); };
   setDocumentLines(lines, columns, context);
 }
 
@@ -122,8 +122,8 @@ void ReturnWindow::wireHeader() {
 void ReturnWindow::ResetLineGrid() {
   const std::vector<documents::GridColumnLayout> own{{QStringLiteral("單號")}, {QStringLiteral("備註")}};
   layoutTradeGrid(own, layout_.fontSize, settings_.rowHeight);
-  fa->setColComboList(9, QStringLiteral("..."));
-  if (!layout_.unitsTyped) fa->setColComboList(5, session().gUnitList);
+  fa->setColComboList(kLinkColumn, QStringLiteral("..."));
+  if (!layout_.unitsTyped) fa->setColComboList(kUnitColumn, session().gUnitList);
 }
 
 void ReturnWindow::reloadSettings() {
@@ -176,15 +176,16 @@ std::optional<records::RecordPostings> ReturnWindow::planSave() {
   // again after it, before the voucher names it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return voucherSource(Txt[0]->text());
+    return voucherSource(fields_->text(QStringLiteral("編號")));
   };
   postings.voucher = planTradeVoucher(Chk[2]->isChecked(), kind_.voucher, settleNumber);
   voucherPosted_ = postings.voucher && postings.voucher->result == 1;
-  if (Chk[0]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(8), Sign::Plus);
+  if (Chk[0]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(kNewStockColumn), Sign::Plus);
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the return's voucher along (its lines move with the record).
   renumberedFrom_.clear();
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+  if (mode() == RecordMode::Editing &&
+      lockedNumber().compare(fields_->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0) {
     renumberedFrom_ = lockedNumber();
     addFile(postings.files, &Session::gConnAcct);
   }
@@ -201,7 +202,8 @@ void ReturnWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
 void ReturnWindow::writeDetails(SaveRun& run) {
   DocumentWindow::writeDetails(run);
   if (!renumberedFrom_.isEmpty())
-    MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(Txt[0]->text()), session().gCompanyNo);
+    MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(fields_->text(QStringLiteral("編號"))),
+                       session().gCompanyNo);
 }
 
 // --- Delete: the return with its lines, its stock and its unreviewed voucher -----------------------------------

@@ -10,6 +10,12 @@ class QPushButton;
 
 namespace ganu::returns {
 
+// The return's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
+inline constexpr int kUnitColumn = 5;
+inline constexpr int kNewStockColumn = 8;
+inline constexpr int kLinkColumn = 9;   // 單號
+inline constexpr int kNoteColumn = 10;  // 明細備註
+
 // The return document window over a header table and its lines (銷退單 / 堪退單 with their 明細): the header of the
 // trade-document family with the stock box "入庫", the voucher box and, in the sales return, the outsourcing box
 // and the delivery import; the line grid of eleven columns; the totals with tax and currency. The window is the
@@ -56,7 +62,6 @@ class ReturnWindow : public documents::DocumentWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintReturn(); }
   void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
   void buildForm() override;
