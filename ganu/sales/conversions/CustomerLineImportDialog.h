@@ -50,7 +50,8 @@ class CustomerLineImportDialog : public GridImportDialog {
   void listAllCustomers();
 
   QLabel* LabPRT1 = nullptr;
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) customer number, Txt(2) its name
+  QLineEdit* customerBox = nullptr;      // Txt(1): the customer's number
+  QLineEdit* customerNameBox = nullptr;  // Txt(2): its name
   QPushButton* Cmd_FacData = nullptr;
   QPushButton* Command1 = nullptr;
   QCheckBox* ChkA = nullptr;   // 出貨品項名稱包含加工種類

@@ -42,7 +42,7 @@ void frmDDvrFromEw::layoutGrid() {
 }
 
 void frmDDvrFromEw::listLines() {
-  Txt[1]->setText(customer());
+  customerBox->setText(customer());
   // Every load starts afresh: no marks, no typed quantities, the widths read at the opening.
   layoutGrid();
   listed_.clear();

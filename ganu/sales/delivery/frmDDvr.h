@@ -52,6 +52,8 @@ class frmDDvr : public documents::DocumentWindow {
   ~frmDDvr() override;
 
   static Parameters parametersOfNote();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   const DeliverySettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.

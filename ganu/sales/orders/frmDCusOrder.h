@@ -22,6 +22,8 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
  public:
   explicit frmDCusOrder(QWidget* parent = nullptr);
   ~frmDCusOrder() override;
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   // Lays the grid out anew, empty.
   void ResetLineGrid();

@@ -20,6 +20,8 @@ class frmDQuote : public documents::SalesDocumentWindow {
  public:
   explicit frmDQuote(QWidget* parent = nullptr);
   ~frmDQuote() override;
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   // 批轉訂單: the stored quotation into a new customer order through frmDQuoteCD, after the question when it was
   // converted before; the quotation is shown again with its list of orders as stored.

@@ -34,6 +34,8 @@ class ReturnWindow : public documents::DocumentWindow {
   ~ReturnWindow() override;
 
   static Parameters parametersOf(const ReturnKind& kind);
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
   const ReturnKind& kind() const { return kind_; }
   const ReturnSettings& settings() const { return settings_; }
 

@@ -12,6 +12,7 @@
 #include "ganu/core/Databases.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::delivery::saving {
 namespace {
@@ -44,15 +45,15 @@ class DeliveryProcessTest : public DeliverySaveTest {
       bool signalled = false;
       for (int stored = 0; count < 0 || stored < count;) {
         w.RunToolbarKey(keys::New);
-        w.Txt[1]->setText(QStringLiteral("C1"));
-        w.Txt[2]->setText(QStringLiteral("甲公司"));
+        ganu::test::box(w, "廠商編號")->setText(QStringLiteral("C1"));
+        ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
         w.Chk[0]->setChecked(true);
         w.Chk[2]->setChecked(true);
         w.Comb[2]->setCurrentIndex(2);
         putLines(&w, {{"A", 1, 10, orderLink(1, 1000, 1)}, {"B", 1, 10, {}}});
         for (int attempt = 0; w.mode() != records::RecordMode::Browse; ++attempt) {
           if (attempt > 200) _exit(3);
-          w.Txt[16]->setText(nextInvoiceNo());
+          ganu::test::box(w, "發票號碼")->setText(nextInvoiceNo());
           w.RunToolbarKey(keys::Save);
         }
         ++stored;

@@ -16,6 +16,7 @@
 #include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::delivery::saving {
 
@@ -137,9 +138,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
   frmDDvr* newNote(const std::vector<Line>& lines, const QString& invoice = {}, int Ts = 2) {
     frmDDvr* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("甲公司"));
-    w->Txt[16]->setText(invoice);
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+    ganu::test::box(*w, "發票號碼")->setText(invoice);
     w->Chk[0]->setChecked(true);
     w->Chk[2]->setChecked(true);
     w->Comb[2]->setCurrentIndex(Ts);

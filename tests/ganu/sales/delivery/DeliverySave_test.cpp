@@ -5,6 +5,7 @@
 
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::delivery::saving {
 namespace {
@@ -81,9 +82,9 @@ TEST(DeliveryInvoiceStep, TheWayFollowsTheModeTheNumbersAndTheAnswer) {
 
 TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceTogether) {
   frmDDvr* w = newNote({{"A", 2, 100, {}}, {"B", 1, 50, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"));
-  w->Txt[10]->setText(QStringLiteral("3"));
-  const double allowance = text::readNumber(w->Txt[8]->text()) + 3;
-  const QString subtotal = w->Txt[11]->text(), tax = w->Txt[12]->text(), total = w->Txt[13]->text();
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("3"));
+  const double allowance = text::readNumber(ganu::test::box(*w, "折扣款")->text()) + 3;
+  const QString subtotal = ganu::test::box(*w, "合計")->text(), tax = ganu::test::box(*w, "稅金")->text(), total = ganu::test::box(*w, "總計")->text();
   ASSERT_NE(text::readNumber(tax), 0);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
@@ -177,7 +178,7 @@ TEST_F(DeliverySaveTest, AnEditRewritesVoidsDeletesOrKeepsTheOldInvoiceAsAnswere
     ASSERT_TRUE(saved(w));
     session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));  // voided in the invoice window
     w->RunToolbarKey(keys::Edit);
-    w->Txt[16]->setText(QString::fromUtf8(c.newNo));
+    ganu::test::box(*w, "發票號碼")->setText(QString::fromUtf8(c.newNo));
     putLines(w, {{"A", 2, 10, {}}, {"B", 1, 10, {}}});
     oldInvoiceAnswer = c.answer;
     oldInvoiceAsked = 0;
@@ -216,7 +217,7 @@ TEST_F(DeliverySaveTest, AnInvoiceNumberIssuedMeanwhileStopsTheSaveWithTheDuplic
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單"), "AB00000001 X");
   // Another number: the same window saves.
-  w->Txt[16]->setText(QStringLiteral("AB00000002"));
+  ganu::test::box(*w, "發票號碼")->setText(QStringLiteral("AB00000002"));
   w->RunToolbarKey(keys::Save);
   EXPECT_TRUE(saved(w));
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單 ORDER BY 編號"), "AB00000001 X|AB00000002 1130115001");
@@ -371,7 +372,7 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'D'"));
   frmDDvr* w = nullptr;
   auto dialog = std::make_shared<AnsweringShortageDialog>([&] {
-    const QString taken = w->Txt[0]->text();
+    const QString taken = ganu::test::box(*w, "編號")->text();
     secondComputer().run([taken] {
       ganu::session().gConnTrade->execute(
           QStringLiteral("INSERT INTO 出貨單 (編號, Nu, 對帳單號) VALUES (?, 10, '未入帳')"), {taken});
@@ -383,7 +384,7 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
   });
   ShortageDialogScope scope(dialog);
   w = newNote({{"B", 1, 10, {}}});
-  ASSERT_EQ(w->Txt[0]->text(), "1130115001");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(dialog->shown, 1);
@@ -407,17 +408,17 @@ TEST_F(DeliverySaveTest, ANumberALiveInvoiceNamesIsNotTakenByALaterNote) {
   ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
 
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115002");
   w->RunToolbarKey(keys::Cancel);
   session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   w->RunToolbarKey(keys::Cancel);
 
   session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 0"));
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrANum"), QStringLiteral("0"));
   frmDDvr* typed = newNote({{"B", 1, 10, {}}});
-  typed->Txt[0]->setText(QStringLiteral("1130115001"));
+  ganu::test::box(*typed, "編號")->setText(QStringLiteral("1130115001"));
   typed->RunToolbarKey(keys::Save);
   EXPECT_FALSE(saved(typed));
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");

@@ -12,6 +12,7 @@
 
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::orders::ordertest {
 namespace {
@@ -64,8 +65,8 @@ TEST_F(OrderTest, TheWindowTakesTheSettingsOverAfterTheDialogAndStoresItsWidths)
   EXPECT_TRUE(stored("Trade", "OrdLWs").startsWith(QStringLiteral("2000,2500,")));
   EXPECT_EQ(stored("Trade", "OrdLWs").count(QLatin1Char(',')), 13);
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());  // numbers typed now
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
   EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::quotations::quotetest {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(QuoteTest, TheWindowTakesTheExtraColumnAndTheValidityOverAfterTheDialog) 
   EXPECT_EQ(w->fa->TextMatrix(0, 10), "尺寸");
   EXPECT_EQ(stored("Trade", "QutLWs").count(QLatin1Char(',')), 10);  // width mode 0: stored when the dialog closed
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[17]->text(), "");
+  EXPECT_EQ(ganu::test::box(*w, "有效期限")->text(), "");
 }
 
 }  // namespace

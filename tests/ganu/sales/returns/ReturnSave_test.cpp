@@ -4,6 +4,7 @@
 #include "ganu/core/EditLocks.h"
 #include "platform/services/Services.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::returns::returntest {
 namespace {
@@ -138,8 +139,8 @@ TEST_F(ReturnSaveTest, AReturnAnotherComputerEditsIsNeitherEditedNorDeletedAndIt
 
 TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveReturnTypesItsStamp) {
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
-  EXPECT_TRUE(w->Txt[19]->isReadOnly());
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // A statement run on another workstation stamps the return after the window read it.
@@ -151,8 +152,8 @@ TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveRet
   EXPECT_EQ(stockFigures(), "A 101 10|B 100 10|C 100 10 / A 紅 50");
 
   ReturnWindow* d = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 10}});
-  EXPECT_FALSE(d->Txt[19]->isReadOnly());
-  d->Txt[19]->setText(QStringLiteral("手填"));
+  EXPECT_FALSE(ganu::test::box(*d, "對帳單號")->isReadOnly());
+  ganu::test::box(*d, "對帳單號")->setText(QStringLiteral("手填"));
   d->Chk[1]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
   d->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(d));
@@ -164,12 +165,12 @@ TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveRet
 TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DRtnANum"), QStringLiteral("0"));
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
-  w->Txt[0]->setText(QStringLiteral("R1"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R1"));
   w->Chk[2]->setChecked(true);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   w->RunToolbarKey(keys::Edit);
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, Nu FROM 銷退單"), "R2 0");
