@@ -22,6 +22,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
@@ -95,9 +96,9 @@ void keyLines(Window& w, int stockSign) {
 void keyNote() {
   delivery::frmDDvr& w = *window;
   w.RunToolbarKey(records::keys::New);
-  w.Txt[1]->setText(QStringLiteral("C1"));
-  w.Txt[2]->setText(QStringLiteral("甲公司"));
-  w.Txt[16]->setText(kInvoice);
+  w.fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("C1"));
+  w.fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("甲公司"));
+  w.fieldMap()->setText(QStringLiteral("發票號碼"), kInvoice);
   keyLines(w, -1);
 }
 

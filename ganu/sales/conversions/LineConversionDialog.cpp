@@ -145,7 +145,7 @@ void LineConversionDialog::showCurrentStock() {
   runShowingErrors([&] {
     for (int row = 1; row < fa->Rows(); ++row) {
       if (lineNoOfRow(row) == 0) continue;
-      const double stock = GetProductStock(fa->TextMatrix(row, 1));
+      const double stock = GetProductStock(fa->TextMatrix(row, kCode));
       fa->setTextMatrix(row, kStock, grid::formatNumber(stock, s.gQtyFmt));
       fa->setTextMatrix(row, kNewStock, grid::formatNumber(stock - fa->ValueMatrix(row, kQuantity), s.gQtyFmt));
     }

@@ -54,7 +54,7 @@ class LineConversionDialog : public documents::LineImportDialog {
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
-  static constexpr int kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
+  static constexpr int kCode = 1, kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
 
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,

@@ -23,9 +23,10 @@ documents::ColumnWidthSetting returnImportWidths() {
   return {QStringLiteral("Trade"), QStringLiteral("DDRtnDvLWs"), QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600"), 12};
 }
 // Pick-grid columns.
-constexpr int kDelivery = 1, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9, kReturnAmount = 10;
+constexpr int kDelivery = 1, kCode = 3, kName = 4, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9,
+              kReturnAmount = 10;
 // Columns of the return's grid.
-constexpr int kReturnLineQuantity = 4, kReturnLineDelivery = 9;
+constexpr int kReturnLineCode = 1, kReturnLineQuantity = 4, kReturnLineDelivery = 9;
 
 }  // namespace
 
@@ -130,9 +131,10 @@ void frmDDRtnDv::takeLines() {
   std::vector<returns::ReturnedQuantity> inReturn, taken;
   for (int r = 1; r < lines.Rows(); ++r)
     if (keptRow(r, first, int(picks.size())) && !lines.TextMatrix(r, kReturnLineDelivery).isEmpty())
-      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, 1), lines.ValueMatrix(r, kReturnLineQuantity)});
+      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, kReturnLineCode),
+                          lines.ValueMatrix(r, kReturnLineQuantity)});
   for (int pick : picks)
-    taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, 3), fa->ValueMatrix(pick, kReturn)});
+    taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, kCode), fa->ValueMatrix(pick, kReturn)});
   std::optional<returns::OverReturn> over;
   if (!runShowingErrors([&] { over = returns::findOverReturn(taken, inReturn, documentNo); })) return;
   if (over) {
@@ -149,7 +151,7 @@ void frmDDRtnDv::takeLines() {
     // A return brings the goods back: the new stock is the stock plus the quantity.
     const QStringList cells =
         QStringList{QString::number(row)} +
-        documents::tradeLineCells({fa->TextMatrix(pick, 3), fa->TextMatrix(pick, 4), fa->TextMatrix(pick, kReturnUnit),
+        documents::tradeLineCells({fa->TextMatrix(pick, kCode), fa->TextMatrix(pick, kName), fa->TextMatrix(pick, kReturnUnit),
                                    stock, quantity, fa->ValueMatrix(pick, kReturnPrice),
                                    fa->ValueMatrix(pick, kReturnAmount), stock + quantity}) +
         QStringList{fa->TextMatrix(pick, kDelivery)};
