@@ -37,10 +37,10 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出�
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 1090, 90, 1600, 330));
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
-  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
+  MBox_Imp[kFirstDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
   Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), twipsRect(this, 5210, 90, 330, 330), QStringLiteral("..."));
   placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 5600, 120, 200, 300), QStringLiteral("~"));
-  MBox_Imp[1] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
+  MBox_Imp[kLastDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
   Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), twipsRect(this, 7160, 90, 330, 330), QStringLiteral("..."));
   Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 7700, 60, 1400, 390),
                                          QStringLiteral("重新查詢"));
@@ -49,8 +49,8 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出�
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5900, 1400, 400),
                                        QStringLiteral("取消"));
   const QDate today = platform::clock().today();
-  MBox_Imp[0]->setText(FormatDispDate(today.addDays(-90)));
-  MBox_Imp[1]->setText(FormatDispDate(today));
+  MBox_Imp[kFirstDate]->setText(FormatDispDate(today.addDays(-90)));
+  MBox_Imp[kLastDate]->setText(FormatDispDate(today));
   layoutGrid();
   wireList(kReturn, kReturnPrice, kReturn, kReturnPrice, kReturnAmount);
   for (int k = 0; k < 2; ++k) connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
@@ -90,8 +90,8 @@ void frmDDRtnDv::reload() {
   layoutGrid();
   listed_.clear();
   if (!runShowingErrors([&] {
-        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[0]->text()),
-                                              DateStrToLong(MBox_Imp[1]->text()), Txt->text(), s.gTNewStock == 0);
+        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[kFirstDate]->text()),
+                                              DateStrToLong(MBox_Imp[kLastDate]->text()), Txt->text(), s.gTNewStock == 0);
       }))
     return;
   fa->setRows(int(listed_.size()) + 1);

@@ -33,6 +33,7 @@ class frmDDRtnDv : public GridImportDialog {
 
   QLineEdit* Txt = nullptr;               // the delivery-number filter
   std::array<QLineEdit*, 2> MBox_Imp{};   // first and last date
+  static constexpr size_t kFirstDate = 0, kLastDate = 1;
   std::array<QPushButton*, 2> Cmd_Date{};
   QPushButton* Cmd_RestView = nullptr;
   QPushButton* Cmd_Ok = nullptr;

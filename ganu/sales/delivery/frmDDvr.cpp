@@ -88,8 +88,9 @@ QWidget* frmDDvr::buildBasicPage() {
   Command2 = placeChild<QPushButton>(page, QStringLiteral("Command2"), twips(3150, 1590, 1900, 370), QStringLiteral("產品庫存分析"));
   Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(5100, 1590, 1900, 370), QStringLiteral("訂單轉入(&M)"));
   placeNoteBox(page);
-  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 1230, 1500, 330), QStringLiteral("委外出貨"));
-  Chk[1]->setVisible(false);
+  Chk[kOutsourcedFlag] =
+      placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 1230, 1500, 330), QStringLiteral("委外出貨"));
+  Chk[kOutsourcedFlag]->setVisible(false);
   return page;
 }
 
@@ -195,8 +196,8 @@ void frmDDvr::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
   rememberedInvoice_.clear();
-  fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
-  Comb[2]->setCurrentIndex(settings_.stockMode);
+  fillNewLedgerDocument(Chk[kStockFlag], settings_.stockDefault, Chk[kVoucherFlag]);
+  Comb[kStockModeList]->setCurrentIndex(settings_.stockMode);
 }
 
 void frmDDvr::applyModeEditability(RecordMode m) {
@@ -260,10 +261,10 @@ bool frmDDvr::numberTakenElsewhere(const QString& number) const { return Invoice
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
   records::RecordPostings postings;
-  const int Ts = Comb[2]->currentIndex();
+  const int Ts = Comb[kStockModeList]->currentIndex();
   const GridLines source = lineMap()->lineSource(notecol::kNewStock);
   bool post = false;
-  if (Chk[0]->isChecked()) {
+  if (Chk[kStockFlag]->isChecked()) {
     const std::optional<bool> answer =
         askShortage(source, settings_.shortageMessage ? 1 : 0, Ts, QStringLiteral("出"));
     if (!answer) return std::nullopt;
@@ -277,7 +278,7 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
     return voucherSource(fields_->text(QStringLiteral("編號")));
   };
   postings.voucher = planTradeVoucher(
-      Chk[2]->isChecked(),
+      Chk[kVoucherFlag]->isChecked(),
       {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, settleNumber);
   plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (post) {

@@ -84,6 +84,10 @@ class frmDDvr : public documents::DocumentWindow {
 
   std::array<QLineEdit*, 23> Txt{};
   std::array<QCheckBox*, 3> Chk{};
+  // The boxes the save asks about, by what they hold: Chk(0) 出貨 (the note moves stock), Chk(1) 委外出貨,
+  // Chk(2) the voucher; the stock mode Ts in Comb(2).
+  static constexpr size_t kStockFlag = 0, kOutsourcedFlag = 1, kVoucherFlag = 2;
+  static constexpr size_t kStockModeList = 2;
   QPlainTextEdit* Txt18 = nullptr;  // 備註
   QToolButton* Cmd_AcPyn = nullptr;
   QPushButton* Command1 = nullptr;  // 訂單轉入(&M)

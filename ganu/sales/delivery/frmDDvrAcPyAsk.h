@@ -18,6 +18,7 @@ class frmDDvrAcPyAsk : public QDialog {
 
   int pSelKg = 0;
   std::array<QRadioButton*, 3> Op{};
+  static constexpr size_t kVoidOld = 0, kDeleteOld = 1, kKeepOld = 2;  // what becomes of the old invoice
   QPushButton* CmdOK = nullptr;
 
  protected:

@@ -48,7 +48,7 @@ void frmDDvr::importReceiptLines() { importCustomerLines(QStringLiteral("frmDDvr
 
 void frmDDvr::analyseStock() {
   const GridLines source = lineMap()->lineSource(notecol::kNewStock);
-  AnalyzeStockShortage(source, 2, Comb[2]->currentIndex(), 0, QStringLiteral("出"), controller().giveBack());
+  AnalyzeStockShortage(source, 2, Comb[kStockModeList]->currentIndex(), 0, QStringLiteral("出"), controller().giveBack());
 }
 
 print::reports::TradeDocPrint frmDDvr::notePrint() const {

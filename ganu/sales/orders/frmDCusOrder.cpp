@@ -70,7 +70,7 @@ QWidget* frmDCusOrder::buildAdvancedPage() {
   placeDateBox(page, 2, 1100, 90);
   placePaymentList(page, 1100, 470);
   placeStockModeList(page, 1220, 850);
-  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(4400, 850, 1500, 330), QStringLiteral("分批交"));
+  Chk[kPartialFlag] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(4400, 850, 1500, 330), QStringLiteral("分批交"));
   placeLabelledBox(page, "批轉來源：", 2750, 16, 3850, 90, 2000);
   linkBox_ = placeLabelledBox(page, "批轉單號：", 2750, 17, 3850, 470, 2000);
   placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
@@ -111,8 +111,8 @@ void frmDCusOrder::mapFields() {
                              {"客戶單號", 3}, {"批轉來源", 16}, {"備註", 18}, {"匯率", 20}});
   fields_->add({QStringLiteral("批轉單號"), linkBox_, FieldKind::Text, {}, FieldAccess::Locked});
   // The partial-delivery box keeps the tick of the order shown before when a new order starts.
-  fields_->add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  fields_->add({QStringLiteral("分批交"), Chk[kPartialFlag], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({QStringLiteral("Ts"), Comb[kStockModeList], FieldKind::Choice, {}, FieldAccess::Edit, true});
 }
 
 void frmDCusOrder::wireHeader() {
@@ -121,7 +121,7 @@ void frmDCusOrder::wireHeader() {
   connect(customerBox_, &QLineEdit::textEdited, this, [this] { customerCodeTyped_ = true; });
   customerBox_->installEventFilter(this);
   setBrowseOnlyCommands({Command1, Command2, Command3});
-  addEditOnly(Chk[0]);
+  addEditOnly(Chk[kPartialFlag]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command2, &QPushButton::clicked, this, [this] { convertToDelivery(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
@@ -187,7 +187,7 @@ void frmDCusOrder::prepareNewRecord() {
   customerCodeTyped_ = false;
   SalesDocumentWindow::prepareNewRecord();
   const Filling quiet(*this);
-  Comb[2]->setCurrentIndex(settings_.stockMode);
+  Comb[kStockModeList]->setCurrentIndex(settings_.stockMode);
 }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }

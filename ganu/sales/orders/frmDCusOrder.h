@@ -44,6 +44,9 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   void PrintOrder();
 
   std::array<QCheckBox*, 1> Chk{};   // 分批交
+  static constexpr size_t kPartialFlag = 0;
+  // The stock mode Ts in Comb(2); the promised date 預交日期 in MBox_Imp(3).
+  static constexpr size_t kStockModeList = 2, kPromisedDateBox = 3;
   QPushButton* Command1 = nullptr;   // 轉製令單
   QPushButton* Command2 = nullptr;   // 批轉出貨
   QPushButton* Command3 = nullptr;   // 產品分析

@@ -128,17 +128,17 @@ void frmDCusOrder::HandOverToProduction() {
 }
 
 void frmDCusOrder::analyseStock() {
-  if (Comb[2]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
-  AnalyzeStockShortage(lineMap()->lineSource(kNewStock, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
+  if (Comb[kStockModeList]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
+  AnalyzeStockShortage(lineMap()->lineSource(kNewStock, kStoredMark), 2, Comb[kStockModeList]->currentIndex(), 0, QStringLiteral("訂"));
 }
 
 void frmDCusOrder::PrintOrder() {
   printTradeDocument(kOrderKind, [this] {
     print::reports::TradeDocPrint doc = tradePrint(kOrderKind, QStringLiteral("客戶"));
     print::reports::TradeDocHeader& h = doc.header;
-    h.field7 = Chk[0]->isChecked() ? QStringLiteral("可分批交") : QStringLiteral("不可分批交");
+    h.field7 = Chk[kPartialFlag]->isChecked() ? QStringLiteral("可分批交") : QStringLiteral("不可分批交");
     h.field8 = fieldMap()->text(QStringLiteral("客戶單號"));
-    h.deliveryDate = MBox_Imp[3]->text();
+    h.deliveryDate = MBox_Imp[kPromisedDateBox]->text();
     return doc;
   });
 }

@@ -43,9 +43,9 @@ print::reports::TradeDocPrint frmDQuote::quotePrint() const {
   print::reports::TradeDocPrint doc = tradePrint(kQuoteKind, QStringLiteral("客戶"));
   print::reports::TradeDocHeader& h = doc.header;
   h.field7 = fieldMap()->text(QStringLiteral("有效期限"));
-  h.field8 = MBox_Imp[3]->text();
+  h.field8 = fieldMap()->text(QStringLiteral("預交日期"));
   if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
-  h.paymentTerms = Comb[0]->currentText();
+  h.paymentTerms = fieldMap()->text(QStringLiteral("付款方式"));
   const QString terms = fieldMap()->text(QStringLiteral("價格條件"));
   if (!terms.isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + terms;
   return doc;

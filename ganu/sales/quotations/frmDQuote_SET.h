@@ -21,7 +21,8 @@ class frmDQuote_SET : public documents::DocumentSettingsDialog {
 
   QLineEdit* Text3 = nullptr;           // 有效期限預設
   QCheckBox* Check2 = nullptr;          // 顯示其他資料
-  std::array<QRadioButton*, 2> Op{};    // 0 加工類型, 1 自訂名稱
+  std::array<QRadioButton*, 2> Op{};    // the extra column holds 加工類型 or 自訂名稱
+  static constexpr size_t kProcessTypes = 0, kOwnNames = 1;
   QLineEdit* Text2 = nullptr;           // the caption of the free-text column
 
  protected:

@@ -109,7 +109,7 @@ void ReturnWindow::mapFields() {
   // The statement stamp is the statements' to set, unless the kind lets the user type it; 委外 is stored by the
   // kinds that have the box.
   mapLedgerHeader(*fields_, Txt[18], kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked,
-                  {Chk[0], kind_.outsourcedFlag ? Chk[1] : nullptr, Chk[2]});
+                  {Chk[kStockFlag], kind_.outsourcedFlag ? Chk[kOutsourcedFlag] : nullptr, Chk[kVoucherFlag]});
   setFieldMap(fields_);
 }
 
@@ -143,20 +143,20 @@ double ReturnWindow::totalsTaxRate() const {
 
 void ReturnWindow::clearForm() {
   DocumentWindow::clearForm();
-  Chk[1]->setChecked(false);  // also where the box is stored nowhere
+  Chk[kOutsourcedFlag]->setChecked(false);  // also where the box is stored nowhere
 }
 
 void ReturnWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
+  fillNewLedgerDocument(Chk[kStockFlag], settings_.stockDefault, Chk[kVoucherFlag]);
 }
 
 void ReturnWindow::applyModeEditability(RecordMode m) {
   DocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   Command1->setEnabled(edit);
-  if (!kind_.outsourcedFlag) Chk[1]->setEnabled(edit);  // not in the field map, which enables the others
+  if (!kind_.outsourcedFlag) Chk[kOutsourcedFlag]->setEnabled(edit);  // not in the field map, which enables the others
 }
 
 void ReturnWindow::importDeliveryLines() {
@@ -178,9 +178,9 @@ std::optional<records::RecordPostings> ReturnWindow::planSave() {
     recordController().redrawTakenNumber();
     return voucherSource(fields_->text(QStringLiteral("編號")));
   };
-  postings.voucher = planTradeVoucher(Chk[2]->isChecked(), kind_.voucher, settleNumber);
+  postings.voucher = planTradeVoucher(Chk[kVoucherFlag]->isChecked(), kind_.voucher, settleNumber);
   voucherPosted_ = postings.voucher && postings.voucher->result == 1;
-  if (Chk[0]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(kNewStockColumn), Sign::Plus);
+  if (Chk[kStockFlag]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(kNewStockColumn), Sign::Plus);
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the return's voucher along (its lines move with the record).
   renumberedFrom_.clear();

@@ -48,6 +48,7 @@ class ReturnWindow : public documents::DocumentWindow {
 
   std::array<QLineEdit*, 21> Txt{};
   std::array<QCheckBox*, 3> Chk{};   // 入庫, 委外進貨, 自動拋轉傳票
+  static constexpr size_t kStockFlag = 0, kOutsourcedFlag = 1, kVoucherFlag = 2;
   QPushButton* Command1 = nullptr;   // 出貨單轉入 (sales return only)
 
  protected:

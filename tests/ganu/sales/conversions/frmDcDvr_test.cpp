@@ -176,7 +176,7 @@ TEST_F(OrderToDeliveryWindowTest, ANoteKeyedUnderTheNumberOfADeletedConvertedNot
   ganu::test::box(notes, "編號")->setText(QStringLiteral("1130115001"));
   ganu::test::box(notes, "廠商編號")->setText(QStringLiteral("C1"));
   ganu::test::box(notes, "廠商名稱")->setText(QStringLiteral("甲公司"));
-  notes.Chk[0]->setChecked(true);
+  ganu::test::box<QCheckBox>(notes, "狀況")->setChecked(true);
   notes.fa->setRows(3);
   const QString cells[] = {QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("100"),
                            QStringLiteral("7"), QStringLiteral("個"), QStringLiteral("10"), QStringLiteral("70"),

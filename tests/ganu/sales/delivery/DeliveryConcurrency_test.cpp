@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QCheckBox>
 // Delivery notes saved by other workstations in processes of their own: two saving at once get distinct note and
 // invoice numbers and lose no save; a saving process killed at random points leaves every file whole, and stock,
 // vouchers, invoices and 已交量 agree with the stored notes.
@@ -47,9 +49,9 @@ class DeliveryProcessTest : public DeliverySaveTest {
         w.RunToolbarKey(keys::New);
         ganu::test::box(w, "廠商編號")->setText(QStringLiteral("C1"));
         ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
-        w.Chk[0]->setChecked(true);
-        w.Chk[2]->setChecked(true);
-        w.Comb[2]->setCurrentIndex(2);
+        ganu::test::box<QCheckBox>(w, "狀況")->setChecked(true);
+        ganu::test::box<QCheckBox>(w, "拋轉傳票")->setChecked(true);
+        ganu::test::box<QComboBox>(w, "Ts")->setCurrentIndex(2);
         putLines(&w, {{"A", 1, 10, orderLink(1, 1000, 1)}, {"B", 1, 10, {}}});
         for (int attempt = 0; w.mode() != records::RecordMode::Browse; ++attempt) {
           if (attempt > 200) _exit(3);

@@ -141,9 +141,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
     ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
     ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
     ganu::test::box(*w, "發票號碼")->setText(invoice);
-    w->Chk[0]->setChecked(true);
-    w->Chk[2]->setChecked(true);
-    w->Comb[2]->setCurrentIndex(Ts);
+    ganu::test::box<QCheckBox>(*w, "狀況")->setChecked(true);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
+    ganu::test::box<QComboBox>(*w, "Ts")->setCurrentIndex(Ts);
     putLines(w, lines);
     return w;
   }

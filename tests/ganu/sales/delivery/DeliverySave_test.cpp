@@ -1,3 +1,4 @@
+#include <QCheckBox>
 // The delivery note's save and delete: everything in one run (a failure at any write leaves every file as it
 // was and a retry stores once), the invoice ways, the marks with 已交量, the voucher and the shortage decisions.
 #include "ganu/sales/delivery/DeliverySave.h"
@@ -232,7 +233,7 @@ TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(prompter->last().title, "拋轉傳票");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單"), "1 0");
-  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
 
   // The shortage dialog's OK: saved without stock, the stock box unticked.

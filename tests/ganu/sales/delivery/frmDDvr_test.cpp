@@ -154,9 +154,9 @@ TEST_F(DeliveryWindowTest, OpensOnTheLastNoteWithItsCaptionStatusAndLines) {
   EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
   EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
-  EXPECT_EQ(w->Comb[1]->currentText(), "NT$");
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "幣別")->currentText(), "NT$");
   EXPECT_TRUE(w->Op[2]->isChecked());
-  EXPECT_TRUE(w->Chk[0]->isChecked());
+  EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());
   EXPECT_EQ(w->Lab_Imp->text(), QString());
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D2 ) [王小明]");  // the last note, not the one before New
@@ -170,7 +170,7 @@ TEST_F(DeliveryWindowTest, DateBoxesAreTypedInTheSessionsDateForm) {
   storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
   frmDDvr* w = open();
   for (QLineEdit* box : w->MBox_Imp) EXPECT_EQ(box->inputMask(), "0000/00/00;_") << box->objectName().toStdString();
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240110));
 }
 
 // A new user keys a whole note in without the mouse: every key goes to the widget that has the focus, as the
@@ -187,14 +187,14 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
 
   press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the delivery date is the first box to fill
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the delivery date is the first box to fill
   press(Qt::Key_Return);
   EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   type(QStringLiteral("C1"));
   press(Qt::Key_Return);  // the customer lookup
   EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
   EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "90");
-  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), w->MBox_Imp[1], ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
     EXPECT_EQ(focused(), next);
     if (next == ganu::test::box(*w, "業務員")) break;
     press(Qt::Key_Return);
@@ -338,7 +338,7 @@ TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   w->pickPartner();
   w->Cmd_AcPyn->click();
   w->UpDownUp->click();
-  key(w->MBox_Imp[0], Qt::Key_F3);
+  key(ganu::test::box(*w, "日期"), Qt::Key_F3);
   w->fa->setFocus();
   w->fa->select(1, 1);
   key(w->fa, Qt::Key_Delete);
@@ -348,7 +348,7 @@ TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C1");
   EXPECT_EQ(ganu::test::box(*w, "發票號碼")->text(), QString());
   EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240110));
   EXPECT_EQ(partnerPicks, 0);
   ASSERT_EQ(w->fa->Rows(), 4);
   EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
@@ -374,7 +374,7 @@ TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C2");
   EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");  // a rate of 0 means none
   w->Cmd_Date[0]->click();
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240301));
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240301));
   w->RunToolbarKey(keys::Cancel);
   // Cancelled: the picker's target is gone again and the stored note shows.
   picker::HandOverPicks(QStringLiteral("出貨"));
@@ -440,7 +440,7 @@ TEST_F(DeliveryWindowTest, TheSettingsTakeEffect) {
   w->RunToolbarKey(keys::New);
   EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QString());  // numbers typed by the user now
   EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
-  EXPECT_FALSE(w->Chk[0]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());
   w->RunToolbarKey(keys::Cancel);
   w->close();
   frmDDvr* again = open();

@@ -6,6 +6,7 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "tests/support/RecordingShortageDialog.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::orders::ordertest {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(OrderTest, TheStockAnalysisShowsTheLinesInTheOrdersStockModeAndChangesNot
   frmDCusOrder* w = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stockMode);
-    w->Comb[2]->setCurrentIndex(c.stockMode);
+    ganu::test::box<QComboBox>(*w, "Ts")->setCurrentIndex(c.stockMode);
     w->Command3->click();
     EXPECT_EQ(dialog->kind, "訂");
     EXPECT_EQ(dialog->modeText, StockModeText(c.stockMode));

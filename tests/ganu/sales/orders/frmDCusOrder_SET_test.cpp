@@ -67,7 +67,7 @@ TEST_F(OrderTest, TheWindowTakesTheSettingsOverAfterTheDialogAndStoresItsWidths)
   w->RunToolbarKey(keys::New);
   EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());  // numbers typed now
   EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
-  EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "Ts")->currentIndex(), 1);
 }
 
 }  // namespace

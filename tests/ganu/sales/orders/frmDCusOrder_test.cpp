@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QCheckBox>
 // The customer-order window: its totals under the purchase tax rate, an order keyed in by keyboard alone, what a
 // save stores, the rate a new order starts from, lines that go with a deleted or renumbered order, and a failure
 // at every write of a save and a delete.
@@ -62,17 +64,17 @@ TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   ASSERT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
   EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the order date is the first box to fill
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the order date is the first box to fill
   keys.enter();
   EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   keys.type(QStringLiteral("C1"));
   keys.enter();  // the customer lookup
   EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), w->MBox_Imp[1], ganu::test::box(*w, "客戶單號")}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "客戶單號")}) {
     EXPECT_EQ(focused(), next);
     keys.enter();
-    if (next == w->MBox_Imp[1]) break;
+    if (next == ganu::test::box(*w, "請款日期")) break;
   }
   ASSERT_EQ(focused(), ganu::test::box(*w, "客戶單號"));
   keys.type(QStringLiteral("PO-7"));
@@ -175,9 +177,9 @@ TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
   w->fa->setTextMatrix(2, 0, QStringLiteral("2"));
   w->fa->setTextMatrix(3, 0, QStringLiteral("4"));  // a gap left in the line numbers stays
   ganu::test::box(*w, "匯率")->setText(QStringLiteral("31.5"));      // typed without Enter: stored as typed, nothing repriced
-  w->Chk[0]->setChecked(true);
-  w->Comb[2]->setCurrentIndex(2);
-  w->MBox_Imp[3]->setText(LongToDateStr(20240301));
+  ganu::test::box<QCheckBox>(*w, "分批交")->setChecked(true);
+  ganu::test::box<QComboBox>(*w, "Ts")->setCurrentIndex(2);
+  ganu::test::box(*w, "預交日期")->setText(LongToDateStr(20240301));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 單價, 預交日 FROM 訂貨單明細 ORDER BY 項次"),
@@ -187,7 +189,7 @@ TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
   w->RunToolbarKey(keys::Last);
   EXPECT_EQ(w->fa->TextMatrix(2, 0), "4");
   EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240201));
-  EXPECT_EQ(w->Comb[2]->currentText(), "交易產品與組成件同時增減");
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "Ts")->currentText(), "交易產品與組成件同時增減");
 }
 
 TEST_F(OrderTest, ANewOrderConvertsItsPricesFromRateOneNotFromThePreviousOrdersRate) {

@@ -28,13 +28,13 @@ TEST_F(QuoteTest, TheSettingsDialogShowsTheDefaultsAndStoresItsNineKeysInTrade) 
   EXPECT_TRUE(dialog.Opt[0]->isChecked());
   EXPECT_FALSE(dialog.Check1->isChecked());
   EXPECT_FALSE(dialog.Check2->isChecked());
-  EXPECT_TRUE(dialog.Op[0]->isChecked());
+  EXPECT_TRUE(dialog.Op[frmDQuote_SET::kProcessTypes]->isChecked());
   EXPECT_EQ(dialog.Text2->text(), "其他");
   EXPECT_EQ(dialog.Text3->text(), "30天");
   EXPECT_FALSE(dialog.Frame3->isHidden());
   dialog.Text1->setText(QStringLiteral("150"));
   dialog.Check2->setChecked(true);
-  dialog.Op[1]->setChecked(true);
+  dialog.Op[frmDQuote_SET::kOwnNames]->setChecked(true);
   dialog.Text2->setText(QStringLiteral("尺寸"));
   dialog.Text3->clear();
   dialog.CmdOK->click();

@@ -48,7 +48,7 @@ TEST_F(QuoteTest, AWholeQuotationIsKeyedInByKeyboardAlone) {
     ASSERT_EQ(w->mode(), RecordMode::Adding);
     EXPECT_EQ(ganu::test::box(*w, "有效期限")->text(), "30天");  // the default validity
     EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
-    ASSERT_EQ(focused(), w->MBox_Imp[0]);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "日期"));
     keys.enter();
     ASSERT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
     keys.type(QStringLiteral("C1"));

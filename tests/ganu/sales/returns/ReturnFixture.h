@@ -61,8 +61,8 @@ class ReturnTest : public ganu::test::DocumentTest {
     w->RunToolbarKey(keys::New);
     ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
     ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
-    w->Chk[0]->setChecked(stock);
-    w->Chk[2]->setChecked(false);
+    ganu::test::box<QCheckBox>(*w, "狀況")->setChecked(stock);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(false);
     putLines(w, lines);
     return w;
   }

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 // What a save and a delete of a return write together: the header, the lines, the stock and the voucher of each
 // kind, all or nothing under a failure at any write; the guards before a change (the statement stamp, another
 // computer's edit lock) and the voucher following a renumbered return.
@@ -58,23 +59,23 @@ TEST_F(ReturnSaveTest, EachKindPostsItsVoucherLinesWithTheTaxLineOnlyWhenThereIs
     session.gConnTrade->execute(QStringLiteral("DELETE FROM ") + kind.table);
     ReturnWindow* w = newReturn(kind, {{QStringLiteral("A"), 1, 100}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Chk[2]->setChecked(true);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
     EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 科目名稱, 借貸欄, 金額 FROM 傳票明細 ORDER BY 項次"), c.lines);
     EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源, 公司編號 FROM 傳票"),
               QString(kind.table + ":" + kNumber + " A0001").toStdString());
-    EXPECT_TRUE(w->Chk[2]->isChecked());
+    EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
   }
   // Vouchers switched off: the box is stored unticked whatever it said.
   session.gAutoCm = 2;
   closeWindows();
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 100}});
-  w->Chk[2]->setChecked(true);
+  ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 拋轉傳票 FROM 銷退單 WHERE 編號 = '1130115002'"), "0");
-  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
 }
 
 TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBeforeAndTheRetryWritesOnce) {
@@ -93,7 +94,7 @@ TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBefor
       const std::string before = everything();
       closeWindows();
       ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 10}, {QStringLiteral("B"), 3, 10}});
-      w->Chk[2]->setChecked(true);
+      ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
       const auto save = [w] {
         w->RunToolbarKey(keys::Save);
         return browsing(w);
@@ -154,19 +155,19 @@ TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveRet
   ReturnWindow* d = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 10}});
   EXPECT_FALSE(ganu::test::box(*d, "對帳單號")->isReadOnly());
   ganu::test::box(*d, "對帳單號")->setText(QStringLiteral("手填"));
-  d->Chk[1]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
+  d->Chk[ReturnWindow::kOutsourcedFlag]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
   d->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(d));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 堪退單"), "手填");
   d->RunToolbarKey(keys::New);
-  EXPECT_FALSE(d->Chk[1]->isChecked());
+  EXPECT_FALSE(d->Chk[ReturnWindow::kOutsourcedFlag]->isChecked());
 }
 
 TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DRtnANum"), QStringLiteral("0"));
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
   ganu::test::box(*w, "編號")->setText(QStringLiteral("R1"));
-  w->Chk[2]->setChecked(true);
+  ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   w->RunToolbarKey(keys::Edit);

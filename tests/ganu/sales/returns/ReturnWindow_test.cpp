@@ -1,3 +1,4 @@
+#include <QCheckBox>
 // The return window of both kinds: a whole return keyed in by keyboard alone, what a product entered takes in each
 // kind, the mode display and the kind's texts, and the settings dialogs.
 #include <QApplication>
@@ -39,16 +40,16 @@ TEST_F(ReturnTest, AWholeSalesReturnIsKeyedInByKeyboardAlone) {
   const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
   press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_TRUE(w->Chk[0]->isChecked());  // 入庫 by default
+  EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());  // 入庫 by default
   EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the date is the first box
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the date is the first box
   press(Qt::Key_Return);
   EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   type(QStringLiteral("C1"));
   press(Qt::Key_Return);  // the customer lookup
   EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), w->MBox_Imp[1], ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
     EXPECT_EQ(focused(), next);
     if (next == ganu::test::box(*w, "業務員")) break;
     press(Qt::Key_Return);
@@ -101,7 +102,7 @@ TEST_F(ReturnTest, AWholeDefectiveReturnIsKeyedInByKeyboardAlone) {
   test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  ASSERT_EQ(focused(), w->MBox_Imp[0]);
+  ASSERT_EQ(focused(), ganu::test::box(*w, "日期"));
   keys.enter();
   keys.type(QStringLiteral("C1"));
   keys.enter(6);  // the lookup, then the name, the maker, the billing date, 批轉單號 and the salesperson
@@ -157,7 +158,7 @@ TEST_F(ReturnTest, EachKindShowsItsOwnTextsAndOffersTheDeliveryImportOnlyWhileEd
   // A new defective return takes the system's stock default; the sales return its own setting.
   session.gADStock = 0;
   d->RunToolbarKey(keys::New);
-  EXPECT_FALSE(d->Chk[0]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*d, "狀況")->isChecked());
 }
 
 TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
