@@ -68,7 +68,7 @@ class Folder : public test::DocumentTest {
   Session& current() { return session; }
 };
 Folder* folder = nullptr;
-delivery::frmDDvr* window = nullptr;
+sales::delivery::frmDDvr* window = nullptr;
 receipts::frmDIMP* receiptWindow = nullptr;
 
 const QString kInvoice = QStringLiteral("AB00000001");
@@ -94,7 +94,7 @@ void keyLines(Window& w, int stockSign) {
 
 // The note keyed in as a user leaves it before pressing Save.
 void keyNote() {
-  delivery::frmDDvr& w = *window;
+  sales::delivery::frmDDvr& w = *window;
   w.RunToolbarKey(records::keys::New);
   w.fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("C1"));
   w.fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("甲公司"));
@@ -218,7 +218,7 @@ bool prepare(Document& d) {
 
 bool prepareAll() {
   g_stockBefore = stockOfProducts();
-  window = new delivery::frmDDvr;
+  window = new sales::delivery::frmDDvr;
   window->addProductsDialog = [](QWidget*) {};
   window->show();
   g_note.kind = QStringLiteral("出貨單");

@@ -157,7 +157,7 @@ void frmDEntImpToDvr::loadCustomers(const QString& receiptNo) {
   showRemembered();
 }
 
-void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(delivery::remembersCustomer(remembered_, Txt[1]->text())); }
+void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(sales::delivery::remembersCustomer(remembered_, Txt[1]->text())); }
 
 void frmDEntImpToDvr::chooseCustomerName(const QString& name) {
   runShowingErrors([&] { Txt[1]->setText(GetCodeByName(name, kCustomerTable)); });
@@ -224,7 +224,7 @@ void frmDEntImpToDvr::reject() {
 
 void frmDEntImpToDvr::storeSettings() {
   platform::SaveSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
+  remembered_ = sales::delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
   platform::SaveSetting(kTrade, kCustomersKey, remembered_);
 }
 

@@ -19,7 +19,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -169,4 +169,4 @@ void CustomerLineImportDialog::storeSettings() {
   platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // What the delivery note's imports of work-order and outsourced-receipt lines share: the customer boxes (number
 // Txt(1), typed or picked, the list following each key; name Txt(2), property customerName), 列出全部客戶, the
@@ -92,4 +92,4 @@ class CustomerLineImportDialog : public GridImportDialog {
   QObject* targetWindow_ = nullptr;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -17,7 +17,7 @@
 #include "ganu/sales/conversions/TickedSettings.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -157,4 +157,4 @@ void LineConversionDialog::storeSettings() {
   saveTicked(QString::fromUtf8(keys_.freshStockToSource), Check2->isChecked());
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

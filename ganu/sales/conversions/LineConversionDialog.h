@@ -14,7 +14,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // What the two whole-document conversions share (an order into a delivery note, a quotation into an order): the
 // source's lines in a grid of ten columns, each row mirroring the source line of its place (a tax line stays an
@@ -78,4 +78,4 @@ class LineConversionDialog : public documents::LineImportDialog {
   std::vector<int> lineNos_;  // the source line's 項次 of each row (0: an empty row)
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

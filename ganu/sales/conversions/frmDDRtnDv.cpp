@@ -15,7 +15,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -159,4 +159,4 @@ void frmDDRtnDv::takeLines() {
   });
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -9,7 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -94,4 +94,4 @@ void frmDDvrFromEI::writeRow(int row, int pick) {
                texts.remark, fa->TextMatrix(pick, kEiPickReceipt));
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -10,7 +10,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -99,4 +99,4 @@ void frmDDvrFromEw::writeRow(int row, int pick) {
                texts.remark, delivery::workOrderLinkRecord(l, ship + fa->ValueMatrix(pick, kEwPickShipped)));
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

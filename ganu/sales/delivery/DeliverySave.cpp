@@ -3,12 +3,11 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Lookups.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/documents/LinkMarks.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -162,31 +161,10 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
                {QStringLiteral("項次"), l.lineNo}});
 }
 
-InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time) {
-  const NoteHeader& h = note.header;
-  InvoiceContent c;
-  c.customerCode = h.customerCode;
-  c.customerName = h.customerName;
-  c.taxId = partner.taxId;
-  c.address = partner.invoiceAddress;
-  c.noteNo = h.number;
-  c.maker = h.maker;
-  c.allowance = h.discount + h.allowance;
-  c.sales = h.subtotal;
-  c.tax = h.tax;
-  c.total = h.total;
-  c.date = h.invoiceDate;
-  c.time = time;
-  c.exempt = h.taxMode == 0;
-  for (const NoteLine& l : note.lines)
-    if (!l.code.isEmpty()) c.lines.push_back({l.lineNo, l.code, l.name, l.unit, l.quantity, l.price, l.amount});
-  return c;
-}
-
 bool InvoiceNamesNote(const QString& noteNo) {
   return !openConnection(&Session::gConnStmt)
               .scalar(QStringLiteral("SELECT 1 FROM 發票單 WHERE 出貨單號 = ? AND IFNULL(作廢, 0) = 0 LIMIT 1"), {noteNo})
               .isNull();
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

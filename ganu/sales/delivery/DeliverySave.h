@@ -8,7 +8,6 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/documents/LinkMarks.h"
-#include "ganu/sales/delivery/DeliveryWriting.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
 // the delivery marks on the order and work-order lines it delivers, and the selling prices; and what its delete
@@ -19,11 +18,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu {
-struct PartnerInfo;
-}
-
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // --- Delivery marks (the mark grammar of ganu/documents/LinkMarks.h) -------------------------------------------------------------------------------------------
 // A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
@@ -91,11 +86,6 @@ struct InvoiceContent {
   std::vector<InvoiceLine> lines;
 };
 
-// The invoice of a note: the note's customer, number, maker and amounts (its discount and allowance together as
-// the invoice's allowance), its invoice date and its lines that hold a product code; the tax id and address from
-// the customer's details, `time` ("HH:MM") when it is issued. A note without a chosen tax mode is not exempt.
-InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time);
-
 // The invoice number was issued by another note between the check before the save and the write.
 class InvoiceNumberTaken : public RuntimeError {
  public:
@@ -112,4 +102,4 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
 // voided, so its number is not free for a later note: the invoice would then seem to belong to that note.
 bool InvoiceNamesNote(const QString& noteNo);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

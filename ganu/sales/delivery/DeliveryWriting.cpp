@@ -2,6 +2,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -9,7 +10,7 @@
 #include "ganu/sales/delivery/DeliverySave.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -86,6 +87,27 @@ records::Totals NoteTotals(const NoteContent& content) {
   in.taxRate = session().gTaxRateOut;  // the delivery window's rate
   in.amountFormat = session().gAmtFmt;
   return records::RecalcTotals(in);
+}
+
+InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time) {
+  const NoteHeader& h = note.header;
+  InvoiceContent c;
+  c.customerCode = h.customerCode;
+  c.customerName = h.customerName;
+  c.taxId = partner.taxId;
+  c.address = partner.invoiceAddress;
+  c.noteNo = h.number;
+  c.maker = h.maker;
+  c.allowance = h.discount + h.allowance;
+  c.sales = h.subtotal;
+  c.tax = h.tax;
+  c.total = h.total;
+  c.date = h.invoiceDate;
+  c.time = time;
+  c.exempt = h.taxMode == 0;
+  for (const NoteLine& l : note.lines)
+    if (!l.code.isEmpty()) c.lines.push_back({l.lineNo, l.code, l.name, l.unit, l.quantity, l.price, l.amount});
+  return c;
 }
 
 QString noteVoucherSource(const QString& number) { return kNoteTable + QLatin1Char(':') + number; }
@@ -230,4 +252,4 @@ void RewriteNoteTotals(SaveRun& run, const QString& number) {
                text::readNumber(t.total), text::readNumber(t.receivable), number});
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -16,9 +16,10 @@
 
 namespace ganu {
 class SaveRun;
+struct PartnerInfo;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery note's function item: its rights and the function number of its edit locks.
 inline constexpr int kNoteFunction = 34;
@@ -58,12 +59,19 @@ struct NoteHeader {
   double subtotal = 0, tax = 0, total = 0;  // 合計, 稅金, 總計
 };
 
+struct InvoiceContent;
+
 struct NoteContent {
   NoteHeader header;
   std::vector<NoteLine> lines;
   bool takeStock = true;              // 狀況: the delivered quantities leave stock
   std::optional<VoucherPlan> voucher; // planned before the run; its source is set to the note's
 };
+
+// The invoice of a note: the note's customer, number, maker and amounts (its discount and allowance together as
+// the invoice's allowance), its invoice date and its lines that hold a product code; the tax id and address from
+// the customer's details, `time` ("HH:MM") when it is issued. A note without a chosen tax mode is not exempt.
+InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time);
 
 // What a note takes over from the stored header of the document it is made from, whose columns share the note's
 // names: the maker, salesperson, department, texts, payment, currency, discount and exchange rates, dates and tax
@@ -115,4 +123,4 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
 // discount rate, tax mode, allowance and cash, the sales tax rate).
 void RewriteNoteTotals(SaveRun& run, const QString& number);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -8,7 +8,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -166,4 +166,4 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
   });
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -40,7 +40,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -465,4 +465,4 @@ void frmDDvr::reloadSettings() {
   applyLineRules();
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -28,7 +28,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery note's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
 namespace notecol {
@@ -164,4 +164,4 @@ class frmDDvr : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

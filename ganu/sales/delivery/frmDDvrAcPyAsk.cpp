@@ -8,7 +8,7 @@
 
 #include "platform/services/Services.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 frmDDvrAcPyAsk::frmDDvrAcPyAsk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDDvrAcPyAsk"));
@@ -57,4 +57,4 @@ int askOldInvoice(QWidget* parent) {
   return dialog.pSelKg;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

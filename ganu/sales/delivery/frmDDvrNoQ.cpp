@@ -18,7 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -301,4 +301,4 @@ class RegisteredShortageDialog : public ShortageDialog {
 
 std::shared_ptr<ShortageDialog> makeShortageDialog() { return std::make_shared<RegisteredShortageDialog>(); }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -19,7 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -66,4 +66,4 @@ void frmDDvr::PrintDeliveryNote() {
   printTradeDocument(kNoteKind, [this] { return notePrint(); });
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -10,7 +10,7 @@
 #include "ganu/core/Session.h"
 #include "platform/config/ProductionDatabase.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -187,4 +187,4 @@ QString ProductionProgress::GetProductionProgress(const QString& link) {
   return status;
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

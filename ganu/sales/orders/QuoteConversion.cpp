@@ -9,7 +9,7 @@
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -99,4 +99,4 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
   });
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

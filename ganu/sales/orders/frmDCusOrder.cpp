@@ -16,7 +16,7 @@
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -197,4 +197,4 @@ void frmDCusOrder::reloadSettings() {
   setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -10,7 +10,7 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // The customer order "訂貨管理" over 訂貨單 and 訂貨單明細: the trade-document header with the customer's order
 // number, the planned and promised dates and the partial-delivery box, the line grid of fourteen columns, the
@@ -97,4 +97,4 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   QLineEdit* customerBox_ = nullptr;  // 廠商編號, looked up when left
 };
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

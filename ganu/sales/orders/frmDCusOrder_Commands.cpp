@@ -19,7 +19,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -143,4 +143,4 @@ void frmDCusOrder::PrintOrder() {
   });
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

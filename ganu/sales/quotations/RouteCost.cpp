@@ -9,7 +9,7 @@
 #include "ganu/core/Session.h"
 #include "platform/db/Error.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool mayWriteBackProduct(bool newProduct) {
   return !newProduct || rights.checkButton(QStringLiteral("mButton1")) == 1;
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -13,7 +13,7 @@
 #include "ganu/sales/quotations/frmDQuote_SET.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -146,4 +146,4 @@ void frmDQuote::reloadSettings() {
   if (currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->reset();
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

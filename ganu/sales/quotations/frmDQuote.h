@@ -8,7 +8,7 @@
 
 class QPushButton;
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The quotation "報價單管理" over 報價單 and 報價單明細: the trade-document header with the validity and the price
 // terms, the line grid of eleven columns whose last is the optional extra column 其他, the totals with the purchase
@@ -75,4 +75,4 @@ class frmDQuote : public documents::SalesDocumentWindow {
   QString processTypes_;  // the extra column's drop-down, read once when the window opens
 };
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -17,7 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::optional<double> runProcessingCostCalculator(QWidget* parent, const QString
   return calculator.sPrteQs;
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -12,7 +12,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The processing-cost calculator "產品加工製程計算" of a quotation line: every process item as a step, the
 // product's route ticked and filled, the cost per unit and of the quoted quantity, the new price with the profit
@@ -80,4 +80,4 @@ class frmDQuoteTP : public QDialog {
 std::optional<double> runProcessingCostCalculator(QWidget* parent, const QString& code, const QString& name,
                                                   double quantity, bool mayTakePrice);
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

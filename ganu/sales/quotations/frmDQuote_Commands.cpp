@@ -21,7 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -122,4 +122,4 @@ void frmDQuote::convertToOrder() {
   TxtFind->setFocus();
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

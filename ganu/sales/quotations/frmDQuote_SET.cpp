@@ -10,7 +10,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // No stock mode: the quotation moves no stock.
 frmDQuote_SET::frmDQuote_SET(QWidget* parent) : DocumentSettingsDialog(QStringLiteral("Qut"), QString(), parent) {
@@ -50,4 +50,4 @@ void frmDQuote_SET::saveOwn() {
   put("Trade", key("Otr4"), Text3->text());
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The quotation settings "報價單設定": the options every document has (keys Trade / Qut...), the picture option
 // and the validity a new quotation starts with, and the extra line column (shown, a process type or free text
@@ -30,4 +30,4 @@ class frmDQuote_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -17,7 +17,7 @@
 #include "ganu/sales/returns/ReturnStock.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -224,4 +224,4 @@ void ReturnWindow::PrintReturn() {
   printTradeDocument(kind_.table, [this] { return tradePrintWithInvoice(kind_.table, QStringLiteral("客戶")); });
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -8,7 +8,7 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 // The return's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
 inline constexpr int kUnitColumn = 5;
@@ -83,4 +83,4 @@ class ReturnWindow : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

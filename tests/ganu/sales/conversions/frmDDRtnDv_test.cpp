@@ -8,7 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class DeliveryImportTest : public ConversionTest {
@@ -105,4 +105,4 @@ TEST_F(DeliveryImportTest, TakingBackMoreThanADeliveryDeliveredIsRefused) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

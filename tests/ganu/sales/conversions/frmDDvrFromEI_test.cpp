@@ -18,7 +18,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class ReceiptImportTest : public ConversionTest {
@@ -227,4 +227,4 @@ TEST_F(ReceiptImportTest, TheNoteTakesTheLinesAndTheDialogsCustomer) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

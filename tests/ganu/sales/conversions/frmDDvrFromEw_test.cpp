@@ -16,7 +16,7 @@
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class WorkOrderImportTest : public ConversionTest {
@@ -267,4 +267,4 @@ TEST_F(WorkOrderImportTest, SavingNotesMarksTheWorkOrderLinePartlyThenCompletely
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

@@ -13,7 +13,7 @@
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class OpenOrderImportTest : public ConversionTest {
@@ -160,4 +160,4 @@ TEST_F(OpenOrderImportTest, SavingTheNoteMarksTheOrderLinesAndAddsWhatItDelivers
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

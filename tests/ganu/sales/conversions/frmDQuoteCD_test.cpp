@@ -14,7 +14,7 @@
 #include "tests/support/OpenedWindows.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 using platform::Answer;
@@ -103,4 +103,4 @@ TEST_F(QuoteToOrderTest, AFailureAtEveryWriteLeavesNeitherAnOrderNorAMark) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

@@ -16,7 +16,7 @@
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 using platform::Answer;
@@ -234,4 +234,4 @@ TEST_F(OrderToDeliveryWindowTest, TheConversionNeedsTheDeliveryNotesAddRight) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

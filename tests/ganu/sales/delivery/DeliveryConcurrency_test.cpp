@@ -16,7 +16,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 class DeliveryProcessTest : public DeliverySaveTest {
@@ -136,4 +136,4 @@ TEST_F(DeliveryProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWho
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

@@ -6,7 +6,7 @@
 
 #include "ganu/core/EditLocks.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 using platform::Answer;
@@ -210,4 +210,4 @@ TEST_F(DeliverySaveTest, AStoredNoDateStaysSoThroughAnEditThatLeavesItsBoxAlone)
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

@@ -24,7 +24,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 namespace keys = records::keys;
@@ -256,4 +256,4 @@ TEST_F(DeliveryCommandsTest, TheStockAnalysisShowsTheDialogForAnalysisOnly) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -18,7 +18,7 @@
 #include "tests/support/RowTexts.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 
 namespace keys = records::keys;
 
@@ -169,4 +169,4 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
   std::vector<frmDDvr*> windows_;
 };
 
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

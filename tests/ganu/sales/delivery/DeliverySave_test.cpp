@@ -8,7 +8,7 @@
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 using platform::Answer;
@@ -508,4 +508,4 @@ TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

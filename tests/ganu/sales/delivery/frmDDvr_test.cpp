@@ -33,7 +33,7 @@
 #include "tests/support/RowTexts.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 using platform::Answer;
@@ -518,9 +518,9 @@ TEST_F(DeliveryWindowTest, ANewRateRepricesTheLinesOnceAndARateOfZeroIsNeverADiv
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 // The picture of a note with lines for the documentation; written when GANU_SCREENSHOTS names a folder.
@@ -552,9 +552,9 @@ TEST_F(DeliveryWindowTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
@@ -633,9 +633,9 @@ TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 // The product picker as the lookups and F3 address it.
@@ -685,9 +685,9 @@ TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEdit
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
@@ -720,4 +720,4 @@ TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -6,7 +6,7 @@
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -108,4 +108,4 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedOrDeletedIsRef
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -15,7 +15,7 @@
 #include "tests/support/SalesDocumentFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 
 namespace keys = records::keys;
 
@@ -56,4 +56,4 @@ class OrderTest : public ganu::test::SalesDocumentTest<frmDCusOrder> {
 
 };
 
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

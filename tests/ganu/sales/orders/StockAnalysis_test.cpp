@@ -8,7 +8,7 @@
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using test::RecordingShortageDialog;
@@ -43,4 +43,4 @@ TEST_F(OrderTest, TheStockAnalysisShowsTheLinesInTheOrdersStockModeAndChangesNot
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

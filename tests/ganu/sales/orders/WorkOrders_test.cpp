@@ -11,7 +11,7 @@
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -189,4 +189,4 @@ TEST_F(WorkOrderTest, AFailureAtEveryWriteOfTheConversionLeavesTheStateBeforeAnd
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -14,7 +14,7 @@
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -71,4 +71,4 @@ TEST_F(OrderTest, TheWindowTakesTheSettingsOverAfterTheDialogAndStoresItsWidths)
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

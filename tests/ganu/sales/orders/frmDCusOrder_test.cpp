@@ -20,7 +20,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -321,4 +321,4 @@ TEST_F(OrderTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -9,7 +9,7 @@
 
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 using platform::Answer;
@@ -195,4 +195,4 @@ TEST_F(CalculatorTest, AFailureAtEveryWriteOfAWriteBackLeavesTheProductAndItsRou
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

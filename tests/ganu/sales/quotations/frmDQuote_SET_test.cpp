@@ -12,7 +12,7 @@
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -63,4 +63,4 @@ TEST_F(QuoteTest, TheWindowTakesTheExtraColumnAndTheValidityOverAfterTheDialog) 
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

@@ -16,7 +16,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 using platform::Answer;
@@ -286,4 +286,4 @@ TEST_F(QuoteTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndThe
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

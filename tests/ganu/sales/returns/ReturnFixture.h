@@ -17,7 +17,7 @@
 #include "tests/support/RowTexts.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 
 namespace keys = records::keys;
 
@@ -79,4 +79,4 @@ class ReturnTest : public ganu::test::DocumentTest {
   ganu::test::OpenedWindows<ReturnWindow> windows_;
 };
 
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

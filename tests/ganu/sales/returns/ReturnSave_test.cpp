@@ -7,7 +7,7 @@
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -181,4 +181,4 @@ TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

@@ -11,7 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -154,4 +154,4 @@ TEST_F(ReturnStockTest, AnEditMovesNothingUntilItIsSavedAndAProcessKilledWhileEd
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

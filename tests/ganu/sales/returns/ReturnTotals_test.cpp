@@ -6,7 +6,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -109,4 +109,4 @@ TEST_F(ReturnTest, ARateOfZeroIsNeverConvertedFromAndANewReturnConvertsFromRateO
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

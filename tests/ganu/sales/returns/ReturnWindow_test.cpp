@@ -20,7 +20,7 @@
 #include "tests/support/PrintToPdf.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -239,10 +239,10 @@ TEST_F(ReturnTest, EachKindOpensItsOwnSettingsDialogRegisteredUnderItsName) {
       d->close();
     });
     w->RunToolbarKey(keys::Settings);
-    EXPECT_EQ(shown, QStringLiteral("ganu::returns::") + kind->windowName + QStringLiteral("_SET"));
+    EXPECT_EQ(shown, QStringLiteral("ganu::sales::returns::") + kind->windowName + QStringLiteral("_SET"));
   }
   for (const char* name : {"frmDDRtn", "frmDDRtn_SET", "frmDBRtn", "frmDBRtn_SET"}) unregisterWindow(QString::fromUtf8(name));
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest
