@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ganu/documents/SalesDocumentWindow.h"
+#include "ganu/sales/orders/CustomerOrder.h"
 #include "ganu/sales/orders/OrderSettings.h"
 #include "ganu/sales/orders/ProductionHandOver.h"
 
@@ -40,6 +41,8 @@ class frmDCusOrder : public documents::SalesDocumentWindow {
   void convertToDelivery();
   // 產品分析: the shortage analysis of the lines on display, shown always, the order untouched.
   void analyseStock();
+  // The order on display, read through the field map.
+  OrderHeader orderHeader() const;
   // The print key: the print options, the print feed from the lines, the order's style.
   void PrintOrder();
 

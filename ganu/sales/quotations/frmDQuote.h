@@ -5,6 +5,7 @@
 
 #include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/quotations/QuoteSettings.h"
+#include "ganu/sales/quotations/Quotation.h"
 
 class QPushButton;
 
@@ -22,6 +23,8 @@ class frmDQuote : public documents::SalesDocumentWindow {
   ~frmDQuote() override;
   // The header boxes by the columns they show.
   using records::RecordWindow::fieldMap;
+  // The quotation on display, read through the field map.
+  QuoteHeader quoteHeader() const;
 
   // 批轉訂單: the stored quotation into a new customer order through frmDQuoteCD, after the question when it was
   // converted before; the quotation is shown again with its list of orders as stored.

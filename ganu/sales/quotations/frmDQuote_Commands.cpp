@@ -39,15 +39,31 @@ bool lineChosen(const records::LineMap& lines, const QString& text, const QStrin
 
 }  // namespace
 
+QuoteHeader frmDQuote::quoteHeader() const {
+  const records::FieldMap& f = *fieldMap();
+  QuoteHeader h;
+  h.number = f.text(QStringLiteral("編號"));
+  h.customerCode = f.text(QStringLiteral("廠商編號"));
+  h.customerName = f.text(QStringLiteral("廠商名稱"));
+  h.madeOrders = f.text(QStringLiteral("批轉單號"));
+  h.customerOrderNo = f.text(QStringLiteral("客戶單號"));
+  h.validity = f.text(QStringLiteral("有效期限"));
+  h.priceTerms = f.text(QStringLiteral("價格條件"));
+  h.payment = f.text(QStringLiteral("付款方式"));
+  h.promisedDate = f.text(QStringLiteral("預交日期"));
+  h.remark = f.text(QStringLiteral("備註"));
+  return h;
+}
+
 print::reports::TradeDocPrint frmDQuote::quotePrint() const {
   print::reports::TradeDocPrint doc = tradePrint(kQuoteKind, QStringLiteral("客戶"));
   print::reports::TradeDocHeader& h = doc.header;
-  h.field7 = fieldMap()->text(QStringLiteral("有效期限"));
-  h.field8 = fieldMap()->text(QStringLiteral("預交日期"));
+  const QuoteHeader quote = quoteHeader();
+  h.field7 = quote.validity;
+  h.field8 = quote.promisedDate;
   if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
-  h.paymentTerms = fieldMap()->text(QStringLiteral("付款方式"));
-  const QString terms = fieldMap()->text(QStringLiteral("價格條件"));
-  if (!terms.isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + terms;
+  h.paymentTerms = quote.payment;
+  if (!quote.priceTerms.isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + quote.priceTerms;
   return doc;
 }
 
@@ -102,7 +118,7 @@ void frmDQuote::analyseStock() {
 void frmDQuote::convertToOrder() {
   const QString quoteNo = currentKey();
   if (quoteNo.isEmpty()) return;
-  const QString made = fieldMap()->text(QStringLiteral("批轉單號"));
+  const QString made = quoteHeader().madeOrders;
   if (!made.isEmpty() &&
       platform::prompter().message(QStringLiteral("本報價單已拋轉過訂單：\r\n") + QString(made).replace(QLatin1Char(';'), QStringLiteral("\r\n")),
                                    QStringLiteral("已拋轉訂單"), platform::Icon::Information,

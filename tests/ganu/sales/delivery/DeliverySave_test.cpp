@@ -2,8 +2,11 @@
 // The delivery note's save and delete: everything in one run (a failure at any write leaves every file as it
 // was and a retry stores once), the invoice ways, the marks with 已交量, the voucher and the shortage decisions.
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/LinkRemoval.h"
 
+#include "ganu/core/Dates.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
@@ -79,6 +82,50 @@ TEST(DeliveryInvoiceStep, TheWayFollowsTheModeTheNumbersAndTheAnswer) {
     EXPECT_EQ(int(step->way), c.way);
     EXPECT_EQ(step->oldNo, QString::fromUtf8(c.stepOld));
   }
+}
+
+TEST_F(DeliverySaveTest, TheNoteOnScreenIsReadAsARecordAndItsInvoiceTakesTheLinesWithACode) {
+  frmDDvr* w = newNote({{"A", 2, 100, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"), 1);
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("3"));
+  ganu::test::box(*w, "送貨地址")->setText(QStringLiteral("台中市送貨路3號"));
+  ganu::test::box(*w, "收貨人")->setText(QStringLiteral("林先生"));
+  w->fa->setTextMatrix(1, notecol::kLink, QStringLiteral("O-1"));
+  w->fa->setTextMatrix(1, notecol::kOther, QStringLiteral("急件"));
+  w->fa->setTextMatrix(1, notecol::kLineNote, QStringLiteral("易碎"));
+
+  const NoteContent note = w->note();
+  const NoteHeader& h = note.header;
+  EXPECT_EQ(h.number, ganu::test::box(*w, "編號")->text());
+  EXPECT_EQ(h.customerCode, "C1");
+  EXPECT_EQ(h.customerName, "甲公司");
+  EXPECT_EQ(h.invoiceNo, "qx56780904");
+  EXPECT_EQ(h.deliveryAddress, "台中市送貨路3號");
+  EXPECT_EQ(h.consignee, "林先生");
+  EXPECT_EQ(h.maker, ganu::test::box(*w, "製單員")->text());
+  EXPECT_EQ(h.date, DateStrToLong(ganu::test::box(*w, "日期")->text()));
+  EXPECT_EQ(h.invoiceDate, DateStrToLong(ganu::test::box(*w, "發票日期")->text()));
+  EXPECT_EQ(h.stockMode, 1);
+  EXPECT_TRUE(note.takeStock);
+  EXPECT_EQ(h.allowance, 3);
+  EXPECT_EQ(h.discount, text::readNumber(ganu::test::box(*w, "折扣款")->text()));
+  EXPECT_EQ(h.subtotal, text::readNumber(ganu::test::box(*w, "合計")->text()));
+  EXPECT_EQ(h.tax, text::readNumber(ganu::test::box(*w, "稅金")->text()));
+  EXPECT_EQ(h.total, text::readNumber(ganu::test::box(*w, "總計")->text()));
+  ASSERT_EQ(note.lines.size(), 2u);
+  const NoteLine& a = note.lines[0];
+  EXPECT_EQ(QStringList({QString::number(a.lineNo), a.code, a.name, a.unit, a.link, a.other, a.note}).join(u'|'),
+            "1|A|A名|個|O-1|急件|易碎");
+  EXPECT_EQ(QList<double>({a.stock, a.quantity, a.price, a.amount}), QList<double>({1000, 2, 100, 200}));
+
+  PartnerInfo partner;
+  partner.taxId = QStringLiteral("12345678");
+  const InvoiceContent invoice = invoiceOfNote(note, partner, QStringLiteral("10:30"));
+  EXPECT_EQ(invoice.noteNo, h.number);
+  EXPECT_EQ(invoice.taxId, "12345678");
+  EXPECT_EQ(invoice.allowance, h.discount + 3);
+  EXPECT_EQ(invoice.exempt, h.taxMode == 0);
+  ASSERT_EQ(invoice.lines.size(), 1u);  // the line without a product code is no invoice line
+  EXPECT_EQ(invoice.lines[0].code, "A");
 }
 
 TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceTogether) {
