@@ -149,16 +149,18 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
              {QStringLiteral("時間"), c.time},
              {QStringLiteral("稅別"), c.exempt ? QStringLiteral("免稅") : QStringLiteral("應稅")},
              {QStringLiteral("作廢"), 0}});
+  std::vector<NamedValues> rows;
+  rows.reserve(c.lines.size());
   for (const InvoiceLine& l : c.lines)
-    insertRow(run, lines,
-              {{QStringLiteral("編號"), step.newNo},
-               {QStringLiteral("品號"), l.code},
-               {QStringLiteral("品名"), l.name},
-               {QStringLiteral("數量"), l.quantity},
-               {QStringLiteral("單位"), l.unit},
-               {QStringLiteral("單價"), l.price},
-               {QStringLiteral("金額"), l.amount},
-               {QStringLiteral("項次"), l.lineNo}});
+    rows.push_back({{QStringLiteral("編號"), step.newNo},
+                    {QStringLiteral("品號"), l.code},
+                    {QStringLiteral("品名"), l.name},
+                    {QStringLiteral("數量"), l.quantity},
+                    {QStringLiteral("單位"), l.unit},
+                    {QStringLiteral("單價"), l.price},
+                    {QStringLiteral("金額"), l.amount},
+                    {QStringLiteral("項次"), l.lineNo}});
+  insertRows(run, lines, rows);
 }
 
 bool InvoiceNamesNote(const QString& noteNo) {

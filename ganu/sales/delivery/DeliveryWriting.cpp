@@ -19,19 +19,18 @@ const QString kUnbilled = QStringLiteral("未入帳");
 const QString kNoteLines = QStringLiteral("出貨單明細");
 
 // A note line as stored, under its line number; an empty link left Null.
-void insertLine(SaveRun& run, const QString& number, const NoteLine& l, const QVariant& lineNo) {
-  insertRow(run, run.table(&Session::gConnTrade, kNoteLines),
-            {{QStringLiteral("編號"), number},
-             {QStringLiteral("品號"), l.code},
-             {QStringLiteral("品名"), l.name},
-             {QStringLiteral("庫存"), l.stock},
-             {QStringLiteral("數量"), l.quantity},
-             {QStringLiteral("單位"), l.unit},
-             {QStringLiteral("單價"), l.price},
-             {QStringLiteral("小計"), l.amount},
-             {QStringLiteral("單號"), l.link.isEmpty() ? QVariant() : QVariant(l.link)},
-             {QStringLiteral("明細備註"), l.note},
-             {QStringLiteral("項次"), lineNo}});
+NamedValues lineRow(const QString& number, const NoteLine& l, const QVariant& lineNo) {
+  return {{QStringLiteral("編號"), number},
+          {QStringLiteral("品號"), l.code},
+          {QStringLiteral("品名"), l.name},
+          {QStringLiteral("庫存"), l.stock},
+          {QStringLiteral("數量"), l.quantity},
+          {QStringLiteral("單位"), l.unit},
+          {QStringLiteral("單價"), l.price},
+          {QStringLiteral("小計"), l.amount},
+          {QStringLiteral("單號"), l.link.isEmpty() ? QVariant() : QVariant(l.link)},
+          {QStringLiteral("明細備註"), l.note},
+          {QStringLiteral("項次"), lineNo}};
 }
 
 // Read again under the run's write lock: a statement or a review since the check before the run still refuses.
@@ -172,17 +171,19 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
              {QStringLiteral("Nu"), AutomaticDocNoLength()},
              {QStringLiteral("Ts"), h.stockMode}});
 
+  std::vector<NamedValues> rows;
   StockPlan stock;
   std::vector<ComponentRow> recorded;
   int lineNo = 0;
   for (const NoteLine& l : content.lines) {
     if (l.code.isEmpty()) continue;
-    insertLine(run, number, l, ++lineNo);
+    rows.push_back(lineRow(number, l, ++lineNo));
     if (!content.takeStock) continue;
     PostLineStock(stock, Sign::Minus, l.quantity, kNoteTable, l.code, l.name);
     // A stored note of stock mode 1 gives back its recorded components, not its lines.
     if (recordsAsComponent(h.stockMode, l.code, l.name)) recorded.push_back({QString::number(lineNo), l.code, l.quantity});
   }
+  insertRows(run, run.table(&Session::gConnTrade, kNoteLines), rows);
   if (!recorded.empty()) stock.replaceComponents(kNoteTable, number, std::move(recorded));
   stock.write(run);
 }
@@ -211,7 +212,7 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
   if (lineNo.isNull()) {
     lineNo = NzNum(run.scalar(QStringLiteral("SELECT IFNULL(MAX(項次), 0) + 1 FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"),
                               {number}));
-    insertLine(run, number, line, lineNo);
+    insertRow(run, run.table(&Session::gConnTrade, kNoteLines), lineRow(number, line, lineNo));
   }
   if (NzNum(header.value(0, 1)) == 0) return;
   StockPlan stock;

@@ -80,9 +80,9 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
     insertRow(run, run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")), row);
     const QString orderLines = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
     int lineNo = 0;
+    std::vector<NamedValues> rows;
     for (const QuoteLine& l : lines)
-      insertRow(run, orderLines,
-                {{QStringLiteral("編號"), number},
+      rows.push_back({{QStringLiteral("編號"), number},
                  {QStringLiteral("品號"), l.code},
                  {QStringLiteral("品名"), l.name},
                  {QStringLiteral("庫存"), l.stock},
@@ -92,6 +92,7 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
                  {QStringLiteral("小計"), l.amount},
                  {QStringLiteral("明細備註"), l.note},
                  {QStringLiteral("項次"), ++lineNo}});
+    insertRows(run, orderLines, rows);
     run.execute(QStringLiteral("UPDATE ") + quotes +
                     QStringLiteral(" SET 批轉單號 = IFNULL(批轉單號, '') || ? WHERE 編號 = ?"),
                 {QString(QStringLiteral("訂") + number + QLatin1Char(';')), quoteNo});

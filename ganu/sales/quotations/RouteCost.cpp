@@ -47,10 +47,10 @@ void replaceRoute(SaveRun& run, const WriteBack& w) {
   const QString route = run.table(&Session::gConnMaster, QStringLiteral("產品加工流程"));
   run.execute(QStringLiteral("DELETE FROM ") + route + QStringLiteral(" WHERE 編號 = ?"), {w.code});
   int lineNo = 0;
+  std::vector<NamedValues> rows;
   for (const RouteStep& step : w.steps) {
     if (!step.ticked) continue;
-    insertRow(run, route,
-              {{QStringLiteral("編號"), w.code},
+    rows.push_back({{QStringLiteral("編號"), w.code},
                {QStringLiteral("加工流程"), step.name},
                {QStringLiteral("數量"), step.quantity},
                {QStringLiteral("價格"), step.price},
@@ -59,6 +59,7 @@ void replaceRoute(SaveRun& run, const WriteBack& w) {
                {QStringLiteral("備註"), step.note},
                {QStringLiteral("項次"), ++lineNo}});
   }
+  insertRows(run, route, rows);
 }
 
 }  // namespace
