@@ -22,6 +22,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
@@ -67,7 +68,7 @@ class Folder : public test::DocumentTest {
   Session& current() { return session; }
 };
 Folder* folder = nullptr;
-delivery::frmDDvr* window = nullptr;
+sales::delivery::frmDDvr* window = nullptr;
 purchase::receipts::frmDIMP* receiptWindow = nullptr;
 
 const QString kInvoice = QStringLiteral("AB00000001");
@@ -93,11 +94,11 @@ void keyLines(Window& w, int stockSign) {
 
 // The note keyed in as a user leaves it before pressing Save.
 void keyNote() {
-  delivery::frmDDvr& w = *window;
+  sales::delivery::frmDDvr& w = *window;
   w.RunToolbarKey(records::keys::New);
-  w.Txt[1]->setText(QStringLiteral("C1"));
-  w.Txt[2]->setText(QStringLiteral("甲公司"));
-  w.Txt[16]->setText(kInvoice);
+  w.fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("C1"));
+  w.fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("甲公司"));
+  w.fieldMap()->setText(QStringLiteral("發票號碼"), kInvoice);
   keyLines(w, -1);
 }
 
@@ -217,7 +218,7 @@ bool prepare(Document& d) {
 
 bool prepareAll() {
   g_stockBefore = stockOfProducts();
-  window = new delivery::frmDDvr;
+  window = new sales::delivery::frmDDvr;
   window->addProductsDialog = [](QWidget*) {};
   window->show();
   g_note.kind = QStringLiteral("出貨單");

@@ -73,11 +73,11 @@ int main(int argc, char** argv) {
   ganu::processes::registerWindows();
   ganu::costing::registerWindows();
   ganu::documents::registerWindows();
-  ganu::delivery::registerWindows();
-  ganu::orders::registerWindows();
-  ganu::quotations::registerWindows();
-  ganu::returns::registerWindows();
-  ganu::conversions::registerWindows();
+  ganu::sales::delivery::registerWindows();
+  ganu::sales::orders::registerWindows();
+  ganu::sales::quotations::registerWindows();
+  ganu::sales::returns::registerWindows();
+  ganu::sales::conversions::registerWindows();
   ganu::purchase::requisitions::registerWindows();
   ganu::purchase::receipts::registerWindows();
   ganu::purchase::outsourcing::registerWindows();

@@ -19,4 +19,9 @@ using NamedValues = db::NamedValues;
 // value bound. A row without a value fails (RuntimeError 5): an INSERT needs one column at least.
 void insertRow(SaveRun& run, const QString& table, const NamedValues& values);
 
+// Inserts the rows into `table` in their order through one statement, as insertRow inserts each: the lines of a
+// document, whose every row names the same columns in the same order. None is nothing; a row that names other
+// columns than the first fails (RuntimeError 5) before it is written.
+void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValues>& rows);
+
 }  // namespace ganu

@@ -79,7 +79,7 @@ bool saveBackToProduct(const ProductWriteBack& w) {
                                              QStringLiteral("品項已存在"), platform::Icon::Information,
                                              platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
-    if (!ganu::quotations::mayWriteBackProduct(!read)) return false;
+    if (!sales::quotations::mayWriteBackProduct(!read)) return false;
     if (!AcquireDocLock(kProductItem, w.code)) return false;
     struct Release {
       QString code;

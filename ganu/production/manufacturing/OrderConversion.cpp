@@ -155,7 +155,7 @@ MfgOrderRun ConvertOrderToMfgOrders(const QString& orderNo, const QStringList& r
 }
 
 void registerOrderConversion() {
-  orders::setMfgOrderConversion({kMfgOrderFunction, mfgOrdersOfCustomerOrder,
+  sales::orders::setMfgOrderConversion({kMfgOrderFunction, mfgOrdersOfCustomerOrder,
                                  [](const QString& orderNo, const QStringList& replacing) {
                                    return ConvertOrderToMfgOrders(orderNo, replacing).message();
                                  }});

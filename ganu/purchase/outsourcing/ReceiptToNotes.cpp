@@ -64,7 +64,7 @@ class Run {
     QString earlier = earlierWholeNote(source);
     if (!earlier.isEmpty() && !noteStored(earlier)) earlier.clear();
     if (choice_.removeEarlier && !earlier.isEmpty()) {
-      delivery::RemoveStoredNote(run_, earlier);
+      sales::delivery::RemoveStoredNote(run_, earlier);
       earlier.clear();
       // A selective conversion leaves no link naming the deleted note.
       if (!choice_.whole) setSource(QString());
@@ -78,7 +78,7 @@ class Run {
   QVariant value(const char* column) const { return header_.value(0, QString::fromUtf8(column)); }
 
   bool noteStored(const QString& note) {
-    return !run_.query(QStringLiteral("SELECT 1 FROM ") + run_.table(&Session::gConnTrade, delivery::kNoteTable) +
+    return !run_.query(QStringLiteral("SELECT 1 FROM ") + run_.table(&Session::gConnTrade, sales::delivery::kNoteTable) +
                            QStringLiteral(" WHERE 編號 = ?"),
                        {note})
                 .isEmpty();
@@ -102,15 +102,15 @@ class Run {
 
   // The note's line of a receipt line: its name and remark by the two checks, the amount as the note's window
   // computes it, and the stock its line moves as it stands in the run before the line takes its quantity out.
-  delivery::NoteLine noteLine(const NoteLineChoice& c) const {
+  sales::delivery::NoteLine noteLine(const NoteLineChoice& c) const {
     const StoredLine& l = stored(c);
-    const delivery::ItemTexts texts =
-        delivery::importedItemTexts(l.name, l.spec, l.process, l.note, choice_.processInName, choice_.remarkAsName);
-    delivery::NoteLine n;
+    const sales::delivery::ItemTexts texts =
+        sales::delivery::importedItemTexts(l.name, l.spec, l.process, l.note, choice_.processInName, choice_.remarkAsName);
+    sales::delivery::NoteLine n;
     n.code = l.code;
     n.name = texts.name;
     n.unit = l.unit;
-    n.stock = LineStock(run_, delivery::kNoteTable, n.code, n.name);
+    n.stock = LineStock(run_, sales::delivery::kNoteTable, n.code, n.name);
     n.quantity = c.quantity;
     n.price = l.price;
     n.amount = text::readNumber(records::lineAmount(c.quantity, l.price, session().gPriceFmt));
@@ -119,9 +119,9 @@ class Run {
   }
 
   // The new note's header: the customer chosen, the rest from the receipt.
-  delivery::NoteContent newNote() const {
-    delivery::NoteContent note;
-    note.header = delivery::headerTakenFrom(header_);
+  sales::delivery::NoteContent newNote() const {
+    sales::delivery::NoteContent note;
+    note.header = sales::delivery::headerTakenFrom(header_);
     note.header.customerCode = choice_.customerCode;
     note.header.customerName = choice_.customerName;
     note.takeStock = choice_.takeStock;
@@ -131,13 +131,13 @@ class Run {
   void convertWhole(const QString& earlier) {
     QString note = earlier;
     if (note.isEmpty()) {
-      note = delivery::NextNoteNumber();
-      delivery::NoteContent content = newNote();
+      note = sales::delivery::NextNoteNumber();
+      sales::delivery::NoteContent content = newNote();
       for (const NoteLineChoice& c : choice_.lines) content.lines.push_back(noteLine(c));
-      delivery::WriteNote(run_, note, content);
+      sales::delivery::WriteNote(run_, note, content);
     } else {
-      for (const NoteLineChoice& c : choice_.lines) delivery::AddToStoredNote(run_, note, noteLine(c), true);
-      delivery::RewriteNoteTotals(run_, note);
+      for (const NoteLineChoice& c : choice_.lines) sales::delivery::AddToStoredNote(run_, note, noteLine(c), true);
+      sales::delivery::RewriteNoteTotals(run_, note);
     }
     touched(note);
     setSource(kNoteMark + note);
@@ -145,17 +145,17 @@ class Run {
 
   void convertChosen() {
     QString fresh;
-    delivery::NoteContent content = newNote();
+    sales::delivery::NoteContent content = newNote();
     QStringList changed;
     for (const NoteLineChoice& c : choice_.lines) {
       QString note;
       if (!c.merge) {
-        if (fresh.isEmpty()) fresh = delivery::NextNoteNumber();
+        if (fresh.isEmpty()) fresh = sales::delivery::NextNoteNumber();
         content.lines.push_back(noteLine(c));
         note = fresh;
       } else {
         const bool topUp = c.target.compare(c.proposed, Qt::CaseInsensitive) == 0;
-        delivery::AddToStoredNote(run_, c.target, noteLine(c), topUp);
+        sales::delivery::AddToStoredNote(run_, c.target, noteLine(c), topUp);
         if (!changed.contains(c.target, Qt::CaseInsensitive)) changed << c.target;
         // A quantity added to the note the line went into before leaves its mark as it is.
         note = topUp ? QString() : c.target;
@@ -165,8 +165,8 @@ class Run {
         run_.execute(QStringLiteral("UPDATE ") + receiptLines_ + QStringLiteral(" SET 單號 = ? WHERE rowid = ?"),
                      {QString(kNoteMark + note), stored(c).rowid});
     }
-    if (!fresh.isEmpty()) delivery::WriteNote(run_, fresh, content);
-    for (const QString& note : changed) delivery::RewriteNoteTotals(run_, note);
+    if (!fresh.isEmpty()) sales::delivery::WriteNote(run_, fresh, content);
+    for (const QString& note : changed) sales::delivery::RewriteNoteTotals(run_, note);
   }
 
   SaveRun& run_;
@@ -223,7 +223,7 @@ QStringList suggestedCustomers(const QString& receiptNo) {
 }
 
 QStringList ConvertReceiptToDeliveryNotes(const QString& receiptNo, const NoteRunChoice& choice, const NoteHistory& seen) {
-  std::vector<ConnectionMember> files = delivery::noteFiles();
+  std::vector<ConnectionMember> files = sales::delivery::noteFiles();
   files.push_back(&Session::gConnSubTrade);
   return inSaveRun(&Session::gConnTrade, files, [&](SaveRun& run) {
     // Read again under the run's write lock: a second press, or another workstation, converts only once.

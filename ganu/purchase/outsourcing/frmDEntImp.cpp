@@ -100,22 +100,22 @@ void frmDEntImp::convertToDeliveryNotes() {
       platform::inform(QStringLiteral("本委外入庫單尚未輸入明細，無法執行拋轉作業！"), QStringLiteral("無法拋轉"));
       return;
     }
-    if (!documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, false)) return;
+    if (!documents::mayWriteTargets(sales::delivery::kNoteFunction, sales::delivery::kNoteTable, false)) return;
     const QString earlier = earlierWholeNote(history.source);
     const std::optional<NoteRunChoice> choice = noteDialog ? noteDialog(this, oldALSake, earlier) : std::nullopt;
     if (!choice) return;
-    if (choice->removeEarlier && !documents::mayWriteTargets(delivery::kNoteFunction, delivery::kNoteTable, true)) return;
+    if (choice->removeEarlier && !documents::mayWriteTargets(sales::delivery::kNoteFunction, sales::delivery::kNoteTable, true)) return;
     // The earlier notes the run deletes or changes: their locks, and none that a statement or a reviewed voucher took.
     for (const auto& [note, deleted] : notesChangedBy(*choice, earlier))
-      if (!locks.take(delivery::kNoteFunction, note) ||
-          !documents::targetReplaceable(&Session::gConnTrade, delivery::kNoteTable, note, deleted))
+      if (!locks.take(sales::delivery::kNoteFunction, note) ||
+          !documents::targetReplaceable(&Session::gConnTrade, sales::delivery::kNoteTable, note, deleted))
         return;
     QStringList notes;
-    std::optional<delivery::NoteTaken> taken;
+    std::optional<sales::delivery::NoteTaken> taken;
     const ConversionOutcome outcome = runConversion([&] {
       try {
         notes = ConvertReceiptToDeliveryNotes(number, *choice, history);
-      } catch (const delivery::NoteTaken& e) {
+      } catch (const sales::delivery::NoteTaken& e) {
         taken.emplace(e);
       }
     });

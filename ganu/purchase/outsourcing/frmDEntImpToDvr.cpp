@@ -160,7 +160,7 @@ void frmDEntImpToDvr::loadCustomers(const QString& receiptNo) {
   showRemembered();
 }
 
-void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(delivery::remembersCustomer(remembered_, customerCode()->text())); }
+void frmDEntImpToDvr::showRemembered() { ChkMc->setChecked(sales::delivery::remembersCustomer(remembered_, customerCode()->text())); }
 
 void frmDEntImpToDvr::chooseCustomerName(const QString& name) {
   runShowingErrors([&] { customerCode()->setText(GetCodeByName(name, kCustomerTable)); });
@@ -227,7 +227,7 @@ void frmDEntImpToDvr::reject() {
 
 void frmDEntImpToDvr::storeSettings() {
   platform::SaveSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  remembered_ = delivery::rememberCustomer(remembered_, customerCode()->text(), ChkMc->isChecked());
+  remembered_ = sales::delivery::rememberCustomer(remembered_, customerCode()->text(), ChkMc->isChecked());
   platform::SaveSetting(kTrade, kCustomersKey, remembered_);
 }
 

@@ -19,7 +19,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -35,9 +35,9 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
     : GridImportDialog(countCaption, std::move(widths), parent), keys_(std::move(keys)) {
   resize(twipsRect(this, 0, 0, 12000, 7000).size());
   LabPRT1 = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨客戶："));
-  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1100, 90, 1300, 330));
-  Txt[2] = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 2450, 90, 2600, 330));
-  Txt[2]->setReadOnly(true);
+  customerBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1100, 90, 1300, 330));
+  customerNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 2450, 90, 2600, 330));
+  customerNameBox->setReadOnly(true);
   Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), twipsRect(this, 5100, 90, 400, 330), QStringLiteral("..."));
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 5600, 90, 1600, 330),
                                      QStringLiteral("列出全部客戶"));
@@ -56,9 +56,9 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
   // The typed number is looked up as it stands after the key, and the list follows it.
-  connect(Txt[1], &QLineEdit::textEdited, this, [this](const QString& code) {
+  connect(customerBox, &QLineEdit::textEdited, this, [this](const QString& code) {
     const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("客戶"));
-    Txt[2]->setText(partner.name);
+    customerNameBox->setText(partner.name);
     setCustomer(code);
   });
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] { chooseCustomer(); });
@@ -73,8 +73,8 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
 
 CustomerLineImportDialog::~CustomerLineImportDialog() = default;
 
-QString CustomerLineImportDialog::customerName() const { return Txt[2]->text(); }
-void CustomerLineImportDialog::setCustomerName(const QString& name) { Txt[2]->setText(name); }
+QString CustomerLineImportDialog::customerName() const { return customerNameBox->text(); }
+void CustomerLineImportDialog::setCustomerName(const QString& name) { customerNameBox->setText(name); }
 
 void CustomerLineImportDialog::layoutCustomerGrid(const QString& documentCaption, const QString& shipCaption,
                                                   const std::vector<documents::PickColumn>& tail) {
@@ -141,8 +141,8 @@ void CustomerLineImportDialog::takeLines() {
 
 void CustomerLineImportDialog::takeOverCustomer() {
   auto* note = qobject_cast<documents::DocumentWindow*>(targetWindow_);
-  if (!note || note->partnerCode() == Txt[1]->text()) return;
-  note->takePartner(Txt[1]->text(), Txt[2]->text());
+  if (!note || note->partnerCode() == customerBox->text()) return;
+  note->takePartner(customerBox->text(), customerNameBox->text());
 }
 
 void CustomerLineImportDialog::linesWritten() {
@@ -154,19 +154,19 @@ void CustomerLineImportDialog::chooseCustomer() {
   if (!documents::documentDialogs().pickPartner) return;
   const std::optional<documents::CodeAndName> chosen = documents::documentDialogs().pickPartner(this, QStringLiteral("客戶"));
   if (!chosen || chosen->first.isEmpty()) return;
-  Txt[2]->setText(chosen->second);
+  customerNameBox->setText(chosen->second);
   setCustomer(chosen->first);
 }
 
 void CustomerLineImportDialog::listAllCustomers() {
-  Txt[2]->clear();
+  customerNameBox->clear();
   setCustomer(QString());
 }
 
 void CustomerLineImportDialog::storeSettings() {
   saveTicked(keys_.process, ChkA->isChecked());
-  remembered_ = delivery::rememberCustomer(remembered_, Txt[1]->text(), ChkMc->isChecked());
+  remembered_ = delivery::rememberCustomer(remembered_, customerBox->text(), ChkMc->isChecked());
   platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // What the delivery note's imports of work-order and outsourced-receipt lines share: the customer boxes (number
 // Txt(1), typed or picked, the list following each key; name Txt(2), property customerName), 列出全部客戶, the
@@ -50,7 +50,8 @@ class CustomerLineImportDialog : public GridImportDialog {
   void listAllCustomers();
 
   QLabel* LabPRT1 = nullptr;
-  std::array<QLineEdit*, 3> Txt{};  // Txt(1) customer number, Txt(2) its name
+  QLineEdit* customerBox = nullptr;      // Txt(1): the customer's number
+  QLineEdit* customerNameBox = nullptr;  // Txt(2): its name
   QPushButton* Cmd_FacData = nullptr;
   QPushButton* Command1 = nullptr;
   QCheckBox* ChkA = nullptr;   // 出貨品項名稱包含加工種類
@@ -91,4 +92,4 @@ class CustomerLineImportDialog : public GridImportDialog {
   QObject* targetWindow_ = nullptr;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

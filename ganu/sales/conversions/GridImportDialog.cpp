@@ -4,7 +4,7 @@
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 GridImportDialog::GridImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths, QWidget* parent)
     : LineImportDialog(std::move(widths), parent), countCaption_(countCaption) {}
@@ -74,4 +74,4 @@ void GridImportDialog::writeAndClose(int first, const std::vector<int>& picks, c
   accept();
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -9,7 +9,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // What the line imports share (open order lines into a delivery note, delivery lines into a sales return): the
 // caller's grid (property targetGrid) written from its current row on, a row appended whenever the last one is
@@ -67,4 +67,4 @@ class GridImportDialog : public documents::LineImportDialog {
   QString customer_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

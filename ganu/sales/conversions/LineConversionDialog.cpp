@@ -17,7 +17,7 @@
 #include "ganu/sales/conversions/TickedSettings.h"
 #include "platform/grid/NumberFormat.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -145,7 +145,7 @@ void LineConversionDialog::showCurrentStock() {
   runShowingErrors([&] {
     for (int row = 1; row < fa->Rows(); ++row) {
       if (lineNoOfRow(row) == 0) continue;
-      const double stock = GetProductStock(fa->TextMatrix(row, 1));
+      const double stock = GetProductStock(fa->TextMatrix(row, kCode));
       fa->setTextMatrix(row, kStock, grid::formatNumber(stock, s.gQtyFmt));
       fa->setTextMatrix(row, kNewStock, grid::formatNumber(stock - fa->ValueMatrix(row, kQuantity), s.gQtyFmt));
     }
@@ -157,4 +157,4 @@ void LineConversionDialog::storeSettings() {
   saveTicked(QString::fromUtf8(keys_.freshStockToSource), Check2->isChecked());
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -14,7 +14,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // What the two whole-document conversions share (an order into a delivery note, a quotation into an order): the
 // source's lines in a grid of ten columns, each row mirroring the source line of its place (a tax line stays an
@@ -54,7 +54,7 @@ class LineConversionDialog : public documents::LineImportDialog {
   QPushButton* Cmd_Cancel = nullptr;
 
  protected:
-  static constexpr int kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
+  static constexpr int kCode = 1, kStock = 3, kQuantity = 4, kPrice = 6, kAmount = 7, kNewStock = 8, kLinks = 9;
 
   // A pair of options in a frame at the foot of the dialog, the first one chosen.
   std::array<QRadioButton*, 2> optionPair(const char* frameName, int left, const char* first, const char* second,
@@ -78,4 +78,4 @@ class LineConversionDialog : public documents::LineImportDialog {
   std::vector<int> lineNos_;  // the source line's 項次 of each row (0: an empty row)
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

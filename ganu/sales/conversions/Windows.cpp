@@ -8,7 +8,7 @@
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/conversions/frmDcDvr.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDcDvr"), [] { return new frmDcDvr; });
@@ -19,4 +19,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDDRtnDv"), [] { return new frmDDRtnDv; });
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -15,7 +15,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -23,9 +23,10 @@ documents::ColumnWidthSetting returnImportWidths() {
   return {QStringLiteral("Trade"), QStringLiteral("DDRtnDvLWs"), QStringLiteral("1300,1000,1600,3000,800,900,900,650,900,1000,1800,600"), 12};
 }
 // Pick-grid columns.
-constexpr int kDelivery = 1, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9, kReturnAmount = 10;
+constexpr int kDelivery = 1, kCode = 3, kName = 4, kDeliveredStock = 5, kReturn = 7, kReturnUnit = 8, kReturnPrice = 9,
+              kReturnAmount = 10;
 // Columns of the return's grid.
-constexpr int kReturnLineQuantity = 4, kReturnLineDelivery = 9;
+constexpr int kReturnLineCode = 1, kReturnLineQuantity = 4, kReturnLineDelivery = 9;
 
 }  // namespace
 
@@ -36,10 +37,10 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出�
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 1090, 90, 1600, 330));
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
-  MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
+  MBox_Imp[kFirstDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
   Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), twipsRect(this, 5210, 90, 330, 330), QStringLiteral("..."));
   placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 5600, 120, 200, 300), QStringLiteral("~"));
-  MBox_Imp[1] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
+  MBox_Imp[kLastDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
   Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), twipsRect(this, 7160, 90, 330, 330), QStringLiteral("..."));
   Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 7700, 60, 1400, 390),
                                          QStringLiteral("重新查詢"));
@@ -48,8 +49,8 @@ frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出�
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5900, 1400, 400),
                                        QStringLiteral("取消"));
   const QDate today = platform::clock().today();
-  MBox_Imp[0]->setText(FormatDispDate(today.addDays(-90)));
-  MBox_Imp[1]->setText(FormatDispDate(today));
+  MBox_Imp[kFirstDate]->setText(FormatDispDate(today.addDays(-90)));
+  MBox_Imp[kLastDate]->setText(FormatDispDate(today));
   layoutGrid();
   wireList(kReturn, kReturnPrice, kReturn, kReturnPrice, kReturnAmount);
   for (int k = 0; k < 2; ++k) connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
@@ -89,8 +90,8 @@ void frmDDRtnDv::reload() {
   layoutGrid();
   listed_.clear();
   if (!runShowingErrors([&] {
-        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[0]->text()),
-                                              DateStrToLong(MBox_Imp[1]->text()), Txt->text(), s.gTNewStock == 0);
+        listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[kFirstDate]->text()),
+                                              DateStrToLong(MBox_Imp[kLastDate]->text()), Txt->text(), s.gTNewStock == 0);
       }))
     return;
   fa->setRows(int(listed_.size()) + 1);
@@ -130,9 +131,10 @@ void frmDDRtnDv::takeLines() {
   std::vector<returns::ReturnedQuantity> inReturn, taken;
   for (int r = 1; r < lines.Rows(); ++r)
     if (keptRow(r, first, int(picks.size())) && !lines.TextMatrix(r, kReturnLineDelivery).isEmpty())
-      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, 1), lines.ValueMatrix(r, kReturnLineQuantity)});
+      inReturn.push_back({lines.TextMatrix(r, kReturnLineDelivery), lines.TextMatrix(r, kReturnLineCode),
+                          lines.ValueMatrix(r, kReturnLineQuantity)});
   for (int pick : picks)
-    taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, 3), fa->ValueMatrix(pick, kReturn)});
+    taken.push_back({fa->TextMatrix(pick, kDelivery), fa->TextMatrix(pick, kCode), fa->ValueMatrix(pick, kReturn)});
   std::optional<returns::OverReturn> over;
   if (!runShowingErrors([&] { over = returns::findOverReturn(taken, inReturn, documentNo); })) return;
   if (over) {
@@ -149,7 +151,7 @@ void frmDDRtnDv::takeLines() {
     // A return brings the goods back: the new stock is the stock plus the quantity.
     const QStringList cells =
         QStringList{QString::number(row)} +
-        documents::tradeLineCells({fa->TextMatrix(pick, 3), fa->TextMatrix(pick, 4), fa->TextMatrix(pick, kReturnUnit),
+        documents::tradeLineCells({fa->TextMatrix(pick, kCode), fa->TextMatrix(pick, kName), fa->TextMatrix(pick, kReturnUnit),
                                    stock, quantity, fa->ValueMatrix(pick, kReturnPrice),
                                    fa->ValueMatrix(pick, kReturnAmount), stock + quantity}) +
         QStringList{fa->TextMatrix(pick, kDelivery)};
@@ -157,4 +159,4 @@ void frmDDRtnDv::takeLines() {
   });
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

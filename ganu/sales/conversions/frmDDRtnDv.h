@@ -12,7 +12,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "出貨資料轉入作業": the customer's delivery lines of a date range (the last 90 days at first), optionally of the
 // notes whose number holds a text, to mark and take into the sales return's grid (property targetGrid) from its
@@ -33,6 +33,7 @@ class frmDDRtnDv : public GridImportDialog {
 
   QLineEdit* Txt = nullptr;               // the delivery-number filter
   std::array<QLineEdit*, 2> MBox_Imp{};   // first and last date
+  static constexpr size_t kFirstDate = 0, kLastDate = 1;
   std::array<QPushButton*, 2> Cmd_Date{};
   QPushButton* Cmd_RestView = nullptr;
   QPushButton* Cmd_Ok = nullptr;
@@ -49,4 +50,4 @@ class frmDDRtnDv : public GridImportDialog {
   std::vector<returns::DeliveredLine> listed_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -9,7 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -41,10 +41,10 @@ void frmDDvrFromEI::layoutGrid() {
 }
 
 void frmDDvrFromEI::listLines() {
-  Txt[1]->setText(customer());
+  customerBox->setText(customer());
   // Every load starts afresh: no marks, no typed quantities. A failed load leaves the grid as it was.
   runShowingErrors([&] {
-    std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(Txt[2]->text(), completionRatio_);
+    std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(customerNameBox->text(), completionRatio_);
     layoutGrid();
     fa->setRows(int(lines.size()) + 1);
     for (int i = 0; i < int(lines.size()); ++i) fillRow(i + 1, lines[size_t(i)]);
@@ -94,4 +94,4 @@ void frmDDvrFromEI::writeRow(int row, int pick) {
                texts.remark, fa->TextMatrix(pick, kEiPickReceipt));
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

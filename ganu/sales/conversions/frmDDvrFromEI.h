@@ -4,7 +4,7 @@
 #include "ganu/sales/conversions/CustomerLineImportDialog.h"
 #include "ganu/sales/delivery/ReceiptImport.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "出貨匯入委入單": the outsourced-receipt lines without a link whose delivered quantity reached the completion
 // ratio, listed for the work-order customer named in Txt(2) (every customer's when it is empty), to mark and take
@@ -35,4 +35,4 @@ class frmDDvrFromEI : public CustomerLineImportDialog {
   std::vector<delivery::ReceiptLine> listed_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

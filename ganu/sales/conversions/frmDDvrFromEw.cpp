@@ -10,7 +10,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -42,7 +42,7 @@ void frmDDvrFromEw::layoutGrid() {
 }
 
 void frmDDvrFromEw::listLines() {
-  Txt[1]->setText(customer());
+  customerBox->setText(customer());
   // Every load starts afresh: no marks, no typed quantities, the widths read at the opening.
   layoutGrid();
   listed_.clear();
@@ -99,4 +99,4 @@ void frmDDvrFromEw::writeRow(int row, int pick) {
                texts.remark, delivery::workOrderLinkRecord(l, ship + fa->ValueMatrix(pick, kEwPickShipped)));
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -4,7 +4,7 @@
 #include "ganu/sales/conversions/CustomerLineImportDialog.h"
 #include "ganu/sales/delivery/WorkOrderImport.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "出貨匯入託工單": the contract work-order lines of one customer (property customer; "" for every customer) that
 // are completed and not delivered in full, with what the stored notes shipped of them already, to mark and take
@@ -31,4 +31,4 @@ class frmDDvrFromEw : public CustomerLineImportDialog {
   std::vector<delivery::WorkOrderLine> listed_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

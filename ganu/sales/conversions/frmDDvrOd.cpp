@@ -14,7 +14,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 namespace {
 
@@ -149,4 +149,4 @@ void frmDDvrOd::storeSettings() {
   saveTicked(QStringLiteral("DcDvrSt3"), Check3->isChecked());
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -11,7 +11,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "訂單轉入作業": the customer's open order lines (property customer, set last), to mark and take into the
 // delivery note's grid (property targetGrid) from its current row on, each with the order link record its save
@@ -43,4 +43,4 @@ class frmDDvrOd : public GridImportDialog {
   std::vector<delivery::OpenOrderLine> listed_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

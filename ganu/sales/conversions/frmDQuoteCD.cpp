@@ -10,7 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 frmDQuoteCD::frmDQuoteCD(QWidget* parent)
     : LineConversionDialog({"DQuoteCDLWs", "DQuoteCDSt", "DQuoteCDSt2"}, QStringLiteral("拋轉前同時更新報價單庫存"), parent) {
@@ -57,4 +57,4 @@ void frmDQuoteCD::convert() {
   accept();
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/sales/conversions/LineConversionDialog.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "報價單轉單": the stored quotation (property quoteNo, set after CDType) as a new customer order. Lists the
 // quotation's lines, every one marked, and on OK converts the stored quotation in one run: the order and the
@@ -25,4 +25,4 @@ class frmDQuoteCD : public LineConversionDialog {
   QString quoteNo_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

@@ -18,7 +18,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 frmDcDvr::frmDcDvr(QWidget* parent)
     : LineConversionDialog({"DcDvrLWs", "DcDvrSt", "DcDvrSt2"}, QStringLiteral("拋轉前同時更新訂單庫存"), parent) {
@@ -124,4 +124,4 @@ void frmDcDvr::storeSettings() {
   saveTicked(QStringLiteral("DcDvrSt9"), !Op3[0]->isChecked());
 }
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

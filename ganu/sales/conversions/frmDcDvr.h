@@ -4,7 +4,7 @@
 #include "ganu/sales/conversions/LineConversionDialog.h"
 #include "ganu/sales/delivery/OrderDelivery.h"
 
-namespace ganu::conversions {
+namespace ganu::sales::conversions {
 
 // "轉出貨單": the stored customer order (property orderNo) as one delivery note. Lists the order's lines, each
 // marked "●" while no delivery took it, lets the user change the quantities to deliver and choose the options,
@@ -45,4 +45,4 @@ class frmDcDvr : public LineConversionDialog {
   QString customerOrderNo_;
 };
 
-}  // namespace ganu::conversions
+}  // namespace ganu::sales::conversions

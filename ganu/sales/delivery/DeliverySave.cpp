@@ -3,10 +3,11 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/documents/LinkMarks.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -131,20 +132,35 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
     throw InvoiceNumberTaken(step.newNo);
   // Lines left under the number without their invoice (old data) would join the new invoice.
   run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {step.newNo});
-  run.execute(QStringLiteral("INSERT INTO ") + invoices +
-                  QStringLiteral(" (編號, 廠商編號, 廠商名稱, 統編, 地址, 檢查碼, 出貨單號, 製單員, 折讓額, 銷售額, "
-                                 "營業稅, 總計, 日期, 時間, 稅別, 作廢) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-              {step.newNo, c.customerCode, c.customerName, c.taxId, c.address, c.noteNo, c.maker, c.allowance, c.sales,
-               c.tax, c.total, c.date, c.time, c.exempt ? QStringLiteral("免稅") : QStringLiteral("應稅")});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + lines +
-                                     QStringLiteral(" (編號, 品號, 品名, 數量, 單位, 單價, 金額, 項次) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-  for (const InvoiceLine& l : c.lines) {
-    const QVariantList values = {step.newNo, l.code, l.name, l.quantity, l.unit, l.price, l.amount, l.lineNo};
-    for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
-    insert.run();
-    insert.reset();
-  }
+  insertRow(run, invoices,
+            {{QStringLiteral("編號"), step.newNo},
+             {QStringLiteral("廠商編號"), c.customerCode},
+             {QStringLiteral("廠商名稱"), c.customerName},
+             {QStringLiteral("統編"), c.taxId},
+             {QStringLiteral("地址"), c.address},
+             {QStringLiteral("檢查碼"), 0},
+             {QStringLiteral("出貨單號"), c.noteNo},
+             {QStringLiteral("製單員"), c.maker},
+             {QStringLiteral("折讓額"), c.allowance},
+             {QStringLiteral("銷售額"), c.sales},
+             {QStringLiteral("營業稅"), c.tax},
+             {QStringLiteral("總計"), c.total},
+             {QStringLiteral("日期"), c.date},
+             {QStringLiteral("時間"), c.time},
+             {QStringLiteral("稅別"), c.exempt ? QStringLiteral("免稅") : QStringLiteral("應稅")},
+             {QStringLiteral("作廢"), 0}});
+  std::vector<NamedValues> rows;
+  rows.reserve(c.lines.size());
+  for (const InvoiceLine& l : c.lines)
+    rows.push_back({{QStringLiteral("編號"), step.newNo},
+                    {QStringLiteral("品號"), l.code},
+                    {QStringLiteral("品名"), l.name},
+                    {QStringLiteral("數量"), l.quantity},
+                    {QStringLiteral("單位"), l.unit},
+                    {QStringLiteral("單價"), l.price},
+                    {QStringLiteral("金額"), l.amount},
+                    {QStringLiteral("項次"), l.lineNo}});
+  insertRows(run, lines, rows);
 }
 
 bool InvoiceNamesNote(const QString& noteNo) {
@@ -153,4 +169,4 @@ bool InvoiceNamesNote(const QString& noteNo) {
               .isNull();
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -18,7 +18,7 @@ namespace ganu {
 class SaveRun;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // --- Delivery marks (the mark grammar of ganu/documents/LinkMarks.h) -------------------------------------------------------------------------------------------
 // A link list is entries of a mark directly followed by a delivery-note number, joined by "," without blanks,
@@ -102,4 +102,4 @@ void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceCo
 // voided, so its number is not free for a later note: the invoice would then seem to belong to that note.
 bool InvoiceNamesNote(const QString& noteNo);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -10,7 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -59,4 +59,4 @@ const documents::ColumnWidthSetting& noteWidthSetting() {
   return setting;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -6,7 +6,7 @@ namespace ganu::documents {
 struct ColumnWidthSetting;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery-note options as the window keeps them after LoadNoteSettings (section Trade, keys Dvr...; section
 // Sys for the stock options and the picker keys). Every read supplies its default.
@@ -37,4 +37,4 @@ DeliverySettings LoadNoteSettings();
 // numbers falls back to the default list.
 const documents::ColumnWidthSetting& noteWidthSetting();
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -2,13 +2,15 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/sales/delivery/DeliverySave.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -16,14 +18,19 @@ const QString kUnbilled = QStringLiteral("未入帳");
 
 const QString kNoteLines = QStringLiteral("出貨單明細");
 
-// A note line as stored: the columns of lineInsert in their order, an empty link left Null.
-QString lineInsert(SaveRun& run) {
-  return QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kNoteLines) +
-         QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 單號, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
-}
-db::Params lineValues(const QString& number, const NoteLine& l, const QVariant& lineNo) {
-  return {number, l.code,  l.name, l.stock, l.quantity, l.unit, l.price, l.amount,
-          l.link.isEmpty() ? QVariant() : QVariant(l.link), l.note, lineNo};
+// A note line as stored, under its line number; an empty link left Null.
+NamedValues lineRow(const QString& number, const NoteLine& l, const QVariant& lineNo) {
+  return {{QStringLiteral("編號"), number},
+          {QStringLiteral("品號"), l.code},
+          {QStringLiteral("品名"), l.name},
+          {QStringLiteral("庫存"), l.stock},
+          {QStringLiteral("數量"), l.quantity},
+          {QStringLiteral("單位"), l.unit},
+          {QStringLiteral("單價"), l.price},
+          {QStringLiteral("小計"), l.amount},
+          {QStringLiteral("單號"), l.link.isEmpty() ? QVariant() : QVariant(l.link)},
+          {QStringLiteral("明細備註"), l.note},
+          {QStringLiteral("項次"), lineNo}};
 }
 
 // Read again under the run's write lock: a statement or a review since the check before the run still refuses.
@@ -81,6 +88,27 @@ records::Totals NoteTotals(const NoteContent& content) {
   return records::RecalcTotals(in);
 }
 
+InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time) {
+  const NoteHeader& h = note.header;
+  InvoiceContent c;
+  c.customerCode = h.customerCode;
+  c.customerName = h.customerName;
+  c.taxId = partner.taxId;
+  c.address = partner.invoiceAddress;
+  c.noteNo = h.number;
+  c.maker = h.maker;
+  c.allowance = h.discount + h.allowance;
+  c.sales = h.subtotal;
+  c.tax = h.tax;
+  c.total = h.total;
+  c.date = h.invoiceDate;
+  c.time = time;
+  c.exempt = h.taxMode == 0;
+  for (const NoteLine& l : note.lines)
+    if (!l.code.isEmpty()) c.lines.push_back({l.lineNo, l.code, l.name, l.unit, l.quantity, l.price, l.amount});
+  return c;
+}
+
 QString noteVoucherSource(const QString& number) { return kNoteTable + QLatin1Char(':') + number; }
 
 QString NextNoteNumber() { return GetNextDocNo(kNoteTable, AutomaticDocNoLength(), InvoiceNamesNote); }
@@ -113,32 +141,49 @@ void WriteNote(SaveRun& run, const QString& number, const NoteContent& content) 
     WriteVoucher(run, plan);
   }
   const bool voucherWritten = content.voucher && content.voucher->result == 1;
-  run.execute(
-      QStringLiteral("INSERT INTO ") + run.table(&Session::gConnTrade, kNoteTable) +
-          QStringLiteral(" (編號, 廠商編號, 廠商名稱, 批轉單號, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, 折讓額, "
-                         "合計, 稅金, 總計, 現款, 應款, 備註, 對帳單號, 匯率, 日期, 請款日期, 付款方式, 狀況, 拋轉傳票, "
-                         "幣別, 稅金種類, Nu, Ts) VALUES (?,?,?,?,?,?,?,?,?,?,0,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-      {number, h.customerCode, h.customerName, h.sourceLink, h.maker, h.salesperson, h.department, h.documentNote,
-       text::readNumber(totals.discount), h.discountRate, text::readNumber(totals.subtotal),
-       text::readNumber(totals.tax), text::readNumber(totals.total), text::readNumber(totals.receivable), h.remark,
-       kUnbilled, h.exchangeRate, h.date, h.billingDate, h.payment, content.takeStock ? 1 : 0,
-       voucherWritten ? 1 : 0, h.currency, h.taxMode, AutomaticDocNoLength(), h.stockMode});
+  insertRow(run, run.table(&Session::gConnTrade, kNoteTable),
+            {{QStringLiteral("編號"), number},
+             {QStringLiteral("廠商編號"), h.customerCode},
+             {QStringLiteral("廠商名稱"), h.customerName},
+             {QStringLiteral("批轉單號"), h.sourceLink},
+             {QStringLiteral("製單員"), h.maker},
+             {QStringLiteral("業務員"), h.salesperson},
+             {QStringLiteral("部門"), h.department},
+             {QStringLiteral("單據附註"), h.documentNote},
+             {QStringLiteral("折扣款"), text::readNumber(totals.discount)},
+             {QStringLiteral("折扣率"), h.discountRate},
+             {QStringLiteral("折讓額"), 0},
+             {QStringLiteral("合計"), text::readNumber(totals.subtotal)},
+             {QStringLiteral("稅金"), text::readNumber(totals.tax)},
+             {QStringLiteral("總計"), text::readNumber(totals.total)},
+             {QStringLiteral("現款"), 0},
+             {QStringLiteral("應款"), text::readNumber(totals.receivable)},
+             {QStringLiteral("備註"), h.remark},
+             {QStringLiteral("對帳單號"), kUnbilled},
+             {QStringLiteral("匯率"), h.exchangeRate},
+             {QStringLiteral("日期"), h.date},
+             {QStringLiteral("請款日期"), h.billingDate},
+             {QStringLiteral("付款方式"), h.payment},
+             {QStringLiteral("狀況"), content.takeStock ? 1 : 0},
+             {QStringLiteral("拋轉傳票"), voucherWritten ? 1 : 0},
+             {QStringLiteral("幣別"), h.currency},
+             {QStringLiteral("稅金種類"), h.taxMode},
+             {QStringLiteral("Nu"), AutomaticDocNoLength()},
+             {QStringLiteral("Ts"), h.stockMode}});
 
-  db::Statement insert = run.prepare(lineInsert(run));
+  std::vector<NamedValues> rows;
   StockPlan stock;
   std::vector<ComponentRow> recorded;
   int lineNo = 0;
   for (const NoteLine& l : content.lines) {
     if (l.code.isEmpty()) continue;
-    const db::Params values = lineValues(number, l, ++lineNo);
-    for (size_t i = 0; i < values.size(); ++i) insert.bind(int(i) + 1, values[i]);
-    insert.run();
-    insert.reset();
+    rows.push_back(lineRow(number, l, ++lineNo));
     if (!content.takeStock) continue;
     PostLineStock(stock, Sign::Minus, l.quantity, kNoteTable, l.code, l.name);
     // A stored note of stock mode 1 gives back its recorded components, not its lines.
     if (recordsAsComponent(h.stockMode, l.code, l.name)) recorded.push_back({QString::number(lineNo), l.code, l.quantity});
   }
+  insertRows(run, run.table(&Session::gConnTrade, kNoteLines), rows);
   if (!recorded.empty()) stock.replaceComponents(kNoteTable, number, std::move(recorded));
   stock.write(run);
 }
@@ -167,7 +212,7 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
   if (lineNo.isNull()) {
     lineNo = NzNum(run.scalar(QStringLiteral("SELECT IFNULL(MAX(項次), 0) + 1 FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"),
                               {number}));
-    run.execute(lineInsert(run), lineValues(number, line, lineNo));
+    insertRow(run, run.table(&Session::gConnTrade, kNoteLines), lineRow(number, line, lineNo));
   }
   if (NzNum(header.value(0, 1)) == 0) return;
   StockPlan stock;
@@ -208,4 +253,4 @@ void RewriteNoteTotals(SaveRun& run, const QString& number) {
                text::readNumber(t.total), text::readNumber(t.receivable), number});
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -16,35 +16,50 @@
 
 namespace ganu {
 class SaveRun;
+struct PartnerInfo;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery note's function item: its rights and the function number of its edit locks.
 inline constexpr int kNoteFunction = 34;
 inline const QString kNoteTable = QStringLiteral("出貨單");
 
+// A delivery note as a record: its header and its lines, named as the note's columns. The delivery window fills one
+// from its boxes and grid; the commands that make notes from other documents fill one from their sources. The
+// invoice, the print and the note writer take it.
 struct NoteLine {
-  QString code, name, unit;
+  QString code, name, unit;  // 品號, 品名, 單位
   double stock = 0;     // 庫存 shown with the line
   double quantity = 0;  // 數量 delivered
   double price = 0;     // 單價
   double amount = 0;    // 小計, as the window computes it (quantity x price in the unit-price format)
   QString link;         // 單號 (empty: left Null)
   QString note;         // 明細備註
+  int lineNo = 0;       // 項次 as shown (the writer numbers the lines it writes itself)
+  QString other = {};   // 其他
 };
 
 struct NoteHeader {
-  QString customerCode, customerName;
+  QString customerCode, customerName;  // 廠商編號, 廠商名稱
   QString sourceLink;  // 批轉單號
-  QString maker, salesperson, department, documentNote, remark;
-  QString payment, currency;
+  QString maker, salesperson, department, documentNote, remark;  // 製單員, 業務員, 部門, 單據附註, 備註
+  QString payment, currency;  // 付款方式, 幣別
   double discountRate = 0;  // 折扣率, the percentage charged (0 counts as 100)
   double exchangeRate = 1;  // 匯率
-  qint32 date = 0, billingDate = 0;
-  int taxMode = 0;   // 稅金種類: 0 免稅, 1 內含, 2 外加
+  qint32 date = 0, billingDate = 0;  // 日期, 請款日期
+  int taxMode = 0;   // 稅金種類: 0 免稅, 1 內含, 2 外加 (-1: none chosen on the screen)
   int stockMode = 0; // Ts
+  // What the screen holds besides: the writer takes the number apart and computes the amounts itself.
+  QString number;      // 編號
+  QString invoiceNo;   // 發票號碼
+  qint32 invoiceDate = 0;  // 發票日期
+  QString deliveryAddress, consignee;  // 送貨地址, 收貨人
+  double discount = 0, allowance = 0;  // 折扣款, 折讓額
+  double subtotal = 0, tax = 0, total = 0;  // 合計, 稅金, 總計
 };
+
+struct InvoiceContent;
 
 struct NoteContent {
   NoteHeader header;
@@ -52,6 +67,11 @@ struct NoteContent {
   bool takeStock = true;              // 狀況: the delivered quantities leave stock
   std::optional<VoucherPlan> voucher; // planned before the run; its source is set to the note's
 };
+
+// The invoice of a note: the note's customer, number, maker and amounts (its discount and allowance together as
+// the invoice's allowance), its invoice date and its lines that hold a product code; the tax id and address from
+// the customer's details, `time` ("HH:MM") when it is issued. A note without a chosen tax mode is not exempt.
+InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner, const QString& time);
 
 // What a note takes over from the stored header of the document it is made from, whose columns share the note's
 // names: the maker, salesperson, department, texts, payment, currency, discount and exchange rates, dates and tax
@@ -103,4 +123,4 @@ void AddToStoredNote(SaveRun& run, const QString& number, const NoteLine& line, 
 // discount rate, tax mode, allowance and cash, the sales tax rate).
 void RewriteNoteTotals(SaveRun& run, const QString& number);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

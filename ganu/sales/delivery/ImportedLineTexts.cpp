@@ -5,7 +5,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -41,4 +41,4 @@ QString rememberCustomer(const QString& list, const QString& code, bool remember
   return joined;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

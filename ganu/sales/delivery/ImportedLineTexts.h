@@ -4,7 +4,7 @@
 // What the delivery note's line imports (work-order lines, outsourced-receipt lines) share: the item name and
 // remark a taken line gets, and the remembered list of customers whose notes take the line remark as the item name.
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The item name and remark a taken line gets: name and specification (with the process when `withProcess`), each
 // after the specification mark, and the remark; with `remarkAsName` the remark takes the name's place and the name
@@ -21,4 +21,4 @@ bool remembersCustomer(const QString& list, const QString& code);
 // The list with `code` added (once) or taken out (every entry of it); an empty code leaves it as it is.
 QString rememberCustomer(const QString& list, const QString& code, bool remembered);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

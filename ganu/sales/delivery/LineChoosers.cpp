@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // --- frmDvrDelEw --------------------------------------------------------------------------------------------------
 
@@ -56,4 +56,4 @@ DeletedLineChooser::Texts frmDDvrDelOd::texts() const {
           QStringLiteral("，可能與下列訂單") + QStringLiteral("出貨紀錄關聯，請選擇要刪除出貨紀錄之訂單明細。")};
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -4,7 +4,7 @@
 
 #include "ganu/documents/DeletedLineChooser.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The two choosers that ask which source line a deleted delivery line meant, when several lines of the same
 // customer and product hold the note's mark (slot 0: code, name, -, quantity, unit, row number in blocks 0 to 5).
@@ -41,4 +41,4 @@ class frmDDvrDelOd : public DeletedLineChooser {
   Texts texts() const override;
 };
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

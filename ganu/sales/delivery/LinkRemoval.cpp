@@ -12,7 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -249,4 +249,4 @@ void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan) {
   if (!plan.orders.empty()) applyOrderUnmarks(run, plan.orders, plan.note);
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -31,7 +31,7 @@ namespace ganu::records {
 class DeletedLines;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery marks: "銷"/"分銷" on order lines (單號), "出貨"/"分出貨" on work-order lines (單號2).
 inline const QString kOrderMark = QStringLiteral("銷");
@@ -108,4 +108,4 @@ LinkRemovalPlan planDeleteRemoval(const grid::FlexGrid& lines, const documents::
 // Inside the save's or delete's run: the plan written, the work orders first, then the orders.
 void applyLinkRemoval(SaveRun& run, const LinkRemovalPlan& plan);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

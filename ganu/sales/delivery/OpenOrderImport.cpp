@@ -9,7 +9,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 
 std::vector<OpenOrderLine> ListOpenOrderLines(const QString& customer) {
@@ -63,4 +63,4 @@ std::optional<OverDelivery> findOverDelivery(const std::vector<TakenLine>& taken
   return std::nullopt;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

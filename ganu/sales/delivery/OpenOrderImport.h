@@ -9,7 +9,7 @@
 // link record a taken line carries in the note's hidden column (its save marks the order line by it), and the
 // check at OK that a taken quantity stays within what the order line has open now.
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 struct OpenOrderLine {
   QString orderNo;
@@ -53,4 +53,4 @@ struct TakenLine {
 std::optional<OverDelivery> findOverDelivery(const std::vector<TakenLine>& taken,
                                              const std::vector<documents::LinkedLine>& inNote);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

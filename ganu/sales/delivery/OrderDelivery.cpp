@@ -8,7 +8,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -54,8 +54,17 @@ std::vector<OrderLine> orderLines(SaveRun& run, const QString& orderNo) {
 // The note's line of an order line: the stored amount while the quantity is the ordered one, else the delivery
 // window's quantity x price.
 NoteLine noteLine(const OrderLine& l, double quantity, double stock, const QString& link) {
-  return {l.code, l.name, l.unit, stock, quantity, l.price, takenAmount(quantity, l.price, l.quantity, l.amount), link,
-          l.note};
+  NoteLine n;
+  n.code = l.code;
+  n.name = l.name;
+  n.unit = l.unit;
+  n.stock = stock;
+  n.quantity = quantity;
+  n.price = l.price;
+  n.amount = takenAmount(quantity, l.price, l.quantity, l.amount);
+  n.link = link;
+  n.note = l.note;
+  return n;
 }
 
 }  // namespace
@@ -157,4 +166,4 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
   });
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

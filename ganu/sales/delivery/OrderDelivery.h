@@ -11,7 +11,7 @@
 // when asked, and the order's marks (its 批轉單號 "銷" + the note's number, each converted line's 已交量), all in
 // one run. Converting the order again replaces the earlier note whole under its number.
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The order's function item: its edit lock.
 inline constexpr int kOrderFunction = 22;
@@ -59,4 +59,4 @@ using documents::ConvertedMeanwhile;
 // number; any failure writes nothing.
 QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, const OrderDeliveryChoice& choice);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -6,7 +6,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::vector<ReceiptLine> ListOpenReceiptLines(const QString& customerName, doubl
   return lines;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -5,7 +5,7 @@
 // The outsourced-receipt lines a delivery note imports: the lines without a link whose delivered quantity reached
 // the completion ratio, each with the customer of the contract work order behind its receipt.
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 struct ReceiptLine {
   QString customerName, receiptNo;
@@ -30,4 +30,4 @@ QString FindReceiptCustomer(const QString& code, const QString& spec, const QStr
 // one customer keep the order the database gives them.
 std::vector<ReceiptLine> ListOpenReceiptLines(const QString& customerName, double completionRatio);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

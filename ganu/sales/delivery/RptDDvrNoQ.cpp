@@ -5,7 +5,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -81,4 +81,4 @@ report::Report RptDDvrNoQ(const QString& title, const std::vector<ShortagePrintR
   return r;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -4,7 +4,7 @@
 
 #include "platform/report/Report.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // One printed row of the shortage table: its table row number and the texts of columns 1 to 6.
 struct ShortagePrintRow {
@@ -17,4 +17,4 @@ struct ShortagePrintRow {
 // Built afresh for every print with the margins of the print options.
 report::Report RptDDvrNoQ(const QString& title, const std::vector<ShortagePrintRow>& rows);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -7,7 +7,7 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDDvr"), [] { return new frmDDvr; });
@@ -19,4 +19,4 @@ void registerWindows() {
   setShortageDialog(makeShortageDialog());
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

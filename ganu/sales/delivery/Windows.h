@@ -1,9 +1,9 @@
 #pragma once
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // Registers the delivery-note window, its settings dialog, the shortage dialog and the two line choosers under
 // their names, and the shortage dialog as the one the saves ask.
 void registerWindows();
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

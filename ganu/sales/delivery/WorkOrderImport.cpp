@@ -8,7 +8,7 @@
 #include "ganu/core/Session.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString workOrderLinkRecord(const WorkOrderLine& line, double shippedInTotal) {
       .join(QLatin1Char('\n'));
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -8,7 +8,7 @@
 // full, what the stored delivery notes named in a line's marks carry of it already, and the link record a taken line
 // carries in the note's hidden column (the note's save marks the work-order line by it).
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 struct WorkOrderLine {
   QString orderNo, customerName;
@@ -39,4 +39,4 @@ double proposedShipment(double completed, double shipped);
 // shipped in total once the note is saved, joined by line feeds, the numbers as plain decimals.
 QString workOrderLinkRecord(const WorkOrderLine& line, double shippedInTotal);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -40,7 +40,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -88,8 +88,9 @@ QWidget* frmDDvr::buildBasicPage() {
   Command2 = placeChild<QPushButton>(page, QStringLiteral("Command2"), twips(3150, 1590, 1900, 370), QStringLiteral("產品庫存分析"));
   Command1 = placeChild<QPushButton>(page, QStringLiteral("Command1"), twips(5100, 1590, 1900, 370), QStringLiteral("訂單轉入(&M)"));
   placeNoteBox(page);
-  Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 1230, 1500, 330), QStringLiteral("委外出貨"));
-  Chk[1]->setVisible(false);
+  Chk[kOutsourcedFlag] =
+      placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(9700, 1230, 1500, 330), QStringLiteral("委外出貨"));
+  Chk[kOutsourcedFlag]->setVisible(false);
   return page;
 }
 
@@ -123,16 +124,16 @@ QWidget* frmDDvr::buildAdvancedPage() {
 void frmDDvr::buildLines() {
   placeLinesFrame(QStringLiteral("出貨單明細 (F4)"), 3375);
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, QStringLiteral("出貨單明細")},
-                                          {{9, QStringLiteral("單號")},
-                                        {10, QStringLiteral("其他")},
-                                        {11, QStringLiteral("明細備註")}});
+                                          {{notecol::kLink, QStringLiteral("單號")},
+                                           {notecol::kOther, QStringLiteral("其他")},
+                                           {notecol::kLineNote, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) { lineLoaded(row); };
   documents::LineContext context;
   context.pickKind = QStringLiteral("出貨");
   context.documentTable = QStringLiteral("出貨單");
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[3]->text(); };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
+  context.sourceLink = [this] { return fields_->text(QStringLiteral("批轉單號")); };
   setDocumentLines(lines, {}, context);
 }
 
@@ -148,7 +149,7 @@ void frmDDvr::mapFields() {
 void frmDDvr::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   addHeaderBox(Txt18);
-  connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(Txt[16]); });
+  connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(qobject_cast<QLineEdit*>(fields_->control(QStringLiteral("發票號碼")))); });
   addCommandNeeding(Cmd_AcPyn, [] { return bool(documents::documentDialogs().pickInvoiceNumber); });
   connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
@@ -173,20 +174,20 @@ void frmDDvr::ResetLineGrid() {
     columns.push_back({caption});
   layoutTradeGrid(columns, layout_.fontSize, settings_.rowHeight);
   freezeLeadingLineColumns();
-  fa->setColWidth(12, 1200);
-  if (!layout_.linkTyped) fa->setColComboList(9, QStringLiteral("..."));
-  if (!layout_.unitsTyped) fa->setColComboList(5, s.gUnitList);
-  if (layout_.notePhrases) fa->setColComboList(11, s.gTradNoteList);
-  if (layout_.otherPhrases) fa->setColComboList(10, s.gTradNoteList2);
-  fa->setColHidden(10, !layout_.otherColumn);
-  fa->setColHidden(12, true);
+  fa->setColWidth(notecol::kSpare, 1200);
+  if (!layout_.linkTyped) fa->setColComboList(notecol::kLink, QStringLiteral("..."));
+  if (!layout_.unitsTyped) fa->setColComboList(notecol::kUnit, s.gUnitList);
+  if (layout_.notePhrases) fa->setColComboList(notecol::kLineNote, s.gTradNoteList);
+  if (layout_.otherPhrases) fa->setColComboList(notecol::kOther, s.gTradNoteList2);
+  fa->setColHidden(notecol::kOther, !layout_.otherColumn);
+  fa->setColHidden(notecol::kSpare, true);
   hideLineMoneyWithoutStockPriceRight();
-  lineMap()->setStored(10, layout_.otherColumn);
+  lineMap()->setStored(notecol::kOther, layout_.otherColumn);
 }
 
 void frmDDvr::lineLoaded(int row) {
   documentLines()->lineLoaded(row);
-  if (!settings_.otherColumn) fa->setTextMatrix(row, 10, QString());
+  if (!settings_.otherColumn) lineMap()->setText(row, QStringLiteral("其他"), QString());
 }
 
 // --- Record steps -------------------------------------------------------------------------------------------------
@@ -195,15 +196,15 @@ void frmDDvr::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
   rememberedInvoice_.clear();
-  fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
-  Comb[2]->setCurrentIndex(settings_.stockMode);
+  fillNewLedgerDocument(Chk[kStockFlag], settings_.stockDefault, Chk[kVoucherFlag]);
+  Comb[kStockModeList]->setCurrentIndex(settings_.stockMode);
 }
 
 void frmDDvr::applyModeEditability(RecordMode m) {
   DocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   if (edit) {
-    if (Txt[3]->text().isEmpty()) Command1->setEnabled(true);
+    if (fields_->text(QStringLiteral("批轉單號")).isEmpty()) Command1->setEnabled(true);
   } else {
     Command1->setEnabled(false);
   }
@@ -212,8 +213,8 @@ void frmDDvr::applyModeEditability(RecordMode m) {
 }
 
 bool frmDDvr::confirmEdit() {
-  if (!Txt[3]->text().startsWith(QStringLiteral("訂"))) return true;
-  QString link = Txt[3]->text();
+  QString link = fields_->text(QStringLiteral("批轉單號"));
+  if (!link.startsWith(QStringLiteral("訂"))) return true;
   link.remove(QStringLiteral("訂"));
   return platform::prompter().message(QStringLiteral("注意：本出貨係由訂單 ") + link + QStringLiteral(" 拋轉而來，") +
                                           QStringLiteral("\r\n若進行修改，可能會成與訂單關聯錯誤，確定要修改？"),
@@ -234,12 +235,12 @@ bool frmDDvr::validateSave() {
 }
 
 bool frmDDvr::checkInvoiceNumber() {
-  const QString number = Txt[16]->text();
+  const QString number = fields_->text(QStringLiteral("發票號碼"));
   if (number.isEmpty()) return true;
   QString probe = number;  // the check reads it in capitals; the number is stored as typed
   if (!IsValidInvoiceNo(probe)) {
     platform::inform(QStringLiteral("發票編號輸入錯誤!"), QStringLiteral("編號錯誤"));
-    Txt[16]->setFocus();
+    box(QStringLiteral("發票號碼"))->setFocus();
     return false;
   }
   // An edit that keeps its number finds its own invoice: not a duplicate.
@@ -247,7 +248,7 @@ bool frmDDvr::checkInvoiceNumber() {
                        rememberedInvoice_.compare(number, Qt::CaseInsensitive) != 0;
   if (changed && CodeExistsInStatements(QStringLiteral("發票單"), number)) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-    Txt[16]->setFocus();
+    box(QStringLiteral("發票號碼"))->setFocus();
     return false;
   }
   return true;
@@ -260,10 +261,10 @@ bool frmDDvr::numberTakenElsewhere(const QString& number) const { return Invoice
 std::optional<records::RecordPostings> frmDDvr::planSave() {
   plan_ = SavePlan();
   records::RecordPostings postings;
-  const int Ts = Comb[2]->currentIndex();
-  const GridLines source = lineMap()->lineSource(8);
+  const int Ts = Comb[kStockModeList]->currentIndex();
+  const GridLines source = lineMap()->lineSource(notecol::kNewStock);
   bool post = false;
-  if (Chk[0]->isChecked()) {
+  if (Chk[kStockFlag]->isChecked()) {
     const std::optional<bool> answer =
         askShortage(source, settings_.shortageMessage ? 1 : 0, Ts, QStringLiteral("出"));
     if (!answer) return std::nullopt;
@@ -274,20 +275,24 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   // them, before the voucher check and the components name it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return voucherSource(Txt[0]->text());
+    return voucherSource(fields_->text(QStringLiteral("編號")));
   };
   postings.voucher = planTradeVoucher(
-      Chk[2]->isChecked(),
+      Chk[kVoucherFlag]->isChecked(),
       {QStringLiteral("應收帳款"), QStringLiteral("銷貨收入"), QStringLiteral("銷項稅額"), true}, settleNumber);
   plan_.voucherPosted = postings.voucher && postings.voucher->result == 1;
   if (post) {
-    postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, Txt[0]->text());
+    postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts,
+                                              fields_->text(QStringLiteral("編號")));
     plan_.stockPosted = true;
   }
-  plan_.invoice = ChooseInvoiceStep(mode() == RecordMode::Adding, Txt[16]->text(), rememberedInvoice_,
+  plan_.invoice = ChooseInvoiceStep(mode() == RecordMode::Adding, fields_->text(QStringLiteral("發票號碼")), rememberedInvoice_,
                                     [this] { return oldInvoiceQuestion ? oldInvoiceQuestion(this) : 0; });
   if (plan_.invoice) {
-    plan_.invoiceContent = invoiceContent();
+    const NoteContent shown = note();
+    plan_.invoiceContent =
+        invoiceOfNote(shown, LoadPartnerInfo(shown.header.customerCode, QStringLiteral("客戶")),
+                      platform::clock().now().time().toString(QStringLiteral("HH:mm")));
     addFile(postings.files, &Session::gConnStmt);
   }
   plan_.links = linkedLines();
@@ -296,14 +301,16 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   // every chooser is answered here, before the run holds the files.
   const DeliverySettings now = LoadNoteSettings();
   plan_.removal = planSaveRemoval(documentLines()->workOrderLines, documentLines()->orderLines, now.unlinkWorkOrders,
-                                  now.unlinkOrders, Txt[1]->text(), Txt[0]->text());
+                                  now.unlinkOrders, fields_->text(QStringLiteral("廠商編號")),
+                                  fields_->text(QStringLiteral("編號")));
   if (!plan_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   if (settings_.priceToProduct || partnerRepairPending())
     addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the note's voucher, invoice and delivery marks along.
   renumberedFrom_.clear();
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+  if (mode() == RecordMode::Editing &&
+      lockedNumber().compare(fields_->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0) {
     renumberedFrom_ = lockedNumber();
     for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnStmt}) addFile(postings.files, f);
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
@@ -311,34 +318,70 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   return postings;
 }
 
-InvoiceContent frmDDvr::invoiceContent() const {
-  InvoiceContent c;
-  const PartnerInfo partner = LoadPartnerInfo(Txt[1]->text(), QStringLiteral("客戶"));
-  c.customerCode = Txt[1]->text();
-  c.customerName = Txt[2]->text();
-  c.taxId = partner.taxId;
-  c.address = partner.invoiceAddress;
-  c.noteNo = Txt[0]->text();
-  c.maker = Txt[4]->text();
-  c.allowance = text::readNumber(Txt[8]->text()) + text::readNumber(Txt[10]->text());
-  c.sales = text::readNumber(Txt[11]->text());
-  c.tax = text::readNumber(Txt[12]->text());
-  c.total = text::readNumber(Txt[13]->text());
-  c.date = DateStrToLong(MBox_Imp[2]->text());
-  c.time = platform::clock().now().time().toString(QStringLiteral("HH:mm"));
-  c.exempt = Op[0]->isChecked();
-  for (int row = 1; row <= lineMap()->lineCount(); ++row) {
-    if (fa->TextMatrix(row, 1).isEmpty()) continue;
-    c.lines.push_back({text::clampToInt<int>(text::readNumber(fa->TextMatrix(row, 0))), fa->TextMatrix(row, 1),
-                       fa->TextMatrix(row, 2), fa->TextMatrix(row, 5), fa->ValueMatrix(row, 4),
-                       fa->ValueMatrix(row, 6), fa->ValueMatrix(row, 7)});
+QWidget* frmDDvr::box(const QString& column) const { return static_cast<QWidget*>(fields_->control(column)); }
+
+NoteHeader frmDDvr::noteHeader() const {
+  const records::FieldMap& f = *fields_;
+  const auto number = [&f](const char* column) { return text::readNumber(f.text(QString::fromUtf8(column))); };
+  NoteHeader h;
+  h.number = f.text(QStringLiteral("編號"));
+  h.customerCode = f.text(QStringLiteral("廠商編號"));
+  h.customerName = f.text(QStringLiteral("廠商名稱"));
+  h.sourceLink = f.text(QStringLiteral("批轉單號"));
+  h.maker = f.text(QStringLiteral("製單員"));
+  h.salesperson = f.text(QStringLiteral("業務員"));
+  h.department = f.text(QStringLiteral("部門"));
+  h.documentNote = f.text(QStringLiteral("單據附註"));
+  h.remark = f.text(QStringLiteral("備註"));
+  h.payment = f.text(QStringLiteral("付款方式"));
+  h.currency = f.text(QStringLiteral("幣別"));
+  h.discountRate = number("折扣率");
+  h.exchangeRate = number("匯率");
+  h.date = DateStrToLong(f.text(QStringLiteral("日期")));
+  h.billingDate = DateStrToLong(f.text(QStringLiteral("請款日期")));
+  const QVariant tax = f.value(QStringLiteral("稅金種類"));
+  h.taxMode = tax.isNull() ? -1 : tax.toInt();
+  h.stockMode = f.value(QStringLiteral("Ts")).toInt();
+  h.invoiceNo = f.text(QStringLiteral("發票號碼"));
+  h.invoiceDate = DateStrToLong(f.text(QStringLiteral("發票日期")));
+  h.deliveryAddress = f.text(QStringLiteral("送貨地址"));
+  h.consignee = f.text(QStringLiteral("收貨人"));
+  h.discount = number("折扣款");
+  h.allowance = number("折讓額");
+  h.subtotal = number("合計");
+  h.tax = number("稅金");
+  h.total = number("總計");
+  return h;
+}
+
+NoteContent frmDDvr::note() const {
+  NoteContent n;
+  n.header = noteHeader();
+  n.takeStock = fields_->value(QStringLiteral("狀況")).toInt() != 0;
+  const records::LineMap& m = *lineMap();
+  const int count = m.lineCount();
+  n.lines.reserve(size_t(count));
+  for (int row = 1; row <= count; ++row) {
+    NoteLine l;
+    l.lineNo = text::clampToInt<int>(text::readNumber(m.text(row, QStringLiteral("項次"))));
+    l.code = m.text(row, QStringLiteral("品號"));
+    l.name = m.text(row, QStringLiteral("品名"));
+    l.unit = m.text(row, QStringLiteral("單位"));
+    l.stock = m.value(row, QStringLiteral("庫存")).toDouble();
+    l.quantity = m.value(row, QStringLiteral("數量")).toDouble();
+    l.price = m.value(row, QStringLiteral("單價")).toDouble();
+    l.amount = m.value(row, QStringLiteral("小計")).toDouble();
+    l.link = m.text(row, QStringLiteral("單號"));
+    l.other = m.text(row, QStringLiteral("其他"));
+    l.note = m.text(row, QStringLiteral("明細備註"));
+    n.lines.push_back(std::move(l));
   }
-  return c;
+  return n;
 }
 
 void frmDDvr::SaveDeliveryNote() { RunToolbarKey(records::keys::Save); }
 
-void frmDDvr::LoadDetailLines() { lineMap()->load(Txt[0]->text()); }
+void frmDDvr::LoadDetailLines() { lineMap()->load(fields_->text(QStringLiteral("編號"))); }
 
 void frmDDvr::writeRecord(db::Snapshot& records, SaveRun& run) { WriteHeaderRecord(records, run); }
 
@@ -355,12 +398,12 @@ void frmDDvr::WriteHeaderRecord(db::Snapshot& records, SaveRun& run) {
 
 void frmDDvr::WriteDetailLines(SaveRun& run) {
   DocumentWindow::writeDetails(run);
-  if (!renumberedFrom_.isEmpty()) takeAlongRenumbered(run, renumberedFrom_, Txt[0]->text());
+  if (!renumberedFrom_.isEmpty()) takeAlongRenumbered(run, renumberedFrom_, fields_->text(QStringLiteral("編號")));
   if (plan_.invoice) WriteInvoiceFromNote(run, *plan_.invoice, plan_.invoiceContent);
   // Deleted lines give back first: a source line imported again in this edit is then marked as it will stand.
   applyLinkRemoval(run, plan_.removal);
-  marked_ = MarkSourceLines(run, plan_.links, Txt[0]->text(), settings_.deliveredFactor);
-  if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(8), 1);
+  marked_ = MarkSourceLines(run, plan_.links, fields_->text(QStringLiteral("編號")), settings_.deliveredFactor);
+  if (settings_.priceToProduct) WriteBackCostOrPrice(run, lineMap()->lineSource(notecol::kNewStock), 1);
 }
 
 void frmDDvr::takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to) {
@@ -387,13 +430,13 @@ void frmDDvr::recordSaved() {
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {
   if (!dynamic_cast<const InvoiceNumberTaken*>(&failure)) return DocumentWindow::reportOwnFailure(failure);
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-  Txt[16]->setFocus();
+  box(QStringLiteral("發票號碼"))->setFocus();
   return true;
 }
 
 void frmDDvr::editStarted() {
   DocumentWindow::editStarted();
-  rememberedInvoice_ = Txt[16]->text();
+  rememberedInvoice_ = fields_->text(QStringLiteral("發票號碼"));
 }
 
 // --- Delete: the note with its lines, components and unreviewed voucher; the invoice stays -----------------------
@@ -403,7 +446,8 @@ records::RecordPostings frmDDvr::planDelete(const QString& key) {
   addFile(postings.files, &Session::gConnAcct);
   const DeliverySettings now = LoadNoteSettings();
   deleting_ = {key, planDeleteRemoval(*fa, documentLines()->columns(), now.unlinkWorkOrders, now.unlinkOrders,
-                                      Txt[3]->text(), Txt[1]->text(), key)};
+                                      fields_->text(QStringLiteral("批轉單號")),
+                                      fields_->text(QStringLiteral("廠商編號")), key)};
   if (!deleting_.removal.empty())
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);
   return postings;
@@ -421,4 +465,4 @@ void frmDDvr::reloadSettings() {
   applyLineRules();
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

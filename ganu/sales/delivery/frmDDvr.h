@@ -7,6 +7,7 @@
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/reports/TradeDocPrint.h"
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/LinkRemoval.h"
 #include "ganu/sales/delivery/DeliverySettings.h"
 
@@ -27,7 +28,17 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
+
+// The delivery note's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
+namespace notecol {
+constexpr int kUnit = 5;
+constexpr int kNewStock = 8;
+constexpr int kLink = 9;       // 單號
+constexpr int kOther = 10;     // 其他
+constexpr int kLineNote = 11;  // 明細備註
+constexpr int kSpare = 12;     // kept hidden
+}  // namespace notecol
 
 // The delivery note "出貨管理" over 出貨單 and 出貨單明細: the header of the trade-document family with the
 // delivery address and consignee, the line grid of thirteen columns, the totals with tax and currency, and the
@@ -41,6 +52,8 @@ class frmDDvr : public documents::DocumentWindow {
   ~frmDDvr() override;
 
   static Parameters parametersOfNote();
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
 
   const DeliverySettings& settings() const { return settings_; }
   // Lays the grid out anew, empty.
@@ -63,11 +76,18 @@ class frmDDvr : public documents::DocumentWindow {
   void analyseStock();
   // The print key: the print options, the print feed from the lines, the note's style.
   void PrintDeliveryNote();
+  // The note on display as a record, read through the field map (and the line map for its lines).
+  NoteHeader noteHeader() const;
+  NoteContent note() const;
   // The note on display as a trade document to print, with the header values the print options left.
   print::reports::TradeDocPrint notePrint() const;
 
   std::array<QLineEdit*, 23> Txt{};
   std::array<QCheckBox*, 3> Chk{};
+  // The boxes the save asks about, by what they hold: Chk(0) 出貨 (the note moves stock), Chk(1) 委外出貨,
+  // Chk(2) the voucher; the stock mode Ts in Comb(2).
+  static constexpr size_t kStockFlag = 0, kOutsourcedFlag = 1, kVoucherFlag = 2;
+  static constexpr size_t kStockModeList = 2;
   QPlainTextEdit* Txt18 = nullptr;  // 備註
   QToolButton* Cmd_AcPyn = nullptr;
   QPushButton* Command1 = nullptr;  // 訂單轉入(&M)
@@ -95,7 +115,6 @@ class frmDDvr : public documents::DocumentWindow {
   std::optional<QString> chooseRecordToFind() override;
   void reloadSettings() override;
   void printRecord() override { PrintDeliveryNote(); }
-  QLineEdit* numberBox() const override { return Txt[0]; }
 
   void buildForm() override;
   QWidget* buildBasicPage() override;
@@ -119,7 +138,8 @@ class frmDDvr : public documents::DocumentWindow {
   // Inside the save's run of a note whose number changed from `from` to `to`: its voucher, its invoice's note
   // number and the delivery marks on its source lines follow (lines and components move with the record).
   void takeAlongRenumbered(SaveRun& run, const QString& from, const QString& to);
-  InvoiceContent invoiceContent() const;
+  // A header box by its column, to give it the focus.
+  QWidget* box(const QString& column) const;
 
   // What the save decided before its run; its writes and the stored boxes follow it.
   struct SavePlan {
@@ -144,4 +164,4 @@ class frmDDvr : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -8,7 +8,7 @@
 
 #include "platform/services/Services.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 frmDDvrAcPyAsk::frmDDvrAcPyAsk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDDvrAcPyAsk"));
@@ -21,7 +21,7 @@ frmDDvrAcPyAsk::frmDDvrAcPyAsk(QWidget* parent) : QDialog(parent) {
     Op[i]->setObjectName(QStringLiteral("Op%1").arg(i));
     layout->addWidget(Op[i]);
   }
-  Op[0]->setChecked(true);
+  Op[kVoidOld]->setChecked(true);
   CmdOK = new QPushButton(QStringLiteral("確定"), this);
   CmdOK->setObjectName(QStringLiteral("CmdOK"));
   layout->addWidget(CmdOK);
@@ -29,7 +29,7 @@ frmDDvrAcPyAsk::frmDDvrAcPyAsk(QWidget* parent) : QDialog(parent) {
 }
 
 void frmDDvrAcPyAsk::choose() {
-  pSelKg = Op[0]->isChecked() ? 1 : Op[1]->isChecked() ? 2 : 3;
+  pSelKg = Op[kVoidOld]->isChecked() ? 1 : Op[kDeleteOld]->isChecked() ? 2 : 3;
   accept();
 }
 
@@ -57,4 +57,4 @@ int askOldInvoice(QWidget* parent) {
   return dialog.pSelKg;
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

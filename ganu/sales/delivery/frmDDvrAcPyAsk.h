@@ -5,7 +5,7 @@
 class QPushButton;
 class QRadioButton;
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // "修改發票編號": what becomes of the old invoice when an edit changes or clears a note's invoice number. OK gives
 // pSelKg 1 (void it, selected when the dialog opens), 2 (delete it) or 3 (keep it); the dialog cannot be left
@@ -18,6 +18,7 @@ class frmDDvrAcPyAsk : public QDialog {
 
   int pSelKg = 0;
   std::array<QRadioButton*, 3> Op{};
+  static constexpr size_t kVoidOld = 0, kDeleteOld = 1, kKeepOld = 2;  // what becomes of the old invoice
   QPushButton* CmdOK = nullptr;
 
  protected:
@@ -32,4 +33,4 @@ class frmDDvrAcPyAsk : public QDialog {
 // Shows the dialog modally and gives its choice.
 int askOldInvoice(QWidget* parent);
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

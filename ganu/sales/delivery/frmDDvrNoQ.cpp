@@ -18,7 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -30,6 +30,17 @@ constexpr int kNoQDefaultWidthList[7] = {4650, 700, 700, 1100, 1100, 1100, 1600}
 constexpr int kPurchaseFunction = 24;  // 採購(訂)單: the hand-over makes purchase documents
 constexpr int kNoQInnerWidth = 10935;
 constexpr int kNoQInnerHeight = 6300;
+
+// The grid's columns after the row number.
+namespace shortagecol {
+constexpr int kItem = 1;       // code and name ("└ " before a component)
+constexpr int kPer = 2;        // 組量
+constexpr int kClass = 3;      // 類別
+constexpr int kStock = 4;      // 庫存
+constexpr int kQuantity = 5;   // 數量
+constexpr int kShortage = 6;   // 不足量
+constexpr int kMfgOrder = 7;   // 製令單號, for an order's analysis
+}  // namespace shortagecol
 
 QString quantityPattern() { return QStringLiteral("#,##") + session().gQtyFmt; }
 
@@ -125,13 +136,13 @@ void frmDDvrNoQ::layoutTable() {
                              {QStringLiteral("數量"), grid::Align::Right, grid::ColType::Number},
                              {QStringLiteral("不足量"), grid::Align::Right, grid::ColType::Text},
                              {QStringLiteral("製令單號"), grid::Align::Left, grid::ColType::Text}};
-  for (int col = 1; col <= 7; ++col) {
-    fa->setTextMatrix(0, col, columns[col - 1].caption);
-    fa->setColWidth(col, widths[size_t(col - 1)]);
-    fa->setColAlignment(col, columns[col - 1].align);
-    fa->setColDataType(col, columns[col - 1].type);
+  for (int c = shortagecol::kItem; c <= shortagecol::kMfgOrder; ++c) {
+    fa->setTextMatrix(0, c, columns[c - 1].caption);
+    fa->setColWidth(c, widths[size_t(c - 1)]);
+    fa->setColAlignment(c, columns[c - 1].align);
+    fa->setColDataType(c, columns[c - 1].type);
   }
-  fa->setColHidden(7, SKg != QStringLiteral("訂"));
+  fa->setColHidden(shortagecol::kMfgOrder, SKg != QStringLiteral("訂"));
 }
 
 void frmDDvrNoQ::writeRow(int row, const std::vector<QVariant>& v, int level) {
@@ -141,13 +152,13 @@ void frmDDvrNoQ::writeRow(int row, const std::vector<QVariant>& v, int level) {
   if (level != 1) first = kWideSpace.repeated(qMax(0, level - 2)) + kMarker;
   first += NzStr(v[0]) + kWideSpace + NzStr(v[1]);
   const QString pattern = quantityPattern();
-  fa->setTextMatrix(row, 1, first);
-  fa->setTextMatrix(row, 2, text::numberText(text::readNumber(v[6])));
-  fa->setTextMatrix(row, 3, NzStr(v[5]));
-  fa->setTextMatrix(row, 4, grid::formatNumber(text::readNumber(v[2]), pattern));
-  fa->setTextMatrix(row, 5, grid::formatNumber(text::readNumber(v[3]), pattern));
-  fa->setTextMatrix(row, 6, grid::formatNumber(text::readNumber(v[4]), pattern));
-  if (SKg == QStringLiteral("訂")) fa->setTextMatrix(row, 7, NzStr(v[7]));
+  fa->setTextMatrix(row, shortagecol::kItem, first);
+  fa->setTextMatrix(row, shortagecol::kPer, text::numberText(text::readNumber(v[6])));
+  fa->setTextMatrix(row, shortagecol::kClass, NzStr(v[5]));
+  fa->setTextMatrix(row, shortagecol::kStock, grid::formatNumber(text::readNumber(v[2]), pattern));
+  fa->setTextMatrix(row, shortagecol::kQuantity, grid::formatNumber(text::readNumber(v[3]), pattern));
+  fa->setTextMatrix(row, shortagecol::kShortage, grid::formatNumber(text::readNumber(v[4]), pattern));
+  if (SKg == QStringLiteral("訂")) fa->setTextMatrix(row, shortagecol::kMfgOrder, NzStr(v[7]));
 }
 
 void frmDDvrNoQ::fill() {
@@ -165,13 +176,13 @@ void frmDDvrNoQ::fill() {
   }
 }
 
-bool frmDDvrNoQ::isShort(int row) const { return fa->ValueMatrix(row, 6) > 0; }
+bool frmDDvrNoQ::isShort(int row) const { return fa->ValueMatrix(row, shortagecol::kShortage) > 0; }
 
 void frmDDvrNoQ::mark() {
   for (int row = 1; row < fa->Rows(); ++row) {
     if (!isShort(row)) continue;
-    for (int col = 1; col <= 5; ++col) fa->setCellForeColor(row, col, QColor(0, 0, 255));
-    fa->setCellForeColor(row, 6, QColor(255, 0, 0));
+    for (int c = shortagecol::kItem; c < shortagecol::kShortage; ++c) fa->setCellForeColor(row, c, QColor(0, 0, 255));
+    fa->setCellForeColor(row, shortagecol::kShortage, QColor(255, 0, 0));
   }
 }
 
@@ -181,7 +192,7 @@ std::vector<ShortagePrintRow> frmDDvrNoQ::printRows(bool shortOnly) const {
     if (shortOnly && !isShort(row)) continue;
     ShortagePrintRow p;
     p.SNu = row;
-    for (int col = 1; col <= 6; ++col) p.P[col - 1] = fa->TextMatrix(row, col);
+    for (int c = shortagecol::kItem; c <= shortagecol::kShortage; ++c) p.P[c - shortagecol::kItem] = fa->TextMatrix(row, c);
     if (shortOnly) p.P[0] = codeAndName(p.P[0]);
     out.push_back(std::move(p));
   }
@@ -210,9 +221,9 @@ void frmDDvrNoQ::fillHandOver() const {
     if (!isShort(row)) continue;
     const int n = s.gPickCnt;
     bool component = false;
-    const QStringList parts = codeAndName(fa->TextMatrix(row, 1), &component).split(kWideSpace);
-    QString further = component ? text::numberText(fa->ValueMatrix(row, 6)) : QStringLiteral("0");
-    if (orderKind) further = fa->TextMatrix(row, 7);
+    const QStringList parts = codeAndName(fa->TextMatrix(row, shortagecol::kItem), &component).split(kWideSpace);
+    QString further = component ? text::numberText(fa->ValueMatrix(row, shortagecol::kShortage)) : QStringLiteral("0");
+    if (orderKind) further = fa->TextMatrix(row, shortagecol::kMfgOrder);
     s.gPickBuf.at(n, 0) = parts.value(0);
     s.gPickBuf.at(n, 1) = parts.value(1);
     s.gPickBuf.at(n, 2) = further;
@@ -290,4 +301,4 @@ class RegisteredShortageDialog : public ShortageDialog {
 
 std::shared_ptr<ShortageDialog> makeShortageDialog() { return std::make_shared<RegisteredShortageDialog>(); }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -13,7 +13,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The shortage dialog "產品分析 - " + the stock mode: every line of a document with its components beneath it
 // (read from 產品分析), with stock, required quantity and shortage; short rows blue with a red shortage. It
@@ -73,4 +73,4 @@ class frmDDvrNoQ : public QDialog {
 // The registered shortage dialog of the saves and the analysis buttons: one frmDDvrNoQ for the whole program.
 std::shared_ptr<ShortageDialog> makeShortageDialog();
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -19,7 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -38,8 +38,8 @@ void frmDDvr::importCustomerLines(const QString& dialogName) {
                 {{"sOpenEntimp", 0},
                  {"targetGrid", QVariant::fromValue<QObject*>(fa)},
                  {"targetWindow", QVariant::fromValue<QObject*>(this)},
-                 {"customerName", Txt[2]->text()},
-                 {"customer", Txt[1]->text()}});
+                 {"customerName", fieldMap()->text(QStringLiteral("廠商名稱"))},
+                 {"customer", fieldMap()->text(QStringLiteral("廠商編號"))}});
 }
 
 void frmDDvr::importWorkOrderLines() { importCustomerLines(QStringLiteral("frmDDvrFromEw")); }
@@ -47,17 +47,18 @@ void frmDDvr::importWorkOrderLines() { importCustomerLines(QStringLiteral("frmDD
 void frmDDvr::importReceiptLines() { importCustomerLines(QStringLiteral("frmDDvrFromEI")); }
 
 void frmDDvr::analyseStock() {
-  const GridLines source = lineMap()->lineSource(8);
-  AnalyzeStockShortage(source, 2, Comb[2]->currentIndex(), 0, QStringLiteral("出"), controller().giveBack());
+  const GridLines source = lineMap()->lineSource(notecol::kNewStock);
+  AnalyzeStockShortage(source, 2, Comb[kStockModeList]->currentIndex(), 0, QStringLiteral("出"), controller().giveBack());
 }
 
 print::reports::TradeDocPrint frmDDvr::notePrint() const {
   print::reports::TradeDocPrint doc = tradePrint(kNoteKind, QStringLiteral("客戶"));
   print::reports::TradeDocHeader& h = doc.header;
-  h.field7 = Txt[16]->text();
-  h.field8 = QString(Txt[3]->text()).remove(QStringLiteral("訂"));
-  h.deliveryAddress = Txt[21]->text();
-  h.consignee = Txt[22]->text();
+  const NoteHeader note = noteHeader();
+  h.field7 = note.invoiceNo;
+  h.field8 = QString(note.sourceLink).remove(QStringLiteral("訂"));
+  h.deliveryAddress = note.deliveryAddress;
+  h.consignee = note.consignee;
   return doc;
 }
 
@@ -65,4 +66,4 @@ void frmDDvr::PrintDeliveryNote() {
   printTradeDocument(kNoteKind, [this] { return notePrint(); });
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

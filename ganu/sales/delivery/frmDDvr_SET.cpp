@@ -15,7 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 namespace {
 
@@ -105,4 +105,4 @@ void frmDDvr_SET::saveOwn() {
   put("Trade", key("SmOtF"), Text2->text());
 }
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 
 // The delivery-note settings "出貨單設定": every option of the delivery-note window with its stored key. OK saves
 // and closes, 套用 (CmdKs) saves and stays open, Cancel closes without saving what was not saved yet.
@@ -32,4 +32,4 @@ class frmDDvr_SET : public documents::DocumentSettingsDialog {
   void stockModeChosen() override;
 };
 
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -1,6 +1,6 @@
 #include "ganu/sales/orders/MfgOrderConversion.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 MfgOrderConversion& registered() {
@@ -13,4 +13,4 @@ void setMfgOrderConversion(MfgOrderConversion conversion) { registered() = std::
 
 const MfgOrderConversion& mfgOrderConversion() { return registered(); }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

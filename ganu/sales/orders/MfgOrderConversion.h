@@ -7,7 +7,7 @@
 // belongs to the manufacturing orders, whose folder registers it at start-up (tests register it themselves); the
 // window asks through this for the orders made earlier and for the run.
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 struct MfgOrderConversion {
   // The function item of manufacturing orders: the rights the conversion needs and its edit locks.
@@ -23,4 +23,4 @@ void setMfgOrderConversion(MfgOrderConversion conversion);
 // The registered conversion; its functions are empty while none is registered.
 const MfgOrderConversion& mfgOrderConversion();
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -4,7 +4,7 @@
 
 #include "ganu/documents/SettingValues.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -23,4 +23,4 @@ OrderSettings LoadOrderSettings() {
 }
 
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

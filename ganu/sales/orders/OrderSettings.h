@@ -3,7 +3,7 @@
 
 #include "ganu/documents/SettingValues.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // The customer-order options as the window keeps them after LoadOrderSettings (section Trade, keys Ord...; section
 // Sys for the picker keys and the default stock mode). Every read supplies its default.
@@ -14,4 +14,4 @@ struct OrderSettings : documents::TradeWindowSettings {
 
 OrderSettings LoadOrderSettings();
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

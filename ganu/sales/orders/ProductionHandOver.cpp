@@ -4,13 +4,14 @@
 #include <QRegularExpression>
 #include <limits>
 
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/config/ProductionDatabase.h"
 #include "platform/text/RocDates.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -92,14 +93,8 @@ HandOver HandOverOrderToProduction(const QString& orderNo) {
     qint64 position = run.scalar(QStringLiteral("SELECT IFNULL(MAX(CAST(SOp AS INTEGER)), 0) FROM ") +
                                  run.table(polt, QStringLiteral("Tmp_Mark")))
                           .toLongLong();
-    db::Statement queue = run.prepare(
-        QStringLiteral("INSERT INTO ") + run.table(polt, QStringLiteral("Tmp_Mark")) +
-        QStringLiteral(" (SNum, SOp, OrderNum, PrtNum, MarkQ, OrderDate, CusName, PlanStart, SWork, Amount) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '11111111', ?)"));
-    db::Statement mark = run.prepare(
-        QStringLiteral("INSERT INTO ") + run.table(polt, QStringLiteral("Mark")) +
-        QStringLiteral(" (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, ListAcc, OrderDate, CusName, PicKy, "
-                       "PlanStart, Amount, SWork) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '新圖', ?, ?, '11111111')"));
+    const QString queueTable = run.table(polt, QStringLiteral("Tmp_Mark"));
+    const QString jobTable = run.table(polt, QStringLiteral("Mark"));
     db::Statement link =
         run.prepare(QStringLiteral("UPDATE ") + lineTable + QStringLiteral(" SET 製程 = ? WHERE rowid = ?"));
     const QString customer = order.customer.left(2);
@@ -116,21 +111,33 @@ HandOver HandOverOrderToProduction(const QString& orderNo) {
       // A job's amount is its amount per piece.
       const double amount = quantity == 0 ? 0 : lines.value(i, 4).toDouble() / quantity;
       ++position;
-      queue.reset();
-      const QString queuedOrder = orderNo + QChar(13) + QString::number(lineNo);
-      const QString queuedProduct = code + QChar(13) + name;
-      const QVariant queued[] = {job,      position,           queuedOrder, queuedProduct,          quantity,
-                                 rocDate(order.promised), customer, rocDate(order.planned), amount};
-      for (int k = 0; k < 9; ++k) queue.bind(k + 1, queued[k]);
-      queue.run();
-      mark.reset();
+      insertRow(run, queueTable,
+                {{QStringLiteral("SNum"), job},
+                 {QStringLiteral("SOp"), position},
+                 {QStringLiteral("OrderNum"), QString(orderNo + QChar(13) + QString::number(lineNo))},
+                 {QStringLiteral("PrtNum"), QString(code + QChar(13) + name)},
+                 {QStringLiteral("MarkQ"), quantity},
+                 {QStringLiteral("OrderDate"), rocDate(order.promised)},
+                 {QStringLiteral("CusName"), customer},
+                 {QStringLiteral("PlanStart"), rocDate(order.planned)},
+                 {QStringLiteral("SWork"), QStringLiteral("11111111")},
+                 {QStringLiteral("Amount"), amount}});
       // The job names its order by the whole order number and its line by the line's position, as the
       // production program's own import names them: a number cut short would name another order.
-      const QVariant job_[] = {job,      orderNo,         QString::number(lineNo), code,   name,
-                               quantity, monthOf(order.billing), rocDate(order.promised), customer,
-                               rocDate(order.planned), amount};
-      for (int k = 0; k < 11; ++k) mark.bind(k + 1, job_[k]);
-      mark.run();
+      insertRow(run, jobTable,
+                {{QStringLiteral("SNum"), job},
+                 {QStringLiteral("OrderNum"), orderNo},
+                 {QStringLiteral("MarkNum"), QString::number(lineNo)},
+                 {QStringLiteral("PrtNum"), code},
+                 {QStringLiteral("PrtName"), name},
+                 {QStringLiteral("MarkQ"), quantity},
+                 {QStringLiteral("ListAcc"), monthOf(order.billing)},
+                 {QStringLiteral("OrderDate"), rocDate(order.promised)},
+                 {QStringLiteral("CusName"), customer},
+                 {QStringLiteral("PicKy"), QStringLiteral("新圖")},
+                 {QStringLiteral("PlanStart"), rocDate(order.planned)},
+                 {QStringLiteral("Amount"), amount},
+                 {QStringLiteral("SWork"), QStringLiteral("11111111")}});
       link.reset();
       link.bind(1, productionLink(job));
       link.bind(2, lines.value(i, 0));
@@ -181,4 +188,4 @@ QString ProductionProgress::GetProductionProgress(const QString& link) {
   return status;
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -14,7 +14,7 @@ class Connection;
 // The production database is the one the production program uses (its PoltMDB setting), opened with the
 // installation's database password.
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // "轉製令" + the job number: the mark of a handed-over line.
 QString productionLink(qint32 job);
@@ -58,4 +58,4 @@ class ProductionProgress {
   std::unique_ptr<db::Connection> connection_;
 };
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -2,13 +2,14 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -68,28 +69,30 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
                                 text::readNumber(t.tax), text::readNumber(t.total), 0, text::readNumber(t.total)};
       std::copy(std::begin(figures), std::end(figures), amounts);
     }
-    db::Params row = {number, value("廠商編號"), value("廠商名稱"), value("製單員"), value("業務員"), value("部門"),
-                      value("單據附註")};
-    for (double a : amounts) row.push_back(a);
-    row.push_back(QString(QStringLiteral("報") + quoteNo));
+    NamedValues row = {{QStringLiteral("編號"), number}};
+    for (const char* c : {"廠商編號", "廠商名稱", "製單員", "業務員", "部門", "單據附註"})
+      row.emplace_back(QString::fromUtf8(c), value(c));
+    for (int i = 0; i < 8; ++i) row.emplace_back(QString::fromUtf8(amountColumns[i]), amounts[i]);
+    row.emplace_back(QStringLiteral("批轉來源"), QString(QStringLiteral("報") + quoteNo));
     for (const char* c : {"備註", "匯率", "日期", "請款日期", "計畫日期", "預交日期", "付款方式", "幣別", "稅金種類"})
-      row.push_back(value(c));
-    row.push_back(length);
-    run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")) +
-                    QStringLiteral(" (編號, 廠商編號, 廠商名稱, 製單員, 業務員, 部門, 單據附註, 折扣款, 折扣率, 折讓額, 合計, "
-                                   "稅金, 總計, 現款, 應款, 批轉來源, 備註, 匯率, 日期, 請款日期, 計畫日期, 預交日期, 付款方式, "
-                                   "幣別, 稅金種類, Nu) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                row);
-    db::Statement insert = run.prepare(
-        QStringLiteral("INSERT INTO ") + run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細")) +
-        QStringLiteral(" (編號, 品號, 品名, 庫存, 數量, 單位, 單價, 小計, 明細備註, 項次) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+      row.emplace_back(QString::fromUtf8(c), value(c));
+    row.emplace_back(QStringLiteral("Nu"), length);
+    insertRow(run, run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單")), row);
+    const QString orderLines = run.table(&Session::gConnSubTrade, QStringLiteral("訂貨單明細"));
     int lineNo = 0;
-    for (const QuoteLine& l : lines) {
-      const QVariantList values = {number, l.code, l.name, l.stock, l.quantity, l.unit, l.price, l.amount, l.note, ++lineNo};
-      for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
-      insert.run();
-      insert.reset();
-    }
+    std::vector<NamedValues> rows;
+    for (const QuoteLine& l : lines)
+      rows.push_back({{QStringLiteral("編號"), number},
+                 {QStringLiteral("品號"), l.code},
+                 {QStringLiteral("品名"), l.name},
+                 {QStringLiteral("庫存"), l.stock},
+                 {QStringLiteral("數量"), l.quantity},
+                 {QStringLiteral("單位"), l.unit},
+                 {QStringLiteral("單價"), l.price},
+                 {QStringLiteral("小計"), l.amount},
+                 {QStringLiteral("明細備註"), l.note},
+                 {QStringLiteral("項次"), ++lineNo}});
+    insertRows(run, orderLines, rows);
     run.execute(QStringLiteral("UPDATE ") + quotes +
                     QStringLiteral(" SET 批轉單號 = IFNULL(批轉單號, '') || ? WHERE 編號 = ?"),
                 {QString(QStringLiteral("訂") + number + QLatin1Char(';')), quoteNo});
@@ -97,4 +100,4 @@ QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choi
   });
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

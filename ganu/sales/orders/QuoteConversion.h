@@ -8,7 +8,7 @@
 // ";" appended), all in one run, so that an order never stands without its mark on the quotation. A quotation
 // converts any number of times; the order moves no stock.
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // The customer order's function item: the conversion needs its add right.
 inline constexpr int kOrderFunction = 22;
@@ -34,4 +34,4 @@ struct QuoteOrderChoice {
 // from the converted lines at the order window's rate, without allowance and cash. Any failure writes nothing.
 QString ConvertQuoteToOrder(const QString& quoteNo, const QuoteOrderChoice& choice);
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -4,11 +4,11 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDCusOrder"), [] { return new frmDCusOrder; });
   registerWindow(QStringLiteral("frmDCusOrder_SET"), [] { return new frmDCusOrder_SET; });
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

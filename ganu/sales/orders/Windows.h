@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // Registers the customer-order windows under their names.
 void registerWindows();
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

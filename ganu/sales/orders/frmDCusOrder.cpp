@@ -15,7 +15,7 @@
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -69,9 +69,9 @@ QWidget* frmDCusOrder::buildAdvancedPage() {
   placeDateBox(page, 2, 1100, 90);
   placePaymentList(page, 1100, 470);
   placeStockModeList(page, 1220, 850);
-  Chk[0] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(4400, 850, 1500, 330), QStringLiteral("分批交"));
+  Chk[kPartialFlag] = placeChild<QCheckBox>(page, QStringLiteral("Chk0"), twips(4400, 850, 1500, 330), QStringLiteral("分批交"));
   placeLabelledBox(page, "批轉來源：", 2750, 16, 3850, 90, 2000);
-  placeLabelledBox(page, "批轉單號：", 2750, 17, 3850, 470, 2000);
+  linkBox_ = placeLabelledBox(page, "批轉單號：", 2750, 17, 3850, 470, 2000);
   placeLabelledBox(page, "備註：", 6100, 18, 6800, 90, 4655);
   placeBox(page, 19, 6800, 470, 1500)->setVisible(false);
   return page;
@@ -80,11 +80,11 @@ QWidget* frmDCusOrder::buildAdvancedPage() {
 void frmDCusOrder::buildLines() {
   placeLinesFrame(QStringLiteral("訂貨單明細 (F4)"), 3495);
   records::LineMap& lines = setTradeLines({&Session::gConnSubTrade, QStringLiteral("訂貨單明細")},
-                                          {{9, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
-                                           {10, QStringLiteral("預交日"), LineKind::Date},
-                                           {11, QStringLiteral("單號")},
-                                           {12, QString(), LineKind::Computed},
-                                           {13, QStringLiteral("明細備註")},
+                                          {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
+                                           {kDueDate, QStringLiteral("預交日"), LineKind::Date},
+                                           {kLink, QStringLiteral("單號")},
+                                           {kShownMark, QString(), LineKind::Computed},
+                                           {kLineNote, QStringLiteral("明細備註")},
                                            {kStoredMark, QStringLiteral("製程")}});
   lines.layout = [this] { ResetLineGrid(); };
   lines.lineLoaded = [this](int row) {
@@ -92,15 +92,15 @@ void frmDCusOrder::buildLines() {
     showProductionColumn(row);
   };
   documents::LineColumns columns;
-  columns.link = 11;
+  columns.link = kLink;
   columns.other = -1;
-  columns.note = 13;
+  columns.note = kLineNote;
   columns.record = -1;
-  setSalesLines(lines, columns, "訂貨", Txt[17]);
+  setSalesLines(lines, columns, "訂貨", linkBox_);
   setLineDateColumn(kDueDate);
   // A mark typed into the shown column is the one the save stores.
   fa->onAfterEdit = [this, afterEdit = fa->onAfterEdit](int row, int col) {
-    if (col == 12) fa->setTextMatrix(row, kStoredMark, fa->TextMatrix(row, 12));
+    if (col == kShownMark) lineMap()->setText(row, QStringLiteral("製程"), fa->TextMatrix(row, kShownMark));
     if (afterEdit) afterEdit(row, col);
   };
 }
@@ -108,16 +108,16 @@ void frmDCusOrder::buildLines() {
 void frmDCusOrder::mapFields() {
   fields_ = &mapSalesFields({{"編號", 0}, {"廠商編號", 1}, {"廠商名稱", 2}, {"製單員", 4}, {"業務員", 5}, {"部門", 6},
                              {"客戶單號", 3}, {"批轉來源", 16}, {"備註", 18}, {"匯率", 20}});
-  fields_->add({QStringLiteral("批轉單號"), Txt[17], FieldKind::Text, {}, FieldAccess::Locked});
+  fields_->add({QStringLiteral("批轉單號"), linkBox_, FieldKind::Text, {}, FieldAccess::Locked});
   // The partial-delivery box keeps the tick of the order shown before when a new order starts.
-  fields_->add({QStringLiteral("分批交"), Chk[0], FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({QStringLiteral("Ts"), Comb[2], FieldKind::Choice, {}, FieldAccess::Edit, true});
+  fields_->add({QStringLiteral("分批交"), Chk[kPartialFlag], FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({QStringLiteral("Ts"), Comb[kStockModeList], FieldKind::Choice, {}, FieldAccess::Edit, true});
 }
 
 void frmDCusOrder::wireHeader() {
   wireSalesHeader();
   setBrowseOnlyCommands({Command1, Command2, Command3});
-  addEditOnly(Chk[0]);
+  addEditOnly(Chk[kPartialFlag]);
   connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
   connect(Command2, &QPushButton::clicked, this, [this] { convertToDelivery(); });
   connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
@@ -132,7 +132,7 @@ void frmDCusOrder::ResetLineGrid() {
   layoutTradeGrid(columns, settings_.fontSize, settings_.rowHeight);
   freezeLeadingLineColumns();
   fa->setColHidden(kStoredMark, true);
-  fa->setColComboList(5, s.gUnitList);
+  fa->setColComboList(kUnit, s.gUnitList);
   fa->setColComboList(kDueDate, QStringLiteral("..."));
 }
 
@@ -151,7 +151,7 @@ void frmDCusOrder::showProductionColumn(int row) {
       }
     }
   }
-  fa->setTextMatrix(row, 12, shown);
+  fa->setTextMatrix(row, kShownMark, shown);
 }
 
 // --- Record steps -------------------------------------------------------------------------------------------------
@@ -159,7 +159,7 @@ void frmDCusOrder::showProductionColumn(int row) {
 void frmDCusOrder::prepareNewRecord() {
   SalesDocumentWindow::prepareNewRecord();
   const Filling quiet(*this);
-  Comb[2]->setCurrentIndex(settings_.stockMode);
+  Comb[kStockModeList]->setCurrentIndex(settings_.stockMode);
 }
 
 std::optional<QString> frmDCusOrder::chooseRecordToFind() { return chooseDocumentToFind(QStringLiteral("DOrdFind")); }
@@ -169,4 +169,4 @@ void frmDCusOrder::reloadSettings() {
   setLineRules(settings_.rowHeight, settings_.pickerKeys, settings_.showPictures);
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

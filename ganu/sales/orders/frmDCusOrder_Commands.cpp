@@ -15,11 +15,12 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/OrderDelivery.h"
 #include "ganu/sales/orders/MfgOrderConversion.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 namespace {
 
@@ -33,7 +34,7 @@ void frmDCusOrder::convertToWorkOrders() {
     return;
   }
   if (settings_.handOver != 0) {
-    if (handOverToProduction) handOverToProduction(this, Txt[0]->text());
+    if (handOverToProduction) handOverToProduction(this, orderHeader().number);
     return;
   }
   const QString orderNo = currentKey();
@@ -128,19 +129,42 @@ void frmDCusOrder::HandOverToProduction() {
 }
 
 void frmDCusOrder::analyseStock() {
-  if (Comb[2]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
-  AnalyzeStockShortage(lineMap()->lineSource(8, kStoredMark), 2, Comb[2]->currentIndex(), 0, QStringLiteral("訂"));
+  if (Comb[kStockModeList]->currentIndex() < 0) return;  // no order on display: no stock mode to analyse with
+  AnalyzeStockShortage(lineMap()->lineSource(kNewStock, kStoredMark), 2, Comb[kStockModeList]->currentIndex(), 0, QStringLiteral("訂"));
+}
+
+OrderHeader frmDCusOrder::orderHeader() const {
+  const records::FieldMap& f = *fieldMap();
+  OrderHeader h;
+  h.number = f.text(QStringLiteral("編號"));
+  h.customerCode = f.text(QStringLiteral("廠商編號"));
+  h.customerName = f.text(QStringLiteral("廠商名稱"));
+  h.customerOrderNo = f.text(QStringLiteral("客戶單號"));
+  h.sourceFrom = f.text(QStringLiteral("批轉來源"));
+  h.sourceLink = f.text(QStringLiteral("批轉單號"));
+  h.maker = f.text(QStringLiteral("製單員"));
+  h.salesperson = f.text(QStringLiteral("業務員"));
+  h.department = f.text(QStringLiteral("部門"));
+  h.remark = f.text(QStringLiteral("備註"));
+  h.payment = f.text(QStringLiteral("付款方式"));
+  h.currency = f.text(QStringLiteral("幣別"));
+  h.date = f.text(QStringLiteral("日期"));
+  h.plannedDate = f.text(QStringLiteral("計畫日期"));
+  h.promisedDate = f.text(QStringLiteral("預交日期"));
+  h.partialDelivery = f.value(QStringLiteral("分批交")).toInt() != 0;
+  return h;
 }
 
 void frmDCusOrder::PrintOrder() {
   printTradeDocument(kOrderKind, [this] {
     print::reports::TradeDocPrint doc = tradePrint(kOrderKind, QStringLiteral("客戶"));
     print::reports::TradeDocHeader& h = doc.header;
-    h.field7 = Chk[0]->isChecked() ? QStringLiteral("可分批交") : QStringLiteral("不可分批交");
-    h.field8 = Txt[3]->text();
-    h.deliveryDate = MBox_Imp[3]->text();
+    const OrderHeader order = orderHeader();
+    h.field7 = order.partialDelivery ? QStringLiteral("可分批交") : QStringLiteral("不可分批交");
+    h.field8 = order.customerOrderNo;
+    h.deliveryDate = order.promisedDate;
     return doc;
   });
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

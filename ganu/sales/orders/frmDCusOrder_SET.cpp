@@ -9,7 +9,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 frmDCusOrder_SET::frmDCusOrder_SET(QWidget* parent)
     : DocumentSettingsDialog(QStringLiteral("Ord"), QStringLiteral("TradADStOd"), parent) {
@@ -38,4 +38,4 @@ void frmDCusOrder_SET::saveOwn() {
   put("Trade", key("ToMkg"), Op2[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

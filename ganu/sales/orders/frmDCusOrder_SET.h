@@ -7,7 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 
-namespace ganu::orders {
+namespace ganu::sales::orders {
 
 // The customer-order settings "訂貨單設定": the options every document has (keys Trade / Ord...), the hidden
 // picture option, what the button "轉製令單" does (OrdToMkg) and the default stock mode (Sys / TradADStOd).
@@ -24,4 +24,4 @@ class frmDCusOrder_SET : public documents::DocumentSettingsDialog {
   void saveOwn() override;
 };
 
-}  // namespace ganu::orders
+}  // namespace ganu::sales::orders

@@ -6,7 +6,7 @@
 #include "ganu/documents/SettingValues.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -42,4 +42,4 @@ QString processTypeList() {
 
 QString storedExtra(const QString& cell) { return cell.trimmed().left(kExtraLength); }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -3,7 +3,7 @@
 
 #include "ganu/documents/SettingValues.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The quotation options as the window keeps them after LoadQuoteSettings: the document options under the prefix
 // Qut, the extra line column and the default validity. Every read supplies its default.
@@ -28,4 +28,4 @@ inline constexpr int kExtraLength = 12;
 // A cell of the extra column as it is stored: without blanks at either end, cut to kExtraLength characters.
 QString storedExtra(const QString& cell);
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -5,7 +5,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -70,4 +70,4 @@ int AnalyzeQuotationStock(const LineSource& lines) {
   return written;
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

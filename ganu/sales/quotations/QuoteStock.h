@@ -7,7 +7,7 @@
 // The quotation's stock analysis: its traded lines against the stock recorded on them, level 1 only (stock mode
 // 0), shown in the shortage table whether anything is short or not. Neither the quotation nor any stock changes.
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The analysis rows of the lines, in line order: the tax line, lines without a code and specification lines
 // (the name holds gSpecMark) are skipped; A3 the line's stock, A4 its quantity, A5 minus its new stock when that
@@ -21,4 +21,4 @@ std::vector<AnalysisRow> quotationStockRows(const LineSource& lines);
 // the rows written.
 int AnalyzeQuotationStock(const LineSource& lines);
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -2,13 +2,14 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Error.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -22,9 +23,12 @@ double costValue(const db::Recordset& rows, const char* column) {
 }
 
 void insertProduct(SaveRun& run, const WriteBack& w) {
-  run.execute(QStringLiteral("INSERT INTO ") + run.table(&Session::gConnMaster, QStringLiteral("產品")) +
-                  QStringLiteral(" (編號, 名稱, 加工成本, 合計成本, 售價) VALUES (?, ?, ?, ?, ?)"),
-              {w.code, w.name, w.processingCost, w.totalCost, w.price});
+  insertRow(run, run.table(&Session::gConnMaster, QStringLiteral("產品")),
+            {{QStringLiteral("編號"), w.code},
+             {QStringLiteral("名稱"), w.name},
+             {QStringLiteral("加工成本"), w.processingCost},
+             {QStringLiteral("合計成本"), w.totalCost},
+             {QStringLiteral("售價"), w.price}});
 }
 
 // Only the four columns, and only while they hold what was read: another workstation's change is not overwritten.
@@ -42,18 +46,20 @@ void updateProduct(SaveRun& run, const ProductFigures& read, const WriteBack& w)
 void replaceRoute(SaveRun& run, const WriteBack& w) {
   const QString route = run.table(&Session::gConnMaster, QStringLiteral("產品加工流程"));
   run.execute(QStringLiteral("DELETE FROM ") + route + QStringLiteral(" WHERE 編號 = ?"), {w.code});
-  db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + route +
-                                     QStringLiteral(" (編號, 加工流程, 數量, 價格, 產源, 廠商, 備註, 項次) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   int lineNo = 0;
+  std::vector<NamedValues> rows;
   for (const RouteStep& step : w.steps) {
     if (!step.ticked) continue;
-    const QVariant values[] = {w.code,        step.name,     step.quantity, step.price,
-                               step.source,   step.supplier, step.note,     ++lineNo};
-    insert.reset();
-    for (int i = 0; i < 8; ++i) insert.bind(i + 1, values[i]);
-    insert.run();
+    rows.push_back({{QStringLiteral("編號"), w.code},
+               {QStringLiteral("加工流程"), step.name},
+               {QStringLiteral("數量"), step.quantity},
+               {QStringLiteral("價格"), step.price},
+               {QStringLiteral("產源"), step.source},
+               {QStringLiteral("廠商"), step.supplier},
+               {QStringLiteral("備註"), step.note},
+               {QStringLiteral("項次"), ++lineNo}});
   }
+  insertRows(run, route, rows);
 }
 
 }  // namespace
@@ -126,4 +132,4 @@ bool mayWriteBackProduct(bool newProduct) {
   return !newProduct || rights.checkButton(QStringLiteral("mButton1")) == 1;
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

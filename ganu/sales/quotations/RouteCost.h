@@ -7,7 +7,7 @@
 // the steps of the product's route (產品加工流程) ticked and filled, the cost per unit and of the quoted quantity,
 // the price with a profit rate, and the write-back of cost, price and route into the product master.
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // One process item as a step of the route.
 struct RouteStep {
@@ -66,4 +66,4 @@ ProductFigures writeBackProduct(const ProductFigures& read, const WriteBack& val
 // not yet stored (refused with the rights message).
 bool mayWriteBackProduct(bool newProduct);
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

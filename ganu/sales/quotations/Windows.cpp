@@ -4,11 +4,11 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "ganu/sales/quotations/frmDQuote_SET.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDQuote"), [] { return new frmDQuote; });
   registerWindow(QStringLiteral("frmDQuote_SET"), [] { return new frmDQuote_SET; });
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

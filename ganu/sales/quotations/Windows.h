@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // Registers the quotation windows under their names.
 void registerWindows();
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -13,7 +13,7 @@
 #include "ganu/sales/quotations/frmDQuote_SET.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -21,8 +21,10 @@ using records::RecordMode;
 
 namespace {
 
+constexpr int kUnit = 5;
 constexpr int kLineNote = 9;
 constexpr int kExtra = 10;
+constexpr int kLinkBox = 3;  // Txt(3) 批轉單號: the orders made from the quotation
 
 }  // namespace
 
@@ -89,7 +91,7 @@ void frmDQuote::buildLines() {
   columns.note = kLineNote;
   columns.record = -1;
   columns.notePhrases = false;  // the phrase keys act in the last column only
-  setSalesLines(lines, columns, "報價", Txt[3]);  // the orders made from the quotation
+  setSalesLines(lines, columns, "報價", Txt[kLinkBox]);
 }
 
 void frmDQuote::mapFields() {
@@ -113,7 +115,7 @@ void frmDQuote::ResetLineGrid() {
   const Session& s = session();
   layoutTradeGrid({{QStringLiteral("備註")}, {settings_.extraHeading()}}, settings_.fontSize, settings_.rowHeight);
   freezeLeadingLineColumns();
-  fa->setColComboList(5, s.gUnitList);
+  fa->setColComboList(kUnit, s.gUnitList);
   fa->setColHidden(kExtra, !settings_.showExtra);
   if (settings_.showExtra && settings_.extraKind == 0) fa->setColComboList(kExtra, processTypes_);
 }
@@ -123,7 +125,7 @@ void frmDQuote::ResetLineGrid() {
 void frmDQuote::prepareNewRecord() {
   const Filling quiet(*this);
   SalesDocumentWindow::prepareNewRecord();
-  Txt[17]->setText(settings_.validity);
+  fieldMap()->setText(QStringLiteral("有效期限"), settings_.validity);
 }
 
 bool frmDQuote::validateSave() {
@@ -144,4 +146,4 @@ void frmDQuote::reloadSettings() {
   if (currentKey().isEmpty() && mode() == RecordMode::Browse) lineMap()->reset();
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

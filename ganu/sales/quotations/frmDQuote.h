@@ -5,10 +5,11 @@
 
 #include "ganu/documents/SalesDocumentWindow.h"
 #include "ganu/sales/quotations/QuoteSettings.h"
+#include "ganu/sales/quotations/Quotation.h"
 
 class QPushButton;
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The quotation "報價單管理" over 報價單 and 報價單明細: the trade-document header with the validity and the price
 // terms, the line grid of eleven columns whose last is the optional extra column 其他, the totals with the purchase
@@ -20,6 +21,10 @@ class frmDQuote : public documents::SalesDocumentWindow {
  public:
   explicit frmDQuote(QWidget* parent = nullptr);
   ~frmDQuote() override;
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
+  // The quotation on display, read through the field map.
+  QuoteHeader quoteHeader() const;
 
   // 批轉訂單: the stored quotation into a new customer order through frmDQuoteCD, after the question when it was
   // converted before; the quotation is shown again with its list of orders as stored.
@@ -73,4 +78,4 @@ class frmDQuote : public documents::SalesDocumentWindow {
   QString processTypes_;  // the extra column's drop-down, read once when the window opens
 };
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -17,7 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
@@ -44,14 +44,16 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
     placeChild<QLabel>(this, QString(), twipsRect(this, left, top + 30, 1300, 285), QString::fromUtf8(label));
     return placeChild<QLineEdit>(this, name, twipsRect(this, left + 1300, top, 1900, 315));
   };
-  Txt[0] = box(QStringLiteral("Txt0"), "品號：", 120, 120);
-  Txt[1] = box(QStringLiteral("Txt1"), "品名：", 3420, 120);
-  Txt[2] = box(QStringLiteral("Txt2"), "報價數量：", 6720, 120);
-  const char* figures[] = {"原售價：", "原加工成本：", "原合計成本：", "新售價：", "新加工成本：", "新合計成本："};
+  codeBox = box(QStringLiteral("Txt0"), "品號：", 120, 120);
+  nameBox = box(QStringLiteral("Txt1"), "品名：", 3420, 120);
+  quantityBox = box(QStringLiteral("Txt2"), "報價數量：", 6720, 120);
+  const std::pair<QLineEdit**, const char*> figures[] = {
+      {&oldPriceBox, "原售價："}, {&oldProcessingCostBox, "原加工成本："}, {&oldTotalCostBox, "原合計成本："},
+      {&newPriceBox, "新售價："}, {&newProcessingCostBox, "新加工成本："}, {&newTotalCostBox, "新合計成本："}};
   for (int i = 0; i < 6; ++i)
-    Txt2[size_t(i)] = box(QStringLiteral("Txt2_%1").arg(i), figures[i], 120 + 3300 * (i % 3), 520 + 400 * (i / 3));
-  for (QLineEdit* shown : Txt) shown->setReadOnly(true);
-  for (QLineEdit* shown : Txt2) shown->setReadOnly(true);
+    *figures[i].first = box(QStringLiteral("Txt2_%1").arg(i), figures[i].second, 120 + 3300 * (i % 3), 520 + 400 * (i / 3));
+  for (const auto& figure : figures) (*figure.first)->setReadOnly(true);
+  for (QLineEdit* shown : {codeBox, nameBox, quantityBox}) shown->setReadOnly(true);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 1400, 10000, 5500));
   rateLabel_ = placeChild<QLabel>(this, QString(), QRect(), QStringLiteral("利潤率："));
   Txt3 = placeChild<QLineEdit>(this, QStringLiteral("Txt3"), QRect());
@@ -62,7 +64,7 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { writeBack(); });
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] {
     sYn = 1;
-    sPrteQs = text::readNumber(Txt2[3]->text());
+    sPrteQs = text::readNumber(newPriceBox->text());
     accept();
   });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -78,9 +80,9 @@ frmDQuoteTP::~frmDQuoteTP() = default;
 
 void frmDQuoteTP::load() {
   Txt3->setText(profitRateSetting());
-  Txt[0]->setText(sPrteNu);
-  Txt[1]->setText(sPrteNa);
-  Txt[2]->setText(text::numberText(sPrteQs));
+  codeBox->setText(sPrteNu);
+  nameBox->setText(sPrteNa);
+  quantityBox->setText(text::numberText(sPrteQs));
   sYn = 0;
   Cmd_Ok->setEnabled(sSetPr);
   setupRouteGrid();
@@ -89,9 +91,9 @@ void frmDQuoteTP::load() {
     if (!figures_.exists) setWindowTitle(kTitle + QStringLiteral(" - 新產品項。"));
     else if (figures_.name != sPrteNa) setWindowTitle(kTitle + QStringLiteral(" - 原產品項，品名錯誤。"));
     else setWindowTitle(kTitle + QStringLiteral(" - 原產品項。"));
-    Txt2[0]->setText(text::numberText(figures_.price));
-    Txt2[1]->setText(text::numberText(figures_.processingCost));
-    Txt2[2]->setText(text::numberText(figures_.totalCost));
+    oldPriceBox->setText(text::numberText(figures_.price));
+    oldProcessingCostBox->setText(text::numberText(figures_.processingCost));
+    oldTotalCostBox->setText(text::numberText(figures_.totalCost));
     showSteps(readRoute(sPrteNu, figures_.exists));
     recalculate();
   } catch (const std::exception& e) {
@@ -153,11 +155,11 @@ std::vector<RouteStep> frmDQuoteTP::steps() const {
 
 void frmDQuoteTP::recalculate() {
   if (fa->Rows() < 2) return;
-  const RouteCosts c = routeCosts(steps(), text::readNumber(Txt[2]->text()), text::readNumber(Txt3->text()));
+  const RouteCosts c = routeCosts(steps(), text::readNumber(quantityBox->text()), text::readNumber(Txt3->text()));
   fa->setTextMatrix(totalsRow(), kStepPrice, price(c.forQuantity));
-  Txt2[4]->setText(text::numberText(c.perUnit));
-  Txt2[5]->setText(text::numberText(c.perUnit));
-  Txt2[3]->setText(price(c.price));
+  newProcessingCostBox->setText(text::numberText(c.perUnit));
+  newTotalCostBox->setText(text::numberText(c.perUnit));
+  newPriceBox->setText(price(c.price));
 }
 
 void frmDQuoteTP::cellEdited(int row, int col) {
@@ -182,11 +184,11 @@ void frmDQuoteTP::writeBack() {
   if (answer == platform::Answer::Cancel) return;
   if (!mayWriteBackProduct(!figures_.exists)) return;
   WriteBack values;
-  values.code = Txt[0]->text();
-  values.name = Txt[1]->text();
-  values.processingCost = text::readNumber(Txt2[4]->text());
-  values.totalCost = text::readNumber(Txt2[5]->text());
-  values.price = text::readNumber(Txt2[3]->text());
+  values.code = codeBox->text();
+  values.name = nameBox->text();
+  values.processingCost = text::readNumber(newProcessingCostBox->text());
+  values.totalCost = text::readNumber(newTotalCostBox->text());
+  values.price = text::readNumber(newPriceBox->text());
   values.withRoute = answer == platform::Answer::Yes;
   values.steps = steps();
   try {
@@ -232,4 +234,4 @@ std::optional<double> runProcessingCostCalculator(QWidget* parent, const QString
   return calculator.sPrteQs;
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

@@ -12,7 +12,7 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 // The processing-cost calculator "產品加工製程計算" of a quotation line: every process item as a step, the
 // product's route ticked and filled, the cost per unit and of the quoted quantity, the new price with the profit
@@ -43,8 +43,16 @@ class frmDQuoteTP : public QDialog {
   void writeBack();
   bool newProduct() const { return !figures_.exists; }
 
-  std::array<QLineEdit*, 3> Txt{};   // code, name, quoted quantity
-  std::array<QLineEdit*, 6> Txt2{};  // old price, processing cost, total cost; new price, processing cost, total cost
+  QLineEdit* codeBox = nullptr;      // Txt(0) 品號
+  QLineEdit* nameBox = nullptr;      // Txt(1) 品名
+  QLineEdit* quantityBox = nullptr;  // Txt(2) 報價數量
+  // Txt2(0) to Txt2(5): the product's figures before and after the calculation.
+  QLineEdit* oldPriceBox = nullptr;
+  QLineEdit* oldProcessingCostBox = nullptr;
+  QLineEdit* oldTotalCostBox = nullptr;
+  QLineEdit* newPriceBox = nullptr;
+  QLineEdit* newProcessingCostBox = nullptr;
+  QLineEdit* newTotalCostBox = nullptr;
   QLineEdit* Txt3 = nullptr;         // profit rate in percent
   grid::FlexGrid* fa = nullptr;
   QPushButton* Command1 = nullptr;   // 回存產品資料
@@ -72,4 +80,4 @@ class frmDQuoteTP : public QDialog {
 std::optional<double> runProcessingCostCalculator(QWidget* parent, const QString& code, const QString& name,
                                                   double quantity, bool mayTakePrice);
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

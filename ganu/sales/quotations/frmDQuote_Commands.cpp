@@ -9,6 +9,8 @@
 #include "ganu/print/reports/QuoteReport.h"
 #include "ganu/sales/quotations/QuoteStock.h"
 #include "ganu/documents/ConversionGuards.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/LineMap.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "ganu/sales/quotations/frmDQuote.h"
@@ -19,31 +21,49 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
-namespace ganu::quotations {
+namespace ganu::sales::quotations {
 
 namespace {
 
 const QString kQuoteKind = QStringLiteral("報價單");
+constexpr int kNewStockColumn = 8;
 
 // The line the current grid row holds, or nothing (with the message of `title`) on the caption row or a row
 // without a code.
-bool lineChosen(const grid::FlexGrid& fa, const QString& text, const QString& title) {
-  const int row = fa.Row();
-  if (row >= 1 && !fa.TextMatrix(row, 1).isEmpty()) return true;
+bool lineChosen(const records::LineMap& lines, const QString& text, const QString& title) {
+  const int row = lines.grid().Row();
+  if (row >= 1 && !lines.text(row, QStringLiteral("品號")).isEmpty()) return true;
   platform::inform(text, title);
   return false;
 }
 
 }  // namespace
 
+QuoteHeader frmDQuote::quoteHeader() const {
+  const records::FieldMap& f = *fieldMap();
+  QuoteHeader h;
+  h.number = f.text(QStringLiteral("編號"));
+  h.customerCode = f.text(QStringLiteral("廠商編號"));
+  h.customerName = f.text(QStringLiteral("廠商名稱"));
+  h.madeOrders = f.text(QStringLiteral("批轉單號"));
+  h.customerOrderNo = f.text(QStringLiteral("客戶單號"));
+  h.validity = f.text(QStringLiteral("有效期限"));
+  h.priceTerms = f.text(QStringLiteral("價格條件"));
+  h.payment = f.text(QStringLiteral("付款方式"));
+  h.promisedDate = f.text(QStringLiteral("預交日期"));
+  h.remark = f.text(QStringLiteral("備註"));
+  return h;
+}
+
 print::reports::TradeDocPrint frmDQuote::quotePrint() const {
   print::reports::TradeDocPrint doc = tradePrint(kQuoteKind, QStringLiteral("客戶"));
   print::reports::TradeDocHeader& h = doc.header;
-  h.field7 = Txt[17]->text();
-  h.field8 = MBox_Imp[3]->text();
+  const QuoteHeader quote = quoteHeader();
+  h.field7 = quote.validity;
+  h.field8 = quote.promisedDate;
   if (documents::wholeSetting(QStringLiteral("PrintSet"), "Prt71t1", "1") == 0) h.total = h.tax = h.grandTotal = QString();
-  h.paymentTerms = Comb[0]->currentText();
-  if (!Txt[19]->text().isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + Txt[19]->text();
+  h.paymentTerms = quote.payment;
+  if (!quote.priceTerms.isEmpty()) h.paymentTerms += QStringLiteral(" / 價格條件：") + quote.priceTerms;
   return doc;
 }
 
@@ -70,33 +90,35 @@ void frmDQuote::PrintQuote() {
 }
 
 void frmDQuote::calculateProcessingCost() {
-  if (!lineChosen(*fa, QStringLiteral("請選擇要計算之產品項！"), QStringLiteral("產品加工計算"))) return;
+  const records::LineMap& lines = *lineMap();
+  if (!lineChosen(lines, QStringLiteral("請選擇要計算之產品項！"), QStringLiteral("產品加工計算"))) return;
   const int row = fa->Row();
   const auto calculator = costCalculator ? costCalculator : runProcessingCostCalculator;
-  const double quantity = fa->ValueMatrix(row, 4);
-  const std::optional<double> newPrice =
-      calculator(this, fa->TextMatrix(row, 1), fa->TextMatrix(row, 2), quantity, editing());
+  const double quantity = lines.value(row, QStringLiteral("數量")).toDouble();
+  const std::optional<double> newPrice = calculator(this, lines.text(row, QStringLiteral("品號")),
+                                                    lines.text(row, QStringLiteral("品名")), quantity, editing());
   if (!newPrice) return;
   const QString priceFormat = session().gPriceFmt;
-  fa->setTextMatrix(row, 6, grid::formatNumber(*newPrice, priceFormat));
-  fa->setTextMatrix(row, 7, grid::formatNumber(quantity * *newPrice, priceFormat));
+  lines.setText(row, QStringLiteral("單價"), grid::formatNumber(*newPrice, priceFormat));
+  lines.setText(row, QStringLiteral("小計"), grid::formatNumber(quantity * *newPrice, priceFormat));
   RecalcTotals();
 }
 
 void frmDQuote::analyseComposition() {
-  if (!lineChosen(*fa, QStringLiteral("請選擇要分析之產品項！"), QStringLiteral("產品組成分析"))) return;
-  ExplodeBom(fa->TextMatrix(fa->Row(), 1), fa->TextMatrix(fa->Row(), 2), 1);
+  const records::LineMap& lines = *lineMap();
+  if (!lineChosen(lines, QStringLiteral("請選擇要分析之產品項！"), QStringLiteral("產品組成分析"))) return;
+  ExplodeBom(lines.text(fa->Row(), QStringLiteral("品號")), lines.text(fa->Row(), QStringLiteral("品名")), 1);
 }
 
 void frmDQuote::analyseStock() {
-  AnalyzeQuotationStock(lineMap()->lineSource(8));
+  AnalyzeQuotationStock(lineMap()->lineSource(kNewStockColumn));
   TxtFind->setFocus();
 }
 
 void frmDQuote::convertToOrder() {
   const QString quoteNo = currentKey();
   if (quoteNo.isEmpty()) return;
-  const QString made = Txt[3]->text();
+  const QString made = quoteHeader().madeOrders;
   if (!made.isEmpty() &&
       platform::prompter().message(QStringLiteral("本報價單已拋轉過訂單：\r\n") + QString(made).replace(QLatin1Char(';'), QStringLiteral("\r\n")),
                                    QStringLiteral("已拋轉訂單"), platform::Icon::Information,
@@ -116,4 +138,4 @@ void frmDQuote::convertToOrder() {
   TxtFind->setFocus();
 }
 
-}  // namespace ganu::quotations
+}  // namespace ganu::sales::quotations

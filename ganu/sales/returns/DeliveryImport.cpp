@@ -7,7 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 std::vector<DeliveredLine> ListDeliveredLines(const QString& customer, qint32 from, qint32 to,
                                               const QString& numberPart, bool withStock) {
@@ -61,4 +61,4 @@ std::optional<OverReturn> findOverReturn(const std::vector<ReturnedQuantity>& ta
   return std::nullopt;
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -7,7 +7,7 @@
 // and the check at OK that what a return takes back from a delivery stays within what that delivery delivered,
 // counting the stored returns and the lines of the return being edited.
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 struct DeliveredLine {
   QString deliveryNo;
@@ -44,4 +44,4 @@ struct OverReturn {
 std::optional<OverReturn> findOverReturn(const std::vector<ReturnedQuantity>& taken,
                                          const std::vector<ReturnedQuantity>& inReturn, const QString& returnNo);
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -4,7 +4,7 @@
 #include "ganu/documents/DocumentWindow.h"
 #include "platform/settings/Settings.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 namespace {
 
@@ -89,4 +89,4 @@ documents::ColumnWidthSetting returnWidthSetting(const ReturnKind& kind) {
           QStringLiteral("2000,3200,1000,900,650,1100,1300,1000,2200,1000,"), 10};
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

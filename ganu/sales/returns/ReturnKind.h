@@ -8,7 +8,7 @@ namespace ganu::documents {
 struct ColumnWidthSetting;
 }
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 // What tells the two return documents apart: the sales return (goods a customer sends back into stock) and the
 // defective-goods return (goods a customer returns as unusable, counted in the products' defective quantity). One
@@ -54,4 +54,4 @@ ReturnSettings LoadReturnSettings(const ReturnKind& kind);
 // The remembered widths of grid columns 1 to 10 (Trade / <prefix>LWs).
 documents::ColumnWidthSetting returnWidthSetting(const ReturnKind& kind);
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

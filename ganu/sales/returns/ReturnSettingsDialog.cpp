@@ -5,7 +5,7 @@
 
 #include "ganu/sales/returns/ReturnKind.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 ReturnSettingsDialog::ReturnSettingsDialog(const ReturnKind& kind, QWidget* parent)
     : DocumentSettingsDialog(kind.settingsPrefix, QString(), parent) {
@@ -30,4 +30,4 @@ ReturnSettingsDialog::ReturnSettingsDialog(const ReturnKind& kind, QWidget* pare
   load();
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -4,7 +4,7 @@
 class QCheckBox;
 class QGroupBox;
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 struct ReturnKind;
 
@@ -25,4 +25,4 @@ class ReturnSettingsDialog : public documents::DocumentSettingsDialog {
   QCheckBox* Check9 = nullptr;   // 銷退單與庫存關連預設值 (sales return only)
 };
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -5,7 +5,7 @@
 #include "ganu/sales/returns/ReturnKind.h"
 #include "platform/db/Connection.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 StockPlan PlanReturnStock(const ReturnKind& kind, const LineSource& lines, Sign sign) {
   StockPlan plan;
@@ -39,4 +39,4 @@ StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign 
   return PlanReturnStock(kind, lines, sign);
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

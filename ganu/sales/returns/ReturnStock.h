@@ -4,7 +4,7 @@
 #include "ganu/core/LineSource.h"
 #include "ganu/core/StockPosting.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 struct ReturnKind;
 
@@ -18,4 +18,4 @@ StockPlan PlanReturnStock(const ReturnKind& kind, const LineSource& lines, Sign 
 // no such return is stored or its stock box 狀況 is not ticked.
 StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign sign);
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -17,7 +17,7 @@
 #include "ganu/sales/returns/ReturnStock.h"
 #include "platform/grid/FlexGrid.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 using records::FieldAccess;
 using records::FieldKind;
@@ -90,17 +90,17 @@ QWidget* ReturnWindow::buildAdvancedPage() {
 void ReturnWindow::buildLines() {
   placeLinesFrame(kind_.linesCaption, 3375);
   records::LineMap& lines = setTradeLines({&Session::gConnTrade, kind_.table + QStringLiteral("明細")},
-                                          {{9, QStringLiteral("單號")}, {10, QStringLiteral("明細備註")}});
+                                          {{kLinkColumn, QStringLiteral("單號")}, {kNoteColumn, QStringLiteral("明細備註")}});
   lines.layout = [this] { ResetLineGrid(); };
   documents::LineColumns columns;
   columns.other = -1;
-  columns.note = 10;
+  columns.note = kNoteColumn;
   columns.record = -1;
   documents::LineContext context;
   context.pickKind = kind_.pickKind;
   context.documentTable = QStringLiteral("出貨單");  // the history price is the customer's last delivery price
-  context.partner = [this] { return Txt[1]->text(); };
-  context.sourceLink = [this] { return Txt[3]->text(); };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
+  context.sourceLink = [this] { return fields_->text(QStringLiteral("批轉單號")); };
   setDocumentLines(lines, columns, context);
 }
 
@@ -109,7 +109,7 @@ void ReturnWindow::mapFields() {
   // The statement stamp is the statements' to set, unless the kind lets the user type it; 委外 is stored by the
   // kinds that have the box.
   mapLedgerHeader(*fields_, Txt[18], kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked,
-                  {Chk[0], kind_.outsourcedFlag ? Chk[1] : nullptr, Chk[2]});
+                  {Chk[kStockFlag], kind_.outsourcedFlag ? Chk[kOutsourcedFlag] : nullptr, Chk[kVoucherFlag]});
   setFieldMap(fields_);
 }
 
@@ -122,8 +122,8 @@ void ReturnWindow::wireHeader() {
 void ReturnWindow::ResetLineGrid() {
   const std::vector<documents::GridColumnLayout> own{{QStringLiteral("單號")}, {QStringLiteral("備註")}};
   layoutTradeGrid(own, layout_.fontSize, settings_.rowHeight);
-  fa->setColComboList(9, QStringLiteral("..."));
-  if (!layout_.unitsTyped) fa->setColComboList(5, session().gUnitList);
+  fa->setColComboList(kLinkColumn, QStringLiteral("..."));
+  if (!layout_.unitsTyped) fa->setColComboList(kUnitColumn, session().gUnitList);
 }
 
 void ReturnWindow::reloadSettings() {
@@ -143,20 +143,20 @@ double ReturnWindow::totalsTaxRate() const {
 
 void ReturnWindow::clearForm() {
   DocumentWindow::clearForm();
-  Chk[1]->setChecked(false);  // also where the box is stored nowhere
+  Chk[kOutsourcedFlag]->setChecked(false);  // also where the box is stored nowhere
 }
 
 void ReturnWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  fillNewLedgerDocument(Chk[0], settings_.stockDefault, Chk[2]);
+  fillNewLedgerDocument(Chk[kStockFlag], settings_.stockDefault, Chk[kVoucherFlag]);
 }
 
 void ReturnWindow::applyModeEditability(RecordMode m) {
   DocumentWindow::applyModeEditability(m);
   const bool edit = m != RecordMode::Browse;
   Command1->setEnabled(edit);
-  if (!kind_.outsourcedFlag) Chk[1]->setEnabled(edit);  // not in the field map, which enables the others
+  if (!kind_.outsourcedFlag) Chk[kOutsourcedFlag]->setEnabled(edit);  // not in the field map, which enables the others
 }
 
 void ReturnWindow::importDeliveryLines() {
@@ -176,15 +176,16 @@ std::optional<records::RecordPostings> ReturnWindow::planSave() {
   // again after it, before the voucher names it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return voucherSource(Txt[0]->text());
+    return voucherSource(fields_->text(QStringLiteral("編號")));
   };
-  postings.voucher = planTradeVoucher(Chk[2]->isChecked(), kind_.voucher, settleNumber);
+  postings.voucher = planTradeVoucher(Chk[kVoucherFlag]->isChecked(), kind_.voucher, settleNumber);
   voucherPosted_ = postings.voucher && postings.voucher->result == 1;
-  if (Chk[0]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(8), Sign::Plus);
+  if (Chk[kStockFlag]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(kNewStockColumn), Sign::Plus);
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the return's voucher along (its lines move with the record).
   renumberedFrom_.clear();
-  if (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0) {
+  if (mode() == RecordMode::Editing &&
+      lockedNumber().compare(fields_->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0) {
     renumberedFrom_ = lockedNumber();
     addFile(postings.files, &Session::gConnAcct);
   }
@@ -201,7 +202,8 @@ void ReturnWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
 void ReturnWindow::writeDetails(SaveRun& run) {
   DocumentWindow::writeDetails(run);
   if (!renumberedFrom_.isEmpty())
-    MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(Txt[0]->text()), session().gCompanyNo);
+    MoveSourceVouchers(run, voucherSource(renumberedFrom_), voucherSource(fields_->text(QStringLiteral("編號"))),
+                       session().gCompanyNo);
 }
 
 // --- Delete: the return with its lines, its stock and its unreviewed voucher -----------------------------------
@@ -222,4 +224,4 @@ void ReturnWindow::PrintReturn() {
   printTradeDocument(kind_.table, [this] { return tradePrintWithInvoice(kind_.table, QStringLiteral("客戶")); });
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

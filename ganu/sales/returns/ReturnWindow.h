@@ -8,7 +8,13 @@
 class QCheckBox;
 class QPushButton;
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
+
+// The return's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
+inline constexpr int kUnitColumn = 5;
+inline constexpr int kNewStockColumn = 8;
+inline constexpr int kLinkColumn = 9;   // 單號
+inline constexpr int kNoteColumn = 10;  // 明細備註
 
 // The return document window over a header table and its lines (銷退單 / 堪退單 with their 明細): the header of the
 // trade-document family with the stock box "入庫", the voucher box and, in the sales return, the outsourcing box
@@ -28,6 +34,8 @@ class ReturnWindow : public documents::DocumentWindow {
   ~ReturnWindow() override;
 
   static Parameters parametersOf(const ReturnKind& kind);
+  // The header boxes by the columns they show.
+  using records::RecordWindow::fieldMap;
   const ReturnKind& kind() const { return kind_; }
   const ReturnSettings& settings() const { return settings_; }
 
@@ -40,6 +48,7 @@ class ReturnWindow : public documents::DocumentWindow {
 
   std::array<QLineEdit*, 21> Txt{};
   std::array<QCheckBox*, 3> Chk{};   // 入庫, 委外進貨, 自動拋轉傳票
+  static constexpr size_t kStockFlag = 0, kOutsourcedFlag = 1, kVoucherFlag = 2;
   QPushButton* Command1 = nullptr;   // 出貨單轉入 (sales return only)
 
  protected:
@@ -56,7 +65,6 @@ class ReturnWindow : public documents::DocumentWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override { PrintReturn(); }
   void reloadSettings() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   double totalsTaxRate() const override;
 
   void buildForm() override;
@@ -75,4 +83,4 @@ class ReturnWindow : public documents::DocumentWindow {
   records::FieldMap* fields_ = nullptr;
 };
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

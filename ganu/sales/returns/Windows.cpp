@@ -5,7 +5,7 @@
 #include "ganu/sales/returns/frmDBRtn_SET.h"
 #include "ganu/sales/returns/frmDDRtn_SET.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmDDRtn"), [] { return new ReturnWindow(ReturnKind::sales()); });
@@ -14,4 +14,4 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmDBRtn_SET"), [] { return new frmDBRtn_SET; });
 }
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

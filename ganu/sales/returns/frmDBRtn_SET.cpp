@@ -2,8 +2,8 @@
 
 #include "ganu/sales/returns/ReturnKind.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 frmDBRtn_SET::frmDBRtn_SET(QWidget* parent) : ReturnSettingsDialog(ReturnKind::defective(), parent) {}
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 // The settings dialog of the defective-goods return window, under its own name.
 class frmDBRtn_SET : public ReturnSettingsDialog {
@@ -11,4 +11,4 @@ class frmDBRtn_SET : public ReturnSettingsDialog {
   explicit frmDBRtn_SET(QWidget* parent = nullptr);
 };
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -2,8 +2,8 @@
 
 #include "ganu/sales/returns/ReturnKind.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 frmDDRtn_SET::frmDDRtn_SET(QWidget* parent) : ReturnSettingsDialog(ReturnKind::sales(), parent) {}
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -1,7 +1,7 @@
 #pragma once
 #include "ganu/sales/returns/ReturnSettingsDialog.h"
 
-namespace ganu::returns {
+namespace ganu::sales::returns {
 
 // The settings dialog of the sales return window, under its own name.
 class frmDDRtn_SET : public ReturnSettingsDialog {
@@ -11,4 +11,4 @@ class frmDDRtn_SET : public ReturnSettingsDialog {
   explicit frmDDRtn_SET(QWidget* parent = nullptr);
 };
 
-}  // namespace ganu::returns
+}  // namespace ganu::sales::returns

@@ -29,5 +29,30 @@ TEST_F(NamedRowTest, EachValueLandsInTheColumnItNamesAndTheRunDecidesWhetherItSt
   EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(), 1);
 }
 
+TEST_F(NamedRowTest, RowsOfTheSameColumnsAreWrittenInOrderAndARowOfOtherColumnsIsRefused) {
+  const auto row = [](const char* code, double stock) {
+    return NamedValues{{QStringLiteral("編號"), QString::fromUtf8(code)}, {QStringLiteral("庫存"), stock}};
+  };
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    insertRows(run, run.table(&Session::gConnMaster, QStringLiteral("產品")), {row("A", 1), row("B", 2)});
+    insertRows(run, run.table(&Session::gConnMaster, QStringLiteral("產品")), {});
+  });
+  const auto stored = [&] {
+    QStringList out;
+    const db::Recordset rows = session.gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY rowid"));
+    for (const auto& r : rows.rows())
+      out << r[0].toString() + QLatin1Char('=') + r[1].toString();
+    return out.join(u' ');
+  };
+  EXPECT_EQ(stored(), "A=1 B=2");
+
+  // Columns swapped in a later row would put its values into each other's columns: the run fails whole.
+  const NamedValues swapped{{QStringLiteral("庫存"), 3}, {QStringLiteral("編號"), QStringLiteral("C")}};
+  EXPECT_ANY_THROW(inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    insertRows(run, run.table(&Session::gConnMaster, QStringLiteral("產品")), {row("D", 4), swapped});
+  }));
+  EXPECT_EQ(stored(), "A=1 B=2");
+}
+
 }  // namespace
 }  // namespace ganu

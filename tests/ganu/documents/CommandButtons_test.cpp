@@ -124,11 +124,11 @@ class CommandButtonsTest : public ganu::test::DocumentTest {
     partners::registerWindows();
     product::registerWindows();
     documents::registerWindows();
-    delivery::registerWindows();
-    orders::registerWindows();
-    quotations::registerWindows();
-    returns::registerWindows();
-    conversions::registerWindows();
+    sales::delivery::registerWindows();
+    sales::orders::registerWindows();
+    sales::quotations::registerWindows();
+    sales::returns::registerWindows();
+    sales::conversions::registerWindows();
     purchase::requisitions::registerWindows();
     purchase::receipts::registerWindows();
     purchase::outsourcing::registerWindows();

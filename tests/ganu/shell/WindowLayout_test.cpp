@@ -326,42 +326,42 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<analysis::frmTradDF>();
   {
     // The delivery note: both header tabs.
-    delivery::frmDDvr note;
+    sales::delivery::frmDDvr note;
     note.show();
     for (int tab = 0; tab < note.SSTab1->count(); ++tab) {
       note.SSTab1->setCurrentIndex(tab);
       check(&note);
     }
   }
-  checkNew<delivery::frmDDvr_SET>();
+  checkNew<sales::delivery::frmDDvr_SET>();
   {
     // The shortage dialog from a save and for analysis only; the line choosers in both modes.
-    delivery::frmDDvrNoQ shortage;
+    sales::delivery::frmDDvrNoQ shortage;
     for (int ksMode : {1, 0}) {
       shortage.KsMode = ksMode;
       shortage.load();
       check(&shortage);
     }
-    delivery::frmDvrDelEw workOrders;
+    sales::delivery::frmDvrDelEw workOrders;
     for (const char* kind : {"出貨單", "進貨單"}) {
       workOrders.sInKg = QString::fromUtf8(kind);
       workOrders.load();
       check(&workOrders);
     }
-    delivery::frmDDvrDelOd orders;
+    sales::delivery::frmDDvrDelOd orders;
     orders.load();
     check(&orders);
   }
   {
     // The customer order: both header tabs.
-    orders::frmDCusOrder order;
+    sales::orders::frmDCusOrder order;
     order.show();
     for (int tab = 0; tab < order.SSTab1->count(); ++tab) {
       order.SSTab1->setCurrentIndex(tab);
       check(&order);
     }
   }
-  checkNew<orders::frmDCusOrder_SET>();
+  checkNew<sales::orders::frmDCusOrder_SET>();
   {
     // The export order (three header tabs) and the manufacturing order (two).
     exporting::orders::frmDExOrder order;
@@ -394,15 +394,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<purchase::orders::frmDBuy_SET>();
   checkNew<purchase::orders::frmDBuyDcImp>(purchase::orders::ConversionStart{});
-  for (const returns::ReturnKind* kind : {&returns::ReturnKind::sales(), &returns::ReturnKind::defective()}) {
+  for (const sales::returns::ReturnKind* kind : {&sales::returns::ReturnKind::sales(), &sales::returns::ReturnKind::defective()}) {
     // The sales and defective-goods returns: both header tabs, and their settings dialogs.
-    returns::ReturnWindow window(*kind);
+    sales::returns::ReturnWindow window(*kind);
     window.show();
     for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
       window.SSTab1->setCurrentIndex(tab);
       check(&window);
     }
-    checkNew<returns::ReturnSettingsDialog>(*kind);
+    checkNew<sales::returns::ReturnSettingsDialog>(*kind);
   }
   {
     // The requisition: its three stage pages.
@@ -426,24 +426,24 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<purchase::receipts::frmDIMP_SET>();
   checkNew<purchase::receipts::frmDImpFromDc>();
   checkNew<purchase::returns::frmDIRtnIm>();
-  checkNew<conversions::frmDcDvr>();
-  checkNew<conversions::frmDDvrOd>();
-  checkNew<conversions::frmDQuoteCD>();
-  checkNew<conversions::frmDDRtnDv>();
+  checkNew<sales::conversions::frmDcDvr>();
+  checkNew<sales::conversions::frmDDvrOd>();
+  checkNew<sales::conversions::frmDQuoteCD>();
+  checkNew<sales::conversions::frmDDRtnDv>();
   {
     // The quotation: both header tabs; the processing-cost calculator over a product of the route.
-    quotations::frmDQuote quote;
+    sales::quotations::frmDQuote quote;
     quote.show();
     for (int tab = 0; tab < quote.SSTab1->count(); ++tab) {
       quote.SSTab1->setCurrentIndex(tab);
       check(&quote);
     }
-    quotations::frmDQuoteTP calculator;
+    sales::quotations::frmDQuoteTP calculator;
     calculator.start(QStringLiteral("P1"), QStringLiteral("產品一"), 10, true);
     calculator.show();
     check(&calculator);
   }
-  checkNew<quotations::frmDQuote_SET>();
+  checkNew<sales::quotations::frmDQuote_SET>();
   {
     // The export quotation: both header tabs and the grid enlarged; its history import and its conversion.
     exporting::quotations::frmDExQu exportQuote;
@@ -515,8 +515,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<production::workorders::frmDEwk_SET>();
   checkNew<production::workorders::frmDEwkEFc>();
-  checkNew<conversions::frmDDvrFromEw>();
-  checkNew<conversions::frmDDvrFromEI>();
+  checkNew<sales::conversions::frmDDvrFromEw>();
+  checkNew<sales::conversions::frmDDvrFromEI>();
   checkNew<purchase::outsourcing::frmDEntIFromWk>();
   checkNew<purchase::outsourcing::frmDEntIFromED>();
   checkNew<production::manufacturing::frmMarkg>();
@@ -561,14 +561,14 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   ASSERT_TRUE(logIn());
   ganu::test::seedEveryList(session);
   std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
-  windows.emplace_back(new delivery::frmDDvr);
-  windows.emplace_back(new orders::frmDCusOrder);
+  windows.emplace_back(new sales::delivery::frmDDvr);
+  windows.emplace_back(new sales::orders::frmDCusOrder);
   windows.emplace_back(new exporting::orders::frmDExOrder);
   windows.emplace_back(new exporting::orders::frmDExMk);
-  windows.emplace_back(new quotations::frmDQuote);
+  windows.emplace_back(new sales::quotations::frmDQuote);
   windows.emplace_back(new exporting::quotations::frmDExQu);
-  windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::sales()));
-  windows.emplace_back(new returns::ReturnWindow(returns::ReturnKind::defective()));
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::sales()));
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::defective()));
   windows.emplace_back(new purchase::orders::frmDBuy);
   windows.emplace_back(new purchase::receipts::frmDIMP);
   windows.emplace_back(new purchase::returns::frmDIRtn);

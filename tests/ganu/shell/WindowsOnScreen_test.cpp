@@ -65,11 +65,11 @@ void registerEveryWindow() {
   processes::registerWindows();
   costing::registerWindows();
   documents::registerWindows();
-  delivery::registerWindows();
-  orders::registerWindows();
-  quotations::registerWindows();
-  returns::registerWindows();
-  conversions::registerWindows();
+  sales::delivery::registerWindows();
+  sales::orders::registerWindows();
+  sales::quotations::registerWindows();
+  sales::returns::registerWindows();
+  sales::conversions::registerWindows();
   purchase::requisitions::registerWindows();
   purchase::receipts::registerWindows();
   purchase::outsourcing::registerWindows();

@@ -181,7 +181,7 @@ TEST_F(ReceiptToNotesTest, ADeletedNoteUnlinksItsReceiptAndALaterNoteUnderItsNum
   convert("R1", choose(true, {line(1, 10), line(2, 5), line(3, 0)}));
   convert("R2", choose(false, {line(1, 4)}));
   {
-    delivery::frmDDvr notes;
+    sales::delivery::frmDDvr notes;
     notes.addProductsDialog = [](QWidget*) {};
     notes.show();
     for (const char* number : {"1130115001", "1130115002"}) {
@@ -194,11 +194,11 @@ TEST_F(ReceiptToNotesTest, ADeletedNoteUnlinksItsReceiptAndALaterNoteUnderItsNum
   EXPECT_EQ(receiptRows("SELECT 編號, IFNULL(批轉來源, '') FROM 委入單 ORDER BY 編號"), "R1 |R2 ");
   EXPECT_EQ(receiptRows("SELECT 編號, 項次, IFNULL(單號, '') FROM 委入單明細 WHERE 單號 <> '' ORDER BY 編號, 項次"), "");
 
-  delivery::NoteContent hand;
+  sales::delivery::NoteContent hand;
   hand.header.customerCode = QStringLiteral("C2");
   hand.lines.push_back({QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("個"), 100, 7, 10, 70, {}, {}});
-  inSaveRun(&Session::gConnTrade, delivery::noteFiles(),
-            [&](SaveRun& run) { delivery::WriteNote(run, QStringLiteral("1130115001"), hand); });
+  inSaveRun(&Session::gConnTrade, sales::delivery::noteFiles(),
+            [&](SaveRun& run) { sales::delivery::WriteNote(run, QStringLiteral("1130115001"), hand); });
   const auto handKeyed = [this] {
     return rows(&Session::gConnTrade, "SELECT * FROM 出貨單 WHERE 編號 = '1130115001'") + "\n" +
            rows(&Session::gConnTrade, "SELECT * FROM 出貨單明細 WHERE 編號 = '1130115001'");
@@ -239,13 +239,13 @@ TEST_F(ReceiptToNotesTest, ANoteAStatementOrAReviewedVoucherTookIsNeitherDeleted
     try {
       convert("R1", replace);
       ADD_FAILURE() << "converted over a stamped note";
-    } catch (const delivery::NoteTaken& e) {
+    } catch (const sales::delivery::NoteTaken& e) {
       EXPECT_EQ(e.description(), remove ? "出貨單:1130115001 已產生對帳單，不能刪除！" : "出貨單:1130115001 已產生對帳單，不能修改！");
     }
     EXPECT_EQ(state(), converted);
   }
   // A line merged into the stamped note is refused the same way.
-  EXPECT_THROW(convert("R2", choose(false, {line(1, 1, "1130115001")})), delivery::NoteTaken);
+  EXPECT_THROW(convert("R2", choose(false, {line(1, 1, "1130115001")})), sales::delivery::NoteTaken);
   EXPECT_EQ(state(), converted);
 }
 

@@ -9,7 +9,7 @@
 #include "ganu/sales/orders/frmDCusOrder.h"
 #include "tests/support/SalesDocumentFixture.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 
 class ConversionTest : public ganu::test::SalesDocumentTest<orders::frmDCusOrder> {
  protected:
@@ -72,4 +72,4 @@ class ConversionTest : public ganu::test::SalesDocumentTest<orders::frmDCusOrder
   }
 };
 
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

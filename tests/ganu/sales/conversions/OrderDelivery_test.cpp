@@ -9,7 +9,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 using delivery::ConvertOrderToDelivery;
@@ -231,4 +231,4 @@ TEST_F(OrderDeliveryTest, AFailureAtEveryWriteLeavesTheStateBeforeAndTheRetryCon
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

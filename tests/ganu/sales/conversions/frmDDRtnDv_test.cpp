@@ -8,7 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class DeliveryImportTest : public ConversionTest {
@@ -32,8 +32,8 @@ class DeliveryImportTest : public ConversionTest {
 
   std::unique_ptr<frmDDRtnDv> dialog(const QString& returnNo = {}) {
     auto d = std::make_unique<frmDDRtnDv>();
-    d->MBox_Imp[0]->setText(FormatDispDate(QDate(2024, 3, 2)));
-    d->MBox_Imp[1]->setText(FormatDispDate(QDate(2024, 5, 31)));
+    d->MBox_Imp[frmDDRtnDv::kFirstDate]->setText(FormatDispDate(QDate(2024, 3, 2)));
+    d->MBox_Imp[frmDDRtnDv::kLastDate]->setText(FormatDispDate(QDate(2024, 5, 31)));
     d->setTargetGrid(&note);
     d->documentNo = returnNo;
     d->setCustomer(QStringLiteral("C1"));
@@ -105,4 +105,4 @@ TEST_F(DeliveryImportTest, TakingBackMoreThanADeliveryDeliveredIsRefused) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

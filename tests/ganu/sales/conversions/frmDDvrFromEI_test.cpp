@@ -16,8 +16,9 @@
 #include "platform/text/Numbers.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class ReceiptImportTest : public ConversionTest {
@@ -169,14 +170,14 @@ TEST_F(ReceiptImportTest, ARowShowsTheStockItsLineTakesAndNoMarkForAnEmptySpecif
 TEST_F(ReceiptImportTest, TheListFollowsEachKeyOfTheCustomerNumber) {
   auto d = dialog(QString(), QString());
   d->show();
-  d->Txt[1]->setFocus();
-  ganu::test::typeText(d->Txt[1], QStringLiteral("C"));  // no such customer: every line
-  EXPECT_EQ(d->Txt[2]->text(), "");
+  d->customerBox->setFocus();
+  ganu::test::typeText(d->customerBox, QStringLiteral("C"));  // no such customer: every line
+  EXPECT_EQ(d->customerNameBox->text(), "");
   EXPECT_EQ(d->fa->Rows(), 4);
-  ganu::test::typeText(d->Txt[1], QStringLiteral("2"));
-  EXPECT_EQ(d->Txt[2]->text(), "乙公司");
+  ganu::test::typeText(d->customerBox, QStringLiteral("2"));
+  EXPECT_EQ(d->customerNameBox->text(), "乙公司");
   EXPECT_EQ(listed(*d), "乙公司/R2/A");
-  ganu::test::pressKey(d->Txt[1], Qt::Key_Backspace);
+  ganu::test::pressKey(d->customerBox, Qt::Key_Backspace);
   EXPECT_EQ(d->fa->Rows(), 4);
 }
 
@@ -205,8 +206,8 @@ TEST_F(ReceiptImportTest, TheNoteTakesTheLinesAndTheDialogsCustomer) {
   w->addProductsDialog = [](QWidget*) {};
   w->show();
   w->RunToolbarKey(records::keys::New);
-  w->Txt[1]->setText(QStringLiteral("C1"));
-  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+  ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
   onNextDialog<frmDDvrFromEI>([](frmDDvrFromEI& d) {
     EXPECT_EQ(listed(d), "甲公司/R1/A");  // opened for the note's customer
     d.Command1->click();
@@ -215,15 +216,15 @@ TEST_F(ReceiptImportTest, TheNoteTakesTheLinesAndTheDialogsCustomer) {
   });
   w->Command3->click();
   // After 列出全部客戶 the note has no customer, and no discount.
-  EXPECT_EQ(w->Txt[1]->text(), "");
-  EXPECT_EQ(w->Txt[2]->text(), "");
-  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");
   EXPECT_EQ(w->Lab_Imp->text(), "");
   EXPECT_EQ(w->fa->TextMatrix(1, 12), "R3");
-  EXPECT_EQ(text::readNumber(w->Txt[11]->text()), 10);  // 合計 follows the line taken: R3's stored subtotal
+  EXPECT_EQ(text::readNumber(ganu::test::box(*w, "合計")->text()), 10);  // 合計 follows the line taken: R3's stored subtotal
   w->RunToolbarKey(records::keys::Cancel);
   w->close();
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

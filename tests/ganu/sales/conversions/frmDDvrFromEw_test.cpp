@@ -14,8 +14,9 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class WorkOrderImportTest : public ConversionTest {
@@ -217,21 +218,21 @@ TEST_F(WorkOrderImportTest, SavingNotesMarksTheWorkOrderLinePartlyThenCompletely
   w->addProductsDialog = [](QWidget*) {};
   w->show();
   w->RunToolbarKey(records::keys::New);
-  w->Txt[1]->setText(QStringLiteral("C1"));
-  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+  ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
   // Another customer's line: the note takes over that customer with its discount rate.
   onNextDialog<frmDDvrFromEw>([](frmDDvrFromEw& d) {
     d.listAllCustomers();
-    d.Txt[1]->setText(QStringLiteral("C2"));
-    d.Txt[1]->textEdited(QStringLiteral("C2"));
-    EXPECT_EQ(d.Txt[2]->text(), "乙公司");
+    d.customerBox->setText(QStringLiteral("C2"));
+    d.customerBox->textEdited(QStringLiteral("C2"));
+    EXPECT_EQ(d.customerNameBox->text(), "乙公司");
     d.toggleRow(1);
     d.Cmd_Ok->click();
   });
   w->Command4->click();
-  EXPECT_EQ(w->Txt[1]->text(), "C2");
-  EXPECT_EQ(w->Txt[2]->text(), "乙公司");
-  EXPECT_EQ(w->Txt[9]->text(), "90");
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C2");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "乙公司");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "90");
   EXPECT_FALSE(w->Lab_Imp->text().isEmpty());
   w->RunToolbarKey(records::keys::Cancel);
 
@@ -240,8 +241,8 @@ TEST_F(WorkOrderImportTest, SavingNotesMarksTheWorkOrderLinePartlyThenCompletely
   for (const char* ship : {"30", "70"}) {
     SCOPED_TRACE(ship);
     w->RunToolbarKey(records::keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("甲公司"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
     onNextDialog<frmDDvrFromEw>([ship](frmDDvrFromEw& d) {
       const int a = rowOf(d, "A");
       ASSERT_GT(a, 0);
@@ -266,4 +267,4 @@ TEST_F(WorkOrderImportTest, SavingNotesMarksTheWorkOrderLinePartlyThenCompletely
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

@@ -11,8 +11,9 @@
 #include "ganu/sales/conversions/Windows.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 class OpenOrderImportTest : public ConversionTest {
@@ -143,8 +144,8 @@ TEST_F(OpenOrderImportTest, SavingTheNoteMarksTheOrderLinesAndAddsWhatItDelivers
   auto* w = new delivery::frmDDvr;
   w->show();
   w->RunToolbarKey(records::keys::New);
-  w->Txt[1]->setText(QStringLiteral("C1"));
-  w->Txt[2]->setText(QStringLiteral("甲公司"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+  ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
   onNextDialog<frmDDvrOd>([](frmDDvrOd& d) {
     d.toggleRow(1);
     d.Cmd_Ok->click();
@@ -159,4 +160,4 @@ TEST_F(OpenOrderImportTest, SavingTheNoteMarksTheOrderLinesAndAddsWhatItDelivers
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

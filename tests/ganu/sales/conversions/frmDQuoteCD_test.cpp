@@ -12,8 +12,9 @@
 #include "ganu/sales/quotations/frmDQuote.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/support/OpenedWindows.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 using platform::Answer;
@@ -65,7 +66,7 @@ TEST_F(QuoteToOrderTest, EachConversionWritesANewOrderAndItsMarkOnTheQuotation) 
   // order's 5 %, without allowance and cash.
   EXPECT_EQ(orders(), "1130115001 C1 報Q1 20240110 20240120 20240201 20240215 100 90 0 900 45 945 0 945 10");
   EXPECT_EQ(orderLines(), "1130115001 1 A 100 60 600 註 0 -|1130115001 2 B 7 40 400 註 0 -");
-  EXPECT_EQ(w->Txt[3]->text(), "訂1130115001;");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "訂1130115001;");
 
   // Converted before: the question lists the orders, one a line; each conversion adds one more.
   prompter->clear();
@@ -102,4 +103,4 @@ TEST_F(QuoteToOrderTest, AFailureAtEveryWriteLeavesNeitherAnOrderNorAMark) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

@@ -14,8 +14,9 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::conversions::test {
+namespace ganu::sales::conversions::test {
 namespace {
 
 using platform::Answer;
@@ -116,7 +117,7 @@ TEST_F(OrderToDeliveryWindowTest, TheOrderWindowConvertsThenAsksBeforeConverting
   EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
   EXPECT_EQ(prompter->last().title, "拋轉完成");
   // The order shows what the conversion stored.
-  EXPECT_EQ(w->Txt[17]->text(), "銷1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "銷1130115001");
   EXPECT_EQ(w->fa->TextMatrix(3, 9), "3");
   EXPECT_EQ(noteLines(), "1130115001 1 A 100 2 10 20 - 註|1130115001 2 B 100 3 10 30 - 註");
   EXPECT_TRUE(lockHolders(delivery::kOrderFunction, QStringLiteral("O1")).isEmpty());
@@ -157,7 +158,7 @@ TEST_F(OrderToDeliveryWindowTest, ANoteKeyedUnderTheNumberOfADeletedConvertedNot
   orders::frmDCusOrder* w = openOrder();
   onNextDialog<frmDcDvr>([](frmDcDvr& d) { d.Cmd_Ok->click(); });
   w->Command2->click();
-  ASSERT_EQ(w->Txt[17]->text(), "銷1130115001");
+  ASSERT_EQ(ganu::test::box(*w, "批轉單號")->text(), "銷1130115001");
 
   delivery::frmDDvr notes;
   notes.addProductsDialog = [](QWidget*) {};
@@ -172,10 +173,10 @@ TEST_F(OrderToDeliveryWindowTest, ANoteKeyedUnderTheNumberOfADeletedConvertedNot
 
   // A note keyed by hand under the freed number: one line of D.
   notes.RunToolbarKey(records::keys::New);
-  notes.Txt[0]->setText(QStringLiteral("1130115001"));
-  notes.Txt[1]->setText(QStringLiteral("C1"));
-  notes.Txt[2]->setText(QStringLiteral("甲公司"));
-  notes.Chk[0]->setChecked(true);
+  ganu::test::box(notes, "編號")->setText(QStringLiteral("1130115001"));
+  ganu::test::box(notes, "廠商編號")->setText(QStringLiteral("C1"));
+  ganu::test::box(notes, "廠商名稱")->setText(QStringLiteral("甲公司"));
+  ganu::test::box<QCheckBox>(notes, "狀況")->setChecked(true);
   notes.fa->setRows(3);
   const QString cells[] = {QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("D名"), QStringLiteral("100"),
                            QStringLiteral("7"), QStringLiteral("個"), QStringLiteral("10"), QStringLiteral("70"),
@@ -196,7 +197,7 @@ TEST_F(OrderToDeliveryWindowTest, ANoteKeyedUnderTheNumberOfADeletedConvertedNot
   });
   w->Command2->click();
   EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
-  EXPECT_EQ(w->Txt[17]->text(), "銷1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), "銷1130115002");
   EXPECT_EQ(noteLines(), "1130115001 1 D 100 7 10 70  |"
                          "1130115002 1 A 100 2 10 20 - 註|1130115002 2 B 100 3 10 30 - 註");
   EXPECT_EQ(stockText(), "A=98,B=97,C=100,D=93");
@@ -233,4 +234,4 @@ TEST_F(OrderToDeliveryWindowTest, TheConversionNeedsTheDeliveryNotesAddRight) {
 }
 
 }  // namespace
-}  // namespace ganu::conversions::test
+}  // namespace ganu::sales::conversions::test

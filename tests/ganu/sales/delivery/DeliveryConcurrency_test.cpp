@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QCheckBox>
 // Delivery notes saved by other workstations in processes of their own: two saving at once get distinct note and
 // invoice numbers and lose no save; a saving process killed at random points leaves every file whole, and stock,
 // vouchers, invoices and 已交量 agree with the stored notes.
@@ -12,8 +14,9 @@
 #include "ganu/core/Databases.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 class DeliveryProcessTest : public DeliverySaveTest {
@@ -44,15 +47,15 @@ class DeliveryProcessTest : public DeliverySaveTest {
       bool signalled = false;
       for (int stored = 0; count < 0 || stored < count;) {
         w.RunToolbarKey(keys::New);
-        w.Txt[1]->setText(QStringLiteral("C1"));
-        w.Txt[2]->setText(QStringLiteral("甲公司"));
-        w.Chk[0]->setChecked(true);
-        w.Chk[2]->setChecked(true);
-        w.Comb[2]->setCurrentIndex(2);
+        ganu::test::box(w, "廠商編號")->setText(QStringLiteral("C1"));
+        ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+        ganu::test::box<QCheckBox>(w, "狀況")->setChecked(true);
+        ganu::test::box<QCheckBox>(w, "拋轉傳票")->setChecked(true);
+        ganu::test::box<QComboBox>(w, "Ts")->setCurrentIndex(2);
         putLines(&w, {{"A", 1, 10, orderLink(1, 1000, 1)}, {"B", 1, 10, {}}});
         for (int attempt = 0; w.mode() != records::RecordMode::Browse; ++attempt) {
           if (attempt > 200) _exit(3);
-          w.Txt[16]->setText(nextInvoiceNo());
+          ganu::test::box(w, "發票號碼")->setText(nextInvoiceNo());
           w.RunToolbarKey(keys::Save);
         }
         ++stored;
@@ -133,4 +136,4 @@ TEST_F(DeliveryProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWho
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

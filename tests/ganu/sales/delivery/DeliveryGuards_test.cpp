@@ -2,10 +2,11 @@
 // partner question of a save writes only with the save, a typed number corrected in an edit takes the note
 // along, and typed dates and numbers are stored as typed or refused.
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
 #include "ganu/core/EditLocks.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 using platform::Answer;
@@ -70,8 +71,8 @@ TEST_F(DeliverySaveTest, AVoucherReviewedDuringAnEditIsNeitherReplacedNorRemoved
 TEST_F(DeliverySaveTest, APartnerAddedByTheSaveQuestionIsWrittenOnlyWithTheNote) {
   installWriteCounters(noteFiles());
   frmDDvr* w = newNote({{"A", 1, 10, {}}});
-  w->Txt[1]->setText(QStringLiteral("C9"));
-  w->Txt[2]->setText(QStringLiteral("丙公司"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C9"));
+  ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("丙公司"));
   failAt(&Session::gConnTrade, 1);
   prompter->queue(Answer::Yes);  // "...請問是否自動加入客戶資料庫？"
   w->RunToolbarKey(keys::Save);
@@ -92,16 +93,16 @@ TEST_F(DeliverySaveTest, APartnerAddedByTheSaveQuestionIsWrittenOnlyWithTheNote)
 TEST_F(DeliverySaveTest, ATypedNumberCorrectedInAnEditTakesTheNoteAlong) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrANum"), QStringLiteral("0"));
   frmDDvr* w = newNote({{"A", 1, 10, {}}, {"B", 2, 10, {}}});
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  w->Txt[0]->setText(QStringLiteral("N1"));
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("N1"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
   const std::string stockAfterSave = stock();
 
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  w->Txt[0]->setText(QStringLiteral("N2"));
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("N2"));
   prompter->queue(Answer::Yes);  // the voucher question, should it be asked
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
@@ -116,7 +117,7 @@ TEST_F(DeliverySaveTest, ATypedNumberCorrectedInAnEditTakesTheNoteAlong) {
   session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 對帳單號) VALUES ('N3', '未入帳')"));
   const std::string stored = everything();
   w->RunToolbarKey(keys::Edit);
-  w->Txt[0]->setText(QStringLiteral("n3"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("n3"));
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), records::RecordMode::Editing);
@@ -127,14 +128,14 @@ TEST_F(DeliverySaveTest, ATypedNumberCorrectedInAnEditTakesTheNoteAlong) {
 
 TEST_F(DeliverySaveTest, AnAutomaticNumberStaysLockedInAnEdit) {
   frmDDvr* w = newNote({{"A", 1, 10, {}}});
-  EXPECT_TRUE(w->Txt[0]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->isReadOnly());
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w));
   // Typed numbers switched on later: a note stored with an automatic number keeps it.
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrANum"), QStringLiteral("0"));
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
-  EXPECT_TRUE(w->Txt[0]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->isReadOnly());
 }
 
 TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave) {
@@ -152,7 +153,7 @@ TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     frmDDvr* w = newNote({{"A", 1, 10, {}}});
-    QLineEdit* box = c.box == 10 ? w->Txt[10] : w->MBox_Imp[size_t(c.box)];
+    QLineEdit* box = c.box == 10 ? ganu::test::box(*w, "折讓額") : w->MBox_Imp[size_t(c.box)];
     box->setText(QString::fromUtf8(c.typed));
     prompter->clear();
     w->RunToolbarKey(keys::Save);
@@ -165,7 +166,7 @@ TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave)
   }
   // Blanks inside a typed number are skipped.
   frmDDvr* w = newNote({{"A", 1, 10, {}}});
-  w->Txt[10]->setText(QStringLiteral(" 1 2"));
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral(" 1 2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 折讓額 FROM 出貨單"), "12");
@@ -209,4 +210,4 @@ TEST_F(DeliverySaveTest, AStoredNoDateStaysSoThroughAnEditThatLeavesItsBoxAlone)
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

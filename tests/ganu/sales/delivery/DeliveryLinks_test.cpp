@@ -22,8 +22,9 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 namespace keys = records::keys;
@@ -161,7 +162,7 @@ class DeliveryCommandsTest : public test::DocumentTest {
 TEST_F(DeliveryCommandsTest, APrintedNoteCarriesEveryLineAndItsHeaderValues) {
   storeNote(QStringLiteral("D1"), 25);
   frmDDvr* w = open();
-  ASSERT_EQ(w->Txt[0]->text(), "D1");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "D1");
   heading = QStringLiteral("送貨單");  // the user picked another heading in the print options
   const print::reports::TradeDocPrint doc = [&] {
     records::askPrintOptions({});
@@ -192,7 +193,7 @@ TEST_F(DeliveryCommandsTest, TheImportsAskForACustomerAndRecomputeAfterTheDialog
   w->RunToolbarKey(keys::New);
   w->Command1->click();
   EXPECT_EQ(shownTexts().value(0), "請先輸入廠商(客戶)資料！");
-  w->Txt[1]->setText(QStringLiteral("C1"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
   w->Command1->click();  // no import dialog registered yet: nothing happens
   QStringList given;
   const auto importer = [&](const char* answer) {
@@ -218,7 +219,7 @@ TEST_F(DeliveryCommandsTest, TheImportsAskForACustomerAndRecomputeAfterTheDialog
   registerWindow(QStringLiteral("frmDDvrOd"), importer("ALShakeDod"));
   w->Command1->click();
   EXPECT_EQ(given.join(QLatin1Char(',')), "C1,1");
-  EXPECT_EQ(w->Txt[11]->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "30");
   EXPECT_EQ(w->fa->TextMatrix(1, 12), "訂單\nO1\nA\n10\n10\n3\n\n1");
 
   registerWindow(QStringLiteral("frmDDvrFromEw"), importer("sOpenEntimp"));
@@ -226,7 +227,7 @@ TEST_F(DeliveryCommandsTest, TheImportsAskForACustomerAndRecomputeAfterTheDialog
   session.gPickCnt = 5;
   w->Command4->click();
   EXPECT_EQ(session.gPickCnt, 0);
-  EXPECT_EQ(w->Txt[11]->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "30");
   w->RunToolbarKey(keys::Cancel);
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_FALSE(w->Command4->isEnabled());
@@ -255,4 +256,4 @@ TEST_F(DeliveryCommandsTest, TheStockAnalysisShowsTheDialogForAnalysisOnly) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

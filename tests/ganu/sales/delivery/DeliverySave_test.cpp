@@ -1,12 +1,17 @@
+#include <QCheckBox>
 // The delivery note's save and delete: everything in one run (a failure at any write leaves every file as it
 // was and a retry stores once), the invoice ways, the marks with 已交量, the voucher and the shortage decisions.
 #include "ganu/sales/delivery/DeliverySave.h"
+#include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/LinkRemoval.h"
 
+#include "ganu/core/Dates.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery::saving {
+namespace ganu::sales::delivery::saving {
 namespace {
 
 using platform::Answer;
@@ -79,11 +84,55 @@ TEST(DeliveryInvoiceStep, TheWayFollowsTheModeTheNumbersAndTheAnswer) {
   }
 }
 
+TEST_F(DeliverySaveTest, TheNoteOnScreenIsReadAsARecordAndItsInvoiceTakesTheLinesWithACode) {
+  frmDDvr* w = newNote({{"A", 2, 100, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"), 1);
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("3"));
+  ganu::test::box(*w, "送貨地址")->setText(QStringLiteral("台中市送貨路3號"));
+  ganu::test::box(*w, "收貨人")->setText(QStringLiteral("林先生"));
+  w->fa->setTextMatrix(1, notecol::kLink, QStringLiteral("O-1"));
+  w->fa->setTextMatrix(1, notecol::kOther, QStringLiteral("急件"));
+  w->fa->setTextMatrix(1, notecol::kLineNote, QStringLiteral("易碎"));
+
+  const NoteContent note = w->note();
+  const NoteHeader& h = note.header;
+  EXPECT_EQ(h.number, ganu::test::box(*w, "編號")->text());
+  EXPECT_EQ(h.customerCode, "C1");
+  EXPECT_EQ(h.customerName, "甲公司");
+  EXPECT_EQ(h.invoiceNo, "qx56780904");
+  EXPECT_EQ(h.deliveryAddress, "台中市送貨路3號");
+  EXPECT_EQ(h.consignee, "林先生");
+  EXPECT_EQ(h.maker, ganu::test::box(*w, "製單員")->text());
+  EXPECT_EQ(h.date, DateStrToLong(ganu::test::box(*w, "日期")->text()));
+  EXPECT_EQ(h.invoiceDate, DateStrToLong(ganu::test::box(*w, "發票日期")->text()));
+  EXPECT_EQ(h.stockMode, 1);
+  EXPECT_TRUE(note.takeStock);
+  EXPECT_EQ(h.allowance, 3);
+  EXPECT_EQ(h.discount, text::readNumber(ganu::test::box(*w, "折扣款")->text()));
+  EXPECT_EQ(h.subtotal, text::readNumber(ganu::test::box(*w, "合計")->text()));
+  EXPECT_EQ(h.tax, text::readNumber(ganu::test::box(*w, "稅金")->text()));
+  EXPECT_EQ(h.total, text::readNumber(ganu::test::box(*w, "總計")->text()));
+  ASSERT_EQ(note.lines.size(), 2u);
+  const NoteLine& a = note.lines[0];
+  EXPECT_EQ(QStringList({QString::number(a.lineNo), a.code, a.name, a.unit, a.link, a.other, a.note}).join(u'|'),
+            "1|A|A名|個|O-1|急件|易碎");
+  EXPECT_EQ(QList<double>({a.stock, a.quantity, a.price, a.amount}), QList<double>({1000, 2, 100, 200}));
+
+  PartnerInfo partner;
+  partner.taxId = QStringLiteral("12345678");
+  const InvoiceContent invoice = invoiceOfNote(note, partner, QStringLiteral("10:30"));
+  EXPECT_EQ(invoice.noteNo, h.number);
+  EXPECT_EQ(invoice.taxId, "12345678");
+  EXPECT_EQ(invoice.allowance, h.discount + 3);
+  EXPECT_EQ(invoice.exempt, h.taxMode == 0);
+  ASSERT_EQ(invoice.lines.size(), 1u);  // the line without a product code is no invoice line
+  EXPECT_EQ(invoice.lines[0].code, "A");
+}
+
 TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceTogether) {
   frmDDvr* w = newNote({{"A", 2, 100, {}}, {"B", 1, 50, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"));
-  w->Txt[10]->setText(QStringLiteral("3"));
-  const double allowance = text::readNumber(w->Txt[8]->text()) + 3;
-  const QString subtotal = w->Txt[11]->text(), tax = w->Txt[12]->text(), total = w->Txt[13]->text();
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("3"));
+  const double allowance = text::readNumber(ganu::test::box(*w, "折扣款")->text()) + 3;
+  const QString subtotal = ganu::test::box(*w, "合計")->text(), tax = ganu::test::box(*w, "稅金")->text(), total = ganu::test::box(*w, "總計")->text();
   ASSERT_NE(text::readNumber(tax), 0);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
@@ -177,7 +226,7 @@ TEST_F(DeliverySaveTest, AnEditRewritesVoidsDeletesOrKeepsTheOldInvoiceAsAnswere
     ASSERT_TRUE(saved(w));
     session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));  // voided in the invoice window
     w->RunToolbarKey(keys::Edit);
-    w->Txt[16]->setText(QString::fromUtf8(c.newNo));
+    ganu::test::box(*w, "發票號碼")->setText(QString::fromUtf8(c.newNo));
     putLines(w, {{"A", 2, 10, {}}, {"B", 1, 10, {}}});
     oldInvoiceAnswer = c.answer;
     oldInvoiceAsked = 0;
@@ -216,7 +265,7 @@ TEST_F(DeliverySaveTest, AnInvoiceNumberIssuedMeanwhileStopsTheSaveWithTheDuplic
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單"), "AB00000001 X");
   // Another number: the same window saves.
-  w->Txt[16]->setText(QStringLiteral("AB00000002"));
+  ganu::test::box(*w, "發票號碼")->setText(QStringLiteral("AB00000002"));
   w->RunToolbarKey(keys::Save);
   EXPECT_TRUE(saved(w));
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單 ORDER BY 編號"), "AB00000001 X|AB00000002 1130115001");
@@ -231,7 +280,7 @@ TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
   ASSERT_TRUE(saved(w));
   EXPECT_EQ(prompter->last().title, "拋轉傳票");
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 狀況, 拋轉傳票 FROM 出貨單"), "1 0");
-  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
 
   // The shortage dialog's OK: saved without stock, the stock box unticked.
@@ -371,7 +420,7 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'D'"));
   frmDDvr* w = nullptr;
   auto dialog = std::make_shared<AnsweringShortageDialog>([&] {
-    const QString taken = w->Txt[0]->text();
+    const QString taken = ganu::test::box(*w, "編號")->text();
     secondComputer().run([taken] {
       ganu::session().gConnTrade->execute(
           QStringLiteral("INSERT INTO 出貨單 (編號, Nu, 對帳單號) VALUES (?, 10, '未入帳')"), {taken});
@@ -383,7 +432,7 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
   });
   ShortageDialogScope scope(dialog);
   w = newNote({{"B", 1, 10, {}}});
-  ASSERT_EQ(w->Txt[0]->text(), "1130115001");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(dialog->shown, 1);
@@ -407,17 +456,17 @@ TEST_F(DeliverySaveTest, ANumberALiveInvoiceNamesIsNotTakenByALaterNote) {
   ASSERT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
 
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115002");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115002");
   w->RunToolbarKey(keys::Cancel);
   session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 1"));
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
   w->RunToolbarKey(keys::Cancel);
 
   session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 作廢 = 0"));
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DvrANum"), QStringLiteral("0"));
   frmDDvr* typed = newNote({{"B", 1, 10, {}}});
-  typed->Txt[0]->setText(QStringLiteral("1130115001"));
+  ganu::test::box(*typed, "編號")->setText(QStringLiteral("1130115001"));
   typed->RunToolbarKey(keys::Save);
   EXPECT_FALSE(saved(typed));
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
@@ -506,4 +555,4 @@ TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery::saving
+}  // namespace ganu::sales::delivery::saving

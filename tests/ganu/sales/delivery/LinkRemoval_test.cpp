@@ -14,7 +14,7 @@
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 class LinkRemovalTest : public test::DocumentTest {
@@ -309,4 +309,4 @@ TEST_F(LinkRemovalTest, DeletingAWholeNoteTakesBackWhatItsLinesDelivered) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -18,7 +18,7 @@
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 const QString kMarker = QString(QChar(0x2514)) + QLatin1Char(' ');
@@ -253,4 +253,4 @@ TEST_F(ShortageDialogTest, RemembersSevenWidthsFromAListOfSix) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

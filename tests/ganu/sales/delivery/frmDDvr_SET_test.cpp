@@ -13,7 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/SessionFixture.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 class DeliverySettingsTest : public test::SessionTest {
@@ -77,4 +77,4 @@ TEST_F(DeliverySettingsTest, LimitsSpinnersAndWhichButtonSaves) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -31,8 +31,9 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 using platform::Answer;
@@ -133,15 +134,15 @@ TEST_F(DeliveryWindowTest, OpensOnTheLastNoteWithItsCaptionStatusAndLines) {
   EXPECT_EQ(w->statusText(2), "流覽模式");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
   EXPECT_EQ(w->Lab_Imp->toolTip(), "陳一 02-1234 台北市");
-  EXPECT_EQ(w->Txt[9]->text(), "100");  // shown as stored, nothing recomputed
-  EXPECT_EQ(w->Txt[13]->text(), "30");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");  // shown as stored, nothing recomputed
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "30");
   ASSERT_EQ(w->fa->Rows(), 5);
   EXPECT_EQ(w->fa->TextMatrix(0, 1), "產品編號");
   EXPECT_EQ(w->fa->TextMatrix(0, 8), "新庫存");
   EXPECT_EQ(w->fa->TextMatrix(3, 8), "99");
   EXPECT_TRUE(w->fa->ColHidden(10));
   EXPECT_TRUE(w->fa->ColHidden(12));
-  EXPECT_TRUE(w->Txt[1]->isReadOnly());
+  EXPECT_TRUE(ganu::test::box(*w, "廠商編號")->isReadOnly());
   EXPECT_FALSE(w->Cmd_FacData->isEnabled());
   w->RunToolbarKey(keys::Previous);
   EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D1 ) [王小明]");
@@ -150,12 +151,12 @@ TEST_F(DeliveryWindowTest, OpensOnTheLastNoteWithItsCaptionStatusAndLines) {
   EXPECT_EQ(w->windowTitle(), "出貨管理 - 新增模式 [王小明]");
   EXPECT_EQ(w->statusText(1), "資料錄: 3/3");
   EXPECT_EQ(w->statusText(2), "新增模式");
-  EXPECT_EQ(w->Txt[0]->text(), "1130115001");
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_EQ(w->Txt[20]->text(), "1");
-  EXPECT_EQ(w->Comb[1]->currentText(), "NT$");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "幣別")->currentText(), "NT$");
   EXPECT_TRUE(w->Op[2]->isChecked());
-  EXPECT_TRUE(w->Chk[0]->isChecked());
+  EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());
   EXPECT_EQ(w->Lab_Imp->text(), QString());
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->windowTitle(), "出貨管理 - 流覽模式 ( D2 ) [王小明]");  // the last note, not the one before New
@@ -169,7 +170,7 @@ TEST_F(DeliveryWindowTest, DateBoxesAreTypedInTheSessionsDateForm) {
   storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
   frmDDvr* w = open();
   for (QLineEdit* box : w->MBox_Imp) EXPECT_EQ(box->inputMask(), "0000/00/00;_") << box->objectName().toStdString();
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240110));
 }
 
 // A new user keys a whole note in without the mouse: every key goes to the widget that has the focus, as the
@@ -186,16 +187,16 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
 
   press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the delivery date is the first box to fill
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the delivery date is the first box to fill
   press(Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   type(QStringLiteral("C1"));
   press(Qt::Key_Return);  // the customer lookup
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
-  EXPECT_EQ(w->Txt[9]->text(), "90");
-  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3], w->Txt[5]}) {
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "90");
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
     EXPECT_EQ(focused(), next);
-    if (next == w->Txt[5]) break;
+    if (next == ganu::test::box(*w, "業務員")) break;
     press(Qt::Key_Return);
   }
   type(QStringLiteral("李業務"));
@@ -277,11 +278,11 @@ TEST_F(DeliveryWindowTest, AWholeNoteIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->fa->Rows(), 7);  // the blank entry line stays last
 
   // Totals: 10 + 30 + 30 + 40 + 500 = 610 at 90 %: a discount of 61, 549 before tax, 576 with it (27.45).
-  EXPECT_EQ(w->Txt[8]->text(), "61");
-  EXPECT_EQ(w->Txt[11]->text(), "549");
-  EXPECT_EQ(w->Txt[13]->text(), "576");
+  EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), "61");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "549");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "576");
   // F4 from the header goes to the lines, on the first line's code.
-  w->Txt[5]->setFocus();
+  ganu::test::box(*w, "業務員")->setFocus();
   press(Qt::Key_F4);
   EXPECT_EQ(focused(), w->fa);
   EXPECT_EQ(cell(), "1,1");
@@ -330,24 +331,24 @@ TEST_F(DeliveryWindowTest, TheWindowIsPlacedByItsFrameAndStaysInFrontAfterAPrint
 TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 2);
   frmDDvr* w = open();
-  const QString name = w->Txt[2]->text();
+  const QString name = ganu::test::box(*w, "廠商名稱")->text();
   // Phrase key, pickers, invoice picker, spinner, grid keys.
-  w->Txt[2]->setFocus();
-  key(w->Txt[2], Qt::Key_F5);
+  ganu::test::box(*w, "廠商名稱")->setFocus();
+  key(ganu::test::box(*w, "廠商名稱"), Qt::Key_F5);
   w->pickPartner();
   w->Cmd_AcPyn->click();
   w->UpDownUp->click();
-  key(w->MBox_Imp[0], Qt::Key_F3);
+  key(ganu::test::box(*w, "日期"), Qt::Key_F3);
   w->fa->setFocus();
   w->fa->select(1, 1);
   key(w->fa, Qt::Key_Delete);
   key(w->fa, Qt::Key_F9);
-  key(w->Txt[1], Qt::Key_Return);
-  EXPECT_EQ(w->Txt[2]->text(), name);
-  EXPECT_EQ(w->Txt[1]->text(), "C1");
-  EXPECT_EQ(w->Txt[16]->text(), QString());
-  EXPECT_EQ(w->Txt[9]->text(), "100");
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240110));
+  key(ganu::test::box(*w, "廠商編號"), Qt::Key_Return);
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), name);
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C1");
+  EXPECT_EQ(ganu::test::box(*w, "發票號碼")->text(), QString());
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240110));
   EXPECT_EQ(partnerPicks, 0);
   ASSERT_EQ(w->fa->Rows(), 4);
   EXPECT_EQ(w->fa->TextMatrix(1, 1), "A");
@@ -364,21 +365,21 @@ TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   w->fa->select(2, 1);
   picker::HandOverPicks(QStringLiteral("出貨"));
   EXPECT_EQ(w->fa->TextMatrix(2, 1), "P9");
-  w->Txt[2]->setFocus();
-  key(w->Txt[2], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[2]->text(), name + "片語");
+  ganu::test::box(*w, "廠商名稱")->setFocus();
+  key(ganu::test::box(*w, "廠商名稱"), Qt::Key_F5);
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), name + "片語");
   w->Cmd_AcPyn->click();
-  EXPECT_EQ(w->Txt[16]->text(), "AB12345678");
+  EXPECT_EQ(ganu::test::box(*w, "發票號碼")->text(), "AB12345678");
   w->pickPartner();
-  EXPECT_EQ(w->Txt[1]->text(), "C2");
-  EXPECT_EQ(w->Txt[9]->text(), "100");  // a rate of 0 means none
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C2");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");  // a rate of 0 means none
   w->Cmd_Date[0]->click();
-  EXPECT_EQ(w->MBox_Imp[0]->text(), LongToDateStr(20240301));
+  EXPECT_EQ(ganu::test::box(*w, "日期")->text(), LongToDateStr(20240301));
   w->RunToolbarKey(keys::Cancel);
   // Cancelled: the picker's target is gone again and the stored note shows.
   picker::HandOverPicks(QStringLiteral("出貨"));
   EXPECT_EQ(w->fa->TextMatrix(2, 1), "A");
-  EXPECT_EQ(w->Txt[1]->text(), "C1");
+  EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C1");
 }
 
 TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
@@ -389,25 +390,25 @@ TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
   w->TxtFind->setFocus();
   QTest::keyClicks(w->TxtFind, QStringLiteral("D1"));
   key(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "D1");
   EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
   w->TxtFind->setText(QStringLiteral("X9"));
   key(w->TxtFind, Qt::Key_Return);
   EXPECT_EQ(w->TxtFind->text(), "查無X9");
   EXPECT_EQ(w->TxtFind->selectedText(), "查無X9");
-  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "D1");
   // Enter in a header box does nothing while browsing.
-  w->Txt[1]->setFocus();
-  key(w->Txt[1], Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
+  ganu::test::box(*w, "廠商編號")->setFocus();
+  key(ganu::test::box(*w, "廠商編號"), Qt::Key_Return);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
 
   // Editing: Enter in the quick-find box does nothing; Esc asks before closing and Cancel keeps the edit.
   w->RunToolbarKey(keys::Edit);
   w->TxtFind->setText(QStringLiteral("D2"));
   key(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "D1");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "D1");
   prompter->queue(Answer::Cancel);
-  key(w->Txt[2], Qt::Key_Escape);
+  key(ganu::test::box(*w, "廠商名稱"), Qt::Key_Escape);
   EXPECT_EQ(prompter->last().text, "本功能目前為 [修改] 狀態，確定離開嗎？");
   EXPECT_EQ(prompter->last().title, "關閉出貨單");
   EXPECT_TRUE(w->isVisible());
@@ -415,7 +416,7 @@ TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
   w->RunToolbarKey(keys::Cancel);
   // Browsing: Esc closes without a question.
   const size_t asked = prompter->shown.size();
-  key(w->Txt[2], Qt::Key_Escape);
+  key(ganu::test::box(*w, "廠商名稱"), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(prompter->shown.size(), asked);
 }
@@ -437,9 +438,9 @@ TEST_F(DeliveryWindowTest, TheSettingsTakeEffect) {
   EXPECT_EQ(w->fa->RowHeight(1), 500);
   EXPECT_TRUE(w->fa->ColHidden(10));
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[0]->text(), QString());  // numbers typed by the user now
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  EXPECT_FALSE(w->Chk[0]->isChecked());
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QString());  // numbers typed by the user now
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());
   w->RunToolbarKey(keys::Cancel);
   w->close();
   frmDDvr* again = open();
@@ -462,7 +463,7 @@ TEST_F(DeliveryWindowTest, GridKeysAndDeletedLinesWithoutALimit) {
   EXPECT_EQ(w->documentLines()->orderLines.entries().first(), "A\nA名\n100\n1\n個\n10\n\n1\n");
   EXPECT_EQ(w->fa->Rows(), 5);
   EXPECT_EQ(w->fa->TextMatrix(3, 0), "3");
-  EXPECT_EQ(w->Txt[13]->text(), "30");  // three lines left of the exempt note: the totals recomputed
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "30");  // three lines left of the exempt note: the totals recomputed
   // F7 copies the line above into the entry line, F8 inserts an empty line, F9 makes the sales-tax line.
   w->fa->select(4, 1);
   key(w->fa, Qt::Key_F7);
@@ -500,26 +501,26 @@ TEST_F(DeliveryWindowTest, ANewRateRepricesTheLinesOnceAndARateOfZeroIsNeverADiv
   session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 單價 = 300, 數量 = 2, 小計 = 600"));
   frmDDvr* w = open();
   w->RunToolbarKey(keys::Edit);
-  w->Txt[20]->setText(QStringLiteral("0"));
-  key(w->Txt[20], Qt::Key_Return);
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("0"));
+  key(ganu::test::box(*w, "匯率"), Qt::Key_Return);
   EXPECT_TRUE(prompter->shown.empty());  // no offer to divide by 0
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "300");
-  w->Txt[20]->setText(QStringLiteral("30"));
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("30"));
   prompter->queue(Answer::No);
-  key(w->Txt[20], Qt::Key_Return);
+  key(ganu::test::box(*w, "匯率"), Qt::Key_Return);
   EXPECT_EQ(prompter->last().title, "匯率變更");
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "300");
   prompter->queue(Answer::Yes);
-  key(w->Txt[20], Qt::Key_Return);  // still converted from the rate of 1
+  key(ganu::test::box(*w, "匯率"), Qt::Key_Return);  // still converted from the rate of 1
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "10");
   EXPECT_EQ(w->fa->TextMatrix(1, 7), "20");
   EXPECT_EQ(w->rememberedRate(), 30);
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 // The picture of a note with lines for the documentation; written when GANU_SCREENSHOTS names a folder.
@@ -551,9 +552,9 @@ TEST_F(DeliveryWindowTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
@@ -564,33 +565,33 @@ TEST_F(DeliveryWindowTest, HeaderRulesWhileEditing) {
   w->RunToolbarKey(keys::Edit);
   EXPECT_EQ(w->fa->TextMatrix(2, 4), "7");
   // An unknown customer code: no name, no information, the rate "100".
-  w->Txt[1]->setText(QStringLiteral("NONE"));
-  w->Txt[1]->setFocus();
-  key(w->Txt[1], Qt::Key_Return);
-  EXPECT_EQ(w->Txt[2]->text(), QString());
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("NONE"));
+  ganu::test::box(*w, "廠商編號")->setFocus();
+  key(ganu::test::box(*w, "廠商編號"), Qt::Key_Return);
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), QString());
   EXPECT_EQ(w->Lab_Imp->text(), QString());
-  EXPECT_EQ(w->Txt[9]->text(), "100");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");
   // A typed discount is overwritten; cash and receivable follow each other.
-  w->Txt[9]->setText(QStringLiteral("50"));
-  EXPECT_EQ(w->Txt[8]->text(), "10");  // half of the two stored amounts of 10
-  w->Txt[8]->setText(QStringLiteral("5"));
-  EXPECT_EQ(w->Txt[8]->text(), "10");
+  ganu::test::box(*w, "折扣率")->setText(QStringLiteral("50"));
+  EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), "10");  // half of the two stored amounts of 10
+  ganu::test::box(*w, "折扣款")->setText(QStringLiteral("5"));
+  EXPECT_EQ(ganu::test::box(*w, "折扣款")->text(), "10");
   w->Op[2]->click();  // tax added: 10 x 1.05 = 10.5, written as 11
-  EXPECT_EQ(w->Txt[13]->text(), "11");
-  w->Txt[14]->setText(QStringLiteral("12"));
-  EXPECT_EQ(w->Txt[15]->text(), "-1");
-  w->Txt[15]->setText(QStringLiteral("2"));
-  EXPECT_EQ(w->Txt[14]->text(), "9");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "11");
+  ganu::test::box(*w, "現款")->setText(QStringLiteral("12"));
+  EXPECT_EQ(ganu::test::box(*w, "應款")->text(), "-1");
+  ganu::test::box(*w, "應款")->setText(QStringLiteral("2"));
+  EXPECT_EQ(ganu::test::box(*w, "現款")->text(), "9");
   w->UpDownDown->click();
-  EXPECT_EQ(w->Txt[9]->text(), "49");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "49");
   // The note box expands and the mode display collapses it.
   w->Cmd_Down->click();
   EXPECT_EQ(w->Cmd_Down->toolTip(), "關閉單據附註編輯");
   w->RunToolbarKey(keys::Cancel);
   EXPECT_EQ(w->Cmd_Down->toolTip(), "展開單據附註編輯");
   // Cancelled: the stored amounts as they are, nothing recomputed.
-  EXPECT_EQ(w->Txt[9]->text(), "100");
-  EXPECT_EQ(w->Txt[13]->text(), "20");
+  EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "100");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "20");
 }
 
 TEST_F(DeliveryWindowTest, MoneyBoxesRefuseAKeyThatCannotMakeANumberAsItIsTyped) {
@@ -605,7 +606,7 @@ TEST_F(DeliveryWindowTest, MoneyBoxesRefuseAKeyThatCannotMakeANumberAsItIsTyped)
   };
   const QString digits = QStringLiteral("字元輸入錯誤，請輸入數字!");
   const QString point = QStringLiteral("小數點重覆!");
-  for (const Case& c : {Case{w->Txt[9], "4a8.5", "48.5", {digits}}, Case{w->Txt[14], "-1.2.3", "1.23", {digits, point}}}) {
+  for (const Case& c : {Case{ganu::test::box(*w, "折扣率"), "4a8.5", "48.5", {digits}}, Case{ganu::test::box(*w, "現款"), "-1.2.3", "1.23", {digits, point}}}) {
     c.box->clear();
     c.box->setFocus();
     prompter->clear();
@@ -632,9 +633,9 @@ TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 // The product picker as the lookups and F3 address it.
@@ -659,7 +660,7 @@ TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEdit
   key(w->fa, Qt::Key_F3);  // browsing: nothing opens
   EXPECT_TRUE(picker->shown.isEmpty());
   w->RunToolbarKey(keys::New);
-  w->Txt[1]->setText(QStringLiteral("C1"));
+  ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
   w->fa->setFocus();
   w->fa->select(1, 1);
   key(w->fa, Qt::Key_F3);
@@ -684,9 +685,9 @@ TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEdit
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery
 
-namespace ganu::delivery {
+namespace ganu::sales::delivery {
 namespace {
 
 TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
@@ -719,4 +720,4 @@ TEST_F(DeliveryWindowTest, HistoryPriceAndDeletingLinesOfANoteMadeFromAnOrder) {
 }
 
 }  // namespace
-}  // namespace ganu::delivery
+}  // namespace ganu::sales::delivery

@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -21,7 +22,7 @@ class OrderConcurrencyTest : public OrderTest {
     frmDCusOrder* w = open();
     w->RunToolbarKey(keys::Edit);
     EXPECT_EQ(w->mode(), records::RecordMode::Editing);
-    EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("O1"));
+    EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QStringLiteral("O1"));
     return w;
   }
   std::string orderLines() const {
@@ -38,7 +39,7 @@ TEST_F(OrderConcurrencyTest, ASaveKeepsWhatAnotherWorkstationWroteIntoWhatTheEdi
         QStringLiteral("UPDATE 訂貨單明細 SET 已交量 = 100, 單號 = '銷D001' WHERE 編號 = 'O1' AND 項次 = 1"));
   });
   frmDCusOrder* w = editLastOrder();
-  w->Txt[18]->setText(QStringLiteral("改過的備註"));
+  ganu::test::box(*w, "備註")->setText(QStringLiteral("改過的備註"));
   w->fa->setTextMatrix(2, 4, QStringLiteral("7"));
   w->fa->setTextMatrix(2, 7, QStringLiteral("70"));
   w->RecalcTotals();
@@ -52,7 +53,7 @@ TEST_F(OrderConcurrencyTest, ASaveKeepsWhatAnotherWorkstationWroteIntoWhatTheEdi
             "改過的備註 銷D001 1070");
   EXPECT_EQ(orderLines(), "1 A 100 10 100 銷D001|2 B 7 10 0 -");
   // The window shows the order as stored.
-  EXPECT_EQ(w->Txt[17]->text(), QStringLiteral("銷D001"));
+  EXPECT_EQ(ganu::test::box(*w, "批轉單號")->text(), QStringLiteral("銷D001"));
   EXPECT_EQ(w->fa->TextMatrix(1, 9), QStringLiteral("100"));
   EXPECT_EQ(w->fa->TextMatrix(1, 11), QStringLiteral("銷D001"));
 }
@@ -67,16 +68,16 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedOrDeletedIsRef
     std::string header, lines;  // stored afterwards
   } cases[] = {
       {"the header's note", "UPDATE 訂貨單 SET 備註 = '別人的' WHERE 編號 = 'O1'",
-       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"),
+       [](frmDCusOrder* w) { ganu::test::box(*w, "備註")->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"),
        "O1 別人的", "1 A 100 10 0 -|2 B 5 10 0 -"},
       {"a line's price", "UPDATE 訂貨單明細 SET 單價 = 6 WHERE 編號 = 'O1' AND 項次 = 1",
        [](frmDCusOrder* w) {
          w->fa->setTextMatrix(1, 6, QStringLiteral("5"));
-         w->Txt[18]->setText(QStringLiteral("我的"));
+         ganu::test::box(*w, "備註")->setText(QStringLiteral("我的"));
        },
        reload, QStringLiteral("資料刪除"), "O1 ", "1 A 100 6 0 -|2 B 5 10 0 -"},
       {"the order deleted", "DELETE FROM 訂貨單 WHERE 編號 = 'O1'",
-       [](frmDCusOrder* w) { w->Txt[18]->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"), "",
+       [](frmDCusOrder* w) { ganu::test::box(*w, "備註")->setText(QStringLiteral("我的")); }, reload, QStringLiteral("資料刪除"), "",
        "1 A 100 10 0 -|2 B 5 10 0 -"},
   };
   for (const Case& c : cases) {
@@ -101,10 +102,10 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedOrDeletedIsRef
     EXPECT_EQ(orderLines(), c.lines);
     // Reloaded: the order before the one edited, in browse mode, its lock given back.
     EXPECT_TRUE(browsing(w));
-    EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("O0"));
+    EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QStringLiteral("O0"));
     EXPECT_EQ(lockHolders(22, QStringLiteral("O1")), QStringList());
   }
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

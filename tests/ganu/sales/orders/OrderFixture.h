@@ -13,8 +13,9 @@
 #include "platform/text/Numbers.h"
 #include "tests/support/GridTexts.h"
 #include "tests/support/SalesDocumentFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 
 namespace keys = records::keys;
 
@@ -47,12 +48,12 @@ class OrderTest : public ganu::test::SalesDocumentTest<frmDCusOrder> {
   frmDCusOrder* newOrder(const std::vector<Line>& lines) {
     frmDCusOrder* w = open();
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("甲公司"));
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
     putLines(w, lines);
     return w;
   }
 
 };
 
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -15,7 +15,7 @@
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/support/ChildProcess.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 class HandOverTest : public OrderTest {
@@ -295,4 +295,4 @@ TEST(ProductionLinks, OnlyAJobMarkNamesAJob) {
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

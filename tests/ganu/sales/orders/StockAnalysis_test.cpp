@@ -6,8 +6,9 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "tests/support/RecordingShortageDialog.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using test::RecordingShortageDialog;
@@ -31,7 +32,7 @@ TEST_F(OrderTest, TheStockAnalysisShowsTheLinesInTheOrdersStockModeAndChangesNot
   frmDCusOrder* w = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stockMode);
-    w->Comb[2]->setCurrentIndex(c.stockMode);
+    ganu::test::box<QComboBox>(*w, "Ts")->setCurrentIndex(c.stockMode);
     w->Command3->click();
     EXPECT_EQ(dialog->kind, "訂");
     EXPECT_EQ(dialog->modeText, StockModeText(c.stockMode));
@@ -42,4 +43,4 @@ TEST_F(OrderTest, TheStockAnalysisShowsTheLinesInTheOrdersStockModeAndChangesNot
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -9,8 +9,9 @@
 #include "ganu/core/EditLocks.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -151,7 +152,7 @@ TEST_F(WorkOrderTest, AnOrderWithoutLinesIsNotConverted) {
   storeOrder(QStringLiteral("O2"), {});
   frmDCusOrder* w = open();
   w->RunToolbarKey(records::keys::Last);
-  ASSERT_EQ(w->Txt[0]->text(), "O2");
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "O2");
   w->Command1->click();
   EXPECT_EQ(prompter->last().text, "明細未輸入無法拋轉！");
   EXPECT_EQ(prompter->last().title, "拋轉錯誤");
@@ -188,4 +189,4 @@ TEST_F(WorkOrderTest, AFailureAtEveryWriteOfTheConversionLeavesTheStateBeforeAnd
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

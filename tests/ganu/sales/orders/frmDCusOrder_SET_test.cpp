@@ -12,8 +12,9 @@
 
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -64,10 +65,10 @@ TEST_F(OrderTest, TheWindowTakesTheSettingsOverAfterTheDialogAndStoresItsWidths)
   EXPECT_TRUE(stored("Trade", "OrdLWs").startsWith(QStringLiteral("2000,2500,")));
   EXPECT_EQ(stored("Trade", "OrdLWs").count(QLatin1Char(',')), 13);
   w->RunToolbarKey(keys::New);
-  EXPECT_TRUE(w->Txt[0]->text().isEmpty());  // numbers typed now
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());
-  EXPECT_EQ(w->Comb[2]->currentIndex(), 1);
+  EXPECT_TRUE(ganu::test::box(*w, "編號")->text().isEmpty());  // numbers typed now
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "Ts")->currentIndex(), 1);
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QCheckBox>
 // The customer-order window: its totals under the purchase tax rate, an order keyed in by keyboard alone, what a
 // save stores, the rate a new order starts from, lines that go with a deleted or renumbered order, and a failure
 // at every write of a save and a delete.
@@ -16,8 +18,9 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/orders/OrderFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::orders::ordertest {
+namespace ganu::sales::orders::ordertest {
 namespace {
 
 using platform::Answer;
@@ -45,10 +48,10 @@ TEST_F(OrderTest, TotalsFollowTheTaxModeTheAmountFormatTheDiscountAndTheCashRece
   session.gAmtFmt = QStringLiteral("0");
   putLines(w, {{QStringLiteral("A"), 1, 1050}});
   w->Op[1]->click();
-  w->Txt[9]->setText(QStringLiteral("100"));
-  w->Txt[10]->setText(QStringLiteral("0"));
-  w->Txt[15]->setText(QStringLiteral("1050"));
-  EXPECT_EQ(w->Txt[14]->text(), "0");
+  ganu::test::box(*w, "折扣率")->setText(QStringLiteral("100"));
+  ganu::test::box(*w, "折讓額")->setText(QStringLiteral("0"));
+  ganu::test::box(*w, "應款")->setText(QStringLiteral("1050"));
+  EXPECT_EQ(ganu::test::box(*w, "現款")->text(), "0");
 }
 
 // A new user keys a whole order in without the mouse: every key goes to the control that has the focus. Each line
@@ -59,24 +62,24 @@ TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
   test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(w->Txt[20]->text(), "1");
-  EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the order date is the first box to fill
+  EXPECT_EQ(ganu::test::box(*w, "匯率")->text(), "1");
+  EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the order date is the first box to fill
   keys.enter();
-  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   keys.type(QStringLiteral("C1"));
   keys.enter();  // the customer lookup
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3]}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "客戶單號")}) {
     EXPECT_EQ(focused(), next);
     keys.enter();
-    if (next == w->MBox_Imp[1]) break;
+    if (next == ganu::test::box(*w, "請款日期")) break;
   }
-  ASSERT_EQ(focused(), w->Txt[3]);
+  ASSERT_EQ(focused(), ganu::test::box(*w, "客戶單號"));
   keys.type(QStringLiteral("PO-7"));
   keys.enter();
-  ASSERT_EQ(focused(), w->Txt[5]);
+  ASSERT_EQ(focused(), ganu::test::box(*w, "業務員"));
   keys.type(QStringLiteral("李業務"));
   keys.enter();
   ASSERT_EQ(focused(), w->fa);
@@ -93,9 +96,9 @@ TEST_F(OrderTest, AWholeOrderIsKeyedInByKeyboardAlone) {
     EXPECT_EQ(w->fa->TextMatrix(row, 8), QString::number(100 - row * 10));
   }
   // 50 + 100 + 150 = 300, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[11]->text(), "300");
-  EXPECT_EQ(w->Txt[12]->text(), "15");
-  EXPECT_EQ(w->Txt[13]->text(), "315");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "300");
+  EXPECT_EQ(ganu::test::box(*w, "稅金")->text(), "15");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "315");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade,
@@ -173,10 +176,10 @@ TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
   w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));
   w->fa->setTextMatrix(2, 0, QStringLiteral("2"));
   w->fa->setTextMatrix(3, 0, QStringLiteral("4"));  // a gap left in the line numbers stays
-  w->Txt[20]->setText(QStringLiteral("31.5"));      // typed without Enter: stored as typed, nothing repriced
-  w->Chk[0]->setChecked(true);
-  w->Comb[2]->setCurrentIndex(2);
-  w->MBox_Imp[3]->setText(LongToDateStr(20240301));
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("31.5"));      // typed without Enter: stored as typed, nothing repriced
+  ganu::test::box<QCheckBox>(*w, "分批交")->setChecked(true);
+  ganu::test::box<QComboBox>(*w, "Ts")->setCurrentIndex(2);
+  ganu::test::box(*w, "預交日期")->setText(LongToDateStr(20240301));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 單價, 預交日 FROM 訂貨單明細 ORDER BY 項次"),
@@ -186,20 +189,20 @@ TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
   w->RunToolbarKey(keys::Last);
   EXPECT_EQ(w->fa->TextMatrix(2, 0), "4");
   EXPECT_EQ(w->fa->TextMatrix(1, 10), LongToDateStr(20240201));
-  EXPECT_EQ(w->Comb[2]->currentText(), "交易產品與組成件同時增減");
+  EXPECT_EQ(ganu::test::box<QComboBox>(*w, "Ts")->currentText(), "交易產品與組成件同時增減");
 }
 
 TEST_F(OrderTest, ANewOrderConvertsItsPricesFromRateOneNotFromThePreviousOrdersRate) {
   storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}});
   session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單 SET 匯率 = '30'"));
   frmDCusOrder* w = open();
-  ASSERT_EQ(w->Txt[20]->text(), "30");
+  ASSERT_EQ(ganu::test::box(*w, "匯率")->text(), "30");
   w->RunToolbarKey(keys::New);
   putLines(w, {{QStringLiteral("A"), 2, 63}});
   prompter->answers.push_back(Answer::Yes);
-  w->Txt[20]->setText(QStringLiteral("3"));
-  w->Txt[20]->setFocus();
-  pressKey(w->Txt[20], Qt::Key_Return);  // the rate check: from 1 to 3
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("3"));
+  ganu::test::box(*w, "匯率")->setFocus();
+  pressKey(ganu::test::box(*w, "匯率"), Qt::Key_Return);  // the rate check: from 1 to 3
   EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "21");
   EXPECT_EQ(w->fa->TextMatrix(1, 7), "42");
@@ -213,8 +216,8 @@ TEST_F(OrderTest, TheLinesGoWithADeletedOrderAndMoveWithARenumberedOne) {
   w->RunToolbarKey(keys::First);
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_FALSE(w->Txt[0]->isReadOnly());  // a typed number may change in an edit
-  w->Txt[0]->setText(QStringLiteral("O9"));
+  EXPECT_FALSE(ganu::test::box(*w, "編號")->isReadOnly());  // a typed number may change in an edit
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("O9"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, 項次, 品號 FROM 訂貨單明細 ORDER BY 編號, 項次"),
@@ -272,7 +275,7 @@ TEST_F(OrderTest, AnEmptyTableOpensWithoutDataAndTheActionButtonsFollowTheMode) 
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_FALSE(w->Command3->isEnabled());
-  EXPECT_TRUE(w->Txt[17]->isReadOnly());  // 批轉單號 is never typed
+  EXPECT_TRUE(ganu::test::box(*w, "批轉單號")->isReadOnly());  // 批轉單號 is never typed
 }
 
 // A customer code typed and left by Tab, or saved straight from its box, is looked up as Enter looks it up: the
@@ -287,14 +290,14 @@ TEST_F(OrderTest, ACustomerCodeLeftByTabOrSavedFromItsBoxIsLookedUp) {
     test::Keyboard keys(w->fa);
     keys.press(Qt::Key_A, Qt::AltModifier);
     keys.enter();
-    ASSERT_EQ(focused(), w->Txt[1]);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
     keys.type(QStringLiteral("C1"));
     if (leave == Qt::Key_Tab) {
       keys.press(Qt::Key_Tab);
-      EXPECT_NE(focused(), w->Txt[1]);
-      EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+      EXPECT_NE(focused(), ganu::test::box(*w, "廠商編號"));
+      EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
       EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-      EXPECT_EQ(w->Txt[9]->text(), "95");
+      EXPECT_EQ(ganu::test::box(*w, "折扣率")->text(), "95");
     }
     keys.press(Qt::Key_I, Qt::AltModifier);
     ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
@@ -318,4 +321,4 @@ TEST_F(OrderTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace ganu::orders::ordertest
+}  // namespace ganu::sales::orders::ordertest

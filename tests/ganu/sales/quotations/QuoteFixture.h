@@ -13,7 +13,7 @@
 #include "tests/support/SalesDocumentFixture.h"
 #include "tests/support/RowTexts.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 
 namespace keys = records::keys;
 
@@ -71,4 +71,4 @@ class QuoteTest : public ganu::test::SalesDocumentTest<frmDQuote> {
   }
 };
 
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

@@ -8,7 +8,7 @@
 #include "ganu/sales/quotations/QuoteStock.h"
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 using test::RecordingShortageDialog;
@@ -90,4 +90,4 @@ TEST_F(QuoteStockTest, TheWindowsButtonsAnalyseTheLinesAndTheSelectedProduct) {
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

@@ -6,7 +6,7 @@
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 #include "tests/support/PrintToPdf.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 TEST_F(QuoteTest, AQuotationPrintsEveryLineAndItsTermsOnTheA4QuotationAndOnTheDocumentStyle) {
@@ -39,4 +39,4 @@ TEST_F(QuoteTest, AQuotationPrintsEveryLineAndItsTermsOnTheA4QuotationAndOnTheDo
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

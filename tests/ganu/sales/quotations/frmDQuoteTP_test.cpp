@@ -9,7 +9,7 @@
 
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 using platform::Answer;
@@ -54,9 +54,9 @@ class CalculatorTest : public QuoteTest {
 TEST_F(CalculatorTest, AKnownProductShowsItsRouteTheCostsAndThePriceWithTheProfitRate) {
   auto w = calculator("A", "A名", 3);
   EXPECT_EQ(w->windowTitle(), "產品加工製程計算 - 原產品項。");
-  EXPECT_EQ(w->Txt2[0]->text(), "90");
-  EXPECT_EQ(w->Txt2[1]->text(), "70");
-  EXPECT_EQ(w->Txt2[2]->text(), "80");
+  EXPECT_EQ(w->oldPriceBox->text(), "90");
+  EXPECT_EQ(w->oldProcessingCostBox->text(), "70");
+  EXPECT_EQ(w->oldTotalCostBox->text(), "80");
   EXPECT_EQ(column(*w, 1), "切割|車床|烤漆|//合計//");  // the process items in 編號 order; 焊接 is none of them
   EXPECT_EQ(ticks(*w), ".xx");
   EXPECT_EQ(column(*w, 2), "|2|1|");
@@ -64,18 +64,18 @@ TEST_F(CalculatorTest, AKnownProductShowsItsRouteTheCostsAndThePriceWithTheProfi
   EXPECT_EQ(column(*w, 5), "||丙廠|");
   // 2 x 30 + 1 x 40 = 100 a unit; 300 for the quoted three; 106 at the default rate of 6 %.
   EXPECT_EQ(w->fa->TextMatrix(4, 3), "300.00");
-  EXPECT_EQ(w->Txt2[4]->text(), "100");
-  EXPECT_EQ(w->Txt2[5]->text(), "100");
-  EXPECT_EQ(w->Txt2[3]->text(), "106.00");
+  EXPECT_EQ(w->newProcessingCostBox->text(), "100");
+  EXPECT_EQ(w->newTotalCostBox->text(), "100");
+  EXPECT_EQ(w->newPriceBox->text(), "106.00");
   // An unticked step with values counts in the cost; a changed rate waits for the next cost edit.
   w->Txt3->setText(QStringLiteral("10"));
-  EXPECT_EQ(w->Txt2[3]->text(), "106.00");
+  EXPECT_EQ(w->newPriceBox->text(), "106.00");
   w->fa->setTextMatrix(1, 2, QStringLiteral("1"));
   w->fa->setTextMatrix(1, 3, QStringLiteral("20"));
   w->fa->onAfterEdit(1, 3);
   EXPECT_EQ(w->fa->TextMatrix(1, 3), "20.00");
-  EXPECT_EQ(w->Txt2[4]->text(), "120");
-  EXPECT_EQ(w->Txt2[3]->text(), "132.00");
+  EXPECT_EQ(w->newProcessingCostBox->text(), "120");
+  EXPECT_EQ(w->newPriceBox->text(), "132.00");
   EXPECT_EQ(w->fa->TextMatrix(4, 3), "360.00");
   // OK takes the new price; the rate is kept for the next showing.
   ASSERT_TRUE(w->Cmd_Ok->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(CalculatorTest, AMisnamedOrNewProductSaysSoAndANewOneShowsZerosAndNoSteps
   auto fresh = calculator("NEW", "新品", 1, false);
   EXPECT_EQ(fresh->windowTitle(), "產品加工製程計算 - 新產品項。");
   EXPECT_TRUE(fresh->newProduct());
-  EXPECT_EQ(fresh->Txt2[0]->text() + fresh->Txt2[1]->text() + fresh->Txt2[2]->text(), "000");
+  EXPECT_EQ(fresh->oldPriceBox->text() + fresh->oldProcessingCostBox->text() + fresh->oldTotalCostBox->text(), "000");
   EXPECT_EQ(ticks(*fresh), "...");
   EXPECT_FALSE(fresh->Cmd_Ok->isEnabled());  // the quotation is browsed: no price to take
   fresh->Cmd_Cancel->click();
@@ -195,4 +195,4 @@ TEST_F(CalculatorTest, AFailureAtEveryWriteOfAWriteBackLeavesTheProductAndItsRou
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

@@ -10,8 +10,9 @@
 #include <QRadioButton>
 
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 QString stored(const char* section, const char* key) {
@@ -27,13 +28,13 @@ TEST_F(QuoteTest, TheSettingsDialogShowsTheDefaultsAndStoresItsNineKeysInTrade) 
   EXPECT_TRUE(dialog.Opt[0]->isChecked());
   EXPECT_FALSE(dialog.Check1->isChecked());
   EXPECT_FALSE(dialog.Check2->isChecked());
-  EXPECT_TRUE(dialog.Op[0]->isChecked());
+  EXPECT_TRUE(dialog.Op[frmDQuote_SET::kProcessTypes]->isChecked());
   EXPECT_EQ(dialog.Text2->text(), "其他");
   EXPECT_EQ(dialog.Text3->text(), "30天");
   EXPECT_FALSE(dialog.Frame3->isHidden());
   dialog.Text1->setText(QStringLiteral("150"));
   dialog.Check2->setChecked(true);
-  dialog.Op[1]->setChecked(true);
+  dialog.Op[frmDQuote_SET::kOwnNames]->setChecked(true);
   dialog.Text2->setText(QStringLiteral("尺寸"));
   dialog.Text3->clear();
   dialog.CmdOK->click();
@@ -58,8 +59,8 @@ TEST_F(QuoteTest, TheWindowTakesTheExtraColumnAndTheValidityOverAfterTheDialog) 
   EXPECT_EQ(w->fa->TextMatrix(0, 10), "尺寸");
   EXPECT_EQ(stored("Trade", "QutLWs").count(QLatin1Char(',')), 10);  // width mode 0: stored when the dialog closed
   w->RunToolbarKey(keys::New);
-  EXPECT_EQ(w->Txt[17]->text(), "");
+  EXPECT_EQ(ganu::test::box(*w, "有效期限")->text(), "");
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

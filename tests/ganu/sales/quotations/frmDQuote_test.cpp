@@ -14,8 +14,9 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::quotations::quotetest {
+namespace ganu::sales::quotations::quotetest {
 namespace {
 
 using platform::Answer;
@@ -45,19 +46,19 @@ TEST_F(QuoteTest, AWholeQuotationIsKeyedInByKeyboardAlone) {
   const auto keyHeader = [&] {
     keys.press(Qt::Key_A, Qt::AltModifier);  // Alt + A: new
     ASSERT_EQ(w->mode(), RecordMode::Adding);
-    EXPECT_EQ(w->Txt[17]->text(), "30天");  // the default validity
-    EXPECT_EQ(w->Txt[4]->text(), session.gUserName);
-    ASSERT_EQ(focused(), w->MBox_Imp[0]);
+    EXPECT_EQ(ganu::test::box(*w, "有效期限")->text(), "30天");  // the default validity
+    EXPECT_EQ(ganu::test::box(*w, "製單員")->text(), session.gUserName);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "日期"));
     keys.enter();
-    ASSERT_EQ(focused(), w->Txt[1]);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
     keys.type(QStringLiteral("C1"));
     keys.enter();  // the customer lookup
-    EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+    EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
     keys.enter(3);  // the name, the maker, the billing date, which leads to 批轉單號
-    ASSERT_EQ(focused(), w->Txt[3]);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "批轉單號"));
     keys.type(QStringLiteral("X1"));
     keys.enter();
-    ASSERT_EQ(focused(), w->Txt[5]);
+    ASSERT_EQ(focused(), ganu::test::box(*w, "業務員"));
     keys.type(QStringLiteral("李業務"));
     keys.enter();
     ASSERT_EQ(focused(), w->fa);
@@ -73,7 +74,7 @@ TEST_F(QuoteTest, AWholeQuotationIsKeyedInByKeyboardAlone) {
     EXPECT_EQ(w->fa->TextMatrix(row, 7), QString::number(row * 50));
   }
   // 50 + 100 = 150, taxed on top at the purchase rate of 5 %.
-  EXPECT_EQ(w->Txt[13]->text(), "158");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "158");
   keys.press(Qt::Key_I, Qt::AltModifier);  // Alt + I: save
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, 數量, 單價, 小計, 明細備註, 其他 FROM 報價單明細 ORDER BY 項次"),
@@ -107,10 +108,10 @@ TEST_F(QuoteTest, ASaveStoresEachBoxInItsColumnAndTheExtraColumnOnlyWhenItIsShow
   setTrade("QutOtr2", "1");
   frmDQuote* w = newQuote({{QStringLiteral("A"), 2, 10, QStringLiteral("  表面 處理  ")},
                            {QStringLiteral("B"), 1, 7, QStringLiteral("一二三四五六七八九十甲乙丙")}});
-  w->Txt[3]->setText(QStringLiteral("訂O1;訂O2;"));
-  w->Txt[16]->setText(QStringLiteral("PO-7"));
-  w->Txt[17]->setText(QStringLiteral("60天"));
-  w->Txt[19]->setText(QStringLiteral("FOB 基隆"));
+  ganu::test::box(*w, "批轉單號")->setText(QStringLiteral("訂O1;訂O2;"));
+  ganu::test::box(*w, "客戶單號")->setText(QStringLiteral("PO-7"));
+  ganu::test::box(*w, "有效期限")->setText(QStringLiteral("60天"));
+  ganu::test::box(*w, "價格條件")->setText(QStringLiteral("FOB 基隆"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 批轉單號, 客戶單號, 有效期限, 價格條件 FROM 報價單"),
@@ -181,10 +182,10 @@ TEST_F(QuoteTest, TheActionButtonsAndTheLinkBoxFollowTheMode) {
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_TRUE(w->Command2->isEnabled());
   EXPECT_TRUE(w->Command4->isEnabled());
-  EXPECT_FALSE(w->Txt[3]->isReadOnly());  // 批轉單號 is typed in this window
-  EXPECT_FALSE(w->Txt[17]->isReadOnly());
+  EXPECT_FALSE(ganu::test::box(*w, "批轉單號")->isReadOnly());  // 批轉單號 is typed in this window
+  EXPECT_FALSE(ganu::test::box(*w, "有效期限")->isReadOnly());
   w->RunToolbarKey(keys::Cancel);
-  EXPECT_EQ(w->Txt[17]->text(), "15天");
+  EXPECT_EQ(ganu::test::box(*w, "有效期限")->text(), "15天");
 }
 
 TEST_F(QuoteTest, ThePhraseKeysActInTheExtraColumnButNotInTheNote) {
@@ -228,7 +229,7 @@ TEST_F(QuoteTest, TheCalculatorsPriceBecomesTheLinesPriceAndTheTotalsFollow) {
   EXPECT_TRUE(call.mayTake);
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "106");
   EXPECT_EQ(w->fa->TextMatrix(1, 7), "318");
-  EXPECT_EQ(w->Txt[11]->text(), "328");  // 318 + 10, without a further cell edit
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "328");  // 318 + 10, without a further cell edit
   // The blank entry row: the message, no calculator.
   call = {};
   w->fa->select(3, 1);
@@ -285,4 +286,4 @@ TEST_F(QuoteTest, AFailureAtEveryWriteOfASaveOrADeleteLeavesTheStateBeforeAndThe
 }
 
 }  // namespace
-}  // namespace ganu::quotations::quotetest
+}  // namespace ganu::sales::quotations::quotetest

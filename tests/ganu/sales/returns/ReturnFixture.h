@@ -15,8 +15,9 @@
 #include "tests/support/OpenedWindows.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 
 namespace keys = records::keys;
 
@@ -58,10 +59,10 @@ class ReturnTest : public ganu::test::DocumentTest {
   ReturnWindow* newReturn(const ReturnKind& kind, const std::vector<Line>& lines, bool stock = true) {
     ReturnWindow* w = open(kind);
     w->RunToolbarKey(keys::New);
-    w->Txt[1]->setText(QStringLiteral("C1"));
-    w->Txt[2]->setText(QStringLiteral("甲公司"));
-    w->Chk[0]->setChecked(stock);
-    w->Chk[2]->setChecked(false);
+    ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+    ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+    ganu::test::box<QCheckBox>(*w, "狀況")->setChecked(stock);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(false);
     putLines(w, lines);
     return w;
   }
@@ -78,4 +79,4 @@ class ReturnTest : public ganu::test::DocumentTest {
   ganu::test::OpenedWindows<ReturnWindow> windows_;
 };
 
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

@@ -1,11 +1,13 @@
+#include <QCheckBox>
 // What a save and a delete of a return write together: the header, the lines, the stock and the voucher of each
 // kind, all or nothing under a failure at any write; the guards before a change (the statement stamp, another
 // computer's edit lock) and the voucher following a renumbered return.
 #include "ganu/core/EditLocks.h"
 #include "platform/services/Services.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -57,23 +59,23 @@ TEST_F(ReturnSaveTest, EachKindPostsItsVoucherLinesWithTheTaxLineOnlyWhenThereIs
     session.gConnTrade->execute(QStringLiteral("DELETE FROM ") + kind.table);
     ReturnWindow* w = newReturn(kind, {{QStringLiteral("A"), 1, 100}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Chk[2]->setChecked(true);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
     EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 科目名稱, 借貸欄, 金額 FROM 傳票明細 ORDER BY 項次"), c.lines);
     EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源, 公司編號 FROM 傳票"),
               QString(kind.table + ":" + kNumber + " A0001").toStdString());
-    EXPECT_TRUE(w->Chk[2]->isChecked());
+    EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
   }
   // Vouchers switched off: the box is stored unticked whatever it said.
   session.gAutoCm = 2;
   closeWindows();
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 100}});
-  w->Chk[2]->setChecked(true);
+  ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 拋轉傳票 FROM 銷退單 WHERE 編號 = '1130115002'"), "0");
-  EXPECT_FALSE(w->Chk[2]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
 }
 
 TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBeforeAndTheRetryWritesOnce) {
@@ -92,7 +94,7 @@ TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBefor
       const std::string before = everything();
       closeWindows();
       ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 10}, {QStringLiteral("B"), 3, 10}});
-      w->Chk[2]->setChecked(true);
+      ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
       const auto save = [w] {
         w->RunToolbarKey(keys::Save);
         return browsing(w);
@@ -138,8 +140,8 @@ TEST_F(ReturnSaveTest, AReturnAnotherComputerEditsIsNeitherEditedNorDeletedAndIt
 
 TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveReturnTypesItsStamp) {
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
-  EXPECT_TRUE(w->Txt[19]->isReadOnly());
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
+  EXPECT_TRUE(ganu::test::box(*w, "對帳單號")->isReadOnly());
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   // A statement run on another workstation stamps the return after the window read it.
@@ -151,25 +153,25 @@ TEST_F(ReturnSaveTest, AStampedReturnIsRefusedBeforeAnEditAndOnlyTheDefectiveRet
   EXPECT_EQ(stockFigures(), "A 101 10|B 100 10|C 100 10 / A 紅 50");
 
   ReturnWindow* d = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 10}});
-  EXPECT_FALSE(d->Txt[19]->isReadOnly());
-  d->Txt[19]->setText(QStringLiteral("手填"));
-  d->Chk[1]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
+  EXPECT_FALSE(ganu::test::box(*d, "對帳單號")->isReadOnly());
+  ganu::test::box(*d, "對帳單號")->setText(QStringLiteral("手填"));
+  d->Chk[ReturnWindow::kOutsourcedFlag]->setChecked(true);  // 委外進貨: stored nowhere in a defective return
   d->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(d));
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 堪退單"), "手填");
   d->RunToolbarKey(keys::New);
-  EXPECT_FALSE(d->Chk[1]->isChecked());
+  EXPECT_FALSE(d->Chk[ReturnWindow::kOutsourcedFlag]->isChecked());
 }
 
 TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
   platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DRtnANum"), QStringLiteral("0"));
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 10}});
-  w->Txt[0]->setText(QStringLiteral("R1"));
-  w->Chk[2]->setChecked(true);
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R1"));
+  ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   w->RunToolbarKey(keys::Edit);
-  w->Txt[0]->setText(QStringLiteral("R2"));
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R2"));
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, Nu FROM 銷退單"), "R2 0");
@@ -179,4 +181,4 @@ TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 // The stock of both kinds of return through save, edit, cancel, close during an edit and delete: a stored return
 // whose stock box is ticked is counted exactly once, an edit moves nothing until it is saved, and a return whose
 // editing process dies leaves the stock as it was.
@@ -8,8 +9,9 @@
 #include "platform/services/Services.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -59,8 +61,8 @@ TEST_F(ReturnStockTest, AStoredReturnIsCountedOnceThroughEveryCommandOfBothKinds
   };
   const auto nothing = [](ReturnWindow*) {};
   const auto quantityOfAToThree = saveAfter([](ReturnWindow* w) { w->fa->setTextMatrix(1, 4, QStringLiteral("3")); });
-  const auto untick = saveAfter([](ReturnWindow* w) { w->Chk[0]->setChecked(false); });
-  const auto tick = saveAfter([](ReturnWindow* w) { w->Chk[0]->setChecked(true); });
+  const auto untick = saveAfter([](ReturnWindow* w) { ganu::test::box<QCheckBox>(*w, "狀況")->setChecked(false); });
+  const auto tick = saveAfter([](ReturnWindow* w) { ganu::test::box<QCheckBox>(*w, "狀況")->setChecked(true); });
   const auto cancelEdit = [edit](ReturnWindow* w) {
     edit(w);
     w->fa->setTextMatrix(1, 4, QStringLiteral("50"));
@@ -152,4 +154,4 @@ TEST_F(ReturnStockTest, AnEditMovesNothingUntilItIsSavedAndAProcessKilledWhileEd
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

@@ -4,8 +4,9 @@
 #include "platform/services/Services.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -40,11 +41,11 @@ TEST_F(ReturnTest, TotalsFollowTheTaxModeTheDiscountAndTheKindsTaxRate) {
     ReturnWindow* w = newReturn(c.defective ? ReturnKind::defective() : ReturnKind::sales(),
                                 {{QStringLiteral("A"), 1, c.lineSum}});
     w->Op[size_t(c.taxMode)]->click();
-    w->Txt[9]->setText(QString::fromUtf8(c.rate));
-    w->Txt[10]->setText(QString::fromUtf8(c.allowance));
-    w->Txt[14]->setText(QString::fromUtf8(c.cash));
+    ganu::test::box(*w, "折扣率")->setText(QString::fromUtf8(c.rate));
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.allowance));
+    ganu::test::box(*w, "現款")->setText(QString::fromUtf8(c.cash));
     QStringList shown;
-    for (int i : {8, 11, 12, 13, 15}) shown << w->Txt[size_t(i)]->text();
+    for (const char* column : {"折扣款", "合計", "稅金", "總計", "應款"}) shown << ganu::test::box(*w, column)->text();
     EXPECT_EQ(shown.join(QLatin1Char(' ')), c.expected);
   }
 }
@@ -52,13 +53,13 @@ TEST_F(ReturnTest, TotalsFollowTheTaxModeTheDiscountAndTheKindsTaxRate) {
 TEST_F(ReturnTest, TheRateRepricesTheLinesOnlyWhenAcceptedAndNeverFromOrToZero) {
   ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 2, 300}, {QStringLiteral("B"), 1, 0}});
   const auto enterRate = [&](const char* rate) {
-    w->Txt[20]->setText(QString::fromUtf8(rate));
-    w->Txt[20]->setFocus();
-    pressKey(w->Txt[20], Qt::Key_Return);
+    ganu::test::box(*w, "匯率")->setText(QString::fromUtf8(rate));
+    ganu::test::box(*w, "匯率")->setFocus();
+    pressKey(ganu::test::box(*w, "匯率"), Qt::Key_Return);
   };
   const auto prices = [&] {
     return QString(w->fa->TextMatrix(1, 6) + "/" + w->fa->TextMatrix(1, 7) + " " + w->fa->TextMatrix(2, 6) + " " +
-                   w->Txt[13]->text())
+                   ganu::test::box(*w, "總計")->text())
         .toStdString();
   };
   ASSERT_EQ(prices(), "300/600 0 630");
@@ -83,29 +84,29 @@ TEST_F(ReturnTest, TheRateRepricesTheLinesOnlyWhenAcceptedAndNeverFromOrToZero) 
 
 TEST_F(ReturnTest, ARateOfZeroIsNeverConvertedFromAndANewReturnConvertsFromRateOne) {
   ReturnWindow* stored = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 50}});
-  stored->Txt[20]->setText(QStringLiteral("0"));
+  ganu::test::box(*stored, "匯率")->setText(QStringLiteral("0"));
   stored->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(stored));
   closeWindows();
   ReturnWindow* w = open(ReturnKind::defective());
-  ASSERT_EQ(w->Txt[20]->text(), "0");
+  ASSERT_EQ(ganu::test::box(*w, "匯率")->text(), "0");
   // Editing the return stored at rate 0: its prices rest on no rate that could be converted from.
   w->RunToolbarKey(keys::Edit);
-  w->Txt[20]->setText(QStringLiteral("5"));
-  w->Txt[20]->setFocus();
-  pressKey(w->Txt[20], Qt::Key_Return);
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("5"));
+  ganu::test::box(*w, "匯率")->setFocus();
+  pressKey(ganu::test::box(*w, "匯率"), Qt::Key_Return);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "50");
   w->RunToolbarKey(keys::Cancel);
   w->RunToolbarKey(keys::New);
   putLines(w, {{QStringLiteral("A"), 2, 300}});
   prompter->answers.push_back(Answer::Yes);
-  w->Txt[20]->setText(QStringLiteral("30"));
-  w->Txt[20]->setFocus();
-  pressKey(w->Txt[20], Qt::Key_Return);
+  ganu::test::box(*w, "匯率")->setText(QStringLiteral("30"));
+  ganu::test::box(*w, "匯率")->setFocus();
+  pressKey(ganu::test::box(*w, "匯率"), Qt::Key_Return);
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "10");  // 300 x 1 / 30, not 300 x 0 / 30
   EXPECT_EQ(w->fa->TextMatrix(1, 7), "20");
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 // The return window of both kinds: a whole return keyed in by keyboard alone, what a product entered takes in each
 // kind, the mode display and the kind's texts, and the settings dialogs.
 #include <QApplication>
@@ -17,8 +18,9 @@
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/ganu/sales/HeaderBoxes.h"
 
-namespace ganu::returns::returntest {
+namespace ganu::sales::returns::returntest {
 namespace {
 
 using platform::Answer;
@@ -38,18 +40,18 @@ TEST_F(ReturnTest, AWholeSalesReturnIsKeyedInByKeyboardAlone) {
   const auto cell = [w] { return QStringLiteral("%1,%2").arg(w->fa->Row()).arg(w->fa->Col()); };
   press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_TRUE(w->Chk[0]->isChecked());  // 入庫 by default
-  EXPECT_EQ(w->Txt[19]->text(), "未入帳");
-  EXPECT_EQ(focused(), w->MBox_Imp[0]);  // the number is drawn: the date is the first box
+  EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "狀況")->isChecked());  // 入庫 by default
+  EXPECT_EQ(ganu::test::box(*w, "對帳單號")->text(), "未入帳");
+  EXPECT_EQ(focused(), ganu::test::box(*w, "日期"));  // the number is drawn: the date is the first box
   press(Qt::Key_Return);
-  EXPECT_EQ(focused(), w->Txt[1]);
+  EXPECT_EQ(focused(), ganu::test::box(*w, "廠商編號"));
   type(QStringLiteral("C1"));
   press(Qt::Key_Return);  // the customer lookup
-  EXPECT_EQ(w->Txt[2]->text(), "甲公司");
+  EXPECT_EQ(ganu::test::box(*w, "廠商名稱")->text(), "甲公司");
   EXPECT_EQ(w->Lab_Imp->text(), "陳一 02-1234 台北市");
-  for (QWidget* next : std::initializer_list<QWidget*>{w->Txt[2], w->Txt[4], w->MBox_Imp[1], w->Txt[3], w->Txt[5]}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{ganu::test::box(*w, "廠商名稱"), ganu::test::box(*w, "製單員"), ganu::test::box(*w, "請款日期"), ganu::test::box(*w, "批轉單號"), ganu::test::box(*w, "業務員")}) {
     EXPECT_EQ(focused(), next);
-    if (next == w->Txt[5]) break;
+    if (next == ganu::test::box(*w, "業務員")) break;
     press(Qt::Key_Return);
   }
   press(Qt::Key_Return);
@@ -80,8 +82,8 @@ TEST_F(ReturnTest, AWholeSalesReturnIsKeyedInByKeyboardAlone) {
   type(QStringLiteral("9"));
   press(Qt::Key_Return);
   // 60 + 120 + 9 = 189, taxed on top at 5 %: 198 (198.45).
-  EXPECT_EQ(w->Txt[11]->text(), "189");
-  EXPECT_EQ(w->Txt[13]->text(), "198");
+  EXPECT_EQ(ganu::test::box(*w, "合計")->text(), "189");
+  EXPECT_EQ(ganu::test::box(*w, "總計")->text(), "198");
   press(Qt::Key_I, Qt::AltModifier);  // 存檔
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 項次, 品號, 數量, 單價, 小計 FROM 銷退單明細 ORDER BY 項次"),
@@ -100,7 +102,7 @@ TEST_F(ReturnTest, AWholeDefectiveReturnIsKeyedInByKeyboardAlone) {
   test::Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);  // 新增
   ASSERT_EQ(w->mode(), RecordMode::Adding);
-  ASSERT_EQ(focused(), w->MBox_Imp[0]);
+  ASSERT_EQ(focused(), ganu::test::box(*w, "日期"));
   keys.enter();
   keys.type(QStringLiteral("C1"));
   keys.enter(6);  // the lookup, then the name, the maker, the billing date, 批轉單號 and the salesperson
@@ -108,7 +110,7 @@ TEST_F(ReturnTest, AWholeDefectiveReturnIsKeyedInByKeyboardAlone) {
   test::keyLine(keys, QStringLiteral("B"), {{4, QStringLiteral("3")}, {5}, {6}, {7}, {8}, {9}, {10, QStringLiteral("瑕疵")}}, 1);
   EXPECT_EQ(w->fa->TextMatrix(1, 3), "10");  // 不堪品量
   EXPECT_EQ(w->fa->TextMatrix(1, 6), "20");  // 合計成本
-  w->Txt[5]->setFocus();
+  ganu::test::box(*w, "業務員")->setFocus();
   keys.press(Qt::Key_F4);
   EXPECT_EQ(focused(), w->fa);
   EXPECT_EQ(keys.cell(), "1,1");
@@ -140,7 +142,7 @@ TEST_F(ReturnTest, EachKindShowsItsOwnTextsAndOffersTheDeliveryImportOnlyWhileEd
   s->Command1->click();  // no customer yet
   EXPECT_EQ(prompter->last().text, "請先輸入廠商(客戶)資料！");
   EXPECT_EQ(prompter->last().title, "出貨單轉入");
-  s->Txt[1]->setText(QStringLiteral("C1"));
+  ganu::test::box(*s, "廠商編號")->setText(QStringLiteral("C1"));
   prompter->clear();
   s->Command1->click();  // the import dialog is not part of the program yet: nothing happens
   EXPECT_TRUE(prompter->shown.empty());
@@ -156,14 +158,14 @@ TEST_F(ReturnTest, EachKindShowsItsOwnTextsAndOffersTheDeliveryImportOnlyWhileEd
   // A new defective return takes the system's stock default; the sales return its own setting.
   session.gADStock = 0;
   d->RunToolbarKey(keys::New);
-  EXPECT_FALSE(d->Chk[0]->isChecked());
+  EXPECT_FALSE(ganu::test::box<QCheckBox>(*d, "狀況")->isChecked());
 }
 
 TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
   for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
     SCOPED_TRACE(kind->table.toStdString());
     ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 2, 30}, {QStringLiteral("B"), 1, 45}});
-    w->Txt[16]->setText(QStringLiteral("AB12345678"));
+    ganu::test::box(*w, "發票號碼")->setText(QStringLiteral("AB12345678"));
     w->RunToolbarKey(keys::Save);
     ASSERT_TRUE(browsing(w));
     QString asked;
@@ -237,10 +239,10 @@ TEST_F(ReturnTest, EachKindOpensItsOwnSettingsDialogRegisteredUnderItsName) {
       d->close();
     });
     w->RunToolbarKey(keys::Settings);
-    EXPECT_EQ(shown, QStringLiteral("ganu::returns::") + kind->windowName + QStringLiteral("_SET"));
+    EXPECT_EQ(shown, QStringLiteral("ganu::sales::returns::") + kind->windowName + QStringLiteral("_SET"));
   }
   for (const char* name : {"frmDDRtn", "frmDDRtn_SET", "frmDBRtn", "frmDBRtn_SET"}) unregisterWindow(QString::fromUtf8(name));
 }
 
 }  // namespace
-}  // namespace ganu::returns::returntest
+}  // namespace ganu::sales::returns::returntest
