@@ -332,6 +332,7 @@ bool RecordController::deleteRecord() {
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, postings), [&](SaveRun& run) {
+      hooks_.checkStoredBeforeDelete(run, number);
       records_.remove();  // refused when another workstation deleted the row since it was read
       for (const QString& table : params_.detailTables)
         run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +

@@ -116,6 +116,10 @@ class RecordHooks {
   // After the delete question, before the run: what the delete posts besides the give-back. `key` is the stored
   // key of the record being deleted.
   virtual RecordPostings planDelete(const QString& /*key*/) { return {}; }
+  // Inside the delete's run, before anything is deleted: a check against the record as stored now, under the run's
+  // write lock, so that a change another workstation made since the question is seen. Throwing refuses the delete
+  // with nothing deleted.
+  virtual void checkStoredBeforeDelete(SaveRun& /*run*/, const QString& /*key*/) {}
   // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
   // row set has moved on by then, so the current row is another record's.
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
@@ -155,8 +159,9 @@ class RecordHooks {
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
-//            planDelete(); one run: the row, its detail tables' rows, the give-back with its component rows,
-//            the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
+//            planDelete(); one run: checkStoredBeforeDelete(), the row, its detail tables' rows, the give-back
+//            with its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a
+//            usage-log row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused

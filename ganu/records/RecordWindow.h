@@ -119,9 +119,9 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // Every key but save empties the registered deleted-line lists.
   void clearDeletedLineLists() override;
 
-  // --- Optional steps (RecordHooks): planSave, planDelete, deleteDetails, prepareNewRecord, confirmEdit,
-  // editStarted, editAbandoned, checkEditable, canDelete, recordSaved, chooseRecordToFind, printRecord,
-  // runSettings, focusAfterCancel ---------------------------------------------------------------------------
+  // --- Optional steps (RecordHooks): planSave, planDelete, checkStoredBeforeDelete, deleteDetails,
+  // prepareNewRecord, confirmEdit, editStarted, editAbandoned, checkEditable, canDelete, recordSaved,
+  // chooseRecordToFind, printRecord, runSettings, focusAfterCancel ------------------------------------------------
   // At the window's start, before the form is cleared and the records are read: lists, grids, settings.
   virtual void prepareWindow() {}
   // The number a new record gets; by default as the numbering parameters say.

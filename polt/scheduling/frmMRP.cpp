@@ -217,22 +217,22 @@ std::pair<int, int> frmMRP::selectedRange() const {
 void frmMRP::mnuDelete_Click() {
   const auto [first, last] = selectedRange();
   if (first < 1) return;
+  // The rows below the last job hold no job: a range reaching into them is refused whole, before the question.
+  std::vector<qint32> jobs;
+  for (int r = first; r <= last; ++r) {
+    const QString serial = MSHFlexGrid1->TextMatrix(r, jobcol::kSNum);
+    if (serial.isEmpty()) {
+      noJobSelected();
+      return;
+    }
+    jobs.push_back(serial.toInt());
+  }
   frmDel dialog(QStringLiteral("確定刪除發料流水號 : ") + MSHFlexGrid1->TextMatrix(first, jobcol::kSNum) +
                     QStringLiteral(" 到 ") + MSHFlexGrid1->TextMatrix(last, jobcol::kSNum) +
                     QStringLiteral(" 的製程嗎?"),
                 this);
   showDialog(dialog);
   if (dialog.DelYN == 0) return;
-  std::vector<qint32> jobs;
-  for (int r = first; r <= last; ++r) {
-    // A range reaching into the rows below the last job deletes nothing.
-    if (MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).isEmpty()) {
-      platform::inform(shell::errorBoxText(platform::NumberedError(13, QStringLiteral("型態不符合")), QString()),
-                       shell::programTitle());
-      return;
-    }
-    jobs.push_back(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt());
-  }
   try {
     deleteJobs(*openDatabase(), jobs, dialog.DelYN == 2);
   } catch (const std::exception& e) {

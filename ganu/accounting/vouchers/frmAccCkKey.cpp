@@ -440,17 +440,22 @@ std::optional<records::RecordPostings> frmAccCkKey::planSave() {
   return records::RecordPostings{};
 }
 
+namespace {
+// The review mark of a voucher as stored, read in the run under its write lock.
+bool storedAsReviewed(SaveRun& run, const QString& number) {
+  return !NzStr(run.scalar(QStringLiteral("SELECT 覆核 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                               QStringLiteral(" WHERE 編號 = ?"),
+                           {number}))
+              .isEmpty();
+}
+}  // namespace
+
 void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
-  if (mode() == records::RecordMode::Editing && !reviewRight_) {
-    // Read under the run's write lock: the edit writes only what the user changed, so a review made on another
-    // workstation since Edit would survive the save, over a voucher it did not see.
-    const QString number = NzStr(records.value(records.position(), QStringLiteral("編號")));
-    const QString reviewer = NzStr(
-        run.scalar(QStringLiteral("SELECT 覆核 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
-                       QStringLiteral(" WHERE 編號 = ?"),
-                   {number}));
-    if (!reviewer.isEmpty()) throw DocumentTaken(kReviewedNoEdit, QStringLiteral("修改"));
-  }
+  // The edit writes only what the user changed, so a review made on another workstation since Edit would survive
+  // the save, over a voucher it did not see.
+  if (mode() == records::RecordMode::Editing && !reviewRight_ &&
+      storedAsReviewed(run, NzStr(records.value(records.position(), QStringLiteral("編號")))))
+    throw DocumentTaken(kReviewedNoEdit, QStringLiteral("修改"));
   RecordWindow::writeRecord(records, run);
   // A voucher belongs to the company it was entered in.
   if (mode() == records::RecordMode::Adding) records.setValue(QStringLiteral("公司編號"), session().gCompanyNo);
@@ -463,6 +468,11 @@ void frmAccCkKey::writeDetails(SaveRun& run) {
   for (int r : assetRows_) InsertAssetRow(run, number, lineAt(r), platform::clock().today());
   SettleVoucherTotals(run, number);
   assetCreated_ = !assetRows_.empty();
+}
+
+void frmAccCkKey::checkStoredBeforeDelete(SaveRun& run, const QString& key) {
+  // A voucher reviewed on another workstation while the question was open is not deleted either.
+  if (!reviewRight_ && storedAsReviewed(run, key)) throw DocumentTaken(kReviewedNoDelete, QStringLiteral("刪除"));
 }
 
 bool frmAccCkKey::checkEditable(const QString& key) {

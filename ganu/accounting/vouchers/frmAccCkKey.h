@@ -68,6 +68,7 @@ class frmAccCkKey : public documents::NoteWindow {
   // the review refusal's text for 修改) unless the user holds the review right, and nothing is written.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
+  void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   bool checkEditable(const QString& key) override;
   // A voucher reviewed meanwhile (DocumentTaken) is refused with its own box.
   bool reportOwnFailure(const std::exception& failure) override;

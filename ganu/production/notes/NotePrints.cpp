@@ -154,6 +154,8 @@ report::Report inspectionReport(const InspectionNote& n) {
   detail.addLine(QStringLiteral("Line1"), 0, 615, 10200, 0);
   r.pageFooter().Height = 360;
   r.setDataSource(printFieldTable(rows, 10));
+  // The header's labels are lower and narrower than a line of the print faces; sized to their texts they print whole.
+  report::fitLabelsToText(r);
   return r;
 }
 

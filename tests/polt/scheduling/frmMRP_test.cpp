@@ -116,14 +116,31 @@ TEST_F(ScheduleWindowTest, DeletingARangeTakesTheJobsAndOnRequestTheirQueueRows)
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt(), 0);
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, jobcol::kSNum), "4");
-  // A range into the rows below the last job deletes nothing.
-  w.MSHFlexGrid1->select(3, 1);
-  w.MSHFlexGrid1->selectionModel()->select(w.MSHFlexGrid1->model()->index(6, 1),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  answer([](QDialog& d) { dynamic_cast<frmDel&>(d).cmdOK->click(); });
-  w.mnuDelete_Click();
-  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,4,5");
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, jobcol::kSNum), "5");
+}
+
+// A range reaching into the rows below the last job, selected either way, is refused whole with the window's
+// message for a row without a job; the question is not asked.
+TEST_F(ScheduleWindowTest, ARangeIntoTheRowsWithoutJobsIsRefusedWhole) {
+  frmMRP w;
+  w.Form_Load();
+  for (const auto& [current, end] : {std::pair{3, 6}, std::pair{6, 3}, std::pair{7, 7}}) {
+    w.MSHFlexGrid1->select(current, 1);
+    w.MSHFlexGrid1->selectionModel()->select(w.MSHFlexGrid1->model()->index(end - 1, 1),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    bool asked = false;
+    answer([&asked](QDialog& d) {
+      asked = true;
+      dynamic_cast<frmDel&>(d).cmdOK->click();
+    });
+    prompter->clear();
+    w.mnuDelete_Click();
+    EXPECT_FALSE(asked) << current << "-" << end;
+    ASSERT_EQ(prompter->shown.size(), 1u) << current << "-" << end;
+    EXPECT_EQ(prompter->last().text, "無法查詢您所選擇的編號,請重新選擇!");
+    EXPECT_EQ(prompter->last().title, "查無您所選擇的編號");
+    EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(SNum) FROM Mark")).toString(), "1,2,3,4,5");
+    EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(5, jobcol::kSNum), "5");
+  }
 }
 
 TEST_F(ScheduleWindowTest, TheFlowDialogWritesBothValuesOrNoneAndTheGridShowsWhatWasStored) {

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/core/Dates.h"
@@ -205,6 +207,57 @@ TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringAnEditIsSavedOnlyWithTheRevie
       EXPECT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
       EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 4, 4), "林主管");
       EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 9, 9), "業務部");
+    }
+    EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
+  }
+}
+
+// A prompter that runs `whileAsked` when the delete question is shown, then answers Yes.
+class ReviewWhileAsked : public platform::ScriptedPrompter {
+ public:
+  explicit ReviewWhileAsked(std::function<void()> whileAsked) : whileAsked_(std::move(whileAsked)) {}
+  platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
+                           platform::Buttons buttons) override {
+    const platform::Answer answer = ScriptedPrompter::message(text, title, icon, buttons);
+    if (text != QStringLiteral("確定要刪除傳票嗎?")) return answer;
+    whileAsked_();
+    return platform::Answer::Yes;
+  }
+
+ private:
+  std::function<void()> whileAsked_;
+};
+
+// Another workstation reviews the voucher while the delete question is open here: without the review right the
+// delete is refused inside its run with the review refusal and deletes nothing; with the right it goes through.
+TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringTheDeleteQuestionIsDeletedOnlyWithTheReviewRight) {
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "review right" : "no review right");
+    session.gConnAcct->executeScript(QStringLiteral("DELETE FROM 傳票; DELETE FROM 傳票明細;"));
+    storedVoucher("11301100001", 800);
+    setRights(QStringLiteral("P00001"), 123, right ? QStringLiteral("1111111") : QStringLiteral("0000000"));
+    std::unique_ptr<frmAccCkKey> w(open());
+    std::string reviewed;
+    const auto asking = std::make_shared<ReviewWhileAsked>([this, &reviewed] {
+      secondComputer().run([] {
+        ganu::session().gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = '林主管' WHERE 編號 = '11301100001'"));
+      });
+      reviewed = state();
+    });
+    session.services.prompter = asking;
+    pressKey(w.get(), Qt::Key_D, Qt::AltModifier);
+    session.services.prompter = prompter;
+    ASSERT_FALSE(reviewed.empty()) << "the delete question was not asked";
+    if (!right) {
+      ASSERT_EQ(asking->shown.size(), 2u);
+      EXPECT_EQ(asking->last().text, "本傳票已覆核且使用者沒有覆核權限，無法刪除！");
+      EXPECT_EQ(asking->last().title, "刪除");
+      EXPECT_EQ(state(), reviewed);
+      EXPECT_EQ(w->Txt[0]->text(), "11301100001");
+      EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+    } else {
+      EXPECT_TRUE(vouchers().isEmpty()) << asking->last().text.toStdString();
+      EXPECT_TRUE(lines().isEmpty());
     }
     EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());
   }

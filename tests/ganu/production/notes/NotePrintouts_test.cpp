@@ -1,5 +1,6 @@
 // The notes' printouts: the paper follows the output chosen in the print options (the half-letter form, 8.5 x
-// 5.5 in, for the half-page modes, A4 for the others), and the requisition's header prints every value whole.
+// 5.5 in, for the half-page modes, A4 for the others), and the requisition's and inspection note's headers print
+// every value whole.
 #include <QLineEdit>
 
 #include "ganu/production/notes/NotePrints.h"
@@ -84,6 +85,43 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
       ASSERT_EQ(titles.size(), 1u);
       const int lines = (report::textWidth(note.note, remark[0]->font) + remark[0]->rect.width() - 1) / remark[0]->rect.width();
       EXPECT_GE(remark[0]->rect.height(), lines * 240);
+      EXPECT_GT(titles[0]->rect.top(), remark[0]->rect.bottom());
+    }
+  }
+}
+
+// An inspection note with long names and a remark of several lines, in both date forms and on both papers: every
+// header label, the column titles of both rows included, prints whole in the print faces.
+TEST_F(NotePaperTest, TheInspectionNotesHeaderPrintsEveryLabelWhole) {
+  InspectionNote note;
+  note.number = QStringLiteral("1131218001");
+  note.supplierCode = QStringLiteral("S1");
+  note.supplierName = QStringLiteral("大同精密");
+  note.kind = QStringLiteral("採購");
+  note.sourceNo = QStringLiteral("1131218002");
+  note.inspector = QStringLiteral("司馬大中");
+  note.maker = QStringLiteral("歐陽小明");
+  note.department = QStringLiteral("品管部");
+  note.lines = {{QStringLiteral("A"), QStringLiteral("甲"), 12.5, 100, QStringLiteral("個"), 10, 1, 12.5,
+                 QStringLiteral("合格")}};
+  note.note = QStringLiteral("抽驗十件其中一件表面刮傷，已通知廠商改善；其餘依規格驗收入庫，"
+                             "下批請附出廠檢驗報告，以便核對尺寸與材質是否符合圖面要求。");
+  QStringList names;
+  for (int i = 1; i <= 31; ++i) names << QStringLiteral("Label%1").arg(i) << QStringLiteral("Lab%1").arg(i);
+  names << QStringLiteral("LabD1");
+  for (const int ymd : {0, 1}) {
+    session.gYMDate = ymd;
+    note.date = 20241218;
+    for (const int mode : {1, 3}) {
+      SCOPED_TRACE(QStringLiteral("date form %1, mode %2").arg(ymd).arg(mode).toStdString());
+      session.gPrintMode = mode;
+      const report::Document doc = inspectionReport(note).layout();
+      const QStringList cut = ganu::test::labelsNotWhole(doc, names);
+      EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+      const std::vector<const report::Item*> remark = doc.pages[0].find(QStringLiteral("Lab8"));
+      const std::vector<const report::Item*> titles = doc.pages[0].find(QStringLiteral("Lab21"));
+      ASSERT_EQ(remark.size(), 1u);
+      ASSERT_EQ(titles.size(), 1u);
       EXPECT_GT(titles[0]->rect.top(), remark[0]->rect.bottom());
     }
   }
