@@ -130,10 +130,10 @@ QString ConvertShortageToPurchaseOrder(const std::vector<ShortagePick>& picks, c
     }
     order.lines.push_back(std::move(l));
   }
-  order.vendorNo = vendorNo;
-  order.vendorName = vendorName;
+  order.supplierCode = vendorNo;
+  order.supplierName = vendorName;
   order.maker = s.gUserName;
-  order.note = QStringLiteral("不足量轉入");
+  order.memo = QStringLiteral("不足量轉入");
   order.currency = s.gLocalCurrency;
   order.date = today();
   order.taxMode = s.gDefTax;
@@ -219,8 +219,8 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
       platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("ComSet1"), QStringLiteral("NT$,US$")).section(QLatin1Char(','), 0, 0);
   for (const auto& [k, vendorRows] : byVendor) {
     Note n;
-    n.header.vendorName = vendors[k].name;
-    n.header.vendorNo = vendors[k].code;
+    n.header.supplierName = vendors[k].name;
+    n.header.supplierCode = vendors[k].code;
     n.header.maker = s.gUserName;
     n.header.currency = currency;
     n.header.date = today();

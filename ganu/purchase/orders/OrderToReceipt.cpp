@@ -33,9 +33,20 @@ QString productLinesSql(const QString& table) {
 
 std::vector<PurchaseOrderLine> toOrderLines(const db::Recordset& rows) {
   std::vector<PurchaseOrderLine> lines;
-  for (const auto& r : rows.rows())
-    lines.push_back({int(NzNum(r[0])), NzStr(r[1]), NzStr(r[2]), NzStr(r[3]), NzStr(r[4]), NzStr(r[5]),
-                     NzNum(r[6]), NzNum(r[7]), NzNum(r[8]), NzNum(r[9])});
+  for (const auto& r : rows.rows()) {
+    PurchaseOrderLine l;
+    l.lineNo = int(NzNum(r[0]));
+    l.code = NzStr(r[1]);
+    l.name = NzStr(r[2]);
+    l.unit = NzStr(r[3]);
+    l.note = NzStr(r[4]);
+    l.marks = NzStr(r[5]);
+    l.stock = NzNum(r[6]);
+    l.quantity = NzNum(r[7]);
+    l.price = NzNum(r[8]);
+    l.amount = NzNum(r[9]);
+    lines.push_back(std::move(l));
+  }
   return lines;
 }
 

@@ -38,10 +38,10 @@ QString WriteNewPurchaseOrder(SaveRun& run, const PurchaseOrder& order) {
   const qlonglong date = order.date;
   insertRow(run, run.table(&Session::gConnSubTrade, QStringLiteral("採購單")),
             {{QStringLiteral("編號"), number},
-             {QStringLiteral("廠商編號"), order.vendorNo},
-             {QStringLiteral("廠商名稱"), order.vendorName},
+             {QStringLiteral("廠商編號"), order.supplierCode},
+             {QStringLiteral("廠商名稱"), order.supplierName},
              {QStringLiteral("製單員"), order.maker},
-             {QStringLiteral("單據附註"), order.note},
+             {QStringLiteral("單據附註"), order.memo},
              {QStringLiteral("匯率"), 1},
              {QStringLiteral("日期"), date},
              {QStringLiteral("請款日期"), date},

@@ -65,55 +65,16 @@ void frmDBuy::analyseStock() {
 }
 
 PurchaseOrder frmDBuy::purchaseOrder() const {
-  const records::FieldMap& f = *fieldMap();
-  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
-  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
-  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
   PurchaseOrder o;
-  o.number = text("編號");
-  o.vendorNo = text("廠商編號");
-  o.vendorName = text("廠商名稱");
-  o.maker = text("製單員");
-  o.note = text("單據附註");
-  o.currency = text("幣別");
-  o.date = date("日期");
-  o.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
-  o.link = text("批轉單號");
-  o.salesperson = text("業務員");
-  o.department = text("部門");
-  o.customerOrderNo = text("客戶單號");
-  o.remarks = text("備註");
-  o.rate = number("匯率");
-  o.billingDate = date("請款日期");
-  o.plannedDate = date("計畫日期");
-  o.dueDate = date("預交日期");
-  o.payment = text("付款方式");
-  o.discount = number("折扣款");
-  o.discountRate = number("折扣率");
-  o.allowance = number("折讓額");
-  o.subtotal = number("合計");
-  o.tax = number("稅金");
-  o.total = number("總計");
-  o.cash = number("現款");
-  o.payable = number("應款");
+  documents::readScheduledTradeHeader(*fieldMap(), o);
+  o.link = fieldMap()->text(QStringLiteral("批轉單號"));
   const records::LineMap& lines = *lineMap();
   for (int row = 1; row <= lines.lineCount(); ++row) {
-    const auto cell = [&](const char* column) { return lines.text(row, QString::fromUtf8(column)); };
-    const auto value = [&](const char* column) { return lines.value(row, QString::fromUtf8(column)); };
-    if (cell("品號").isEmpty()) continue;  // a row without a product is never stored
+    if (lines.text(row, QStringLiteral("品號")).isEmpty()) continue;  // a row without a product is never stored
     PurchaseOrderLine l;
-    l.lineNo = value("項次").toInt();
-    l.code = cell("品號");
-    l.name = cell("品名");
-    l.unit = cell("單位");
-    l.note = cell("明細備註");
-    l.marks = cell("單號");
-    l.stock = value("庫存").toDouble();
-    l.quantity = value("數量").toDouble();
-    l.price = value("單價").toDouble();
-    l.amount = value("小計").toDouble();
-    l.delivered = value("已交量").toDouble();
-    l.due = qint32(value("預交日").toLongLong());
+    documents::readTradeLine(lines, row, l);
+    l.delivered = lines.value(row, QStringLiteral("已交量")).toDouble();
+    l.due = qint32(lines.value(row, QStringLiteral("預交日")).toLongLong());
     o.lines.push_back(std::move(l));
   }
   return o;

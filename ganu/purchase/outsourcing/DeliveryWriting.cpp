@@ -42,8 +42,8 @@ QString WriteNewDelivery(SaveRun& run, const OutsourcedDelivery& delivery) {
   const QString none;
   insertRow(run, run.table(&Session::gConnSubTrade, QStringLiteral("委出單")),
             {{QStringLiteral("編號"), number},
-             {QStringLiteral("廠商編號"), delivery.vendorNo},
-             {QStringLiteral("廠商名稱"), delivery.vendorName},
+             {QStringLiteral("廠商編號"), delivery.supplierCode},
+             {QStringLiteral("廠商名稱"), delivery.supplierName},
              {QStringLiteral("批轉單號"), none},
              {QStringLiteral("製單員"), delivery.maker},
              {QStringLiteral("業務員"), none},

@@ -2,6 +2,8 @@
 #include <QString>
 #include <vector>
 
+#include "ganu/documents/TradeRecord.h"
+
 // An outsourced delivery (委出單) and its lines (委出單明細), as its window shows it, and the writing of a new one
 // made by another function: its number, its header, its lines and its amounts, stored as the outsourced-delivery
 // window computes and stores them.
@@ -28,35 +30,11 @@ struct OutsourcedDeliveryLine {
   QString marks{};      // 單號: the receipts that took the line
 };
 
-struct OutsourcedDelivery {
-  QString vendorNo{};    // 廠商編號: the processor
-  QString vendorName{};  // 廠商名稱
-  QString maker{};       // 製單員
-  QString currency{};    // 幣別
-  qint32 date = 0;       // 日期 (date numbers: yyyymmdd, 0 = none)
-  int taxMode = 0;       // 稅金種類
+struct OutsourcedDelivery : documents::ScheduledTradeHeader {
+  // supplierCode: the processor
   bool numberedAutomatically = true;  // a new one's number: the setting EntDvrANum, the length tag Nu, else 0
-  QString number{};      // 編號
   QString link{};        // 批轉單號: the receipt a whole conversion made
-  QString salesperson{}; // 業務員
-  QString department{};  // 部門
-  QString memo{};        // 單據附註
-  QString customerOrderNo{};  // 客戶單號
-  QString remarks{};     // 備註
-  double rate = 0;       // 匯率
-  qint32 billingDate = 0;  // 請款日期
-  qint32 plannedDate = 0;  // 計畫日期
-  qint32 dueDate = 0;    // 預交日期
-  QString payment{};     // 付款方式
   bool withMaterial = false;  // 帶料: the material leaves stock
-  double discount = 0;   // 折扣款
-  double discountRate = 0;  // 折扣率
-  double allowance = 0;  // 折讓額
-  double subtotal = 0;   // 合計
-  double tax = 0;        // 稅金
-  double total = 0;      // 總計
-  double cash = 0;       // 現款
-  double payable = 0;    // 應款
   std::vector<OutsourcedDeliveryLine> lines;
 };
 

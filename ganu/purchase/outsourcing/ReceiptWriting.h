@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "ganu/documents/TradeRecord.h"
+
 #include "ganu/core/StockPosting.h"
 
 // The writing of outsourced receipts (委入單) that the conversions share: a receipt removed with what it put into
@@ -28,36 +30,12 @@ struct ReceiptLine {
 };
 
 // An outsourced receipt as its window shows it: the header by column and its lines.
-struct OutsourcedReceipt {
-  QString number{};          // 編號
-  QString supplierCode{};    // 廠商編號: the processor
-  QString supplierName{};    // 廠商名稱
+struct OutsourcedReceipt : documents::ScheduledTradeHeader {
+  // supplierCode: the processor
   QString source{};          // 批轉來源: the delivery or work order it came from
-  QString maker{};           // 製單員
-  QString salesperson{};     // 業務員
-  QString department{};      // 部門
-  QString customerOrderNo{}; // 客戶單號
-  QString remarks{};         // 備註
-  QString memo{};            // 單據附註
   QString statement{};       // 對帳單號
-  double rate = 0;           // 匯率
-  double discount = 0;       // 折扣款
-  double discountRate = 0;   // 折扣率
-  double allowance = 0;      // 折讓額
-  double subtotal = 0;       // 合計
-  double tax = 0;            // 稅金
-  double total = 0;          // 總計
-  double cash = 0;           // 現款
-  double payable = 0;        // 應款
-  qint32 date = 0;           // 日期 (date numbers: yyyymmdd, 0 = none)
-  qint32 billingDate = 0;    // 請款日期
-  qint32 plannedDate = 0;    // 計畫日期
-  qint32 dueDate = 0;        // 預交日期
-  QString payment{};         // 付款方式
-  QString currency{};        // 幣別
   bool inStock = false;      // 狀況: the goods came into stock
   bool withMaterial = false; // 帶料
-  int taxMode = 0;           // 稅金種類
   std::vector<ReceiptLine> lines;
 };
 

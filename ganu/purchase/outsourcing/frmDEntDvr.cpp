@@ -79,37 +79,10 @@ void frmDEntDvr::PrintDelivery() { printTradeStyle(); }
 
 OutsourcedDelivery frmDEntDvr::delivery() const {
   const records::FieldMap& f = *fieldMap();
-  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
-  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
-  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
   OutsourcedDelivery d;
-  d.number = text("編號");
-  d.vendorNo = text("廠商編號");
-  d.vendorName = text("廠商名稱");
-  d.link = text("批轉單號");
-  d.maker = text("製單員");
-  d.salesperson = text("業務員");
-  d.department = text("部門");
-  d.memo = text("單據附註");
-  d.customerOrderNo = text("客戶單號");
-  d.remarks = text("備註");
-  d.currency = text("幣別");
-  d.rate = number("匯率");
-  d.date = date("日期");
-  d.billingDate = date("請款日期");
-  d.plannedDate = date("計畫日期");
-  d.dueDate = date("預交日期");
-  d.payment = text("付款方式");
+  documents::readScheduledTradeHeader(f, d);
+  d.link = f.text(QStringLiteral("批轉單號"));
   d.withMaterial = f.value(QStringLiteral("帶料")).toInt() != 0;
-  d.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
-  d.discount = number("折扣款");
-  d.discountRate = number("折扣率");
-  d.allowance = number("折讓額");
-  d.subtotal = number("合計");
-  d.tax = number("稅金");
-  d.total = number("總計");
-  d.cash = number("現款");
-  d.payable = number("應款");
   const records::LineMap& lines = *lineMap();
   for (int row = 1; row <= lines.lineCount(); ++row) {
     // Texts as the save stores them (規格 and 加工種類 without their outer blanks).

@@ -208,40 +208,13 @@ std::vector<ReceiptLine> frmDEntImp::receiptLines() const {
 
 OutsourcedReceipt frmDEntImp::receipt() const {
   const records::FieldMap& f = *fieldMap();
-  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
-  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
-  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
   const auto flag = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toInt() != 0; };
   OutsourcedReceipt r;
-  r.number = text("編號");
-  r.supplierCode = text("廠商編號");
-  r.supplierName = text("廠商名稱");
-  r.source = text("批轉來源");
-  r.maker = text("製單員");
-  r.salesperson = text("業務員");
-  r.department = text("部門");
-  r.customerOrderNo = text("客戶單號");
-  r.remarks = text("備註");
-  r.memo = text("單據附註");
-  r.statement = text("對帳單號");
-  r.rate = number("匯率");
-  r.discount = number("折扣款");
-  r.discountRate = number("折扣率");
-  r.allowance = number("折讓額");
-  r.subtotal = number("合計");
-  r.tax = number("稅金");
-  r.total = number("總計");
-  r.cash = number("現款");
-  r.payable = number("應款");
-  r.date = date("日期");
-  r.billingDate = date("請款日期");
-  r.plannedDate = date("計畫日期");
-  r.dueDate = date("預交日期");
-  r.payment = text("付款方式");
-  r.currency = text("幣別");
+  documents::readScheduledTradeHeader(f, r);
+  r.source = f.text(QStringLiteral("批轉來源"));
+  r.statement = f.text(QStringLiteral("對帳單號"));
   r.inStock = flag("狀況");
   r.withMaterial = flag("帶料");
-  r.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
   for (ReceiptLine& l : receiptLines())
     if (!l.code.isEmpty()) r.lines.push_back(std::move(l));  // a row without a product is never stored
   return r;

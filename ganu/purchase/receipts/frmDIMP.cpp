@@ -310,59 +310,17 @@ void frmDIMP::takeSupplier(const QString& code, const QString& name) {
 
 GoodsReceipt frmDIMP::receipt() const {
   const records::FieldMap& f = *fields_;
-  const auto text = [&f](const char* column) { return f.text(QString::fromUtf8(column)); };
-  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
-  const auto date = [&f](const char* column) { return qint32(f.value(QString::fromUtf8(column)).toLongLong()); };
   const auto flag = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toInt() != 0; };
   GoodsReceipt r;
-  r.number = text("編號");
-  r.supplierCode = text("廠商編號");
-  r.supplierName = text("廠商名稱");
-  r.link = text("批轉單號");
-  r.maker = text("製單員");
-  r.salesperson = text("業務員");
-  r.department = text("部門");
-  r.memo = text("單據附註");
-  r.discount = number("折扣款");
-  r.discountRate = number("折扣率");
-  r.allowance = number("折讓額");
-  r.subtotal = number("合計");
-  r.tax = number("稅金");
-  r.total = number("總計");
-  r.cash = number("現款");
-  r.payable = number("應款");
-  r.invoiceNo = text("發票號碼");
-  r.chequeNo = text("支票號碼");
-  r.remarks = text("備註");
-  r.statement = text("對帳單號");
-  r.rate = number("匯率");
-  r.date = date("日期");
-  r.billingDate = date("請款日期");
-  r.invoiceDate = date("發票日期");
-  r.paymentDate = date("付款日期");
-  r.payment = text("付款方式");
+  documents::readInvoicedTradeHeader(f, r);
   r.inStock = flag("狀況");
   r.accepted = flag("委外");
-  r.voucher = flag("拋轉傳票");
-  r.currency = text("幣別");
-  r.taxMode = f.value(QStringLiteral("稅金種類")).toInt();
   r.stockMode = f.value(QStringLiteral("Ts")).toInt();
   const records::LineMap& lines = *lineMap();
   for (int row = 1; row <= lines.lineCount(); ++row) {
-    const auto cell = [&](const char* column) { return lines.text(row, QString::fromUtf8(column)); };
-    const auto value = [&](const char* column) { return lines.value(row, QString::fromUtf8(column)).toDouble(); };
-    if (cell("品號").isEmpty()) continue;  // a row without a product is never stored
+    if (lines.text(row, QStringLiteral("品號")).isEmpty()) continue;  // a row without a product is never stored
     GoodsReceiptLine l;
-    l.lineNo = int(value("項次"));
-    l.code = cell("品號");
-    l.name = cell("品名");
-    l.stock = value("庫存");
-    l.quantity = value("數量");
-    l.unit = cell("單位");
-    l.price = value("單價");
-    l.amount = value("小計");
-    l.marks = cell("單號");
-    l.note = cell("明細備註");
+    documents::readTradeLine(lines, row, l);
     r.lines.push_back(std::move(l));
   }
   return r;

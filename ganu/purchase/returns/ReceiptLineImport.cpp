@@ -67,7 +67,7 @@ int WriteReturnedLines(grid::FlexGrid& g, int row, const std::vector<PurchaseRet
     const QStringList cells =
         QStringList{QString::number(j)} +
         documents::tradeLineCells({l.code, l.name, l.unit, l.stock, l.quantity, l.price, l.amount, l.stock - l.quantity}) +
-        QStringList{l.receipt};
+        QStringList{l.marks};
     for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(j, c, cells[c]);
     ++j;
   }

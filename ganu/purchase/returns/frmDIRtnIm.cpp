@@ -188,7 +188,7 @@ std::vector<PurchaseReturnLine> frmDIRtnIm::markedLines() const {
     l.unit = fa->TextMatrix(r, kUnit);
     l.price = fa->ValueMatrix(r, kPrice);
     l.amount = fa->ValueMatrix(r, kAmount);
-    l.receipt = fa->TextMatrix(r, kReceipt);
+    l.marks = fa->TextMatrix(r, kReceipt);
     lines.push_back(std::move(l));
   }
   return lines;

@@ -12,15 +12,25 @@ TEST_F(PurchaseOrderTest, AnOrderWrittenByAnotherFunctionStoresEachValueInItsOwn
   session.gPriceFmt = QStringLiteral("0");
   session.gAmtFmt = QStringLiteral("0");
   PurchaseOrder order;
-  order.vendorNo = QStringLiteral("S1");
-  order.vendorName = QStringLiteral("甲供應商");
+  order.supplierCode = QStringLiteral("S1");
+  order.supplierName = QStringLiteral("甲供應商");
   order.maker = QStringLiteral("王小明");
-  order.note = QStringLiteral("不足量轉入");
+  order.memo = QStringLiteral("不足量轉入");
   order.currency = QStringLiteral("NT$");
   order.date = 20240115;
   order.taxMode = 2;
-  order.lines = {{0, QStringLiteral("A"), QStringLiteral("A名"), QStringLiteral("個"), {}, {}, 100, 3, 10, 0},
-                 {0, QStringLiteral("B"), QStringLiteral("B名"), QStringLiteral("箱"), {}, {}, 7, 2, 5, 0}};
+  const auto line = [](const char* code, const char* name, const char* unit, double stock, double quantity,
+                       double price) {
+    PurchaseOrderLine l;
+    l.code = QString::fromUtf8(code);
+    l.name = QString::fromUtf8(name);
+    l.unit = QString::fromUtf8(unit);
+    l.stock = stock;
+    l.quantity = quantity;
+    l.price = price;
+    return l;
+  };
+  order.lines = {line("A", "A名", "個", 100, 3, 10), line("B", "B名", "箱", 7, 2, 5)};
   const QString number =
       inSaveRun(&Session::gConnSubTrade, {}, [&](SaveRun& run) { return WriteNewPurchaseOrder(run, order); });
   EXPECT_EQ(rows(&Session::gConnSubTrade,

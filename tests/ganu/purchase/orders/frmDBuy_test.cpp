@@ -261,7 +261,7 @@ TEST_F(PurchaseOrderTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAPr
   frmDBuy* w = open();
   const PurchaseOrder o = w->purchaseOrder();
   EXPECT_EQ(o.number, "P1");
-  EXPECT_EQ(o.vendorNo, "S1");
+  EXPECT_EQ(o.supplierCode, "S1");
   EXPECT_EQ(o.salesperson, "李採購");
   EXPECT_EQ(o.department, "採購部");
   EXPECT_EQ(o.link, "進R1");

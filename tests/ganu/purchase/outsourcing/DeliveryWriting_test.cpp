@@ -9,8 +9,8 @@ namespace {
 
 TEST_F(OutsourcedTest, ADeliveryWrittenByAnotherFunctionStoresEachValueInItsOwnColumn) {
   OutsourcedDelivery delivery;
-  delivery.vendorNo = QStringLiteral("F1");
-  delivery.vendorName = QStringLiteral("加工廠");
+  delivery.supplierCode = QStringLiteral("F1");
+  delivery.supplierName = QStringLiteral("加工廠");
   delivery.maker = QStringLiteral("王小明");
   delivery.currency = QStringLiteral("NT$");
   delivery.date = 20240115;

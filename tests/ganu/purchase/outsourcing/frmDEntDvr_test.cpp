@@ -293,8 +293,8 @@ TEST_F(OutsourcedTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProdu
   frmDEntDvr* w = open();
   const OutsourcedDelivery d = w->delivery();
   EXPECT_EQ(d.number, "D1");
-  EXPECT_EQ(d.vendorNo, "F1");
-  EXPECT_EQ(d.vendorName, "加工廠");
+  EXPECT_EQ(d.supplierCode, "F1");
+  EXPECT_EQ(d.supplierName, "加工廠");
   EXPECT_EQ(d.link, "委R1");
   EXPECT_EQ(d.date, 20240110);
   EXPECT_EQ(d.subtotal, 60);

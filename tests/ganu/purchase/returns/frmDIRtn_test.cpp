@@ -421,7 +421,7 @@ TEST_F(ReturnTest, TheRecordHoldsTheShownHeaderByColumnAndTheLinesWithAProduct) 
   EXPECT_EQ(r.lines[0].code, "A");
   EXPECT_EQ(r.lines[0].quantity, 3);
   EXPECT_EQ(r.lines[0].amount, 30);
-  EXPECT_EQ(r.lines[0].receipt, "1130110001");
+  EXPECT_EQ(r.lines[0].marks, "1130110001");
   EXPECT_EQ(r.lines[0].note, "瑕疵");
   EXPECT_EQ(r.lines[1].code, "B");
 }
