@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "ganu/core/NamedRow.h"
+
 // The parts every trade document with a supplier shares: the header columns they all hold and the line columns of
 // the documents whose lines carry stock, each read from a window's maps by column name. A document kind adds only
 // its own columns to these.
@@ -72,6 +74,12 @@ struct TradeLine {
 void readTradeHeader(const records::FieldMap& fields, TradeHeader& header);
 void readInvoicedTradeHeader(const records::FieldMap& fields, InvoicedTradeHeader& header);
 void readScheduledTradeHeader(const records::FieldMap& fields, ScheduledTradeHeader& header);
+
+// The header columns of a new document from a supplier that another function writes, whose lines add up to
+// `lineSum`: the header's supplier, maker, currency and tax mode, its date in 日期, 請款日期, 計畫日期 and 預交日期,
+// rate 1 and no payment; its amounts at the purchase tax rate in the session's amount format, without discount,
+// allowance or cash (折扣率 100). The header's other fields are not read.
+NamedValues newPurchaseHeader(const TradeHeader& header, double lineSum);
 
 // The shared columns of line `row` (1 = the first line) as the window's line map shows them.
 void readTradeLine(const records::LineMap& lines, int row, TradeLine& line);

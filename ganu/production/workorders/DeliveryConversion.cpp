@@ -47,35 +47,21 @@ QString ConvertWorkOrderToDelivery(const QString& workOrderNo, const QString& ve
 
     const int length = AutomaticDocNoLength();
     const QString number = GetNextDocNo(kDeliveries, length);
-    insertRow(run, deliveries,
-              {{QStringLiteral("編號"), number},
-               {QStringLiteral("廠商編號"), vendorNo},
-               {QStringLiteral("廠商名稱"), vendorName},
-               {QStringLiteral("批轉單號"), link},
-               {QStringLiteral("製單員"), storedText(o.maker)},
-               {QStringLiteral("業務員"), storedText(o.salesperson)},
-               {QStringLiteral("部門"), storedText(o.department)},
-               {QStringLiteral("單據附註"), storedText(o.documentNote)},
-               {QStringLiteral("折扣款"), storedValue(o.discount)},
-               {QStringLiteral("折扣率"), storedValue(o.discountRate)},
-               {QStringLiteral("折讓額"), storedValue(o.allowance)},
-               {QStringLiteral("合計"), storedValue(o.subtotal)},
-               {QStringLiteral("稅金"), storedValue(o.tax)},
-               {QStringLiteral("總計"), storedValue(o.total)},
-               {QStringLiteral("現款"), storedValue(o.cash)},
-               {QStringLiteral("應款"), storedValue(o.receivable)},
-               {QStringLiteral("客戶單號"), storedText(o.customerOrderNo)},
-               {QStringLiteral("備註"), storedText(o.note)},
-               {QStringLiteral("匯率"), storedValue(o.rate)},
-               {QStringLiteral("日期"), storedValue(o.date)},
-               {QStringLiteral("請款日期"), storedValue(o.billingDate)},
-               {QStringLiteral("計畫日期"), storedValue(o.plannedDate)},
-               {QStringLiteral("預交日期"), storedValue(o.dueDate)},
-               {QStringLiteral("付款方式"), storedText(o.payment)},
-               {QStringLiteral("幣別"), storedText(o.currency)},
-               {QStringLiteral("稅金種類"), storedValue(o.taxKind)},
-               {QStringLiteral("帶料"), o.withMaterial ? 1 : 0},
-               {QStringLiteral("Nu"), length}});
+    NamedValues row = takenOverColumns(o);
+    row.insert(row.end(), {{QStringLiteral("編號"), number},
+                           {QStringLiteral("廠商編號"), vendorNo},
+                           {QStringLiteral("廠商名稱"), vendorName},
+                           {QStringLiteral("批轉單號"), link},
+                           {QStringLiteral("折扣款"), storedValue(o.discount)},
+                           {QStringLiteral("折讓額"), storedValue(o.allowance)},
+                           {QStringLiteral("合計"), storedValue(o.subtotal)},
+                           {QStringLiteral("稅金"), storedValue(o.tax)},
+                           {QStringLiteral("總計"), storedValue(o.total)},
+                           {QStringLiteral("現款"), storedValue(o.cash)},
+                           {QStringLiteral("應款"), storedValue(o.receivable)},
+                           {QStringLiteral("客戶單號"), storedText(o.customerOrderNo)},
+                           {QStringLiteral("Nu"), length}});
+    insertRow(run, deliveries, row);
 
     // Every line with a product code, the tax line too, in line order; 規格 and 加工種類 without outer blanks.
     const QString deliveryLines = run.table(&Session::gConnSubTrade, QStringLiteral("委出單明細"));

@@ -121,29 +121,15 @@ class Run {
     const int length = AutomaticDocNoLength();
     const QString n = GetNextDocNo(QStringLiteral("委入單"), length);
     const WorkOrder& o = order_;
-    const NamedValues row = {{QStringLiteral("編號"), n},
-                             {QStringLiteral("廠商編號"), choice_.vendorNo},
-                             {QStringLiteral("廠商名稱"), choice_.vendorName},
-                             {QStringLiteral("製單員"), storedText(o.maker)},
-                             {QStringLiteral("業務員"), storedText(o.salesperson)},
-                             {QStringLiteral("部門"), storedText(o.department)},
-                             {QStringLiteral("單據附註"), storedText(o.documentNote)},
-                             {QStringLiteral("備註"), storedText(o.note)},
-                             {QStringLiteral("匯率"), storedValue(o.rate)},
-                             {QStringLiteral("日期"), storedValue(o.date)},
-                             {QStringLiteral("請款日期"), storedValue(o.billingDate)},
-                             {QStringLiteral("計畫日期"), storedValue(o.plannedDate)},
-                             {QStringLiteral("預交日期"), storedValue(o.dueDate)},
-                             {QStringLiteral("付款方式"), storedText(o.payment)},
-                             {QStringLiteral("幣別"), storedText(o.currency)},
-                             {QStringLiteral("稅金種類"), storedValue(o.taxKind)},
-                             {QStringLiteral("折扣率"), storedValue(o.discountRate)},
-                             {QStringLiteral("帶料"), o.withMaterial ? 1 : 0},
-                             {QStringLiteral("狀況"), choice_.intoStock ? 1 : 0},
-                             {QStringLiteral("Nu"), length},
-                             {QStringLiteral("折讓額"), whole ? o.allowance.value_or(0) : 0.0},
-                             {QStringLiteral("現款"), whole ? o.cash.value_or(0) : 0.0},
-                             {QStringLiteral("對帳單號"), QStringLiteral("未入帳")}};
+    NamedValues row = takenOverColumns(o);
+    row.insert(row.end(), {{QStringLiteral("編號"), n},
+                           {QStringLiteral("廠商編號"), choice_.vendorNo},
+                           {QStringLiteral("廠商名稱"), choice_.vendorName},
+                           {QStringLiteral("狀況"), choice_.intoStock ? 1 : 0},
+                           {QStringLiteral("Nu"), length},
+                           {QStringLiteral("折讓額"), whole ? o.allowance.value_or(0) : 0.0},
+                           {QStringLiteral("現款"), whole ? o.cash.value_or(0) : 0.0},
+                           {QStringLiteral("對帳單號"), QStringLiteral("未入帳")}});
     insertRow(run_, receipts_, row);
     touched(n);
     return n;

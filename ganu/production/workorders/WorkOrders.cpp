@@ -75,4 +75,22 @@ std::optional<WorkOrder> readWorkOrder(SaveRun& run, const QString& number) {
   return o;
 }
 
+NamedValues takenOverColumns(const WorkOrder& o) {
+  return {{QStringLiteral("製單員"), storedText(o.maker)},
+          {QStringLiteral("業務員"), storedText(o.salesperson)},
+          {QStringLiteral("部門"), storedText(o.department)},
+          {QStringLiteral("單據附註"), storedText(o.documentNote)},
+          {QStringLiteral("備註"), storedText(o.note)},
+          {QStringLiteral("匯率"), storedValue(o.rate)},
+          {QStringLiteral("日期"), storedValue(o.date)},
+          {QStringLiteral("請款日期"), storedValue(o.billingDate)},
+          {QStringLiteral("計畫日期"), storedValue(o.plannedDate)},
+          {QStringLiteral("預交日期"), storedValue(o.dueDate)},
+          {QStringLiteral("付款方式"), storedText(o.payment)},
+          {QStringLiteral("幣別"), storedText(o.currency)},
+          {QStringLiteral("稅金種類"), storedValue(o.taxKind)},
+          {QStringLiteral("折扣率"), storedValue(o.discountRate)},
+          {QStringLiteral("帶料"), o.withMaterial ? 1 : 0}};
+}
+
 }  // namespace ganu::production::workorders

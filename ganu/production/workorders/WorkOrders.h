@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "ganu/core/NamedRow.h"
+
 // The stored contract work order (託工單 with its lines 託工單明細, in the additional-documents file) as the
 // conversions read it inside their run. A value the row holds as Null stays none (an empty optional, a null text),
 // so that a document copied from the work order stores Null where the work order has Null.
@@ -62,6 +64,10 @@ struct WorkOrder {
 // The work order `number` as stored inside `run` (which holds the additional-documents file), its lines by 項次;
 // none when it is not stored.
 std::optional<WorkOrder> readWorkOrder(SaveRun& run, const QString& number);
+
+// The header columns a document made from the work order takes over as they are stored (Null stays Null): 製單員,
+// 業務員, 部門, 單據附註, 備註, 匯率, the four dates, 付款方式, 幣別, 稅金種類, 折扣率 and 帶料.
+NamedValues takenOverColumns(const WorkOrder& order);
 
 // A text of the record as a value to store: Null for a null text.
 inline QVariant storedText(const QString& text) { return text.isNull() ? QVariant() : QVariant(text); }
