@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "ganu/core/NamedRow.h"
+#include "ganu/records/LineMap.h"
 
 // The parts every trade document with a supplier shares: the header columns they all hold and the line columns of
 // the documents whose lines carry stock, each read from a window's maps by column name. A document kind adds only
@@ -9,7 +12,6 @@
 
 namespace ganu::records {
 class FieldMap;
-class LineMap;
 }  // namespace ganu::records
 
 namespace ganu::documents {
@@ -83,5 +85,25 @@ NamedValues newPurchaseHeader(const TradeHeader& header, double lineSum);
 
 // The shared columns of line `row` (1 = the first line) as the window's line map shows them.
 void readTradeLine(const records::LineMap& lines, int row, TradeLine& line);
+
+// The lines that hold a product, in row order, each read by readTradeLine and then given to `more(row, line)` for
+// the kind's own columns: a row without a product is never stored.
+template <class Line, class More>
+std::vector<Line> readTradeLines(const records::LineMap& map, More&& more) {
+  std::vector<Line> lines;
+  for (int row = 1; row <= map.lineCount(); ++row) {
+    if (map.text(row, QStringLiteral("品號")).isEmpty()) continue;
+    Line l;
+    readTradeLine(map, row, l);
+    more(row, l);
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+template <class Line>
+std::vector<Line> readTradeLines(const records::LineMap& map) {
+  return readTradeLines<Line>(map, [](int, Line&) {});
+}
 
 }  // namespace ganu::documents

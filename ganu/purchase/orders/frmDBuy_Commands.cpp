@@ -69,14 +69,10 @@ PurchaseOrder frmDBuy::purchaseOrder() const {
   documents::readScheduledTradeHeader(*fieldMap(), o);
   o.link = fieldMap()->text(QStringLiteral("批轉單號"));
   const records::LineMap& lines = *lineMap();
-  for (int row = 1; row <= lines.lineCount(); ++row) {
-    if (lines.text(row, QStringLiteral("品號")).isEmpty()) continue;  // a row without a product is never stored
-    PurchaseOrderLine l;
-    documents::readTradeLine(lines, row, l);
+  o.lines = documents::readTradeLines<PurchaseOrderLine>(lines, [&lines](int row, PurchaseOrderLine& l) {
     l.delivered = lines.value(row, QStringLiteral("已交量")).toDouble();
     l.due = qint32(lines.value(row, QStringLiteral("預交日")).toLongLong());
-    o.lines.push_back(std::move(l));
-  }
+  });
   return o;
 }
 

@@ -316,13 +316,7 @@ GoodsReceipt frmDIMP::receipt() const {
   r.inStock = flag("狀況");
   r.accepted = flag("委外");
   r.stockMode = f.value(QStringLiteral("Ts")).toInt();
-  const records::LineMap& lines = *lineMap();
-  for (int row = 1; row <= lines.lineCount(); ++row) {
-    if (lines.text(row, QStringLiteral("品號")).isEmpty()) continue;  // a row without a product is never stored
-    GoodsReceiptLine l;
-    documents::readTradeLine(lines, row, l);
-    r.lines.push_back(std::move(l));
-  }
+  r.lines = documents::readTradeLines<GoodsReceiptLine>(*lineMap());
   return r;
 }
 

@@ -220,13 +220,7 @@ PurchaseReturn frmDIRtn::purchaseReturn() const {
   documents::readInvoicedTradeHeader(f, r);
   r.outOfStock = flag("狀況");
   r.outsourced = flag("委外");
-  const records::LineMap& lines = *lineMap();
-  for (int row = 1; row <= lines.lineCount(); ++row) {
-    if (lines.text(row, QStringLiteral("品號")).isEmpty()) continue;  // a row without a product is never stored
-    PurchaseReturnLine l;
-    documents::readTradeLine(lines, row, l);
-    r.lines.push_back(std::move(l));
-  }
+  r.lines = documents::readTradeLines<PurchaseReturnLine>(*lineMap());
   return r;
 }
 
