@@ -61,35 +61,41 @@ void readScheduledTradeHeader(const records::FieldMap& f, ScheduledTradeHeader& 
   h.dueDate = date(f, "預交日期");
 }
 
-NamedValues newPurchaseHeader(const TradeHeader& h, double lineSum) {
+NamedValues purchaseAmounts(double lineSum, double discountRate, int taxMode) {
   const Session& s = session();
   records::TotalsInput in;
   in.lineSum = lineSum;
-  in.discountRate = 100;
-  in.taxMode = h.taxMode;
+  in.discountRate = discountRate;
+  in.taxMode = taxMode;
   in.taxRate = s.gTaxRateIn;
   in.amountFormat = s.gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
-  const qlonglong date = h.date;
-  return {{QStringLiteral("廠商編號"), h.supplierCode},
-          {QStringLiteral("廠商名稱"), h.supplierName},
-          {QStringLiteral("製單員"), h.maker},
-          {QStringLiteral("匯率"), 1},
-          {QStringLiteral("日期"), date},
-          {QStringLiteral("請款日期"), date},
-          {QStringLiteral("計畫日期"), date},
-          {QStringLiteral("預交日期"), date},
-          {QStringLiteral("付款方式"), QString()},
-          {QStringLiteral("幣別"), h.currency},
-          {QStringLiteral("稅金種類"), h.taxMode},
-          {QStringLiteral("折扣款"), text::readNumber(t.discount)},
-          {QStringLiteral("折扣率"), 100},
-          {QStringLiteral("折讓額"), 0},
+  return {{QStringLiteral("折扣款"), text::readNumber(t.discount)},
+          {QStringLiteral("折扣率"), discountRate},
+          {QStringLiteral("折讓額"), 0.0},
           {QStringLiteral("合計"), text::readNumber(t.subtotal)},
           {QStringLiteral("稅金"), text::readNumber(t.tax)},
           {QStringLiteral("總計"), text::readNumber(t.total)},
-          {QStringLiteral("現款"), 0},
+          {QStringLiteral("現款"), 0.0},
           {QStringLiteral("應款"), text::readNumber(t.receivable)}};
+}
+
+NamedValues newPurchaseHeader(const TradeHeader& h, double lineSum) {
+  const qlonglong date = h.date;
+  NamedValues row = {{QStringLiteral("廠商編號"), h.supplierCode},
+                     {QStringLiteral("廠商名稱"), h.supplierName},
+                     {QStringLiteral("製單員"), h.maker},
+                     {QStringLiteral("匯率"), 1},
+                     {QStringLiteral("日期"), date},
+                     {QStringLiteral("請款日期"), date},
+                     {QStringLiteral("計畫日期"), date},
+                     {QStringLiteral("預交日期"), date},
+                     {QStringLiteral("付款方式"), QString()},
+                     {QStringLiteral("幣別"), h.currency},
+                     {QStringLiteral("稅金種類"), h.taxMode}};
+  const NamedValues amounts = purchaseAmounts(lineSum, 100, h.taxMode);
+  row.insert(row.end(), amounts.begin(), amounts.end());
+  return row;
 }
 
 void readTradeLine(const records::LineMap& lines, int row, TradeLine& l) {

@@ -83,6 +83,11 @@ void readScheduledTradeHeader(const records::FieldMap& fields, ScheduledTradeHea
 // allowance or cash (折扣率 100). The header's other fields are not read.
 NamedValues newPurchaseHeader(const TradeHeader& header, double lineSum);
 
+// The amount columns of a document from a supplier whose lines add up to `lineSum`, at `discountRate` and the
+// purchase tax rate in `taxMode`, in the session's amount format, without allowance or cash: 折扣款, 折扣率, 折讓額,
+// 合計, 稅金, 總計, 現款 and 應款.
+NamedValues purchaseAmounts(double lineSum, double discountRate, int taxMode);
+
 // The shared columns of line `row` (1 = the first line) as the window's line map shows them.
 void readTradeLine(const records::LineMap& lines, int row, TradeLine& line);
 

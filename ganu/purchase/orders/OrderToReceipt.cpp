@@ -10,6 +10,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/documents/TradeRecord.h"
 #include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/records/DocumentTotals.h"
@@ -66,21 +67,9 @@ NamedValues receiptAmounts(const db::Recordset& order, const std::vector<Purchas
       amounts.emplace_back(QString::fromUtf8(c), value(c));
     return amounts;
   }
-  records::TotalsInput in;
-  for (const PurchaseOrderLine& l : converted) in.lineSum += l.amount;
-  in.discountRate = value("折扣率");
-  in.taxMode = int(value("稅金種類"));
-  in.taxRate = session().gTaxRateIn;
-  in.amountFormat = session().gAmtFmt;
-  const records::Totals t = records::RecalcTotals(in);
-  return {{QStringLiteral("折扣款"), text::readNumber(t.discount)},
-          {QStringLiteral("折扣率"), in.discountRate},
-          {QStringLiteral("折讓額"), 0.0},
-          {QStringLiteral("合計"), text::readNumber(t.subtotal)},
-          {QStringLiteral("稅金"), text::readNumber(t.tax)},
-          {QStringLiteral("總計"), text::readNumber(t.total)},
-          {QStringLiteral("現款"), 0.0},
-          {QStringLiteral("應款"), text::readNumber(t.receivable)}};
+  double lineSum = 0;
+  for (const PurchaseOrderLine& l : converted) lineSum += l.amount;
+  return documents::purchaseAmounts(lineSum, value("折扣率"), int(value("稅金種類")));
 }
 
 // The receipt's unit option (ImpUnitCs) in the session for the length of one conversion, read from the receipt's
