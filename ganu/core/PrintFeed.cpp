@@ -5,6 +5,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
@@ -37,27 +38,30 @@ db::Connection& open(const std::unique_ptr<db::Connection>& connection) {
   return *connection;
 }
 
+// Writes the feed's rows through one statement, each value under its column's name.
 class FeedWriter {
  public:
-  explicit FeedWriter(db::Connection& temp)
-      : insert_(temp.prepare(QStringLiteral(
-            "INSERT INTO 暫存表 (SNum, P01, P02, P03, P04, P05, P06, P07, P08, P09, P10, P13, P14, P15, P16) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {}
+  explicit FeedWriter(SaveRun& run) : insert_(run, QStringLiteral("暫存表")) {
+    names_.push_back(QStringLiteral("SNum"));
+    for (int column : kWritten) names_.push_back(QStringLiteral("P%1").arg(column, 2, 10, QLatin1Char('0')));
+  }
 
   void write(const FeedRow& row) {
-    insert_.bind(1, row.snum);
+    values_.clear();
+    values_.emplace_back(names_[0], row.snum);
     for (size_t i = 0; i < kWritten.size(); ++i) {
       const auto& value = row.p[kWritten[i]];
-      if (value) insert_.bind(int(i) + 2, *value);
-      else insert_.bindNull(int(i) + 2);
+      values_.emplace_back(names_[i + 1], value ? QVariant(*value) : QVariant());
     }
-    insert_.run();
+    insert_.insert(values_);
     last_ = row.snum;
   }
   int last() const { return last_; }
 
  private:
-  db::Statement insert_;
+  RowInserter insert_;
+  std::vector<QString> names_;
+  NamedValues values_;  // one buffer for every row
   int last_ = 0;
 };
 
@@ -96,7 +100,7 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
   inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     db::Connection& temp = run.connection();
     temp.execute(QStringLiteral("DELETE FROM 暫存表"));
-    FeedWriter out(temp);
+    FeedWriter out(run);
     std::optional<db::Statement> barcode;
     if (style == 2 && !noteForBarcode)
       barcode.emplace(open(s.gConnMaster).prepare(QStringLiteral("SELECT 條碼編號 FROM 產品 WHERE 編號 = ?")));
