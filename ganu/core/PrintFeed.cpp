@@ -25,6 +25,14 @@ struct FeedRow {
   std::array<std::optional<QString>, 21> p;
 };
 
+// Columns of the document grids the feed reads: code and name in every layout; specification and processing kind
+// in the outsourcing layout; the quotation's extra text.
+constexpr int kCodeCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kSpecCol = 3;
+constexpr int kProcessCol = 4;
+constexpr int kQuotationExtraCol = 10;
+
 // The columns the filler writes; P11, P12 and P17 to P20 stay empty.
 constexpr std::array<int, 14> kWritten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16};
 
@@ -111,8 +119,8 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
     for (int r = 1; r <= lines; ++r) {
       FeedRow row;
       row.snum = r;
-      const QString code = grid.TextMatrix(r, 1);
-      const QString name = grid.TextMatrix(r, 2);
+      const QString code = grid.TextMatrix(r, kCodeCol);
+      const QString name = grid.TextMatrix(r, kNameCol);
       row.p[1] = code + QStringLiteral(" / ") + name;
       row.p[14] = grid.TextMatrix(r, noteCol);
       if (delivery) {
@@ -125,8 +133,8 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
         row.p[7] = name;
       } else if ((style == 3 || style == 4) && outsourcing) {
         row.p[6] = codeForName ? code : name;
-        row.p[7] = grid.TextMatrix(r, 3);
-        row.p[13] = grid.TextMatrix(r, 4);
+        row.p[7] = grid.TextMatrix(r, kSpecCol);
+        row.p[13] = grid.TextMatrix(r, kProcessCol);
       } else if (style == 3 || style == 4) {
         const QStringList parts = s.gSpecMark.isEmpty() ? QStringList{name} : name.split(s.gSpecMark);
         if (parts.size() == 1) {
@@ -159,7 +167,7 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
           barcode->reset();
         }
       }
-      if (quotationExtra && cols > 10) row.p[10] = grid.TextMatrix(r, 10);
+      if (quotationExtra && cols > kQuotationExtraCol) row.p[10] = grid.TextMatrix(r, kQuotationExtraCol);
       out.write(row);
     }
     s.gPrtEntGrid = false;
