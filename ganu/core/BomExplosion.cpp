@@ -8,6 +8,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -205,25 +206,22 @@ int writeAnalysis(std::vector<std::vector<AnalysisRow>>& levels, int upTo) {
   const int count = inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     int nu = 0;
     run.execute(QStringLiteral("DELETE FROM 產品分析"));
-    db::Statement insert = run.prepare(
-        QStringLiteral("INSERT INTO 產品分析 (Nu, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    RowInserter insert(run, QStringLiteral("產品分析"));
     for (int l = 0; l < upTo && l < static_cast<int>(levels.size()); ++l) {
       for (AnalysisRow& row : levels[l]) {
         row.nu = ++nu;
-        insert.bind(1, row.nu);
-        insert.bind(2, row.code);
-        insert.bind(3, row.name);
-        insert.bind(4, row.a3);
-        insert.bind(5, row.a4);
-        insert.bind(6, row.a5);
-        insert.bind(7, row.path);
-        insert.bind(8, row.level);
-        insert.bind(9, row.productClass);
-        insert.bind(10, row.perParent);
-        insert.bind(11, row.unit);
-        insert.bind(12, row.orderText);
-        insert.run();
+        insert.insert({{QStringLiteral("Nu"), row.nu},
+                       {QStringLiteral("A1"), row.code},
+                       {QStringLiteral("A2"), row.name},
+                       {QStringLiteral("A3"), row.a3},
+                       {QStringLiteral("A4"), row.a4},
+                       {QStringLiteral("A5"), row.a5},
+                       {QStringLiteral("A6"), row.path},
+                       {QStringLiteral("A7"), row.level},
+                       {QStringLiteral("A8"), row.productClass},
+                       {QStringLiteral("A9"), row.perParent},
+                       {QStringLiteral("A10"), row.unit},
+                       {QStringLiteral("A11"), row.orderText}});
       }
     }
     // Taken inside the run, where the file is locked already: the commit leaves the stamp as it is (a

@@ -11,22 +11,28 @@ void insertRow(SaveRun& run, const QString& table, const NamedValues& values) {
   db::insertRow(run, table, values);
 }
 
-void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValues>& rows) {
-  if (rows.empty()) return;
-  const NamedValues& first = rows.front();
-  if (first.empty()) throw RuntimeError(5, QStringLiteral("insertRows: ") + table + QStringLiteral(" without a value"));
-  db::Statement insert = run.prepare(db::namedInsert(table, first).sql);
-  for (const NamedValues& row : rows) {
-    if (row.size() != first.size())
-      throw RuntimeError(5, QStringLiteral("insertRows: ") + table + QStringLiteral(" rows of other columns"));
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (row[i].first != first[i].first)
-        throw RuntimeError(5, QStringLiteral("insertRows: ") + table + QStringLiteral(" rows of other columns"));
-      insert.bind(int(i) + 1, row[i].second);
-    }
-    insert.run();
-    insert.reset();
+void RowInserter::insert(const NamedValues::value_type* row, size_t count) {
+  if (!statement_) {
+    if (count == 0) throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" without a value"));
+    statement_.emplace(run_.prepare(db::namedInsert(table_, NamedValues(row, row + count)).sql));
+    columns_.reserve(count);
+    for (size_t i = 0; i < count; ++i) columns_.push_back(row[i].first);
   }
+  if (count != columns_.size())
+    throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" rows of other columns"));
+  for (size_t i = 0; i < count; ++i)
+    // A name from the same literal as the first row's shares its text: equal without comparing.
+    if ((row[i].first.constData() != columns_[i].constData() || row[i].first.size() != columns_[i].size()) &&
+        row[i].first != columns_[i])
+      throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" rows of other columns"));
+  for (size_t i = 0; i < count; ++i) statement_->bind(int(i) + 1, row[i].second);
+  statement_->run();
+  statement_->reset();
+}
+
+void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValues>& rows) {
+  RowInserter inserter(run, table);
+  for (const NamedValues& row : rows) inserter.insert(row);
 }
 
 }  // namespace ganu

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/db/NamedRow.h"
+#include "platform/db/Statement.h"
 
 // Rows written by column name: each value travels with the name of its column, so that no value can land in its
 // neighbour's column, whatever order a table's columns have.
@@ -18,6 +21,24 @@ using NamedValues = db::NamedValues;
 // Inserts one row into `table` (a name as SaveRun::table gives it) inside the run: the column names quoted, every
 // value bound. A row without a value fails (RuntimeError 5): an INSERT needs one column at least.
 void insertRow(SaveRun& run, const QString& table, const NamedValues& values);
+
+// One prepared INSERT into `table` inside the run, for rows that all name the columns of the first row written, in
+// the same order: each row is written as it comes, so a long list need not be gathered first. A row without a
+// value, or one that names other columns than the first, fails (RuntimeError 5) before it is written.
+class RowInserter {
+ public:
+  RowInserter(SaveRun& run, QString table) : run_(run), table_(std::move(table)) {}
+  void insert(const NamedValues& row) { insert(row.data(), row.size()); }
+  void insert(std::initializer_list<NamedValues::value_type> row) { insert(row.begin(), row.size()); }
+
+ private:
+  void insert(const NamedValues::value_type* row, size_t count);
+
+  SaveRun& run_;
+  QString table_;
+  std::vector<QString> columns_;
+  std::optional<db::Statement> statement_;
+};
 
 // Inserts the rows into `table` in their order through one statement, as insertRow inserts each: the lines of a
 // document, whose every row names the same columns in the same order. None is nothing; a row that names other

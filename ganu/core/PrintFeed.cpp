@@ -5,6 +5,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
@@ -24,6 +25,14 @@ struct FeedRow {
   std::array<std::optional<QString>, 21> p;
 };
 
+// Columns of the document grids the feed reads: code and name in every layout; specification and processing kind
+// in the outsourcing layout; the quotation's extra text.
+constexpr int kCodeCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kSpecCol = 3;
+constexpr int kProcessCol = 4;
+constexpr int kQuotationExtraCol = 10;
+
 // The columns the filler writes; P11, P12 and P17 to P20 stay empty.
 constexpr std::array<int, 14> kWritten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16};
 
@@ -37,27 +46,30 @@ db::Connection& open(const std::unique_ptr<db::Connection>& connection) {
   return *connection;
 }
 
+// Writes the feed's rows through one statement, each value under its column's name.
 class FeedWriter {
  public:
-  explicit FeedWriter(db::Connection& temp)
-      : insert_(temp.prepare(QStringLiteral(
-            "INSERT INTO 暫存表 (SNum, P01, P02, P03, P04, P05, P06, P07, P08, P09, P10, P13, P14, P15, P16) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {}
+  explicit FeedWriter(SaveRun& run) : insert_(run, QStringLiteral("暫存表")) {
+    names_.push_back(QStringLiteral("SNum"));
+    for (int column : kWritten) names_.push_back(QStringLiteral("P%1").arg(column, 2, 10, QLatin1Char('0')));
+  }
 
   void write(const FeedRow& row) {
-    insert_.bind(1, row.snum);
+    values_.clear();
+    values_.emplace_back(names_[0], row.snum);
     for (size_t i = 0; i < kWritten.size(); ++i) {
       const auto& value = row.p[kWritten[i]];
-      if (value) insert_.bind(int(i) + 2, *value);
-      else insert_.bindNull(int(i) + 2);
+      values_.emplace_back(names_[i + 1], value ? QVariant(*value) : QVariant());
     }
-    insert_.run();
+    insert_.insert(values_);
     last_ = row.snum;
   }
   int last() const { return last_; }
 
  private:
-  db::Statement insert_;
+  RowInserter insert_;
+  std::vector<QString> names_;
+  NamedValues values_;  // one buffer for every row
   int last_ = 0;
 };
 
@@ -96,7 +108,7 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
   inSaveRun(&Session::gConnTemp, {}, [&](SaveRun& run) {
     db::Connection& temp = run.connection();
     temp.execute(QStringLiteral("DELETE FROM 暫存表"));
-    FeedWriter out(temp);
+    FeedWriter out(run);
     std::optional<db::Statement> barcode;
     if (style == 2 && !noteForBarcode)
       barcode.emplace(open(s.gConnMaster).prepare(QStringLiteral("SELECT 條碼編號 FROM 產品 WHERE 編號 = ?")));
@@ -107,8 +119,8 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
     for (int r = 1; r <= lines; ++r) {
       FeedRow row;
       row.snum = r;
-      const QString code = grid.TextMatrix(r, 1);
-      const QString name = grid.TextMatrix(r, 2);
+      const QString code = grid.TextMatrix(r, kCodeCol);
+      const QString name = grid.TextMatrix(r, kNameCol);
       row.p[1] = code + QStringLiteral(" / ") + name;
       row.p[14] = grid.TextMatrix(r, noteCol);
       if (delivery) {
@@ -121,8 +133,8 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
         row.p[7] = name;
       } else if ((style == 3 || style == 4) && outsourcing) {
         row.p[6] = codeForName ? code : name;
-        row.p[7] = grid.TextMatrix(r, 3);
-        row.p[13] = grid.TextMatrix(r, 4);
+        row.p[7] = grid.TextMatrix(r, kSpecCol);
+        row.p[13] = grid.TextMatrix(r, kProcessCol);
       } else if (style == 3 || style == 4) {
         const QStringList parts = s.gSpecMark.isEmpty() ? QStringList{name} : name.split(s.gSpecMark);
         if (parts.size() == 1) {
@@ -155,7 +167,7 @@ void fill(const grid::FlexGrid& grid, int printMode, int hidePrices, const QStri
           barcode->reset();
         }
       }
-      if (quotationExtra && cols > 10) row.p[10] = grid.TextMatrix(r, 10);
+      if (quotationExtra && cols > kQuotationExtraCol) row.p[10] = grid.TextMatrix(r, kQuotationExtraCol);
       out.write(row);
     }
     s.gPrtEntGrid = false;

@@ -5,6 +5,7 @@
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/NamedRow.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -201,17 +202,16 @@ void StockPlan::write(SaveRun& run) const {
     const QString table = run.table(docTableConnection(r.docTable), componentTable(r.docTable));
     run.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {r.documentNo});
     if (r.rows.empty()) continue;
-    db::Statement insert = run.prepare(QStringLiteral("INSERT INTO ") + table +
-                                       QStringLiteral(" (編號, 階層, 品號, 數量, 項次) VALUES (?, ?, ?, ?, ?)"));
+    std::vector<NamedValues> rows;
+    rows.reserve(r.rows.size());
     int item = 0;
-    for (const ComponentRow& c : r.rows) {
-      insert.bind(1, r.documentNo);
-      insert.bind(2, c.path);
-      insert.bind(3, c.code);
-      insert.bind(4, c.quantity);
-      insert.bind(5, ++item);
-      insert.run();
-    }
+    for (const ComponentRow& c : r.rows)
+      rows.push_back({{QStringLiteral("編號"), r.documentNo},
+                      {QStringLiteral("階層"), c.path},
+                      {QStringLiteral("品號"), c.code},
+                      {QStringLiteral("數量"), c.quantity},
+                      {QStringLiteral("項次"), ++item}});
+    insertRows(run, table, rows);
   }
 }
 

@@ -45,7 +45,7 @@ void SalesDocumentWindow::recordSaved() { TxtFind->setFocus(); }
 void SalesDocumentWindow::prepareNewRecord() {
   const Filling quiet(*this);
   DocumentWindow::prepareNewRecord();
-  Txt[4]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
 }
 
 double SalesDocumentWindow::totalsTaxRate() const { return session().gTaxRateIn; }
@@ -75,7 +75,7 @@ DocumentLines& SalesDocumentWindow::setSalesLines(records::LineMap& lines, const
   LineContext context;
   context.pickKind = QString::fromUtf8(pickKind);
   context.documentTable = parameters().headerTable;
-  context.partner = [this] { return Txt[1]->text(); };
+  context.partner = [this] { return partnerCode(); };
   context.sourceLink = [linkBox] { return linkBox->text(); };
   return setDocumentLines(lines, columns, context);
 }

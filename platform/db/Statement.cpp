@@ -84,9 +84,17 @@ void Statement::bind(int index, const QVariant& value) {
     case QMetaType::Bool:
       bind(index, static_cast<qint64>(value.toBool() ? 1 : 0));
       return;
+    // The common kinds read straight from the variant, without the general conversion.
     case QMetaType::Int:
-    case QMetaType::UInt:
+      bind(index, static_cast<qint64>(*static_cast<const int*>(value.constData())));
+      return;
     case QMetaType::LongLong:
+      bind(index, *static_cast<const qlonglong*>(value.constData()));
+      return;
+    case QMetaType::Double:
+      bind(index, *static_cast<const double*>(value.constData()));
+      return;
+    case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -97,7 +105,6 @@ void Statement::bind(int index, const QVariant& value) {
     case QMetaType::ULongLong:
       bind(index, value.toLongLong());
       return;
-    case QMetaType::Double:
     case QMetaType::Float:
       bind(index, value.toDouble());
       return;

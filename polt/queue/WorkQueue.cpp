@@ -36,6 +36,8 @@ QueuedJob jobOfRow(const std::vector<QVariant>& r) {
 
 const QString kQueueColumns =
     QStringLiteral("SNum, SOp, OrderNum, PrtNum, MarkQ, OrderDate, CusName, PlanStart, Amount, SWork");
+// The same columns one by one, for rows written by column name.
+const QStringList kQueueColumnNames = kQueueColumns.split(QStringLiteral(", "));
 
 QDateTime storedMoment(const QVariant& v) {
   const QString s = v.toString().trimmed();
@@ -82,11 +84,11 @@ std::vector<SortedJob> copyAndSort(db::SaveTransaction& save, const std::vector<
   save.execute(QStringLiteral("DELETE FROM Tmp_Mark2"));
   for (const db::Recordset rs_ = save.query(QStringLiteral("SELECT ") + kQueueColumns + QStringLiteral(" FROM Tmp_Mark ORDER BY SOp, SNum")); const auto& r : rs_.rows()) {
     const int stage = StageOfStatus(jobStatus(save.connection(), r[0].toInt()));
-    db::Params values(r.begin(), r.end());
-    values.push_back(stage);
-    save.execute(QStringLiteral("INSERT INTO Tmp_Mark2 (") + kQueueColumns +
-                     QStringLiteral(", WorkMone) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
+    db::NamedValues values;
+    values.reserve(r.size() + 1);
+    for (size_t i = 0; i < r.size(); ++i) values.emplace_back(kQueueColumnNames[qsizetype(i)], r[i]);
+    values.emplace_back(QStringLiteral("WorkMone"), stage);
+    db::insertRow(save, QStringLiteral("Tmp_Mark2"), values);
   }
   QStringList terms;
   std::set<SortKey> used;

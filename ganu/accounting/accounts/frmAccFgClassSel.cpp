@@ -45,10 +45,10 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
   const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
   resize(twipsToPixels(7200, dpi), twipsToPixels(5400, dpi));
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(60, 90, 1800, 300), QStringLiteral("請輸入速查資料："));
-  Txt[0] = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), at(1860, 60, 1500, 330));
-  Txt[0]->setToolTip(QStringLiteral("輸入速查科目編號"));
-  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(3420, 60, 2000, 330));
-  Txt[1]->setToolTip(QStringLiteral("輸入速查科目名稱"));
+  TxtCode = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), at(1860, 60, 1500, 330));
+  TxtCode->setToolTip(QStringLiteral("輸入速查科目編號"));
+  TxtName = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(3420, 60, 2000, 330));
+  TxtName->setToolTip(QStringLiteral("輸入速查科目名稱"));
   CmdCan = placePictureButton(this, QStringLiteral("CmdCan"), at(6480, 30, 600, 400), QStyle::SP_DialogCancelButton,
                               QStringLiteral("取消"));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(60, 480, 7020, 4380));
@@ -61,7 +61,7 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
   Chk->setChecked(::text::readNumber(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
                                                           QStringLiteral("0"))) != 0);
   auto* down = new DownToList(this, fa);
-  for (QLineEdit* box : Txt) {
+  for (QLineEdit* box : {TxtCode, TxtName}) {
     box->installEventFilter(down);
     connect(box, &QLineEdit::textChanged, this, [this] { search(); });
   }
@@ -87,7 +87,7 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAccFgClassSel::search() {
-  runShowingErrors([&] { found_ = SearchAccounts(Txt[0]->text(), Txt[1]->text()); });
+  runShowingErrors([&] { found_ = SearchAccounts(TxtCode->text(), TxtName->text()); });
   fa->setRedraw(false);
   fa->Clear();
   fa->setCols(5);
@@ -102,13 +102,13 @@ void frmAccFgClassSel::search() {
   }
   for (int i = 0; i < int(found_.size()); ++i) {
     const Account& a = found_[size_t(i)];
-    fa->setTextMatrix(i + 1, 1, a.code);
-    fa->setTextMatrix(i + 1, 2, a.name);
-    fa->setTextMatrix(i + 1, 3, a.side);
-    fa->setTextMatrix(i + 1, 4, a.usualSummary);
+    fa->setTextMatrix(i + 1, kCode, a.code);
+    fa->setTextMatrix(i + 1, kName, a.name);
+    fa->setTextMatrix(i + 1, kSide, a.side);
+    fa->setTextMatrix(i + 1, kSummary, a.usualSummary);
   }
   fa->setRedraw(true);
-  if (!found_.empty()) fa->select(1, 1);
+  if (!found_.empty()) fa->select(1, kCode);
 }
 
 void frmAccFgClassSel::pickRow(int row) {

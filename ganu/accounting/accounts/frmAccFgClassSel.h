@@ -27,8 +27,12 @@ class frmAccFgClassSel : public QDialog {
   explicit frmAccFgClassSel(QWidget* parent = nullptr);
 
   QLabel* Label1;
-  std::array<QLineEdit*, 2> Txt{};  // code start, name start
+  QLineEdit* TxtCode;  // Txt(0): the start of the account code
+  QLineEdit* TxtName;  // Txt(1): the start of the account name
   grid::FlexGrid* fa;
+
+  // List columns; column 0 is blank.
+  enum Col { kCode = 1, kName = 2, kSide = 3, kSummary = 4 };
   QCheckBox* Chk;
   QPushButton* CmdCan;
 

@@ -81,8 +81,9 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
 
   connect(classes, &QButtonGroup::idClicked, this, [this](int i) { loadClass(QChar(u'A' + i)); });
   fa->onEnterCell = [this](int row, int) {
-    if (row >= 1 && row < fa->Rows() && !fa->TextMatrix(row, 1).isEmpty() && fa->TextMatrix(row, 1) != read_.groupNumber)
-      loadGroup(fa->TextMatrix(row, 1));
+    if (row < 1 || row >= fa->Rows()) return;
+    const QString group = fa->TextMatrix(row, kGroupNumber);
+    if (!group.isEmpty() && group != read_.groupNumber) loadGroup(group);
   };
   fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
@@ -186,9 +187,9 @@ void frmAccFgClassSet::loadClass(QChar letter) {
   const std::vector<AccountGroup> groups = GroupsOfClass(letter);
   fa->setRows(int(groups.size()) + 2);
   for (int i = 0; i < int(groups.size()); ++i) {
-    fa->setTextMatrix(i + 1, 1, groups[size_t(i)].number);
-    fa->setTextMatrix(i + 1, 2, groups[size_t(i)].name);
-    fa->setTextMatrix(i + 1, 3, groups[size_t(i)].secondName);
+    fa->setTextMatrix(i + 1, kGroupNumber, groups[size_t(i)].number);
+    fa->setTextMatrix(i + 1, kGroupName, groups[size_t(i)].name);
+    fa->setTextMatrix(i + 1, kGroupSecondName, groups[size_t(i)].secondName);
   }
   read_.letter = letter;
   read_.groups = groups;
@@ -220,7 +221,7 @@ void frmAccFgClassSet::loadGroup(const QString& number) {
 }
 
 void frmAccFgClassSet::afterGroupEdit(int row) {
-  if (!IsGroupNumber(fa->TextMatrix(row, 1))) {
+  if (!IsGroupNumber(fa->TextMatrix(row, kGroupNumber))) {
     platform::inform(QStringLiteral("中類編號需為 2 位數字！"), QStringLiteral("編號錯誤"));
     return;
   }
@@ -230,7 +231,7 @@ void frmAccFgClassSet::afterGroupEdit(int row) {
 void frmAccFgClassSet::afterAccountEdit(int row) {
   if (row != fa1->Rows() - 1) return;
   fa1->setRows(fa1->Rows() + 1);
-  fa1->setTextMatrix(row, 0, QString::number(row));
+  fa1->setTextMatrix(row, kRowNo, QString::number(row));
 }
 
 void frmAccFgClassSet::deleteRow(grid::FlexGrid* grid) {
@@ -238,13 +239,13 @@ void frmAccFgClassSet::deleteRow(grid::FlexGrid* grid) {
   const int row = grid->Row();
   if (row < 1 || row >= grid->Rows() - 1) return;
   grid->RemoveItem(row);
-  for (int r = 1; r < grid->Rows() - 1; ++r) grid->setTextMatrix(r, 0, QString::number(r));
+  for (int r = 1; r < grid->Rows() - 1; ++r) grid->setTextMatrix(r, kRowNo, QString::number(r));
 }
 
 std::vector<AccountGroup> frmAccFgClassSet::typedGroups() const {
   std::vector<AccountGroup> groups;
   for (int r = 1; r < fa->Rows() - 1; ++r)
-    groups.push_back({fa->TextMatrix(r, 1), fa->TextMatrix(r, 2), fa->TextMatrix(r, 3)});
+    groups.push_back({fa->TextMatrix(r, kGroupNumber), fa->TextMatrix(r, kGroupName), fa->TextMatrix(r, kGroupSecondName)});
   return groups;
 }
 

@@ -38,6 +38,8 @@ class frmAccFgClassSet : public QDialog {
   QString AcClassNu;
   QString AcClassNa;
 
+  // Grid columns of the groups; column 0 of both grids is the row number.
+  enum GroupCol { kRowNo = 0, kGroupNumber = 1, kGroupName, kGroupSecondName };
   // Grid columns of the accounts.
   enum AccountCol {
     kCode = 1, kName, kSecondName, kSummary, kSide, kSuperior, kOpening, kCurrent, kCash, kNote

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "ganu/accounting/accounts/ItemRights.h"
 #include "ganu/accounting/accounts/frmAccFgClassSel.h"
@@ -25,6 +26,8 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/LineMap.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -163,7 +166,8 @@ void frmAccCkKey::buildForm() {
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
   lines.lineLoaded = [this](int row) {
-    if (IsAssetAccount(fa->TextMatrix(row, kCode))) fa->setTextMatrix(row, kAsset, AssetOfVoucher(Txt[0]->text()));
+    if (IsAssetAccount(fa->TextMatrix(row, kCode)))
+      fa->setTextMatrix(row, kAsset, AssetOfVoucher(fieldMap()->text(QStringLiteral("編號"))));
   };
 
   // Enter walks the open boxes while adding or editing; F5 and F6 in every header box.
@@ -171,7 +175,8 @@ void frmAccCkKey::buildForm() {
                  {{Txt[0], MBox_Imp0}, {MBox_Imp0, Comb0}, {Comb0, Txt[3]}, {Txt[3], Txt[4]}, {Txt[4], Txt[7]},
                   {Txt[7], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], fa}});
   connect(Command1, &QPushButton::clicked, this, [this] {
-    Txt[2]->setText(Txt[2]->text().isEmpty() ? session().gUserName : QString());
+    const QString reviewer = QStringLiteral("覆核");
+    fieldMap()->setText(reviewer, fieldMap()->text(reviewer).isEmpty() ? session().gUserName : QString());
   });
   fa->onBeforeEdit = [this](int row, int col) { return beforeLineEdit(row, col); };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
@@ -219,12 +224,12 @@ QString frmAccCkKey::proposeNumber() { return NextVoucherNo(platform::clock().to
 
 void frmAccCkKey::prepareNewRecord() {
   // The number is proposed by the window, never typed: the next one under today's date.
-  Txt[0]->setText(proposeNumber());
-  Txt[3]->setText(QStringLiteral("0"));
-  Txt[5]->setText(QStringLiteral("0"));
-  Txt[6]->setText(QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
+  fieldMap()->setText(QStringLiteral("單據"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("借方合計"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("貸方合計"), QStringLiteral("0"));
   LabSm->setText(QStringLiteral("0"));
-  Txt[1]->setText(session().gUserName);
+  fieldMap()->setText(QStringLiteral("登錄"), session().gUserName);
   Comb0->setCurrentIndex(0);
 }
 
@@ -244,20 +249,45 @@ void frmAccCkKey::showRecord() {
   const QString pattern = amountPattern();
   const double debit = ::text::readNumber(records().value(QStringLiteral("借方合計")));
   const double credit = ::text::readNumber(records().value(QStringLiteral("貸方合計")));
-  Txt[5]->setText(grid::formatNumber(debit, pattern));
-  Txt[6]->setText(grid::formatNumber(credit, pattern));
+  showTotals(debit, credit, pattern);
   LabSm->setText(grid::formatNumber(debit - credit, pattern));
 }
 
+void frmAccCkKey::showTotals(double debit, double credit, const QString& pattern) {
+  fieldMap()->setText(QStringLiteral("借方合計"), grid::formatNumber(debit, pattern));
+  fieldMap()->setText(QStringLiteral("貸方合計"), grid::formatNumber(credit, pattern));
+}
+
 VoucherEntry frmAccCkKey::lineAt(int row) const {
+  const records::LineMap& lines = *lineMap();
   VoucherEntry e;
-  e.item = int(::text::readNumber(fa->TextMatrix(row, kItem)));
-  e.accountCode = fa->TextMatrix(row, kCode);
-  e.accountName = fa->TextMatrix(row, kName);
-  e.summary = fa->TextMatrix(row, kSummary);
-  e.side = fa->TextMatrix(row, kSide);
-  e.amount = ::text::readNumber(fa->TextMatrix(row, kAmount));
+  e.item = int(::text::readNumber(lines.text(row, QStringLiteral("項次"))));
+  e.accountCode = lines.text(row, QStringLiteral("科目編號"));
+  e.accountName = lines.text(row, QStringLiteral("科目名稱"));
+  e.summary = lines.text(row, QStringLiteral("摘要欄"));
+  e.side = lines.text(row, QStringLiteral("借貸欄"));
+  e.amount = ::text::readNumber(lines.text(row, QStringLiteral("金額")));
   return e;
+}
+
+VoucherRecord frmAccCkKey::shownVoucher() const {
+  const records::FieldMap& fields = *fieldMap();
+  VoucherRecord v;
+  v.number = fields.text(QStringLiteral("編號"));
+  v.date = DateStrToLong(fields.text(QStringLiteral("日期")));
+  v.type = fields.text(QStringLiteral("傳票別"));
+  v.clerk = fields.text(QStringLiteral("登錄"));
+  v.source = fields.text(QStringLiteral("傳票來源"));
+  v.department = fields.text(QStringLiteral("部門"));
+  v.companyNo = session().gCompanyNo;
+  v.lines = storedLines();
+  return v;
+}
+
+QLineEdit* frmAccCkKey::fieldBox(const QString& column) const {
+  auto* box = qobject_cast<QLineEdit*>(fieldMap()->control(column));
+  if (!box) throw std::logic_error("the voucher header holds no text box " + column.toStdString());
+  return box;
 }
 
 std::vector<VoucherEntry> frmAccCkKey::storedLines() const {
@@ -272,8 +302,7 @@ void frmAccCkKey::recomputeTotals() {
   for (int r = 1; r < fa->Rows(); ++r) lines.push_back(lineAt(r));
   const VoucherTotals t = TotalsOf(lines);
   const QString pattern = amountPattern();
-  Txt[5]->setText(grid::formatNumber(t.debit, pattern));
-  Txt[6]->setText(grid::formatNumber(t.credit, pattern));
+  showTotals(t.debit, t.credit, pattern);
   LabSm->setText(grid::formatNumber(t.difference, pattern));
 }
 
@@ -396,7 +425,8 @@ bool frmAccCkKey::validateSave() {
   fa->select(fa->Rows() > 1 ? 1 : 0, kCode);
   if (!checkNumberFilled()) return false;
   // The balance of what the save stores: the lines with a code, each with a side.
-  const VoucherBalance balance = BalanceOf(storedLines());
+  const VoucherRecord shown = shownVoucher();
+  const VoucherBalance balance = BalanceOf(shown.lines);
   if (balance.sidelessItem != 0) {
     platform::inform(SidelessLineText(balance.sidelessItem), QString());
     return false;
@@ -405,22 +435,24 @@ bool frmAccCkKey::validateSave() {
     platform::inform(UnbalancedVoucherText(), QString());
     return false;
   }
-  numberBeforeSave_ = Txt[0]->text();
+  const QString numberColumn = QStringLiteral("編號");
+  numberBeforeSave_ = shown.number;
   if (RenumberOnSave()) {
     const QDate date = [&] {
-      const qint32 n = DateStrToLong(MBox_Imp0->text());
+      const qint32 n = shown.date;
       return n == 0 ? QDate() : QDate(n / 10000, n / 100 % 100, n % 100);
     }();
-    Txt[0]->setText(NumberForDate(Txt[0]->text(), date));
+    fieldMap()->setText(numberColumn, NumberForDate(shown.number, date));
   }
   if (!checkLineTexts(kCode)) {
-    Txt[0]->setText(numberBeforeSave_);
+    fieldMap()->setText(numberColumn, numberBeforeSave_);
     return false;
   }
-  if (mode() == records::RecordMode::Adding && CodeExistsInAccounting(QStringLiteral("傳票"), Txt[0]->text())) {
-    Txt[0]->setText(numberBeforeSave_);
+  if (mode() == records::RecordMode::Adding &&
+      CodeExistsInAccounting(QStringLiteral("傳票"), fieldMap()->text(numberColumn))) {
+    fieldMap()->setText(numberColumn, numberBeforeSave_);
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-    focusBox(Txt[0]);
+    focusBox(fieldBox(numberColumn));
     return false;
   }
   return true;
@@ -462,7 +494,7 @@ void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
 }
 
 void frmAccCkKey::writeDetails(SaveRun& run) {
-  const QString number = Txt[0]->text();
+  const QString number = fieldMap()->text(QStringLiteral("編號"));
   RecordWindow::writeDetails(run);
   if (mode() == records::RecordMode::Editing) CarryAssetLinks(run, lockedNumber(), number);
   for (int r : assetRows_) InsertAssetRow(run, number, lineAt(r), platform::clock().today());
@@ -499,12 +531,9 @@ bool frmAccCkKey::reportOwnFailure(const std::exception& failure) {
 void frmAccCkKey::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
-  fieldMap()->lock(Txt[0]);
-  fieldMap()->lock(Txt[1]);
-  fieldMap()->lock(Txt[2]);
-  fieldMap()->lock(Txt[5]);
-  fieldMap()->lock(Txt[6]);
-  fieldMap()->lock(Txt[8]);
+  // Number, clerk, reviewer, totals and note are never typed.
+  for (const char16_t* column : {u"編號", u"登錄", u"覆核", u"借方合計", u"貸方合計", u"備註"})
+    fieldMap()->lock(fieldMap()->control(QString::fromUtf16(column)));
   Frame2->setEnabled(true);
   Comb0->setEnabled(editing);
   MBox_Imp0->setEnabled(editing);
@@ -528,7 +557,7 @@ void frmAccCkKey::printRecord() {
   records::PrintRequest request;
   request.kind = QStringLiteral("傳票");
   request.documentKind = QStringLiteral("傳票");
-  request.shownNumber = Txt[0]->text();
+  request.shownNumber = fieldMap()->text(QStringLiteral("編號"));
   if (!records::askPrintOptions(request)) return;
   runShowingErrors([&] {
     report::Report printout = VoucherPrintout(StagedVouchers());
@@ -542,7 +571,7 @@ void frmAccCkKey::runSettings() {
 
 void frmAccCkKey::reportDuplicateNumber(const ErrorText&) {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-  focusBox(Txt[0]);
+  focusBox(fieldBox(QStringLiteral("編號")));
 }
 
 bool frmAccCkKey::storeWidthsOnClose() const {

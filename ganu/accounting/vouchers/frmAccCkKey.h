@@ -50,6 +50,8 @@ class frmAccCkKey : public documents::NoteWindow {
   VoucherEntry lineAt(int row) const;
   // The lines a save stores: every row whose code is filled, in grid order.
   std::vector<VoucherEntry> storedLines() const;
+  // The voucher as the window shows it: the header through the field map, the stored lines through the line map.
+  VoucherRecord shownVoucher() const;
   // Recomputes the two total boxes and the difference from the lines.
   void recomputeTotals();
   // The account picker on the current cell (a double click or F3 in columns 1 and 2 while adding or editing).
@@ -90,6 +92,9 @@ class frmAccCkKey : public documents::NoteWindow {
   void fillPicked(int row, const accounts::AccountPick& pick);
   void deleteLine();
   QString amountPattern() const;
+  // The header text box of `column`; a column the field map does not hold as a text box throws std::logic_error.
+  QLineEdit* fieldBox(const QString& column) const;
+  void showTotals(double debit, double credit, const QString& pattern);
 
   bool reviewRight_ = false;
   bool navigationExit_ = false;

@@ -54,5 +54,41 @@ TEST_F(NamedRowTest, RowsOfTheSameColumnsAreWrittenInOrderAndARowOfOtherColumnsI
   EXPECT_EQ(stored(), "A=1 B=2");
 }
 
+TEST_F(NamedRowTest, TheRowInserterWritesEachRowAsItComesByTheNamesTheFirstRowGave) {
+  const auto count = [&] { return session.gConnMaster->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(); };
+  inSaveRun(&Session::gConnTrade, {&Session::gConnMaster}, [&](SaveRun& run) {
+    const QString table = run.table(&Session::gConnMaster, QStringLiteral("產品"));
+    RowInserter insert(run, table);
+    insert.insert({{QStringLiteral("編號"), QStringLiteral("A")}, {QStringLiteral("庫存"), 1}});
+    // Written at once, as the run sees it.
+    EXPECT_EQ(run.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), 1);
+    // The same names built at run time rather than from the literal are the same columns.
+    const NamedValues built{{QString::fromUtf8("編號"), QStringLiteral("B")}, {QString::fromUtf8("庫存"), 2.5}};
+    insert.insert(built);
+  });
+  EXPECT_EQ(session.gConnMaster->query(QStringLiteral("SELECT 編號, 庫存 FROM 產品 ORDER BY rowid")).value(1, 1).toDouble(),
+            2.5);
+
+  // Refused before it is written: a row without a value as the first, a row of fewer columns, a name of the same
+  // length that is another column.
+  const std::vector<std::pair<const char*, std::vector<NamedValues>>> refused = {
+      {"empty first row", {{}}},
+      {"fewer columns", {{{QStringLiteral("編號"), QStringLiteral("C")}, {QStringLiteral("庫存"), 3}},
+                         {{QStringLiteral("編號"), QStringLiteral("D")}}}},
+      {"other column", {{{QStringLiteral("編號"), QStringLiteral("C")}, {QStringLiteral("庫存"), 3}},
+                        {{QStringLiteral("編號"), QStringLiteral("D")}, {QStringLiteral("名稱"), 4}}}},
+  };
+  for (const auto& [name, rows] : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(inSaveRun(&Session::gConnTrade, {&Session::gConnMaster},
+                           [&](SaveRun& run) {
+                             RowInserter insert(run, run.table(&Session::gConnMaster, QStringLiteral("產品")));
+                             for (const NamedValues& row : rows) insert.insert(row);
+                           }),
+                 RuntimeError);
+    EXPECT_EQ(count(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace ganu

@@ -181,10 +181,10 @@ TEST_F(ChartWindowsTest, TheQuickPickerFindsWhileTypingAndPicksByKeyboard) {
   auto* w = open<frmAccFgClassSel>();
   EXPECT_TRUE(session.gPickBuf[1].isEmpty());
   EXPECT_EQ(w->fa->Rows(), 7);
-  w->Txt[0]->setFocus();
-  typeText(w->Txt[0], QStringLiteral("11"));
+  w->TxtCode->setFocus();
+  typeText(w->TxtCode, QStringLiteral("11"));
   EXPECT_EQ(column(w->fa, 1), (QStringList{"1101", "1102", "110201"}));
-  pressKey(w->Txt[0], Qt::Key_Down);
+  pressKey(w->TxtCode, Qt::Key_Down);
   EXPECT_EQ(focused(), w->fa);
   pressKey(w->fa, Qt::Key_Space);
   EXPECT_TRUE(w->Chk->isChecked());
@@ -197,8 +197,8 @@ TEST_F(ChartWindowsTest, TheQuickPickerFindsWhileTypingAndPicksByKeyboard) {
 
   // Closed without a pick: slot 1 is empty, whatever was picked before.
   auto* again = open<frmAccFgClassSel>();
-  again->Txt[1]->setFocus();
-  typeText(again->Txt[1], QStringLiteral("x"));
+  again->TxtName->setFocus();
+  typeText(again->TxtName, QStringLiteral("x"));
   EXPECT_EQ(again->fa->Rows(), 1);
   pressKey(again->fa, Qt::Key_Return);  // nothing to pick: stays open
   EXPECT_TRUE(again->isVisible());

@@ -2,12 +2,25 @@
 // The voucher window over the small chart: opened and active, its pickers answered by the test, and helpers that
 // read the stored vouchers, lines and assets back as text.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <stdexcept>
+#include <string>
 
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
+#include "ganu/records/FieldMap.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
 
 namespace ganu::vouchers::test {
+
+// The voucher header's text box of `column`, as the window's field map holds it (`w` a window pointer, plain or
+// owning).
+template <class WindowPtr>
+QLineEdit* box(const WindowPtr& w, const char* column) {
+  auto* found = qobject_cast<QLineEdit*>(w->fieldMap()->control(QString::fromUtf8(column)));
+  if (!found) throw std::logic_error(std::string("no voucher box for ") + column);
+  return found;
+}
 
 class VoucherTest : public accounts::test::AccountsTest {
  protected:

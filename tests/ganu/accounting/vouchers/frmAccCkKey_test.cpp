@@ -42,8 +42,8 @@ TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
   Keyboard keys(w->fa);
   keys.press(Qt::Key_A, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Adding);
-  EXPECT_EQ(w->Txt[0]->text(), "11301150001");
-  EXPECT_EQ(w->Txt[1]->text(), "王小明");
+  EXPECT_EQ(box(w, "編號")->text(), "11301150001");
+  EXPECT_EQ(box(w, "登錄")->text(), "王小明");
   EXPECT_EQ(w->Comb0->currentText(), "轉帳");
   EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
   keys.press(Qt::Key_F4);
@@ -64,7 +64,7 @@ TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
   keys.enter();
   EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,500");
   ASSERT_EQ(keys.cell(), "2,1");
-  EXPECT_EQ(w->Txt[5]->text(), "1,500");
+  EXPECT_EQ(box(w, "借方合計")->text(), "1,500");
   EXPECT_EQ(w->LabSm->text(), "1,500");
   // The second line takes the first's summary and the other side, whatever its account says.
   keys.type(QStringLiteral("1102"));
@@ -77,6 +77,19 @@ TEST_F(VoucherTest, AVoucherKeyedInByKeyboardOnlyIsStoredBalanced) {
   keys.type(QStringLiteral("1,500"));
   keys.enter();
   EXPECT_EQ(w->LabSm->text(), "0");
+  // The voucher as the window hands it on: the header by column, the lines that have a code (not the entry row).
+  const VoucherRecord shown = w->shownVoucher();
+  EXPECT_EQ(shown.number, "11301150001");
+  EXPECT_EQ(shown.date, 20240115);
+  EXPECT_EQ(shown.type, "轉帳");
+  EXPECT_EQ(shown.clerk, "王小明");
+  EXPECT_EQ(shown.companyNo, "A0001");
+  ASSERT_EQ(shown.lines.size(), 2u);
+  EXPECT_EQ(shown.lines[1].item, 2);
+  EXPECT_EQ(shown.lines[1].accountCode, "1102");
+  EXPECT_EQ(shown.lines[1].summary, "收款");
+  EXPECT_EQ(shown.lines[1].side, "貸");
+  EXPECT_EQ(shown.lines[1].amount, 1500);
   keys.press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301150001 20240115 轉帳 王小明  0  1500 1500  A0001")});
@@ -98,7 +111,7 @@ TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
   setLine(1, "1101", "借", "12,345");
   setLine(2, "4101", "貸", "12,346");
   // Typed totals do not count: the lines are summed.
-  w->Txt[5]->setText(QStringLiteral("12,346"));
+  box(w, "借方合計")->setText(QStringLiteral("12,346"));
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(prompter->last().text, "借貸不平衡請檢查！");
   EXPECT_EQ(prompter->last().title, "");
@@ -119,7 +132,7 @@ TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
   EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
   EXPECT_EQ(prompter->last().title, "編號重複");
   EXPECT_EQ(w->mode(), records::RecordMode::Adding);
-  w->Txt[0]->setText(QStringLiteral("11301150002"));
+  box(w, "編號")->setText(QStringLiteral("11301150002"));
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(vouchers().value(1), "11301150002 20240115 轉帳 王小明  0  12345 12345  A0001");
@@ -136,7 +149,7 @@ TEST_F(VoucherTest, ADateChangedWithRenumberingOnTakesTheNumberLinesAssetsAndLoc
   w->MBox_Imp0->setText(LongToDateStr(20240112));
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
-  EXPECT_EQ(w->Txt[0]->text(), "11301120001");
+  EXPECT_EQ(box(w, "編號")->text(), "11301120001");
   EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301120001 20240112 轉帳 王小明  0  800 800  A0001")});
   EXPECT_EQ(lines(), (QStringList{"11301120001 1 1101 現金  借 800", "11301120001 2 4101 銷貨收入  貸 800"}));
   EXPECT_EQ(assets(), QStringList{QStringLiteral("11300001   0 0   11301120001")});
@@ -170,9 +183,9 @@ TEST_F(VoucherTest, AReviewedVoucherChangesOnlyWithTheReviewRight) {
   ASSERT_EQ(w->mode(), records::RecordMode::Editing);
   ASSERT_TRUE(w->Command1->isEnabled());
   w->Command1->click();
-  EXPECT_EQ(w->Txt[2]->text(), "");
+  EXPECT_EQ(box(w, "覆核")->text(), "");
   w->Command1->click();
-  EXPECT_EQ(w->Txt[2]->text(), "王小明");
+  EXPECT_EQ(box(w, "覆核")->text(), "王小明");
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 4, 4), "王小明");
 }
@@ -192,7 +205,7 @@ TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringAnEditIsSavedOnlyWithTheRevie
       ganu::session().gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = '林主管' WHERE 編號 = '11301100001'"));
     });
     const std::string reviewed = state();
-    w->Txt[7]->setText(QStringLiteral("業務部"));
+    box(w, "部門")->setText(QStringLiteral("業務部"));
     w->fa->setTextMatrix(1, frmAccCkKey::kSummary, QStringLiteral("改"));
     prompter->clear();
     pressKey(w.get(), Qt::Key_I, Qt::AltModifier);
@@ -345,9 +358,9 @@ TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
   frmAccCkKey* w = open();
   pressKey(w, Qt::Key_F, Qt::AltModifier);
   for (int n = 0; n < 6; ++n) {
-    SCOPED_TRACE(w->Txt[0]->text().toStdString());
+    SCOPED_TRACE(box(w, "編號")->text().toStdString());
     EXPECT_EQ(w->LabSm->text(), "0");
-    EXPECT_EQ(w->Txt[5]->text(), w->Txt[6]->text());
+    EXPECT_EQ(box(w, "借方合計")->text(), box(w, "貸方合計")->text());
     pressKey(w, Qt::Key_E, Qt::AltModifier);
     pressKey(w, Qt::Key_I, Qt::AltModifier);
     ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
@@ -403,7 +416,7 @@ TEST_F(VoucherTest, DeleteTakesTheLockAndQuickFindAnswersInItsBox) {
   EXPECT_EQ(w->TxtFind->selectedText(), w->TxtFind->text());
   ganu::test::typeText(w->TxtFind, QStringLiteral("11301100001"));
   pressKey(w->TxtFind, Qt::Key_Return);
-  EXPECT_EQ(w->Txt[0]->text(), "11301100001");
+  EXPECT_EQ(box(w, "編號")->text(), "11301100001");
   EXPECT_EQ(w->statusText(1), "資料錄: 1/2");
   // Previous on the first voucher.
   pressKey(w, Qt::Key_G, Qt::AltModifier);
@@ -489,22 +502,22 @@ TEST_F(VoucherTest, TheHeaderCountsPhrasesAndClosesAsItsModeSays) {
   EXPECT_EQ(w->MBox_Imp0->text(), LongToDateStr(20240115));  // no voucher yet: today's date
   EXPECT_EQ(w->statusText(2), "無資料");
   // The attachment counter steps from an empty count either way.
-  w->Txt[3]->clear();
+  box(w, "單據")->clear();
   w->UpDown1[0]->click();
-  EXPECT_EQ(w->Txt[3]->text(), "1");
-  w->Txt[3]->clear();
+  EXPECT_EQ(box(w, "單據")->text(), "1");
+  box(w, "單據")->clear();
   w->UpDown1[1]->click();
-  EXPECT_EQ(w->Txt[3]->text(), "-1");
+  EXPECT_EQ(box(w, "單據")->text(), "-1");
 
   storedVoucher("11301100001", 800);
   delete w;
   w = open();
   pressKey(w, Qt::Key_E, Qt::AltModifier);
   // F5 in the note box, which cannot be typed in, appends the chosen phrase.
-  w->Txt[8]->setFocus();
-  pressKey(w->Txt[8], Qt::Key_F5);
-  EXPECT_EQ(w->Txt[8]->text(), "月結");
-  EXPECT_TRUE(w->Txt[8]->isReadOnly());
+  box(w, "備註")->setFocus();
+  pressKey(box(w, "備註"), Qt::Key_F5);
+  EXPECT_EQ(box(w, "備註")->text(), "月結");
+  EXPECT_TRUE(box(w, "備註")->isReadOnly());
   // Closing while editing asks; Cancel keeps the window, the mode and the lock.
   prompter->queue(Answer::Cancel);
   EXPECT_FALSE(w->close());
