@@ -7,13 +7,12 @@
 
 namespace ganu::sales::returns {
 
-StockPlan PlanReturnStock(const ReturnKind& kind, const LineSource& lines, Sign sign) {
+StockPlan PlanReturnStock(const ReturnKind& kind, const std::vector<SalesReturnLine>& lines, Sign sign) {
   StockPlan plan;
-  for (int i = 0; i < lines.lineCount(); ++i) {
-    const DocLine line = lines.line(i);
+  for (const SalesReturnLine& line : lines) {
     if (!kind.defectiveStock)
       UpdateStock(plan, sign, line.quantity, line.code, line.name);
-    else if (IsStockLine(line))
+    else if (IsStockCode(line.code))
       plan.moveDefective(line.code, signedQuantity(sign, line.quantity));
   }
   return plan;
@@ -28,13 +27,14 @@ StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign 
                                                db::quoteId(kind.table + QStringLiteral("明細")) +
                                                QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
                                            {number});
-  PlainLines lines;
+  std::vector<SalesReturnLine> lines;
+  lines.reserve(stored.rows().size());
   for (const auto& row : stored.rows()) {
-    DocLine line;
+    SalesReturnLine line;
     line.code = NzStr(row[0]);
     line.name = NzStr(row[1]);
     line.quantity = NzNum(row[2]);
-    lines.lines.push_back(line);
+    lines.push_back(std::move(line));
   }
   return PlanReturnStock(kind, lines, sign);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "ganu/core/LineSource.h"
+#include <vector>
+
 #include "ganu/core/StockPosting.h"
+#include "ganu/sales/returns/SalesReturn.h"
 
 namespace ganu::sales::returns {
 
@@ -12,7 +14,7 @@ struct ReturnKind;
 // whose name holds the specification mark moves that variant in 產品規格); a defective-goods return moves the
 // defective quantity 不堪品量 of the line's product, whatever the name says. The tax line ("SalesTax") and a line
 // without a code move nothing. Returns record no component rows.
-StockPlan PlanReturnStock(const ReturnKind& kind, const LineSource& lines, Sign sign);
+StockPlan PlanReturnStock(const ReturnKind& kind, const std::vector<SalesReturnLine>& lines, Sign sign);
 
 // What the stored return `number` moved, with `sign`, read from its stored lines by the same rule: nothing when
 // no such return is stored or its stock box 狀況 is not ticked.

@@ -165,6 +165,16 @@ void ReturnWindow::importDeliveryLines() {
 
 std::optional<QString> ReturnWindow::chooseRecordToFind() { return chooseDocumentToFind(kind_.findKind); }
 
+SalesReturn ReturnWindow::shownReturn() const {
+  SalesReturn r;
+  documents::readInvoicedTradeHeader(*fields_, r);
+  r.inStock = fields_->value(QStringLiteral("狀況")).toInt() != 0;
+  // The defective-goods return stores no 委外: its box is in no map.
+  r.outsourced = kind_.outsourcedFlag && fields_->value(QStringLiteral("委外")).toInt() != 0;
+  r.lines = documents::readTradeLines<SalesReturnLine>(*lineMap());
+  return r;
+}
+
 // --- Save: checks, questions, then one run ------------------------------------------------------------------------
 
 bool ReturnWindow::validateSave() { return checkNumberPartnerAndLines(QStringLiteral("售價")); }
@@ -178,9 +188,10 @@ std::optional<records::RecordPostings> ReturnWindow::planSave() {
     recordController().redrawTakenNumber();
     return voucherSource(fields_->text(QStringLiteral("編號")));
   };
-  postings.voucher = planTradeVoucher(Chk[kVoucherFlag]->isChecked(), kind_.voucher, settleNumber);
+  const SalesReturn shown = shownReturn();
+  postings.voucher = planTradeVoucher(shown.voucher, kind_.voucher, settleNumber);
   voucherPosted_ = postings.voucher && postings.voucher->result == 1;
-  if (Chk[kStockFlag]->isChecked()) postings.stock = PlanReturnStock(kind_, lineMap()->lineSource(kNewStockColumn), Sign::Plus);
+  if (shown.inStock) postings.stock = PlanReturnStock(kind_, shown.lines, Sign::Plus);
   if (partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the return's voucher along (its lines move with the record).
   renumberedFrom_.clear();

@@ -4,15 +4,15 @@
 
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/sales/returns/ReturnKind.h"
+#include "ganu/sales/returns/SalesReturn.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace ganu::sales::returns {
 
-// The return's grid columns of its own beside the trade columns (the unit at 5, the new stock at 8).
+// The return's grid columns of its own beside the trade columns (the unit at 5).
 inline constexpr int kUnitColumn = 5;
-inline constexpr int kNewStockColumn = 8;
 inline constexpr int kLinkColumn = 9;   // 單號
 inline constexpr int kNoteColumn = 10;  // 明細備註
 
@@ -38,6 +38,9 @@ class ReturnWindow : public documents::DocumentWindow {
   using records::RecordWindow::fieldMap;
   const ReturnKind& kind() const { return kind_; }
   const ReturnSettings& settings() const { return settings_; }
+  // The return on display, read from the field and line maps by column name: the lines that hold a product, in
+  // row order.
+  SalesReturn shownReturn() const;
 
   // Lays the grid out anew, empty (SetupReturnGrid).
   void ResetLineGrid();

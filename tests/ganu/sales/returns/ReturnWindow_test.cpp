@@ -182,6 +182,46 @@ TEST_F(ReturnTest, APrintedReturnCarriesItsKindItsNumberAndItsLines) {
   }
 }
 
+TEST_F(ReturnTest, TheRecordReadFromAKeyedInReturnHoldsEachHeaderColumnInItsOwnMemberAndTheLinesInOrder) {
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    ReturnWindow* w = newReturn(*kind, {{QStringLiteral("B"), 2, 30}, {QStringLiteral("A"), 1, 45}}, false);
+    // Each text box a distinct value, so a column read into the wrong member shows.
+    const std::vector<std::pair<const char*, QString SalesReturn::*>> texts{
+        {"批轉單號", &SalesReturn::link},       {"業務員", &SalesReturn::salesperson},
+        {"部門", &SalesReturn::department},     {"發票號碼", &SalesReturn::invoiceNo},
+        {"支票號碼", &SalesReturn::chequeNo},   {"備註", &SalesReturn::remarks},
+        {"製單員", &SalesReturn::maker}};
+    for (const auto& [column, member] : texts)
+      ganu::test::box(*w, column)->setText(QString::fromUtf8(column) + QStringLiteral("值"));
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
+    if (kind->outsourcedFlag) ganu::test::box<QCheckBox>(*w, "委外")->setChecked(true);
+    const SalesReturn r = w->shownReturn();
+    for (const auto& [column, member] : texts) EXPECT_EQ(r.*member, QString::fromUtf8(column) + "值") << column;
+    EXPECT_EQ(r.number, ganu::test::box(*w, "編號")->text());
+    EXPECT_FALSE(r.number.isEmpty());
+    EXPECT_EQ(r.supplierCode, "C1");
+    EXPECT_EQ(r.supplierName, "甲公司");
+    EXPECT_EQ(r.statement, "未入帳");
+    EXPECT_NE(r.date, 0);
+    EXPECT_FALSE(r.inStock);
+    EXPECT_TRUE(r.voucher);
+    EXPECT_EQ(r.outsourced, kind->outsourcedFlag);
+    EXPECT_EQ(r.subtotal, 105);
+    ASSERT_EQ(r.lines.size(), 2u);  // the entry row is no line
+    EXPECT_EQ(r.lines[0].lineNo, 1);
+    EXPECT_EQ(r.lines[0].code, "B");
+    EXPECT_EQ(r.lines[0].name, "B名");
+    EXPECT_EQ(r.lines[0].quantity, 2);
+    EXPECT_EQ(r.lines[0].unit, "個");
+    EXPECT_EQ(r.lines[0].price, 30);
+    EXPECT_EQ(r.lines[0].amount, 60);
+    EXPECT_EQ(r.lines[1].lineNo, 2);
+    EXPECT_EQ(r.lines[1].code, "A");
+    EXPECT_EQ(r.lines[1].amount, 45);
+  }
+}
+
 TEST_F(ReturnTest, TheSettingsDialogsShowTheirDefaultsAndStoreTheirOwnKeys) {
   frmDDRtn_SET sales;
   EXPECT_EQ(sales.windowTitle(), "銷退單設定");
