@@ -145,3 +145,25 @@ TEST_F(BanksTest, AnEditOfADeletedAccountWritesNothing) {
 
 }  // namespace
 }  // namespace ganu::finance::banks::test
+
+namespace ganu::finance::banks::test {
+namespace {
+
+TEST_F(BanksTest, NumberingSettingsDefaultToAutomaticFiveDigitsAndBAndKeepWhatIsStored) {
+  const BankNumbering fresh = BankNumbering::load();
+  EXPECT_TRUE(fresh.automatic);
+  EXPECT_EQ(fresh.digits, 5);
+  EXPECT_EQ(fresh.prefix, QStringLiteral("B"));
+  BankNumbering typed;
+  typed.automatic = false;
+  typed.digits = 7;
+  typed.prefix = QString();
+  typed.store();
+  const BankNumbering back = BankNumbering::load();
+  EXPECT_FALSE(back.automatic);
+  EXPECT_EQ(back.digits, 7);
+  EXPECT_TRUE(back.prefix.isEmpty());
+}
+
+}  // namespace
+}  // namespace ganu::finance::banks::test
