@@ -31,6 +31,7 @@
 #include "ganu/production/schedule/Windows.h"
 #include "ganu/stock/Windows.h"
 #include "ganu/accounting/accounts/Windows.h"
+#include "ganu/finance/banks/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   ganu::stock::registerWindows();
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
+  ganu::finance::banks::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

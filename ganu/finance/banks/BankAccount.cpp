@@ -44,9 +44,9 @@ QString nextNumber(SaveRun* run, const BankNumbering& n) {
   return n.prefix + QString::number(serial).rightJustified(std::max(n.digits, 1), QLatin1Char('0'));
 }
 
-// Carries a renamed bank onto this account's copies: each copy of the name sits beside the account number it
-// belongs to, and only copies of the old name are touched.
-void carryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName) {
+}  // namespace
+
+void CarryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName) {
   const struct {
     const char* table;
     const char* nameColumn;
@@ -64,8 +64,6 @@ void carryBankName(SaveRun& run, const QString& accountNo, const QString& oldNam
                 {newName, accountNo, oldName});
   }
 }
-
-}  // namespace
 
 BankNumbering BankNumbering::load() {
   BankNumbering n;
@@ -153,7 +151,7 @@ void SaveBankAccount(const BankAccount& before, const BankAccount& after, bool c
                                         .arg(run.table(&Session::gConnMaster, kTable), sets.join(QStringLiteral(", "))),
                                     params);
     if (changed == 0) throw db::Error(db::ErrRowChanged, QStringLiteral("往來銀行已被其他使用者刪除"));
-    if (renamed) carryBankName(run, before.accountNo, before.bankName, after.bankName);
+    if (renamed) CarryBankName(run, before.accountNo, before.bankName, after.bankName);
   });
 }
 

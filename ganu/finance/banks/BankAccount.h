@@ -4,6 +4,10 @@
 // a changed bank name is carried into those copies by the account's 帳號, never by the name alone.
 #include <QString>
 
+namespace ganu {
+class SaveRun;
+}
+
 namespace ganu::finance::banks {
 
 struct BankAccount {
@@ -56,6 +60,11 @@ void AddBankAccount(BankAccount& account, const BankNumbering& numbering);
 // bank entries, transfers and cheques take the new name in the same run; rows of another account at a bank of the
 // same name stay. A row deleted meanwhile raises db::ErrRowChanged and writes nothing.
 void SaveBankAccount(const BankAccount& before, const BankAccount& after, bool carryName);
+
+// Inside a run that holds the statement file: the copies of `oldName` beside the account number `accountNo` on bank
+// entries, transfers and cheques take `newName`. Each copy of a name sits beside the account number it belongs to,
+// so another account's rows at a bank of the same name stay as they are.
+void CarryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName);
 
 // Deletes an account by its number.
 void DeleteBankAccount(const QString& number);

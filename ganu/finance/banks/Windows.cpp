@@ -1,0 +1,12 @@
+#include "ganu/finance/banks/Windows.h"
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/finance/banks/frmBankTr.h"
+
+namespace ganu::finance::banks {
+
+void registerWindows() {
+  registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
+}
+
+}  // namespace ganu::finance::banks

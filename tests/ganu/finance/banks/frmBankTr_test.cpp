@@ -1,0 +1,65 @@
+// The bank-account window: a new account takes the next automatic number, and an edit that renames the bank asks
+// before it saves, carries the name onto this account's rows only, and keeps a balance posted meanwhile.
+#include "ganu/finance/banks/frmBankTr.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "ganu/core/Session.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
+
+namespace ganu::finance::banks::test {
+namespace {
+
+namespace keys = records::keys;
+
+class BankWindowTest : public ganu::test::RecordTest {
+ protected:
+  frmBankTr* open() {
+    auto* w = new frmBankTr;
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+};
+
+TEST_F(BankWindowTest, ANewAccountTakesTheNextNumberAndARenameIsCarriedOntoItsOwnRowsOnly) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 往來銀行 (編號, 銀行名稱, 帳號) VALUES ('B00004', '一銀', '222')"));
+  frmBankTr* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("B00005"));
+  w->fieldMap()->setText(QStringLiteral("銀行名稱"), QStringLiteral("一銀"));
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT 帳號 FROM 往來銀行 WHERE 編號 = 'B00005'")).toString(),
+            QStringLiteral("111"));
+
+  db::Connection& ck = *session.gConnStmt;
+  ck.execute(QStringLiteral("INSERT INTO 銀行收支 (編號, 帳號, 銀行名) VALUES ('E1', '111', '一銀'), ('E2', '222', '一銀')"));
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("BkAEdit"), QStringLiteral("1"));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  // A posting moves the balance while the account is being edited.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 往來銀行 SET 餘額 = 500 WHERE 編號 = 'B00005'"));
+  w->fieldMap()->setText(QStringLiteral("銀行名稱"), QStringLiteral("第一銀行"));
+  prompter->clear();
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->shown.front().title, QStringLiteral("變更名稱"));
+  EXPECT_EQ(prompter->shown.front().text,
+            QStringLiteral("重大更新！\n變更往來銀行名稱，請問是否同時修正系統內相關單據銀行名稱？"));
+  EXPECT_EQ(ganu::test::rowTexts(ck, QStringLiteral("SELECT 編號, 銀行名 FROM 銀行收支 ORDER BY 編號"), {}, QLatin1Char(' ')),
+            (QStringList{QStringLiteral("E1 第一銀行"), QStringLiteral("E2 一銀")}));
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 編號 = 'B00005'")).toDouble(), 500);
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::banks::test
