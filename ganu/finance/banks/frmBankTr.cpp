@@ -7,6 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
+#include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -142,6 +143,12 @@ bool frmBankTr::validateSave() {
 
 void frmBankTr::writeDetails(SaveRun& run) {
   if (carryName_) CarryBankName(run, accountBefore_, nameBefore_, fieldMap()->text(QStringLiteral("銀行名稱")));
+}
+
+void frmBankTr::runSettings() {
+  frmBankTrSet dialog(this);
+  dialog.exec();
+  ShowModeState();
 }
 
 }  // namespace ganu::finance::banks

@@ -49,6 +49,7 @@ class frmBankTr : public records::RecordWindow {
   QString proposeNumber() override;
   void editStarted() override;
   void writeDetails(SaveRun& run) override;
+  void runSettings() override;
 
  private:
   // The bank name and account number as stored when the edit began, and whether the save carries the new name.

@@ -119,6 +119,7 @@
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/finance/banks/frmBankTr.h"
+#include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -541,6 +542,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<vouchers::frmAccCkKey>();
   checkNew<vouchers::frmAccCkKeySET>();
   checkNew<finance::banks::frmBankTr>();
+  checkNew<finance::banks::frmBankTrSet>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -551,7 +553,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 164);
+  EXPECT_EQ(checked, 165);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
