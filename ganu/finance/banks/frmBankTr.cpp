@@ -1,9 +1,11 @@
 #include "ganu/finance/banks/frmBankTr.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
@@ -111,6 +113,37 @@ void frmBankTr::buildForm() {
   fields->add(Field(QStringLiteral("內部用"), ownCheck, FieldKind::Flag));
   fields->add(Field(QStringLiteral("停用"), disabledCheck, FieldKind::Flag));
   setFieldMap(fields);
+  for (QWidget* box : enterChain()) box->installEventFilter(this);
+}
+
+std::vector<QWidget*> frmBankTr::enterChain() const {
+  return {numberEdit,      bankCodeEdit,   bankNameEdit,  accountNoEdit, kindEdit,      currencyEdit,
+          discountLimitEdit, loanLimitEdit, loanedEdit,    addressEdit,   phoneEdit,     contactEdit,
+          openedEdit,      ledgerCodeEdit, ledgerNameEdit, voucherNoEdit, voucherNameEdit, noteEdit,
+          ownCheck,        disabledCheck};
+}
+
+bool frmBankTr::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && mode() != RecordMode::Browse) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const std::vector<QWidget*> chain = enterChain();
+      for (size_t i = 0; i + 1 < chain.size(); ++i)
+        if (chain[i] == watched) {
+          // Locked boxes (the number under automatic numbering) are passed over.
+          size_t next = i + 1;
+          while (next < chain.size() && !chain[next]->isEnabled()) ++next;
+          if (next < chain.size()) chain[next]->setFocus();
+          return true;
+        }
+    }
+    // The amount boxes take digits and one decimal point.
+    const bool amount = watched == discountLimitEdit || watched == loanLimitEdit || watched == loanedEdit;
+    if (amount && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+        KeyDecimalOnly(key->text().at(0).unicode(), static_cast<QLineEdit*>(watched)->text()) == 0)
+      return true;
+  }
+  return RecordWindow::eventFilter(watched, event);
 }
 
 QString frmBankTr::proposeNumber() {

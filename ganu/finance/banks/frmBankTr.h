@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "ganu/records/RecordWindow.h"
 
@@ -50,8 +51,11 @@ class frmBankTr : public records::RecordWindow {
   void editStarted() override;
   void writeDetails(SaveRun& run) override;
   void runSettings() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The boxes in the order Enter walks them while adding or editing.
+  std::vector<QWidget*> enterChain() const;
   // The bank name and account number as stored when the edit began, and whether the save carries the new name.
   QString nameBefore_;
   QString accountBefore_;

@@ -7,6 +7,7 @@
 
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -58,6 +59,29 @@ TEST_F(BankWindowTest, ANewAccountTakesTheNextNumberAndARenameIsCarriedOntoItsOw
   EXPECT_EQ(ganu::test::rowTexts(ck, QStringLiteral("SELECT 編號, 銀行名 FROM 銀行收支 ORDER BY 編號"), {}, QLatin1Char(' ')),
             (QStringList{QStringLiteral("E1 第一銀行"), QStringLiteral("E2 一銀")}));
   EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 編號 = 'B00005'")).toDouble(), 500);
+  delete w;
+}
+
+TEST_F(BankWindowTest, AnAccountIsKeyedInByKeyboardAlone) {
+  using ganu::test::Keyboard;
+  frmBankTr* w = open();
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(ganu::test::focused(), w->bankCodeEdit);
+  for (const char* text : {"004", "台銀城中", "123-45", "活存", "NTD"}) {
+    Keyboard::type(QString::fromUtf8(text));
+    Keyboard::enter();
+  }
+  EXPECT_EQ(ganu::test::focused(), w->discountLimitEdit);
+  Keyboard::type(QStringLiteral("1.5.0x"));  // a second point and a letter are refused
+  EXPECT_EQ(w->discountLimitEdit->text(), QStringLiteral("1.50"));
+  prompter->clear();
+  ganu::test::pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnMaster,
+                                 QStringLiteral("SELECT 編號, 銀行代號, 銀行名稱, 帳號, 種類, 幣別, 票貼額度 FROM 往來銀行"), {},
+                                 QLatin1Char(' ')),
+            QStringList{QStringLiteral("B00001 004 台銀城中 123-45 活存 NTD 1.5")});
   delete w;
 }
 
