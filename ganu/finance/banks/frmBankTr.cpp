@@ -9,6 +9,8 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
+#include "ganu/finance/banks/BankCard.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
@@ -176,6 +178,13 @@ bool frmBankTr::validateSave() {
 
 void frmBankTr::writeDetails(SaveRun& run) {
   if (carryName_) CarryBankName(run, accountBefore_, nameBefore_, fieldMap()->text(QStringLiteral("銀行名稱")));
+}
+
+void frmBankTr::printRecord() {
+  records::PrintRequest request;
+  request.kind = QStringLiteral("往來銀行");
+  if (!records::askPrintOptions(request)) return;
+  printBankCard(numberEdit->text(), this);
 }
 
 void frmBankTr::runSettings() {

@@ -51,6 +51,7 @@ class frmBankTr : public records::RecordWindow {
   void editStarted() override;
   void writeDetails(SaveRun& run) override;
   void runSettings() override;
+  void printRecord() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

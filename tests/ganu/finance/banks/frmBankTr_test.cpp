@@ -8,6 +8,7 @@
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -82,6 +83,22 @@ TEST_F(BankWindowTest, AnAccountIsKeyedInByKeyboardAlone) {
                                  QStringLiteral("SELECT 編號, 銀行代號, 銀行名稱, 帳號, 種類, 幣別, 票貼額度 FROM 往來銀行"), {},
                                  QLatin1Char(' ')),
             QStringList{QStringLiteral("B00001 004 台銀城中 123-45 活存 NTD 1.5")});
+  delete w;
+}
+
+TEST_F(BankWindowTest, TheCardPrintsEveryValueUnderItsCaptionOnEitherPaper) {
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 往來銀行 (編號, 銀行名稱, 帳號, 票貼額度, 餘額, 內部用, 停用, 備註) "
+      "VALUES ('B00001', '台銀城中', '123-45', 1500000, 2345.5, 1, 0, '薪資戶')"));
+  frmBankTr* w = open();
+  for (int mode : {3, 1}) {
+    const QString text = ganu::test::printToPdf(
+        session, tempPath(QStringLiteral("out/card%1").arg(mode)), mode, [w] { w->RunToolbarKey(keys::Print); },
+        [](const records::PrintRequest& r) { EXPECT_EQ(r.kind, QStringLiteral("往來銀行")); });
+    for (const char* field : {"銀行編號:", "B00001", "台銀城中", "123-45", "1,500,000", "餘額:", "2,346",  // in the unit-price format, whole units here "內部用:是",
+                              "停用:否", "建檔日期:", "薪資戶"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << mode << " " << field << " missing from " << text.toStdString();
+  }
   delete w;
 }
 
