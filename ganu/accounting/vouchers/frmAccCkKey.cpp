@@ -114,9 +114,6 @@ void frmAccCkKey::buildForm() {
   Command1 = placeChild<QPushButton>(Frame3, QStringLiteral("Command1"), twips(4720, 200, 330, 330), QStringLiteral("C"));
   label3("附單據：", 5300, 200, 900);
   box3(3, 6200, 200, 700);
-  UpDown1 = placeUpDown(Frame3, Txt[3], -1e9, 1e9);
-  UpDown1[0]->setGeometry(twips(6920, 200, 240, 165));
-  UpDown1[1]->setGeometry(twips(6920, 365, 240, 165));
   placeChild<QLabel>(Frame3, QStringLiteral("Label_Sheets"), twips(7200, 230, 300, 300), QStringLiteral("張"));
   label3("傳票來源：", 7700, 200, 1100);
   box3(4, 8800, 200, 2700);
@@ -171,9 +168,15 @@ void frmAccCkKey::buildForm() {
   };
 
   // Enter walks the open boxes while adding or editing; F5 and F6 in every header box.
+  const auto b = [this](const char16_t* column) { return fieldBox(QString::fromUtf16(column)); };
+  // The attachment counter steps the 單據 box.
+  UpDown1 = placeUpDown(Frame3, b(u"單據"), -1e9, 1e9);
+  UpDown1[0]->setGeometry(twips(6920, 200, 240, 165));
+  UpDown1[1]->setGeometry(twips(6920, 365, 240, 165));
   wireNoteHeader(Txt, nullptr,
-                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Comb0}, {Comb0, Txt[3]}, {Txt[3], Txt[4]}, {Txt[4], Txt[7]},
-                  {Txt[7], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], fa}});
+                 {{b(u"編號"), MBox_Imp0}, {MBox_Imp0, Comb0}, {Comb0, b(u"單據")}, {b(u"單據"), b(u"傳票來源")},
+                  {b(u"傳票來源"), b(u"部門")}, {b(u"部門"), b(u"借方合計")}, {b(u"借方合計"), b(u"貸方合計")},
+                  {b(u"貸方合計"), fa}});
   connect(Command1, &QPushButton::clicked, this, [this] {
     const QString reviewer = QStringLiteral("覆核");
     fieldMap()->setText(reviewer, fieldMap()->text(reviewer).isEmpty() ? session().gUserName : QString());

@@ -94,6 +94,9 @@ frmStuf::frmStuf(QWidget* parent) : RecordWindow(employeeWindow(), parent) {
   buildBasicPage(basic);
   buildPayPage(pay);
   mapFields();
+  // A postcode typed fills its address (and, for the contact address, the telephone's area code).
+  connect(box(u("連絡郵號")), &QLineEdit::textChanged, this, [this] { postcodeChanged(u("連絡郵號"), u("連絡地址"), u("電話")); });
+  connect(box(u("戶籍郵號")), &QLineEdit::textChanged, this, [this] { postcodeChanged(u("戶籍郵號"), u("戶籍地址"), {}); });
   describeEntry();
   fitCaptions(this);
 }
@@ -178,8 +181,6 @@ void frmStuf::buildBasicPage(QWidget* page) {
 
   connect(Cmd_OpenFile, &QPushButton::clicked, this, &frmStuf::choosePhotoFile);
   connect(CmdAdd0, &QPushButton::clicked, this, &frmStuf::copyAddress);
-  connect(CusTxt[9], &QLineEdit::textChanged, this, [this] { postcodeChanged(u("連絡郵號"), u("連絡地址"), u("電話")); });
-  connect(CusTxt[11], &QLineEdit::textChanged, this, [this] { postcodeChanged(u("戶籍郵號"), u("戶籍地址"), {}); });
 }
 
 void frmStuf::buildPayPage(QWidget* page) {
