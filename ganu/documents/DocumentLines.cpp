@@ -84,17 +84,7 @@ DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineC
 DocumentLines::~DocumentLines() {
   // The grid may outlive this (a window's children go one after the other): an editor that closes as the grid goes
   // must not call back into lines that are gone.
-  if (!grid_) return;
-  grid_->onKeyDown = nullptr;
-  grid_->onKeyDownEdit = nullptr;
-  grid_->onValidateEdit = nullptr;
-  grid_->onAfterEdit = nullptr;
-  grid_->onEnterCell = nullptr;
-  grid_->onDblClick = nullptr;
-  grid_->onBeforeSort = nullptr;
-  grid_->onAfterSort = nullptr;
-  grid_->onMouseDown = nullptr;
-  grid_->onClick = nullptr;
+  if (grid_) grid_->clearHooks();
 }
 
 void DocumentLines::modeChanged() {

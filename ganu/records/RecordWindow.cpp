@@ -72,21 +72,7 @@ RecordWindow::~RecordWindow() {
   qApp->removeEventFilter(this);
   // The window's own parts and its line map are going, its child controls not yet: a cell editor that closes as the
   // line grid goes calls back into none of them.
-  if (lines_) {
-    grid::FlexGrid& g = lines_->grid();
-    g.onBeforeEdit = nullptr;
-    g.onValidateEdit = nullptr;
-    g.onAfterEdit = nullptr;
-    g.onKeyDownEdit = nullptr;
-    g.onKeyDown = nullptr;
-    g.onEnterCell = nullptr;
-    g.onClick = nullptr;
-    g.onDblClick = nullptr;
-    g.onMouseDown = nullptr;
-    g.onBeforeSort = nullptr;
-    g.onAfterSort = nullptr;
-    g.onCellButtonClick = nullptr;
-  }
+  if (lines_) lines_->grid().clearHooks();
 }
 
 // --- Start ---------------------------------------------------------------------------------------------------

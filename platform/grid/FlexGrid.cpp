@@ -520,6 +520,21 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
 // The frozen columns' view goes first, while the grid it follows is whole.
 FlexGrid::~FlexGrid() { delete frozen_; }
 
+void FlexGrid::clearHooks() {
+  onBeforeEdit = nullptr;
+  onValidateEdit = nullptr;
+  onAfterEdit = nullptr;
+  onKeyDownEdit = nullptr;
+  onKeyDown = nullptr;
+  onEnterCell = nullptr;
+  onClick = nullptr;
+  onDblClick = nullptr;
+  onMouseDown = nullptr;
+  onBeforeSort = nullptr;
+  onAfterSort = nullptr;
+  onCellButtonClick = nullptr;
+}
+
 int FlexGrid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int FlexGrid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
 

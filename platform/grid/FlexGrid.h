@@ -175,6 +175,10 @@ class FlexGrid : public QTableView {
   // When on, a click on a column caption sorts by that column, alternating the order.
   void setSortOnHeaderClick(bool on);
 
+  // Every hook below emptied: for an owner that goes before the grid does, so that an editor closing as the grid
+  // goes calls back into nothing that is gone.
+  void clearHooks();
+
   std::function<bool(int row, int col)> onBeforeEdit;
   std::function<bool(int row, int col, QString& text)> onValidateEdit;
   std::function<void(int row, int col)> onAfterEdit;
