@@ -35,4 +35,20 @@ void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValue
   for (const NamedValues& row : rows) inserter.insert(row);
 }
 
+int updateRow(SaveRun& run, const QString& table, const NamedValues& values, const QString& keyColumn,
+              const QVariant& key) {
+  QString sets;
+  db::Params params;
+  params.reserve(values.size() + 1);
+  for (const auto& [column, value] : values) {
+    if (!sets.isEmpty()) sets += QStringLiteral(", ");
+    sets += db::quoteId(column) + QStringLiteral(" = ?");
+    params.push_back(value);
+  }
+  params.push_back(key);
+  return run.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets + QStringLiteral(" WHERE ") +
+                         db::quoteId(keyColumn) + QStringLiteral(" = ?"),
+                     params);
+}
+
 }  // namespace ganu

@@ -45,4 +45,9 @@ class RowInserter {
 // columns than the first fails (RuntimeError 5) before it is written.
 void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValues>& rows);
 
+// Updates the row of `table` (a name as SaveRun::table gives it) whose `keyColumn` is `key` inside the run, each
+// value set into the column it is named with. Returns the number of rows changed (0: no such row).
+int updateRow(SaveRun& run, const QString& table, const NamedValues& values, const QString& keyColumn,
+              const QVariant& key);
+
 }  // namespace ganu

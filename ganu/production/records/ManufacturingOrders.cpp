@@ -4,7 +4,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"
-#include "ganu/production/records/NamedUpdate.h"
+#include "ganu/core/NamedRow.h"
 #include "platform/db/Error.h"
 
 namespace ganu::production {

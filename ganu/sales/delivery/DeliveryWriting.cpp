@@ -247,10 +247,13 @@ void RewriteNoteTotals(SaveRun& run, const QString& number) {
   in.taxRate = session().gTaxRateOut;
   in.amountFormat = session().gAmtFmt;
   const records::Totals t = records::RecalcTotals(in);
-  run.execute(QStringLiteral("UPDATE ") + notes +
-                  QStringLiteral(" SET 折扣款 = ?, 合計 = ?, 稅金 = ?, 總計 = ?, 應款 = ? WHERE 編號 = ?"),
-              {text::readNumber(t.discount), text::readNumber(t.subtotal), text::readNumber(t.tax),
-               text::readNumber(t.total), text::readNumber(t.receivable), number});
+  updateRow(run, notes,
+            {{QStringLiteral("折扣款"), text::readNumber(t.discount)},
+             {QStringLiteral("合計"), text::readNumber(t.subtotal)},
+             {QStringLiteral("稅金"), text::readNumber(t.tax)},
+             {QStringLiteral("總計"), text::readNumber(t.total)},
+             {QStringLiteral("應款"), text::readNumber(t.receivable)}},
+            QStringLiteral("編號"), number);
 }
 
 }  // namespace ganu::sales::delivery
