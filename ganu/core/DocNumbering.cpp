@@ -7,6 +7,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
@@ -81,12 +82,15 @@ QString nextUnderPrefix(ConnectionMember member, const QString& table, const QSt
 }
 
 // Continues from the greatest number of the whole table only when it carries today's prefix.
-QString nextOfToday(ConnectionMember member, const QString& table, int width) {
+QString nextAfterToday(const std::optional<QString>& greatest, int width) {
   const QString prefix = RocYmd(platform::clock().today());
-  const auto greatest = greatestNumber(openConnection(member), table);
   if (greatest && greatest->left(7) == prefix)
     return prefix + padded(serialValue(lastChars(*greatest, width)) + 1, width);
   return prefix + padded(1, width);
+}
+
+QString nextOfToday(ConnectionMember member, const QString& table, int width) {
+  return nextAfterToday(greatestNumber(openConnection(member), table), width);
 }
 
 QString nextCode(ConnectionMember member, const QString& table, const QString& prefix, int width,
@@ -187,6 +191,12 @@ QString GetNextOdDocNo(const QString& table) { return nextOfToday(&Session::gCon
 QString GetNextOtDocNo(const QString& table) { return nextOfToday(&Session::gConnOther, table, 3); }
 
 QString GetNextCkDocNo(const QString& table) { return nextOfToday(&Session::gConnStmt, table, 3); }
+
+QString GetNextCkDocNoInRun(SaveRun& run, const QString& table) {
+  const QVariant top = run.scalar(QStringLiteral("SELECT 編號 FROM %1 ORDER BY 編號 DESC LIMIT 1")
+                                      .arg(run.table(&Session::gConnStmt, table)));
+  return nextAfterToday(top.isNull() ? std::nullopt : std::optional<QString>(top.toString()), 3);
+}
 
 QString GetNextOutsourceChangeNo() {
   return nextOfToday(&Session::gConnSubTrade, QStringLiteral("委入製程異動"), 4);

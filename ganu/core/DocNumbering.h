@@ -14,6 +14,8 @@
 
 namespace ganu {
 
+class SaveRun;
+
 // A number that is not free for a reason of the caller's (a uniform invoice still names a deleted note).
 using DocNoTaken = std::function<bool(const QString& number)>;
 
@@ -47,6 +49,9 @@ QString GetNextYearSerialNo(const QString& table, const QString& yyy);
 QString GetNextOdDocNo(const QString& table);  // 盤點單 / 堪盤單, 3 digits
 QString GetNextOtDocNo(const QString& table);  // 公佈欄, 3 digits
 QString GetNextCkDocNo(const QString& table);  // 票據登錄 / 銀行收支 / 轉帳交易, 3 digits
+// The same read inside a run that holds the statement file, so that rows written earlier in the run count and two
+// workstations never draw one number: a writer that inserts several rows draws each just before its insert.
+QString GetNextCkDocNoInRun(SaveRun& run, const QString& table);
 QString GetNextOutsourceChangeNo();            // 委入製程異動, 4 digits
 
 // Master codes: prefix + a zero-padded serial, among the codes of exactly length(prefix) + width characters of a

@@ -180,7 +180,7 @@ PartnerInfo LoadPartnerInfo(const QString& code, const QString& table) {
 
 double GetBankBalance(const QString& accountNo) {
   return NzNum(master().scalar(
-      QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 帳號 = ? AND 內部用 <> 0 LIMIT 1"), {accountNo}));
+      QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 帳號 = ? AND 內部用 <> 0 ORDER BY 編號 LIMIT 1"), {accountNo}));
 }
 
 // ---- Trade documents ----

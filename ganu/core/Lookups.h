@@ -64,7 +64,8 @@ struct PartnerInfo {
 // session's gPartnerName and gPartnerDisc follow the details read.
 PartnerInfo LoadPartnerInfo(const QString& code, const QString& table);
 
-// The balance of the company's own bank account (往來銀行, 內部用 set) with that account number; 0.
+// The balance of the company's own bank account (往來銀行, 內部用 set) with that account number; 0. Where several
+// own accounts share the number, the first by 編號, the one the bank postings move.
 double GetBankBalance(const QString& accountNo);
 
 // ---- Trade documents (table 進貨單 or 出貨單 and its line table of the same name + 明細) ----
