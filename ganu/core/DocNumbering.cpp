@@ -168,7 +168,8 @@ QString GetNextAssemblyNo(const QString&, const QString& prefix) {
 }
 
 QString GetNextDailyAcNo(const QString& table, const QString& prefix) {
-  return nextUnderPrefix(&Session::gConnAcct, table, prefix, 3);
+  // Compared as numbers: a month's thousandth journal page (serial 1000) is followed by 1001, not by 1000 again.
+  return nextNumericUnderPrefix(&Session::gConnAcct, quoteId(table), prefix, 3);
 }
 
 QString GetNextAddlDocNo(const QString& table, const QString& prefix) {

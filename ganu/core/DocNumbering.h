@@ -39,7 +39,7 @@ QString RocYear(const QDate& date);
 QString GetNextVoucherNo(const QString& table, const QString& prefix);    // 傳票, 4 digits
 QString GetNextWorkOrderNo(const QString& table, const QString& prefix);  // 製令單, 4 digits, compared as a number
 QString GetNextAssemblyNo(const QString& table, const QString& prefix);   // 組拆單, 4 digits, compared as a number
-QString GetNextDailyAcNo(const QString& table, const QString& prefix);    // 日常帳收款 / 日常帳付款, 3 digits
+QString GetNextDailyAcNo(const QString& table, const QString& prefix);    // 日常帳收款 / 日常帳付款, 3 digits, compared as a number
 QString GetNextAddlDocNo(const QString& table, const QString& prefix);    // 領料單 / 驗貨單 / 入庫單, 3 digits, compared as a number
 // Asset numbers: the ROC year `yyy` + 5 digits; a year other than the current one starts at 00001.
 QString GetNextYearSerialNo(const QString& table, const QString& yyy);
