@@ -127,6 +127,14 @@ TEST_F(JournalLinesTest, EditsOfTheGridFollowTheLineRulesWithThePartsTexts) {
   EXPECT_EQ(g->TextMatrix(1, Col::kDay), QStringLiteral("31"));
   EXPECT_EQ(g->TextMatrix(2, Col::kLineNo), QStringLiteral("2"));
   EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("0"));
+  // A sort leaves the entry row last and numbers the lines from the top.
+  g->Sort(Col::kDay, Qt::AscendingOrder);
+  EXPECT_EQ(g->Rows(), 4);
+  EXPECT_EQ(g->TextMatrix(1, Col::kDay), QStringLiteral("0"));
+  EXPECT_EQ(g->TextMatrix(1, Col::kLineNo), QStringLiteral("1"));
+  EXPECT_EQ(g->TextMatrix(2, Col::kDay), QStringLiteral("31"));
+  EXPECT_EQ(g->TextMatrix(2, Col::kLineNo), QStringLiteral("2"));
+  EXPECT_TRUE(g->TextMatrix(3, Col::kDay).isEmpty());
   w->RunToolbarKey(keys::Cancel);
   delete w;
 }

@@ -121,9 +121,10 @@ TEST_F(JournalWindowTest, ALineWithoutItsDayIsRefusedAndStoredFiguresAreShownAnd
   w->fa->select(2, Col::kItem);
   ganu::test::pressKey(w->fa, Qt::Key_Delete);
   w->fieldMap()->setText(QStringLiteral("備註"), QStringLiteral("改"));
+  w->fieldMap()->setText(QStringLiteral("總計合"), QStringLiteral("1,350"));  // a total typed over reads whole
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
-  EXPECT_EQ(state(), "11301001 12.75 0.63 13.5 改 // 11301001 1 4 郵票 1.25 10.2 0.63 13.5");
+  EXPECT_EQ(state(), "11301001 12.75 0.63 1350 改 // 11301001 1 4 郵票 1.25 10.2 0.63 13.5");
   delete w;
 }
 
