@@ -7,15 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "ganu/finance/statements/StatementKinds.h"
+
 namespace ganu::finance::statements {
 
-enum class StatementKind { Receivable, Payable };
 // What a build does when the party already has statements in the month.
 enum class DuplicateRule { Renew = 0, Append = 1, NextSerial = 2 };
 // How the period's amounts and tax are totalled (stored as 稅金計算).
 enum class TaxSum { Lines = 0, DocumentTotals = 1, DocumentsOwn = 2 };
-
-inline const QString kUnbilled = QStringLiteral("未入帳");
 
 struct BuildOptions {
   StatementKind kind = StatementKind::Receivable;
@@ -51,21 +50,5 @@ struct BuildOutcome {
 // receipts are booked, a month whose serials are used up) write nothing and say why in the outcome; a database
 // error leaves nothing of this party written and is raised.
 BuildOutcome BuildStatement(const BuildOptions& options, const Party& party, qint32 start, qint32 end);
-
-// The partner code of a statement number: everything after its eighth character.
-QString StatementPartner(const QString& number);
-
-// The header and line tables and the names of a kind.
-struct StatementTables {
-  QString header;       // 應收對帳單 / 應付對帳單
-  QString lines;        // ...明細
-  QString partnerCode;  // 客戶編號 / 廠商編號
-  QString partnerName;  // 客戶名稱 / 廠商名稱
-  QString total;        // 應收合計 / 應付合計
-  QString open;         // 本期未收 / 本期未付
-  QString paid;         // 本期收款 / 本期付款
-  int editFunction = 0;  // the register's function number (edit locks): 72 / 73
-};
-const StatementTables& tablesOf(StatementKind kind);
 
 }  // namespace ganu::finance::statements

@@ -5,7 +5,7 @@
 // lines, so that the requisition stays unchangeable while one does.
 #include <QString>
 
-#include "ganu/finance/statements/StatementBuild.h"
+#include "ganu/finance/statements/StatementKinds.h"
 
 namespace ganu {
 class SaveRun;
