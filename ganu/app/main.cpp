@@ -33,6 +33,7 @@
 #include "ganu/accounting/accounts/Windows.h"
 #include "ganu/finance/banks/Windows.h"
 #include "ganu/finance/cashbook/Windows.h"
+#include "ganu/finance/statements/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   ganu::vouchers::registerWindows();
   ganu::finance::banks::registerWindows();
   ganu::finance::cashbook::registerWindows();
+  ganu::finance::statements::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

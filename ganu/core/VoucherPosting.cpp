@@ -136,13 +136,21 @@ namespace {
 const QString kReviewed = QStringLiteral("IFNULL(覆核, '') <> ''");
 
 // Read inside the run: a voucher reviewed since the document's check is neither replaced, moved nor doubled.
-void refuseReviewed(SaveRun& run, const QString& vouchers, const QString& source, const QString& companyNo) {
-  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + vouchers +
-                      QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND ") + kReviewed + QStringLiteral(" LIMIT 1"),
-                  {source, companyNo})
-           .isNull())
+void refuseReviewed(SaveRun& run, const QString& /*vouchers*/, const QString& source, const QString& companyNo) {
+  if (SourceVoucherReviewed(run, source, companyNo))
     throw RuntimeError(5, source + QStringLiteral(" 已產生會計傳票且已覆核，不能修改！"));
 }
+
+}  // namespace
+
+bool SourceVoucherReviewed(SaveRun& run, const QString& source, const QString& companyNo) {
+  return !run.scalar(QStringLiteral("SELECT 1 FROM ") + run.table(&Session::gConnAcct, QStringLiteral("傳票")) +
+                         QStringLiteral(" WHERE 傳票來源 = ? AND 公司編號 = ? AND ") + kReviewed + QStringLiteral(" LIMIT 1"),
+                     {source, companyNo})
+              .isNull();
+}
+
+namespace {
 
 }  // namespace
 

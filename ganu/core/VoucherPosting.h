@@ -128,6 +128,9 @@ QString WriteVoucher(SaveRun& run, const VoucherPlan& plan);
 // the delete of its document first; one reviewed since then is still never removed).
 void RemoveSourceVouchers(SaveRun& run, const QString& source, const QString& companyNo);
 
+// Whether the source has a reviewed voucher of the company, read inside the run (which holds the accounting file).
+bool SourceVoucherReviewed(SaveRun& run, const QString& source, const QString& companyNo);
+
 // Inside the run of a document whose number changed: the source's vouchers of the company move to the new source
 // text. A reviewed voucher fails the run (RuntimeError 5, as WriteVoucher): its document may not change.
 void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, const QString& companyNo);

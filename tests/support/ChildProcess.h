@@ -48,11 +48,16 @@ class ChildStep {
 
   // True when the step ran and ended without an exception.
   bool run() {
-    if (pid_ <= 0) return false;
-    const char b = 'g';
-    const bool told = write(go_[1], &b, 1) == 1;
-    return finish() && told;
+    go();
+    return wait();
   }
+  // Lets the step start and returns at once, so that steps of several processes run at the same time; wait()
+  // then waits for it.
+  void go() {
+    const char b = 'g';
+    told_ = pid_ > 0 && write(go_[1], &b, 1) == 1;
+  }
+  bool wait() { return finish() && told_; }
 
  private:
   bool finish() {
@@ -66,6 +71,7 @@ class ChildStep {
 
   int go_[2] = {-1, -1};
   pid_t pid_ = 0;
+  bool told_ = false;
 };
 
 // Another workstation holding a database file, in a child process: as a reader inside its transaction (a shared

@@ -122,6 +122,7 @@
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "ganu/finance/cashbook/frmAcDayPR.h"
+#include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -548,6 +549,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::cashbook::frmAcDayRm>();
   checkNew<finance::cashbook::frmAcDayPm>();
   checkNew<finance::cashbook::frmAcDayPR>();
+  checkNew<finance::statements::frmFCkNew>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -558,7 +560,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 168);
+  EXPECT_EQ(checked, 169);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,473 @@
+#include "ganu/finance/statements/StatementBuild.h"
+
+#include <optional>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/NamedRow.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/finance/statements/StatementStamps.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::statements {
+
+namespace {
+
+constexpr int kFirstTaxItem = 30000;
+constexpr int kLastGoodsItem = 29999;
+constexpr int kLastTaxItem = 32767;
+const QString kTaxCode = QStringLiteral("SalesTax");
+
+// A refusal of the build: nothing of the party is written, and the text says why.
+struct Refused {
+  QString text;
+};
+
+double round0(double v) { return text::roundHalfAway(v); }
+
+// The text after the first mark up to the next mark or the end; empty when the text holds no mark.
+QString secondPiece(const QString& text, const QString& mark) {
+  if (mark.isEmpty()) return {};
+  const int first = text.indexOf(mark);
+  if (first < 0) return {};
+  const QString rest = text.mid(first + mark.size());
+  const int next = rest.indexOf(mark);
+  return next < 0 ? rest : rest.left(next);
+}
+
+struct Sums {
+  double sum = 0, tax = 0, total = 0, discounts = 0;
+  int count = 0;
+};
+
+struct Line {
+  int item = 0;
+  qint32 date = 0;
+  QString docNo;
+  QString itemText;
+  QVariant quantity, unit, price;
+  double subtotal = 0;
+  double tax = 0;
+  QVariant note;
+};
+
+// A document read with its lines, one row per line (a document without lines gives one row without a line).
+struct SourceRow {
+  QString number;
+  qint32 date = 0;
+  double net = 0, tax = 0, total = 0, discounts = 0;
+  bool hasLine = false;
+  QString code, name, unitText;
+  QVariant quantity, unit, price, note;
+  double subtotal = 0;
+  qint64 lineId = 0;  // requisition lines: their row, stamped one by one
+  bool shared = false;  // requisition lines: the requisition has lines of other suppliers too
+};
+
+class Builder {
+ public:
+  Builder(const BuildOptions& o, const Party& p, SaveRun& run, BuildOutcome& out)
+      : o_(o), p_(p), t_(tablesOf(o.kind)), run_(run), out_(out) {}
+
+  void build(qint32 start, qint32 end) {
+    const QString header = run_.table(&Session::gConnStmt, t_.header);
+    const std::vector<QString> found = existing(header);
+    enum class Mode { New, Append, NextSerial } mode = Mode::New;
+    double carry = 0;
+    if (!found.empty()) {
+      if (o_.duplicate == DuplicateRule::Renew) {
+        for (const QString& number : found) renew(number);
+      } else if (o_.duplicate == DuplicateRule::Append) {
+        mode = Mode::Append;
+        number_ = found.front();
+      } else {
+        mode = Mode::NextSerial;
+        const int serial = found.front().mid(5, 2).toInt() + 1;
+        if (serial > 99) throw Refused{QStringLiteral("對帳單序號已達 99，無法再產生") + label() + QStringLiteral("！")};
+        number_ = o_.month + QString::number(serial).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') + p_.code;
+      }
+    }
+    if (mode == Mode::New) number_ = o_.month + QStringLiteral("01-") + p_.code;
+    if (mode == Mode::Append) {
+      readAppended(header, carry);
+    } else if (o_.carryForward) {
+      carry = run_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE substr(編號, 9) = ? AND substr(編號, 1, 7) < ? "
+                                         "ORDER BY 編號 DESC LIMIT 1")
+                              .arg(t_.open, header),
+                          {p_.code, o_.month})
+                  .toDouble();
+    }
+    out_.texts << QStringLiteral("產生") + label() + QStringLiteral(",編號:") + number_;
+
+    for (const Source& source : sources()) read(source, start, end);
+
+    const Totals totals = computeTotals();
+    if (mode != Mode::Append && carry == 0 && increase_.count == 0 && decrease_.count == 0 && totals.tax == 0) {
+      out_.texts << QStringLiteral("無") + label();
+      return;  // nothing written for this party; a renew's deletions stand
+    }
+    if (mode == Mode::Append) {
+      updateAppended(header, totals);
+    } else {
+      insertHeader(start, end, carry, totals);
+    }
+    writeLines();
+    writeStamps();
+    out_.statements = 1;
+    out_.number = number_;
+  }
+
+ private:
+  struct Source {
+    ConnectionMember file;
+    QString table;
+    QString mark;
+    bool decreasing = false;
+    bool requisition = false;
+  };
+
+  struct Totals {
+    double increase = 0, decrease = 0, tax = 0, added = 0, discounts = 0;
+  };
+
+  QString label() const { return t_.header; }
+
+  std::vector<Source> sources() const {
+    std::vector<Source> list;
+    if (o_.kind == StatementKind::Receivable) {
+      list.push_back({&Session::gConnTrade, QStringLiteral("出貨單"), QStringLiteral("銷"), false, false});
+      list.push_back({&Session::gConnTrade, QStringLiteral("銷退單"), QStringLiteral("退"), true, false});
+    } else {
+      list.push_back({&Session::gConnTrade, QStringLiteral("進貨單"), QStringLiteral("進"), false, false});
+      if (o_.requisitions) list.push_back({&Session::gConnAddDoc, QStringLiteral("請採單"), QStringLiteral("請"), false, true});
+      list.push_back({&Session::gConnTrade, QStringLiteral("進退單"), QStringLiteral("退"), true, false});
+      if (o_.outsourced) list.push_back({&Session::gConnSubTrade, QStringLiteral("委入單"), QStringLiteral("委"), false, false});
+    }
+    return list;
+  }
+
+  // The party's statements of the month, the highest number first.
+  std::vector<QString> existing(const QString& header) {
+    const db::Recordset rs = run_.query(
+        QStringLiteral("SELECT 編號, 入帳 FROM %1 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ? ORDER BY 編號 DESC")
+            .arg(header),
+        {o_.month, p_.code});
+    std::vector<QString> numbers;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+      const QString number = rs.value(i, 0).toString();
+      // Only exact codes: substr compares without the column's case rule.
+      if (StatementPartner(number) != p_.code) continue;
+      numbers.push_back(number);
+      if (o_.duplicate == DuplicateRule::Renew && rs.value(i, 1).toInt() != 0)
+        throw Refused{label() + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！")};
+    }
+    return numbers;
+  }
+
+  // Renew: the statement goes with its lines and its unreviewed voucher, and its documents are unbilled again.
+  void renew(const QString& number) {
+    const QString source = label() + QLatin1Char(':') + number;
+    const QString company = session().gCompanyNo;
+    if (SourceVoucherReviewed(run_, source, company))
+      throw Refused{source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！")};
+    RemoveSourceVouchers(run_, source, company);
+    ReleaseStatementStamps(run_, o_.kind, number);
+    run_.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run_.table(&Session::gConnStmt, t_.lines)), {number});
+    run_.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run_.table(&Session::gConnStmt, t_.header)), {number});
+    out_.texts << QStringLiteral("刪除") + label() + QStringLiteral(",編號:") + number;
+  }
+
+  void readAppended(const QString& header, double& carry) {
+    carry = run_.scalar(QStringLiteral("SELECT 上期款 FROM %1 WHERE 編號 = ?").arg(header), {number_}).toDouble();
+    const QString lines = run_.table(&Session::gConnStmt, t_.lines);
+    goods_ = run_.scalar(QStringLiteral("SELECT coalesce(max(項次), 0) FROM %1 WHERE 編號 = ? AND 項次 < ?").arg(lines),
+                         {number_, kFirstTaxItem})
+                 .toInt();
+    taxes_ = run_.scalar(QStringLiteral("SELECT coalesce(max(項次), ?) FROM %1 WHERE 編號 = ? AND 項次 > ?").arg(lines),
+                         {kFirstTaxItem, number_, kFirstTaxItem})
+                 .toInt();
+  }
+
+  QString itemText(const SourceRow& r, bool workOrderNote) const {
+    if (workOrderNote) {
+      const QString namePiece = secondPiece(r.name, o_.specMark);
+      return secondPiece(r.note.toString(), o_.specMark) + o_.specMark + (namePiece.isEmpty() ? r.name : namePiece);
+    }
+    if (o_.itemTextMode == 0) return r.code + QChar(0x3000) + r.name;
+    if (o_.itemTextMode == 1) return r.code;
+    return r.name;
+  }
+
+  int nextItem(bool tax) {
+    if (tax) {
+      if (taxes_ >= kLastTaxItem) throw Refused{label() + QStringLiteral(" ") + number_ + QStringLiteral(" 稅金明細已達上限！")};
+      return ++taxes_;
+    }
+    if (goods_ >= kLastGoodsItem) throw Refused{label() + QStringLiteral(" ") + number_ + QStringLiteral(" 明細已達上限！")};
+    return ++goods_;
+  }
+
+  db::Recordset select(const Source& s, qint32 start, qint32 end) {
+    const QString h = run_.table(s.file, s.table);
+    const QString d = run_.table(s.file, s.table + QStringLiteral("明細"));
+    if (s.requisition) {
+      // Each supplier bills its own lines: a line is taken while its own stamp is unbilled, and the requisition's
+      // header stamp names the first statement that took any of its lines.
+      const QString shortName = run_.scalar(QStringLiteral("SELECT 簡稱 FROM %1 WHERE 編號 = ?")
+                                                .arg(run_.table(&Session::gConnMaster, QStringLiteral("廠商"))),
+                                            {p_.code})
+                                    .toString();
+      return run_.query(
+          QStringLiteral("SELECT h.編號, h.驗收日期, h.合計, h.稅金, h.總計, 0, d.rowid, d.品號, d.品名, d.數量, d.單位, "
+                         "d.單價, d.小計, d.明細備註, (SELECT count(*) FROM %2 x WHERE x.編號 = h.編號 AND "
+                         "coalesce(x.廠商, '') <> ?) FROM %1 h JOIN %2 d ON d.編號 = h.編號 "
+                         "WHERE h.驗收日期 BETWEEN ? AND ? AND h.對帳 <> 0 AND coalesce(d.對帳單號, '') IN ('', ?) "
+                         "AND d.廠商 = ? AND (h.對帳單號 = ? OR EXISTS (SELECT 1 FROM %2 y WHERE y.編號 = h.編號 AND "
+                         "coalesce(y.對帳單號, '') NOT IN ('', ?))) ORDER BY h.日期, h.編號, d.項次")
+              .arg(h, d),
+          {shortName, start, end, kUnbilled, shortName, kUnbilled, kUnbilled});
+    }
+    return run_.query(QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + "
+                                     "coalesce(h.折讓額, 0), d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, "
+                                     "d.明細備註, 0 FROM %1 h LEFT JOIN %2 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? "
+                                     "AND h.對帳單號 = ? AND h.廠商編號 = ? ORDER BY h.日期, h.編號, d.項次")
+                          .arg(h, d),
+                      {start, end, kUnbilled, p_.code});
+  }
+
+  static SourceRow rowAt(const db::Recordset& rs, int i) {
+    SourceRow r;
+    r.number = rs.value(i, 0).toString();
+    r.date = rs.value(i, 1).toInt();
+    r.net = rs.value(i, 2).toDouble();
+    r.tax = rs.value(i, 3).toDouble();
+    r.total = rs.value(i, 4).toDouble();
+    r.discounts = rs.value(i, 5).toDouble();
+    r.hasLine = !rs.value(i, 6).isNull();
+    r.lineId = rs.value(i, 6).toLongLong();
+    r.code = rs.value(i, 7).toString();
+    r.name = rs.value(i, 8).toString();
+    r.quantity = rs.value(i, 9);
+    r.unit = rs.value(i, 10);
+    r.price = rs.value(i, 11);
+    r.subtotal = rs.value(i, 12).toDouble();
+    r.note = rs.value(i, 13);
+    r.shared = rs.value(i, 14).toInt() != 0;
+    return r;
+  }
+
+  void read(const Source& s, qint32 start, qint32 end) {
+    const db::Recordset rs = select(s, start, end);
+    const bool workOrderNote = o_.kind == StatementKind::Receivable && !s.decreasing && !p_.code.isEmpty() &&
+                               o_.noteCodeCustomers.contains(p_.code);
+    Sums& sums = s.decreasing ? decrease_ : increase_;
+    int i = 0;
+    while (i < rs.rowCount()) {
+      const SourceRow head = rowAt(rs, i);
+      bool first = true;
+      double ownNet = 0;  // a requisition: the supplier's own lines
+      for (; i < rs.rowCount() && rs.value(i, 0).toString() == head.number; ++i) {
+        const SourceRow r = rowAt(rs, i);
+        if (!r.hasLine) continue;
+        if (s.decreasing && o_.skipZeroPriceReturns && !r.price.isNull() && r.price.toDouble() == 0) continue;
+        const bool taxLine = !s.requisition && r.code == kTaxCode;
+        Line line;
+        line.item = nextItem(taxLine);
+        line.itemText = itemText(r, workOrderNote);
+        line.unit = r.unit;
+        line.price = r.price;
+        line.quantity = r.quantity.isNull() ? QVariant() : QVariant(s.decreasing ? -r.quantity.toDouble() : r.quantity.toDouble());
+        const double subtotal = o_.wholeNumbers ? round0(r.subtotal) : r.subtotal;
+        line.subtotal = s.decreasing ? -subtotal : subtotal;
+        if (o_.copyNotes && !workOrderNote) line.note = r.note;
+        if (first) {
+          line.date = head.date;
+          line.docNo = s.mark + head.number;
+          if (!s.requisition && head.tax != 0) line.tax = head.tax;
+          if (s.requisition || !taxLine) ++sums.count;
+          first = false;
+        }
+        if (o_.taxSum == TaxSum::Lines) sums.sum += subtotal;
+        ownNet += r.subtotal;
+        if (s.requisition) requisitionLines_.push_back(r.lineId);
+        lines_.push_back(std::move(line));
+      }
+      addDocument(s, head, ownNet, first);
+      if (!s.requisition || !first) stamps_.push_back({s.file, s.table, head.number, s.requisition});
+    }
+  }
+
+  // The document's amounts by the tax rule; a requisition shared with other suppliers bills only this supplier's
+  // lines, with tax at the purchase rate.
+  void addDocument(const Source& s, const SourceRow& head, double ownNet, bool noLineTaken) {
+    Sums& sums = s.decreasing ? decrease_ : increase_;
+    if (s.requisition && noLineTaken) return;
+    double net = head.net, tax = head.tax, total = head.total;
+    if (s.requisition && head.shared) {
+      net = ownNet;
+      tax = round0(ownNet * o_.purchaseTaxRate);
+      total = net + tax;
+    }
+    if (o_.taxSum == TaxSum::DocumentTotals) sums.sum += net;
+    if (o_.taxSum == TaxSum::DocumentsOwn) {
+      sums.sum += net;
+      sums.tax += tax;
+      sums.total += total;
+    }
+    sums.discounts += head.discounts;
+  }
+
+  Totals computeTotals() const {
+    Totals t;
+    t.increase = round0(increase_.sum);
+    t.decrease = round0(decrease_.sum);
+    if (o_.taxSum == TaxSum::DocumentsOwn) {
+      t.tax = increase_.tax - decrease_.tax;
+      t.added = increase_.total - decrease_.total;
+    } else {
+      t.tax = round0((t.increase - t.decrease) * o_.taxRate);
+      t.added = t.increase - t.decrease + t.tax;
+    }
+    t.discounts = increase_.discounts - decrease_.discounts;
+    return t;
+  }
+
+  void insertHeader(qint32 start, qint32 end, double carry, const Totals& t) {
+    insertRow(run_, run_.table(&Session::gConnStmt, t_.header),
+              {{QStringLiteral("編號"), number_},
+               {t_.partnerCode, p_.code},
+               {t_.partnerName, p_.name},
+               {QStringLiteral("開始日"), start},
+               {QStringLiteral("結束日"), end},
+               {QStringLiteral("上期款"), carry},
+               {QStringLiteral("本期增加"), t.increase},
+               {QStringLiteral("增加張數"), increase_.count},
+               {QStringLiteral("本期減少"), t.decrease},
+               {QStringLiteral("減少張數"), decrease_.count},
+               {QStringLiteral("稅額"), t.tax},
+               {QStringLiteral("本期新增"), t.added},
+               {QStringLiteral("折讓款"), t.discounts},
+               {t_.total, carry + t.added},
+               {t_.open, carry + t.added},
+               {QStringLiteral("稅金計算"), int(o_.taxSum)}});
+  }
+
+  void updateAppended(const QString& header, const Totals& t) {
+    run_.execute(QStringLiteral("UPDATE %1 SET 本期增加 = 本期增加 + ?, 增加張數 = 增加張數 + ?, 本期減少 = 本期減少 + ?, "
+                                "減少張數 = 減少張數 + ?, 稅額 = 稅額 + ?, 本期新增 = 本期新增 + ?, 折讓款 = 折讓款 + ?, "
+                                "%2 = %2 + ?, %3 = %3 + ?, 稅金計算 = ? WHERE 編號 = ?")
+                     .arg(header, t_.total, t_.open),
+                 {t.increase, increase_.count, t.decrease, decrease_.count, t.tax, t.added, t.discounts, t.added,
+                  t.added, int(o_.taxSum), number_});
+  }
+
+  void writeLines() {
+    RowInserter insert(run_, run_.table(&Session::gConnStmt, t_.lines));
+    for (const Line& l : lines_) {
+      insert.insert({{QStringLiteral("編號"), number_},
+                     {QStringLiteral("項次"), l.item},
+                     {QStringLiteral("日期"), l.date},
+                     {QStringLiteral("單號"), l.docNo.isEmpty() ? QVariant() : QVariant(l.docNo)},
+                     {QStringLiteral("品項"), l.itemText},
+                     {QStringLiteral("數量"), l.quantity},
+                     {QStringLiteral("單位"), l.unit},
+                     {QStringLiteral("單價"), l.price},
+                     {QStringLiteral("小計"), l.subtotal},
+                     {QStringLiteral("稅金"), l.tax},
+                     {QStringLiteral("明細備註"), l.note}});
+    }
+  }
+
+  // Every document taken is stamped while it still reads unbilled; one another run took meanwhile fails the party.
+  void writeStamps() {
+    for (const Stamp& s : stamps_) {
+      if (s.requisition) {
+        StampRequisitionHeader(run_, s.number, number_);
+        continue;
+      }
+      const int changed = run_.execute(QStringLiteral("UPDATE %1 SET 對帳單號 = ? WHERE 編號 = ? AND 對帳單號 = ?")
+                                           .arg(run_.table(s.file, s.table)),
+                                       {number_, s.number, kUnbilled});
+      if (changed != 1) throw RuntimeError(5, s.table + QStringLiteral(" ") + s.number + QStringLiteral(" 已被其他對帳單取用！"));
+    }
+    for (qint64 id : requisitionLines_) StampRequisitionLine(run_, id, number_);
+  }
+
+  struct Stamp {
+    ConnectionMember file;
+    QString table;
+    QString number;
+    bool requisition;
+  };
+
+  const BuildOptions& o_;
+  const Party& p_;
+  const StatementTables& t_;
+  SaveRun& run_;
+  BuildOutcome& out_;
+  QString number_;
+  int goods_ = 0;
+  int taxes_ = kFirstTaxItem;
+  Sums increase_, decrease_;
+  std::vector<Line> lines_;
+  std::vector<Stamp> stamps_;
+  std::vector<qint64> requisitionLines_;
+};
+
+}  // namespace
+
+
+namespace {
+
+// A statement of the party's month that a register edits (its edit lock, on any computer) is neither renewed nor
+// appended to under it: the lock's own refusal text, or nothing.
+QString statementInUse(const BuildOptions& o, const Party& party) {
+  if (o.duplicate == DuplicateRule::NextSerial) return {};
+  const StatementTables& t = tablesOf(o.kind);
+  const db::Recordset numbers = openConnection(&Session::gConnStmt)
+                                    .query(QStringLiteral("SELECT 編號 FROM %1 WHERE substr(編號, 1, 5) = ? AND "
+                                                          "substr(編號, 9) = ?")
+                                               .arg(t.header),
+                                           {o.month, party.code});
+  db::Connection& other = openConnection(&Session::gConnOther);
+  for (int i = 0; i < numbers.rowCount(); ++i) {
+    const QString number = numbers.value(i, 0).toString();
+    const QVariant holder =
+        other.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"), {t.editFunction, number});
+    if (!holder.isNull())
+      return QStringLiteral("編號：") + number + QStringLiteral(" 正被 ") + holder.toString() + QStringLiteral(" 使用中，請稍後！");
+  }
+  return {};
+}
+
+}  // namespace
+
+BuildOutcome BuildStatement(const BuildOptions& options, const Party& party, qint32 start, qint32 end) {
+  BuildOutcome outcome;
+  if (const QString inUse = statementInUse(options, party); !inUse.isEmpty()) {
+    outcome.texts << inUse;
+    outcome.refused = true;
+    return outcome;
+  }
+  std::vector<ConnectionMember> files{&Session::gConnTrade, &Session::gConnAcct};
+  if (options.kind == StatementKind::Payable) {
+    files.push_back(&Session::gConnAddDoc);
+    files.push_back(&Session::gConnSubTrade);
+    files.push_back(&Session::gConnMaster);
+  }
+  try {
+    inSaveRun(&Session::gConnStmt, files, [&](SaveRun& run) {
+      outcome = BuildOutcome{};
+      Builder(options, party, run, outcome).build(start, end);
+    });
+  } catch (const Refused& refused) {
+    outcome = BuildOutcome{};
+    outcome.texts << refused.text;
+    outcome.refused = true;
+  }
+  return outcome;
+}
+
+}  // namespace ganu::finance::statements

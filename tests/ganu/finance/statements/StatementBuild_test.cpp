@@ -1,0 +1,196 @@
+// The statement build: the month's digest under the three tax rules, renew / append / next serial with the
+// carry-forward, requisitions billed per supplier, stamps taken once, and a failing write leaving the party whole.
+#include "ganu/finance/statements/StatementBuild.h"
+
+#include "ganu/core/Session.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::finance::statements::test {
+namespace {
+
+using ganu::test::WrittenFile;
+
+class StatementBuildTest : public ganu::test::DocumentTest {
+ protected:
+  // A document header of `table` with its amounts, unbilled.
+  void document(const char* table, const char* number, const char* partner, qint32 date, double net, double tax,
+                double total, double discount = 0) {
+    db::Connection& db = table == std::string("委入單") ? *session.gConnSubTrade : *session.gConnTrade;
+    db.execute(QStringLiteral("INSERT INTO %1 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, 0, '未入帳')")
+                   .arg(QString::fromUtf8(table)),
+               {QString::fromUtf8(number), QString::fromUtf8(partner), date, net, tax, total, discount});
+  }
+  void line(const char* table, const char* number, int item, const char* code, double quantity, double price,
+            double subtotal, const char* note = "") {
+    db::Connection& db = table == std::string("委入單") ? *session.gConnSubTrade : *session.gConnTrade;
+    db.execute(QStringLiteral("INSERT INTO %1明細 (編號, 項次, 品號, 品名, 數量, 單位, 單價, 小計, 明細備註) "
+                              "VALUES (?, ?, ?, '螺絲', ?, 'PCS', ?, ?, ?)")
+                   .arg(QString::fromUtf8(table)),
+               {QString::fromUtf8(number), item, QString::fromUtf8(code), quantity, price, subtotal, QString::fromUtf8(note)});
+  }
+  void statement(const char* header, const char* number, double open, bool entered = false) {
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 上期款, 本期未收, 入帳) VALUES (?, 0, ?, ?)")
+                                   .arg(QString::fromUtf8(header)),
+                               {QString::fromUtf8(number), open, entered ? 1 : 0});
+  }
+  BuildOptions receivable(TaxSum tax = TaxSum::Lines) const {
+    BuildOptions o;
+    o.month = QStringLiteral("11303");
+    o.taxSum = tax;
+    o.taxRate = 0.05;
+    return o;
+  }
+  BuildOutcome build(const BuildOptions& o, const char* code = "C1") {
+    return BuildStatement(o, Party{QString::fromUtf8(code), QStringLiteral("甲公司")}, 20240226, 20240325);
+  }
+  std::string header(const char* number) const {
+    return rows(&Session::gConnStmt,
+                (std::string("SELECT 上期款, 本期增加, 增加張數, 本期減少, 減少張數, 稅額, 本期新增, 應收合計, 本期未收, 折讓款, "
+                             "稅金計算 FROM 應收對帳單 WHERE 編號 = '") + number + "'").c_str());
+  }
+  std::string lines(const char* number) const {
+    return rows(&Session::gConnStmt, (std::string("SELECT 項次, 日期, coalesce(單號, '-'), 品項, 數量, 小計, 稅金 FROM "
+                                                  "應收對帳單明細 WHERE 編號 = '") + number + "' ORDER BY 項次").c_str());
+  }
+  std::string stamps() const {
+    return rows(&Session::gConnTrade, "SELECT 編號, 對帳單號 FROM 出貨單 UNION ALL SELECT 編號, 對帳單號 FROM 銷退單 ORDER BY 1");
+  }
+  // One delivery with goods lines 100 and 250.4 and a tax line of 17.5, one return of 12.5 priced 0.
+  void month() {
+    document("出貨單", "D1", "C1", 20240301, 350.4, 17.5, 367.9, 5);
+    line("出貨單", "D1", 1, "P001", 1, 100, 100);
+    line("出貨單", "D1", 2, "P002", 2, 125.2, 250.4);
+    line("出貨單", "D1", 3, "SalesTax", 0, 0, 17.5);
+    document("銷退單", "R1", "C1", 20240310, 12.5, 0.6, 13.1, 1);
+    line("銷退單", "R1", 1, "P001", 1, 0, 12.5);
+  }
+};
+
+TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
+  month();
+  const struct {
+    TaxSum tax;
+    bool whole;
+    const char* header;
+  } cases[] = {
+      // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from (368 - 13) x 5 %
+      {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 373 4 0"},
+      // document totals: 350.4 -> 350, 12.5 -> 13 (halves away from zero)
+      {TaxSum::DocumentTotals, false, "0 350 1 13 1 17 354 354 354 4 1"},
+      // the documents' own tax and totals, unrounded
+      {TaxSum::DocumentsOwn, false, "0 350 1 13 1 16.9 354.8 354.8 354.8 4 2"},
+      // whole-number lines: 250.4 -> 250, 17.5 -> 18, the return 12.5 -> 13
+      {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 373 4 0"},
+  };
+  for (const auto& c : cases) {  // each build renews the one before, taking the documents back first
+    BuildOptions o = receivable(c.tax);
+    o.wholeNumbers = c.whole;
+    const BuildOutcome out = build(o);
+    EXPECT_EQ(out.texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
+    EXPECT_EQ(header("1130301-C1"), c.header) << int(c.tax) << c.whole;
+  }
+  EXPECT_EQ(lines("1130301-C1"),
+            "1 20240301 銷D1 P001　螺絲 1 100 17.5|2 0 - P002　螺絲 2 250 0|3 20240310 退R1 P001　螺絲 -1 -13 0.6|"
+            "30001 0 - SalesTax　螺絲 0 18 0");
+  EXPECT_EQ(stamps(), "D1 1130301-C1|R1 1130301-C1");
+}
+
+TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) {
+  statement("應收對帳單", "1130201-C1", 1200);
+  statement("應收對帳單", "1130201-AC1", 999);  // another customer whose code ends C1's
+  // Only a carry-forward: a statement of 1,200 with no lines.
+  EXPECT_EQ(build(receivable()).statements, 1);
+  EXPECT_EQ(header("1130301-C1"), "1200 0 0 0 0 0 0 1200 1200 0 0");
+
+  month();
+  BuildOptions o = receivable();
+  o.duplicate = DuplicateRule::NextSerial;
+  build(o);
+  EXPECT_EQ(header("1130302-C1"), "1200 368 1 13 1 18 373 1573 1573 4 0");  // carry from February, never from 01
+
+  // Append to 02: a new delivery continues the goods and tax numbers, the carry stays.
+  document("出貨單", "D2", "C1", 20240320, 10, 0, 10);
+  line("出貨單", "D2", 1, "P003", 1, 10, 10);
+  line("出貨單", "D2", 2, "SalesTax", 0, 0, 0.5);
+  o.duplicate = DuplicateRule::Append;
+  EXPECT_EQ(build(o).texts, QStringList{"產生應收對帳單,編號:1130302-C1"});
+  EXPECT_EQ(header("1130302-C1"), "1200 379 2 13 1 19 385 1585 1585 4 0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(項次) FROM (SELECT 項次 FROM 應收對帳單明細 WHERE 編號 = "
+                                      "'1130302-C1' ORDER BY 項次)"),
+            "1,2,3,4,30001,30002");
+
+  // Renew deletes 01 and 02 with their lines and takes every document again under 01.
+  o.duplicate = DuplicateRule::Renew;
+  EXPECT_EQ(build(o).texts, (QStringList{"刪除應收對帳單,編號:1130302-C1", "刪除應收對帳單,編號:1130301-C1",
+                                         "產生應收對帳單,編號:1130301-C1"}));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號 FROM 應收對帳單 ORDER BY 編號"), "1130201-AC1|1130201-C1|1130301-C1");
+  EXPECT_EQ(stamps(), "D1 1130301-C1|D2 1130301-C1|R1 1130301-C1");
+}
+
+TEST_F(StatementBuildTest, RefusalsWriteNothingOfTheParty) {
+  month();
+  statement("應收對帳單", "1130301-C1", 0, true);  // its receipts are booked
+  EXPECT_EQ(build(receivable()).texts, QStringList{"應收對帳單 1130301-C1 已入帳，不能刪除！"});
+  EXPECT_EQ(stamps(), "D1 未入帳|R1 未入帳");
+
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單 SET 入帳 = 0"));
+  session.gConnOther->execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (72, 'PC-TWO', '1130301-C1')"));
+  EXPECT_EQ(build(receivable()).texts, QStringList{"編號：1130301-C1 正被 PC-TWO 使用中，請稍後！"});
+  session.gConnOther->execute(QStringLiteral("DELETE FROM LgFun"));
+
+  for (int serial = 2; serial <= 99; ++serial)
+    statement("應收對帳單", QStringLiteral("11303%1-C1").arg(serial, 2, 10, QLatin1Char('0')).toUtf8().constData(), 0);
+  BuildOptions o = receivable();
+  o.duplicate = DuplicateRule::NextSerial;
+  const BuildOutcome full = build(o);
+  EXPECT_TRUE(full.refused);
+  EXPECT_EQ(full.texts, QStringList{"對帳單序號已達 99，無法再產生應收對帳單！"});
+}
+
+TEST_F(StatementBuildTest, AnEmptyStatementIsNotKeptAndAFailedWriteLeavesThePartyWhole) {
+  const BuildOutcome none = build(receivable());
+  EXPECT_EQ(none.texts, (QStringList{"產生應收對帳單,編號:1130301-C1", "無應收對帳單"}));
+  EXPECT_EQ(none.statements, 0);
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應收對帳單"), "0");
+
+  month();
+  const std::vector<WrittenFile> files{{&Session::gConnStmt, {"應收對帳單", "應收對帳單明細"}},
+                                       {&Session::gConnTrade, {"出貨單", "銷退單"}}};
+  installWriteCounters(files);
+  const auto state = [&] { return rows(&Session::gConnStmt, "SELECT count(*) FROM 應收對帳單明細") + " " + stamps(); };
+  const std::string before = state();
+  for (ConnectionMember file : {&Session::gConnStmt, &Session::gConnTrade}) {
+    failAt(file, 1);
+    EXPECT_ANY_THROW(build(receivable()));
+    EXPECT_EQ(state(), before);
+    failAt(file, 0);
+  }
+  EXPECT_EQ(build(receivable()).statements, 1);
+  EXPECT_EQ(stamps(), "D1 1130301-C1|R1 1130301-C1");
+}
+
+TEST_F(StatementBuildTest, EachSupplierBillsItsOwnLinesOfARequisition) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 簡稱) VALUES ('F1', '甲'), ('F2', '乙')"));
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 請採單 (編號, 日期, 驗收日期, 對帳, 對帳單號, 合計, 稅金, 總計) "
+                                              "VALUES ('Q1', 20240301, 20240325, 1, '未入帳', 300, 15, 315)"));
+  session.gConnAddDoc->execute(QStringLiteral("INSERT INTO 請採單明細 (編號, 項次, 品號, 品名, 數量, 單價, 小計, 廠商) VALUES "
+                                              "('Q1', 1, 'P1', '釘', 1, 100, 100, '甲'), ('Q1', 2, 'P2', '釘', 2, 100, 200, '乙')"));
+  BuildOptions o = receivable(TaxSum::DocumentsOwn);
+  o.kind = StatementKind::Payable;
+  o.requisitions = true;
+  o.purchaseTaxRate = 0.05;
+  const auto payable = [&](const char* code) {
+    BuildStatement(o, Party{QString::fromUtf8(code), QStringLiteral("供應商")}, 20240226, 20240325);
+    return rows(&Session::gConnStmt, (std::string("SELECT 本期增加, 增加張數, 稅額, 本期新增 FROM 應付對帳單 WHERE 編號 = '1130301-") +
+                                      code + "'").c_str());
+  };
+  EXPECT_EQ(payable("F1"), "100 1 5 105");
+  EXPECT_EQ(payable("F2"), "200 1 10 210");  // the requisition stamped by F1 still bills F2's line
+  EXPECT_EQ(payable("F2"), "200 1 10 210");  // renewed: F2's line released and taken again, once
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單明細 ORDER BY 項次"), "1130301-F1|1130301-F2");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單"), "1130301-F1");
+}
+
+}  // namespace
+}  // namespace ganu::finance::statements::test

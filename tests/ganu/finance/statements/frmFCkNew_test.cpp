@@ -1,0 +1,84 @@
+// The statement run window driven by keyboard alone: tick every customer, run, answer the confirmation; the
+// result texts, the completion count and the lock given back.
+#include "ganu/finance/statements/frmFCkNew.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+#include "ganu/core/Session.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::finance::statements::test {
+namespace {
+
+using platform::Answer;
+
+class StatementRunWindowTest : public ganu::test::DocumentTest {
+ protected:
+  frmFCkNew* open() {
+    auto* w = new frmFCkNew;
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  // Tabs to the button as a user does and presses it with the space bar.
+  static void pressButton(QWidget* button) {
+    for (int i = 0; i < 60 && QApplication::focusWidget() != button; ++i) ganu::test::Keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    ganu::test::Keyboard::press(Qt::Key_Space);
+  }
+  void customer(const char* code, int closeDay) {
+    session.gConnMaster->execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱, 結帳日) VALUES (?, ?, ?)"),
+                                 {QString::fromUtf8(code), QString(QStringLiteral("客戶") + QString::fromUtf8(code)), closeDay});
+  }
+};
+
+TEST_F(StatementRunWindowTest, TickEveryCustomerAndRunByKeyboard) {
+  customer("C1", 25);
+  customer("C2", 0);
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 對帳單號) VALUES "
+                                             "('D1', 'C1', 20240110, 100, '未入帳')"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 項次, 品號, 品名, 小計) VALUES ('D1', 1, 'P', '螺絲', 100)"));
+  frmFCkNew* w = open();
+  // Today 2024-01-15 and a closing day of 25 (the company's): December 26 to January 25... of the month before.
+  EXPECT_EQ(w->Text1->text().size(), 5);
+  grid::FlexGrid* fa = w->lists[0];
+  ASSERT_EQ(fa->Rows(), 3);
+  EXPECT_EQ(fa->TextMatrix(1, frmFCkNew::ColCode), QStringLiteral("C1"));
+
+  pressButton(w->Command2[0]);  // (&A)全  選
+  EXPECT_TRUE(fa->CellChecked(2, frmFCkNew::ColTick));
+  w->MBox_Imp[0]->setText(QStringLiteral("2024/01/01"));
+  w->MBox_Imp[1]->setText(QStringLiteral("2024/01/31"));
+  w->Text1->setText(QStringLiteral("11301"));
+  prompter->queue(Answer::Ok);  // 確定對帳
+  pressButton(w->Command1);
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[0].text, QStringLiteral("確定對帳期間為：2024/01/01 ~ 2024/01/31\r\n對帳單號為：11301 - 客戶編號"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("新增應收對帳單完成 (產生 1 筆)！"));
+  EXPECT_EQ(fa->TextMatrix(1, frmFCkNew::ColResult), QStringLiteral("產生應收對帳單,編號:1130101-C1"));
+  EXPECT_EQ(fa->TextMatrix(2, frmFCkNew::ColResult), QStringLiteral("無應收對帳單"));
+  EXPECT_TRUE(lockHolders(kStatementRunFunction, QStringLiteral("11301")).isEmpty());
+
+  // Nothing ticked: the list's own message, and the lock is given back.
+  prompter->clear();
+  pressButton(w->Command3[0]);  // (&C)全 不 選
+  w->runButton();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("請點選您要新增對帳單的客戶!"));
+  EXPECT_TRUE(lockHolders(kStatementRunFunction, QStringLiteral("11301")).isEmpty());
+
+  // The closing-day filter lists only parties whose own stored day is the day.
+  w->Check2->click();
+  EXPECT_EQ(fa->Rows(), 2);
+  w->close();
+}
+
+}  // namespace
+}  // namespace ganu::finance::statements::test
