@@ -194,7 +194,7 @@ CREATE INDEX 請採單_日期 ON 請採單 (日期);
 CREATE INDEX 請採單_驗收日期 ON 請採單 (驗收日期);
 
 -- Purchase requisition lines. Each line has its own supplier, held by its short name in 廠商; 已交量 and 單號
--- are written by the goods receipts that take the line. 對帳單號 is the payable statement that billed the line
+-- are written by the goods receipts that take the line. 明細對帳單號 is the payable statement that billed the line
 -- (empty or "未入帳" while none has): each supplier bills its own lines of a requisition.
 CREATE TABLE 請採單明細 (
   編號 TEXT COLLATE NOCASE,
@@ -211,7 +211,7 @@ CREATE TABLE 請採單明細 (
   明細備註 TEXT COLLATE NOCASE,
   單號 TEXT,
   項次 REAL DEFAULT 0,
-  對帳單號 TEXT COLLATE NOCASE
+  明細對帳單號 TEXT COLLATE NOCASE
 );
 CREATE INDEX 請採單明細_編號 ON 請採單明細 (編號, 項次);
 CREATE INDEX 請採單明細_品號 ON 請採單明細 (品號);

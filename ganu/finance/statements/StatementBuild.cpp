@@ -223,9 +223,9 @@ class Builder {
           QStringLiteral("SELECT h.編號, h.驗收日期, h.合計, h.稅金, h.總計, 0, d.rowid, d.品號, d.品名, d.數量, d.單位, "
                          "d.單價, d.小計, d.明細備註, (SELECT count(*) FROM %2 x WHERE x.編號 = h.編號 AND "
                          "coalesce(x.廠商, '') <> ?) FROM %1 h JOIN %2 d ON d.編號 = h.編號 "
-                         "WHERE h.驗收日期 BETWEEN ? AND ? AND h.對帳 <> 0 AND coalesce(d.對帳單號, '') IN ('', ?) "
+                         "WHERE h.驗收日期 BETWEEN ? AND ? AND h.對帳 <> 0 AND coalesce(d.明細對帳單號, '') IN ('', ?) "
                          "AND d.廠商 = ? AND (h.對帳單號 = ? OR EXISTS (SELECT 1 FROM %2 y WHERE y.編號 = h.編號 AND "
-                         "coalesce(y.對帳單號, '') NOT IN ('', ?))) ORDER BY h.日期, h.編號, d.項次")
+                         "coalesce(y.明細對帳單號, '') NOT IN ('', ?))) ORDER BY h.日期, h.編號, d.項次")
               .arg(h, d),
           {shortName, start, end, kUnbilled, shortName, kUnbilled, kUnbilled});
     }

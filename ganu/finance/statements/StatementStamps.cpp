@@ -26,15 +26,15 @@ void ReleaseStatementStamps(SaveRun& run, StatementKind kind, const QString& num
   releaseTable(run, &Session::gConnSubTrade, QStringLiteral("委入單"), number);
   const QString headers = run.table(&Session::gConnAddDoc, QStringLiteral("請採單"));
   const QString lines = run.table(&Session::gConnAddDoc, QStringLiteral("請採單明細"));
-  run.execute(QStringLiteral("UPDATE %1 SET 對帳單號 = ? WHERE 對帳單號 = ?").arg(lines), {kUnbilled, number});
-  run.execute(QStringLiteral("UPDATE %1 SET 對帳單號 = coalesce((SELECT min(d.對帳單號) FROM %2 d WHERE d.編號 = %1.編號 "
-                             "AND coalesce(d.對帳單號, '') NOT IN ('', ?)), ?) WHERE 對帳單號 = ?")
+  run.execute(QStringLiteral("UPDATE %1 SET 明細對帳單號 = ? WHERE 明細對帳單號 = ?").arg(lines), {kUnbilled, number});
+  run.execute(QStringLiteral("UPDATE %1 SET 對帳單號 = coalesce((SELECT min(d.明細對帳單號) FROM %2 d WHERE d.編號 = %1.編號 "
+                             "AND coalesce(d.明細對帳單號, '') NOT IN ('', ?)), ?) WHERE 對帳單號 = ?")
                   .arg(headers, lines),
               {kUnbilled, kUnbilled, number});
 }
 
 void StampRequisitionLine(SaveRun& run, qint64 lineRow, const QString& number) {
-  const int changed = run.execute(QStringLiteral("UPDATE %1 SET 對帳單號 = ? WHERE rowid = ? AND coalesce(對帳單號, '') IN ('', ?)")
+  const int changed = run.execute(QStringLiteral("UPDATE %1 SET 明細對帳單號 = ? WHERE rowid = ? AND coalesce(明細對帳單號, '') IN ('', ?)")
                                       .arg(run.table(&Session::gConnAddDoc, QStringLiteral("請採單明細"))),
                                   {number, lineRow, kUnbilled});
   if (changed != 1) throw RuntimeError(5, QStringLiteral("請採單明細已被其他對帳單取用！"));

@@ -188,7 +188,7 @@ TEST_F(StatementBuildTest, EachSupplierBillsItsOwnLinesOfARequisition) {
   EXPECT_EQ(payable("F1"), "100 1 5 105");
   EXPECT_EQ(payable("F2"), "200 1 10 210");  // the requisition stamped by F1 still bills F2's line
   EXPECT_EQ(payable("F2"), "200 1 10 210");  // renewed: F2's line released and taken again, once
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單明細 ORDER BY 項次"), "1130301-F1|1130301-F2");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 明細對帳單號 FROM 請採單明細 ORDER BY 項次"), "1130301-F1|1130301-F2");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單"), "1130301-F1");
 }
 
