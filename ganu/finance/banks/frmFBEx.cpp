@@ -57,7 +57,7 @@ records::RecordParameters transferWindow() {
   p.emptyDeleteText = QStringLiteral("轉帳交易資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除轉帳交易嗎?");
   p.settingsKey = true;
-  p.widthTwips = 9960;
+  p.widthTwips = 12060;
   p.heightTwips = 6780;
   return p;
 }
@@ -74,11 +74,11 @@ frmFBEx::frmFBEx(QWidget* parent) : RecordWindow(transferWindow(), parent) {
 // --- The form ------------------------------------------------------------------------------------------------------
 
 void frmFBEx::buildForm() {
-  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(7800, 870, 2000, 330));
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 870, 2000, 330));
   TxtFind->setToolTip(QStringLiteral("條碼輸入區"));
   setFindBox(TxtFind);
 
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(90, 1260, 9780, 4830),
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(90, 1260, 11880, 4830),
                                  QStringLiteral("轉帳交易登錄"));
   QWidget* f = Frame3;
   const auto label = [&](const QString& name, const char* text, int x, int y, int w = 1000) {
@@ -91,7 +91,7 @@ void frmFBEx::buildForm() {
   const auto button = [&](const char* name, int x, int y) {
     return placeChild<QPushButton>(f, QString::fromUtf8(name), twips(x, y, 330, 330), QStringLiteral("..."));
   };
-  const int left = 150, boxLeft = 1200, right = 4200, rightBox = 5250;
+  const int left = 150, boxLeft = 1200, right = 5400, rightBox = 6450;
 
   int y = 300;
   label(QStringLiteral("Label_No"), "編號：", left, y);
@@ -102,7 +102,7 @@ void frmFBEx::buildForm() {
   OpGroup->addButton(Op[0], 0);
   OpGroup->addButton(Op[1], 1);
   Op[0]->setChecked(true);
-  Chk2 = placeChild<QCheckBox>(f, QStringLiteral("Chk2"), twips(8400, y, 1200, 330), QStringLiteral("入帳"));
+  Chk2 = placeChild<QCheckBox>(f, QStringLiteral("Chk2"), twips(10500, y, 1200, 330), QStringLiteral("入帳"));
 
   y = 720;
   label(QStringLiteral("Label_Date"), "日期：", left, y);
@@ -117,7 +117,7 @@ void frmFBEx::buildForm() {
   LabPRT[5] = label(QStringLiteral("LabPRT5"), "", right, y);
   box(2, rightBox, y, 2200)->setMaxLength(16);
   Command2 = button("Command2", rightBox + 2210, y);
-  Lab = placeChild<QLabel>(f, QStringLiteral("Lab"), twips(rightBox + 2600, y + 30, 1800, 300));
+  Lab = placeChild<QLabel>(f, QStringLiteral("Lab"), twips(rightBox + 2600, y + 30, 2700, 300));
 
   y = 1560;
   label(QStringLiteral("Label_Amount"), "金額：", left, y);
@@ -132,7 +132,7 @@ void frmFBEx::buildForm() {
   LabPRT[1] = label(QStringLiteral("LabPRT1"), "", right, y);
   box(6, rightBox, y, 2200)->setMaxLength(16);
   Command3 = button("Command3", rightBox + 2210, y);
-  Lab2 = placeChild<QLabel>(f, QStringLiteral("Lab2"), twips(rightBox + 2600, y + 30, 1800, 300));
+  Lab2 = placeChild<QLabel>(f, QStringLiteral("Lab2"), twips(rightBox + 2600, y + 30, 2700, 300));
 
   y = 2400;
   label(QStringLiteral("Label_Fee"), "匯費：", left, y);
@@ -141,11 +141,11 @@ void frmFBEx::buildForm() {
 
   y = 2820;
   label(QStringLiteral("Label_Summary"), "摘要：", left, y);
-  box(8, boxLeft, y, 8400);
+  box(8, boxLeft, y, 10500);
 
   y = 3240;
   label(QStringLiteral("Label_Note"), "備  註：", left, y);
-  Txt9 = placeChild<QPlainTextEdit>(f, QStringLiteral("Txt9"), twips(left, y + 330, 9450, 1080));
+  Txt9 = placeChild<QPlainTextEdit>(f, QStringLiteral("Txt9"), twips(left, y + 330, 11550, 1080));
   Txt9->setLineWrapMode(QPlainTextEdit::NoWrap);
   Txt9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Txt9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
