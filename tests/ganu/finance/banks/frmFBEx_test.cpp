@@ -139,6 +139,30 @@ TEST_F(TransferWindowTest, EqualAccountsAreRefusedAndATransferBetweenPartnersIsO
   delete w;
 }
 
+// A transfer kept as a plain record moves nothing; ticking 入帳 in a later edit enters it with the same rows and
+// moves as a new one, and from then on it is read-only.
+TEST_F(TransferWindowTest, ATransferKeptPlainIsEnteredByALaterEdit) {
+  frmFBEx* w = open();
+  fill(w, false, "A01", "B01", "1000", "0", false);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << messages();
+  EXPECT_EQ(state(), "1130115001 付 A01 台銀 B01 一銀 1000 0 -1000 0 /  / K1 5000|K2 8000|K3 300");
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Chk2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << messages();
+  EXPECT_EQ(state(),
+            "1130115001 付 A01 台銀 B01 一銀 1000 0 4000 1 / 1130115001 付 A01 1000 4000 轉帳提B01 轉帳1130115001|"
+            "1130115002 收 B01 1000 9000 轉帳存A01 轉帳1130115001 / K1 4000|K2 9000|K3 300");
+  EXPECT_TRUE(lockHolders(78, QStringLiteral("1130115001")).isEmpty());
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("已入帳"));
+  delete w;
+}
+
 // A failure at any write of an entering save (each bank row, each balance move, the transfer's own row) leaves no
 // row, no balance moved and no transfer; a failed entering unticks 入帳 as it reports, a failed row write keeps it
 // ticked. The next save enters the transfer once.
@@ -174,6 +198,8 @@ TEST_F(TransferWindowTest, AFailureAnywhereLeavesNothingAndTheNextSaveEntersOnce
       // The entering's own box: number, comma, description, no title.
       EXPECT_TRUE(prompter->last().text.contains(QStringLiteral(",") + QStringLiteral("注入的寫入失敗"))) << messages();
       EXPECT_EQ(prompter->last().title, QString());
+    } else {
+      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤")) << messages();
     }
     EXPECT_EQ(w->Chk2->isChecked(), !c.entering);
   }
