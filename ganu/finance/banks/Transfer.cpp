@@ -107,7 +107,7 @@ TransferPostingFailed::TransferPostingFailed(const ErrorText& error) : RuntimeEr
 TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QString& currency) {
   if (adding) {
     // Drawn under the run's write lock: a number no other workstation can take before this commit.
-    if (storedEntered(run, t.number)) t.number = GetNextCkDocNoInRun(run, kTransfers);
+    if (storedEntered(run, t.number).has_value()) t.number = GetNextCkDocNoInRun(run, kTransfers);
   } else if (storedEntered(run, t.number).value_or(false)) {
     throw DocumentTaken(enteredRowText(false), kEnteredTitle);
   }

@@ -56,7 +56,6 @@ records::RecordParameters transferWindow() {
   p.numbering.kind = records::RecordNumbering::Kind::Document;  // the day's number, proposed by the window
   p.emptyDeleteText = QStringLiteral("轉帳交易資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除轉帳交易嗎?");
-  p.settingsKey = true;
   p.widthTwips = 12060;
   p.heightTwips = 6780;
   return p;
