@@ -2,11 +2,13 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/banks/frmBankTr.h"
+#include "ganu/finance/banks/frmFBEx.h"
 
 namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
+  registerWindow(QStringLiteral("frmFBEx"), [] { return new frmFBEx; });
 }
 
 }  // namespace ganu::finance::banks

@@ -123,6 +123,7 @@
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "ganu/finance/cashbook/frmAcDayPR.h"
 #include "ganu/finance/statements/frmFCkNew.h"
+#include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -550,6 +551,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::cashbook::frmAcDayPm>();
   checkNew<finance::cashbook::frmAcDayPR>();
   checkNew<finance::statements::frmFCkNew>();
+  checkNew<finance::banks::frmFBEx>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -561,6 +563,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
   EXPECT_EQ(checked, 169);
+  EXPECT_EQ(checked, 166);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

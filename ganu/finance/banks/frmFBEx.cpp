@@ -1,0 +1,428 @@
+#include "ganu/finance/banks/frmFBEx.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/PhraseCapture.h"
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/finance/banks/BankPickers.h"
+#include "ganu/finance/banks/RptFBEx.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::banks {
+
+namespace {
+
+namespace keys = records::keys;
+
+// The boxes of the two account pairs are shown and written by the window: which columns they hold depends on the
+// direction.
+const QString kFirstAccount = QStringLiteral("第一帳號");
+const QString kFirstBank = QStringLiteral("第一銀行");
+const QString kSecondAccount = QStringLiteral("第二帳號");
+const QString kSecondBank = QStringLiteral("第二銀行");
+
+records::RecordParameters transferWindow() {
+  records::RecordParameters p;
+  p.functionItem = 78;
+  p.functionName = kTransfers;
+  p.title = QStringLiteral("轉帳交易管理");
+  p.database = &Session::gConnStmt;
+  p.headerTable = kTransfers;
+  // Entering moves the balances of the own accounts in the master file, in the save's run.
+  p.saveFiles = {&Session::gConnMaster};
+  p.numbering.kind = records::RecordNumbering::Kind::Document;  // the day's number, proposed by the window
+  p.emptyDeleteText = QStringLiteral("轉帳交易資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除轉帳交易嗎?");
+  p.widthTwips = 12060;
+  p.heightTwips = 6780;
+  return p;
+}
+
+QString transferAmountText(double value) { return text::numberText(value); }
+
+}  // namespace
+
+frmFBEx::frmFBEx(QWidget* parent) : RecordWindow(transferWindow(), parent) {
+  setObjectName(QStringLiteral("frmFBEx"));
+  setWindowTitle(QStringLiteral("轉帳交易管理"));
+}
+
+// --- The form ------------------------------------------------------------------------------------------------------
+
+void frmFBEx::buildForm() {
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(9900, 870, 2000, 330));
+  TxtFind->setToolTip(QStringLiteral("條碼輸入區"));
+  setFindBox(TxtFind);
+
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(90, 1260, 11880, 4830),
+                                 QStringLiteral("轉帳交易登錄"));
+  QWidget* f = Frame3;
+  const auto label = [&](const QString& name, const char* text, int x, int y, int w = 1000) {
+    return placeChild<QLabel>(f, name, twips(x, y + 30, w, 300), QString::fromUtf8(text));
+  };
+  const auto box = [&](int i, int x, int y, int w) {
+    Txt[size_t(i)] = placeChild<QLineEdit>(f, QStringLiteral("Txt%1").arg(i), twips(x, y, w, 330));
+    return Txt[size_t(i)];
+  };
+  const auto button = [&](const char* name, int x, int y) {
+    return placeChild<QPushButton>(f, QString::fromUtf8(name), twips(x, y, 330, 330), QStringLiteral("..."));
+  };
+  const int left = 150, boxLeft = 1200, right = 5400, rightBox = 6450;
+
+  int y = 300;
+  label(QStringLiteral("Label_No"), "編號：", left, y);
+  box(0, boxLeft, y, 1500);
+  Op[0] = placeChild<QRadioButton>(f, QStringLiteral("Op0"), twips(2900, y, 1500, 330), QStringLiteral("收款(轉入)"));
+  Op[1] = placeChild<QRadioButton>(f, QStringLiteral("Op1"), twips(4500, y, 1500, 330), QStringLiteral("付款(轉出)"));
+  OpGroup = new QButtonGroup(this);
+  OpGroup->addButton(Op[0], 0);
+  OpGroup->addButton(Op[1], 1);
+  Op[0]->setChecked(true);
+  Chk2 = placeChild<QCheckBox>(f, QStringLiteral("Chk2"), twips(10500, y, 1200, 330), QStringLiteral("入帳"));
+
+  y = 720;
+  label(QStringLiteral("Label_Date"), "日期：", left, y);
+  MBox_Imp0 = placeChild<QLineEdit>(f, QStringLiteral("MBox_Imp0"), twips(boxLeft, y, 1500, 330));
+  Cmd_Date0 = placeChild<QPushButton>(f, QStringLiteral("Cmd_Date0"), twips(boxLeft + 1510, y, 330, 330),
+                                      QStringLiteral("…"));
+
+  y = 1140;
+  LabPRT[4] = label(QStringLiteral("LabPRT4"), "", left, y);
+  box(1, boxLeft, y, 2500)->setMaxLength(20);
+  Command4 = button("Command4", boxLeft + 2510, y);
+  LabPRT[5] = label(QStringLiteral("LabPRT5"), "", right, y);
+  box(2, rightBox, y, 2200)->setMaxLength(16);
+  Command2 = button("Command2", rightBox + 2210, y);
+  Lab = placeChild<QLabel>(f, QStringLiteral("Lab"), twips(rightBox + 2600, y + 30, 2700, 300));
+
+  y = 1560;
+  label(QStringLiteral("Label_Amount"), "金額：", left, y);
+  box(3, boxLeft, y, 2000);
+  label(QStringLiteral("Label_Balance"), "餘額：", right, y);
+  box(4, rightBox, y, 2000);
+
+  y = 1980;
+  LabPRT[3] = label(QStringLiteral("LabPRT3"), "", left, y);
+  box(5, boxLeft, y, 2500)->setMaxLength(20);
+  Command1 = button("Command1", boxLeft + 2510, y);
+  LabPRT[1] = label(QStringLiteral("LabPRT1"), "", right, y);
+  box(6, rightBox, y, 2200)->setMaxLength(16);
+  Command3 = button("Command3", rightBox + 2210, y);
+  Lab2 = placeChild<QLabel>(f, QStringLiteral("Lab2"), twips(rightBox + 2600, y + 30, 2700, 300));
+
+  y = 2400;
+  label(QStringLiteral("Label_Fee"), "匯費：", left, y);
+  box(7, boxLeft, y, 2000);
+  Chk = placeChild<QCheckBox>(f, QStringLiteral("Chk"), twips(right, y, 2400, 330), QStringLiteral("自動拋轉傳票"));
+
+  y = 2820;
+  label(QStringLiteral("Label_Summary"), "摘要：", left, y);
+  box(8, boxLeft, y, 10500);
+
+  y = 3240;
+  label(QStringLiteral("Label_Note"), "備  註：", left, y);
+  Txt9 = placeChild<QPlainTextEdit>(f, QStringLiteral("Txt9"), twips(left, y + 330, 11550, 1080));
+  Txt9->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Txt9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Txt9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Txt9->setTabChangesFocus(true);
+
+  // Tab walks the frame as it reads; the two ticks come last.
+  const std::vector<QWidget*> tabs = {Op[0], Op[1], Txt[0], MBox_Imp0, Cmd_Date0, Txt[1], Command4, Txt[2],
+                                      Command2, Txt[3], Txt[4], Txt[5], Command1, Txt[6], Command3, Txt[7],
+                                      Txt[8], Txt9, Chk, Chk2};
+  for (size_t i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
+
+  records::FieldStyle style;
+  style.selectOnFocus = true;
+  auto* fields = new records::FieldMap(this, style);
+  using records::Field;
+  using records::FieldAccess;
+  using records::FieldKind;
+  fields->add(Field(QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
+  fields->add(Field(kFirstAccount, Txt[1], FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(kFirstBank, Txt[2], FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("金額"), Txt[3], FieldKind::Number));
+  fields->add(Field(QStringLiteral("餘額"), Txt[4], FieldKind::Number));
+  fields->add(Field(kSecondAccount, Txt[5], FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(kSecondBank, Txt[6], FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("匯費"), Txt[7], FieldKind::Number));
+  fields->add(Field(QStringLiteral("摘要"), Txt[8]));
+  fields->add(Field(QStringLiteral("備註"), Txt9));
+  fields->add(Field(QStringLiteral("傳票"), Chk, FieldKind::Flag));
+  fields->add(Field(QStringLiteral("入帳"), Chk2, FieldKind::Flag));
+  setFieldMap(fields);
+
+  connect(OpGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) showDirection();
+  });
+  showDirection();
+  connect(Txt[3], &QLineEdit::textChanged, this, [this] { amountChanged(); });
+  connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFind(); });
+  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
+  const auto pickAccount = [this](QLineEdit* number, QLineEdit* bank, QLabel* balance) {
+    if (const std::optional<PickedAccount> picked = PickBankAccount(this)) {
+      number->setText(picked->accountNo);
+      bank->setText(picked->bankName);
+      balance->setText(transferAmountText(picked->balance));
+    }
+  };
+  const auto pickBank = [this](QLineEdit* bank) {
+    if (const std::optional<PickedBank> picked = PickBankName(this)) bank->setText(picked->name);
+  };
+  connect(Command4, &QPushButton::clicked, this, [=, this] { pickAccount(Txt[1], Txt[2], Lab); });
+  connect(Command1, &QPushButton::clicked, this, [=, this] { pickAccount(Txt[5], Txt[6], Lab2); });
+  connect(Command2, &QPushButton::clicked, this, [=, this] { pickBank(Txt[2]); });
+  connect(Command3, &QPushButton::clicked, this, [=, this] { pickBank(Txt[6]); });
+
+  TxtFind->installEventFilter(this);
+  MBox_Imp0->installEventFilter(this);
+  for (QWidget* w : phraseBoxes()) w->installEventFilter(this);
+  Txt[0]->installEventFilter(this);
+}
+
+std::vector<QWidget*> frmFBEx::phraseBoxes() const {
+  return {Txt[1], Txt[2], Txt[3], Txt[4], Txt[5], Txt[6], Txt[7], Txt[8], Txt9};
+}
+
+void frmFBEx::prepareWindow() {
+  placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1500)));
+  currency_ = homeCurrency();
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
+}
+
+bool frmFBEx::firstReceives() const { return Op[0]->isChecked(); }
+
+void frmFBEx::showDirection() {
+  const bool receives = firstReceives();
+  const QString in = QStringLiteral("轉入"), out = QStringLiteral("轉出");
+  const QString first = receives ? in : out, second = receives ? out : in;
+  LabPRT[4]->setText(first + QStringLiteral("帳號："));
+  LabPRT[5]->setText(first + QStringLiteral("銀行："));
+  LabPRT[3]->setText(second + QStringLiteral("帳號："));
+  LabPRT[1]->setText(second + QStringLiteral("銀行："));
+}
+
+void frmFBEx::amountChanged() {
+  if (mode() == RecordMode::Browse) return;
+  const double amount = text::readNumber(Txt[3]->text());
+  const double before = text::readNumber(Lab->text());
+  Txt[4]->setText(transferAmountText(firstReceives() ? before + amount : before - amount));
+}
+
+Transfer frmFBEx::formTransfer() const {
+  const records::FieldMap& f = *fieldMap();
+  Transfer t;
+  t.number = f.text(QStringLiteral("編號"));
+  t.date = qint32(f.value(QStringLiteral("日期")).toLongLong());
+  t.direction = firstReceives() ? kDeposit : kWithdrawal;
+  t.first = {f.text(kFirstAccount), f.text(kFirstBank)};
+  t.second = {f.text(kSecondAccount), f.text(kSecondBank)};
+  t.amount = f.value(QStringLiteral("金額")).toDouble();
+  t.balance = f.value(QStringLiteral("餘額")).toDouble();
+  t.fee = f.value(QStringLiteral("匯費")).toDouble();
+  t.summary = f.text(QStringLiteral("摘要"));
+  t.note = f.text(QStringLiteral("備註"));
+  t.voucher = f.value(QStringLiteral("傳票")).toInt() != 0;
+  t.entered = f.value(QStringLiteral("入帳")).toInt() != 0;
+  return t;
+}
+
+void frmFBEx::showTransfer(const Transfer& t) {
+  const records::FieldMap& f = *fieldMap();
+  f.setText(QStringLiteral("編號"), t.number);
+  Op[t.firstReceives() ? 0 : 1]->setChecked(true);
+  showDirection();
+  f.setText(kFirstAccount, t.first.accountNo);
+  f.setText(kFirstBank, t.first.bankName);
+  f.setText(kSecondAccount, t.second.accountNo);
+  f.setText(kSecondBank, t.second.bankName);
+  f.setText(QStringLiteral("金額"), transferAmountText(t.amount));
+  f.setText(QStringLiteral("餘額"), transferAmountText(t.balance));
+  f.setText(QStringLiteral("匯費"), transferAmountText(t.fee));
+  f.setText(QStringLiteral("摘要"), t.summary);
+  f.setText(QStringLiteral("備註"), t.note);
+  Chk->setChecked(t.voucher);
+  Chk2->setChecked(t.entered);
+  f.setText(QStringLiteral("日期"), LongToDateStr(t.date));
+}
+
+// --- The record steps ------------------------------------------------------------------------------------------
+
+QString frmFBEx::proposeNumber() { return GetNextCkDocNo(kTransfers); }
+
+void frmFBEx::prepareNewRecord() {
+  Lab->setText(QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("金額"), QStringLiteral("0"));
+  fieldMap()->setText(QStringLiteral("餘額"), QStringLiteral("0"));
+  Op[0]->setChecked(true);
+  showDirection();
+}
+
+void frmFBEx::clearForm() {
+  RecordWindow::clearForm();
+  Lab->clear();
+  Lab2->clear();
+}
+
+void frmFBEx::showRecord() {
+  const db::Snapshot& rows = records();
+  const Transfer t = transferFromRow([&rows](const QString& column) { return rows.value(column); });
+  showTransfer(t);
+  // The first account's balance before the transfer.
+  Lab->setText(transferAmountText(t.firstReceives() ? t.balance - t.amount : t.balance + t.amount));
+  Lab2->clear();
+}
+
+bool frmFBEx::validateSave() {
+  if (Txt[0]->text().isEmpty()) {
+    platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
+    Txt[0]->setFocus();
+    return false;
+  }
+  if (Txt[1]->text() == Txt[5]->text()) {
+    platform::inform(QStringLiteral("轉入轉出帳號不得一樣！"), QStringLiteral("帳號錯誤"));
+    return false;
+  }
+  return true;
+}
+
+void frmFBEx::writeRecord(db::Snapshot& records, SaveRun& run) {
+  posted_ = {};
+  Transfer t = formTransfer();
+  const bool adding = mode() == RecordMode::Adding;
+  // The number drawn again inside the run when taken meanwhile, the stored transfer checked, the transfer entered
+  // when ticked: all in the run that writes the row below.
+  const TransferPosting posting = BookTransfer(run, t, adding, currency_);
+  if (t.number != Txt[0]->text()) Txt[0]->setText(t.number);
+  for (const auto& [column, value] : transferColumns(t)) {
+    // In an edit an empty text over a stored Null stays as stored: it is no change of the user's.
+    if (!adding && value.typeId() == QMetaType::QString && value.toString().isEmpty() && records.value(column).isNull())
+      continue;
+    records.setValue(column, value);
+  }
+  posted_ = posting;
+}
+
+void frmFBEx::recordSaved() {
+  if (posted_.firstRead) Lab->setText(transferAmountText(*posted_.firstRead));
+  if (posted_.secondRead) Lab2->setText(transferAmountText(*posted_.secondRead));
+  posted_ = {};
+}
+
+bool frmFBEx::checkEditable(const QString& key) {
+  const QString number = currentKey();
+  bool entered = Chk2->isChecked();
+  if (!entered && !number.isEmpty())
+    entered = openConnection(&Session::gConnStmt)
+                  .scalar(QStringLiteral("SELECT 入帳 FROM 轉帳交易 WHERE 編號 = ?"), {number})
+                  .toInt() != 0;
+  if (!entered) return true;
+  platform::inform(enteredRowText(key == keys::Delete), kEnteredTitle);
+  return false;
+}
+
+void frmFBEx::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckTransferDeletable(run, key); }
+
+bool frmFBEx::reportOwnFailure(const std::exception& failure) {
+  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+    platform::inform(taken->description(), taken->title());
+    return true;
+  }
+  if (const auto* posting = dynamic_cast<const TransferPostingFailed*>(&failure)) {
+    // Nothing of the transfer was stored; a further save keeps it as not entered unless 入帳 is ticked again.
+    showError(ErrorText{posting->number(), posting->description()}, QStringLiteral(","), QString());
+    Chk2->setChecked(false);
+    return true;
+  }
+  return false;
+}
+
+std::optional<QString> frmFBEx::chooseRecordToFind() {
+  const std::unique_ptr<QWidget> find =
+      runDialogByName(QStringLiteral("frmCusFind"), {{"STy", kTransfers}, {"SetTy", QStringLiteral("FBExFind2")}});
+  const QString number = find ? find->property("ToPrtNo").toString() : QString();
+  if (number.isEmpty()) return std::nullopt;
+  return number;
+}
+
+void frmFBEx::printRecord() {
+  records::PrintRequest request;
+  request.defaultPage = 0;
+  if (!records::askPrintOptions(request)) return;
+  printTransfer(Txt[0]->text(), this);
+  ShowModeState();
+}
+
+void frmFBEx::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  Frame3->setEnabled(mode != RecordMode::Browse);
+}
+
+void frmFBEx::quickFind() {
+  if (mode() != RecordMode::Browse) return;
+  const QString number = TxtFind->text();
+  if (!DocNoExists(kTransfers, number) || !goToRecord(number)) TxtFind->setText(QStringLiteral("查無") + number);
+  TxtFind->selectAll();
+}
+
+bool frmFBEx::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TxtFind && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, TxtFind, &QLineEdit::selectAll);
+    return RecordWindow::eventFilter(watched, event);
+  }
+  if (event->type() != QEvent::KeyPress || watched == TxtFind) return RecordWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool editing = mode() != RecordMode::Browse;
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
+      watched != Txt9) {
+    if (!editing) return RecordWindow::eventFilter(watched, event);
+    QWidget* next = nullptr;
+    if (watched == Txt[0]) next = MBox_Imp0;
+    else if (watched == MBox_Imp0) next = Txt[1];
+    else
+      for (int i = 1; i <= 8; ++i)
+        if (watched == Txt[size_t(i)]) next = i < 8 ? static_cast<QWidget*>(Txt[size_t(i + 1)]) : Txt9;
+    if (!next) return RecordWindow::eventFilter(watched, event);
+    next->setFocus();
+    return true;
+  }
+  if (key->key() == Qt::Key_F5) {
+    const std::vector<QWidget*> boxes = phraseBoxes();
+    if (editing && std::find(boxes.begin(), boxes.end(), watched) != boxes.end())
+      dialogs::appendPhrase(static_cast<QWidget*>(watched));
+    return true;
+  }
+  if (key->key() == Qt::Key_F6) {
+    if (auto* line = qobject_cast<QLineEdit*>(watched)) SavePhraseFromSelection(line->selectedText());
+    else if (watched == Txt9) SavePhraseFromSelection(Txt9->textCursor().selectedText());
+    return true;
+  }
+  return RecordWindow::eventFilter(watched, event);
+}
+
+}  // namespace ganu::finance::banks
