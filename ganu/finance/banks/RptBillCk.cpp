@@ -21,7 +21,7 @@ BillCkRow billCkHeading(const QString& text) {
   return row;
 }
 
-BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row) {
+BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row, int bankCol) {
   const auto cell = [&](int col) { return col < list.Cols() ? list.TextMatrix(row, col) : QString(); };
   BillCkRow r;
   r.number = cell(1);
@@ -30,9 +30,9 @@ BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row) {
   r.chequeNo = cell(4);
   r.chequeAccount = cell(5);
   r.amount = cell(6);
-  r.bank = cell(7);
-  r.account = cell(8);
-  r.remark = cell(9);
+  r.bank = cell(bankCol);
+  r.account = cell(bankCol + 1);
+  r.remark = cell(bankCol + 2);
   r.ticked = list.CellChecked(row, 0);
   return r;
 }

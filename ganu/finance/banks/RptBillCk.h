@@ -31,8 +31,10 @@ struct BillCkRow {
 
 // A row with only P01: a heading ("應收票據：") or, empty, a blank line.
 BillCkRow billCkHeading(const QString& text);
-// Row `row` of a cheque list whose columns 1 to 9 hold the places P01 to P09 and whose column 0 is its tick.
-BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row);
+// Row `row` of a cheque list whose columns 1 to 6 hold the places P01 to P06, columns `bankCol` to `bankCol` + 2
+// the bank, account and remark (P07 to P09), and whose column 0 is its tick. A list with a column before its
+// bank (the paying bank of a payable list) passes the column of the bank it is paid from.
+BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row, int bankCol = 7);
 // Every row of such a list below its caption row, appended in list order.
 void appendBillCkRows(std::vector<BillCkRow>& rows, const grid::FlexGrid& list);
 

@@ -118,6 +118,7 @@
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/finance/banks/frmAccSQ.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/stock/frmDateStock.h"
@@ -543,6 +544,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<vouchers::frmAccCkKeySET>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
+  {
+    // The integrated query on each of its tabs.
+    finance::banks::frmAccSQ query;
+    for (int tab = 0; tab < query.SSTab1->count(); ++tab) {
+      query.SSTab1->setCurrentIndex(tab);
+      check(&query);
+    }
+    checked -= query.SSTab1->count() - 1;
+  }
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -553,7 +563,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 165);
+  EXPECT_EQ(checked, 166);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
