@@ -97,13 +97,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
       if (AccountLedger* a = ownerOf(st)) later[a] += st.real(1);
   }
 
-  // The entered rows of the period, own currency.
-  QHash<AccountLedger*, std::pair<double, double>> sums;  // deposits, withdrawals
-  struct RawEntry {
-    AccountLedger* account;
-    LedgerEntry entry;
-  };
-  std::vector<RawEntry> raw;
+  // The entered rows of the period, summed in the account's own currency until the rate applies below.
   if (filter.detailed) {
     db::Statement st = statements.prepare(
         QStringLiteral("SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 "
@@ -112,10 +106,19 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     int i = bindNumbers(st);
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
+    // The rows come account by account: the owner is looked up once per account.
+    QString lastNumber;
+    AccountLedger* a = nullptr;
+    bool first = true;
     while (st.step()) {
-      AccountLedger* a = ownerOf(st);
+      const QString number = textOf(st, 0);
+      if (first || number != lastNumber) {
+        first = false;
+        lastNumber = number;
+        a = ownerOf(st);
+      }
       if (!a) continue;
-      LedgerEntry e;
+      LedgerEntry& e = a->entries.emplace_back();
       e.number = textOf(st, 1);
       e.date = qint32(st.int64(2));
       e.deposit = textOf(st, 3) == kDeposit;
@@ -123,9 +126,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
       e.summary = textOf(st, 5);
       e.remark = textOf(st, 6);
       e.document = textOf(st, 7);
-      auto& s = sums[a];
-      (e.deposit ? s.first : s.second) += e.amount;
-      raw.push_back({a, std::move(e)});
+      (e.deposit ? a->deposits : a->withdrawals) += e.amount;
     }
   } else {
     db::Statement st = statements.prepare(
@@ -140,30 +141,26 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     st.bind(i, qint64(filter.to));
     while (st.step()) {
       if (AccountLedger* a = ownerOf(st)) {
-        auto& s = sums[a];
-        s.first += st.real(1);
-        s.second += st.real(2);
+        a->deposits += st.real(1);
+        a->withdrawals += st.real(2);
       }
     }
   }
 
-  QHash<AccountLedger*, double> running;
   for (AccountLedger& a : accounts) {
-    const auto s = sums.value(&a);
     const double closing = a.currentBalance - later.value(&a);
-    const double opening = closing - s.first + s.second;
-    running[&a] = opening;
-    a.deposits = s.first * a.rate;
-    a.withdrawals = s.second * a.rate;
+    const double opening = closing - a.deposits + a.withdrawals;
+    a.deposits *= a.rate;
+    a.withdrawals *= a.rate;
     a.opening = opening * a.rate;
     a.closing = closing * a.rate;
-  }
-  for (RawEntry& r : raw) {
-    double& balance = running[r.account];
-    balance += r.entry.deposit ? r.entry.amount : -r.entry.amount;
-    r.entry.balance = balance * r.account->rate;
-    r.entry.amount *= r.account->rate;
-    r.account->entries.push_back(std::move(r.entry));
+    // The balance after each row runs from the opening balance in the account's own currency.
+    double balance = opening;
+    for (LedgerEntry& e : a.entries) {
+      balance += e.deposit ? e.amount : -e.amount;
+      e.balance = balance * a.rate;
+      e.amount *= a.rate;
+    }
   }
   return accounts;
 }
