@@ -256,6 +256,17 @@ TEST_F(frmAccSQTest, PrintsTheChosenReportsAsThePrintModeSays) {
   EXPECT_EQ(prompter->shown.size(), shown);
 }
 
+// No own account: a blank row and the grand total of 0.00; the summary holds its grand total alone.
+TEST_F(frmAccSQTest, WithoutOwnAccountsTheLedgersHoldOnlyTheirGrandTotal) {
+  account("B03", "333", 9, false);
+  frmAccSQ w;
+  w.restView();
+  EXPECT_EQ(column(w.fa, frmAccSQ::LNumber), (QStringList{"", "//彙總合計//"}));
+  EXPECT_EQ(w.fa->TextMatrix(2, frmAccSQ::LBalance), QStringLiteral("0.00"));
+  EXPECT_EQ(column(w.fa5, frmAccSQ::SBankName), QStringList{"//彙總合計//"});
+  EXPECT_EQ(w.Lab[1]->text(), QStringLiteral("0"));
+}
+
 // Before any query the reports print their headings only.
 TEST_F(frmAccSQTest, BeforeAQueryThePrintoutsHoldTheirHeadings) {
   frmAccSQ w;
