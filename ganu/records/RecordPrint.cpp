@@ -28,7 +28,7 @@ bool askPrintOptions(const PrintRequest& request) {
   return dialog ? dialog(request) : true;
 }
 
-void outputReport(report::Report& report, const QString& title, QWidget* parent) {
+void outputReport(report::Report& report, const QString& title, QWidget* parent, bool modalPreview) {
   const Session& s = session();
   report.Tag = title;
   const QString printer = report::programPrinter();
@@ -41,7 +41,7 @@ void outputReport(report::Report& report, const QString& title, QWidget* parent)
                                    platform::Icon::Information, platform::Buttons::Ok);
       break;
     case 2:
-      report::showPreview(report, true, parent);
+      report::showPreview(report, modalPreview, parent);
       break;
     case 1:
     case 3:

@@ -36,11 +36,12 @@ PrintOptionsDialog setPrintOptionsDialog(PrintOptionsDialog dialog);
 bool askPrintOptions(const PrintRequest& request);
 
 // Outputs a report as gPrintMode says: 0 the preview, shown modeless, then the note
-// "中一刀預覽列印，以直印方式輸出印表機！" titled `title`, printing in portrait; 2 the preview, modal; 1 and 3 the
+// "中一刀預覽列印，以直印方式輸出印表機！" titled `title`, printing in portrait; 2 the preview, modal unless
+// `modalPreview` is false (a window that leaves several previews open beside it); 1 and 3 the
 // printer at once (after the printer dialog when gSPr); any other mode nothing. The report's tag becomes `title`.
 // The report goes to the program's current printer; when that is the PDF entry, direct printing asks for a file
 // (named after `title`) and writes the report there as PDF, and a cancelled file choice prints nothing.
-void outputReport(report::Report& report, const QString& title, QWidget* parent = nullptr);
+void outputReport(report::Report& report, const QString& title, QWidget* parent = nullptr, bool modalPreview = true);
 
 // The paper of a record's card: A4 with the cards' fixed margins (600 left and right, 200 top, `a4BottomMargin`),
 // or the half page with the top, left and bottom margins of the print options dialog.

@@ -1,6 +1,7 @@
 #include "ganu/finance/banks/Windows.h"
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/finance/banks/frmAccSQ.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmFBEx.h"
 
@@ -8,7 +9,7 @@ namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
-  registerWindow(QStringLiteral("frmFBEx"), [] { return new frmFBEx; });
+  registerWindow(QStringLiteral("frmFBEx"), registerWindow(QStringLiteral("frmAccSQ"), [] { return new frmFBEx; frmAccSQ; });
 }
 
 }  // namespace ganu::finance::banks

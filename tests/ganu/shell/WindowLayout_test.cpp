@@ -118,6 +118,7 @@
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/finance/banks/frmAccSQ.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
@@ -552,6 +553,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::cashbook::frmAcDayPR>();
   checkNew<finance::statements::frmFCkNew>();
   checkNew<finance::banks::frmFBEx>();
+  {
+    // The integrated query on each of its tabs.
+    finance::banks::frmAccSQ query;
+    for (int tab = 0; tab < query.SSTab1->count(); ++tab) {
+      query.SSTab1->setCurrentIndex(tab);
+      check(&query);
+    }
+    checked -= query.SSTab1->count() - 1;
+  }
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();

@@ -1,0 +1,227 @@
+// The integrated bank and cheque query over 100 own accounts, 1,000,000 bank rows and 200,000 cheques spread over
+// ten years, beside plain SQL aggregates of the same figures on the same files in the same run. The target: the
+// query takes at most twice its plain SQL.
+//
+// Figures: per account the period's deposits and withdrawals and the closing balance (the account's balance less
+// the entered rows after the period), the receivable and payable cheques of the period with their all / cashed /
+// uncashed totals, and the due days. The query reads them as the window does (the cheque rows with every column
+// the lists show); the plain side asks SQLite for the sums alone. A run is one period: the last year (Arg 1) or all
+// ten years (Arg 10). The detailed layout also lists every entered row of the period; its plain side selects
+// the same rows.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "ganu/core/Session.h"
+#include "ganu/finance/banks/IntegratedQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
+#include "platform/db/Statement.h"
+#include "tests/support/RecordFixture.h"
+
+namespace {
+
+using namespace ganu;
+using namespace ganu::finance::banks;
+
+constexpr int kAccounts = 100;
+constexpr int kBankRows = 1000000;
+constexpr int kCheques = 200000;
+const QDate kFirstDay(2015, 1, 1);
+constexpr int kDays = 3653;  // 2015-01-01 .. 2024-12-31
+
+class Folder : public test::RecordTest {
+ public:
+  void TestBody() override {}
+  Session& current() { return session; }
+};
+Folder* folder = nullptr;
+
+qint32 dateNumber(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+QString accountNo(int i) { return QStringLiteral("0%1-88-%2").arg(i % 10).arg(100000 + i); }
+
+void fill() {
+  Session& s = folder->current();
+  db::inTransaction(*s.gConnMaster, [&](db::SaveTransaction& save) {
+    db::Statement st = save.prepare(QStringLiteral(
+        "INSERT INTO 往來銀行 (編號, 帳號, 銀行名稱, 種類, 幣別, 內部用, 停用, 餘額) VALUES (?,?,?,?,?,1,0,?)"));
+    for (int i = 0; i < kAccounts; ++i) {
+      st.bind(1, QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')));
+      st.bind(2, accountNo(i));
+      st.bind(3, QStringLiteral("第%1銀行").arg(i));
+      st.bind(4, i % 10 == 0 ? QStringLiteral("外幣") : QStringLiteral("活存"));
+      st.bind(5, i % 10 == 0 ? QStringLiteral("US$") : QStringLiteral("NT$"));
+      st.bind(6, 1000000.0 + i);
+      st.run();
+      st.reset();
+    }
+  });
+  s.gConnOther->execute(QStringLiteral("INSERT INTO 匯率表 VALUES ('2024-12-01 00:00:00', 'US$', 31.25)"));
+  db::inTransaction(*s.gConnStmt, [&](db::SaveTransaction& save) {
+    db::Statement st = save.prepare(QStringLiteral(
+        "INSERT INTO 銀行收支 (編號, 收付, 日期, 帳號, 銀行名, 金額, 餘額, 摘要, 備註, 入帳) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 0; i < kBankRows; ++i) {
+      const QDate day = kFirstDay.addDays(qint64(i) * kDays / kBankRows);
+      st.bind(1, QStringLiteral("%1%2").arg(dateNumber(day) - 19110000).arg(i % 1000, 3, 10, QLatin1Char('0')) +
+                     QString::number(i / 1000));
+      st.bind(2, i % 3 == 0 ? QStringLiteral("付") : QStringLiteral("收"));
+      st.bind(3, dateNumber(day));
+      st.bind(4, accountNo((i * 37) % kAccounts));
+      st.bind(5, QStringLiteral("銀行"));
+      st.bind(6, double(i % 5000) + 0.25);
+      st.bind(7, 0.0);
+      st.bind(8, QStringLiteral("貨款"));
+      st.bind(9, QString());
+      st.bind(10, i % 10 == 0 ? 0 : 1);
+      st.run();
+      st.reset();
+    }
+    db::Statement ck = save.prepare(QStringLiteral(
+        "INSERT INTO 票據登錄 (編號, 收付, 兌現日, 廠商名稱, 票據號碼, 票據帳號, 金額, 付款行庫, 存提銀行, 存提帳號, 備註, 作廢, 兌現) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 0; i < kCheques; ++i) {
+      const QDate day = kFirstDay.addDays(qint64(i) * kDays / kCheques);
+      ck.bind(1, QStringLiteral("K%1").arg(i, 7, 10, QLatin1Char('0')));
+      ck.bind(2, i % 2 == 0 ? QStringLiteral("收") : QStringLiteral("付"));
+      ck.bind(3, dateNumber(day));
+      ck.bind(4, QStringLiteral("客戶%1").arg(i % 500));
+      ck.bind(5, QStringLiteral("AB%1").arg(i));
+      ck.bind(6, QStringLiteral("0501-%1").arg(i % 900));
+      ck.bind(7, double(i % 20000) + 0.4);
+      ck.bind(8, QStringLiteral("台灣銀行"));
+      ck.bind(9, QStringLiteral("第一銀行"));
+      ck.bind(10, accountNo(i % kAccounts));
+      ck.bind(11, QString());
+      ck.bind(12, i % 50 == 0 ? 1 : 0);
+      ck.bind(13, i % 3 == 0 ? 1 : 0);
+      ck.run();
+      ck.reset();
+    }
+  });
+}
+
+void reportMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+QueryFilter periodOf(int years, bool detailed) {
+  QueryFilter f;
+  f.from = dateNumber(QDate(2025 - years, 1, 1));
+  f.to = 20241231;
+  f.detailed = detailed;
+  return f;
+}
+
+// The query as the window runs it, without the grids.
+void runQuery(benchmark::State& state, bool detailed) {
+  const QueryFilter f = periodOf(int(state.range(0)), detailed);
+  for (auto _ : state) {
+    const std::vector<AccountLedger> ledgers = ReadBankLedgers(f);
+    const ChequeList receivable = ReadCheques(f, true);
+    const ChequeList payable = ReadCheques(f, false);
+    const std::vector<DueDay> days = DueDaySummary(receivable, payable, f);
+    size_t entries = 0;
+    double bank = 0;
+    for (const AccountLedger& a : ledgers) {
+      entries += a.entries.size();
+      bank += a.closing;
+    }
+    benchmark::DoNotOptimize(bank);
+    state.counters["entries"] = double(entries);
+    state.counters["cheques"] = double(receivable.cheques.size() + payable.cheques.size());
+    state.counters["days"] = double(days.size());
+  }
+  reportMemory(state);
+}
+
+// The same figures in plain SQL: the accounts, the period's sums and the later rows' sums per account (and, for the
+// detailed layout, the period's rows), the cheque totals by direction and state, and the due days' whole-unit sums.
+void runPlainSql(benchmark::State& state, bool detailed) {
+  const QueryFilter f = periodOf(int(state.range(0)), detailed);
+  Session& s = folder->current();
+  for (auto _ : state) {
+    double bank = 0;
+    {
+      db::Statement st = s.gConnMaster->prepare(QStringLiteral(
+          "SELECT 編號, 帳號, 銀行名稱, 種類, 幣別, 餘額 FROM 往來銀行 WHERE 內部用 <> 0 AND 停用 = 0 ORDER BY 編號"));
+      while (st.step()) bank += st.real(5);
+    }
+    {
+      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
+          "SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE 0 END), SUM(CASE WHEN 收付 = '收' THEN 0 ELSE 金額 END) "
+          "FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0 GROUP BY 帳號"));
+      st.bind(1, qint64(f.from));
+      st.bind(2, qint64(f.to));
+      while (st.step()) bank += st.real(1) - st.real(2);
+    }
+    {
+      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
+          "SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE -金額 END) FROM 銀行收支 WHERE 日期 > ? AND 入帳 <> 0 "
+          "GROUP BY 帳號"));
+      st.bind(1, qint64(f.to));
+      while (st.step()) bank -= st.real(1);
+    }
+    size_t entries = 0;
+    if (detailed) {
+      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
+          "SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0"));
+      st.bind(1, qint64(f.from));
+      st.bind(2, qint64(f.to));
+      while (st.step()) {
+        benchmark::DoNotOptimize(st.text(1));
+        ++entries;
+      }
+    }
+    double cheques = 0;
+    {
+      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
+          "SELECT 收付, 兌現, SUM(金額), COUNT(*) FROM 票據登錄 WHERE 兌現日 BETWEEN ? AND ? AND 作廢 = 0 GROUP BY 收付, 兌現"));
+      st.bind(1, qint64(f.from));
+      st.bind(2, qint64(f.to));
+      while (st.step()) cheques += st.real(2);
+    }
+    int days = 0;
+    {
+      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
+          "SELECT 兌現日, SUM(CASE WHEN 收付 = '收' THEN ROUND(金額) ELSE 0 END), SUM(CASE WHEN 收付 = '付' THEN ROUND(金額) ELSE 0 END) "
+          "FROM 票據登錄 WHERE 兌現日 BETWEEN ? AND ? AND 作廢 = 0 AND 收付 IN ('收', '付') GROUP BY 兌現日"));
+      st.bind(1, qint64(f.from));
+      st.bind(2, qint64(f.to));
+      while (st.step()) ++days;
+    }
+    benchmark::DoNotOptimize(bank);
+    benchmark::DoNotOptimize(cheques);
+    state.counters["entries"] = double(entries);
+    state.counters["days"] = days;
+  }
+  reportMemory(state);
+}
+
+void BM_IntegratedQuery_Simple(benchmark::State& state) { runQuery(state, false); }
+void BM_PlainSql_Simple(benchmark::State& state) { runPlainSql(state, false); }
+void BM_IntegratedQuery_Detailed(benchmark::State& state) { runQuery(state, true); }
+void BM_PlainSql_Detailed(benchmark::State& state) { runPlainSql(state, true); }
+
+BENCHMARK(BM_PlainSql_Simple)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegratedQuery_Simple)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSql_Detailed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegratedQuery_Detailed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  auto f = std::make_unique<Folder>();
+  folder = f.get();
+  fill();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

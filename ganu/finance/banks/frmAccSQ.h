@@ -1,0 +1,104 @@
+#pragma once
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "ganu/finance/banks/AccSQReports.h"
+#include "ganu/finance/banks/IntegratedQuery.h"
+#include "ganu/finance/banks/RptBillCk.h"
+#include "ganu/print/queries/frmPrtSQ.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::finance::banks {
+
+// "整合性財務查詢" (function item 80): for one period, the ledgers of the own accounts beside the receivable and
+// payable cheques, the cheques by due day with a summary of the accounts, and the three balance figures. Reads
+// only. Its print button prints the bank deposits, the cheque lists and the combined page from what it shows.
+class frmAccSQ : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmAccSQ(QWidget* parent = nullptr);
+  ~frmAccSQ() override;
+
+  // The ledgers (fa): the tick of an account total row, then the entry's columns.
+  enum LedgerCol { LTick, LNumber, LDate, LDeposit, LWithdrawal, LBalance, LSummary, LRemark, LDocument, LedgerCols };
+  // The cheque lists (fa2 receivable, fa3 payable): the cashed tick, then the columns the cheque list prints.
+  enum ChequeCol { CTick, CNumber, CDue, CPartner, CChequeNo, CChequeAccount, CAmount, CBank, CAccount, CRemark, CPayableRemark };
+  // The due days (fa4) and the account summary (fa5).
+  enum DayCol { DNone, DDate, DReceivable, DPayable, DNet, DayCols };
+  enum SummaryCol { STick, SBankName, SKind, SBalance, SAccountNo, SummaryCols };
+  // What a row of fa shows (its RowData).
+  enum LedgerRow { BlankRow, HeaderRow, EntryRow, TotalRow, GrandTotalRow };
+
+  std::array<QLineEdit*, 2> MBox_Imp{};
+  std::array<QPushButton*, 2> Cmd_Date{};
+  QLineEdit* Text1 = nullptr;
+  QPushButton* Cmd1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QPushButton* Cmd2 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QCheckBox* Chk1 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QRadioButton* Op1 = nullptr;
+  QRadioButton* Op2 = nullptr;
+  QPushButton* Cmd_RestView = nullptr;
+  QPushButton* Cmd_Print = nullptr;
+  QPushButton* Cmd_Quit = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  grid::FlexGrid* fa = nullptr;
+  grid::FlexGrid* fa2 = nullptr;
+  grid::FlexGrid* fa3 = nullptr;
+  grid::FlexGrid* fa4 = nullptr;
+  grid::FlexGrid* fa5 = nullptr;
+  std::array<QLabel*, 3> Lab{};  // 票據餘額, 銀行存款餘額, 估價差額
+
+  // The filter as the controls hold it; nothing (after the date message) when a period box holds no date.
+  std::optional<QueryFilter> filter() const;
+  // Runs the query and shows it (Cmd_RestView).
+  void restView();
+  // Prints what is shown (Cmd_Print): the print options, then each report they choose.
+  void printReport();
+
+  // What the print takes from the grids.
+  std::vector<LedgerPrintRow> ledgerPrintRows() const;
+  std::vector<BillCkRow> chequePrintRows() const;
+  std::vector<CombinedPrintRow> combinedPrintRows() const;
+  BalanceFigures figures() const;
+
+  // The quick pick of the two "..." buttons (frmPrtSQ); replaceable (tests).
+  static std::function<std::optional<queries::QuickPick>(QWidget* parent, int list)> quickPick;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void resetGrids();
+  void fillBankLedgers(const QueryFilter& f);
+  void fillChequeLists(const QueryFilter& f);
+  void fillChequeList(grid::FlexGrid* list, const ChequeList& cheques, bool payable, qint32 today);
+  void fillDueDaySummary(const QueryFilter& f);
+  void recalcLedgerGrandTotal();
+  void recalcBalanceFigures();
+  void pickAccount();
+  void pickPartner();
+
+  ChequeList receivable_, payable_;
+};
+
+}  // namespace ganu::finance::banks
