@@ -2,11 +2,13 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/banks/frmBankTr.h"
+#include "ganu/finance/banks/frmFBkPR.h"
 
 namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
+  registerWindow(QStringLiteral("frmFBkPR"), [] { return new frmFBkPR; });
 }
 
 }  // namespace ganu::finance::banks
