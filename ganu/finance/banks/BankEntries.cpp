@@ -30,11 +30,28 @@ void putEntryLine(PickBuffer& buffer, bool debit, const QString& account, double
 
 }  // namespace
 
+records::RecordParameters BankEntryParameters() {
+  records::RecordParameters p;
+  p.functionItem = kEntryFunctionItem;
+  p.functionName = kEntryFunction;
+  p.title = QStringLiteral("銀行收支管理");
+  p.database = &Session::gConnStmt;
+  p.headerTable = QStringLiteral("銀行收支");
+  // The balance an entered entry moves lies in the master file; the voucher's file is added by its plan.
+  p.saveFiles = {&Session::gConnMaster};
+  p.emptyDeleteText = QStringLiteral("銀行收支資料庫尚內無資料!");
+  p.deleteQuestion = QStringLiteral("確定要刪除銀行收支嗎?");
+  p.widthTwips = 8520;
+  p.heightTwips = 6480;
+  return p;
+}
+
 QString entryVoucherSource(const QString& number) { return kEntryFunction + QLatin1Char(':') + number; }
 
 LedgerAccount EntryLedgerAccount(const QString& accountNo) {
   const db::Recordset rs = openConnection(&Session::gConnMaster)
-                               .query(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 往來銀行 WHERE 帳號 = ? LIMIT 1"),
+                               .query(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 往來銀行 WHERE 帳號 = ? "
+                                                     "ORDER BY (內部用 <> 0) DESC, 編號 LIMIT 1"),
                                       {accountNo});
   LedgerAccount a;
   if (!rs.isEmpty()) {

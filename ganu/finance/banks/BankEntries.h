@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ganu/finance/banks/BankLedger.h"
+#include "ganu/records/RecordController.h"
 
 class QWidget;
 
@@ -28,11 +29,16 @@ namespace ganu::finance::banks {
 inline const QString kEntryFunction = QStringLiteral("銀行收支");
 constexpr int kEntryFunctionItem = 77;
 
+// What the bank-entry window is on the record base: function item 77, the rows of 銀行收支 in the statement
+// file, saves that also write the master file (the balance), its texts of the empty delete and the question.
+records::RecordParameters BankEntryParameters();
+
 // The voucher source of an entry: "銀行收支:" + number.
 QString entryVoucherSource(const QString& number);
 
-// The ledger account that stands for a bank account in vouchers, from the register's rows with that account
-// number (own or not): "1102" and "銀行存款" where the row is missing or the value empty.
+// The ledger account that stands for a bank account in vouchers, from the register's row with that account
+// number (the own account the entry moves before a partner's of the same number): "1102" and "銀行存款" where the
+// row is missing or the value empty.
 struct LedgerAccount {
   QString code;
   QString name;

@@ -43,29 +43,13 @@ using records::Field;
 using records::FieldAccess;
 using records::FieldKind;
 
-records::RecordParameters entryWindow() {
-  records::RecordParameters p;
-  p.functionItem = kEntryFunctionItem;
-  p.functionName = kEntryFunction;
-  p.title = QStringLiteral("銀行收支管理");
-  p.database = &Session::gConnStmt;
-  p.headerTable = QStringLiteral("銀行收支");
-  // The balance an entered entry moves lies in the master file; the voucher's file is added by its plan.
-  p.saveFiles = {&Session::gConnMaster};
-  p.emptyDeleteText = QStringLiteral("銀行收支資料庫尚內無資料!");
-  p.deleteQuestion = QStringLiteral("確定要刪除銀行收支嗎?");
-  p.widthTwips = 8520;
-  p.heightTwips = 6480;
-  return p;
-}
-
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 double numberIn(const QString& text) { return text::readNumber(text); }
 
 }  // namespace
 
-frmFBkPR::frmFBkPR(QWidget* parent) : RecordWindow(entryWindow(), parent) {
+frmFBkPR::frmFBkPR(QWidget* parent) : RecordWindow(BankEntryParameters(), parent) {
   setObjectName(QStringLiteral("frmFBkPR"));
   setWindowTitle(QStringLiteral("銀行收支管理"));
 }
