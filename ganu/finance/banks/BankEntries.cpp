@@ -9,6 +9,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/db/Error.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/Report.h"
 #include "platform/services/Services.h"
@@ -73,17 +74,45 @@ bool IsOwnAccount(const QString& accountNo) {
               .isEmpty();
 }
 
-std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, bool adding) {
-  if (!adding) {
+std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const BankRow* asRead) {
+  if (asRead) {
     const std::optional<BankRow> stored = ReadBankRow(run, entry.number);
-    if (stored && stored->entered) throw DocumentTaken(enteredRowText(false), kEnteredTitle);
+    if (!stored) throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
+    if (stored->entered) throw DocumentTaken(enteredRowText(false), kEnteredTitle);
+    // The move is by what the row holds: an account, direction or amount another workstation changed since this
+    // one read the row would be kept by the edit (it writes only what it changed) while the move used the old one.
+    if (entry.entered && (stored->accountNo != asRead->accountNo || stored->direction != asRead->direction ||
+                          stored->amount != asRead->amount))
+      throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), db::ErrorKind::RowChanged);
   }
   if (!entry.entered) return std::nullopt;
   const std::optional<OwnAccount> own = FindOwnAccount(run, entry.accountNo);
   if (!own) throw DocumentTaken(notOwnAccountText(entry.accountNo), kCannotEnterTitle);
   // A new entry's number that another workstation stored meanwhile fails the row's insert, and the move with it.
-  if (adding) return MoveOwnBalance(run, *own, signedAmount(entry.direction, entry.amount));
+  if (!asRead) return MoveOwnBalance(run, *own, signedAmount(entry.direction, entry.amount));
   return EnterStoredBankRow(run, entry.number, entry.accountNo, entry.direction, entry.amount);
+}
+
+BankRow BankRowAsRead(const db::Snapshot& rows) {
+  const int at = rows.position();
+  const auto value = [&](const char* column) { return rows.value(at, QString::fromUtf8(column)); };
+  BankRow r;
+  r.number = NzStr(value("編號"));
+  r.direction = NzStr(value("收付"));
+  r.date = qint32(NzNum(value("日期")));
+  r.accountNo = NzStr(value("帳號"));
+  r.bankName = NzStr(value("銀行名"));
+  r.amount = NzNum(value("金額"));
+  r.balance = NzNum(value("餘額"));
+  r.summary = NzStr(value("摘要"));
+  r.remark = NzStr(value("備註"));
+  r.voucher = NzNum(value("傳票")) != 0;
+  r.document = NzStr(value("單據"));
+  r.entered = NzNum(value("入帳")) != 0;
+  r.currency = NzStr(value("幣別"));
+  const QVariant rate = value("匯率");
+  r.rate = rate.isNull() ? 1 : NzNum(rate);
+  return r;
 }
 
 void CheckEntryDeletable(SaveRun& run, const QString& number) {

@@ -53,11 +53,16 @@ inline const QString kCannotEnterTitle = QStringLiteral("無法入帳");
 bool IsOwnAccount(const QString& accountNo);
 
 // Inside the save's run (which holds the statement and the master files), before the row is stored, against
-// the row as stored now: an edit of a row entered meanwhile is refused (DocumentTaken with the 已入帳 text); an
-// entry saved entered whose stored row is not entered moves its own account's balance by its signed amount and
-// gives the balance after it, which the row stores; an entered entry on an account that is no own account is
-// refused (DocumentTaken, notOwnAccountText). Nothing moves for an entry saved not entered.
-std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, bool adding);
+// the row as stored now. `asRead` is the row as the window read it for an edit, null for a new entry. An edit of
+// a row entered meanwhile is refused (DocumentTaken with the 已入帳 text); one deleted meanwhile, or one whose
+// account, direction or amount changed meanwhile while this save enters it, fails as a row changed elsewhere
+// (db::Error ErrRowChanged). An entry saved entered whose stored row is not entered moves its own account's
+// balance by its signed amount and gives the balance after it, which the row stores; an entered entry on an
+// account that is no own account is refused (DocumentTaken, notOwnAccountText). Nothing moves for an entry
+// saved not entered.
+std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const BankRow* asRead);
+// The current row of a record set as it was read (not the edit buffer).
+BankRow BankRowAsRead(const db::Snapshot& rows);
 
 // Inside the delete's run, against the row as stored now: refused when it is entered by now (the 已入帳 text of
 // a delete) or its voucher has been reviewed meanwhile.

@@ -365,7 +365,9 @@ void frmFBkPR::writeRecord(db::Snapshot& records, SaveRun& run) {
   const BankRow entry = shownEntry();
   // Checked against the row as stored now, under the run's write lock: the balance moves only at the change from
   // not entered to entered, whatever this window read.
-  const std::optional<double> after = SettleEntryInRun(run, entry, mode() == RecordMode::Adding);
+  const bool adding = mode() == RecordMode::Adding;
+  const BankRow asRead = adding ? BankRow() : BankRowAsRead(records);
+  const std::optional<double> after = SettleEntryInRun(run, entry, adding ? nullptr : &asRead);
   RecordWindow::writeRecord(records, run);
   records.setValue(QStringLiteral("收付"), entry.direction);
   if (after) records.setValue(QStringLiteral("餘額"), *after);

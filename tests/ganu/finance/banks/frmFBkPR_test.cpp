@@ -159,7 +159,9 @@ TEST_F(EntryWindowTest, ARowAnotherWorkstationEnteredAfterThisOneReadItIsNeither
         r.direction = kDeposit;
         r.amount = amount;
         r.entered = true;
-        const std::optional<double> after = SettleEntryInRun(run, r, false);
+        BankRow asRead = r;
+        asRead.entered = false;
+        const std::optional<double> after = SettleEntryInRun(run, r, &asRead);
         run.execute(QStringLiteral("UPDATE %1 SET 入帳 = 1, 餘額 = ? WHERE 編號 = ?")
                         .arg(run.table(&Session::gConnStmt, QStringLiteral("銀行收支"))),
                     {*after, r.number});
@@ -192,6 +194,32 @@ TEST_F(EntryWindowTest, ARowAnotherWorkstationEnteredAfterThisOneReadItIsNeither
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1130110001 收 222 300 8350 1 0 應收款現存R001"),
                                     QStringLiteral("1130110002 收 222 50 8050 1 0 應收款現存R001")}));
   EXPECT_EQ(balanceOf("B002"), 8350);
+  delete w;
+}
+
+TEST_F(EntryWindowTest, EnteringARowWhoseAmountChangedElsewhereSinceItWasReadIsRefusedAsChanged) {
+  statementRow("1130110001", "222", 100);
+  frmFBkPR* w = open();
+  ASSERT_EQ(w->Txt[3]->text(), QStringLiteral("100"));
+  // Another workstation's edit of the amount, while this window shows the row as read.
+  session.gConnStmt->execute(QStringLiteral("UPDATE 銀行收支 SET 金額 = 200 WHERE 編號 = '1130110001'"));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Chk2->setChecked(true);
+  prompter->clear();
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  // The edit would keep the stored 200 while the move took the 100 shown: refused, and the row shown as stored.
+  EXPECT_EQ(prompter->shown.front().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(balanceOf("B002"), 8000);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(w->Txt[3]->text(), QStringLiteral("200"));
+  w->RunToolbarKey(keys::Edit);
+  w->Chk2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_EQ(balanceOf("B002"), 8200);
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("1130110001 收 222 200 8200 1 0 應收款現存R001")});
   delete w;
 }
 
