@@ -42,7 +42,7 @@ records::RecordParameters BankEntryParameters() {
   p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("銀行收支資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除銀行收支嗎?");
-  p.widthTwips = 8520;
+  p.widthTwips = 12060;
   p.heightTwips = 6480;
   return p;
 }

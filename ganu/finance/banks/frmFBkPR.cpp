@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
@@ -57,7 +58,7 @@ frmFBkPR::frmFBkPR(QWidget* parent) : RecordWindow(BankEntryParameters(), parent
 // --- Form ------------------------------------------------------------------------------------------------------
 
 void frmFBkPR::buildForm() {
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 900, 8280, 4500), u("銀行收支登錄"));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 900, 11820, 4500), u("銀行收支登錄"));
   const auto label = [this](const QString& name, int x, int y, int w, const char* caption) {
     return placeChild<QLabel>(Frame3, name, twips(x, y + 30, w, 300), u(caption));
   };
@@ -91,8 +92,7 @@ void frmFBkPR::buildForm() {
 
   label(QStringLiteral("Label4"), 120, 1590, 900, "金額：");
   box(3, 1020, 1590, 1800);
-  label(QStringLiteral("Label9"), 3060, 1620, 1000, "原餘額：");
-  Lab = placeChild<QLabel>(Frame3, QStringLiteral("Lab"), twips(4060, 1590, 1800, 330), QStringLiteral("0"));
+  Lab = placeChild<QLabel>(Frame3, QStringLiteral("Lab"), twips(3060, 1590, 1800, 330), QStringLiteral("0"));
   Lab->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -427,6 +427,8 @@ QWidget* frmFBkPR::nextOnEnter(QObject* box) const {
 }
 
 bool frmFBkPR::eventFilter(QObject* watched, QEvent* event) {
+  // The quick-find box takes the focus with its whole text selected.
+  if (watched == TxtFind && event->type() == QEvent::FocusIn) QTimer::singleShot(0, TxtFind, &QLineEdit::selectAll);
   if (event->type() != QEvent::KeyPress) return RecordWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
