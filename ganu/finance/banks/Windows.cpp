@@ -4,12 +4,13 @@
 #include "ganu/finance/banks/frmAccSQ.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmFBEx.h"
+#include "ganu/finance/banks/frmFBkPR.h"
 
 namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
-  registerWindow(QStringLiteral("frmFBEx"), registerWindow(QStringLiteral("frmAccSQ"), [] { return new frmFBEx; frmAccSQ; });
+  registerWindow(QStringLiteral("frmFBEx"), registerWindow(QStringLiteral("frmAccSQ"), registerWindow(QStringLiteral("frmFBkPR"), [] { return new frmFBEx; frmAccSQ; frmFBkPR; });
 }
 
 }  // namespace ganu::finance::banks

@@ -125,6 +125,8 @@
 #include "ganu/finance/cashbook/frmAcDayPR.h"
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/banks/frmFBEx.h"
+#include "ganu/finance/banks/frmFBkPR.h"
+#include "ganu/finance/banks/frmFBkPRSet.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -562,6 +564,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
     }
     checked -= query.SSTab1->count() - 1;
   }
+  checkNew<finance::banks::frmFBkPR>();
+  checkNew<finance::banks::frmFBkPRSet>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -574,6 +578,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDFmPrt_SET>();
   EXPECT_EQ(checked, 169);
   EXPECT_EQ(checked, 166);
+  EXPECT_EQ(checked, 167);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

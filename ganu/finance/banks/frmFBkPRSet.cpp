@@ -1,0 +1,84 @@
+#include "ganu/finance/banks/frmFBkPRSet.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/CaptionFit.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/finance/banks/BankDefaults.h"
+#include "ganu/finance/banks/BankPickers.h"
+
+namespace ganu::finance::banks {
+
+frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmFBkPRSet"));
+  setWindowTitle(QStringLiteral("銀行管理設定"));
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(5400, dpi), twipsToPixels(3120, dpi));
+  const struct {
+    int box;
+    const char* caption;
+  } rows[] = {{2, "預設存提銀行："}, {3, "預設存提帳號："}, {7, "預設甲存行庫："}, {8, "預設甲存帳號："}};
+  int y = 180;
+  for (const auto& r : rows) {
+    placeChild<QLabel>(this, QStringLiteral("Label%1").arg(r.box), at(120, y + 30, 1700, 300), QString::fromUtf8(r.caption));
+    Txt[size_t(r.box)] = placeChild<QLineEdit>(this, QStringLiteral("Txt%1").arg(r.box), at(1860, y, 2880, 330));
+    y += 420;
+  }
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(4780, 180, 420, 330), QStringLiteral("..."));
+  Command4 = placeChild<QPushButton>(this, QStringLiteral("Command4"), at(4780, 1020, 420, 330), QStringLiteral("..."));
+  Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), at(1860, 1860, 2400, 330), QStringLiteral("入帳預設值"));
+  CmdOK = placePictureButton(this, QStringLiteral("CmdOK"), at(1860, 2400, 900, 480), QStyle::SP_DialogOkButton,
+                             QStringLiteral("確定"));
+  CmdCan = placePictureButton(this, QStringLiteral("CmdCan"), at(2880, 2400, 900, 480), QStyle::SP_DialogCancelButton,
+                              QStringLiteral("取消"));
+  CmdKs = placePictureButton(this, QStringLiteral("CmdKs"), at(3900, 2400, 900, 480), QStyle::SP_DialogApplyButton,
+                             QStringLiteral("套用"));
+  setTabOrder(Txt[2], Txt[3]);
+  setTabOrder(Txt[3], Txt[7]);
+  setTabOrder(Txt[7], Txt[8]);
+  setTabOrder(Txt[8], Chk1);
+  setTabOrder(Chk1, CmdOK);
+  setTabOrder(CmdOK, CmdCan);
+  setTabOrder(CmdCan, CmdKs);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { pickInto(Txt[2], Txt[3]); });
+  connect(Command4, &QPushButton::clicked, this, [this] { pickInto(Txt[7], Txt[8]); });
+  connect(CmdOK, &QPushButton::clicked, this, [this] {
+    saveSettings();
+    accept();
+  });
+  connect(CmdKs, &QPushButton::clicked, this, &frmFBkPRSet::saveSettings);
+  connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+
+  const BankDefaults d = BankDefaults::load();
+  Txt[2]->setText(d.depositBank);
+  Txt[3]->setText(d.depositAccount);
+  Txt[7]->setText(d.chequeBank);
+  Txt[8]->setText(d.chequeAccount);
+  Chk1->setChecked(d.entered);
+  fitCaptions(this);
+}
+
+void frmFBkPRSet::pickInto(QLineEdit* bankBox, QLineEdit* accountBox) {
+  const std::optional<PickedAccount> picked = PickBankAccount(this);
+  if (!picked || picked->accountNo.isEmpty()) return;
+  accountBox->setText(picked->accountNo);
+  bankBox->setText(picked->bankName);
+}
+
+void frmFBkPRSet::saveSettings() const {
+  BankDefaults d;
+  d.depositBank = Txt[2]->text();
+  d.depositAccount = Txt[3]->text();
+  d.chequeBank = Txt[7]->text();
+  d.chequeAccount = Txt[8]->text();
+  d.entered = Chk1->isChecked();
+  d.save();
+}
+
+}  // namespace ganu::finance::banks
