@@ -1,5 +1,6 @@
 #include "ganu/finance/banks/RptFBEx.h"
 
+#include "ganu/core/DocTables.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"

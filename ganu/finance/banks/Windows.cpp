@@ -10,7 +10,9 @@ namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
-  registerWindow(QStringLiteral("frmFBEx"), registerWindow(QStringLiteral("frmAccSQ"), registerWindow(QStringLiteral("frmFBkPR"), [] { return new frmFBEx; frmAccSQ; frmFBkPR; });
+  registerWindow(QStringLiteral("frmFBEx"), [] { return new frmFBEx; });
+  registerWindow(QStringLiteral("frmAccSQ"), [] { return new frmAccSQ; });
+  registerWindow(QStringLiteral("frmFBkPR"), [] { return new frmFBkPR; });
 }
 
 }  // namespace ganu::finance::banks
