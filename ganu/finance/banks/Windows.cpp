@@ -1,12 +1,15 @@
 #include "ganu/finance/banks/Windows.h"
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/finance/banks/frmBankName.h"
 #include "ganu/finance/banks/frmBankTr.h"
 
 namespace ganu::finance::banks {
 
 void registerWindows() {
   registerWindow(QStringLiteral("frmBankTr"), [] { return new frmBankTr; });
+  // The main window opens the names as their editor; the pickers make instances of their own (PickBankName).
+  registerWindow(QStringLiteral("frmBankName"), [] { return new frmBankName; });
 }
 
 }  // namespace ganu::finance::banks
