@@ -66,7 +66,11 @@ frmBankNaNew::frmBankNaNew(QString bankNu, QString bankNa, QWidget* parent)
   // Without a bank to add a branch to, only a bank can be added.
   SSTab1->setTabEnabled(1, !BankNu.isEmpty());
   SSTab1->setCurrentIndex(BankNu.isEmpty() ? 0 : 1);
-  (BankNu.isEmpty() ? Txt1[0] : Txt2[0])->setFocus();
+}
+
+void frmBankNaNew::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  (SSTab1->currentIndex() == 0 ? Txt1[0] : Txt2[0])->setFocus();
 }
 
 void frmBankNaNew::add() {

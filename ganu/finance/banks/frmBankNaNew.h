@@ -37,6 +37,8 @@ class frmBankNaNew : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The typing starts in the code box of the page shown.
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace ganu::finance::banks
