@@ -118,8 +118,11 @@
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/finance/banks/frmBankName.h"
+#include "ganu/finance/banks/frmBankNaNew.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
+#include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -543,6 +546,9 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<vouchers::frmAccCkKeySET>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
+  checkNew<finance::banks::frmBankName>();
+  checkNew<finance::banks::frmBankNaNew>(QStringLiteral("004"), QStringLiteral("台銀"));
+  checkNew<finance::banks::frmFBillBkSel>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -553,7 +559,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 165);
+  EXPECT_EQ(checked, 168);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
