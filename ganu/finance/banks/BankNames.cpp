@@ -119,6 +119,7 @@ std::optional<NameRefusal> AddBranch(const QString& bankCode, const QString& typ
 
 void DeleteBank(const QString& code) {
   inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run.table(&Session::gConnOther, kBranches)), {code});
     run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run.table(&Session::gConnOther, kBanks)), {code});
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The names of banks (銀行名稱) and of their branches (銀行名稱明細) in the other-data file, and the list of bank
-// accounts the account picker offers. A branch belongs to its bank by the bank code alone: deleting a bank leaves
-// its branches, which show again under a bank added later with the same code.
+// accounts the account picker offers. A branch belongs to its bank by the bank code alone, so a bank is deleted
+// with its branches: a bank added later under the same code starts without any.
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -52,7 +52,7 @@ std::optional<NameRefusal> AddBank(const QString& typedCode, const QString& shor
 std::optional<NameRefusal> AddBranch(const QString& bankCode, const QString& typedCode, const QString& shortName,
                                      const QString& name, const QString& phone, bool common);
 
-// Deletes the bank row alone (its branches stay) / one branch of a bank.
+// Deletes a bank with its branches, in one run / one branch of a bank.
 void DeleteBank(const QString& code);
 void DeleteBranch(const QString& bankCode, const QString& branchCode);
 

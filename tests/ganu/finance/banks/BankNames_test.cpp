@@ -1,5 +1,5 @@
-// The names of banks and branches: codes stored zero-padded and refused twice, deletes that leave a bank's
-// branches, cells written back only over what was read, and the account list of the account picker.
+// The names of banks and branches: codes stored zero-padded and refused twice, a bank deleted with its branches,
+// cells written back only over what was read, and the account list of the account picker.
 #include "ganu/finance/banks/BankNames.h"
 
 #include "ganu/core/Session.h"
@@ -98,7 +98,7 @@ TEST_F(BankNamesTest, TypedTextTravelsAsValuesNeverAsStatementText) {
   EXPECT_EQ(LoadBranches(sly, false).front().branchCode, sly);
 }
 
-TEST_F(BankNamesTest, ACellIsWrittenOnlyOverWhatWasReadAndADeletedBankLeavesItsBranches) {
+TEST_F(BankNamesTest, ACellIsWrittenOnlyOverWhatWasReadAndABankIsDeletedWithItsBranches) {
   ASSERT_FALSE(AddBank(QStringLiteral("7"), QStringLiteral("台銀"), QString(), false));
   ASSERT_FALSE(AddBranch(QStringLiteral("007"), QStringLiteral("456"), QStringLiteral("城中"), QString(), QString(), false));
   // The full name was never typed (Null): an empty text read from it is what it held.
@@ -125,14 +125,16 @@ TEST_F(BankNamesTest, ACellIsWrittenOnlyOverWhatWasReadAndADeletedBankLeavesItsB
   } catch (const db::Error& e) {
     EXPECT_EQ(e.kind(), db::ErrorKind::RowDeleted);
   }
-  // The branch stays under the old code and belongs to a bank added again with that code.
-  EXPECT_EQ(rows("SELECT 編號, 分行代號, 電話 FROM 銀行名稱明細"), QStringList{"007 0456 02-2"});
-  ASSERT_FALSE(AddBank(QStringLiteral("007"), QStringLiteral("新台銀"), QString(), true));
-  ASSERT_EQ(LoadBranches(QStringLiteral("007"), false).size(), 1u);
-  EXPECT_EQ(LoadBanks(true).size(), 1u);
-  EXPECT_TRUE(LoadBranches(QStringLiteral("007"), true).empty());  // the branch is not a frequently used one
-  DeleteBranch(QStringLiteral("007"), QStringLiteral("0456"));
+  // Its branches went with it: a bank added again under the code inherits none.
   EXPECT_TRUE(rows("SELECT * FROM 銀行名稱明細").isEmpty());
+  ASSERT_FALSE(AddBank(QStringLiteral("007"), QStringLiteral("新台銀"), QString(), true));
+  EXPECT_TRUE(LoadBranches(QStringLiteral("007"), false).empty());
+  EXPECT_EQ(LoadBanks(true).size(), 1u);
+  ASSERT_FALSE(AddBranch(QStringLiteral("007"), QStringLiteral("1"), QString(), QString(), QString(), false));
+  ASSERT_FALSE(AddBranch(QStringLiteral("007"), QStringLiteral("2"), QString(), QString(), QString(), true));
+  EXPECT_EQ(LoadBranches(QStringLiteral("007"), true).size(), 1u);  // only the frequently used one
+  DeleteBranch(QStringLiteral("007"), QStringLiteral("0001"));
+  EXPECT_EQ(rows("SELECT 分行代號 FROM 銀行名稱明細"), QStringList{"0002"});
 }
 
 TEST_F(BankNamesTest, TheAccountListOffersEveryAccountOwnOnesFirst) {

@@ -153,7 +153,7 @@ TEST_F(BankNameWindowTest, OpenedAsAPickerItChangesNamesOnlyWithTheRightsOfItsOw
   EXPECT_TRUE(logRows().isEmpty());  // reading the rights is no opening of the function
 }
 
-TEST_F(BankNameWindowTest, ADeleteSelectsTheRowAboveAndABankLeavesItsBranchesBehind) {
+TEST_F(BankNameWindowTest, ADeleteSelectsTheRowAboveAndABankGoesWithItsBranches) {
   session.gConnOther->execute(QStringLiteral("INSERT INTO 銀行名稱 (編號, 簡稱) VALUES ('900', '甲'), ('901', '乙')"));
   frmBankName* w = openEditor();
   ASSERT_EQ(column(w->fa, frmBankName::kBankCode), (QStringList{"004", "007", "812", "900", "901"}));
@@ -171,7 +171,7 @@ TEST_F(BankNameWindowTest, ADeleteSelectsTheRowAboveAndABankLeavesItsBranchesBeh
   EXPECT_EQ(column(w->fa, frmBankName::kBankCode), (QStringList{"007", "812", "900"}));
   EXPECT_EQ(w->fa->Row(), 1);
   EXPECT_EQ(column(w->fa2, frmBankName::kBranchCode), QStringList{"0456"});  // the branches of the bank now selected
-  EXPECT_EQ(stored("SELECT 分行代號 FROM 銀行名稱明細 WHERE 編號 = '004' ORDER BY 1"), (QStringList{"0037", "1234"}));
+  EXPECT_EQ(stored("SELECT count(*) FROM 銀行名稱明細 WHERE 編號 = '004'"), QStringList{"0"});  // gone with their bank
 
   // A branch: the confirmation names its short name; the row above is selected after it.
   w->fa->select(1, 1);
