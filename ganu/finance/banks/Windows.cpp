@@ -2,6 +2,7 @@
 
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/banks/frmAccSQ.h"
+#include "ganu/finance/banks/frmBankName.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
@@ -13,6 +14,8 @@ void registerWindows() {
   registerWindow(QStringLiteral("frmFBEx"), [] { return new frmFBEx; });
   registerWindow(QStringLiteral("frmAccSQ"), [] { return new frmAccSQ; });
   registerWindow(QStringLiteral("frmFBkPR"), [] { return new frmFBkPR; });
+  // The main window opens the names as their editor; the pickers make instances of their own (PickBankName).
+  registerWindow(QStringLiteral("frmBankName"), [] { return new frmBankName; });
 }
 
 }  // namespace ganu::finance::banks

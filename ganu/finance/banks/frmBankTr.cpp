@@ -4,12 +4,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
 #include "ganu/finance/banks/BankCard.h"
+#include "ganu/finance/banks/BankPickers.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/records/FieldMap.h"
@@ -56,6 +59,10 @@ void frmBankTr::buildForm() {
   };
   place(0, "銀行編號：", numberEdit, 1800);
   place(1, "銀行代號：", bankCodeEdit, 1800);
+  Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), twips(8580, 840, 360, 330), QStringLiteral("..."));
+  Cmd_FacData->setToolTip(QStringLiteral("銀行名稱 (F3)"));
+  Cmd_FacData->setAutoDefault(false);
+  connect(Cmd_FacData, &QPushButton::clicked, this, &frmBankTr::pickBankName);
   ++row;
   place(0, "銀行名稱：", bankNameEdit);
   place(1, "帳號：", accountNoEdit);
@@ -139,6 +146,10 @@ bool frmBankTr::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
     }
+    if (key->key() == Qt::Key_F3 && watched == bankCodeEdit) {
+      pickBankName();
+      return true;
+    }
     // The amount boxes take digits and one decimal point.
     const bool amount = watched == discountLimitEdit || watched == loanLimitEdit || watched == loanedEdit;
     if (amount && !key->text().isEmpty() && key->text().at(0).isPrint() &&
@@ -185,6 +196,36 @@ void frmBankTr::printRecord() {
   request.kind = QStringLiteral("往來銀行");
   if (!records::askPrintOptions(request)) return;
   printBankCard(numberEdit->text(), this);
+}
+
+void frmBankTr::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  Cmd_FacData->setEnabled(mode != RecordMode::Browse);
+}
+
+void frmBankTr::pickBankName() {
+  if (mode() == RecordMode::Browse) return;
+  const std::optional<PickedBank> picked = PickBankName(this);
+  if (!picked) return;
+  // 帳號 starts with the bank code and the branch code, a branch code with a leading zero by its last three digits.
+  const QString& bank = picked->bankCode;
+  const QString& branch = picked->branchCode;
+  const QString branchPart = branch.startsWith(QLatin1Char('0')) ? branch.right(3) : branch;
+  records::FieldMap& fields = *fieldMap();
+  fields.setText(QStringLiteral("銀行代號"), branch.isEmpty() ? bank : bank + QLatin1Char('-') + branch);
+  fields.setText(QStringLiteral("銀行名稱"), picked->name);
+  fields.setText(QStringLiteral("帳號"), bank + QLatin1Char('-') + branchPart);
+  accountNoEdit->setFocus();
+  accountNoEdit->deselect();
+  accountNoEdit->setCursorPosition(int(accountNoEdit->text().size()));
+}
+
+std::optional<QString> frmBankTr::chooseRecordToFind() {
+  const std::unique_ptr<QWidget> find =
+      runDialogByName(QStringLiteral("frmCusFind"), {{"STy", QStringLiteral("往來銀行")}, {"SetTy", QStringLiteral("BkTrFind2")}});
+  const QString number = find ? find->property("ToPrtNo").toString() : QString();
+  if (number.isEmpty()) return std::nullopt;
+  return number;
 }
 
 void frmBankTr::runSettings() {

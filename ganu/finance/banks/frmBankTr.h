@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace ganu::finance::banks {
 
@@ -42,6 +43,11 @@ class frmBankTr : public records::RecordWindow {
   QLineEdit* voucherNameEdit = nullptr;
   QCheckBox* ownCheck = nullptr;
   QCheckBox* disabledCheck = nullptr;
+  QPushButton* Cmd_FacData = nullptr;  // "..." beside 銀行代號: the bank and branch picker
+
+  // Cmd_FacData (or F3 in the 銀行代號 box) while adding or editing: the picked bank and branch fill 銀行代號,
+  // 銀行名稱 and the start of 帳號, and the typing goes on at the end of 帳號. Nothing picked changes nothing.
+  void pickBankName();
 
  protected:
   void buildForm() override;
@@ -51,6 +57,8 @@ class frmBankTr : public records::RecordWindow {
   void editStarted() override;
   void writeDetails(SaveRun& run) override;
   void runSettings() override;
+  std::optional<QString> chooseRecordToFind() override;
+  void applyModeEditability(RecordMode mode) override;
   void printRecord() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

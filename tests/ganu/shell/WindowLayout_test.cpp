@@ -127,6 +127,9 @@
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
+#include "ganu/finance/banks/frmBankName.h"
+#include "ganu/finance/banks/frmBankNaNew.h"
+#include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -566,6 +569,9 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   }
   checkNew<finance::banks::frmFBkPR>();
   checkNew<finance::banks::frmFBkPRSet>();
+  checkNew<finance::banks::frmBankName>();
+  checkNew<finance::banks::frmBankNaNew>(QStringLiteral("004"), QStringLiteral("台銀"));
+  checkNew<finance::banks::frmFBillBkSel>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -576,7 +582,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 173);
+  EXPECT_EQ(checked, 176);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,8 +2,15 @@
 // before it saves, carries the name onto this account's rows only, and keeps a balance posted meanwhile.
 #include "ganu/finance/banks/frmBankTr.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/finance/banks/frmBankName.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/ganu/finance/banks/BankWindowSupport.h"
 
 #include "ganu/core/Session.h"
 #include "platform/settings/Settings.h"
@@ -99,6 +106,88 @@ TEST_F(BankWindowTest, TheCardPrintsEveryValueUnderItsCaptionOnEitherPaper) {
                               "停用:否", "建檔日期:", "薪資戶"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << mode << " " << field << " missing from " << text.toStdString();
   }
+  delete w;
+}
+
+TEST_F(BankWindowTest, ThePickedBankAndBranchFillTheCodeTheNameAndTheStartOfTheAccountNumber) {
+  using ganu::test::Keyboard;
+  seedBankNames(session);
+  frmBankTr* w = open();
+  EXPECT_FALSE(w->Cmd_FacData->isEnabled());  // browsing
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(ganu::test::focused(), w->bankCodeEdit);
+  EXPECT_TRUE(w->Cmd_FacData->isEnabled());
+  // F3 in the bank code box, by keyboard: the second bank, Enter to its branches, Enter to take them back.
+  onModal<frmBankName>([](frmBankName*) {
+    Keyboard::press(Qt::Key_Down);
+    Keyboard::enter();
+    Keyboard::enter();
+  });
+  Keyboard::press(Qt::Key_F3);
+  w->activateWindow();  // as the desktop gives the focus back to the window under the closed picker
+  ASSERT_TRUE(waitUntil([w] { return QApplication::activeWindow() == w; }));
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("銀行代號")), QStringLiteral("007-0456"));
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("銀行名稱")), QStringLiteral("城東"));
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("帳號")), QStringLiteral("007-456"));
+  ASSERT_EQ(ganu::test::focused(), w->accountNoEdit);
+  Keyboard::type(QStringLiteral("-12"));  // typed on at the end
+  EXPECT_EQ(w->accountNoEdit->text(), QStringLiteral("007-456-12"));
+
+  // A branch code without a leading zero is taken whole; a bank without branches gives its code alone.
+  const struct {
+    int bankRow;
+    int branchRow;
+    const char* code;
+    const char* name;
+    const char* account;
+  } picks[] = {{1, 2, "004-1234", "館前", "004-1234"}, {1, 1, "004-0037", "城中", "004-037"}, {3, 1, "812", "台新", "812-"}};
+  for (const auto& p : picks) {
+    onModal<frmBankName>([p](frmBankName* d) {
+      d->fa->select(p.bankRow, 1);
+      if (d->fa2->Rows() > p.branchRow) d->fa2->select(p.branchRow, 1);
+      d->Command4->click();
+    });
+    w->Cmd_FacData->click();
+    EXPECT_EQ(w->fieldMap()->text(QStringLiteral("銀行代號")) + ' ' + w->fieldMap()->text(QStringLiteral("銀行名稱")) + ' ' +
+                  w->fieldMap()->text(QStringLiteral("帳號")),
+              QString::fromUtf8(p.code) + ' ' + QString::fromUtf8(p.name) + ' ' + QString::fromUtf8(p.account));
+  }
+  // Nothing picked: nothing changes, whatever was picked before.
+  onModal<frmBankName>([](frmBankName* d) { d->Command3->click(); });
+  w->Cmd_FacData->click();
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("銀行代號")), QStringLiteral("812"));
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("帳號")), QStringLiteral("812-"));
+  delete w;
+}
+
+TEST_F(BankWindowTest, TheFindKeyAsksTheQueryDialogForAnAccountAndGoesToIt) {
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 往來銀行 (編號, 帳號) VALUES ('B00001', '111'), ('B00002', '222')"));
+  frmBankTr* w = open();
+  w->RunToolbarKey(keys::First);
+  QString asked;
+  QString chosen = QStringLiteral("B00002");
+  struct FindStandIn : QDialog {
+    FindStandIn(QString* asked, const QString* chosen) : asked_(asked), chosen_(chosen) {}
+    int exec() override {
+      *asked_ = property("STy").toString() + '/' + property("SetTy").toString();
+      setProperty("ToPrtNo", *chosen_);
+      return Accepted;
+    }
+    QString* asked_;
+    const QString* chosen_;
+  };
+  registerWindow(QStringLiteral("frmCusFind"), [&] { return new FindStandIn(&asked, &chosen); });
+  ganu::test::pressKey(w, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(asked, QStringLiteral("往來銀行/BkTrFind2"));
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("帳號")), QStringLiteral("222"));
+  // Nothing chosen, or an account deleted meanwhile: the account on display stays.
+  w->RunToolbarKey(keys::First);
+  for (const QString& pick : {QString(), QStringLiteral("B00009")}) {
+    chosen = pick;
+    w->RunToolbarKey(keys::Find);
+    EXPECT_EQ(w->fieldMap()->text(QStringLiteral("帳號")), QStringLiteral("111"));
+  }
+  unregisterWindow(QStringLiteral("frmCusFind"));
   delete w;
 }
 
