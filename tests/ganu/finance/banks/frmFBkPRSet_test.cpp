@@ -12,6 +12,8 @@
 #include "ganu/finance/banks/BankDefaults.h"
 #include "ganu/finance/banks/frmFBkPR.h"
 #include "platform/settings/Settings.h"
+#include "ganu/finance/banks/frmFBillBkSel.h"
+#include "tests/ganu/finance/banks/BankWindowSupport.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::finance::banks::test {
@@ -49,6 +51,7 @@ TEST_F(BankDefaultsTest, ApplyStoresCancelKeepsWhatWasStoredAndACancelledPickerC
     EXPECT_EQ(stored("DefBk4"), QStringLiteral("222"));
     EXPECT_EQ(stored("DefBk5"), QStringLiteral("0"));
     // The picker closed without a choice: both boxes of the pair stay.
+    onModal<frmFBillBkSel>([](frmFBillBkSel* picker) { picker->Cmd_Cancel->click(); });
     dialog.pickInto(dialog.Txt[2], dialog.Txt[3]);
     EXPECT_EQ(dialog.Txt[3]->text(), QStringLiteral("111"));
     dialog.Txt[3]->setText(QStringLiteral("999"));
