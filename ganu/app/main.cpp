@@ -33,6 +33,7 @@
 #include "ganu/accounting/accounts/Windows.h"
 #include "ganu/finance/banks/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
+#include "ganu/accounting/books/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   ganu::stock::registerWindows();
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
+  ganu::books::registerWindows();
   ganu::finance::banks::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
