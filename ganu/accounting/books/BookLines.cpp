@@ -110,6 +110,7 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
     }
     take(line);
   }
+  meter.reach(1);
 }
 
 AccountMoves& Movements::entry(const QString& code) {
@@ -195,6 +196,7 @@ Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
     else
       meter.tick();
   }
+  meter.reach(1);
   for (auto& [key, moves] : m.byCode_)
     std::sort(moves.names.begin(), moves.names.end(), [](const QString& a, const QString& b) { return CodeLess(a, b); });
   return m;
