@@ -106,7 +106,7 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
 
 Book CashBookColumns() {
   Book b = withColumns({first(), left("日期", 900), left("傳票別", 900), left("傳票編號", 1200), left("科目編號", 1100),
-                      left("科目名稱", 1800), left("借貸", 500), left("摘要", 1200), amount("借方金額", 1200),
+                      left("科目名稱", 1800), left("借貸", 560), left("摘要", 1200), amount("借方金額", 1200),
                       amount("貸方金額", 1200), amount("結餘", 1200)},
                      4, 9, 10, 11);
   b.editable = true;

@@ -267,13 +267,13 @@ Book BalanceSheetColumns() {
   b.shadeTo = 0;
   b.columns = {{QStringLiteral("科目編號"), 1100, ColumnAlign::Left, false},
                {QStringLiteral("資產類 科目名稱"), 2600, ColumnAlign::Left, false},
-               {QStringLiteral("借貸"), 500, ColumnAlign::Center, false},
+               {QStringLiteral("借貸"), 560, ColumnAlign::Center, false},
                {QStringLiteral("金額"), 1200, ColumnAlign::Right, false},
                {QStringLiteral("比率"), 900, ColumnAlign::Right, false},
                {QString(), 100, ColumnAlign::Left, false},
-               {QStringLiteral("科目編號"), 900, ColumnAlign::Left, false},
-               {QStringLiteral("負債及股東權益類 科目名稱"), 2600, ColumnAlign::Left, false},
-               {QStringLiteral("借貸"), 500, ColumnAlign::Center, false},
+               {QStringLiteral("科目編號"), 1100, ColumnAlign::Left, false},
+               {QStringLiteral("負債及股東權益類 科目名稱"), 3100, ColumnAlign::Left, false},
+               {QStringLiteral("借貸"), 560, ColumnAlign::Center, false},
                {QStringLiteral("金額"), 1200, ColumnAlign::Right, false},
                {QStringLiteral("比率"), 900, ColumnAlign::Right, false}};
   return b;

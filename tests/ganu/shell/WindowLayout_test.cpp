@@ -118,6 +118,13 @@
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
+#include "ganu/accounting/books/frmAccALK.h"
+#include "ganu/accounting/books/frmAccALKm.h"
+#include "ganu/accounting/books/frmAccCash.h"
+#include "ganu/accounting/books/frmAccDateWk.h"
+#include "ganu/accounting/books/frmAccFs.h"
+#include "ganu/accounting/books/frmAccFsg.h"
+#include "ganu/accounting/books/frmAccTm.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/stock/frmDateStock.h"
@@ -541,6 +548,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<accounts::frmAccFgClassSel>();
   checkNew<vouchers::frmAccCkKey>();
   checkNew<vouchers::frmAccCkKeySET>();
+  checkNew<books::frmAccDateWk>();
+  checkNew<books::frmAccCash>();
+  checkNew<books::frmAccTm>();
+  checkNew<books::frmAccALK>();
+  checkNew<books::frmAccALKm>();
+  checkNew<books::frmAccFs>();
+  checkNew<books::frmAccFsg>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
   checkNew<stock::frmPRTNoQsp>();
@@ -553,7 +567,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 165);
+  EXPECT_EQ(checked, 172);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
