@@ -266,3 +266,54 @@ TEST_F(BooksTest, TheGeneralLedgerTakesARangeOfCodesOnlyWithBothBounds) {
 
 }  // namespace
 }  // namespace ganu::books::test
+
+namespace ganu::books::test {
+namespace {
+
+// A stored voucher as older data may hold it: lines written straight into the tables.
+void rawVoucher(db::Connection& acct, const char* number, qint32 date, const std::vector<Entry>& entries) {
+  acct.execute(QStringLiteral("INSERT INTO 傳票 (編號, 日期, 傳票別) VALUES (?, ?, '轉帳')"), {QString::fromUtf8(number), date});
+  int item = 0;
+  for (const Entry& e : entries)
+    acct.execute(QStringLiteral("INSERT INTO 傳票明細 (編號, 項次, 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額) VALUES (?, ?, ?, ?, '', ?, ?)"),
+                 {QString::fromUtf8(number), ++item, QString::fromUtf8(e.code), QString::fromUtf8(e.name),
+                  QString::fromUtf8(e.side), e.amount});
+}
+
+TEST_F(BooksTest, EveryBookTakesALineByTheSameSideRule) {
+  // A renamed account's lines carry two names; an old line has no side and counts as a credit everywhere.
+  rawVoucher(*session.gConnAcct, "11301020001", 20240102,
+             {{"5101", "進貨", "借", 400}, {"5101", "商品進貨", "借", 100}, {"1101", "現金", "", 500}});
+  JournalTotals journal;
+  Journal({20240101, 20240131, {}, {}, {}}, nullptr, &journal);
+  EXPECT_EQ(journal.debit, 500);
+  EXPECT_EQ(journal.credit, 500);
+  const Book tb = TrialBalance(20240101, 20240131);
+  ASSERT_EQ(tb.rows.size(), 3u);  // one row per account, named as the chart names it
+  EXPECT_EQ(tb.rows[1].cells.mid(1).join(QLatin1Char('|')), "5101|進貨|借方|500|0");
+  EXPECT_EQ(tb.rows[0].cells.mid(1).join(QLatin1Char('|')), "1101|現金|    貸方|0|500");
+  EXPECT_EQ(tb.rows[2].cells[4], tb.rows[2].cells[5]);
+  const Book gl = GeneralLedger(20240101, 20240131, QString(), QString());
+  EXPECT_EQ(gl.rows.back().cells[5], "500");
+  EXPECT_EQ(gl.rows.back().cells[6], "500");
+  double closing = 0;
+  Ledger(20240101, 20240131, QStringLiteral("1101"), nullptr, &closing);
+  EXPECT_EQ(closing, -500);
+}
+
+TEST_F(BooksTest, AmountsShowAndTotalAsTheAccountingDecimalsRoundThem) {
+  session.gAcctFmt = QStringLiteral("0.00");
+  voucher("11301020001", 20240102, "轉帳",
+          {{"6101", "薪資支出", "借", 0.1}, {"6102", "租金支出", "借", 0.2}, {"1101", "現金", "貸", 0.3}});
+  voucher("11301030001", 20240103, "轉帳", {{"6101", "薪資支出", "借", 1234.4}, {"1101", "現金", "貸", 1234.4}});
+  const Book tb = TrialBalance(20240101, 20240131);
+  const BookRow* wages = rowWith(tb, 1, QStringLiteral("6101"));
+  ASSERT_TRUE(wages);
+  EXPECT_EQ(wages->cells[4], "1,234.50");
+  EXPECT_EQ(wages->cells[5], "0");
+  EXPECT_EQ(tb.rows.back().cells[4], "1,234.70");
+  EXPECT_EQ(tb.rows.back().cells[4], tb.rows.back().cells[5]);
+}
+
+}  // namespace
+}  // namespace ganu::books::test
