@@ -35,6 +35,7 @@
 #include "ganu/finance/cashbook/Windows.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
+#include "ganu/accounting/books/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   ganu::stock::registerWindows();
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
+  ganu::books::registerWindows();
   ganu::finance::banks::registerWindows();
   ganu::finance::cashbook::registerWindows();
   ganu::finance::statements::registerWindows();

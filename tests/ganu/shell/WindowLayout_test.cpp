@@ -119,6 +119,13 @@
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/finance/banks/frmAccSQ.h"
+#include "ganu/accounting/books/frmAccALK.h"
+#include "ganu/accounting/books/frmAccALKm.h"
+#include "ganu/accounting/books/frmAccCash.h"
+#include "ganu/accounting/books/frmAccDateWk.h"
+#include "ganu/accounting/books/frmAccFs.h"
+#include "ganu/accounting/books/frmAccFsg.h"
+#include "ganu/accounting/books/frmAccTm.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
@@ -551,6 +558,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<accounts::frmAccFgClassSel>();
   checkNew<vouchers::frmAccCkKey>();
   checkNew<vouchers::frmAccCkKeySET>();
+  checkNew<books::frmAccDateWk>();
+  checkNew<books::frmAccCash>();
+  checkNew<books::frmAccTm>();
+  checkNew<books::frmAccALK>();
+  checkNew<books::frmAccALKm>();
+  checkNew<books::frmAccFs>();
+  checkNew<books::frmAccFsg>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
   checkNew<finance::cashbook::frmAcDayRm>();
@@ -582,7 +596,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 176);
+  EXPECT_EQ(checked, 183);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

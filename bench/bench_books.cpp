@@ -1,0 +1,231 @@
+// The books over 1,000 accounts and 2,000,000 voucher lines (500,000 vouchers of four lines spread over one
+// year): the trial balance, the general ledger and the monthly income statement, each beside a plain SQL aggregate
+// of the same figures on the same file. The target: each book takes no more than twice its plain aggregate, and
+// its peak memory (peakRssMB, the process's peak resident size during the run) stays flat: it does not grow with
+// the number of lines it reads (one month against the whole year).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <memory>
+
+#include "ganu/accounting/books/Books.h"
+#include "ganu/accounting/books/Statements.h"
+#include "ganu/core/Session.h"
+#include "platform/db/SaveTransaction.h"
+#include "platform/db/Statement.h"
+#include "tests/support/RecordFixture.h"
+
+namespace {
+
+using namespace ganu;
+using namespace ganu::books;
+
+constexpr int kAccounts = 1000;
+constexpr int kVouchers = 500000;
+constexpr int kLinesPerVoucher = 4;
+
+class Folder : public test::RecordTest {
+ public:
+  void TestBody() override {}
+  Session& current() { return session; }
+};
+Folder* folder = nullptr;
+
+// Sixteen groups, two per class A to H, of 62 main accounts each, and eight sub-accounts: 1,000 accounts.
+std::vector<QString> fillChart(db::SaveTransaction& save) {
+  std::vector<QString> codes;
+  db::Statement g = save.prepare(QStringLiteral("INSERT INTO 科目中類 (大類編號, 中類編號, 中類名稱) VALUES (?, ?, ?)"));
+  db::Statement a = save.prepare(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱, 借貸別, 期初結餘) VALUES (?, ?, ?, ?)"));
+  for (int cls = 1; cls <= 8; ++cls) {
+    const QString side = (cls == 2 || cls == 3 || cls == 4 || cls == 7) ? QStringLiteral("貸") : QStringLiteral("借");
+    for (int grp = 1; grp <= 2; ++grp) {
+      const QString number = QString::number(cls * 10 + grp);
+      g.bind(1, QString(QChar(u'A' + cls - 1)));
+      g.bind(2, number);
+      g.bind(3, QStringLiteral("中類") + number);
+      g.run();
+      g.reset();
+      for (int i = 0; i < 62; ++i) {
+        const QString code = number + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        codes.push_back(code);
+        a.bind(1, code);
+        a.bind(2, QStringLiteral("科目") + code);
+        a.bind(3, side);
+        a.bind(4, 0.0);
+        a.run();
+        a.reset();
+      }
+    }
+  }
+  for (int i = 0; i < 8; ++i) {
+    const QString code = codes[size_t(i * 124)] + QStringLiteral("01");
+    codes.push_back(code);
+    a.bind(1, code);
+    a.bind(2, QStringLiteral("子科目") + code);
+    a.bind(3, QStringLiteral("借"));
+    a.bind(4, 0.0);
+    a.run();
+    a.reset();
+  }
+  return codes;
+}
+
+void fill() {
+  Session& s = folder->current();
+  db::inTransaction(*s.gConnAcct, [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("DELETE FROM 科目中類"));
+    save.execute(QStringLiteral("DELETE FROM 科目清單"));
+    const std::vector<QString> codes = fillChart(save);
+    db::Statement h = save.prepare(QStringLiteral(
+        "INSERT INTO 傳票 (編號, 日期, 傳票別, 借方合計, 貸方合計, 公司編號) VALUES (?, ?, '轉帳', ?, ?, 'A0001')"));
+    db::Statement l = save.prepare(QStringLiteral(
+        "INSERT INTO 傳票明細 (編號, 項次, 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額) VALUES (?, ?, ?, ?, '摘要', ?, ?)"));
+    for (int n = 0; n < kVouchers; ++n) {
+      const QDate date = QDate(2023, 1, 1).addDays(qint64(n) * 365 / kVouchers);
+      const QString number = QStringLiteral("V%1").arg(n, 9, 10, QLatin1Char('0'));
+      const double amount = 100 + n % 997;
+      h.bind(1, number);
+      h.bind(2, qint64(date.year() * 10000 + date.month() * 100 + date.day()));
+      h.bind(3, 2 * amount);
+      h.bind(4, 2 * amount);
+      h.run();
+      h.reset();
+      for (int item = 1; item <= kLinesPerVoucher; ++item) {
+        const QString& code = codes[size_t((qint64(n) * 7919 + item * 104729) % kAccounts)];
+        l.bind(1, number);
+        l.bind(2, item);
+        l.bind(3, code);
+        l.bind(4, QStringLiteral("科目") + code);
+        l.bind(5, item <= 2 ? QStringLiteral("借") : QStringLiteral("貸"));
+        l.bind(6, amount);
+        l.run();
+        l.reset();
+      }
+    }
+  });
+  s.gConnAcct->execute(QStringLiteral("ANALYZE"));
+}
+
+// The last `months` months of 2023.
+std::pair<qint32, qint32> period(int months) { return {20230000 + (13 - months) * 100 + 1, 20231231}; }
+
+void resetPeak() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+double peakMb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return 0;
+}
+
+// Steps a grouped statement over the period, reading every column.
+qint64 stepAll(const QString& sql, qint32 from, qint32 to) {
+  db::Statement st = folder->current().gConnAcct->prepare(sql);
+  st.bind(1, qint64(from));
+  st.bind(2, qint64(to));
+  qint64 rows = 0;
+  while (st.step()) {
+    for (int c = 0; c < st.columnCount(); ++c) benchmark::DoNotOptimize(st.value(c));
+    ++rows;
+  }
+  return rows;
+}
+
+const QString kPerAccount = QStringLiteral(
+    "SELECT d.科目編號, MIN(d.科目名稱), TOTAL(CASE WHEN d.借貸欄 = '借' THEN d.金額 END), "
+    "TOTAL(CASE WHEN d.借貸欄 = '貸' THEN d.金額 END) FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號 "
+    "WHERE h.日期 BETWEEN ?1 AND ?2 GROUP BY d.科目編號 ORDER BY d.科目編號");
+
+void BM_TrialBalance(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    resetPeak();
+    const Book b = TrialBalance(from, to);
+    state.counters["rows"] = double(b.rows.size());
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_TrialBalance)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The same figures in plain SQL: the debit and credit sums per account, and the chart's names.
+void BM_TrialBalanceSql(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    resetPeak();
+    state.counters["rows"] = double(stepAll(kPerAccount, from, to));
+    stepAll(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 科目清單 WHERE ?1 <= ?2"), from, to);
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_TrialBalanceSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_GeneralLedger(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    resetPeak();
+    const Book b = GeneralLedger(from, to, QString(), QString());
+    state.counters["rows"] = double(b.rows.size());
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_GeneralLedger)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_GeneralLedgerSql(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    resetPeak();
+    state.counters["rows"] = double(stepAll(kPerAccount, from, to));
+    stepAll(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 科目清單 WHERE ?1 <= ?2"), from, to);
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_GeneralLedgerSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_MonthlyIncomeStatement(benchmark::State& state) {
+  const int months = int(state.range(0));
+  for (auto _ : state) {
+    resetPeak();
+    const Book b = IncomeStatement({2023, 13 - months, 2023, 12}, IncomeLayout::Monthly, Depth::Summary);
+    state.counters["rows"] = double(b.rows.size());
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_MonthlyIncomeStatement)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The same figures in plain SQL: the debit and credit sums per account and month, the chart's groups and
+// accounts with their opening balances.
+void BM_MonthlyIncomeStatementSql(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    resetPeak();
+    state.counters["rows"] = double(stepAll(
+        QStringLiteral("SELECT d.科目編號, h.日期 / 100, TOTAL(CASE WHEN d.借貸欄 = '借' THEN d.金額 END), "
+                       "TOTAL(CASE WHEN d.借貸欄 = '貸' THEN d.金額 END) FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號 "
+                       "WHERE h.日期 BETWEEN ?1 AND ?2 GROUP BY 1, 2"),
+        from, to));
+    stepAll(QStringLiteral("SELECT 大類編號, 中類編號, 中類名稱 FROM 科目中類 WHERE ?1 <= ?2 ORDER BY 中類編號"), from, to);
+    stepAll(QStringLiteral("SELECT 科目編號, 科目名稱, 借貸別, 期初結餘 FROM 科目清單 WHERE ?1 <= ?2 ORDER BY 科目編號"), from, to);
+    state.counters["peakRssMB"] = peakMb();
+  }
+}
+BENCHMARK(BM_MonthlyIncomeStatementSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  auto f = std::make_unique<Folder>();
+  folder = f.get();
+  f->current().gAcctFmt = QStringLiteral("0");
+  fill();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,214 @@
+#include "ganu/accounting/books/BookLines.h"
+
+#include <algorithm>
+
+#include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::books {
+
+namespace {
+
+// Moves the progress bar of a pass (100 steps) to a share of its work, and lets the stop button end it.
+class PassMeter {
+ public:
+  explicit PassMeter(RunProgress* progress) : progress_(progress) {}
+  void reach(double share) {
+    if (!progress_) return;
+    const int percent = std::clamp(int(share * 100), 0, 100);
+    while (done_ < percent) {
+      ++done_;
+      progress_->step();
+    }
+    progress_->tick();
+  }
+  void tick() {
+    if (progress_) progress_->tick();
+  }
+
+ private:
+  RunProgress* progress_;
+  int done_ = 0;
+};
+
+const QString kJoin = QStringLiteral(" FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號");
+
+}  // namespace
+
+bool IsDebitSide(const QString& side) { return side == QStringLiteral("借"); }
+
+QString AmountText(double value) { return grid::formatNumber(value, QStringLiteral("#,##") + session().gAcctFmt); }
+QString FixedText(double value) { return grid::formatNumber(value, QStringLiteral("#,##0.00")); }
+double Shown(double value) { return text::roundHalfAway(value, AccountingDecimals()); }
+
+QString CodeKey(const QString& code) {
+  QString key = code;
+  for (QChar& c : key)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+  return key;
+}
+
+bool CodeLess(const QString& a, const QString& b) { return CodeKey(a) < CodeKey(b); }
+
+void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>& take, RunProgress* progress) {
+  QString sql = QStringLiteral("SELECT h.日期, h.編號, h.傳票別, d.項次, d.科目編號, d.科目名稱, d.摘要欄, d.借貸欄, d.金額") + kJoin +
+                QStringLiteral(" WHERE h.日期 BETWEEN ? AND ?");
+  std::vector<QString> values;
+  if (!f.account.isEmpty()) {
+    sql += QStringLiteral(" AND d.科目編號 = ?");
+    values.push_back(f.account);
+  }
+  if (!f.type.isEmpty()) {
+    sql += QStringLiteral(" AND h.傳票別 = ?");
+    values.push_back(f.type);
+  }
+  if (!f.summary.isEmpty()) {
+    // The typed text is looked for as it stands: its "%", "_" and "\" are plain characters.
+    QString escaped = f.summary;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    sql += QStringLiteral(" AND d.摘要欄 LIKE ? ESCAPE '\\'");
+    values.push_back(QLatin1Char('%') + escaped + QLatin1Char('%'));
+  }
+  if (!f.voucherOn.isEmpty()) {
+    sql += QStringLiteral(" AND h.編號 IN (SELECT 編號 FROM 傳票明細 WHERE 科目編號 = ?)");
+    values.push_back(f.voucherOn);
+  }
+  sql += QStringLiteral(" ORDER BY h.日期, h.編號, d.項次, d.rowid");
+  db::Statement st = openConnection(&Session::gConnAcct).prepare(sql);
+  st.bind(1, qint64(f.from));
+  st.bind(2, qint64(f.to));
+  for (size_t i = 0; i < values.size(); ++i) st.bind(int(i) + 3, values[i]);
+  PassMeter meter(progress);
+  qint32 firstDate = -1;
+  qint32 lastDate = -1;
+  BookLine line;
+  while (st.step()) {
+    line.date = qint32(st.int64(0));
+    line.number = st.text(1);
+    line.type = st.text(2);
+    line.item = int(st.int64(3));
+    line.code = st.text(4);
+    line.name = st.text(5);
+    line.summary = st.text(6);
+    line.side = st.text(7);
+    line.amount = st.real(8);
+    if (firstDate < 0) firstDate = line.date;
+    if (line.date != lastDate) {
+      lastDate = line.date;
+      // The rows come in date order: the share of the period's days behind the current row.
+      const double span = double(f.to) - double(firstDate);
+      meter.reach(span > 0 ? (double(line.date) - double(firstDate)) / span : 0);
+    } else {
+      meter.tick();
+    }
+    take(line);
+  }
+  meter.reach(1);
+}
+
+AccountMoves& Movements::entry(const QString& code) {
+  auto it = byCode_.find(CodeKey(code));
+  if (it == byCode_.end()) {
+    it = byCode_.emplace(CodeKey(code), AccountMoves{code, {}, std::vector<SideSums>(ranges_)}).first;
+    byPrefix_.clear();
+  }
+  return it->second;
+}
+
+std::vector<const AccountMoves*> Movements::ordered() const {
+  std::vector<const AccountMoves*> list;
+  list.reserve(byCode_.size());
+  for (const auto& [key, moves] : byCode_) list.push_back(&moves);
+  std::sort(list.begin(), list.end(), [](const AccountMoves* a, const AccountMoves* b) { return CodeLess(a->code, b->code); });
+  return list;
+}
+
+SideSums Movements::ofCode(const QString& code, size_t r) const {
+  const auto it = byCode_.find(CodeKey(code));
+  return it == byCode_.end() || r >= ranges_ ? SideSums{} : it->second.sums[r];
+}
+
+SideSums Movements::ofPrefix(const QString& prefix, size_t r) const {
+  if (byPrefix_.empty() && !byCode_.empty()) {
+    for (const auto& [key, moves] : byCode_) {
+      if (key.size() < 4) continue;
+      std::vector<SideSums>& sums = byPrefix_[key.left(4)];
+      sums.resize(ranges_);
+      for (size_t i = 0; i < ranges_; ++i) sums[i].add(moves.sums[i]);
+    }
+  }
+  const auto it = byPrefix_.find(CodeKey(prefix.left(4)));
+  return it == byPrefix_.end() || r >= ranges_ || prefix.size() < 4 ? SideSums{} : it->second[r];
+}
+
+Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
+  Movements m(q.ranges.size());
+  if (q.ranges.empty()) return m;
+  db::Connection& acct = openConnection(&Session::gConnAcct);
+  // The share of the work done is told by the voucher being read: the header table is walked in its stored order.
+  const double lastVoucher = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
+  QString sql = QStringLiteral("SELECT d.科目編號, d.借貸欄 = '借', d.金額, h.日期, h.rowid") +
+                (q.names ? QStringLiteral(", d.科目名稱") : QString()) + kJoin + QStringLiteral(" WHERE (");
+  for (size_t i = 0; i < q.ranges.size(); ++i)
+    sql += (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("h.日期 BETWEEN ?%1 AND ?%2").arg(2 * i + 1).arg(2 * i + 2);
+  sql += QLatin1Char(')');
+  const bool ranged = !q.low.isEmpty() && !q.high.isEmpty();
+  const int rangeParam = int(2 * q.ranges.size()) + 1;
+  if (ranged) sql += QStringLiteral(" AND d.科目編號 >= ?%1 AND d.科目編號 <= ?%2").arg(rangeParam).arg(rangeParam + 1);
+  db::Statement st = acct.prepare(sql);
+  for (size_t i = 0; i < q.ranges.size(); ++i) {
+    st.bind(int(2 * i + 1), qint64(q.ranges[i].from));
+    st.bind(int(2 * i + 2), qint64(q.ranges[i].to));
+  }
+  if (ranged) {
+    st.bind(rangeParam, q.low);
+    st.bind(rangeParam + 1, q.high);
+  }
+  PassMeter meter(progress);
+  // The code as the line holds it leads to its account without folding its case again.
+  std::unordered_map<QString, AccountMoves*> seen;
+  qint64 rows = 0;
+  while (st.step()) {
+    const QString code = st.text(0);
+    auto found = seen.find(code);
+    if (found == seen.end()) found = seen.emplace(code, &m.entry(code)).first;
+    AccountMoves& a = *found->second;
+    const bool debit = st.int64(1) != 0;
+    const double amount = st.real(2);
+    const qint32 date = qint32(st.int64(3));
+    for (size_t i = 0; i < q.ranges.size(); ++i) {
+      if (!q.ranges[i].holds(date)) continue;
+      (debit ? a.sums[i].debit : a.sums[i].credit) += amount;
+    }
+    if (q.names) {
+      const QString name = st.text(5);
+      if (std::find(a.names.begin(), a.names.end(), name) == a.names.end()) a.names.push_back(name);
+    }
+    if ((++rows & 4095) == 0 && lastVoucher > 0)
+      meter.reach(double(st.int64(4)) / lastVoucher);
+    else
+      meter.tick();
+  }
+  meter.reach(1);
+  for (auto& [key, moves] : m.byCode_)
+    std::sort(moves.names.begin(), moves.names.end(), [](const QString& a, const QString& b) { return CodeLess(a, b); });
+  return m;
+}
+
+std::vector<DateRange> MonthRanges(int startYear, int startMonth, int endYear, int endMonth) {
+  std::vector<DateRange> months;
+  for (int i = startYear * 12 + startMonth - 1; i <= endYear * 12 + endMonth - 1; ++i) {
+    const qint32 first = qint32((i / 12) * 10000 + (i % 12 + 1) * 100 + 1);
+    months.push_back({first, first + 30});
+  }
+  return months;
+}
+
+}  // namespace ganu::books
