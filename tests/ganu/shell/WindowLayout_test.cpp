@@ -120,6 +120,9 @@
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
+#include "ganu/finance/invoices/frmAcPyN.h"
+#include "ganu/finance/invoices/frmAcPyNDvr.h"
+#include "ganu/finance/invoices/frmAcPyNSet.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -543,6 +546,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<vouchers::frmAccCkKeySET>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
+  checkNew<finance::invoices::frmAcPyN>();
+  checkNew<finance::invoices::frmAcPyNSet>(QStringLiteral("True"));
+  checkNew<finance::invoices::frmAcPyNSet>(QString());
+  checkNew<finance::invoices::frmAcPyNDvr>(QStringLiteral("C1"), QStringLiteral("新增"));
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -553,7 +560,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 165);
+  EXPECT_EQ(checked, 169);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
