@@ -319,7 +319,9 @@ documents::InvoiceRecord frmAcPyN::shownInvoice() const {
 
 void frmAcPyN::RecalcInvoiceAmounts() {
   double sum = 0;
-  for (int row = 1; row < fa->Rows(); ++row) sum += text::readNumber(fa->TextMatrix(row, kAmount));
+  // The lines the save stores: a row without a product code is no line, and its amount counts nowhere.
+  for (int row = 1; row < fa->Rows(); ++row)
+    if (!fa->TextMatrix(row, kCode).isEmpty()) sum += text::readNumber(fa->TextMatrix(row, kAmount));
   const documents::InvoiceAmounts a = documents::ComputeInvoiceAmounts(
       sum, text::readNumber(fieldMap()->value(QStringLiteral("折讓額"))), taxKind(), session().gTaxRateOut);
   fieldMap()->setText(QStringLiteral("銷售額"), text::numberText(a.sales));

@@ -162,6 +162,28 @@ TEST_F(InvoiceWindowTest, LinesFromDeliveriesGoInAtTheCurrentRowOverwritingNothi
   delete w;
 }
 
+// A product code typed and ended with Enter fills the line at the selling price, as the product picker does, not at
+// the cost; and a row without a product code is no line, so its amount counts nowhere.
+TEST_F(InvoiceWindowTest, ATypedProductIsPricedAtItsSellingPrice) {
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 產品 (編號, 名稱, 單位, 成本, 合計成本, 售價) VALUES ('P1', '螺帽', '包', 8, 12, 30)"));
+  frmAcPyN* w = open();
+  w->RunToolbarKey(keys::New);
+  w->fa->select(1, frmAcPyN::kCode);
+  ganu::test::typeCell(w->fa, QStringLiteral("P1"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAcPyN::kName), "螺帽");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAcPyN::kUnit), "包");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAcPyN::kPrice).toDouble(), 30);
+  EXPECT_EQ(w->fa->Col(), frmAcPyN::kQuantity);
+  ASSERT_EQ(w->fa->Rows(), 3);  // a new entry row below the line
+  ganu::test::typeCell(w->fa, QStringLiteral("2"));
+  EXPECT_EQ(box(w, "銷售額"), "60");
+  w->fa->setTextMatrix(2, frmAcPyN::kAmount, QStringLiteral("500"));
+  w->RecalcInvoiceAmounts();
+  EXPECT_EQ(box(w, "銷售額"), "60");
+  delete w;
+}
+
 TEST_F(InvoiceWindowTest, AnInvoiceIsKeyedInByKeyboardAlone) {
   using ganu::test::Keyboard;
   frmAcPyN* w = open();
