@@ -59,6 +59,10 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
   Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(11500, 7000, 1500, 450), QStringLiteral("確定(&O)"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(13200, 7000, 1500, 450), QStringLiteral("取消(&C)"));
 
+  Cmd_RestView->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+  Cmd_Ok->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+  Cmd_Cancel->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+
   Chk->setChecked(text::readNumber(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("AcPyNSet2"), QStringLiteral("0"))) != 0);
   Cmd_Ok->setEnabled(!pEditMode.isEmpty());
   const QDate today = platform::clock().today();
@@ -88,6 +92,7 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
   connect(Cmd_RestView, &QPushButton::clicked, this, &frmAcPyNDvr::LoadCustomerDeliveryLines);
   connect(Cmd_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  fa->setTabLeavesGrid(true);
   fa->onClick = [this] { chooseLine(fa->Row()); };
   // Space marks the current line too, so that lines are chosen without the mouse.
   fa->onKeyDown = [this](QKeyEvent* key) {
@@ -96,6 +101,8 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
     return true;
   };
   LoadCustomerDeliveryLines();
+  fa->setFocus();
+  if (fa->Rows() > 1) fa->select(1, 3);
 }
 
 void frmAcPyNDvr::layoutGrid() {

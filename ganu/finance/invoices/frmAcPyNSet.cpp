@@ -85,6 +85,11 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   fa->installEventFilter(this);
   fa->onBeforeEdit = [](int, int col) { return col == kTickCol; };
   fa->onKeyDown = [this](QKeyEvent* key) {
+    // Enter picks the current number, as 選取 does.
+    if (pick_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      pickCurrent();
+      return true;
+    }
     if (key->key() != Qt::Key_Delete) return false;
     DeleteCurrentNumber();
     return true;
@@ -108,6 +113,11 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   connect(Cmd_Quit, &QPushButton::clicked, this, &QDialog::reject);
   connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
   LoadInvoiceNumberList();
+  // Picking starts on the lowest free number.
+  if (pick_) {
+    fa->setFocus();
+    if (fa->Rows() > 1) fa->select(1, kNumberCol);
+  }
 }
 
 void frmAcPyNSet::LoadInvoiceNumberList() {
