@@ -34,6 +34,7 @@
 #include "ganu/finance/banks/Windows.h"
 #include "ganu/finance/cashbook/Windows.h"
 #include "ganu/finance/statements/Windows.h"
+#include "ganu/finance/invoices/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   ganu::finance::banks::registerWindows();
   ganu::finance::cashbook::registerWindows();
   ganu::finance::statements::registerWindows();
+  ganu::finance::invoices::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

@@ -228,3 +228,9 @@ CREATE INDEX 轉帳交易_日期 ON 轉帳交易 (日期);
 CREATE TABLE 發票號 (
   發票號碼 TEXT COLLATE NOCASE PRIMARY KEY
 );
+
+-- Numbers of invoices issued and since deleted (or renumbered): an issued number stays issued, so the stock never
+-- offers it again and no window issues it twice.
+CREATE TABLE 已開發票號 (
+  發票號碼 TEXT COLLATE NOCASE PRIMARY KEY
+);

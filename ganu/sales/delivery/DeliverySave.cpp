@@ -116,51 +116,30 @@ std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, 
 }
 
 void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& c) {
-  const QString invoices = run.table(&Session::gConnStmt, QStringLiteral("發票單"));
-  const QString lines = run.table(&Session::gConnStmt, QStringLiteral("發票單明細"));
-  if (step.way == InvoiceWay::DeleteOld) {
-    run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {step.oldNo});
-    run.execute(QStringLiteral("DELETE FROM ") + invoices + QStringLiteral(" WHERE 編號 = ?"), {step.oldNo});
-  } else if (step.way == InvoiceWay::VoidOld) {
-    run.execute(QStringLiteral("UPDATE ") + invoices + QStringLiteral(" SET 作廢 = 1 WHERE 編號 = ?"), {step.oldNo});
-  }
+  const bool rewrite = step.way == InvoiceWay::DeleteOld && !step.newNo.isEmpty() &&
+                       step.newNo.compare(step.oldNo, Qt::CaseInsensitive) == 0;
+  if (step.way == InvoiceWay::DeleteOld && !rewrite) documents::DeleteInvoice(run, step.oldNo);
+  else if (step.way == InvoiceWay::VoidOld) documents::VoidInvoice(run, step.oldNo);
   if (step.newNo.isEmpty()) return;
-  // Checked again here, under the run's write lock: between the check before the save and now another
-  // workstation may have issued the number.
-  if (!run.scalar(QStringLiteral("SELECT 1 FROM ") + invoices + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {step.newNo})
-           .isNull())
-    throw InvoiceNumberTaken(step.newNo);
-  // Lines left under the number without their invoice (old data) would join the new invoice.
-  run.execute(QStringLiteral("DELETE FROM ") + lines + QStringLiteral(" WHERE 編號 = ?"), {step.newNo});
-  insertRow(run, invoices,
-            {{QStringLiteral("編號"), step.newNo},
-             {QStringLiteral("廠商編號"), c.customerCode},
-             {QStringLiteral("廠商名稱"), c.customerName},
-             {QStringLiteral("統編"), c.taxId},
-             {QStringLiteral("地址"), c.address},
-             {QStringLiteral("檢查碼"), 0},
-             {QStringLiteral("出貨單號"), c.noteNo},
-             {QStringLiteral("製單員"), c.maker},
-             {QStringLiteral("折讓額"), c.allowance},
-             {QStringLiteral("銷售額"), c.sales},
-             {QStringLiteral("營業稅"), c.tax},
-             {QStringLiteral("總計"), c.total},
-             {QStringLiteral("日期"), c.date},
-             {QStringLiteral("時間"), c.time},
-             {QStringLiteral("稅別"), c.exempt ? QStringLiteral("免稅") : QStringLiteral("應稅")},
-             {QStringLiteral("作廢"), 0}});
-  std::vector<NamedValues> rows;
-  rows.reserve(c.lines.size());
-  for (const InvoiceLine& l : c.lines)
-    rows.push_back({{QStringLiteral("編號"), step.newNo},
-                    {QStringLiteral("品號"), l.code},
-                    {QStringLiteral("品名"), l.name},
-                    {QStringLiteral("數量"), l.quantity},
-                    {QStringLiteral("單位"), l.unit},
-                    {QStringLiteral("單價"), l.price},
-                    {QStringLiteral("金額"), l.amount},
-                    {QStringLiteral("項次"), l.lineNo}});
-  insertRows(run, lines, rows);
+  documents::InvoiceRecord invoice;
+  invoice.number = step.newNo;
+  invoice.customerCode = c.customerCode;
+  invoice.customerName = c.customerName;
+  invoice.taxId = c.taxId;
+  invoice.address = c.address;
+  invoice.deliveryNo = c.noteNo;
+  invoice.maker = c.maker;
+  invoice.allowance = c.allowance;
+  // The note's own figures, as its window computed them in its tax mode.
+  invoice.sales = c.sales;
+  invoice.taxAmount = c.tax;
+  invoice.total = c.total;
+  invoice.date = c.date;
+  invoice.time = c.time;
+  invoice.tax = c.exempt ? documents::InvoiceTax::Exempt : documents::InvoiceTax::Taxable;
+  invoice.lines = c.lines;
+  if (rewrite) documents::RewriteInvoice(run, invoice);
+  else documents::WriteInvoice(run, invoice);
 }
 
 bool InvoiceNamesNote(const QString& noteNo) {

@@ -7,6 +7,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/documents/Invoices.h"
 #include "ganu/documents/LinkMarks.h"
 
 // What a delivery note's save writes besides the note, its lines, its stock and its voucher: the uniform invoice,
@@ -68,11 +69,7 @@ struct InvoiceStep {
 std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, const QString& oldNo,
                                              const std::function<int()>& askOld);
 
-struct InvoiceLine {
-  int lineNo = 0;
-  QString code, name, unit;
-  double quantity = 0, price = 0, amount = 0;
-};
+using documents::InvoiceLine;
 
 // What the invoice row and its lines hold, taken from the note before the run.
 struct InvoiceContent {
@@ -86,16 +83,12 @@ struct InvoiceContent {
   std::vector<InvoiceLine> lines;
 };
 
-// The invoice number was issued by another note between the check before the save and the write.
-class InvoiceNumberTaken : public RuntimeError {
- public:
-  explicit InvoiceNumberTaken(const QString& number)
-      : RuntimeError(3022, QStringLiteral("發票號碼已被使用: ") + number) {}
-};
+using documents::InvoiceNumberTaken;
 
-// Writes the invoice step in the run (which holds the statement file): the old invoice deleted or voided, then
-// the new one with its lines when its number is not empty. A new number that an invoice has by then raises
-// InvoiceNumberTaken, so that two workstations never issue one number twice.
+// Writes the invoice step in the run (which holds the statement file) through the invoice owner: the old invoice
+// deleted (its number stays issued) or voided, then the new one with its lines when its number is not empty; the
+// note's own invoice under an unchanged number is written anew. A new number that an invoice has, or had, by then
+// raises InvoiceNumberTaken, so that two workstations never issue one number twice.
 void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& content);
 
 // Whether a live (not voided) invoice names `noteNo` as its 出貨單號. A deleted note's invoice stays until it is

@@ -105,7 +105,9 @@ InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner
   c.time = time;
   c.exempt = h.taxMode == 0;
   for (const NoteLine& l : note.lines)
-    if (!l.code.isEmpty()) c.lines.push_back({l.lineNo, l.code, l.name, l.unit, l.quantity, l.price, l.amount});
+    if (!l.code.isEmpty())
+      c.lines.push_back({.lineNo = l.lineNo, .code = l.code, .name = l.name, .quantity = l.quantity, .unit = l.unit,
+                         .price = l.price, .amount = l.amount});
   return c;
 }
 

@@ -246,7 +246,7 @@ bool frmDDvr::checkInvoiceNumber() {
   // An edit that keeps its number finds its own invoice: not a duplicate.
   const bool changed = mode() == RecordMode::Adding || rememberedInvoice_.isEmpty() ||
                        rememberedInvoice_.compare(number, Qt::CaseInsensitive) != 0;
-  if (changed && CodeExistsInStatements(QStringLiteral("發票單"), number)) {
+  if (changed && documents::InvoiceNumberIssued(number)) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
     box(QStringLiteral("發票號碼"))->setFocus();
     return false;

@@ -137,6 +137,9 @@
 #include "ganu/finance/banks/frmBankName.h"
 #include "ganu/finance/banks/frmBankNaNew.h"
 #include "ganu/finance/banks/frmFBillBkSel.h"
+#include "ganu/finance/invoices/frmAcPyN.h"
+#include "ganu/finance/invoices/frmAcPyNDvr.h"
+#include "ganu/finance/invoices/frmAcPyNSet.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -586,6 +589,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::banks::frmBankName>();
   checkNew<finance::banks::frmBankNaNew>(QStringLiteral("004"), QStringLiteral("台銀"));
   checkNew<finance::banks::frmFBillBkSel>();
+  checkNew<finance::invoices::frmAcPyN>();
+  checkNew<finance::invoices::frmAcPyNSet>(QStringLiteral("True"));
+  checkNew<finance::invoices::frmAcPyNSet>(QString());
+  checkNew<finance::invoices::frmAcPyNDvr>(QStringLiteral("C1"), QStringLiteral("新增"));
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -596,7 +603,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 183);
+  EXPECT_EQ(checked, 187);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,232 @@
+#include "ganu/finance/invoices/frmAcPyNSet.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/finance/invoices/InvoiceStock.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::invoices {
+
+namespace {
+
+const QString kSection = QStringLiteral("Sys");
+const QString kCountKey = QStringLiteral("AcPyNSet1");
+constexpr int kNumberCol = 1;
+constexpr int kTickCol = 2;
+
+int listedCount(const QComboBox* box) {
+  QString digits;
+  for (const QChar c : box->currentText().trimmed()) {
+    if (!c.isDigit()) break;
+    digits += c;
+  }
+  return digits.isEmpty() ? 0 : digits.toInt();
+}
+
+}  // namespace
+
+frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent), pick_(ynGet == QStringLiteral("True")) {
+  setObjectName(QStringLiteral("frmAcPyNSet"));
+  setWindowTitle(QStringLiteral("發票號碼設定 / 選取"));
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(7600, dpi), twipsToPixels(6900, dpi));
+  Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), at(120, 60, 7320, 1200),
+                                 pick_ ? QStringLiteral("選取發票號碼") : QStringLiteral("新增發票號碼"));
+  placeChild<QLabel>(Frame2, QStringLiteral("Label2"), at(120, 330, 1000, 300), QStringLiteral("票號字母："));
+  Txt = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt"), at(1120, 300, 600, 330));
+  Txt->setMaxLength(2);
+  auto* serialLabel = placeChild<QLabel>(Frame2, QStringLiteral("Label3"), at(1900, 330, 800, 300), QStringLiteral("流水號："));
+  Txt1 = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt1"), at(2700, 300, 1200, 330));
+  Txt1->setMaxLength(8);
+  auto* tilde = placeChild<QLabel>(Frame2, QStringLiteral("LabPRT0"), at(3950, 330, 200, 300), QStringLiteral("~"));
+  Txt2 = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt2"), at(4200, 300, 1200, 330));
+  Command1 = placeChild<QPushButton>(Frame2, QStringLiteral("Command1"), at(5600, 250, 1500, 420),
+                                     pick_ ? QStringLiteral("刪  除") : QStringLiteral("新  增"));
+  placeChild<QLabel>(Frame2, QStringLiteral("Label1"), at(120, 780, 1000, 300), QStringLiteral("顯示筆數："));
+  Combo1 = placeChild<QComboBox>(Frame2, QStringLiteral("Combo1"), at(1120, 750, 1000, 330));
+  Combo1->setEditable(true);
+  Combo1->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("100"),
+                    QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("300"),
+                    QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")});
+  Cmd_RestView = placeChild<QPushButton>(Frame2, QStringLiteral("Cmd_RestView"), at(2200, 750, 400, 330), QStringLiteral("↻"));
+  Cmd_RestView->setToolTip(QStringLiteral("重新整理"));
+  CmdAllSel = placeChild<QPushButton>(Frame2, QStringLiteral("CmdAllSel"), at(2800, 720, 1200, 400), QStringLiteral("全   選"));
+  CmdCanSel = placeChild<QPushButton>(Frame2, QStringLiteral("CmdCanSel"), at(4100, 720, 1200, 400), QStringLiteral("取消選取"));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), at(4200, 6240, 1500, 450), QStringLiteral("選     取"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), at(5900, 6240, 1500, 450), QStringLiteral("離  開"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 1350, 7320, 4800));
+
+  serialLabel->setVisible(!pick_);
+  Txt1->setVisible(!pick_);
+  tilde->setVisible(!pick_);
+  Txt2->setVisible(!pick_);
+  CmdAllSel->setVisible(pick_);
+  CmdCanSel->setVisible(pick_);
+  Command2->setVisible(pick_);
+
+  Combo1->setEditText(platform::GetSetting(kSection, kCountKey, QStringLiteral("100")));
+  for (QObject* box : {static_cast<QObject*>(Txt1), static_cast<QObject*>(Txt2), static_cast<QObject*>(Combo1->lineEdit())})
+    box->installEventFilter(this);
+  fa->installEventFilter(this);
+  fa->onBeforeEdit = [](int, int col) { return col == kTickCol; };
+  fa->onKeyDown = [this](QKeyEvent* key) {
+    // Enter picks the current number, as 選取 does.
+    if (pick_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      pickCurrent();
+      return true;
+    }
+    if (key->key() != Qt::Key_Delete) return false;
+    DeleteCurrentNumber();
+    return true;
+  };
+  fa->onDblClick = [this] {
+    if (pick_) pickCurrent();
+  };
+
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (pick_) DeleteTickedInvoiceNumbers();
+    else AddInvoiceNumberRange();
+  });
+  connect(Command2, &QPushButton::clicked, this, &frmAcPyNSet::pickCurrent);
+  connect(CmdAllSel, &QPushButton::clicked, this, [this] {
+    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTickCol, true);
+  });
+  connect(CmdCanSel, &QPushButton::clicked, this, [this] {
+    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTickCol, false);
+  });
+  connect(Cmd_RestView, &QPushButton::clicked, this, &frmAcPyNSet::LoadInvoiceNumberList);
+  connect(Cmd_Quit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
+  LoadInvoiceNumberList();
+  // Picking starts on the lowest free number.
+  if (pick_) {
+    fa->setFocus();
+    if (fa->Rows() > 1) fa->select(1, kNumberCol);
+  }
+}
+
+void frmAcPyNSet::LoadInvoiceNumberList() {
+  fa->Clear();
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  fa->setRows(1);
+  try {
+    if (pick_) {
+      fa->setCols(3);
+      fa->setTextMatrix(0, kNumberCol, QStringLiteral("發票號碼(尚未使用)"));
+      fa->setTextMatrix(0, kTickCol, QStringLiteral("刪除"));
+      fa->setColWidth(0, 280);
+      fa->setColWidth(1, 5500);
+      fa->setColWidth(2, 1000);
+      fa->setColDataType(kTickCol, grid::ColType::Check);
+      fa->setEditable(grid::EditMode::KeyboardMouse);
+      const std::vector<StockRow> rows = UnissuedNumbers(Txt->text(), listedCount(Combo1));
+      fa->setRows(int(rows.size()) + 1);
+      for (size_t i = 0; i < rows.size(); ++i) fa->setTextMatrix(int(i) + 1, kNumberCol, rows[i].number);
+    } else {
+      fa->setCols(6);
+      const char* captions[] = {"", "發票號碼", "發票日", "銷售額", "營業稅", "買受人"};
+      const int widths[] = {280, 1500, 1000, 1000, 1100, 2200};
+      for (int c = 0; c < 6; ++c) {
+        fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+        fa->setColWidth(c, widths[c]);
+      }
+      fa->setColAlignment(3, grid::Align::Right);
+      fa->setColAlignment(4, grid::Align::Right);
+      fa->setEditable(grid::EditMode::None);
+      const std::vector<StockRow> rows = StockNumbers(Txt->text(), listedCount(Combo1));
+      fa->setRows(int(rows.size()) + 1);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const StockRow& s = rows[i];
+        const int r = int(i) + 1;
+        fa->setTextMatrix(r, 1, s.number);
+        if (!s.date.isNull()) fa->setTextMatrix(r, 2, LongToDateStr(text::clampToInt<qint32>(text::readNumber(s.date))));
+        if (!s.sales.isNull()) fa->setTextMatrix(r, 3, text::numberText(text::readNumber(s.sales)));
+        fa->setTextMatrix(r, 4, NzStr(s.tax));
+        fa->setTextMatrix(r, 5, s.buyer);
+        fa->setRowData(r, s.issued);
+      }
+    }
+  } catch (const std::exception& e) {
+    const ErrorText error = errorText(e);
+    platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
+  }
+}
+
+bool frmAcPyNSet::mayChangeStock() const {
+  if (!pick_) return true;
+  WindowRights rights(85, QStringLiteral("發票單"));
+  rights.open(0);
+  return rights.checkButton(QStringLiteral("mButton12")) == 1;
+}
+
+void frmAcPyNSet::AddInvoiceNumberRange() {
+  NumberRange range{Txt->text(), Txt1->text(), Txt2->text()};
+  const bool added = invoices::AddInvoiceNumberRange(range);
+  Txt->setText(range.letters);
+  if (added) LoadInvoiceNumberList();
+}
+
+void frmAcPyNSet::DeleteTickedInvoiceNumbers() {
+  if (!mayChangeStock()) return;
+  QStringList ticked;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->CellChecked(r, kTickCol)) ticked << fa->TextMatrix(r, kNumberCol);
+  DeleteStockNumbers(ticked);
+  LoadInvoiceNumberList();
+}
+
+void frmAcPyNSet::DeleteCurrentNumber() {
+  const int row = fa->Row();
+  if (row < 1 || row >= fa->Rows()) return;
+  if (!mayChangeStock()) return;
+  if (!DeleteStockNumber(fa->TextMatrix(row, kNumberCol))) return;
+  LoadInvoiceNumberList();
+  if (fa->Rows() > 1) fa->select(std::min(row, fa->Rows() - 1), kNumberCol);
+}
+
+void frmAcPyNSet::pickCurrent() {
+  if (fa->Rows() < 2) return;
+  const int row = std::max(1, fa->Row());
+  YnGet = fa->TextMatrix(row, kNumberCol);
+  accept();
+}
+
+void frmAcPyNSet::done(int result) {
+  if (result != QDialog::Accepted) YnGet.clear();
+  platform::SaveSetting(kSection, kCountKey, QString::number(listedCount(Combo1)));
+  QDialog::done(result);
+}
+
+bool frmAcPyNSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != fa) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<QString> pickInvoiceNumber(QWidget* parent) {
+  frmAcPyNSet dialog(QStringLiteral("True"), parent);
+  dialog.exec();
+  if (dialog.YnGet.isEmpty()) return std::nullopt;
+  return dialog.YnGet;
+}
+
+}  // namespace ganu::finance::invoices
