@@ -32,6 +32,7 @@
 #include "ganu/stock/Windows.h"
 #include "ganu/accounting/accounts/Windows.h"
 #include "ganu/finance/banks/Windows.h"
+#include "ganu/finance/cheques/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
   ganu::finance::banks::registerWindows();
+  ganu::finance::cheques::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();
