@@ -125,7 +125,7 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
   FillChequeGrid();
   FillAccountGrid();
-  layOutAroundBar();
+  layOutForSize();
 }
 
 int frmMainNRck::px(double twips) const {
@@ -135,22 +135,27 @@ int frmMainNRck::px(double twips) const {
 
 void frmMainNRck::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!fa) return;
-  const double W = kClientWidth;
-  const double faWidth = W * 2 / 3 - 100;
+  if (fa) layOutForSize();
+}
+
+void frmMainNRck::layOutForSize() {
+  const double faWidth = kClientWidth * 2.0 / 3 - 100;
   fa->setGeometry(fa->x(), fa->y(), px(faWidth), fa->height());
   Tarvo1->setLeft(static_cast<float>(30 + faWidth));
   Tarvo1->setHeight(5115);
-  layOutAroundBar();
+  placeAccountGrid();
 }
 
 void frmMainNRck::layOutAroundBar() {
-  const double W = kClientWidth;
+  fa->setGeometry(fa->x(), fa->y(), px(Tarvo1->Left()), fa->height());
+  placeAccountGrid();
+}
+
+void frmMainNRck::placeAccountGrid() {
   const double barLeft = Tarvo1->Left();
   const double barWidth = Tarvo1->Width();
-  fa->setGeometry(fa->x(), fa->y(), px(barLeft), fa->height());
   // A bar dragged close to the right edge leaves the account grid no width rather than a negative one.
-  const double rest = std::max(0.0, W - barLeft - barWidth - 60);
+  const double rest = std::max(0.0, kClientWidth - barLeft - barWidth - 60);
   fa2->setGeometry(px(barLeft + barWidth + 10), fa2->y(), px(rest), fa2->height());
 }
 

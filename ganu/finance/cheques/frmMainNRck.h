@@ -59,6 +59,9 @@ class frmMainNRck : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The layout of the window's size: the cheque grid two thirds wide, the bar at its edge, the accounts beside.
+  void layOutForSize();
+  void placeAccountGrid();
   int px(double twips) const;
   double difference_ = 0;
 };
