@@ -1,6 +1,7 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBill.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -50,7 +51,7 @@ records::RecordParameters chequeWindow() {
   // Cashing books the own accounts' balances in the save's run.
   p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("票據登錄資料庫尚內無資料!");
-  p.widthTwips = 9600;
+  p.widthTwips = 12060;
   p.heightTwips = 6900;
   return p;
 }
@@ -80,7 +81,9 @@ frmFBill::frmFBill(QWidget* parent) : RecordWindow(chequeWindow(), parent) {
 }
 
 void frmFBill::buildForm() {
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 840, 9360, 4920), QStringLiteral("票據登錄單"));
+  // The settings key keeps the own cheque-number stock.
+  if (QAction* stock = Toolbar1->action(records::keys::Settings)) stock->setText(u("票號(&S)"));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 840, 11820, 4920), QStringLiteral("票據登錄單"));
   const auto inFrame = [this](int x, int y, int w, int h) {
     return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
   };

@@ -35,7 +35,7 @@ frmFBillSet::frmFBillSet(bool pick, QWidget* parent) : QDialog(parent), pick_(pi
   placeChild<QLabel>(frame, QStringLiteral("Label1"), tw(120, 390, 1000, 300), u("票號字母："));
   Txt = placeChild<QLineEdit>(frame, QStringLiteral("Txt"), tw(1100, 360, 1000, 330));
   placeChild<QLabel>(frame, QStringLiteral("Label2"), tw(2200, 390, 800, 300), u("流水號："));
-  Txt1 = placeChild<QLineEdit>(frame, QStringLiteral("Txt1"), tw(2950, 360, 1300, 330));
+  Txt1 = placeChild<QLineEdit>(frame, QStringLiteral("Txt1"), tw(3000, 360, 1250, 330));
   placeChild<QLabel>(frame, QStringLiteral("Label3"), tw(4300, 390, 200, 300), u("~"));
   Txt2 = placeChild<QLineEdit>(frame, QStringLiteral("Txt2"), tw(4500, 360, 1300, 330));
   Command1 = placeChild<QPushButton>(frame, QStringLiteral("Command1"), tw(6000, 330, 1100, 390), u("新增"));

@@ -120,6 +120,11 @@
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
+#include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/finance/cheques/frmFBillCk.h"
+#include "ganu/finance/cheques/frmFBillPr.h"
+#include "ganu/finance/cheques/frmFBillSet.h"
+#include "ganu/finance/cheques/frmMainNRck.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -543,6 +548,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<vouchers::frmAccCkKeySET>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
+  checkNew<finance::cheques::frmFBill>();
+  checkNew<finance::cheques::frmFBillCk>();
+  checkNew<finance::cheques::frmFBillPr>();
+  checkNew<finance::cheques::frmFBillSet>(false);
+  checkNew<finance::cheques::frmFBillSet>(true);
+  checkNew<finance::cheques::frmMainNRck>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -553,7 +564,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 165);
+  EXPECT_EQ(checked, 171);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
