@@ -1,13 +1,16 @@
 #include "ganu/finance/cheques/Cheques.h"
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/banks/BankLedger.h"
 #include "platform/db/Error.h"
+#include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::finance::cheques {
@@ -79,6 +82,22 @@ Cheque storedForChange(SaveRun& run, const QString& number, bool deleting) {
 }
 
 }  // namespace
+
+Cheque StatementCheque(const QString& direction, const QString& partner, double amount, const QString& source) {
+  const auto defBk = [](int i) { return platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i)); };
+  Cheque c;
+  c.direction = direction;
+  c.date = c.issueDate = c.dueDate = DateToLong(platform::clock().today());
+  c.partner = partner;
+  c.depositBank = defBk(1);
+  c.depositAccount = defBk(2);
+  c.payingBank = defBk(3);
+  c.chequeAccount = defBk(4);
+  c.amount = amount;
+  c.balance = GetBankBalance(c.chequeAccount);
+  c.document = source;
+  return c;
+}
 
 NamedValues chequeValues(const Cheque& c) {
   return {{QStringLiteral("編號"), c.number},

@@ -47,6 +47,12 @@ struct Cheque {
   bool received() const { return direction == kReceived; }
 };
 
+// The open cheque a statement's receipt or payment (or a write-off) appends, in the shape every such writer uses:
+// dated today (date, issue and due date), the partner's name, the default deposit bank and account (Trade / DefBk1,
+// DefBk2), the default paying bank and cheque account (DefBk3, DefBk4) with the balance of that own account, and
+// `source` ("應收款票存" / "應付款票提" + the statement number). Built before the caller's run; WriteCheque stores it.
+Cheque StatementCheque(const QString& direction, const QString& partner, double amount, const QString& source);
+
 // The row's values by column name, all eighteen.
 NamedValues chequeValues(const Cheque& cheque);
 

@@ -11,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Error.h"
+#include "platform/settings/Settings.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -91,6 +92,31 @@ TEST_F(ChequesTest, TheWriterNumbersByDayAndStoresEveryColumnByName) {
   EXPECT_EQ(back->chequeAccount, QStringLiteral("222"));
   EXPECT_EQ(back->document, c.document);
   EXPECT_FALSE(back->cashed);
+}
+
+TEST_F(ChequesTest, AStatementsChequeTakesTheDefaultBanksAndIsWrittenInTheCallersRun) {
+  account("B2", "222", true, 1000);
+  for (int i = 1; i <= 4; ++i)
+    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i),
+                          QStringList{"台銀", "111", "一銀", "222"}[i - 1]);
+  Cheque c = StatementCheque(kReceived, QStringLiteral("永豐"), 800, QStringLiteral("應收款票存11301-01-C00001"));
+  EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+                 WriteCheque(run, c);
+                 throw std::runtime_error("the statement's own write fails");
+               }),
+               std::runtime_error);
+  EXPECT_FALSE(ReadStoredCheque(QStringLiteral("1130115001")));
+  const QString number = store(c);
+  const std::optional<Cheque> back = ReadStoredCheque(number);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->dueDate, kToday);
+  EXPECT_EQ(back->depositBank, QStringLiteral("台銀"));
+  EXPECT_EQ(back->depositAccount, QStringLiteral("111"));
+  EXPECT_EQ(back->payingBank, QStringLiteral("一銀"));
+  EXPECT_EQ(back->chequeAccount, QStringLiteral("222"));
+  EXPECT_EQ(back->balance, 1000);
+  EXPECT_EQ(back->document, QStringLiteral("應收款票存11301-01-C00001"));
+  EXPECT_FALSE(back->cashed || back->voided || back->voucher);
 }
 
 TEST_F(ChequesTest, TheIssuedChequeExampleGivesExactlyThreeRowsAndMovesOnlyTheOwnAccounts) {
