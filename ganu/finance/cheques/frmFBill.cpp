@@ -26,6 +26,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
+#include "ganu/finance/cheques/BankEntries.h"
 #include "ganu/finance/cheques/ChequePrints.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 #include "ganu/finance/cheques/frmFBillSet.h"
@@ -62,18 +63,6 @@ const char* const kColumns[10] = {"編號", "廠商名稱", "存提銀行", "存
 const char* const kDateColumns[3] = {"日期", "發票日", "兌現日"};
 
 }  // namespace
-
-void OpenBankEntries() {
-  const Session& s = session();
-  if (!CheckFunctionRight(1, s.gUserId, s.gUserPwdHash, 77, QStringLiteral("銀行收支"))) return;
-  const QString name = QStringLiteral("frmFBkPR");
-  if (!isWindowRegistered(name)) return;
-  QWidget* w = loadWindow(name);
-  if (w->isMinimized()) w->showNormal();
-  w->show();
-  w->raise();
-  w->activateWindow();
-}
 
 frmFBill::frmFBill(QWidget* parent) : RecordWindow(chequeWindow(), parent) {
   setObjectName(QStringLiteral("frmFBill"));

@@ -97,7 +97,4 @@ class frmFBill : public records::RecordWindow {
   std::array<QString, 4> defBk_;
 };
 
-// Opens the bank-entry window by its name after the check of its function item (77, "銀行收支").
-void OpenBankEntries();
-
 }  // namespace ganu::finance::cheques

@@ -3,12 +3,14 @@
 #include "ganu/finance/cheques/frmFBill.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
@@ -157,6 +159,27 @@ TEST_F(ChequeWindowTest, DeleteAsksToDeleteOrVoidAndAVoidChequeIsNotCashed) {
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(cheques().size(), 1);
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, TheBankEntryButtonOpensItsWindowOnlyWithItsRight) {
+  registerWindow(QStringLiteral("frmFBkPR"), [] {
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+  });
+  frmFBill* w = open();
+  setRights(QStringLiteral("P00001"), 77, QStringLiteral("0111111"));
+  w->Command7->click();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("權限不足"));
+  EXPECT_EQ(loadedWindow(QStringLiteral("frmFBkPR")), nullptr);
+  setRights(QStringLiteral("P00001"), 77, QStringLiteral("1111111"));
+  w->Command7->click();
+  QWidget* bank = loadedWindow(QStringLiteral("frmFBkPR"));
+  ASSERT_NE(bank, nullptr);
+  EXPECT_TRUE(bank->isVisible());
+  delete bank;
+  unregisterWindow(QStringLiteral("frmFBkPR"));
   delete w;
 }
 
