@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,9 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   fa->setFontSize(12);
   fa2->setFontSize(12);
   fa->setEditable(grid::EditMode::None);
+  // Tab walks on through the window: the grids are read, not typed into.
+  fa->setTabLeavesGrid(true);
+  fa2->setTabLeavesGrid(true);
   Tarvo1->Move(8160, 360);
   Tarvo1->setWidth(100);
   Tarvo1->setHeight(4575);
@@ -84,6 +88,7 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
                               u("<a href=\"register\" style=\"color:blue\">開啟票據管理</a>"));
   Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   Label1->setFocusPolicy(Qt::StrongFocus);
+  Label1->installEventFilter(this);
   Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), tw(3840, 5550, 1815, 400), u("列印"));
   Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), tw(6120, 5550, 1850, 400), u("結束"));
   Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), tw(9240, 5640, 2055, 255), u("外幣帳戶要自動換算"));
@@ -320,6 +325,18 @@ void frmMainNRck::openRegister() {
   w->show();
   w->raise();
   close();
+}
+
+bool frmMainNRck::eventFilter(QObject* watched, QEvent* event) {
+  // The link answers Enter and the space bar as well as the mouse.
+  if (watched == Label1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      openRegister();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void frmMainNRck::closeEvent(QCloseEvent* event) {

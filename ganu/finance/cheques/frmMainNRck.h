@@ -57,6 +57,7 @@ class frmMainNRck : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The layout of the window's size: the cheque grid two thirds wide, the bar at its edge, the accounts beside.

@@ -4,6 +4,8 @@
 #include "ganu/finance/cheques/frmMainNRck.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tarvo2/Tarvo.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
@@ -116,6 +119,33 @@ TEST_F(ReminderTest, TheGridsSetTheDueChequesBesideTheOwnAccounts) {
   EXPECT_EQ(column(w->fa, 3), (QStringList{"NR1", "NR2", "", "", "NP2", "NP1", "", ""}));
   EXPECT_EQ(column(w->fa2, 4), (QStringList{"222", "111", "112", "", "", ""}));
   delete w;
+}
+
+TEST_F(ReminderTest, ACutOffIsTypedAndTheRegisterOpenedByKeyboardAlone) {
+  using ganu::test::Keyboard;
+  cheque("R1", "收", 20240110, 1000);
+  cheque("R2", "收", 20240301, 2000);
+  frmMainNRck* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(w->fa->Rows(), 4);  // R1, its total, the difference
+  w->MBox_Imp0->setFocus();
+  w->MBox_Imp0->selectAll();
+  Keyboard::type(QStringLiteral("2024/03/31"));
+  for (int i = 0; i < 30 && ganu::test::focused() != w->Cmd_RestView; ++i) Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(ganu::test::focused(), w->Cmd_RestView);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(w->fa->Rows(), 5);  // R2 as well
+  EXPECT_EQ(w->chequeDifference(), 3000);
+  QPointer<frmMainNRck> reminder(w);
+  for (int i = 0; i < 30 && ganu::test::focused() != static_cast<QWidget*>(w->Label1); ++i) Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(ganu::test::focused(), static_cast<QWidget*>(w->Label1));
+  Keyboard::press(Qt::Key_Return);
+  QWidget* reg = loadedWindow(QStringLiteral("frmFBill"));
+  ASSERT_NE(reg, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(reminder.isNull());
+  delete reg;
 }
 
 TEST_F(ReminderTest, DraggingTheBarReLaysBothGrids) {
