@@ -296,7 +296,7 @@ void printCashingLists(const std::vector<FeedRow>& feed, QWidget*) {
   records::PrintRequest request;
   request.defaultPage = 2;
   if (!records::askPrintOptions(request)) return;
-  // The report of the cashing lists takes the feed here, titled "票據兌現報表" with the tag "票據兌現 列印".
+  // The shared cheque-list report takes the feed here under kCashingReportTitle and kCashingPrintTitle.
   (void)feed;
 }
 

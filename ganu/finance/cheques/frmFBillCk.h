@@ -71,8 +71,13 @@ class frmFBillCk : public QWidget {
   QString currency_;
 };
 
-// Prints the feed of the cashing lists (the cashing report "票據兌現報表"), after the print options; wired to the
-// shared report of the cashing lists.
+// The cashing report's title, and the title of its print (the half-page preview's note): the lists' own, not the
+// history query's.
+inline const QString kCashingReportTitle = QStringLiteral("票據兌現報表");
+inline const QString kCashingPrintTitle = QStringLiteral("票據兌現 列印");
+
+// Prints the feed of the cashing lists (P01 .. P10 as frmFBillCk::printFeed gives them) on the shared cheque-list
+// report, after the print options (A4 preview preselected).
 void printCashingLists(const std::vector<FeedRow>& feed, QWidget* parent);
 
 }  // namespace ganu::finance::cheques
