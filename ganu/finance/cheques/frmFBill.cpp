@@ -417,13 +417,13 @@ void frmFBill::openCashing() {
   auto* w = qobject_cast<frmFBillCk*>(loadWindow(u("frmFBillCk")));
   if (!w) return;
   // A run there changes the cheques shown here: the register reads them again when it is not being edited.
-  connect(w, &frmFBillCk::chequesCashed, this,
-          [this] {
-            if (mode() == RecordMode::Browse && !records().isEmpty()) showStoredRecord(currentKey());
-          },
-          Qt::UniqueConnection);
+  connect(w, &frmFBillCk::chequesCashed, this, &frmFBill::showCashedElsewhere, Qt::UniqueConnection);
   w->show();
   w->raise();
+}
+
+void frmFBill::showCashedElsewhere() {
+  if (mode() == RecordMode::Browse && !records().isEmpty()) showStoredRecord(currentKey());
 }
 
 bool frmFBill::eventFilter(QObject* watched, QEvent* event) {

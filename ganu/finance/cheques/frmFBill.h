@@ -80,6 +80,8 @@ class frmFBill : public records::RecordWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The cheque shown read again after the multi-cheque cashing has run (browsing only).
+  void showCashedElsewhere();
   void loadDefaultBanks();
   // The labels and the own-number button for the direction shown; `filling` gives an issued cheque the default
   // cheque bank and account when both boxes are empty.

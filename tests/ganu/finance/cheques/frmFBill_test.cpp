@@ -2,6 +2,9 @@
 // balances with the cheque in one run, and refuses a cheque cashed or voided meanwhile; delete or void; the card.
 #include "ganu/finance/cheques/frmFBill.h"
 
+#include "ganu/finance/cheques/Windows.h"
+#include "ganu/finance/cheques/frmFBillCk.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -180,6 +183,23 @@ TEST_F(ChequeWindowTest, TheBankEntryButtonOpensItsWindowOnlyWithItsRight) {
   EXPECT_TRUE(bank->isVisible());
   delete bank;
   unregisterWindow(QStringLiteral("frmFBkPR"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, ARunOfTheMultiCashingWindowShowsInTheRegister) {
+  registerWindows();
+  session.gConnStmt->execute(QStringLiteral(
+      "INSERT INTO 票據登錄 (編號, 收付, 存提帳號, 金額, 兌現日) VALUES ('1130115001', '收', '111', 100, 20240115)"));
+  frmFBill* w = open();
+  EXPECT_FALSE(w->Chk2->isChecked());
+  w->Command3->click();
+  auto* cashing = qobject_cast<frmFBillCk*>(loadedWindow(QStringLiteral("frmFBillCk")));
+  ASSERT_NE(cashing, nullptr);
+  cashing->selectAll(0, true);
+  cashing->runCashing(0);
+  EXPECT_TRUE(w->Chk2->isChecked());
+  EXPECT_EQ(balanceOf("B1"), 20100);
+  delete cashing;
   delete w;
 }
 
