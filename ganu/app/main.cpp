@@ -35,6 +35,7 @@
 #include "ganu/finance/cashbook/Windows.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/invoices/Windows.h"
+#include "ganu/finance/cheques/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   ganu::finance::cashbook::registerWindows();
   ganu::finance::statements::registerWindows();
   ganu::finance::invoices::registerWindows();
+  ganu::finance::cheques::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

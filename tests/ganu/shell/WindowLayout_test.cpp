@@ -140,6 +140,11 @@
 #include "ganu/finance/invoices/frmAcPyN.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
 #include "ganu/finance/invoices/frmAcPyNSet.h"
+#include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/finance/cheques/frmFBillCk.h"
+#include "ganu/finance/cheques/frmFBillPr.h"
+#include "ganu/finance/cheques/frmFBillSet.h"
+#include "ganu/finance/cheques/frmMainNRck.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -593,6 +598,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::invoices::frmAcPyNSet>(QStringLiteral("True"));
   checkNew<finance::invoices::frmAcPyNSet>(QString());
   checkNew<finance::invoices::frmAcPyNDvr>(QStringLiteral("C1"), QStringLiteral("新增"));
+  checkNew<finance::cheques::frmFBill>();
+  checkNew<finance::cheques::frmFBillCk>();
+  checkNew<finance::cheques::frmFBillPr>();
+  checkNew<finance::cheques::frmFBillSet>(false);
+  checkNew<finance::cheques::frmFBillSet>(true);
+  checkNew<finance::cheques::frmMainNRck>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -603,7 +614,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 187);
+  EXPECT_EQ(checked, 193);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

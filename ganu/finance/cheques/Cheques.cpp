@@ -1,0 +1,249 @@
+#include "ganu/finance/cheques/Cheques.h"
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/finance/banks/BankLedger.h"
+#include "platform/db/Error.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::finance::cheques {
+
+namespace {
+
+using banks::BankRow;
+
+QString chequeTable(SaveRun& run) { return run.table(&Session::gConnStmt, kTable); }
+
+Cheque chequeAt(const db::Recordset& rs, int i) {
+  const auto text = [&](const char* column) { return NzStr(rs.value(i, QString::fromUtf8(column))); };
+  const auto number = [&](const char* column) { return NzNum(rs.value(i, QString::fromUtf8(column))); };
+  Cheque c;
+  c.number = text("編號");
+  c.direction = text("收付");
+  c.date = static_cast<qint32>(number("日期"));
+  c.issueDate = static_cast<qint32>(number("發票日"));
+  c.dueDate = static_cast<qint32>(number("兌現日"));
+  c.partner = text("廠商名稱");
+  c.depositBank = text("存提銀行");
+  c.depositAccount = text("存提帳號");
+  c.amount = number("金額");
+  c.balance = number("餘額");
+  c.chequeNo = text("票據號碼");
+  c.chequeAccount = text("票據帳號");
+  c.payingBank = text("付款行庫");
+  c.voided = number("作廢") != 0;
+  c.note = text("備註");
+  c.voucher = number("傳票") != 0;
+  c.cashed = number("兌現") != 0;
+  c.document = text("單據");
+  return c;
+}
+
+// An own account of a cheque's account number; an empty number is none.
+std::optional<banks::OwnAccount> ownAccount(SaveRun& run, const QString& accountNo) {
+  if (accountNo.trimmed().isEmpty()) return std::nullopt;
+  return banks::FindOwnAccount(run, accountNo);
+}
+
+// The edit locks of the cheques a multi-cashing run takes, given up on every way out.
+class ChequeLocks {
+ public:
+  ChequeLocks() = default;
+  ChequeLocks(const ChequeLocks&) = delete;
+  ChequeLocks& operator=(const ChequeLocks&) = delete;
+  ~ChequeLocks() {
+    for (const QString& n : held_) ReleaseDocLock(kFunctionItem, n);
+  }
+  bool take(const QString& number) {
+    if (!AcquireDocLock(kFunctionItem, number)) return false;
+    held_ << number;
+    return true;
+  }
+
+ private:
+  QStringList held_;
+};
+
+// Reads the stored cheque inside the run for a void or a delete: gone meanwhile is the row-changed error, cashed
+// is refused.
+Cheque storedForChange(SaveRun& run, const QString& number, bool deleting) {
+  const std::optional<Cheque> stored = ReadCheque(run, number);
+  if (!stored)
+    throw db::Error(db::ErrRowChanged, QStringLiteral("票據登錄 ") + number, db::ErrorKind::RowDeleted);
+  if (stored->cashed) throw DocumentTaken(cashedChequeText(deleting), kCashedTitle);
+  return *stored;
+}
+
+}  // namespace
+
+Cheque StatementCheque(const QString& direction, const QString& partner, double amount, const QString& source) {
+  const auto defBk = [](int i) { return platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i)); };
+  Cheque c;
+  c.direction = direction;
+  c.date = c.issueDate = c.dueDate = DateToLong(platform::clock().today());
+  c.partner = partner;
+  c.depositBank = defBk(1);
+  c.depositAccount = defBk(2);
+  c.payingBank = defBk(3);
+  c.chequeAccount = defBk(4);
+  c.amount = amount;
+  c.balance = GetBankBalance(c.chequeAccount);
+  c.document = source;
+  return c;
+}
+
+NamedValues chequeValues(const Cheque& c) {
+  return {{QStringLiteral("編號"), c.number},
+          {QStringLiteral("收付"), c.direction},
+          {QStringLiteral("日期"), c.date},
+          {QStringLiteral("發票日"), c.issueDate},
+          {QStringLiteral("兌現日"), c.dueDate},
+          {QStringLiteral("廠商名稱"), c.partner},
+          {QStringLiteral("存提銀行"), c.depositBank},
+          {QStringLiteral("存提帳號"), c.depositAccount},
+          {QStringLiteral("金額"), c.amount},
+          {QStringLiteral("餘額"), c.balance},
+          {QStringLiteral("票據號碼"), c.chequeNo},
+          {QStringLiteral("票據帳號"), c.chequeAccount},
+          {QStringLiteral("付款行庫"), c.payingBank},
+          {QStringLiteral("作廢"), c.voided ? 1 : 0},
+          {QStringLiteral("備註"), c.note},
+          {QStringLiteral("傳票"), c.voucher ? 1 : 0},
+          {QStringLiteral("兌現"), c.cashed ? 1 : 0},
+          {QStringLiteral("單據"), c.document}};
+}
+
+void WriteCheque(SaveRun& run, Cheque& cheque) {
+  if (cheque.number.isEmpty() || ReadCheque(run, cheque.number)) cheque.number = GetNextCkDocNoInRun(run, kTable);
+  insertRow(run, chequeTable(run), chequeValues(cheque));
+}
+
+std::optional<Cheque> ReadCheque(SaveRun& run, const QString& number) {
+  const db::Recordset rs =
+      run.query(QStringLiteral("SELECT * FROM %1 WHERE 編號 = ?").arg(chequeTable(run)), {number});
+  if (rs.isEmpty()) return std::nullopt;
+  return chequeAt(rs, 0);
+}
+
+std::optional<Cheque> ReadStoredCheque(const QString& number) {
+  const db::Recordset rs =
+      openConnection(&Session::gConnStmt).query(QStringLiteral("SELECT * FROM 票據登錄 WHERE 編號 = ?"), {number});
+  if (rs.isEmpty()) return std::nullopt;
+  return chequeAt(rs, 0);
+}
+
+QString HomeCurrency() {
+  return platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("ComSet1"), QStringLiteral("NT$,US$"))
+      .section(QLatin1Char(','), 0, 0);
+}
+
+QString cashedChequeText(bool deleting) { return banks::enteredRowText(deleting); }
+
+QString voidedChequeText() { return QStringLiteral("本票據已作廢，不得兌現！"); }
+
+Cashing PostChequeCashing(SaveRun& run, const Cheque& cheque, const QString& currency, qint32 today) {
+  Cashing done;
+  const auto post = [&](const QString& direction, const QString& accountNo, const QString& bank,
+                        const QString& summary, const QString& remark) {
+    BankRow row;
+    row.direction = direction;
+    row.date = today;
+    row.accountNo = accountNo;
+    row.bankName = bank;
+    row.amount = cheque.amount;
+    row.summary = summary;
+    row.remark = remark;
+    row.document = QStringLiteral("票據兌現") + cheque.number;
+    row.entered = true;
+    row.currency = currency;
+    row.rate = 1;
+    banks::WriteBankRow(run, row);
+    if (done.rows == 0) done.firstBalance = row.balance;
+    ++done.rows;
+  };
+  if (cheque.received()) {
+    if (ownAccount(run, cheque.depositAccount))
+      post(banks::kDeposit, cheque.depositAccount, cheque.depositBank, QStringLiteral("託收存") + cheque.chequeNo,
+           cheque.partner);
+    return done;
+  }
+  bool transferredOut = false;
+  if (ownAccount(run, cheque.depositAccount)) {
+    post(banks::kWithdrawal, cheque.depositAccount, cheque.depositBank,
+         QStringLiteral("轉帳提") + cheque.chequeAccount, cheque.partner);
+    transferredOut = true;
+  }
+  if (ownAccount(run, cheque.chequeAccount)) {
+    if (transferredOut)
+      post(banks::kDeposit, cheque.chequeAccount, cheque.payingBank, QStringLiteral("轉帳存") + cheque.depositAccount,
+           QString());
+    // A first posting on the cheque account alone does not give the window's balance box its figure.
+    const std::optional<double> first = done.firstBalance;
+    post(banks::kWithdrawal, cheque.chequeAccount, cheque.payingBank, QStringLiteral("支票提") + cheque.chequeNo,
+         cheque.partner);
+    if (!transferredOut) done.firstBalance = first;
+  }
+  return done;
+}
+
+void CheckCashable(SaveRun& run, const QString& number) {
+  const std::optional<Cheque> stored = ReadCheque(run, number);
+  if (!stored) return;
+  if (stored->cashed) throw DocumentTaken(cashedChequeText(false), kCashedTitle);
+  if (stored->voided) throw DocumentTaken(voidedChequeText(), kVoidedTitle);
+}
+
+std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, const QString& currency, qint32 today) {
+  const std::optional<Cheque> stored = ReadCheque(run, number);
+  if (!stored || stored->cashed || stored->voided) return std::nullopt;
+  const Cashing done = PostChequeCashing(run, *stored, currency, today);
+  // Only the mark: the cheque's other columns, its noted balance among them, stay as stored.
+  updateRow(run, chequeTable(run), {{QStringLiteral("兌現"), 1}}, QStringLiteral("編號"), number);
+  return done;
+}
+
+MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qint32 today) {
+  ChequeLocks locks;
+  QStringList mine;
+  for (const QString& n : numbers)
+    if (locks.take(n)) mine << n;
+  MultiCashing result;
+  inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
+    for (const QString& n : mine) {
+      const std::optional<Cashing> done = CashStoredCheque(run, n, currency, today);
+      if (!done) continue;
+      result.cashed << n;
+      if (done->rows > 0) ++result.postedToOwn;
+    }
+  });
+  return result;
+}
+
+bool VoidCheque(const QString& number) {
+  ChequeLocks lock;
+  if (!lock.take(number)) return false;
+  inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+    storedForChange(run, number, false);
+    updateRow(run, chequeTable(run), {{QStringLiteral("作廢"), 1}}, QStringLiteral("編號"), number);
+  });
+  return true;
+}
+
+bool DeleteCheque(const QString& number) {
+  ChequeLocks lock;
+  if (!lock.take(number)) return false;
+  inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+    storedForChange(run, number, true);
+    run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(chequeTable(run)), {number});
+  });
+  return true;
+}
+
+}  // namespace ganu::finance::cheques

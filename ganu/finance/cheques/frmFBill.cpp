@@ -1,0 +1,463 @@
+#include "ganu/finance/cheques/WindowHelpers.h"
+#include "ganu/finance/cheques/frmFBill.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/PhraseCapture.h"
+#include "ganu/core/Rights.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/UsageLog.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/finance/banks/BankPickers.h"
+#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/ChequePrints.h"
+#include "ganu/finance/cheques/frmFBillCk.h"
+#include "ganu/finance/cheques/frmFBillSet.h"
+#include "ganu/records/RecordPrint.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::finance::cheques {
+
+using ui::u;
+
+namespace {
+
+
+records::RecordParameters chequeWindow() {
+  records::RecordParameters p;
+  p.functionItem = kFunctionItem;
+  p.functionName = kFunctionName;
+  p.title = QStringLiteral("票據登錄管理");
+  p.database = &Session::gConnStmt;
+  p.headerTable = kTable;
+  p.orderBy = QStringLiteral("編號");
+  // Cashing books the own accounts' balances in the save's run.
+  p.saveFiles = {&Session::gConnMaster};
+  p.emptyDeleteText = QStringLiteral("票據登錄資料庫尚內無資料!");
+  p.widthTwips = 12060;
+  p.heightTwips = 6900;
+  return p;
+}
+
+// The columns of the boxes Txt(0) .. Txt(9).
+const char* const kColumns[10] = {"編號", "廠商名稱", "存提銀行", "存提帳號", "金額",
+                                  "餘額", "票據號碼", "票據帳號", "付款行庫", "備註"};
+const char* const kDateColumns[3] = {"日期", "發票日", "兌現日"};
+
+}  // namespace
+
+frmFBill::frmFBill(QWidget* parent) : RecordWindow(chequeWindow(), parent) {
+  setObjectName(QStringLiteral("frmFBill"));
+  setWindowTitle(QStringLiteral("票據登錄作業"));
+}
+
+void frmFBill::buildForm() {
+  // The settings key keeps the own cheque-number stock.
+  if (QAction* stock = Toolbar1->action(records::keys::Settings)) stock->setText(u("票號(&S)"));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 840, 11820, 4920), QStringLiteral("票據登錄單"));
+  const auto inFrame = [this](int x, int y, int w, int h) {
+    return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
+  };
+  const auto label = [&](int index, const char* text, int x, int y) {
+    LabPRT[index] = placeChild<QLabel>(Frame3, QStringLiteral("LabPRT%1").arg(index), inFrame(x, y + 30, 1300, 300), u(text));
+  };
+  receivedOption = placeChild<QRadioButton>(Frame3, QStringLiteral("Op0"), inFrame(240, 300, 1500, 300), u("應收票據"));
+  issuedOption = placeChild<QRadioButton>(Frame3, QStringLiteral("Op1"), inFrame(1800, 300, 1500, 300), u("應付票據"));
+  Op = new QButtonGroup(this);
+  Op->addButton(receivedOption, 0);
+  Op->addButton(issuedOption, 1);
+  receivedOption->setChecked(true);
+
+  const int left = 1440, right = 6120;
+  const auto row = [](int r) { return 720 + r * 400; };
+  label(0, "登錄編號：", 120, row(0));
+  Txt[0] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt0"), inFrame(left, row(0), 1800, 330));
+  label(24, "廠商名稱：", 120, row(1));
+  Txt[1] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt1"), inFrame(left, row(1), 3000, 330));
+  Cmd_FacData = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_FacData"), inFrame(left + 3030, row(1), 330, 330), u("..."));
+  label(2, "存提銀行：", 120, row(2));
+  Txt[2] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt2"), inFrame(left, row(2), 3000, 330));
+  label(18, "存提帳號：", 120, row(3));
+  Txt[3] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt3"), inFrame(left, row(3), 3000, 330));
+  Command1 = placeChild<QPushButton>(Frame3, QStringLiteral("Command1"), inFrame(left + 3030, row(3), 330, 330), u("..."));
+  label(1, "金額：", 120, row(4));
+  Txt[4] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt4"), inFrame(left, row(4), 1800, 330));
+  label(19, "餘額：", 120, row(5));
+  Txt[5] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt5"), inFrame(left, row(5), 1800, 330));
+  label(7, "票據號碼：", 120, row(6));
+  Txt[6] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt6"), inFrame(left, row(6), 3000, 330));
+  Command5 = placeChild<QPushButton>(Frame3, QStringLiteral("Command5"), inFrame(left + 3030, row(6), 330, 330), u("..."));
+  label(4, "票據帳號：", 120, row(7));
+  Txt[7] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt7"), inFrame(left, row(7), 3000, 330));
+  Command4 = placeChild<QPushButton>(Frame3, QStringLiteral("Command4"), inFrame(left + 3030, row(7), 330, 330), u("..."));
+  label(5, "付款行庫：", 120, row(8));
+  Txt[8] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt8"), inFrame(left, row(8), 3000, 330));
+  Command2 = placeChild<QPushButton>(Frame3, QStringLiteral("Command2"), inFrame(left + 3030, row(8), 330, 330), u("..."));
+  label(10, "備  註：", 120, row(9));
+  Txt[9] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt9"), inFrame(left, row(9), 7600, 330));
+
+  label(3, "狀態：", 4920, row(0));
+  Pxt = placeChild<QLineEdit>(Frame3, QStringLiteral("Pxt"), inFrame(right, row(0), 1200, 330));
+  Pxt->setReadOnly(true);
+  Pxt->setFocusPolicy(Qt::NoFocus);
+  const char* dateLabels[3] = {"收款日期：", "發票日期：", "兌現日期："};
+  const int dateLabel[3] = {11, 12, 13};
+  for (int i = 0; i < 3; ++i) {
+    label(dateLabel[i], dateLabels[i], 4920, row(2 + i));
+    MBox_Imp[i] = placeChild<QLineEdit>(Frame3, QStringLiteral("MBox_Imp%1").arg(i), inFrame(right, row(2 + i), 1500, 330));
+    Cmd_Date[i] = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_Date%1").arg(i),
+                                          inFrame(right + 1530, row(2 + i), 330, 330), u("..."));
+    Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
+    connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
+  }
+  Chk = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk"), inFrame(4920, row(6), 2000, 330), u("自動拋轉傳票"));
+  Chk2 = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk2"), inFrame(4920, row(7), 2000, 330), u("兌現"));
+  LabCS = placeChild<QLabel>(Frame3, QStringLiteral("LabCS"), inFrame(4920, row(8), 4200, 300));
+  for (QPushButton* b : {Cmd_FacData, Command1, Command2, Command4, Command5}) b->setFocusPolicy(Qt::NoFocus);
+
+  TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(120, 5880, 1800, 330));
+  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), twips(2160, 5850, 1800, 390), u("多票據兌現"));
+  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), twips(4080, 5850, 1800, 390), u("票據簽回單列印"));
+  Command7 = placeChild<QPushButton>(this, QStringLiteral("Command7"), twips(6000, 5850, 1800, 390), u("開啟銀行收支"));
+  setFindBox(TxtFind);
+
+  records::FieldStyle style;
+  style.selectOnFocus = true;
+  auto* fields = new records::FieldMap(this, style);
+  using records::Field;
+  using records::FieldAccess;
+  using records::FieldKind;
+  fields->add(Field(u("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  for (int i = 1; i < 10; ++i)
+    fields->add(Field(u(kColumns[i]), Txt[i], i == 4 || i == 5 ? FieldKind::Number : FieldKind::Text));
+  for (int i = 0; i < 3; ++i) fields->add(Field(u(kDateColumns[i]), MBox_Imp[i], FieldKind::Date));
+  fields->add(Field(u("作廢"), Pxt, FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(u("傳票"), Chk, FieldKind::Flag));
+  fields->add(Field(u("兌現"), Chk2, FieldKind::Flag));
+  setFieldMap(fields);
+
+  connect(Op, &QButtonGroup::idClicked, this, [this] { directionChanged(true); });
+  connect(Cmd_FacData, &QPushButton::clicked, this, [this] { pickPartner(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { pickAccount(false); });
+  connect(Command4, &QPushButton::clicked, this, [this] { pickAccount(true); });
+  connect(Command2, &QPushButton::clicked, this, [this] { pickBankName(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { pickChequeNumber(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { openCashing(); });
+  connect(Command6, &QPushButton::clicked, this, [] {
+    QWidget* w = loadWindow(QStringLiteral("frmFBillPr"));
+    w->show();
+    w->raise();
+  });
+  connect(Command7, &QPushButton::clicked, this, [] { OpenBankEntries(); });
+  for (QLineEdit* box : Txt) box->installEventFilter(this);
+  for (QLineEdit* box : MBox_Imp) box->installEventFilter(this);
+  TxtFind->installEventFilter(this);
+  directionChanged(false);
+}
+
+void frmFBill::prepareWindow() {
+  move(twipsToPx(80), twipsToPx(1000));
+  for (QLineEdit* box : MBox_Imp) box->setInputMask(DateInputMask(session().gDateMask));
+  currency_ = HomeCurrency();
+  loadDefaultBanks();
+}
+
+void frmFBill::loadDefaultBanks() {
+  for (int i = 0; i < 4; ++i)
+    defBk_[static_cast<size_t>(i)] = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i + 1));
+}
+
+void frmFBill::directionChanged(bool filling) {
+  const bool received = receivedOption->isChecked();
+  LabPRT[11]->setText(received ? u("收款日期：") : u("付款日期："));
+  LabPRT[2]->setText(received ? u("託收銀行：") : u("付款銀行："));
+  LabPRT[18]->setText(received ? u("託收帳號：") : u("付款帳號："));
+  LabPRT[24]->setText(received ? u("客戶名稱：") : u("廠商名稱："));
+  Command5->setEnabled(!received && mode() != RecordMode::Browse);
+  if (filling && !received && Txt[8]->text().isEmpty() && Txt[7]->text().isEmpty()) {
+    Txt[8]->setText(defBk_[2]);
+    Txt[7]->setText(defBk_[3]);
+  }
+}
+
+Cheque frmFBill::chequeOnForm() const {
+  Cheque c;
+  const records::FieldMap* f = fieldMap();
+  c.number = f->text(u("編號"));
+  c.direction = receivedOption->isChecked() ? kReceived : kIssued;
+  c.date = f->value(u("日期")).toInt();
+  c.issueDate = f->value(u("發票日")).toInt();
+  c.dueDate = f->value(u("兌現日")).toInt();
+  c.partner = f->text(u("廠商名稱"));
+  c.depositBank = f->text(u("存提銀行"));
+  c.depositAccount = f->text(u("存提帳號"));
+  c.amount = f->value(u("金額")).toDouble();
+  c.balance = f->value(u("餘額")).toDouble();
+  c.chequeNo = f->text(u("票據號碼"));
+  c.chequeAccount = f->text(u("票據帳號"));
+  c.payingBank = f->text(u("付款行庫"));
+  c.voided = !Pxt->text().isEmpty();
+  c.note = f->text(u("備註"));
+  c.voucher = Chk->isChecked();
+  c.cashed = Chk2->isChecked();
+  return c;
+}
+
+void frmFBill::clearForm() {
+  RecordWindow::clearForm();
+  Pxt->clear();
+  LabCS->clear();
+}
+
+void frmFBill::showRecord() {
+  RecordWindow::showRecord();
+  const db::Snapshot& r = records();
+  if (r.bof() || r.eof()) return;
+  (NzStr(r.value(u("收付"))) == kReceived ? receivedOption : issuedOption)->setChecked(true);
+  directionChanged(false);
+  Pxt->setText(NzNum(r.value(u("作廢"))) != 0 ? u("作廢") : QString());
+  const QString source = NzStr(r.value(u("單據")));
+  LabCS->setText(source.isEmpty() ? QString() : u("轉單：") + source);
+}
+
+QString frmFBill::proposeNumber() { return GetNextCkDocNo(kTable); }
+
+void frmFBill::prepareNewRecord() {
+  fieldMap()->setText(u("編號"), proposeNumber());
+  fieldMap()->setText(u("存提銀行"), defBk_[0]);
+  fieldMap()->setText(u("存提帳號"), defBk_[1]);
+  fieldMap()->setText(u("金額"), u("0"));
+  fieldMap()->setText(u("餘額"), records::formats::show(GetBankBalance(defBk_[1]), {}));
+  if (issuedOption->isChecked()) {
+    fieldMap()->setText(u("付款行庫"), defBk_[2]);
+    fieldMap()->setText(u("票據帳號"), defBk_[3]);
+  }
+}
+
+void frmFBill::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  const bool open = mode != RecordMode::Browse;
+  Frame3->setEnabled(open);
+  for (QPushButton* b : {Cmd_FacData, Command1, Command2, Command4}) b->setEnabled(open);
+  for (QPushButton* b : Cmd_Date) b->setEnabled(open);
+  Command5->setEnabled(open && issuedOption->isChecked());
+  for (QPushButton* b : {Command3, Command6, Command7}) b->setEnabled(!open);
+}
+
+bool frmFBill::checkEditable(const QString& key) {
+  if (!Chk2->isChecked()) return true;
+  platform::inform(cashedChequeText(key == records::keys::Delete), kCashedTitle);
+  return false;
+}
+
+bool frmFBill::validateSave() {
+  if (Txt[0]->text().trimmed().isEmpty()) {
+    platform::inform(u("編號空白,請重新輸入!"), u("編號空白"));
+    Txt[0]->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void frmFBill::writeRecord(db::Snapshot& records, SaveRun& run) {
+  const bool adding = mode() == RecordMode::Adding;
+  // What other workstations did to the stored cheque since it was read, seen under the run's lock: a cashed
+  // cheque is no longer edited, and a cheque cashed or voided meanwhile is not cashed again.
+  if (!adding) {
+    const std::optional<Cheque> stored = ReadCheque(run, currentKey());
+    if (stored && stored->cashed) throw DocumentTaken(cashedChequeText(false), kCashedTitle);
+  }
+  if (Chk2->isChecked()) {
+    const Cheque cheque = chequeOnForm();
+    if (cheque.voided) throw DocumentTaken(voidedChequeText(), kVoidedTitle);
+    if (!adding) CheckCashable(run, currentKey());
+    const Cashing done = PostChequeCashing(run, cheque, currency_, DateToLong(platform::clock().today()));
+    if (done.firstBalance) {
+      balanceBefore_ = fieldMap()->text(u("餘額"));
+      fieldMap()->setText(u("餘額"), records::formats::show(*done.firstBalance, {}));
+    }
+  }
+  RecordWindow::writeRecord(records, run);
+  records.setValue(u("收付"), receivedOption->isChecked() ? kReceived : kIssued);
+  if (!Pxt->text().isEmpty())
+    records.setValue(u("作廢"), 1);
+  else if (adding)
+    records.setValue(u("作廢"), 0);
+}
+
+bool frmFBill::reportOwnFailure(const std::exception& failure) {
+  // A failed save books nothing: the balance box shows again what it showed before.
+  if (balanceBefore_) {
+    fieldMap()->setText(u("餘額"), *balanceBefore_);
+    balanceBefore_.reset();
+  }
+  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+    platform::inform(errorText(failure).description, taken->title());
+    return true;
+  }
+  return false;
+}
+
+void frmFBill::recordSaved() {
+  balanceBefore_.reset();
+  TxtFind->setFocus();
+}
+
+bool frmFBill::canDelete() {
+  const QString number = currentKey();
+  const platform::Answer answer = platform::prompter().message(
+      u("確定要刪除票據登錄嗎?\n1.按<是>確定刪除。\n2.按<否>作廢本票據。\n3.按<取消>離開。"), u("確認刪除"),
+      platform::Icon::Question, platform::Buttons::YesNoCancel);
+  if (answer == platform::Answer::Yes) {
+    if (!DeleteCheque(number)) return false;
+    const int shown = recordSet().position();
+    recordSet().requery();
+    const int row = records::rowAfterDelete(shown, recordSet().rowCount());
+    if (row < 0) {
+      clearForm();
+    } else {
+      recordSet().moveTo(row);
+      showRecord();
+    }
+    LogUserAction(kFunctionName, u("刪除"));
+  } else if (answer == platform::Answer::No) {
+    if (VoidCheque(number)) showStored(number);
+  }
+  return false;  // done here: the base deletes nothing more
+}
+
+void frmFBill::showStored(const QString& number) { showStoredRecord(number); }
+
+std::optional<QString> frmFBill::chooseRecordToFind() {
+  const std::unique_ptr<QWidget> find =
+      runDialogByName(u("frmCusFind"), {{"STy", kTable}, {"SetTy", u("BillFind2")}});
+  const QString chosen = find ? find->property("ToPrtNo").toString() : QString();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+void frmFBill::quickFind() {
+  const QString typed = TxtFind->text();
+  const int shown = recordSet().position();
+  if (!typed.isEmpty() && recordSet().find(u("編號"), typed)) {
+    showRecord();
+    ShowModeState();
+  } else {
+    if (!records().isEmpty()) recordSet().moveTo(shown);
+    TxtFind->setText(u("查無") + typed);
+  }
+  TxtFind->selectAll();
+}
+
+void frmFBill::printRecord() {
+  records::PrintRequest request;
+  request.defaultPage = 0;
+  if (!records::askPrintOptions(request)) return;
+  printChequeCard(Txt[0]->text(), receivedOption->isChecked(), this);
+}
+
+void frmFBill::runSettings() {
+  frmFBillSet dialog(false, this);
+  dialog.exec();
+  loadDefaultBanks();
+}
+
+void frmFBill::focusAfterCancel() { TxtFind->setFocus(); }
+
+void frmFBill::pickPartner() {
+  const std::unique_ptr<QWidget> picker =
+      runDialogByName(receivedOption->isChecked() ? u("frmCuCusSel") : u("frmCuFacSel"));
+  if (picker && !picker->property("FacNum").toString().isEmpty())
+    fieldMap()->setText(u("廠商名稱"), picker->property("FacNa").toString());
+}
+
+void frmFBill::pickAccount(bool cheque) {
+  const std::optional<banks::PickedAccount> picked = banks::PickBankAccount(this);
+  if (!picked || picked->accountNo.isEmpty()) return;
+  if (cheque) {
+    fieldMap()->setText(u("票據帳號"), picked->accountNo);
+    fieldMap()->setText(u("付款行庫"), picked->bankName);
+  } else {
+    fieldMap()->setText(u("存提帳號"), picked->accountNo);
+    fieldMap()->setText(u("存提銀行"), picked->bankName);
+    fieldMap()->setText(u("餘額"), records::formats::show(picked->balance, {}));
+  }
+}
+
+void frmFBill::pickBankName() {
+  const std::optional<banks::PickedBank> picked = banks::PickBankName(this);
+  if (picked && !picked->bankCode.isEmpty()) fieldMap()->setText(u("付款行庫"), picked->name);
+}
+
+void frmFBill::pickChequeNumber() {
+  frmFBillSet dialog(true, this);
+  dialog.exec();
+  if (!dialog.YnGet.isEmpty()) fieldMap()->setText(u("票據號碼"), dialog.YnGet);
+}
+
+void frmFBill::openCashing() {
+  auto* w = qobject_cast<frmFBillCk*>(loadWindow(u("frmFBillCk")));
+  if (!w) return;
+  // A run there changes the cheques shown here: the register reads them again when it is not being edited.
+  connect(w, &frmFBillCk::chequesCashed, this, &frmFBill::showCashedElsewhere, Qt::UniqueConnection);
+  w->show();
+  w->raise();
+}
+
+void frmFBill::showCashedElsewhere() {
+  if (mode() == RecordMode::Browse && !records().isEmpty()) showStoredRecord(currentKey());
+}
+
+bool frmFBill::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == TxtFind && enter) {
+      if (mode() == RecordMode::Browse) quickFind();
+      return true;
+    }
+    if (mode() != RecordMode::Browse && key->modifiers() == Qt::NoModifier) {
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box && key->key() == Qt::Key_F5 && box != Txt[0]) {
+        dialogs::appendPhrase(box);
+        return true;
+      }
+      if (box && key->key() == Qt::Key_F6) {
+        SavePhraseFromSelection(box->selectedText());
+        return true;
+      }
+      if (enter) {
+        if (watched == Txt[0]) {
+          MBox_Imp[0]->setFocus();
+          return true;
+        }
+        for (int i = 1; i <= 8; ++i)
+          if (watched == Txt[static_cast<size_t>(i)]) {
+            Txt[static_cast<size_t>(i + 1)]->setFocus();
+            return true;
+          }
+      }
+    }
+  }
+  return RecordWindow::eventFilter(watched, event);
+}
+
+}  // namespace ganu::finance::cheques

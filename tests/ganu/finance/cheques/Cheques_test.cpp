@@ -1,0 +1,266 @@
+// The cheque writer and the one cashing routine: the rows, serials, texts and balances of a cashing; a failure
+// leaves nothing; a cheque cashes once, checked inside the run, also from two processes at once; balances move
+// for own accounts by key only; void and delete refuse a cashed cheque and take the cheque's lock.
+#include "ganu/finance/cheques/Cheques.h"
+
+#include <sys/wait.h>
+
+#include "ganu/core/Databases.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "platform/db/Error.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
+
+namespace ganu::finance::cheques::test {
+namespace {
+
+constexpr qint32 kToday = 20240115;
+
+class ChequesTest : public ganu::test::DocumentTest {
+ protected:
+  void account(const char* key, const char* accountNo, bool own, double balance) {
+    session.gConnMaster->execute(
+        QStringLiteral("INSERT INTO 往來銀行 (編號, 帳號, 銀行名稱, 內部用, 餘額) VALUES (?, ?, '台銀', ?, ?)"),
+        {QString::fromUtf8(key), QString::fromUtf8(accountNo), own ? 1 : 0, balance});
+  }
+  double balanceOf(const char* key) const {
+    return session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 編號 = ?"), {QString::fromUtf8(key)})
+        .toDouble();
+  }
+  QStringList bankRows() const {
+    return ganu::test::rowTexts(*session.gConnStmt,
+                                QStringLiteral("SELECT 編號, 收付, 日期, 帳號, 銀行名, 金額, 餘額, 摘要, coalesce(備註, ''), 傳票, 單據, "
+                                               "入帳, 幣別, 匯率 FROM 銀行收支 ORDER BY 編號"),
+                                {}, QLatin1Char(' '));
+  }
+  bool cashed(const QString& number) const {
+    return session.gConnStmt->scalar(QStringLiteral("SELECT 兌現 FROM 票據登錄 WHERE 編號 = ?"), {number}).toInt() != 0;
+  }
+  // An open cheque stored through the one writer.
+  QString store(Cheque c) {
+    inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { WriteCheque(run, c); });
+    return c.number;
+  }
+  static Cheque issued(double amount) {
+    Cheque c;
+    c.direction = kIssued;
+    c.partner = QStringLiteral("大華公司");
+    c.depositBank = QStringLiteral("台銀");
+    c.depositAccount = QStringLiteral("111");
+    c.chequeAccount = QStringLiteral("222");
+    c.payingBank = QStringLiteral("一銀");
+    c.chequeNo = QStringLiteral("AB0001");
+    c.amount = amount;
+    return c;
+  }
+  static Cheque received(const char* depositAccount, double amount) {
+    Cheque c;
+    c.direction = kReceived;
+    c.partner = QStringLiteral("永豐公司");
+    c.depositBank = QStringLiteral("台銀");
+    c.depositAccount = QString::fromUtf8(depositAccount);
+    c.chequeNo = QStringLiteral("QQ77");
+    c.amount = amount;
+    return c;
+  }
+  std::optional<Cashing> cash(const QString& number) {
+    return inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
+                     [&](SaveRun& run) { return CashStoredCheque(run, number, QStringLiteral("NT$"), kToday); });
+  }
+};
+
+TEST_F(ChequesTest, TheWriterNumbersByDayAndStoresEveryColumnByName) {
+  Cheque c = issued(3000);
+  c.date = 20240110;
+  c.issueDate = 20240111;
+  c.dueDate = 20240120;
+  c.note = QStringLiteral("備");
+  c.document = QStringLiteral("應付款票提1130101-F00001");
+  const QString first = store(c);
+  c.number = first;  // taken meanwhile: drawn again
+  const QString second = store(c);
+  EXPECT_EQ(first, QStringLiteral("1130115001"));
+  EXPECT_EQ(second, QStringLiteral("1130115002"));
+  const std::optional<Cheque> back = ReadStoredCheque(second);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->dueDate, 20240120);
+  EXPECT_EQ(back->payingBank, QStringLiteral("一銀"));
+  EXPECT_EQ(back->chequeAccount, QStringLiteral("222"));
+  EXPECT_EQ(back->document, c.document);
+  EXPECT_FALSE(back->cashed);
+}
+
+TEST_F(ChequesTest, AStatementsChequeTakesTheDefaultBanksAndIsWrittenInTheCallersRun) {
+  account("B2", "222", true, 1000);
+  for (int i = 1; i <= 4; ++i)
+    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i),
+                          QStringList{"台銀", "111", "一銀", "222"}[i - 1]);
+  Cheque c = StatementCheque(kReceived, QStringLiteral("永豐"), 800, QStringLiteral("應收款票存11301-01-C00001"));
+  EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+                 WriteCheque(run, c);
+                 throw std::runtime_error("the statement's own write fails");
+               }),
+               std::runtime_error);
+  EXPECT_FALSE(ReadStoredCheque(QStringLiteral("1130115001")));
+  const QString number = store(c);
+  const std::optional<Cheque> back = ReadStoredCheque(number);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->dueDate, kToday);
+  EXPECT_EQ(back->depositBank, QStringLiteral("台銀"));
+  EXPECT_EQ(back->depositAccount, QStringLiteral("111"));
+  EXPECT_EQ(back->payingBank, QStringLiteral("一銀"));
+  EXPECT_EQ(back->chequeAccount, QStringLiteral("222"));
+  EXPECT_EQ(back->balance, 1000);
+  EXPECT_EQ(back->document, QStringLiteral("應收款票存11301-01-C00001"));
+  EXPECT_FALSE(back->cashed || back->voided || back->voucher);
+}
+
+TEST_F(ChequesTest, TheIssuedChequeExampleGivesExactlyThreeRowsAndMovesOnlyTheOwnAccounts) {
+  account("B1", "111", true, 20000);
+  account("B2", "222", true, 1000);
+  account("B9", "111", false, 500);  // a partner's account of the same number never moves
+  const QString number = store(issued(3000));
+  const std::optional<Cashing> done = cash(number);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->rows, 3);
+  EXPECT_EQ(done->firstBalance, 17000);
+  EXPECT_EQ(bankRows(),
+            (QStringList{"1130115001 付 20240115 111 台銀 3000 17000 轉帳提222 大華公司 0 票據兌現1130115001 1 NT$ 1",
+                         "1130115002 收 20240115 222 一銀 3000 4000 轉帳存111  0 票據兌現1130115001 1 NT$ 1",
+                         "1130115003 付 20240115 222 一銀 3000 1000 支票提AB0001 大華公司 0 票據兌現1130115001 1 NT$ 1"}));
+  EXPECT_EQ(balanceOf("B1"), 17000);
+  EXPECT_EQ(balanceOf("B2"), 1000);
+  EXPECT_EQ(balanceOf("B9"), 500);
+  EXPECT_TRUE(cashed(number));
+  // Cashed: a second cashing, from any window, books nothing.
+  EXPECT_FALSE(cash(number));
+  EXPECT_EQ(bankRows().size(), 3);
+}
+
+TEST_F(ChequesTest, WhichAccountsAreOwnDecidesTheRowsOfEachKind) {
+  struct Case {
+    const char* name;
+    Cheque cheque;
+    bool own111, own222;
+    QStringList summaries;
+    double after111, after222;
+  };
+  const std::vector<Case> cases = {
+      {"issued, no funding account", [] { Cheque c = issued(3000); c.depositAccount.clear(); return c; }(), true, true,
+       {"支票提AB0001"}, 20000, -2000},
+      {"issued, funding not own", issued(3000), false, true, {"支票提AB0001"}, 20000, -2000},
+      {"issued, only funding own", issued(3000), true, false, {"轉帳提222"}, 17000, 1000},
+      {"issued, neither own", issued(3000), false, false, {}, 20000, 1000},
+      {"received into own", received("111", 5000), true, true, {"託收存QQ77"}, 25000, 1000},
+      {"received, empty account", received("", 5000), true, true, {}, 20000, 1000},
+      {"received, partner account", received("222", 5000), true, false, {}, 20000, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.gConnMaster->execute(QStringLiteral("DELETE FROM 往來銀行"));
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 銀行收支"));
+    account("B1", "111", c.own111, 20000);
+    account("B2", "222", c.own222, 1000);
+    const QString number = store(c.cheque);
+    ASSERT_TRUE(cash(number));
+    EXPECT_TRUE(cashed(number));
+    EXPECT_EQ(ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 摘要 FROM 銀行收支 ORDER BY 編號")),
+              c.summaries);
+    EXPECT_EQ(balanceOf("B1"), c.after111);
+    EXPECT_EQ(balanceOf("B2"), c.after222);
+  }
+}
+
+TEST_F(ChequesTest, AFailureAtTheSecondPostingLeavesNoRowNoBalanceAndNoMark) {
+  account("B1", "111", true, 20000);
+  account("B2", "222", true, 1000);
+  const QString number = store(issued(3000));
+  installWriteCounters({{&Session::gConnStmt, {"銀行收支"}}});
+  failAt(&Session::gConnStmt, 2);
+  EXPECT_THROW(cash(number), std::exception);
+  EXPECT_TRUE(bankRows().isEmpty());
+  EXPECT_EQ(balanceOf("B1"), 20000);
+  EXPECT_EQ(balanceOf("B2"), 1000);
+  EXPECT_FALSE(cashed(number));
+}
+
+TEST_F(ChequesTest, TheStoredAmountIsPostedAndVoidOrCashedChequesAreRefusedInsideTheRun) {
+  account("B1", "111", true, 0);
+  const QString number = store(received("111", 1234.6));
+  ASSERT_TRUE(cash(number));
+  EXPECT_EQ(balanceOf("B1"), 1234.6);
+  const QString voided = store([&] { Cheque c = received("111", 10); c.voided = true; return c; }());
+  EXPECT_FALSE(cash(voided));
+  EXPECT_FALSE(cashed(voided));
+  // The register's own check before its save posts: a cheque cashed or voided meanwhile is refused.
+  for (const QString& n : {number, voided})
+    EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckCashable(run, n); }), DocumentTaken);
+}
+
+TEST_F(ChequesTest, VoidAndDeleteRefuseACashedChequeAndAChequeEditedOnAnotherComputer) {
+  account("B1", "111", true, 0);
+  const QString open = store(received("111", 10));
+  const QString done = store(received("111", 20));
+  ASSERT_TRUE(cash(done));
+  EXPECT_THROW(VoidCheque(done), DocumentTaken);
+  EXPECT_THROW(DeleteCheque(done), DocumentTaken);
+  EXPECT_TRUE(cashed(done));
+
+  ganu::test::Workstation& other = secondComputer();
+  ASSERT_TRUE(other.run([&] { return AcquireDocLock(kFunctionItem, open); }));
+  EXPECT_FALSE(VoidCheque(open));
+  EXPECT_FALSE(DeleteCheque(open));
+  EXPECT_FALSE(ReadStoredCheque(open)->voided);
+  other.run([&] { ReleaseDocLock(kFunctionItem, open); });
+  EXPECT_TRUE(VoidCheque(open));
+  EXPECT_TRUE(ReadStoredCheque(open)->voided);
+  EXPECT_TRUE(lockHolders(kFunctionItem, open).isEmpty());
+  EXPECT_TRUE(DeleteCheque(open));
+  EXPECT_FALSE(ReadStoredCheque(open));
+  EXPECT_THROW(DeleteCheque(open), db::Error);  // gone meanwhile
+}
+
+TEST_F(ChequesTest, TwoProcessesCashingTheSameManyChequesCashEachOnce) {
+  account("B1", "111", true, 0);
+  QStringList numbers;
+  for (int i = 0; i < 40; ++i) numbers << store(received("111", 100));
+  ResetConnections();
+  const auto cashAll = [&](const char* computer) {
+    return ganu::test::startChild([&, computer] {
+      ganu::test::Workstation w(session, QString::fromUtf8(computer));
+      if (!w.open()) throw 1;
+      w.run([&] { CashCheques(numbers, QStringLiteral("NT$"), kToday); });
+    });
+  };
+  const pid_t a = cashAll("PC-TWO");
+  const pid_t b = cashAll("PC-THREE");
+  int statusA = 0, statusB = 0;
+  waitpid(a, &statusA, 0);
+  waitpid(b, &statusB, 0);
+  openDatabases();
+  EXPECT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0);
+  EXPECT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0);
+  EXPECT_EQ(bankRows().size(), 40);
+  EXPECT_EQ(balanceOf("B1"), 4000);
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT count(*) FROM 票據登錄 WHERE 兌現 <> 0")).toInt(), 40);
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT count(DISTINCT 單據) FROM 銀行收支")).toInt(), 40);
+}
+
+TEST_F(ChequesTest, AMultiCashingRunCountsTheChequesPostedToOwnAccounts) {
+  account("B1", "111", true, 0);
+  const QString own = store(received("111", 100));
+  const QString partner = store(received("999", 100));
+  const QString before = store(received("111", 100));
+  ASSERT_TRUE(cash(before));
+  const MultiCashing run = CashCheques({own, partner, before}, QStringLiteral("NT$"), kToday);
+  EXPECT_EQ(run.cashed, (QStringList{own, partner}));
+  EXPECT_EQ(run.postedToOwn, 1);
+  EXPECT_EQ(balanceOf("B1"), 200);
+}
+
+}  // namespace
+}  // namespace ganu::finance::cheques::test

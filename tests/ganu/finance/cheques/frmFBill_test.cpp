@@ -1,0 +1,243 @@
+// The cheque register window: a cheque keyed in by keyboard alone; a save with 兌現 ticked books its rows and
+// balances with the cheque in one run, and refuses a cheque cashed or voided meanwhile; delete or void; the card.
+#include "ganu/finance/cheques/frmFBill.h"
+
+#include "ganu/finance/cheques/Windows.h"
+#include "ganu/finance/cheques/frmFBillCk.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
+#include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
+
+namespace ganu::finance::cheques::test {
+namespace {
+
+namespace keys = records::keys;
+using ganu::test::Keyboard;
+
+class ChequeWindowTest : public ganu::test::RecordTest {
+ protected:
+  ChequeWindowTest() {
+    session.gConnMaster->execute(QStringLiteral(
+        "INSERT INTO 往來銀行 (編號, 帳號, 銀行名稱, 內部用, 餘額) VALUES ('B1', '111', '台銀', 1, 20000), "
+        "('B2', '222', '一銀', 1, 1000)"));
+  }
+  frmFBill* open() {
+    auto* w = new frmFBill;
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  QStringList cheques() const {
+    return ganu::test::rowTexts(*session.gConnStmt,
+                                QStringLiteral("SELECT 編號, 收付, 廠商名稱, 存提銀行, 存提帳號, 金額, 餘額, 票據號碼, 兌現日, "
+                                               "作廢, 兌現 FROM 票據登錄 ORDER BY 編號"),
+                                {}, QLatin1Char(' '));
+  }
+  QStringList bankRows() const {
+    return ganu::test::rowTexts(*session.gConnStmt,
+                                QStringLiteral("SELECT 帳號, 收付, 金額, 餘額, 摘要 FROM 銀行收支 ORDER BY 編號"), {},
+                                QLatin1Char(' '));
+  }
+  double balanceOf(const char* key) const {
+    return session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 編號 = ?"), {QString::fromUtf8(key)})
+        .toDouble();
+  }
+  void storeOpenCheque(const char* number) {
+    session.gConnStmt->execute(
+        QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 廠商名稱, 存提帳號, 存提銀行, 金額, 票據號碼) "
+                       "VALUES (?, '收', '永豐', '111', '台銀', 5000, 'QQ77')"),
+        {QString::fromUtf8(number)});
+  }
+};
+
+TEST_F(ChequeWindowTest, AReceivedChequeIsKeyedInAndCashedByKeyboardAlone) {
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DefBk1"), QStringLiteral("台銀"));
+  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DefBk2"), QStringLiteral("111"));
+  frmFBill* w = open();
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("台銀"));   // the default deposit bank and account
+  EXPECT_EQ(w->Txt[3]->text(), QStringLiteral("111"));
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("20000"));  // with its balance
+  ASSERT_EQ(ganu::test::focused(), w->Txt[1]);
+  Keyboard::type(QStringLiteral("永豐公司"));
+  Keyboard::enter(3);  // the bank and account as proposed
+  EXPECT_EQ(ganu::test::focused(), w->Txt[4]);
+  Keyboard::type(QStringLiteral("5,000"));
+  Keyboard::enter(2);
+  Keyboard::type(QStringLiteral("QQ77"));
+  // Tab on through the boxes to the cashed box, ticked with the space bar.
+  while (ganu::test::focused() != w->Chk2) Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_TRUE(w->Chk2->isChecked());
+  ganu::test::pressKey(ganu::test::focused(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(cheques(), QStringList{QStringLiteral("1130115001 收 永豐公司 台銀 111 5000 25000 QQ77 20240115 0 1")});
+  EXPECT_EQ(bankRows(), QStringList{QStringLiteral("111 收 5000 25000 託收存QQ77")});
+  EXPECT_EQ(balanceOf("B1"), 25000);
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("25000"));
+  // Cashed: neither edited nor deleted any more.
+  prompter->clear();
+  ganu::test::pressKey(w, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本交易已入帳不得再修改，如有錯誤請以錯帳方式輸入！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("已入帳"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, AChequeCashedMeanwhileElsewhereIsNotBookedAgainAndATickedEditCashesOnce) {
+  storeOpenCheque("1130115001");
+  frmFBill* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  // A statement's write-off cashes the cheque while the register edits it.
+  session.gConnStmt->execute(QStringLiteral("UPDATE 票據登錄 SET 兌現 = 1"));
+  w->Chk2->setChecked(true);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("已入帳"));
+  EXPECT_TRUE(bankRows().isEmpty());
+  EXPECT_EQ(balanceOf("B1"), 20000);
+  w->RunToolbarKey(keys::Cancel);
+
+  // Open again: the ticked edit books the rows and the mark together; a second press has nothing to save.
+  session.gConnStmt->execute(QStringLiteral("UPDATE 票據登錄 SET 兌現 = 0"));
+  w->showStoredRecord(QStringLiteral("1130115001"));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Chk2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(bankRows(), QStringList{QStringLiteral("111 收 5000 25000 託收存QQ77")});
+  EXPECT_FALSE(w->isKeyEnabled(keys::Save));
+  EXPECT_TRUE(lockHolders(kFunctionItem, QStringLiteral("1130115001")).isEmpty());
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, DeleteAsksToDeleteOrVoidAndAVoidChequeIsNotCashed) {
+  storeOpenCheque("1130115001");
+  storeOpenCheque("1130115002");
+  frmFBill* w = open();
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+  prompter->queue(platform::Answer::No);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text,
+            QStringLiteral("確定要刪除票據登錄嗎?\n1.按<是>確定刪除。\n2.按<否>作廢本票據。\n3.按<取消>離開。"));
+  EXPECT_EQ(w->Pxt->text(), QStringLiteral("作廢"));
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 作廢 FROM 票據登錄 WHERE 編號 = '1130115002'")).toInt(), 1);
+
+  // A void cheque may still be edited; ticking 兌現 is refused and books nothing.
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Chk2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本票據已作廢，不得兌現！"));
+  EXPECT_TRUE(bankRows().isEmpty());
+  w->RunToolbarKey(keys::Cancel);
+
+  // Edited on another computer: neither deleted nor voided under its hands.
+  ganu::test::Workstation& other = secondComputer();
+  ASSERT_TRUE(other.run([] { return AcquireDocLock(kFunctionItem, QStringLiteral("1130115002")); }));
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("重複使用"));
+  EXPECT_EQ(cheques().size(), 2);
+  other.run([] { ReleaseDocLock(kFunctionItem, QStringLiteral("1130115002")); });
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(cheques().size(), 1);
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, TheBankEntryButtonOpensItsWindowOnlyWithItsRight) {
+  registerWindow(QStringLiteral("frmFBkPR"), [] {
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+  });
+  frmFBill* w = open();
+  setRights(QStringLiteral("P00001"), 77, QStringLiteral("0111111"));
+  w->Command7->click();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("權限不足"));
+  EXPECT_EQ(loadedWindow(QStringLiteral("frmFBkPR")), nullptr);
+  setRights(QStringLiteral("P00001"), 77, QStringLiteral("1111111"));
+  w->Command7->click();
+  QWidget* bank = loadedWindow(QStringLiteral("frmFBkPR"));
+  ASSERT_NE(bank, nullptr);
+  EXPECT_TRUE(bank->isVisible());
+  delete bank;
+  unregisterWindow(QStringLiteral("frmFBkPR"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, ARunOfTheMultiCashingWindowShowsInTheRegister) {
+  registerWindows();
+  session.gConnStmt->execute(QStringLiteral(
+      "INSERT INTO 票據登錄 (編號, 收付, 存提帳號, 金額, 兌現日) VALUES ('1130115001', '收', '111', 100, 20240115)"));
+  frmFBill* w = open();
+  EXPECT_FALSE(w->Chk2->isChecked());
+  w->Command3->click();
+  auto* cashing = qobject_cast<frmFBillCk*>(loadedWindow(QStringLiteral("frmFBillCk")));
+  ASSERT_NE(cashing, nullptr);
+  cashing->selectAll(0, true);
+  cashing->runCashing(0);
+  EXPECT_TRUE(w->Chk2->isChecked());
+  EXPECT_EQ(balanceOf("B1"), 20100);
+  delete cashing;
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, QuickFindShowsTheChequeOrSaysItIsNotThere) {
+  storeOpenCheque("1130115001");
+  storeOpenCheque("1130115002");
+  frmFBill* w = open();
+  w->TxtFind->setFocus();
+  Keyboard::type(QStringLiteral("1130115001"));
+  Keyboard::enter();
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  w->TxtFind->selectAll();
+  Keyboard::type(QStringLiteral("999"));
+  Keyboard::enter();
+  EXPECT_EQ(w->TxtFind->text(), QStringLiteral("查無999"));
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  delete w;
+}
+
+TEST_F(ChequeWindowTest, TheCardPrintsTheChequeWithItsDirectionAndAmounts) {
+  session.gConnStmt->execute(QStringLiteral(
+      "INSERT INTO 票據登錄 (編號, 收付, 廠商名稱, 存提帳號, 金額, 餘額, 票據號碼, 兌現日, 兌現) "
+      "VALUES ('1130115001', '收', '永豐公司', '111', 1234567, 25000, 'QQ77', 20240507, 1)"));
+  frmFBill* w = open();
+  const QString text = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/card")), 3,
+                                              [w] { w->RunToolbarKey(keys::Print); });
+  for (const char* part : {"票據登錄列印報表", "應收付：應收票據", "已兌現：是", "兌現日期：", "2024/05/07", "1,234,567",
+                           "永豐公司", "QQ77"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " missing from " << text.toStdString();
+  // Deleted by another user meanwhile: nothing is printed and nothing said.
+  session.gConnStmt->execute(QStringLiteral("DELETE FROM 票據登錄"));
+  prompter->clear();
+  EXPECT_TRUE(ganu::test::printToPdf(session, tempPath(QStringLiteral("out/none")), 3,
+                                     [w] { w->RunToolbarKey(keys::Print); })
+                  .isEmpty());
+  EXPECT_TRUE(prompter->shown.empty());
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::cheques::test
