@@ -1,5 +1,7 @@
 #include "ganu/finance/cheques/Cheques.h"
 
+#include "ganu/finance/banks/BankDefaults.h"
+
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/EditLocks.h"
@@ -84,15 +86,15 @@ Cheque storedForChange(SaveRun& run, const QString& number, bool deleting) {
 }  // namespace
 
 Cheque StatementCheque(const QString& direction, const QString& partner, double amount, const QString& source) {
-  const auto defBk = [](int i) { return platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i)); };
+  const banks::BankDefaults defaults = banks::BankDefaults::load();
   Cheque c;
   c.direction = direction;
   c.date = c.issueDate = c.dueDate = DateToLong(platform::clock().today());
   c.partner = partner;
-  c.depositBank = defBk(1);
-  c.depositAccount = defBk(2);
-  c.payingBank = defBk(3);
-  c.chequeAccount = defBk(4);
+  c.depositBank = defaults.depositBank;
+  c.depositAccount = defaults.depositAccount;
+  c.payingBank = defaults.chequeBank;
+  c.chequeAccount = defaults.chequeAccount;
   c.amount = amount;
   c.balance = GetBankBalance(c.chequeAccount);
   c.document = source;

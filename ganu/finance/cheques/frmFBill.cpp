@@ -1,6 +1,8 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBill.h"
 
+#include "ganu/finance/banks/BankDefaults.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -181,8 +183,8 @@ void frmFBill::prepareWindow() {
 }
 
 void frmFBill::loadDefaultBanks() {
-  for (int i = 0; i < 4; ++i)
-    defBk_[static_cast<size_t>(i)] = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DefBk%1").arg(i + 1));
+  const banks::BankDefaults defaults = banks::BankDefaults::load();
+  defBk_ = {defaults.depositBank, defaults.depositAccount, defaults.chequeBank, defaults.chequeAccount};
 }
 
 void frmFBill::directionChanged(bool filling) {

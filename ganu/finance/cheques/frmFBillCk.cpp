@@ -1,6 +1,8 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 
+#include "ganu/finance/banks/RptBillCk.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -292,12 +294,32 @@ void frmFBillCk::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void printCashingLists(const std::vector<FeedRow>& feed, QWidget*) {
+void printCashingLists(const std::vector<FeedRow>& feed, QWidget* parent) {
   records::PrintRequest request;
   request.defaultPage = 2;
   if (!records::askPrintOptions(request)) return;
-  // The shared cheque-list report takes the feed here under kCashingReportTitle and kCashingPrintTitle.
-  (void)feed;
+  // The shared cheque-list layout: places P01 to P09 as the lists show them, P10 the tick.
+  std::vector<banks::BillCkRow> rows;
+  rows.reserve(feed.size());
+  for (const FeedRow& f : feed) {
+    banks::BillCkRow r;
+    r.number = f.P.value(0);
+    r.dueDate = f.P.value(1);
+    r.partner = f.P.value(2);
+    r.chequeNo = f.P.value(3);
+    r.chequeAccount = f.P.value(4);
+    r.amount = f.P.value(5);
+    r.bank = f.P.value(6);
+    r.account = f.P.value(7);
+    r.remark = f.P.value(8);
+    r.ticked = !f.P.value(9).isEmpty();
+    rows.push_back(std::move(r));
+  }
+  try {
+    banks::printBillCk(kCashingReportTitle, rows, kCashingPrintTitle, banks::PreviewKind::Modal, parent);
+  } catch (const std::exception& e) {
+    showError(e);
+  }
 }
 
 }  // namespace ganu::finance::cheques
