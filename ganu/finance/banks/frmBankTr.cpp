@@ -57,7 +57,7 @@ void frmBankTr::buildForm() {
                        QString::fromUtf8(label));
     box = placeChild<QLineEdit>(this, QStringLiteral("Txt%1_%2").arg(row).arg(column), twips(x + 1560, y, width, 330));
   };
-  place(0, "銀行編號：", numberEdit, 1800);
+  place(0, "編號：", numberEdit, 1800);
   place(1, "銀行代號：", bankCodeEdit, 1800);
   Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), twips(8580, 840, 360, 330), QStringLiteral("..."));
   Cmd_FacData->setToolTip(QStringLiteral("銀行名稱 (F3)"));
@@ -82,17 +82,17 @@ void frmBankTr::buildForm() {
   place(0, "連絡人：", contactEdit);
   place(1, "建檔日期：", openedEdit, 1800);
   ++row;
-  place(0, "科目編號：", ledgerCodeEdit, 1800);
+  place(0, "編號號碼：", ledgerCodeEdit, 1800);
   place(1, "科目名稱：", ledgerNameEdit);
   ++row;
   place(0, "傳票號碼：", voucherNoEdit, 1800);
   place(1, "傳票名稱：", voucherNameEdit);
   ++row;
-  place(0, "備註：", noteEdit, 8000);
+  place(0, "備  註：", noteEdit, 8000);
   ++row;
-  ownCheck = placeChild<QCheckBox>(this, QStringLiteral("Chk0"), twips(1680, 840 + row * 420, 1500, 330),
-                                   QStringLiteral("內部用"));
-  disabledCheck = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), twips(3300, 840 + row * 420, 1500, 330),
+  ownCheck = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), twips(1680, 840 + row * 420, 1500, 330),
+                                   QStringLiteral("公司內部用"));
+  disabledCheck = placeChild<QCheckBox>(this, QStringLiteral("Chk2"), twips(3300, 840 + row * 420, 1500, 330),
                                         QStringLiteral("停用"));
 
   auto* fields = new records::FieldMap(this, records::FieldStyle{});
