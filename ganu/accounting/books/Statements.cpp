@@ -84,20 +84,24 @@ struct Placement {
   bool middleSpaced = true;
 };
 
+using namespace incomecol;
+
 Placement placementOf(IncomeLayout layout, int months) {
   switch (layout) {
     case IncomeLayout::YearToDate:
-      return {{4, 6}, {4, 6}, {4, 6}, {4, 6}, {5, 7}, {4, 6}, true};
+      return {{kAmount, kOtherAmount}, {kAmount, kOtherAmount}, {kAmount, kOtherAmount}, {kAmount, kOtherAmount},
+              {kRatio, kOtherRatio}, {kAmount, kOtherAmount}, true};
     case IncomeLayout::PriorYear:
-      return {{4, 6}, {4, 6}, {4, 6}, {4, 6}, {5, 7}, {6}, true};
+      return {{kAmount, kOtherAmount}, {kAmount, kOtherAmount}, {kAmount, kOtherAmount}, {kAmount, kOtherAmount},
+              {kRatio, kOtherRatio}, {kOtherAmount}, true};
     case IncomeLayout::Report:
-      return {{4}, {5}, {6}, {6}, {}, {4}, true};
+      return {{kAmount}, {kReportSubtotal}, {kReportTotal}, {kReportTotal}, {}, {kAmount}, true};
     case IncomeLayout::Monthly:
       break;
   }
   Placement p;
   for (int m = 0; m < months; ++m) {
-    for (auto* v : {&p.account, &p.middle, &p.classTotal, &p.result, &p.parens}) v->push_back(4 + m);
+    for (auto* v : {&p.account, &p.middle, &p.classTotal, &p.result, &p.parens}) v->push_back(kFirstMonth + m);
   }
   return p;
 }
@@ -172,9 +176,9 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
 
   auto fillClass = [&](const StatementClass& c) {
     BookRow& header = b.add();
-    header.cells[1] = QString::number(c.number);
-    header.cells[2] = QLatin1Char('[') + c.name + QLatin1Char(']');
-    header.cells[3] = c.side;
+    header.cells[kCode] = QString::number(c.number);
+    header.cells[kName] = QLatin1Char('[') + c.name + QLatin1Char(']');
+    header.cells[kSide] = c.side;
     struct Ratioed {
       size_t row;
       std::vector<double> amounts;
@@ -183,17 +187,17 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
     std::vector<Ratioed> ratioed;
     for (const accounts::AccountGroup& g : chart.groups(c.letter)) {
       BookRow& middle = b.add();
-      middle.cells[1] = g.number;
-      middle.cells[2] = kSpace + g.name + QStringLiteral("：");
+      middle.cells[kCode] = g.number;
+      middle.cells[kName] = kSpace + g.name + QStringLiteral("：");
       std::vector<double> sums(K, 0);
       for (const accounts::Account& a : accounts::AccountsOfGroup(g.number)) {
         const AccountFigure f = figureOf(a, depth, chart);
         if (!f.shown) continue;
         const bool sameSide = a.side == c.side;
         BookRow& r = b.add();
-        r.cells[1] = a.code;
-        r.cells[2] = (sameSide ? kIndent : kContra) + a.name;
-        r.cells[3] = a.side;
+        r.cells[kCode] = a.code;
+        r.cells[kName] = (sameSide ? kIndent : kContra) + a.name;
+        r.cells[kSide] = a.side;
         std::vector<double> amounts(K);
         for (size_t k = 0; k < K; ++k) {
           amounts[k] = accountAmount(a, f.opening, movesOf(a, depth, moves, k));
@@ -203,7 +207,7 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
         ratioed.push_back({b.rows.size() - 1, amounts, a.side == opposite(c.side)});
       }
       BookRow& total = b.add();
-      total.cells[2] = kSpace + g.name + QStringLiteral("合計：");
+      total.cells[kName] = kSpace + g.name + QStringLiteral("合計：");
       for (size_t k = 0; k < K; ++k) {
         total.cells[place.middle[k]] = kSpace + AmountText(sums[k]);
         totals[k][size_t(c.number - 4)] += sums[k];
@@ -211,7 +215,7 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
       ratioed.push_back({b.rows.size() - 1, sums, false});
     }
     BookRow& classTotal = b.add();
-    classTotal.cells[2] = QLatin1Char('[') + c.name + QStringLiteral("總額]");
+    classTotal.cells[kName] = QLatin1Char('[') + c.name + QStringLiteral("總額]");
     for (size_t k = 0; k < K; ++k) classTotal.cells[place.classTotal[k]] = AmountText(totals[k][size_t(c.number - 4)]);
     b.add();
     // Each line's share of its own class's total, then the parentheses of the lines on the class's opposite side.
@@ -225,7 +229,7 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
   };
   auto resultRow = [&](const QString& caption, auto&& value) {
     BookRow& r = b.add();
-    r.cells[2] = caption;
+    r.cells[kName] = caption;
     for (size_t k = 0; k < K; ++k) r.cells[place.result[k]] = AmountText(value(totals[k]));
   };
   auto gross = [](const std::array<double, 5>& t) { return t[0] - t[1]; };
@@ -234,7 +238,7 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
 
   fillClass(kIncomeClasses[0]);
   fillClass(kIncomeClasses[1]);
-  b.add().cells[2] = QStringLiteral("===========");
+  b.add().cells[kName] = QStringLiteral("===========");
   resultRow(QStringLiteral("***營業毛利："), gross);
   b.add();
   fillClass(kIncomeClasses[2]);

@@ -30,6 +30,16 @@ struct IncomeFigures {
   std::vector<double> gross, operating, result;
 };
 
+// The income statement's grid columns: the account code, name and side, then the amounts. Layouts 0 and 1 hold the
+// period's amount and ratio and the comparison's amount and ratio; layout 2 the amount, subtotal and total; the
+// monthly layout one amount per month.
+namespace incomecol {
+constexpr int kCode = 1, kName = 2, kSide = 3;
+constexpr int kAmount = 4, kRatio = 5, kOtherAmount = 6, kOtherRatio = 7;
+constexpr int kReportSubtotal = 5, kReportTotal = 6;
+constexpr int kFirstMonth = 4;
+}  // namespace incomecol
+
 Book IncomeColumns(IncomeLayout layout, const MonthSpan& span);
 // Refused for a span whose end month lies before its start month (MonthOrderText).
 Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, RunProgress* progress = nullptr,

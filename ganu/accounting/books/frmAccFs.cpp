@@ -116,16 +116,18 @@ std::optional<report::Report> frmAccFs::printout() const {
   if (l != IncomeLayout::Monthly) {
     const QString start = Combo1->currentText() + QStringLiteral("年") + Combo2->currentText() + QStringLiteral("月");
     const QString end = Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("月");
-    const std::vector<int> columns =
-        l == IncomeLayout::Report ? std::vector<int>{2, 4, 5, 6, -1} : std::vector<int>{2, 4, 5, 6, 7};
+    using namespace incomecol;
+    const std::vector<int> columns = l == IncomeLayout::Report
+                                         ? std::vector<int>{kName, kAmount, kReportSubtotal, kReportTotal, -1}
+                                         : std::vector<int>{kName, kAmount, kRatio, kOtherAmount, kOtherRatio};
     return RptAccFs(int(l), start, end, printRows(columns));
   }
   if (fa->Rows() <= 2) return std::nullopt;
   // The name column and the first twelve month columns.
-  const int k = std::min(fa->Cols() - 3, 13);
-  std::vector<int> columns{2};
-  QStringList captions{fa->TextMatrix(0, 2)};
-  for (int c = 4; c <= k + 2; ++c) {
+  const int months = std::min(fa->Cols() - incomecol::kFirstMonth, 12);
+  std::vector<int> columns{incomecol::kName};
+  QStringList captions{fa->TextMatrix(0, incomecol::kName)};
+  for (int c = incomecol::kFirstMonth; c < incomecol::kFirstMonth + months; ++c) {
     columns.push_back(c);
     captions << fa->TextMatrix(0, c);
   }
