@@ -6,6 +6,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "ganu/core/Rights.h"
+#include "ganu/core/Session.h"
+
 namespace ganu {
 
 namespace {
@@ -66,6 +69,18 @@ std::unique_ptr<QWidget> runDialogByName(const QString& windowName,
   for (const auto& [name, value] : properties) dialog->setProperty(name, value);
   dialog->exec();
   return window;
+}
+
+QWidget* openFunctionWindow(int item, const QString& displayName, const QString& windowName) {
+  if (!isWindowRegistered(windowName)) return nullptr;
+  const Session& s = session();
+  if (!CheckFunctionRight(1, s.gUserId, s.gUserPwdHash, item, displayName)) return nullptr;
+  QWidget* w = loadWindow(windowName);
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
 }
 
 }  // namespace ganu

@@ -30,6 +30,12 @@ QWidget* loadedWindow(const QString& windowName);
 // its factory (closing it unloads it). Throws std::logic_error when no factory is registered.
 QWidget* loadWindow(const QString& windowName);
 
+// Opens a window of another function from a window's button as the main window's command does: the signed-in
+// user's right to function `item` is checked first (CheckFunctionRight, with its refusal), then the window's one
+// instance is shown, restored when minimised, and brought to the front. Null when the right is refused or the
+// window is not part of the program.
+QWidget* openFunctionWindow(int item, const QString& displayName, const QString& windowName);
+
 // Runs the dialog registered under `windowName` modally, with `properties` set before it shows (the caller's side
 // of the dialog's protocol), and returns it closed so that the caller reads its answers from its properties. Null
 // when no window is registered under the name (its subsystem is not part of the program yet) or it is no dialog.

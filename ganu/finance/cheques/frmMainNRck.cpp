@@ -318,12 +318,9 @@ void frmMainNRck::print() {
 }
 
 void frmMainNRck::openRegister() {
-  const Session& s = session();
-  if (!CheckFunctionRight(1, s.gUserId, s.gUserPwdHash, kFunctionItem, u("票據管理"))) return;
-  QWidget* w = loadWindow(u("frmFBill"));
+  QWidget* w = openFunctionWindow(kFunctionItem, u("票據管理"), u("frmFBill"));
+  if (!w) return;
   w->setProperty("InEditMode", QString());
-  w->show();
-  w->raise();
   close();
 }
 

@@ -171,10 +171,10 @@ void frmFCkNew::buildForm() {
           [this] { openRegister(73, QStringLiteral("應付對帳單"), QStringLiteral("frmFCkPac")); });
   connect(Check2, &QCheckBox::clicked, this, [this] { loadLists(); });
   connect(UpDown2, &QSpinBox::valueChanged, this, [this](int day) { Text2->setText(QString::number(day)); });
+  // The arrows step the month; the box's own value only tells which way.
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int value) {
-    static int last = 0;
-    const int step = value - last;
-    last = value;
+    const int step = value - monthArrow_;
+    monthArrow_ = value;
     if (step != 0) stepMonth(step > 0 ? 1 : -1);
   });
 }
@@ -292,12 +292,7 @@ void frmFCkNew::pickDate(int box) {
 }
 
 void frmFCkNew::openRegister(int item, const QString& name, const QString& window) {
-  if (running_ || !isWindowRegistered(window)) return;
-  WindowRights rights(item, name);
-  if (!rights.open()) return;
-  QWidget* w = loadWindow(window);
-  w->show();
-  w->raise();
+  if (running_ || !openFunctionWindow(item, name, window)) return;
   close();
 }
 

@@ -74,6 +74,7 @@ class frmFCkNew : public QWidget {
   int itemTextMode_ = 0;
   QString noteCodeCustomers_;
   std::array<bool, 2> monthEnd_{};
+  int monthArrow_ = 0;  // UpDown1's value after its last step
   bool loaded_ = false;
   bool running_ = false;
   bool stop_ = false;
