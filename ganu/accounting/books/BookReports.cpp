@@ -60,6 +60,16 @@ struct Box {
   bool grows;
 };
 
+// The statements' report footer: a rule across the page and the three signature places under it.
+void signatureFooter(report::Report& r, int height, const QString& lineName, int lineWidth, int top) {
+  report::Section& f = r.reportFooter();
+  f.Height = height;
+  f.addLine(lineName, 0, 0, lineWidth, 0);
+  f.addLabel(QStringLiteral("Label17"), QStringLiteral("負責人："), 585, top, 1050, 255, font(kMing, 11.25));
+  f.addLabel(QStringLiteral("Label18"), QStringLiteral("主辦會計："), 4440, top, 1440, 255, font(kMing, 11.25));
+  f.addLabel(QStringLiteral("Label19"), QStringLiteral("製表："), 8265, top, 1440, 255, font(kMing, 11.25));
+}
+
 }  // namespace
 
 report::Report RptAccDateWK(const QString& title, const QStringList& captions, const std::vector<PrintRow>& rows) {
@@ -217,12 +227,7 @@ report::Report RptAccFs(int layout, const QString& start, const QString& end, co
     d.addTextBox(QString::fromUtf8(boxes[i].name), fieldName(i + 1, 2), boxes[i].left, boxes[i].top, boxes[i].width,
                  boxes[i].height, font(kMing, i == 0 ? 11.25 : 12), boxes[i].align);
   r.pageFooter().Height = 75;
-  report::Section& f = r.reportFooter();
-  f.Height = 315;
-  f.addLine(QStringLiteral("Line3"), 0, 0, 11190, 0);
-  f.addLabel(QStringLiteral("Label17"), QStringLiteral("負責人："), 585, 75, 1050, 255, font(kMing, 11.25));
-  f.addLabel(QStringLiteral("Label18"), QStringLiteral("主辦會計："), 4440, 75, 1440, 255, font(kMing, 11.25));
-  f.addLabel(QStringLiteral("Label19"), QStringLiteral("製表："), 8265, 75, 1440, 255, font(kMing, 11.25));
+  signatureFooter(r, 315, QStringLiteral("Line3"), 11190, 75);
   r.Tag = QStringLiteral("損益表 列印");
   bind(r, rows, 5);
   return r;
@@ -294,12 +299,7 @@ report::Report RptAccFsg(const QString& start, const QString& end, const std::ve
   d.addLine(QStringLiteral("Line4"), 0, 0, 0, 360);
   d.addLine(QStringLiteral("Line5"), 5670, 0, 0, 360);
   d.addLine(QStringLiteral("Line6"), 11205, 0, 0, 360);
-  report::Section& f = r.reportFooter();
-  f.Height = 330;
-  f.addLine(QStringLiteral("Line7"), 0, 0, 11205, 0);
-  f.addLabel(QStringLiteral("Label17"), QStringLiteral("負責人："), 585, 90, 1050, 255, font(kMing, 11.25));
-  f.addLabel(QStringLiteral("Label18"), QStringLiteral("主辦會計："), 4440, 90, 1440, 255, font(kMing, 11.25));
-  f.addLabel(QStringLiteral("Label19"), QStringLiteral("製表："), 8265, 90, 1440, 255, font(kMing, 11.25));
+  signatureFooter(r, 330, QStringLiteral("Line7"), 11205, 90);
   r.Tag = QStringLiteral("資產負債表 列印");
   bind(r, rows, 6);
   return r;
