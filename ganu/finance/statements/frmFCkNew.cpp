@@ -165,6 +165,7 @@ void frmFCkNew::buildForm() {
     runButton();
   });
   connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+  closeOnEscape(this);
   connect(Command5, &QPushButton::clicked, this,
           [this] { openRegister(72, QStringLiteral("應收對帳單"), QStringLiteral("frmFCkRac")); });
   connect(Command6, &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,7 +78,11 @@ TEST_F(StatementRunWindowTest, TickEveryCustomerAndRunByKeyboard) {
   // The closing-day filter lists only parties whose own stored day is the day.
   w->Check2->click();
   EXPECT_EQ(fa->Rows(), 2);
-  w->close();
+  // Esc closes the window, keeping the options for the next opening.
+  QPointer<frmFCkNew> guard(w);
+  ganu::test::Keyboard::press(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
 }
 
 }  // namespace
