@@ -36,6 +36,8 @@ CREATE TABLE 應收對帳單 (
   票據備註 TEXT
 );
 CREATE INDEX 應收對帳單_客戶編號 ON 應收對帳單 (客戶編號, 編號);
+-- A partner's chain of statements is found by the partner code that ends the number.
+CREATE INDEX 應收對帳單_號碼客戶 ON 應收對帳單 (substr(編號, 9), 編號);
 
 -- Receivable statement lines. Goods lines are numbered from 1, tax lines from 30001; 日期, 單號 and 稅金 stand
 -- on the first line taken from a source document only.
@@ -88,6 +90,7 @@ CREATE TABLE 應付對帳單 (
   票據備註 TEXT
 );
 CREATE INDEX 應付對帳單_廠商編號 ON 應付對帳單 (廠商編號, 編號);
+CREATE INDEX 應付對帳單_號碼廠商 ON 應付對帳單 (substr(編號, 9), 編號);
 
 -- Payable statement lines.
 CREATE TABLE 應付對帳單明細 (

@@ -177,6 +177,7 @@ CREATE TABLE 銷退單 (
 CREATE INDEX 銷退單_Nu ON 銷退單 (Nu, 編號);
 CREATE INDEX 銷退單_日期 ON 銷退單 (日期);
 CREATE INDEX 銷退單_廠商編號 ON 銷退單 (廠商編號, 日期);
+CREATE INDEX 銷退單_對帳單號 ON 銷退單 (對帳單號);
 
 -- Sales return lines; a return's lines are the rows with its 編號, by 項次.
 CREATE TABLE 銷退單明細 (
@@ -288,6 +289,7 @@ CREATE TABLE 進退單 (
 CREATE INDEX 進退單_Nu ON 進退單 (Nu, 編號);
 CREATE INDEX 進退單_日期 ON 進退單 (日期);
 CREATE INDEX 進退單_廠商編號 ON 進退單 (廠商編號, 日期);
+CREATE INDEX 進退單_對帳單號 ON 進退單 (對帳單號);
 
 -- Purchase return lines; 單號 names the goods receipt a line was imported from.
 CREATE TABLE 進退單明細 (
@@ -344,5 +346,8 @@ CREATE INDEX 組拆單明細_編號 ON 組拆單明細 (編號, 項次);
 -- Delivery notes and goods receipts are read by date and by partner as well.
 CREATE INDEX 出貨單_日期 ON 出貨單 (日期);
 CREATE INDEX 出貨單_廠商編號 ON 出貨單 (廠商編號, 日期);
+-- A statement finds the documents it billed by their stamp when it is renewed or deleted.
+CREATE INDEX 出貨單_對帳單號 ON 出貨單 (對帳單號);
 CREATE INDEX 進貨單_日期 ON 進貨單 (日期);
 CREATE INDEX 進貨單_廠商編號 ON 進貨單 (廠商編號, 日期);
+CREATE INDEX 進貨單_對帳單號 ON 進貨單 (對帳單號);

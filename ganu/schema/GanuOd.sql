@@ -294,6 +294,7 @@ CREATE TABLE 委入單 (
 CREATE INDEX 委入單_Nu ON 委入單 (Nu, 編號);
 CREATE INDEX 委入單_日期 ON 委入單 (日期);
 CREATE INDEX 委入單_廠商編號 ON 委入單 (廠商編號, 日期);
+CREATE INDEX 委入單_對帳單號 ON 委入單 (對帳單號);
 
 -- Outsourced receipt lines, one per (編號, 項次). 交單位 holds either a number or a free text, as the receipt
 -- settings choose, so the column keeps numbers as numbers and any other text as text.

@@ -192,6 +192,7 @@ CREATE TABLE 請採單 (
 CREATE INDEX 請採單_Nu ON 請採單 (Nu, 編號);
 CREATE INDEX 請採單_日期 ON 請採單 (日期);
 CREATE INDEX 請採單_驗收日期 ON 請採單 (驗收日期);
+CREATE INDEX 請採單_對帳單號 ON 請採單 (對帳單號);
 
 -- Purchase requisition lines. Each line has its own supplier, held by its short name in 廠商; 已交量 and 單號
 -- are written by the goods receipts that take the line. 明細對帳單號 is the payable statement that billed the line
@@ -215,6 +216,7 @@ CREATE TABLE 請採單明細 (
 );
 CREATE INDEX 請採單明細_編號 ON 請採單明細 (編號, 項次);
 CREATE INDEX 請採單明細_品號 ON 請採單明細 (品號);
+CREATE INDEX 請採單明細_明細對帳單號 ON 請採單明細 (明細對帳單號);
 
 -- Material requisition notes are read by date as well.
 CREATE INDEX 領料單_日期 ON 領料單 (日期);

@@ -93,7 +93,7 @@ class Builder {
     if (mode == Mode::Append) {
       readAppended(header, carry);
     } else if (o_.carryForward) {
-      carry = run_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE substr(編號, 9) = ? AND substr(編號, 1, 7) < ? "
+      carry = run_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE substr(編號, 9) = ? AND 編號 < ? "
                                          "ORDER BY 編號 DESC LIMIT 1")
                               .arg(t_.open, header),
                           {p_.code, o_.month})
@@ -444,6 +444,16 @@ QString statementInUse(const BuildOptions& o, const Party& party) {
 
 }  // namespace
 
+std::vector<ConnectionMember> StatementBuildFiles(StatementKind kind) {
+  std::vector<ConnectionMember> files{&Session::gConnTrade, &Session::gConnAcct};
+  if (kind == StatementKind::Payable) {
+    files.push_back(&Session::gConnAddDoc);
+    files.push_back(&Session::gConnSubTrade);
+    files.push_back(&Session::gConnMaster);
+  }
+  return files;
+}
+
 BuildOutcome BuildStatement(const BuildOptions& options, const Party& party, qint32 start, qint32 end) {
   BuildOutcome outcome;
   if (const QString inUse = statementInUse(options, party); !inUse.isEmpty()) {
@@ -451,14 +461,8 @@ BuildOutcome BuildStatement(const BuildOptions& options, const Party& party, qin
     outcome.refused = true;
     return outcome;
   }
-  std::vector<ConnectionMember> files{&Session::gConnTrade, &Session::gConnAcct};
-  if (options.kind == StatementKind::Payable) {
-    files.push_back(&Session::gConnAddDoc);
-    files.push_back(&Session::gConnSubTrade);
-    files.push_back(&Session::gConnMaster);
-  }
   try {
-    inSaveRun(&Session::gConnStmt, files, [&](SaveRun& run) {
+    inSaveRun(&Session::gConnStmt, StatementBuildFiles(options.kind), [&](SaveRun& run) {
       outcome = BuildOutcome{};
       Builder(options, party, run, outcome).build(start, end);
     });

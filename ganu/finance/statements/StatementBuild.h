@@ -6,6 +6,9 @@
 // "未入帳" inside that run, so two runs never bill one document twice.
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "ganu/core/DocTables.h"
 
 #include "ganu/finance/statements/StatementKinds.h"
 
@@ -45,6 +48,9 @@ struct BuildOutcome {
   QString number;      // the statement made or appended to
   bool refused = false;  // nothing was written for a reason the last text names
 };
+
+// The files a build of the kind writes besides the statement file (its run's home).
+std::vector<ConnectionMember> StatementBuildFiles(StatementKind kind);
 
 // Builds the statement of one party. Refusals (a statement of the month being edited in a register, one whose
 // receipts are booked, a month whose serials are used up) write nothing and say why in the outcome; a database

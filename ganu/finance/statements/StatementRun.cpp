@@ -1,9 +1,14 @@
 #include "ganu/finance/statements/StatementRun.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
+
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/PickBuffer.h"
 #include "platform/services/Services.h"
 
 namespace ganu::finance::statements {
@@ -74,10 +79,69 @@ bool AcquireStatementRun(const QString& month) {
 
 void ReleaseStatementRun(const QString& month) { ReleaseDocLock(kStatementRunFunction, month); }
 
+namespace {
+
+// Parties are built in batches: one run over several parties, each party's build joining it, so a month's run
+// makes one commit (and one sync of each file) per batch instead of per party. A batch ends after a few parties'
+// worth of time, so the window's list and its stop button follow closely. A batch that fails in any way (a
+// refusal, which fails the joined run, or an error) writes nothing and its parties are built again one run each,
+// where a refusal or an error is met as before.
+constexpr int kBatchParties = 100;
+constexpr qint64 kBatchMillis = 250;
+
+struct Batch {
+  std::vector<BuildOutcome> outcomes;  // one per party built, in order, once the batch has committed
+  size_t failedAt = 0;                 // the party at which a failed batch stopped
+  bool committed = false;
+};
+
+Batch buildBatch(const BuildOptions& options, const std::vector<RunParty>& parties, size_t first, qint32 start,
+                 qint32 end) {
+  Batch batch;
+  size_t at = first;
+  try {
+    inSaveRun(&Session::gConnStmt, StatementBuildFiles(options.kind), [&](SaveRun&) {
+      QElapsedTimer clock;
+      clock.start();
+      while (at < parties.size() && batch.outcomes.size() < size_t(kBatchParties) &&
+             (batch.outcomes.empty() || clock.elapsed() < kBatchMillis)) {
+        BuildOutcome outcome = BuildStatement(options, parties[at].party, start, end);
+        if (outcome.refused) throw RuntimeError(5, outcome.texts.join(QLatin1Char('\n')));
+        batch.outcomes.push_back(std::move(outcome));
+        ++at;
+      }
+    });
+    batch.committed = true;
+  } catch (const std::exception&) {
+    batch.outcomes.clear();
+    batch.failedAt = std::min(at, parties.size() - 1);
+  }
+  return batch;
+}
+
+}  // namespace
+
 RunReport RunStatements(const BuildOptions& options, const std::vector<RunParty>& parties, qint32 start, qint32 end,
                         const std::function<bool(const RunParty&, const BuildOutcome&)>& each) {
   RunReport report;
-  for (const RunParty& p : parties) {
+  // Parties up to this one are built one run each (after a failed batch).
+  size_t aloneUntil = 0;
+  size_t next = 0;
+  while (next < parties.size()) {
+    if (next >= aloneUntil) {
+      Batch batch = buildBatch(options, parties, next, start, end);
+      if (batch.committed) {
+        for (const BuildOutcome& outcome : batch.outcomes) {
+          const RunParty& p = parties[next++];
+          report.statements += outcome.statements;
+          if (each && !each(p, outcome)) report.stopped = true;
+        }
+        if (report.stopped) break;
+        continue;
+      }
+      aloneUntil = batch.failedAt + 1;
+    }
+    const RunParty& p = parties[next++];
     BuildOutcome outcome;
     try {
       outcome = BuildStatement(options, p.party, start, end);

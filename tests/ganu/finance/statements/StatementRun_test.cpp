@@ -2,6 +2,7 @@
 // company, and two processes running the same month at once billing every document once.
 #include "ganu/finance/statements/StatementRun.h"
 
+#include "ganu/core/EditLocks.h"
 #include "ganu/core/Session.h"
 #include "tests/support/RecordFixture.h"
 
@@ -106,6 +107,30 @@ TEST_F(StatementRunTest, TwoProcessesRunningTheSameMonthBillEveryDocumentOnce) {
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT count(*) FROM 出貨單 WHERE 對帳單號 = '未入帳'"), "0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*), count(DISTINCT 單號) FROM 應收對帳單明細"), "60 60");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*), sum(本期增加) FROM 應收對帳單"), "12 6000");
+}
+
+// The run builds its parties in batches; a refusal in the middle of one builds its parties alone, so the parties
+// around the refused one keep their statements and each hears its own outcome in order.
+TEST_F(StatementRunTest, ARefusedPartyInTheMiddleLeavesTheOthersBuilt) {
+  deliveries(5, 2);
+  BuildOptions renew = nextSerial();
+  renew.duplicate = DuplicateRule::Renew;
+  ASSERT_EQ(RunStatements(renew, parties(5), 20240301, 20240331, {}).statements, 5);
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 對帳單號) "
+                                             "VALUES ('C03-9', 'C03', 20240311, 50, '未入帳')"));
+  ganu::test::Workstation& other = secondComputer();
+  other.run([] { ASSERT_TRUE(AcquireDocLock(72, QStringLiteral("1130301-C03"))); });
+  QStringList heard;
+  const RunReport report = RunStatements(renew, parties(5), 20240301, 20240331, [&](const RunParty& p, const BuildOutcome& o) {
+    heard << p.party.code + QLatin1Char(o.refused ? '!' : '+');
+    return true;
+  });
+  EXPECT_EQ(report.statements, 4);
+  EXPECT_TRUE(report.failure.isEmpty());
+  EXPECT_EQ(heard.join(QLatin1Char(' ')), QStringLiteral("C01+ C02+ C03! C04+ C05+"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 本期增加 FROM 應收對帳單 ORDER BY 編號"),
+            "1130301-C01 200|1130301-C02 200|1130301-C03 200|1130301-C04 200|1130301-C05 200");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 出貨單 WHERE 編號 = 'C03-9'"), "未入帳");
 }
 
 }  // namespace
