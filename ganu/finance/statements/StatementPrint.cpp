@@ -23,7 +23,7 @@ QString t(const char* text) { return QString::fromUtf8(text); }
 
 // One control of a design: kind 'L' label, 'T' text box bound to `text`, '-' line, 'S' shape; font K 標楷體,
 // M 新細明體, A Arial, R Times New Roman; alignment l, c, r.
-struct Spec {
+struct Placement {
   const char* name;
   char kind;
   const char* text;
@@ -40,8 +40,8 @@ report::FontSpec fontOf(char face, double size, bool bold) {
   return print::reports::designFont(name, size, bold);
 }
 
-void addControls(report::Section& section, const std::vector<Spec>& specs) {
-  for (const Spec& s : specs) {
+void addControls(report::Section& section, const std::vector<Placement>& placements) {
+  for (const Placement& s : placements) {
     const QString name = QString::fromLatin1(s.name);
     const report::Align align = s.align == 'c' ? report::Align::Center : s.align == 'r' ? report::Align::Right : report::Align::Left;
     switch (s.kind) {
@@ -64,7 +64,7 @@ void addControls(report::Section& section, const std::vector<Spec>& specs) {
 constexpr int kStatementWidth = 10995;
 
 // The page header of the statements: the company name and "頁次：" page "/" pages.
-std::vector<Spec> pageHeaderSpecs(int nameX, int nameW, int y) {
+std::vector<Placement> pageHeaderControls(int nameX, int nameW, int y) {
   return {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'},
           {"Label30", 'L', "頁次：", 9555, y, 825, 240},
           {"Label14", 'L', "%p", 10335, y, 135, 240, 'M'},
@@ -74,7 +74,7 @@ std::vector<Spec> pageHeaderSpecs(int nameX, int nameW, int y) {
 
 // The statement's heading rows (title, period, number, print date, partner), `dy` twips down, without the line
 // column headings.
-std::vector<Spec> headingSpecs(int dy, const char* yearLabel) {
+std::vector<Placement> headingControls(int dy, const char* yearLabel) {
   const auto d = [dy](int y) { return y + dy; };
   return {
       {"Text40", 'T', "年", 3540, d(0), 630, 315, 'K', 15.75, true, 'r'},
@@ -115,9 +115,9 @@ std::vector<Spec> headingSpecs(int dy, const char* yearLabel) {
 }
 
 // The settlement block and what follows it (payment terms, remark, signatures), `dy` twips down.
-std::vector<Spec> settlementSpecs(int dy, bool brackets, const char* remarkLabel, const char* remarkField) {
+std::vector<Placement> settlementControls(int dy, bool brackets, const char* remarkLabel, const char* remarkField) {
   const auto d = [dy](int y) { return y + dy; };
-  std::vector<Spec> specs = {
+  std::vector<Placement> placements = {
       {"Label29", 'L', "本期增加：", 360, d(120), 1260, 240},
       {"Text23", 'T', "本期增加", 1620, d(120), 1425, 240, 'K', 11.25, false, 'r'},
       {"Label53", 'L', "（", 3000, d(120), 285, 240, 'M'},
@@ -175,13 +175,13 @@ std::vector<Spec> settlementSpecs(int dy, bool brackets, const char* remarkLabel
       {"Line10", '-', "", 8745, d(2565), 1995, 0},
   };
   if (brackets) {
-    const std::vector<Spec> more = {{"Label44", 'L', "（", 8250, d(435), 435, 240, 'M', 11.25, false, 'r'},
+    const std::vector<Placement> more = {{"Label44", 'L', "（", 8250, d(435), 435, 240, 'M', 11.25, false, 'r'},
                                     {"Label51", 'L', "）", 10665, d(435), 285, 240, 'M', 11.25, false, 'c'},
                                     {"Label50", 'L', "（", 8250, d(750), 435, 240, 'M', 11.25, false, 'r'},
                                     {"Label52", 'L', "）", 10680, d(735), 285, 240, 'M', 11.25, false, 'c'}};
-    specs.insert(specs.end(), more.begin(), more.end());
+    placements.insert(placements.end(), more.begin(), more.end());
   }
-  return specs;
+  return placements;
 }
 
 report::Report statementPaper(const QString& name, int width, int leftMargin) {
@@ -386,10 +386,10 @@ report::Report RptFCKPac() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac"), kStatementWidth, 260);
   r.pageHeader().Name = QStringLiteral("Section1");
   r.pageHeader().Height = 450;
-  addControls(r.pageHeader(), pageHeaderSpecs(1425, 8130, 165));
+  addControls(r.pageHeader(), pageHeaderControls(1425, 8130, 165));
   r.addGroup(QStringLiteral("StockGroup_Header"), 2130, QStringLiteral("StockGroup_Footer"), 2595);
   report::Section& heading = r.groupHeader();
-  addControls(heading, headingSpecs(0, "Label6"));
+  addControls(heading, headingControls(0, "Label6"));
   addControls(heading, {{"Label17", 'L', "日  期", 75, 1830, 885, 240},
                         {"Label18", 'L', "單據號碼", 1095, 1845, 1155, 240},
                         {"Label20", 'L', "發票號碼", 2580, 1830, 1185, 240},
@@ -419,7 +419,7 @@ report::Report RptFCKPac() {
   line.control(QStringLiteral("Text12")).Visible = false;
   report::Section& footer = r.groupFooter();
   footer.ForcePageBreak = report::PageBreak::After;
-  addControls(footer, settlementSpecs(0, true, "Label58", "Text42"));
+  addControls(footer, settlementControls(0, true, "Label58", "Text42"));
   r.pageFooter().Name = QStringLiteral("Section2");
   r.pageFooter().Height = 75;
   print::reports::setUpStatementReport(r);
@@ -473,20 +473,20 @@ report::Report RptFCKPac2() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac2"), 10785, 600);
   r.pageHeader().Name = QStringLiteral("Section2");
   r.pageHeader().Height = 405;
-  addControls(r.pageHeader(), pageHeaderSpecs(1425, 6960, 150));
+  addControls(r.pageHeader(), pageHeaderControls(1425, 6960, 150));
   report::Section& body = r.detail();
   body.Name = QStringLiteral("Section1");
   body.Height = 4710;
   body.ForcePageBreak = report::PageBreak::After;
-  std::vector<Spec> heading = headingSpecs(0, "Label6");
+  std::vector<Placement> heading = headingControls(0, "Label6");
   // The summary's partner rows: name and tax number, contact and telephone, address and fax.
-  std::vector<Spec> kept;
-  for (const Spec& s : heading) {
+  std::vector<Placement> kept;
+  for (const Placement& s : heading) {
     const QString n = QString::fromLatin1(s.name);
     if (n == QLatin1String("Label16") || n == QLatin1String("Text7") || n == QLatin1String("Label9") ||
         n == QLatin1String("Text8") || n == QLatin1String("Text9") || n == QLatin1String("Line2"))
       continue;
-    Spec c = s;
+    Placement c = s;
     if (n == QLatin1String("Label10")) c = {"Label10", 'L', "連絡電話：", 6405, 1185, 1305, 240};
     if (n == QLatin1String("Text2")) c = {"Text2", 'T', "電話", 7665, 1185, 1575, 240, 'A'};
     if (n == QLatin1String("Label12")) c = {"Label12", 'L', "聯 絡 人：", 6405, 885, 1305, 240};
@@ -499,7 +499,7 @@ report::Report RptFCKPac2() {
   }
   kept.push_back({"Line2", '-', "", 0, 1800, 10785, 0});
   addControls(body, kept);
-  addControls(body, settlementSpecs(1900, false, "Label58", "Text42"));
+  addControls(body, settlementControls(1900, false, "Label58", "Text42"));
   r.pageFooter().Name = QStringLiteral("Section3");
   r.pageFooter().Height = 60;
   return r;
