@@ -162,3 +162,14 @@ void DeleteBankAccount(const QString& number) {
 }
 
 }  // namespace ganu::finance::banks
+
+namespace ganu::finance::banks {
+
+bool AccountHasBankRows(const QString& accountNo) {
+  if (accountNo.trimmed().isEmpty()) return false;
+  return !openConnection(&Session::gConnStmt)
+              .scalar(QStringLiteral("SELECT 1 FROM 銀行收支 WHERE 帳號 = ? LIMIT 1"), {accountNo})
+              .isNull();
+}
+
+}  // namespace ganu::finance::banks

@@ -66,6 +66,9 @@ void SaveBankAccount(const BankAccount& before, const BankAccount& after, bool c
 // so another account's rows at a bank of the same name stay as they are.
 void CarryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName);
 
+// Whether any bank entry names the account number: from then on only the bank entries move its balance.
+bool AccountHasBankRows(const QString& accountNo);
+
 // Deletes an account by its number.
 void DeleteBankAccount(const QString& number);
 

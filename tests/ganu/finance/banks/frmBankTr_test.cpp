@@ -12,7 +12,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/finance/banks/BankWindowSupport.h"
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "platform/services/Clock.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
@@ -76,20 +78,130 @@ TEST_F(BankWindowTest, AnAccountIsKeyedInByKeyboardAlone) {
   ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Adding);
   EXPECT_EQ(ganu::test::focused(), w->bankCodeEdit);
-  for (const char* text : {"004", "台銀城中", "123-45", "活存", "NTD"}) {
+  for (const char* text : {"004", "台銀城中", "123-45"}) {
     Keyboard::type(QString::fromUtf8(text));
     Keyboard::enter();
   }
+  // The opening balance is typed on a new account; its "0" is selected and typed over.
+  ASSERT_EQ(ganu::test::focused(), w->balanceEdit);
+  Keyboard::type(QStringLiteral("-2500.5"));  // no minus sign
+  Keyboard::enter();
   EXPECT_EQ(ganu::test::focused(), w->discountLimitEdit);
   Keyboard::type(QStringLiteral("1.5.0x"));  // a second point and a letter are refused
   EXPECT_EQ(w->discountLimitEdit->text(), QStringLiteral("1.50"));
+  Keyboard::enter(5);
+  ASSERT_EQ(ganu::test::focused(), w->contactEdit);
+  Keyboard::enter();
+  // The note takes several lines: Ctrl+Enter breaks the line, Enter moves on.
+  ASSERT_EQ(ganu::test::focused(), w->noteEdit);
+  Keyboard::type(QStringLiteral("薪資戶"));
+  Keyboard::press(Qt::Key_Return, Qt::ControlModifier);
+  Keyboard::type(QStringLiteral("每月五日"));
+  Keyboard::enter();
+  EXPECT_EQ(ganu::test::focused(), w->ledgerCodeEdit);
+  Keyboard::enter(2);
+  ASSERT_EQ(ganu::test::focused(), w->MBox_Imp0);
+  // Tab on to the kind: 外幣 shows the currency list, which takes the second currency.
+  EXPECT_FALSE(w->Comb[1]->isVisible());
+  Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(ganu::test::focused(), w->Comb[0]);
+  Keyboard::press(Qt::Key_Down, Qt::NoModifier);
+  for (int i = 0; i < 4; ++i) Keyboard::press(Qt::Key_Down);
+  EXPECT_EQ(w->Comb[0]->currentText(), QStringLiteral("外幣"));
+  EXPECT_TRUE(w->Comb[1]->isVisible());
+  Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(ganu::test::focused(), w->Comb[1]);
+  Keyboard::press(Qt::Key_Down);
+  Keyboard::press(Qt::Key_Down);
   prompter->clear();
   ganu::test::pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(ganu::test::focused(), w->TxtFind);
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnMaster,
+                                 QStringLiteral("SELECT 編號, 銀行代號, 銀行名稱, 帳號, 餘額, 種類, 幣別, 票貼額度, 內部用, "
+                                                "replace(備註, char(10), '/') FROM 往來銀行"),
+                                 {}, QLatin1Char(' ')),
+            QStringList{QStringLiteral("B00001 004 台銀城中 123-45 2500.5 外幣 US$ 1.5 1 薪資戶/每月五日")});
+  // The quick find by keyboard: a number that is not there, then one that is.
+  Keyboard::type(QStringLiteral("B00099"));
+  Keyboard::enter();
+  EXPECT_EQ(w->TxtFind->text(), QStringLiteral("查無B00099"));
+  Keyboard::enter();
+  EXPECT_EQ(w->TxtFind->text(), QStringLiteral("查無查無B00099"));
+  EXPECT_EQ(w->TxtFind->selectedText(), w->TxtFind->text());
+  delete w;
+}
+
+TEST_F(BankWindowTest, ANewAccountStartsOwnAndEmptyAndTheBalanceIsTypedOnlyUntilBankEntriesMoveIt) {
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 往來銀行 (編號, 帳號, 種類, 幣別, 餘額, 內部用, 停用, 票貼額度) VALUES "
+      "('B00001', '111', '外幣', 'JPY', 70, 0, 1, 9), ('B00002', '222', '甲存', '', 50, 1, 0, 0)"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 銀行收支 (編號, 帳號, 金額) VALUES ('E1', '111', 20)"));
+  frmBankTr* w = open();
+  w->RunToolbarKey(keys::First);
+  // A stored currency the list does not offer is shown, not lost.
+  EXPECT_EQ(w->Comb[1]->currentText(), QStringLiteral("JPY"));
+  EXPECT_TRUE(w->Comb[1]->isVisible());
+  w->RunToolbarKey(keys::New);
+  EXPECT_EQ(w->Comb[0]->currentText(), QStringLiteral("活儲"));
+  EXPECT_FALSE(w->Comb[1]->isVisible());
+  EXPECT_TRUE(w->ownCheck->isChecked());
+  EXPECT_FALSE(w->disabledCheck->isChecked());
+  for (const char* column : {"餘額", "票貼額度", "貸款額度", "已貸金額"})
+    EXPECT_EQ(w->fieldMap()->text(QString::fromUtf8(column)), QStringLiteral("0")) << column;
+  EXPECT_EQ(w->MBox_Imp0->text(), FormatDispDate(platform::clock().today()));
+  EXPECT_FALSE(w->balanceEdit->isReadOnly());
+  w->RunToolbarKey(keys::Cancel);
+
+  // An account bank entries name: its balance is theirs.
+  w->RunToolbarKey(keys::First);
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_TRUE(w->balanceEdit->isReadOnly());
+  w->Comb[0]->setCurrentText(QStringLiteral("定存"));  // no longer foreign: the currency goes
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  // One no entry names: a correction is typed; a first entry entered meanwhile elsewhere refuses it.
+  w->RunToolbarKey(keys::Last);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_FALSE(w->balanceEdit->isReadOnly());
+  w->fieldMap()->setText(QStringLiteral("餘額"), QStringLiteral("60"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 銀行收支 (編號, 帳號, 金額) VALUES ('E2', '222', 5)"));
+  session.gConnMaster->execute(QStringLiteral("UPDATE 往來銀行 SET 餘額 = 55 WHERE 編號 = 'B00002'"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QString::fromUtf8("此帳戶已有銀行收支，餘額由銀行收支異動，不可修改!"));
+  EXPECT_TRUE(w->balanceEdit->isReadOnly());
+  w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(ganu::test::rowTexts(*session.gConnMaster,
-                                 QStringLiteral("SELECT 編號, 銀行代號, 銀行名稱, 帳號, 種類, 幣別, 票貼額度 FROM 往來銀行"), {},
+                                 QStringLiteral("SELECT 編號, 種類, 幣別, 餘額, 內部用, 停用 FROM 往來銀行 ORDER BY 編號"), {},
                                  QLatin1Char(' ')),
-            QStringList{QStringLiteral("B00001 004 台銀城中 123-45 活存 NTD 1.5")});
+            (QStringList{QStringLiteral("B00001 定存  70 0 1"), QStringLiteral("B00002 甲存  55 1 0")}));
+  delete w;
+}
+
+TEST_F(BankWindowTest, ThePickersFillTheLedgerAccountAndTheOpeningDate) {
+  frmBankTr* w = open();
+  int asked = 0;
+  accounts::AccountPick answer{QStringLiteral("1113"), QStringLiteral("銀行存款"), {}, {}};
+  w->pickLedgerAccount = [&](QWidget*) {
+    ++asked;
+    return answer;
+  };
+  w->CmdAC[0]->click();  // browsing: nothing
+  EXPECT_EQ(asked, 0);
+  w->RunToolbarKey(keys::New);
+  w->CmdAC[1]->click();
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("科目編號")) + ' ' + w->fieldMap()->text(QStringLiteral("科目名稱")),
+            QStringLiteral("1113 銀行存款"));
+  answer = {};
+  w->CmdAC[0]->click();  // nothing chosen: nothing changes
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("科目編號")), QStringLiteral("1113"));
+  EXPECT_TRUE(w->voucherNoEdit->isVisible());
+  EXPECT_TRUE(w->voucherNoEdit->isReadOnly());
   delete w;
 }
 

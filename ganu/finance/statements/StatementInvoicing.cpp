@@ -1,0 +1,123 @@
+#include "ganu/finance/statements/StatementInvoicing.h"
+
+#include <cmath>
+
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+
+namespace ganu::finance::statements {
+
+namespace {
+
+// Whole units, halves away from zero, of an amount as shown with two decimals (so that 15.05 held as 15.0499...
+// still rounds up).
+double wholeUnits(double value) {
+  const double cents = std::round(value * 100.0);
+  return std::round(cents / 100.0);
+}
+
+const QChar kFullWidthSpace(0x3000);
+
+}  // namespace
+
+std::vector<StatementInvoiceLine> ReadStatementInvoiceLines(StatementKind kind, const QString& number) {
+  const db::Recordset rows = openConnection(&Session::gConnStmt)
+                                 .query(QStringLiteral("SELECT 項次, 日期, 單號, 品項, 數量, 單位, 單價, 小計, 稅金, 結帳, 發票號碼, 明細備註 "
+                                                       "FROM %1 WHERE 編號 = ? ORDER BY 項次")
+                                            .arg(db::quoteId(tablesOf(kind).lines)),
+                                        {number});
+  std::vector<StatementInvoiceLine> lines;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto text = [&](int c) { return rows.value(i, c).isNull() ? QString() : rows.value(i, c).toString(); };
+    StatementInvoiceLine l;
+    l.item = rows.value(i, 0).toInt();
+    l.date = qint32(rows.value(i, 1).toLongLong());
+    l.document = text(2);
+    l.itemText = text(3);
+    l.quantity = rows.value(i, 4).toDouble();
+    l.unit = text(5);
+    l.price = rows.value(i, 6).toDouble();
+    l.amount = rows.value(i, 7).toDouble();
+    l.tax = rows.value(i, 8).toDouble();
+    l.settled = rows.value(i, 9).toLongLong() != 0;
+    l.invoiceNo = text(10);
+    l.note = text(11);
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+documents::InvoiceAmounts StatementInvoiceAmounts(const std::vector<double>& amounts, double rate) {
+  double sum = 0;
+  for (double a : amounts) sum += a;
+  documents::InvoiceAmounts r;
+  r.sales = wholeUnits(sum);
+  r.tax = wholeUnits(r.sales * rate);
+  r.total = r.sales + r.tax;
+  return r;
+}
+
+ItemProduct ProductOfItemText(const QString& itemText, int itemForm) {
+  const qsizetype space = itemText.indexOf(kFullWidthSpace);
+  if (space >= 0) return {itemText.left(space), itemText.mid(space + 1)};
+  if (itemForm == 1) return {itemText, GetProductName(itemText)};
+  if (itemForm == 2) return {GetProductNo(itemText), itemText};
+  return {QString(), itemText};
+}
+
+documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& statementNumber, const QString& invoiceNumber,
+                                          qint32 date, const QString& time, const std::vector<StatementInvoiceLine>& lines,
+                                          double rate, int itemForm) {
+  const QString partner = StatementPartner(statementNumber);
+  const PartnerInfo info =
+      LoadPartnerInfo(partner, kind == StatementKind::Receivable ? QStringLiteral("客戶") : QStringLiteral("廠商"));
+  documents::InvoiceRecord r;
+  r.number = invoiceNumber;
+  r.date = date;
+  r.time = time;
+  r.customerCode = partner;
+  r.customerName = info.name;
+  r.taxId = info.taxId;
+  r.address = info.invoiceAddress;
+  r.tax = documents::InvoiceTax::Taxable;
+  std::vector<double> amounts;
+  int lineNo = 1;
+  for (const StatementInvoiceLine& l : lines) {
+    amounts.push_back(l.amount);
+    const ItemProduct product = ProductOfItemText(l.itemText, itemForm);
+    r.lines.push_back({lineNo++, product.code, product.name, l.quantity, l.unit, l.price, l.amount});
+  }
+  const documents::InvoiceAmounts figures = StatementInvoiceAmounts(amounts, rate);
+  r.sales = figures.sales;
+  r.taxAmount = figures.tax;
+  r.total = figures.total;
+  r.sourceKind = tablesOf(kind).header;
+  r.sourceNo = statementNumber;
+  return r;
+}
+
+bool StatementInvoiceStored(const QString& invoiceNumber) {
+  return !openConnection(&Session::gConnStmt)
+              .scalar(QStringLiteral("SELECT 1 FROM 發票單 WHERE 編號 = ?"), {invoiceNumber})
+              .isNull();
+}
+
+void IssueStatementInvoice(const documents::InvoiceRecord& invoice, bool overwrite) {
+  inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+    const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE 編號 = ?")
+                                        .arg(run.table(&Session::gConnStmt, QStringLiteral("發票單"))),
+                                    {invoice.number})
+                             .isNull();
+    if (stored) {
+      // Stored meanwhile by another workstation, after the question was answered: not overwritten unasked.
+      if (!overwrite) throw documents::InvoiceNumberTaken(invoice.number);
+      documents::RewriteInvoice(run, invoice);
+    } else {
+      documents::WriteInvoice(run, invoice);
+    }
+  });
+}
+
+}  // namespace ganu::finance::statements

@@ -1,0 +1,233 @@
+#include "ganu/finance/statements/frmFCkRacDNu.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveChecks.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/finance/invoices/frmAcPyNSet.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Services.h"
+#include "platform/services/Twips.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::statements {
+
+namespace {
+
+QString t(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kTick = 0, kAmount = 7, kInvoice = 10, kColumns = 12;
+const QColor kInvoicedGrey(192, 192, 192);
+
+}  // namespace
+
+frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, QWidget* parent)
+    : QDialog(parent), kind_(kind), statementNumber_(statementNumber) {
+  setObjectName(QStringLiteral("frmFCkRacDNu"));
+  setWindowTitle(kind == StatementKind::Receivable ? t("應收對帳發票作業") : t("應付對帳發票作業"));
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int top, int w, int h) { return platform::twipsToPixels(QRect(l, top, w, h), dpi); };
+  resize(platform::twipsToPixels(11900, dpi), platform::twipsToPixels(7800, dpi));
+
+  placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 150, 2300, 300), t("請輸入欲開發票號碼："));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), at(2400, 120, 1800, 330));
+  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), at(4230, 120, 360, 330), QStringLiteral("..."));
+  placeChild<QLabel>(this, QStringLiteral("Label3"), at(4800, 150, 700, 300), t("日期："));
+  MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(5460, 120, 1500, 330));
+  Cmd_Date0 = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), at(6990, 120, 360, 330), QStringLiteral("..."));
+  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(7500, 30, 4300, 1200));
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 1290, 11640, 4760));
+  Command2_0 = placeChild<QPushButton>(this, QStringLiteral("Command2_0"), at(120, 6150, 1200, 400), t("全  選"));
+  Command3_0 = placeChild<QPushButton>(this, QStringLiteral("Command3_0"), at(1400, 6150, 1200, 400), t("全 不 選"));
+  const char* captions[] = {"發票金額：", "稅        額：", "合計金額："};
+  for (int i = 0; i < 3; ++i) {
+    placeChild<QLabel>(this, QStringLiteral("LabCap%1").arg(i), at(2900 + i * 2900, 6200, 1300, 300), t(captions[i]));
+    Lab[size_t(i)] = placeChild<QLabel>(this, QStringLiteral("Lab%1").arg(i), at(4200 + i * 2900, 6180, 1500, 330),
+                                        QStringLiteral("0"));
+    Lab[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lab[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  }
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(8400, 6900, 1500, 450), t("確  定(&O)"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(10050, 6900, 1500, 450), t("取  消(&C)"));
+  for (QPushButton* b : {Command5, Cmd_Date0, Command2_0, Command3_0, Cmd_Ok, Cmd_Cancel}) b->setAutoDefault(false);
+  setTabOrder(Text1, MBox_Imp0);
+  setTabOrder(MBox_Imp0, fa);
+  setTabOrder(fa, Command2_0);
+  setTabOrder(Command2_0, Command3_0);
+  setTabOrder(Command3_0, Cmd_Ok);
+  setTabOrder(Cmd_Ok, Cmd_Cancel);
+
+  pickNumber = [](QWidget* owner) {
+    invoices::frmAcPyNSet stock(QStringLiteral("True"), owner);
+    stock.exec();
+    return stock.YnGet;
+  };
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    const QString picked = pickNumber ? pickNumber(this) : QString();
+    if (!picked.isEmpty()) Text1->setText(picked);
+  });
+  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
+  connect(Command2_0, &QPushButton::clicked, this, [this] { tickAll(true); });
+  connect(Command3_0, &QPushButton::clicked, this, [this] { tickAll(false); });
+  connect(Cmd_Ok, &QPushButton::clicked, this, [this] { issue(); });
+  connect(Cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Text1->installEventFilter(this);
+
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
+  MBox_Imp0->setText(FormatDispDate(platform::clock().today()));
+
+  // The buyer: the statement's partner.
+  const QString partner = StatementPartner(statementNumber_);
+  const PartnerInfo info =
+      LoadPartnerInfo(partner, kind == StatementKind::Receivable ? QStringLiteral("客戶") : QStringLiteral("廠商"));
+  Label1->setText(t("買  受  人：") + partner + QLatin1Char(' ') + info.name + QLatin1Char('\n') + t("統一編號：") +
+                  info.taxId + QLatin1Char('\n') + t("發票地址：") + info.invoiceAddress + QLatin1Char('\n'));
+
+  // The grid: tick, then the statement line's columns, widths from Trade/FRckDNuLWs.
+  fa->setCols(kColumns);
+  fa->setFixedRows(1);
+  fa->setFixedCols(0);
+  fa->setRows(1);
+  const char* headings[] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
+  const QStringList widths = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("FRckDNuLWs"),
+                                                  QStringLiteral("800,1200,2800,800,500,900,1000,900,500,1600,1500,"))
+                                 .split(QLatin1Char(','));
+  for (int c = 0; c < kColumns; ++c) {
+    fa->setTextMatrix(0, c, t(headings[c]));
+    const int width = c == 0 ? 280 : (c - 1 < widths.size() ? int(text::readNumber(widths[c - 1])) : 0);
+    if (width > 0) fa->setColWidth(c, width);
+  }
+  fa->setColDataType(kTick, grid::ColType::Check);
+  fa->setColDataType(9, grid::ColType::Check);
+  for (int c : {4, 6, 7, 8}) fa->setColAlignment(c, grid::Align::Right);
+  for (int c : {0, 5, 9}) fa->setColAlignment(c, grid::Align::Center);
+  fa->setEditable(grid::EditMode::KeyboardMouse);
+  fa->setTabLeavesGrid(true);  // only ticks change: Tab goes on to the buttons
+  // Only the tick changes.
+  fa->onBeforeEdit = [](int, int col) { return col == kTick; };
+  fa->onAfterEdit = [this](int, int col) {
+    if (col == kTick) recomputeTotals();
+  };
+  setLines(ReadStatementInvoiceLines(kind, statementNumber));
+  CenterForm(this);
+}
+
+void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
+  lines_ = std::move(lines);
+  const Session& s = session();
+  fa->setRows(int(lines_.size()) + 1);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const int r = int(i) + 1;
+    const StatementInvoiceLine& l = lines_[i];
+    fa->setCellChecked(r, kTick, false);
+    fa->setTextMatrix(r, 1, l.date == 0 ? QString() : LongToDateStr(l.date));
+    fa->setTextMatrix(r, 2, l.document);
+    fa->setTextMatrix(r, 3, l.itemText);
+    fa->setTextMatrix(r, 4, grid::formatNumber(l.quantity, QStringLiteral("#,##") + s.gQtyFmt));
+    fa->setTextMatrix(r, 5, l.unit);
+    fa->setTextMatrix(r, 6, grid::formatNumber(l.price, QStringLiteral("#,##") + s.gPriceFmt));
+    fa->setTextMatrix(r, 7, grid::formatNumber(l.amount, QStringLiteral("#,##") + s.gPriceFmt));
+    fa->setTextMatrix(r, 8, grid::formatNumber(l.tax, QStringLiteral("#,##0")));
+    fa->setCellChecked(r, 9, l.settled);
+    fa->setTextMatrix(r, kInvoice, l.invoiceNo);
+    fa->setTextMatrix(r, 11, l.note);
+    // A line invoiced already shows grey; it can be invoiced again.
+    if (!l.invoiceNo.isEmpty())
+      for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(r, c, kInvoicedGrey);
+  }
+  recomputeTotals();
+}
+
+bool frmFCkRacDNu::eventFilter(QObject* watched, QEvent* event) {
+  // The number box takes the focus with its whole text selected.
+  if (watched == Text1 && event->type() == QEvent::FocusIn) {
+    Text1->selectAll();
+    QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::vector<int> frmFCkRacDNu::tickedRows() const {
+  std::vector<int> rows;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->CellChecked(r, kTick)) rows.push_back(r - 1);
+  return rows;
+}
+
+void frmFCkRacDNu::tickAll(bool on) {
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTick, on);
+  recomputeTotals();
+}
+
+void frmFCkRacDNu::recomputeTotals() {
+  std::vector<double> amounts;
+  for (int row : tickedRows()) amounts.push_back(lines_[size_t(row)].amount);
+  const documents::InvoiceAmounts figures = StatementInvoiceAmounts(amounts, session().gTaxRateOut);
+  const QString pattern = QStringLiteral("#,##0.00");
+  Lab[0]->setText(grid::formatNumber(figures.sales, pattern));
+  Lab[1]->setText(grid::formatNumber(figures.tax, pattern));
+  Lab[2]->setText(grid::formatNumber(figures.total, pattern));
+}
+
+bool frmFCkRacDNu::issue() {
+  QString number = Text1->text().trimmed();
+  if (!IsValidInvoiceNo(number)) {
+    platform::inform(t("發票編號輸入錯誤!"), t("編號錯誤"));
+    Text1->setFocus();
+    return false;
+  }
+  const std::vector<int> rows = tickedRows();
+  if (rows.empty()) {
+    platform::inform(t("未選取欲開發票之品項！"), t("選取錯誤"));
+    return false;
+  }
+  try {
+    const bool stored = StatementInvoiceStored(number);
+    if (stored && platform::prompter().message(t("此發票編號已開立，請問是否覆蓋！"), t("已開立"), platform::Icon::Question,
+                                                platform::Buttons::YesNo) != platform::Answer::Yes)
+      return false;
+    std::vector<StatementInvoiceLine> chosen;
+    for (int row : rows) chosen.push_back(lines_[size_t(row)]);
+    const int itemForm =
+        int(text::readNumber(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("FCkNew"), QStringLiteral("0"))));
+    const documents::InvoiceRecord invoice =
+        StatementInvoice(kind_, statementNumber_, number, DateStrToLong(MBox_Imp0->text()),
+                         platform::clock().now().toString(QStringLiteral("HH:mm")), chosen, session().gTaxRateOut, itemForm);
+    IssueStatementInvoice(invoice, stored);
+  } catch (const std::exception& e) {
+    showError(e);
+    return false;
+  }
+  issued_ = number;
+  invoicedRows_ = rows;
+  for (int row : rows) {
+    lines_[size_t(row)].invoiceNo = number;
+    fa->setTextMatrix(row + 1, kInvoice, number);
+  }
+  accept();
+  return true;
+}
+
+std::optional<StatementInvoiced> InvoiceStatementLines(StatementKind kind, const QString& number,
+                                                       const std::vector<StatementInvoiceLine>& lines, QWidget* parent) {
+  frmFCkRacDNu dialog(kind, number, parent);
+  dialog.setLines(lines);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return StatementInvoiced{dialog.issuedNumber(), dialog.invoicedRows()};
+}
+
+}  // namespace ganu::finance::statements

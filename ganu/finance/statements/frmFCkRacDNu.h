@@ -1,0 +1,86 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ganu/finance/statements/StatementInvoicing.h"
+#include "ganu/finance/statements/StatementKinds.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace ganu::finance::statements {
+
+// The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one statement. It works on
+// the statement it is opened with, of the kind it is opened with (a payable statement's lines and supplier, never
+// the receivable register's statement). OK writes the invoice header and its lines in one run; the register puts
+// the invoice number on the invoiced lines (invoicedRows) and stores it with its own save.
+class frmFCkRacDNu : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The stored lines of the statement; setLines replaces them with the register's lines as they stand.
+  frmFCkRacDNu(StatementKind kind, const QString& statementNumber, QWidget* parent = nullptr);
+
+  QLineEdit* Text1 = nullptr;        // invoice number
+  QPushButton* Command5 = nullptr;   // "...": the number stock
+  QLineEdit* MBox_Imp0 = nullptr;    // invoice date
+  QPushButton* Cmd_Date0 = nullptr;
+  QLabel* Label1 = nullptr;          // the buyer
+  grid::FlexGrid* fa = nullptr;      // the lines, column 0 ticked to invoice
+  QPushButton* Command2_0 = nullptr;  // "全  選"
+  QPushButton* Command3_0 = nullptr;  // "全 不 選"
+  std::array<QLabel*, 3> Lab{};      // 發票金額, 稅額, 合計金額
+  QPushButton* Cmd_Ok = nullptr;
+  QPushButton* Cmd_Cancel = nullptr;
+
+  // The number stock's pick ("" for none); tests replace it.
+  std::function<QString(QWidget* parent)> pickNumber;
+
+  // The lines to list (the register's grid as it stands, numbers typed since its last save included).
+  void setLines(std::vector<StatementInvoiceLine> lines);
+  const std::vector<StatementInvoiceLine>& lines() const { return lines_; }
+  // Ticks every line or none; either recomputes the figures.
+  void tickAll(bool on);
+  void recomputeTotals();
+  // OK: the checks, the overwrite question, the invoice in one run; the window closes when it is written.
+  bool issue();
+
+  // After OK: the invoice number and the positions (in lines()) of the lines it covers.
+  QString issuedNumber() const { return issued_; }
+  const std::vector<int>& invoicedRows() const { return invoicedRows_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<int> tickedRows() const;
+
+  StatementKind kind_;
+  QString statementNumber_;
+  std::vector<StatementInvoiceLine> lines_;
+  QString issued_;
+  std::vector<int> invoicedRows_;
+};
+
+// What an invoicing from a register gave: the invoice number and the positions of the invoiced lines.
+struct StatementInvoiced {
+  QString invoiceNumber;
+  std::vector<int> rows;
+};
+
+// The invoicing of statement `number` of the kind over the register's `lines`, modally over `parent`; nothing when
+// no invoice was written.
+std::optional<StatementInvoiced> InvoiceStatementLines(StatementKind kind, const QString& number,
+                                                       const std::vector<StatementInvoiceLine>& lines,
+                                                       QWidget* parent = nullptr);
+
+}  // namespace ganu::finance::statements
