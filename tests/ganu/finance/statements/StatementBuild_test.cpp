@@ -74,14 +74,16 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
     bool whole;
     const char* header;
   } cases[] = {
-      // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from (368 - 13) x 5 %
-      {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 373 4 0"},
-      // document totals: 350.4 -> 350, 12.5 -> 13 (halves away from zero)
-      {TaxSum::DocumentTotals, false, "0 350 1 13 1 17 354 354 354 4 1"},
-      // the documents' own tax and totals, unrounded
-      {TaxSum::DocumentsOwn, false, "0 350 1 13 1 16.9 354.8 354.8 354.8 4 2"},
+      // The digest of the lines as the register recalculates it; the documents' discounts (5 less 1) are not in
+      // their lines and count once, in 折讓款, so the outstanding amount is the total less 4.
+      // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from 355.4 x 5 %
+      {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 369 4 0"},
+      // document totals, each whole: 350.4 -> 350 and the tax line 17.5 -> 18; the return 12.5 -> 13
+      {TaxSum::DocumentTotals, false, "0 368 1 13 1 18 373 373 369 4 1"},
+      // the documents' own tax: 17.5 less the return's 0.6 -> 17
+      {TaxSum::DocumentsOwn, false, "0 368 1 13 1 17 372 372 368 4 2"},
       // whole-number lines: 250.4 -> 250, 17.5 -> 18, the return 12.5 -> 13
-      {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 373 4 0"},
+      {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 369 4 0"},
   };
   for (const auto& c : cases) {  // each build renews the one before, taking the documents back first
     BuildOptions o = receivable(c.tax);
@@ -107,7 +109,7 @@ TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) 
   BuildOptions o = receivable();
   o.duplicate = DuplicateRule::NextSerial;
   build(o);
-  EXPECT_EQ(header("1130302-C1"), "1200 368 1 13 1 18 373 1573 1573 4 0");  // carry from February, never from 01
+  EXPECT_EQ(header("1130302-C1"), "1200 368 1 13 1 18 373 1573 1569 4 0");  // carry from February, never from 01
 
   // Append to 02: a new delivery continues the goods and tax numbers, the carry stays.
   document("出貨單", "D2", "C1", 20240320, 10, 0, 10);
@@ -115,7 +117,8 @@ TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) 
   line("出貨單", "D2", 2, "SalesTax", 0, 0, 0.5);
   o.duplicate = DuplicateRule::Append;
   EXPECT_EQ(build(o).texts, QStringList{"產生應收對帳單,編號:1130302-C1"});
-  EXPECT_EQ(header("1130302-C1"), "1200 379 2 13 1 19 385 1585 1585 4 0");
+  // The digest of every line: 367.9 + 10.5 -> 378, tax from 365.9 x 5 % -> 18.
+  EXPECT_EQ(header("1130302-C1"), "1200 378 2 13 1 18 384 1584 1580 4 0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(項次) FROM (SELECT 項次 FROM 應收對帳單明細 WHERE 編號 = "
                                       "'1130302-C1' ORDER BY 項次)"),
             "1,2,3,4,30001,30002");
