@@ -223,6 +223,16 @@ void frmFCkRac::windowClosing() {
   platform::SaveSetting(u("Trade"), settingKey("FRckLWs"), list);
 }
 
+namespace {
+
+// The unit-price format with digit-group separators ("#,##" before a plain "0.00").
+QString priceWithSeparators() {
+  const QString price = session().gPriceFmt;
+  return price.contains(QLatin1Char(',')) ? price : QStringLiteral("#,##") + price;
+}
+
+}  // namespace
+
 void frmFCkRac::setUpLineGrid() {
   static const char* const captions[12] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
   fa->Clear();
@@ -249,7 +259,7 @@ void frmFCkRac::setUpLineGrid() {
     for (const records::LineColumn& c : lines->columns())
       if (c.gridColumn == ColSubtotal)
         lines->setKind(ColSubtotal, records::LineKind::Number,
-                       wholeAmounts_ ? u("#,##0") : u("#,##") + session().gPriceFmt);
+                       wholeAmounts_ ? u("#,##0") : priceWithSeparators());
   }
 }
 

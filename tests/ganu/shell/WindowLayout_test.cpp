@@ -131,6 +131,7 @@
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "ganu/finance/cashbook/frmAcDayPR.h"
 #include "ganu/finance/statements/frmFCkNew.h"
+#include "ganu/finance/statements/frmFCkRac.h"
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
@@ -579,6 +580,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::cashbook::frmAcDayPm>();
   checkNew<finance::cashbook::frmAcDayPR>();
   checkNew<finance::statements::frmFCkNew>();
+  checkNew<finance::statements::frmFCkRac>(finance::statements::StatementKind::Receivable);
+  checkNew<finance::statements::frmFCkRac>(finance::statements::StatementKind::Payable);
   checkNew<finance::banks::frmFBEx>();
   {
     // The integrated query on each of its tabs.
@@ -614,7 +617,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 193);
+  EXPECT_EQ(checked, 195);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

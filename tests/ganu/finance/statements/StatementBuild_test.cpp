@@ -3,7 +3,10 @@
 #include "ganu/finance/statements/StatementBuild.h"
 
 #include "ganu/core/Session.h"
+#include "ganu/finance/statements/StatementDigest.h"
+#include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::finance::statements::test {
 namespace {
@@ -53,6 +56,28 @@ class StatementBuildTest : public ganu::test::DocumentTest {
     return rows(&Session::gConnStmt, (std::string("SELECT 項次, 日期, coalesce(單號, '-'), 品項, 數量, 小計, 稅金 FROM "
                                                   "應收對帳單明細 WHERE 編號 = '") + number + "' ORDER BY 項次").c_str());
   }
+  // The figures a register's recalculation gives the stored lines, as the header stores them.
+  std::string registerDigest(const char* number, TaxSum rule) const {
+    std::vector<StatementLine> lines;
+    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM "
+                                                                                      "應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
+                                                   {QString::fromUtf8(number)})) {
+      const QStringList cells = row.split(QLatin1Char('|'));
+      StatementLine l;
+      l.item = cells[0].toInt();
+      l.docNo = cells[1];
+      l.subtotal = cells[2].toDouble();
+      l.tax = cells[3].toDouble();
+      lines.push_back(l);
+    }
+    const StatementDigest d = DigestLines(StatementKind::Receivable, rule, lines, 0.05);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(text::roundHalfAway(d.increase))
+        .arg(text::roundHalfAway(d.decrease))
+        .arg(d.tax)
+        .arg(d.added)
+        .toStdString();
+  }
   std::string stamps() const {
     return rows(&Session::gConnTrade, "SELECT 編號, 對帳單號 FROM 出貨單 UNION ALL SELECT 編號, 對帳單號 FROM 銷退單 ORDER BY 1");
   }
@@ -91,6 +116,10 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
     const BuildOutcome out = build(o);
     EXPECT_EQ(out.texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
     EXPECT_EQ(header("1130301-C1"), c.header) << int(c.tax) << c.whole;
+    // A register recalculating the stored lines under the statement's rule comes to the same figures.
+    EXPECT_EQ(registerDigest("1130301-C1", c.tax), rows(&Session::gConnStmt, "SELECT 本期增加, 本期減少, 稅額, 本期新增 FROM "
+                                                                             "應收對帳單 WHERE 編號 = '1130301-C1'"))
+        << int(c.tax);
   }
   EXPECT_EQ(lines("1130301-C1"),
             "1 20240301 銷D1 P001　螺絲 1 100 17.5|2 0 - P002　螺絲 2 250 0|3 20240310 退R1 P001　螺絲 -1 -13 0.6|"
