@@ -1,5 +1,6 @@
 #include "ganu/finance/statements/frmFCkRac.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,7 +79,11 @@ QString frmFCkRac::settingKey(const char* receivableKey) const {
 
 void frmFCkRac::buildForm() {
   const bool rec = receivable(kind_);
-  if (QAction* view = Toolbar1->action(records::keys::Settings)) view->setText(u("票據(&S)"));
+  if (QAction* view = Toolbar1->action(records::keys::Settings)) {
+    view->setText(u("票據(&S)"));
+    view->setIconText(u("票據(S)"));
+    view->setToolTip(u("簡易票據開立檢視"));
+  }
   Frame3 = placeChild<QGroupBox>(this, u("Frame3"), twips(120, 840, 11820, 2800), tables_.header);
   const auto inFrame = [this](int x, int y, int w, int h) {
     return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
@@ -143,6 +148,7 @@ void frmFCkRac::buildForm() {
   Frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(120, 4080, 11820, 3450), tables_.lines + u(" (F4)"));
   fa = placeChild<grid::FlexGrid>(this, u("fa"), twips(240, 4380, 11580, 3060));
   fa->raise();
+  fa->setTabLeavesGrid(true);
 
   records::FieldStyle style;
   style.selectOnFocus = true;
@@ -274,7 +280,7 @@ void frmFCkRac::showRecord() {
   const db::Snapshot& r = records();
   if (r.bof() || r.eof()) return;
   // The grid holds the statement's lines only: no entry row.
-  if (fa->Rows() > 2 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
+  if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   const db::Recordset ticks = openConnection(&Session::gConnStmt)
                                   .query(u("SELECT 項次, 結帳 FROM %1 WHERE 編號 = ?").arg(tables_.lines), {Txt[0]->text()});
   std::map<int, bool> settled;
@@ -292,6 +298,7 @@ void frmFCkRac::applyModeEditability(RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool open = mode != RecordMode::Browse;
   Frame2->setEnabled(open);
+  Frame3->setEnabled(open);
   for (QLineEdit* b : MBox_Imp) b->setEnabled(false);
   Chk2->setEnabled(true);
   if (open && NzNum(records().isEmpty() ? QVariant() : records().value(u("入帳"))) != 0) {
@@ -564,7 +571,9 @@ bool frmFCkRac::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (enter) {
-        if (mode() != RecordMode::Browse && index < 14) Txt[size_t(index + 1)]->setFocus();
+        // The payable register's number box keeps the focus.
+        const bool stays = index == 14 || (index == 0 && !receivable(kind_));
+        if (mode() != RecordMode::Browse && !stays) Txt[size_t(index + 1)]->setFocus();
         return true;
       }
     }

@@ -4,6 +4,7 @@
 // edited, and a statement keyed by keyboard alone.
 #include "ganu/finance/statements/frmFCkRac.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -257,6 +258,7 @@ TEST_F(StatementRegisterTest, TheRegistersAddNoStatements) {
   for (int p = 1; p <= records::kToolbarPositions; ++p)
     enabled += records::isSeparatorPosition(p) ? QLatin1Char('-') : (w->Toolbar1->isPositionEnabled(p) ? QLatin1Char('1') : QLatin1Char('0'));
   EXPECT_EQ(enabled, QStringLiteral("000-00-0000-00-11"));
+  EXPECT_EQ(w->Toolbar1->action(keys::Settings)->iconText(), QStringLiteral("票據(S)"));
   delete w;
   statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
   w = open(StatementKind::Receivable);
