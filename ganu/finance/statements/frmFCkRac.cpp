@@ -20,6 +20,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/statements/StatementCarry.h"
+#include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -519,11 +520,12 @@ bool frmFCkRac::reportOwnFailure(const std::exception& failure) {
 }
 
 std::optional<QString> frmFCkRac::chooseRecordToFind() {
-  const std::unique_ptr<QWidget> find = runDialogByName(
-      u("frmDIMPFind"), {{"SetTy", receivable(kind_) ? u("DFRckFind") : u("DFPckFind")}, {"STy", tables_.header}});
-  const QString chosen = find ? find->property("ToPrtNo").toString() : QString();
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
+  queries::frmDIMPFind find(this);
+  find.SetTy = receivable(kind_) ? u("DFRckFind") : u("DFPckFind");
+  find.STy = tables_.header;
+  find.exec();
+  if (find.ToPrtNo.isEmpty()) return std::nullopt;
+  return find.ToPrtNo;
 }
 
 void frmFCkRac::printRecord() {}

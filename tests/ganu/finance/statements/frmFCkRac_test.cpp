@@ -215,9 +215,15 @@ TEST_F(StatementRegisterTest, DeleteRefusesBookedMoneyAndOtherwiseTakesItsLinksA
   frmFCkRac* w = open(StatementKind::Receivable);
   ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130201-C1"));
   // Its voucher, not reviewed, goes with it; the booked one before it is refused.
-  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號) VALUES ('1130115-0001', "
-                                            "'應收對帳單:1130201-C1', ?)"),
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號, 覆核) VALUES ('1130115-0001', "
+                                            "'應收對帳單:1130201-C1', ?, '王小明')"),
                              {session.gCompanyNo});
+  // Reviewed, the voucher holds its statement.
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("應收對帳單:1130201-C1 已產生會計傳票且已覆核，不能刪除！"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應收對帳單"), "2");
+  session.gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = NULL"));
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(prompter->last().text, QStringLiteral("確定要刪除應收對帳單嗎?"));
@@ -271,6 +277,7 @@ TEST_F(StatementRegisterTest, TheRegistersAddNoStatements) {
 
 TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
   statement(StatementKind::Receivable, "1130101-C1", 200, 1000, "銷D1");
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB12345678'"));
   frmFCkRac* w = open(StatementKind::Receivable);
   ganu::test::pressKey(ganu::test::focused() ? ganu::test::focused() : w, Qt::Key_E, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
@@ -298,11 +305,17 @@ TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
   EXPECT_EQ(w->Txt[8]->text(), QStringLiteral("525"));  // 500 and its tax
   EXPECT_EQ(w->Txt[9]->text(), QStringLiteral("725"));
   EXPECT_EQ(w->Txt[10]->text(), QStringLiteral("-875"));
+  // Delete empties the invoice number.
+  ASSERT_EQ(w->fa->Col(), frmFCkRac::ColUnit);
+  for (int i = 0; i < 5; ++i) Keyboard::press(Qt::Key_Right);
+  ASSERT_EQ(w->fa->Col(), frmFCkRac::ColInvoice);
+  Keyboard::press(Qt::Key_Delete);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColInvoice), QString());
   ganu::test::pressKey(ganu::test::focused(), Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(header(StatementKind::Receivable, "1130101-C1"), "200 725 -875 1500 100 1200 300 0 0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 備註, 本期新增, 稅額 FROM 應收對帳單"), "月結 525 25");
-  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 數量, 小計 FROM 應收對帳單明細"), "1 5 500");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 數量, 小計, 發票號碼 FROM 應收對帳單明細"), "1 5 500 ");
   delete w;
 }
 
