@@ -11,7 +11,6 @@
 #include <QString>
 #include <vector>
 
-#include "ganu/finance/statements/StatementBuild.h"
 #include "ganu/finance/statements/StatementKinds.h"
 
 namespace ganu::finance::statements {
