@@ -8,10 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/statements/StatementBuild.h"
+#include "ganu/finance/statements/Windows.h"
+#include "ganu/finance/statements/frmFCkNew.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
@@ -273,6 +278,21 @@ TEST_F(StatementRegisterTest, TheRegistersAddNoStatements) {
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("應收對帳管理 - 流覽模式 ( 1130101-C1 ) [王小明]"));
   delete w;
+}
+
+TEST_F(StatementRegisterTest, TheRunWindowOpensEachKindsRegister) {
+  registerWindows();
+  for (int kind = 0; kind < 2; ++kind) {
+    QPointer<frmFCkNew> run = new frmFCkNew;
+    run->show();
+    (kind == 0 ? run->Command5 : run->Command6)->click();
+    auto* w = qobject_cast<frmFCkRac*>(loadedWindow(kind == 0 ? QStringLiteral("frmFCkRac") : QStringLiteral("frmFCkPac")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind(), kind == 0 ? StatementKind::Receivable : StatementKind::Payable);
+    EXPECT_TRUE(w->isVisible());
+    delete w;
+    delete run.data();  // closed by its button
+  }
 }
 
 TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
