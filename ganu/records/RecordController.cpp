@@ -77,7 +77,7 @@ void RecordController::openRecords() {
 }
 
 bool RecordController::isKeyEnabled(const QString& key) const {
-  return records::isKeyEnabled(key, mode_, !records_.isEmpty(), params_.settingsKey, params_.findKey);
+  return records::isKeyEnabled(key, mode_, !records_.isEmpty(), params_.settingsKey, params_.findKey, params_.newKey);
 }
 
 // --- The command entry -------------------------------------------------------------------------------------------

@@ -77,6 +77,7 @@ struct RecordParameters {
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
   bool settingsKey = true;  // false: the settings key is never enabled
   bool findKey = true;      // false: the find key is never enabled
+  bool newKey = true;       // false: the new key is never enabled (a window that adds no records)
   int widthTwips = 12060;   // the design size of the client area
   int heightTwips = 8025;
 };

@@ -54,8 +54,9 @@ QString keyForAltLetter(QChar letter) {
   return {};
 }
 
-bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey, bool findKey) {
+bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey, bool findKey, bool newKey) {
   if (position < 1 || position > kToolbarPositions) return false;
+  if (position == 1 && !newKey) return false;
   if (position == 16 && !settingsKey) return false;
   if (position == 13 && !findKey) return false;
   const bool cancelOrSave = position == 5 || position == 6;
@@ -64,9 +65,9 @@ bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool setting
   return position == 1 || position == 16 || position == 17;
 }
 
-bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey, bool findKey) {
+bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey, bool findKey, bool newKey) {
   const ToolbarKey* k = findToolbarKey(key);
-  return k && isPositionEnabled(k->position, mode, hasRows, settingsKey, findKey);
+  return k && isPositionEnabled(k->position, mode, hasRows, settingsKey, findKey, newKey);
 }
 
 QString recordPositionText(RecordMode mode, int rowCount, int currentRow) {

@@ -53,8 +53,11 @@ QString keyForAltLetter(QChar letter);
 // What the mode display enables: in adding or editing only cancel and save; browsing with rows everything but
 // cancel and save; browsing without rows only new, settings and close. A window without a settings command
 // (`settingsKey` false) never enables settings.
-bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey = true, bool findKey = true);
-bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey = true, bool findKey = true);
+// A window that adds no records (`newKey` false) never enables new.
+bool isPositionEnabled(int position, RecordMode mode, bool hasRows, bool settingsKey = true, bool findKey = true,
+                       bool newKey = true);
+bool isKeyEnabled(const QString& key, RecordMode mode, bool hasRows, bool settingsKey = true, bool findKey = true,
+                  bool newKey = true);
 
 // Status panel 1: "資料錄: p/n" (`currentRow` from 0); while adding the new row counts as the last.
 QString recordPositionText(RecordMode mode, int rowCount, int currentRow);

@@ -145,7 +145,8 @@ void RecordWindow::ShowModeState() {
   setWindowTitle(recordCaption(parameters().title, m, hasRows, shownNumber(), session().gUserName));
   for (int position = 1; position <= kToolbarPositions; ++position)
     Toolbar1->setPositionEnabled(
-        position, isPositionEnabled(position, m, hasRows, parameters().settingsKey, parameters().findKey));
+        position,
+        isPositionEnabled(position, m, hasRows, parameters().settingsKey, parameters().findKey, parameters().newKey));
   applyModeEditability(m);
 }
 

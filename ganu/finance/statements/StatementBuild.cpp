@@ -1,5 +1,6 @@
 #include "ganu/finance/statements/StatementBuild.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/finance/statements/StatementDigest.h"
 #include "ganu/finance/statements/StatementStamps.h"
 #include "platform/text/Numbers.h"
 
@@ -15,7 +17,6 @@ namespace ganu::finance::statements {
 
 namespace {
 
-constexpr int kFirstTaxItem = 30000;
 constexpr int kLastGoodsItem = 29999;
 constexpr int kLastTaxItem = 32767;
 const QString kTaxCode = QStringLiteral("SalesTax");
@@ -103,7 +104,7 @@ class Builder {
 
     for (const Source& source : sources()) read(source, start, end);
 
-    const Totals totals = computeTotals();
+    const Totals totals = computeTotals(mode == Mode::Append ? storedLines() : std::vector<StatementLine>{});
     if (mode != Mode::Append && carry == 0 && increase_.count == 0 && decrease_.count == 0 && totals.tax == 0) {
       out_.texts << QStringLiteral("無") + label();
       return;  // nothing written for this party; a renew's deletions stand
@@ -268,6 +269,7 @@ class Builder {
       const SourceRow head = rowAt(rs, i);
       bool first = true;
       double ownNet = 0;  // a requisition: the supplier's own lines
+      const size_t firstLine = lines_.size();
       for (; i < rs.rowCount() && rs.value(i, 0).toString() == head.number; ++i) {
         const SourceRow r = rowAt(rs, i);
         if (!r.hasLine) continue;
@@ -289,47 +291,65 @@ class Builder {
           if (s.requisition || !taxLine) ++sums.count;
           first = false;
         }
-        if (o_.taxSum == TaxSum::Lines) sums.sum += subtotal;
         ownNet += r.subtotal;
         if (s.requisition) requisitionLines_.push_back(r.lineId);
         lines_.push_back(std::move(line));
       }
-      addDocument(s, head, ownNet, first);
+      const double tax = addDocument(s, head, ownNet, first);
+      // A requisition's tax stands on its first line like any document's, so that the lines tell the whole tax.
+      if (s.requisition && !first) lines_[firstLine].tax = tax;
       if (!s.requisition || !first) stamps_.push_back({s.file, s.table, head.number, s.requisition});
     }
   }
 
-  // The document's amounts by the tax rule; a requisition shared with other suppliers bills only this supplier's
+  // The document's discounts, and its tax: a requisition shared with other suppliers bills only this supplier's
   // lines, with tax at the purchase rate.
-  void addDocument(const Source& s, const SourceRow& head, double ownNet, bool noLineTaken) {
+  double addDocument(const Source& s, const SourceRow& head, double ownNet, bool noLineTaken) {
     Sums& sums = s.decreasing ? decrease_ : increase_;
-    if (s.requisition && noLineTaken) return;
-    double net = head.net, tax = head.tax, total = head.total;
-    if (s.requisition && head.shared) {
-      net = ownNet;
-      tax = round0(ownNet * o_.purchaseTaxRate);
-      total = net + tax;
-    }
-    if (o_.taxSum == TaxSum::DocumentTotals) sums.sum += net;
-    if (o_.taxSum == TaxSum::DocumentsOwn) {
-      sums.sum += net;
-      sums.tax += tax;
-      sums.total += total;
-    }
+    if (s.requisition && noLineTaken) return 0;
     sums.discounts += head.discounts;
+    return s.requisition && head.shared ? round0(ownNet * o_.purchaseTaxRate) : head.tax;
   }
 
-  Totals computeTotals() const {
-    Totals t;
-    t.increase = round0(increase_.sum);
-    t.decrease = round0(decrease_.sum);
-    if (o_.taxSum == TaxSum::DocumentsOwn) {
-      t.tax = increase_.tax - decrease_.tax;
-      t.added = increase_.total - decrease_.total;
-    } else {
-      t.tax = round0((t.increase - t.decrease) * o_.taxRate);
-      t.added = t.increase - t.decrease + t.tax;
+  // The lines an appended statement holds already.
+  std::vector<StatementLine> storedLines() {
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM %1 WHERE 編號 = ? ORDER BY 項次")
+                                            .arg(run_.table(&Session::gConnStmt, t_.lines)),
+                                        {number_});
+    std::vector<StatementLine> lines;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+      StatementLine l;
+      l.item = rs.value(i, 0).toInt();
+      l.docNo = rs.value(i, 1).toString();
+      l.subtotal = rs.value(i, 2).toDouble();
+      l.tax = rs.value(i, 3).toDouble();
+      lines.push_back(l);
     }
+    return lines;
+  }
+
+  // The digest of every line of the statement in line order, as a register recalculates it: the documents'
+  // discounts are not in their lines, so they count once, in 折讓款. Under the document-totals rule the new lines
+  // take the tax the register gives their documents.
+  Totals computeTotals(std::vector<StatementLine> all) {
+    for (const Line& l : lines_) {
+      StatementLine s;
+      s.item = l.item;
+      s.docNo = l.docNo;
+      s.subtotal = l.subtotal;
+      s.tax = l.tax;
+      all.push_back(s);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; });
+    const StatementDigest d = DigestLines(o_.kind, o_.taxSum, all, o_.taxRate);
+    for (Line& l : lines_)
+      for (const StatementLine& s : all)
+        if (s.item == l.item) l.tax = s.tax;
+    Totals t;
+    t.increase = round0(d.increase);
+    t.decrease = round0(d.decrease);
+    t.tax = d.tax;
+    t.added = d.added;
     t.discounts = increase_.discounts - decrease_.discounts;
     return t;
   }
@@ -350,17 +370,18 @@ class Builder {
                {QStringLiteral("本期新增"), t.added},
                {QStringLiteral("折讓款"), t.discounts},
                {t_.total, carry + t.added},
-               {t_.open, carry + t.added},
+               {t_.open, carry + t.added - t.discounts},
                {QStringLiteral("稅金計算"), int(o_.taxSum)}});
   }
 
   void updateAppended(const QString& header, const Totals& t) {
-    run_.execute(QStringLiteral("UPDATE %1 SET 本期增加 = 本期增加 + ?, 增加張數 = 增加張數 + ?, 本期減少 = 本期減少 + ?, "
-                                "減少張數 = 減少張數 + ?, 稅額 = 稅額 + ?, 本期新增 = 本期新增 + ?, 折讓款 = 折讓款 + ?, "
-                                "%2 = %2 + ?, %3 = %3 + ?, 稅金計算 = ? WHERE 編號 = ?")
-                     .arg(header, t_.total, t_.open),
+    // The digest is of every line, old and new; the counts and the discounts add up.
+    run_.execute(QStringLiteral("UPDATE %1 SET 本期增加 = ?, 增加張數 = 增加張數 + ?, 本期減少 = ?, 減少張數 = 減少張數 + ?, "
+                                "稅額 = ?, 本期新增 = ?, 折讓款 = 折讓款 + ?, %2 = 上期款 + ?, %3 = 上期款 + ? - 折讓款 - ? "
+                                "- %4, 稅金計算 = ? WHERE 編號 = ?")
+                     .arg(header, t_.total, t_.open, t_.paid),
                  {t.increase, increase_.count, t.decrease, decrease_.count, t.tax, t.added, t.discounts, t.added,
-                  t.added, int(o_.taxSum), number_});
+                  t.added, t.discounts, int(o_.taxSum), number_});
   }
 
   void writeLines() {

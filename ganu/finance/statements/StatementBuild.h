@@ -16,8 +16,6 @@ namespace ganu::finance::statements {
 
 // What a build does when the party already has statements in the month.
 enum class DuplicateRule { Renew = 0, Append = 1, NextSerial = 2 };
-// How the period's amounts and tax are totalled (stored as 稅金計算).
-enum class TaxSum { Lines = 0, DocumentTotals = 1, DocumentsOwn = 2 };
 
 struct BuildOptions {
   StatementKind kind = StatementKind::Receivable;

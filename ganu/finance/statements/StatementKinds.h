@@ -5,6 +5,9 @@
 namespace ganu::finance::statements {
 
 enum class StatementKind { Receivable, Payable };
+// How a statement's period amounts and tax are totalled (稅金計算): from the sum of the lines, from each document's
+// whole total, or with the documents' own tax.
+enum class TaxSum { Lines = 0, DocumentTotals = 1, DocumentsOwn = 2 };
 
 // The statement stamp (對帳單號) of a document no statement has taken.
 inline const QString kUnbilled = QStringLiteral("未入帳");

@@ -133,6 +133,7 @@
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/statements/frmFCkRacDNu.h"
 #include "ganu/finance/statements/frmFCkRacSk.h"
+#include "ganu/finance/statements/frmFCkRac.h"
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
@@ -583,6 +584,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::statements::frmFCkNew>();
   checkNew<finance::statements::frmFCkRacSk>();
   checkNew<finance::statements::frmFCkRacDNu>(finance::statements::StatementKind::Receivable, QString());
+  checkNew<finance::statements::frmFCkRac>(finance::statements::StatementKind::Receivable);
+  checkNew<finance::statements::frmFCkRac>(finance::statements::StatementKind::Payable);
   checkNew<finance::banks::frmFBEx>();
   {
     // The integrated query on each of its tabs.
@@ -618,7 +621,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 195);
+  EXPECT_EQ(checked, 197);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,7 +3,10 @@
 #include "ganu/finance/statements/StatementBuild.h"
 
 #include "ganu/core/Session.h"
+#include "ganu/finance/statements/StatementDigest.h"
+#include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
 
 namespace ganu::finance::statements::test {
 namespace {
@@ -53,6 +56,28 @@ class StatementBuildTest : public ganu::test::DocumentTest {
     return rows(&Session::gConnStmt, (std::string("SELECT 項次, 日期, coalesce(單號, '-'), 品項, 數量, 小計, 稅金 FROM "
                                                   "應收對帳單明細 WHERE 編號 = '") + number + "' ORDER BY 項次").c_str());
   }
+  // The figures a register's recalculation gives the stored lines, as the header stores them.
+  std::string registerDigest(const char* number, TaxSum rule) const {
+    std::vector<StatementLine> lines;
+    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM "
+                                                                                      "應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
+                                                   {QString::fromUtf8(number)})) {
+      const QStringList cells = row.split(QLatin1Char('|'));
+      StatementLine l;
+      l.item = cells[0].toInt();
+      l.docNo = cells[1];
+      l.subtotal = cells[2].toDouble();
+      l.tax = cells[3].toDouble();
+      lines.push_back(l);
+    }
+    const StatementDigest d = DigestLines(StatementKind::Receivable, rule, lines, 0.05);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(text::roundHalfAway(d.increase))
+        .arg(text::roundHalfAway(d.decrease))
+        .arg(d.tax)
+        .arg(d.added)
+        .toStdString();
+  }
   std::string stamps() const {
     return rows(&Session::gConnTrade, "SELECT 編號, 對帳單號 FROM 出貨單 UNION ALL SELECT 編號, 對帳單號 FROM 銷退單 ORDER BY 1");
   }
@@ -74,14 +99,16 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
     bool whole;
     const char* header;
   } cases[] = {
-      // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from (368 - 13) x 5 %
-      {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 373 4 0"},
-      // document totals: 350.4 -> 350, 12.5 -> 13 (halves away from zero)
-      {TaxSum::DocumentTotals, false, "0 350 1 13 1 17 354 354 354 4 1"},
-      // the documents' own tax and totals, unrounded
-      {TaxSum::DocumentsOwn, false, "0 350 1 13 1 16.9 354.8 354.8 354.8 4 2"},
+      // The digest of the lines as the register recalculates it; the documents' discounts (5 less 1) are not in
+      // their lines and count once, in 折讓款, so the outstanding amount is the total less 4.
+      // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from 355.4 x 5 %
+      {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 369 4 0"},
+      // document totals, each whole: 350.4 -> 350 and the tax line 17.5 -> 18; the return 12.5 -> 13
+      {TaxSum::DocumentTotals, false, "0 368 1 13 1 18 373 373 369 4 1"},
+      // the documents' own tax: 17.5 less the return's 0.6 -> 17
+      {TaxSum::DocumentsOwn, false, "0 368 1 13 1 17 372 372 368 4 2"},
       // whole-number lines: 250.4 -> 250, 17.5 -> 18, the return 12.5 -> 13
-      {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 373 4 0"},
+      {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 369 4 0"},
   };
   for (const auto& c : cases) {  // each build renews the one before, taking the documents back first
     BuildOptions o = receivable(c.tax);
@@ -89,6 +116,10 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
     const BuildOutcome out = build(o);
     EXPECT_EQ(out.texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
     EXPECT_EQ(header("1130301-C1"), c.header) << int(c.tax) << c.whole;
+    // A register recalculating the stored lines under the statement's rule comes to the same figures.
+    EXPECT_EQ(registerDigest("1130301-C1", c.tax), rows(&Session::gConnStmt, "SELECT 本期增加, 本期減少, 稅額, 本期新增 FROM "
+                                                                             "應收對帳單 WHERE 編號 = '1130301-C1'"))
+        << int(c.tax);
   }
   EXPECT_EQ(lines("1130301-C1"),
             "1 20240301 銷D1 P001　螺絲 1 100 17.5|2 0 - P002　螺絲 2 250 0|3 20240310 退R1 P001　螺絲 -1 -13 0.6|"
@@ -107,7 +138,7 @@ TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) 
   BuildOptions o = receivable();
   o.duplicate = DuplicateRule::NextSerial;
   build(o);
-  EXPECT_EQ(header("1130302-C1"), "1200 368 1 13 1 18 373 1573 1573 4 0");  // carry from February, never from 01
+  EXPECT_EQ(header("1130302-C1"), "1200 368 1 13 1 18 373 1573 1569 4 0");  // carry from February, never from 01
 
   // Append to 02: a new delivery continues the goods and tax numbers, the carry stays.
   document("出貨單", "D2", "C1", 20240320, 10, 0, 10);
@@ -115,7 +146,8 @@ TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) 
   line("出貨單", "D2", 2, "SalesTax", 0, 0, 0.5);
   o.duplicate = DuplicateRule::Append;
   EXPECT_EQ(build(o).texts, QStringList{"產生應收對帳單,編號:1130302-C1"});
-  EXPECT_EQ(header("1130302-C1"), "1200 379 2 13 1 19 385 1585 1585 4 0");
+  // The digest of every line: 367.9 + 10.5 -> 378, tax from 365.9 x 5 % -> 18.
+  EXPECT_EQ(header("1130302-C1"), "1200 378 2 13 1 18 384 1584 1580 4 0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(項次) FROM (SELECT 項次 FROM 應收對帳單明細 WHERE 編號 = "
                                       "'1130302-C1' ORDER BY 項次)"),
             "1,2,3,4,30001,30002");

@@ -1,0 +1,132 @@
+#include "ganu/finance/statements/StatementRegister.h"
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/finance/banks/BankDefaults.h"
+#include "ganu/finance/statements/StatementStamps.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::statements {
+
+namespace {
+
+bool receivable(StatementKind kind) { return kind == StatementKind::Receivable; }
+
+void voucherLine(PickBuffer& buffer, bool debit, int index, const QString& account, double amount,
+                 const QString& summary) {
+  const int first = (debit ? 1 : 5) + 100 * index;
+  buffer[first] = account;
+  buffer[first + 1] = text::numberText(amount);
+  buffer[first + 2] = summary;
+}
+
+}  // namespace
+
+QString RegisterFunction(StatementKind kind) { return tablesOf(kind).header; }
+
+QString StatementSource(StatementKind kind, const QString& number) {
+  return RegisterFunction(kind) + QLatin1Char(':') + number;
+}
+
+StatementFigures RecalcStatement(StatementKind kind, TaxSum rule, std::vector<StatementLine>& lines, double rate,
+                                 double forward, double discount, double received) {
+  StatementFigures f;
+  f.digest = DigestLines(kind, rule, lines, rate);
+  f.total = forward + f.digest.added;
+  f.open = f.total - discount - received;
+  return f;
+}
+
+StatementMoney PlanStatementMoney(StatementKind kind, const QString& number, const QString& partnerName, double cash,
+                                  double cheque) {
+  StatementMoney m;
+  m.kind = kind;
+  m.number = number;
+  if (cash != 0) {
+    const banks::BankDefaults defaults = banks::BankDefaults::load();
+    banks::BankRow row;
+    row.direction = receivable(kind) ? banks::kDeposit : banks::kWithdrawal;
+    row.date = DateToLong(platform::clock().today());
+    row.accountNo = defaults.depositAccount;
+    row.bankName = defaults.depositBank;
+    row.amount = cash;
+    row.summary = QStringLiteral("現金-") + partnerName;
+    row.document = (receivable(kind) ? QStringLiteral("應收款現存") : QStringLiteral("應付款現提")) + number;
+    row.entered = false;
+    row.currency = cheques::HomeCurrency();
+    row.rate = 1;
+    m.cash = row;
+  }
+  if (cheque != 0)
+    m.cheque = cheques::StatementCheque(receivable(kind) ? cheques::kReceived : cheques::kIssued, partnerName, cheque,
+                                        (receivable(kind) ? QStringLiteral("應收款票存") : QStringLiteral("應付款票提")) + number);
+  return m;
+}
+
+bool BookStatementMoney(SaveRun& run, StatementMoney& money) {
+  const QVariant stored = run.scalar(QStringLiteral("SELECT 入帳 FROM %1 WHERE 編號 = ?")
+                                         .arg(run.table(&Session::gConnStmt, tablesOf(money.kind).header)),
+                                     {money.number});
+  if (NzNum(stored) != 0) return true;
+  if (money.cash) {
+    // Not entered: the balance it shows is the account's after it, and no balance moves.
+    banks::ProjectBalance(run, *money.cash);
+    banks::WriteBankRow(run, *money.cash);
+  }
+  if (money.cheque) cheques::WriteCheque(run, *money.cheque);
+  return money.any();
+}
+
+VoucherPlan PlanStatementVoucher(StatementKind kind, const QString& number, const QString& partnerName,
+                                 double discount, double cash, double cheque) {
+  const double total = discount + cash + cheque;
+  PickBuffer& buffer = session().gPickBuf;
+  const bool rec = receivable(kind);
+  // The money side: cash, cheques, discount, each when not 0; the partner's side the sum.
+  int n = 0;
+  const auto money = [&](const QString& account, double amount) {
+    if (amount != 0) voucherLine(buffer, rec, n++, account, amount, QString());
+  };
+  money(QStringLiteral("現金"), cash);
+  money(rec ? QStringLiteral("應收票據") : QStringLiteral("應付票據"), cheque);
+  money(rec ? QStringLiteral("銷貨折讓") : QStringLiteral("進貨折讓"), discount);
+  voucherLine(buffer, !rec, 0, rec ? QStringLiteral("應收帳款") : QStringLiteral("應付帳款"), total, partnerName);
+  buffer[rec ? 0 : 4] = QString::number(n);
+  buffer[rec ? 4 : 0] = QStringLiteral("1");
+  return PlanVoucherFromDocument(StatementSource(kind, number), QStringLiteral("轉帳"), total, QString(),
+                                 FormatDispDate(platform::clock().today()));
+}
+
+void CheckStatementDeletable(SaveRun& run, StatementKind kind, const QString& number) {
+  const QVariant booked = run.scalar(QStringLiteral("SELECT 入帳 FROM %1 WHERE 編號 = ?")
+                                         .arg(run.table(&Session::gConnStmt, tablesOf(kind).header)),
+                                     {number});
+  if (NzNum(booked) != 0)
+    throw DocumentTaken(RegisterFunction(kind) + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！"),
+                        QStringLiteral("無法刪除"));
+  const QString source = StatementSource(kind, number);
+  if (SourceVoucherReviewed(run, source, session().gCompanyNo))
+    throw DocumentTaken(source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
+}
+
+void RemoveStatementLinks(SaveRun& run, StatementKind kind, const QString& number) {
+  ReleaseStatementStamps(run, kind, number);
+  RemoveSourceVouchers(run, StatementSource(kind, number), session().gCompanyNo);
+}
+
+std::vector<ConnectionMember> StatementSaveFiles() { return {&Session::gConnMaster, &Session::gConnAcct}; }
+
+std::vector<ConnectionMember> StatementDeleteFiles(StatementKind kind) {
+  std::vector<ConnectionMember> files{&Session::gConnTrade, &Session::gConnAcct};
+  if (!receivable(kind)) {
+    files.push_back(&Session::gConnAddDoc);
+    files.push_back(&Session::gConnSubTrade);
+  }
+  return files;
+}
+
+}  // namespace ganu::finance::statements

@@ -1,0 +1,586 @@
+#include "ganu/finance/statements/frmFCkRac.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <map>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/PhraseCapture.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/finance/statements/StatementCarry.h"
+#include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/records/FieldMap.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::finance::statements {
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+bool receivable(StatementKind kind) { return kind == StatementKind::Receivable; }
+
+records::RecordParameters registerParameters(StatementKind kind) {
+  const StatementTables& t = tablesOf(kind);
+  records::RecordParameters p;
+  p.functionItem = t.editFunction;
+  p.functionName = t.header;
+  p.title = receivable(kind) ? u("應收對帳管理") : u("應付對帳管理");
+  p.database = &Session::gConnStmt;
+  p.headerTable = t.header;
+  p.detailTables = {t.lines};
+  p.saveFiles = StatementSaveFiles();
+  p.emptyDeleteText = t.header + u("資料庫尚內無資料!");
+  p.deleteQuestion = u("確定要刪除") + t.header + u("嗎?");
+  p.newKey = false;
+  p.widthTwips = 12060;
+  p.heightTwips = 8025;
+  return p;
+}
+
+// The header columns of the boxes Txt(0) .. Txt(14).
+QString boxColumn(StatementKind kind, int box) {
+  const StatementTables& t = tablesOf(kind);
+  static const char* const fixed[15] = {"編號", "備註", "上期款", "本期增加", "增加張數", "本期減少", "減少張數", "稅額",
+                                        "本期新增", "", "", "", "折讓款", "現金", "票據"};
+  if (box == 9) return t.total;
+  if (box == 10) return t.open;
+  if (box == 11) return t.paid;
+  return u(fixed[box]);
+}
+
+}  // namespace
+
+frmFCkRac::frmFCkRac(StatementKind kind, QWidget* parent)
+    : RecordWindow(registerParameters(kind), parent), kind_(kind), tables_(tablesOf(kind)) {
+  setObjectName(receivable(kind) ? u("frmFCkRac") : u("frmFCkPac"));
+}
+
+QString frmFCkRac::settingKey(const char* receivableKey) const {
+  QString key = u(receivableKey);
+  if (!receivable(kind_)) key.replace(1, 1, QLatin1Char('P'));  // FRck... -> FPck...
+  return key;
+}
+
+void frmFCkRac::buildForm() {
+  const bool rec = receivable(kind_);
+  if (QAction* view = Toolbar1->action(records::keys::Settings)) {
+    view->setText(u("票據(&S)"));
+    view->setIconText(u("票據(S)"));
+    view->setToolTip(u("簡易票據開立檢視"));
+  }
+  Frame3 = placeChild<QGroupBox>(this, u("Frame3"), twips(120, 840, 11820, 2800), tables_.header);
+  const auto inFrame = [this](int x, int y, int w, int h) {
+    return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
+  };
+  const auto rowY = [](int r) { return 300 + r * 400; };
+  const int colX[3] = {120, 4000, 7900};
+  const auto label = [&](int index, const QString& text, int x, int y, int w = 1250) {
+    LabPRT[size_t(index)] = placeChild<QLabel>(Frame3, QStringLiteral("LabPRT%1").arg(index), inFrame(x, y + 30, w, 300), text);
+  };
+  const auto box = [&](int index, int x, int y, int w = 1400) {
+    Txt[size_t(index)] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(index), inFrame(x, y, w, 330));
+  };
+  // Row 0: number, period, the two ticks.
+  label(0, u("對帳編號："), colX[0], rowY(0));
+  box(0, colX[0] + 1280, rowY(0), 2400);
+  label(11, u("對帳期間："), colX[1], rowY(0));
+  MBox_Imp[0] = placeChild<QLineEdit>(Frame3, u("MBox_Imp0"), inFrame(colX[1] + 1280, rowY(0), 1150, 330));
+  label(13, u("~"), colX[1] + 2450, rowY(0), 200);
+  MBox_Imp[1] = placeChild<QLineEdit>(Frame3, u("MBox_Imp1"), inFrame(colX[1] + 2670, rowY(0), 1150, 330));
+  Chk = placeChild<QCheckBox>(Frame3, u("Chk"), inFrame(colX[2], rowY(0), 1400, 330), u("拋轉傳票"));
+  Chk2 = placeChild<QCheckBox>(Frame3, u("Chk2"), inFrame(colX[2] + 1500, rowY(0), 1000, 330), u("入帳"));
+  // Row 1: note and tax rule.
+  label(1, u("備註："), colX[0], rowY(1));
+  box(1, colX[0] + 1280, rowY(1), 3800);
+  label(10, u("稅金計算："), colX[1] + 1400, rowY(1));
+  Comb0 = placeChild<QComboBox>(Frame3, u("Comb0"), inFrame(colX[1] + 2680, rowY(1), 3600, 330));
+  Comb0->addItems(rec ? QStringList{u("銷退貨明細加總後重新計算"), u("依銷退貨單合計價重新計算"), u("依原銷退貨單自訂")}
+                      : QStringList{u("進退貨明細加總後重新計算"), u("依進退貨單合計價重新計算"), u("依原進退貨單自訂")});
+  // Rows 2 to 5: the amounts.
+  label(2, rec ? u("前期未收：") : u("前期未付："), colX[0], rowY(2));
+  box(2, colX[0] + 1280, rowY(2));
+  label(18, u("+本期增加："), colX[1], rowY(2));
+  box(3, colX[1] + 1280, rowY(2));
+  box(4, colX[1] + 2730, rowY(2), 650);
+  label(3, u("張"), colX[1] + 3420, rowY(2), 300);
+  label(19, u("- 本期減少："), colX[2], rowY(2));
+  box(5, colX[2] + 1280, rowY(2));
+  box(6, colX[2] + 2730, rowY(2), 650);
+  label(20, u("張"), colX[2] + 3420, rowY(2), 300);
+  label(5, u("+稅額："), colX[0], rowY(3));
+  box(7, colX[0] + 1280, rowY(3));
+  label(7, u("  本期新增："), colX[1], rowY(3));
+  box(8, colX[1] + 1280, rowY(3));
+  label(4, rec ? u("  應收合計：") : u("  應付合計："), colX[2], rowY(3));
+  box(9, colX[2] + 1280, rowY(3));
+  label(22, rec ? u("本期未收：") : u("本期未付："), colX[0], rowY(4));
+  box(10, colX[0] + 1280, rowY(4));
+  label(9, rec ? u("本期收款：") : u("本期收付："), colX[1], rowY(4));
+  box(11, colX[1] + 1280, rowY(4));
+  label(6, u("折讓款："), colX[2], rowY(4));
+  box(12, colX[2] + 1280, rowY(4));
+  label(8, u("現    金："), colX[0], rowY(5));
+  box(13, colX[0] + 1280, rowY(5));
+  label(14, u("票    據："), colX[1], rowY(5));
+  box(14, colX[1] + 1280, rowY(5));
+  label(24, rec ? u("客戶資料：") : u("廠商資料："), colX[2], rowY(5));
+  Lab_Imp = placeChild<QLabel>(Frame3, u("Lab_Imp"), inFrame(colX[2] + 1280, rowY(5) + 30, 2600, 300));
+
+  TxtFind = placeChild<QLineEdit>(this, u("TxtFind"), twips(120, 3700, 1800, 330));
+  TxtFind->setToolTip(u("條碼輸入區"));
+  setFindBox(TxtFind);
+  Frame2 = placeChild<QGroupBox>(this, u("Frame2"), twips(120, 4080, 11820, 3450), tables_.lines + u(" (F4)"));
+  fa = placeChild<grid::FlexGrid>(this, u("fa"), twips(240, 4380, 11580, 3060));
+  fa->raise();
+  fa->setTabLeavesGrid(true);
+
+  records::FieldStyle style;
+  style.selectOnFocus = true;
+  auto* fields = new records::FieldMap(this, style);
+  using records::Field;
+  using records::FieldAccess;
+  using records::FieldKind;
+  fields->add(Field(u("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(u("備註"), Txt[1]));
+  for (int i = 2; i <= 14; ++i) fields->add(Field(boxColumn(kind_, i), Txt[size_t(i)], FieldKind::Number));
+  fields->add(Field(u("傳票"), Chk, FieldKind::Flag));
+  fields->add(Field(u("入帳"), Chk2, FieldKind::Flag));
+  fields->add(Field(u("稅金計算"), Comb0, FieldKind::Choice, {}, FieldAccess::Edit, true));
+  fields->add(Field(u("開始日"), MBox_Imp[0], FieldKind::Date, {}, FieldAccess::Locked));
+  fields->add(Field(u("結束日"), MBox_Imp[1], FieldKind::Date, {}, FieldAccess::Locked));
+  setFieldMap(fields);
+
+  using records::LineColumn;
+  using records::LineKind;
+  records::LineMap& lines = setLineMap(
+      *fa, records::LineTable{&Session::gConnStmt, tables_.lines},
+      {LineColumn(ColItem, u("項次"), LineKind::LineNo), LineColumn(ColDate, u("日期"), LineKind::Date),
+       LineColumn(ColDocNo, u("單號")), LineColumn(ColItemText, u("品項")),
+       LineColumn(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity), LineColumn(ColUnit, u("單位")),
+       LineColumn(ColPrice, u("單價"), LineKind::Number, records::formats::Price),
+       LineColumn(ColSubtotal, u("小計"), LineKind::Number), LineColumn(ColTax, u("稅金"), LineKind::Number, u("0")),
+       LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
+  lines.setRequiredColumn(ColItem);
+  lines.layout = [this] { setUpLineGrid(); };
+
+  fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
+  fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
+    navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;
+    if (col == ColNote && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F6) {
+      SavePhraseFromSelection(fa->EditText());
+      return true;
+    }
+    return false;
+  };
+  fa->onKeyDown = [this](QKeyEvent* key) {
+    // The receivable register's invoice number is emptied with Delete while editing.
+    if (!receivable(kind_) || mode() == RecordMode::Browse || key->key() != Qt::Key_Delete || fa->Col() != ColInvoice ||
+        fa->Row() < 1)
+      return false;
+    fa->setTextMatrix(fa->Row(), ColInvoice, QString());
+    return true;
+  };
+  fa->onCellButtonClick = [](int, int) {};
+  connect(Comb0, &QComboBox::activated, this, [this] {
+    if (mode() != RecordMode::Browse) recalcTotals();
+  });
+  for (int i = 0; i < 15; ++i) {
+    Txt[size_t(i)]->installEventFilter(this);
+    connect(Txt[size_t(i)], &QLineEdit::textChanged, this, [this, i] { receiptsChanged(i); });
+  }
+  TxtFind->installEventFilter(this);
+}
+
+void frmFCkRac::prepareWindow() {
+  move(0, twipsToPx(10));
+  const QStringList widths =
+      platform::GetSetting(u("Trade"), settingKey("FRckLWs"), u("1000,1550,3100,900,600,1100,1200,900,600,1600,1800,")).split(QLatin1Char(','));
+  for (int i = 0; i < 11 && i < widths.size(); ++i) {
+    const int w = text::clampToInt<int>(text::readNumber(widths[i]));
+    if (w > 0) colWidths_[size_t(i)] = w;
+  }
+  saveWidths_ = text::readNumber(platform::GetSetting(u("Trade"), settingKey("FRckLW"), u("0"))) == 1;
+  lineRowHeight_ = text::clampToInt<int>(text::readNumber(platform::GetSetting(u("Trade"), settingKey("FRckLHW"), u("300"))));
+  lineFontSize_ = text::clampToInt<int>(text::readNumber(platform::GetSetting(u("Trade"), settingKey("FRckLFontSize"), u("12"))));
+  wholeAmounts_ = text::readNumber(platform::GetSetting(u("Trade"), u("FCkNewSmIntg"), u("0"))) != 0;
+  for (QLineEdit* b : MBox_Imp) b->setInputMask(DateInputMask(session().gDateMask));
+}
+
+void frmFCkRac::windowClosing() {
+  if (!saveWidths_) return;
+  QString list;
+  for (int c = 1; c <= 11; ++c) list += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
+  platform::SaveSetting(u("Trade"), settingKey("FRckLWs"), list);
+}
+
+namespace {
+
+// The unit-price format with digit-group separators ("#,##" before a plain "0.00").
+QString priceWithSeparators() {
+  const QString price = session().gPriceFmt;
+  return price.contains(QLatin1Char(',')) ? price : QStringLiteral("#,##") + price;
+}
+
+}  // namespace
+
+void frmFCkRac::setUpLineGrid() {
+  static const char* const captions[12] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
+  fa->Clear();
+  fa->setCols(12);
+  fa->setRows(2);
+  fa->setFontSize(lineFontSize_);
+  fa->setRowHeight(0, 300);
+  fa->setDefaultRowHeight(lineRowHeight_);
+  fa->setColWidth(0, 280);
+  for (int c = 0; c < 12; ++c) {
+    fa->setTextMatrix(0, c, u(captions[c]));
+    if (c > 0) fa->setColWidth(c, colWidths_[size_t(c - 1)]);
+  }
+  for (int c : {ColQuantity, ColPrice, ColSubtotal, ColTax}) {
+    fa->setColAlignment(c, grid::Align::Right);
+    fa->setColDataType(c, grid::ColType::Number);
+  }
+  fa->setColAlignment(ColItem, grid::Align::Center);
+  fa->setColAlignment(ColUnit, grid::Align::Center);
+  fa->setColDataType(ColSettled, grid::ColType::Check);
+  fa->setColComboList(ColUnit, session().gUnitList);
+  if (receivable(kind_)) fa->setColComboList(ColInvoice, u("..."));
+  if (records::LineMap* lines = lineMap()) {
+    for (const records::LineColumn& c : lines->columns())
+      if (c.gridColumn == ColSubtotal)
+        lines->setKind(ColSubtotal, records::LineKind::Number,
+                       wholeAmounts_ ? u("#,##0") : priceWithSeparators());
+  }
+}
+
+void frmFCkRac::clearForm() {
+  RecordWindow::clearForm();
+  const QString today = FormatDispDate(platform::clock().today());
+  for (QLineEdit* b : MBox_Imp) b->setText(today);
+}
+
+void frmFCkRac::showRecord() {
+  RecordWindow::showRecord();
+  const db::Snapshot& r = records();
+  if (r.bof() || r.eof()) return;
+  // The grid holds the statement's lines only: no entry row.
+  if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
+  const db::Recordset ticks = openConnection(&Session::gConnStmt)
+                                  .query(u("SELECT 項次, 結帳 FROM %1 WHERE 編號 = ?").arg(tables_.lines), {Txt[0]->text()});
+  std::map<int, bool> settled;
+  for (int i = 0; i < ticks.rowCount(); ++i) settled[ticks.value(i, 0).toInt()] = NzNum(ticks.value(i, 1)) != 0;
+  for (int row = 1; row < fa->Rows(); ++row) {
+    const auto it = settled.find(text::clampToInt<int>(text::readNumber(fa->TextMatrix(row, ColItem))));
+    fa->setCellChecked(row, ColSettled, it != settled.end() && it->second);
+  }
+  const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
+  Lab_Imp->setText(partner);
+  Lab_Imp->setToolTip(partner);
+}
+
+void frmFCkRac::applyModeEditability(RecordMode mode) {
+  RecordWindow::applyModeEditability(mode);
+  const bool open = mode != RecordMode::Browse;
+  Frame2->setEnabled(open);
+  Frame3->setEnabled(open);
+  for (QLineEdit* b : MBox_Imp) b->setEnabled(false);
+  Chk2->setEnabled(true);
+  if (open && NzNum(records().isEmpty() ? QVariant() : records().value(u("入帳"))) != 0) {
+    // The money is booked: the receipt boxes and the tick stay as they are.
+    Chk2->setEnabled(false);
+    for (int i : {12, 13, 14}) fieldMap()->lock(Txt[size_t(i)]);
+  }
+}
+
+double frmFCkRac::number(int box) const { return text::readNumber(Txt[size_t(box)]->text()); }
+
+QString frmFCkRac::amountText(double value) const {
+  const QString format = records::formats::pattern(records::formats::Amount);
+  const int point = format.indexOf(QLatin1Char('.'));
+  const int decimals = point < 0 ? 0 : int(format.size()) - point - 1;
+  return QString::number(text::roundHalfAway(value, decimals), 'f', decimals);
+}
+
+std::vector<StatementLine> frmFCkRac::linesOnForm() const {
+  std::vector<StatementLine> lines;
+  const records::LineMap* map = lineMap();
+  for (int row = 1; row < fa->Rows(); ++row) {
+    StatementLine l;
+    l.item = text::clampToInt<int>(text::readNumber(fa->TextMatrix(row, ColItem)));
+    l.date = map->value(row, u("日期")).toInt();
+    l.docNo = fa->TextMatrix(row, ColDocNo).trimmed();
+    l.itemText = fa->TextMatrix(row, ColItemText);
+    l.quantity = text::readNumber(fa->TextMatrix(row, ColQuantity));
+    l.unit = fa->TextMatrix(row, ColUnit);
+    l.price = text::readNumber(fa->TextMatrix(row, ColPrice));
+    l.subtotal = text::readNumber(fa->TextMatrix(row, ColSubtotal));
+    l.tax = text::readNumber(fa->TextMatrix(row, ColTax));
+    l.settled = fa->CellChecked(row, ColSettled);
+    l.invoiceNo = fa->TextMatrix(row, ColInvoice);
+    l.note = fa->TextMatrix(row, ColNote);
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+void frmFCkRac::showLines(const std::vector<StatementLine>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int row = int(i) + 1;
+    const QString tax = text::numberText(lines[i].tax);
+    if (text::readNumber(fa->TextMatrix(row, ColTax)) != lines[i].tax) fa->setTextMatrix(row, ColTax, tax);
+  }
+}
+
+void frmFCkRac::recalcTotals() {
+  if (Comb0->currentIndex() < 0) return;
+  std::vector<StatementLine> lines = linesOnForm();
+  const StatementFigures f = RecalcStatement(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut,
+                                             number(2), number(12), number(11));
+  showLines(lines);
+  const bool was = recomputing_;
+  recomputing_ = true;
+  Txt[3]->setText(amountText(f.digest.increase));
+  Txt[5]->setText(amountText(f.digest.decrease));
+  Txt[7]->setText(text::numberText(f.digest.tax));
+  Txt[8]->setText(text::numberText(f.digest.added));
+  Txt[9]->setText(text::numberText(f.total));
+  Txt[10]->setText(amountText(f.open));
+  recomputing_ = was;
+}
+
+void frmFCkRac::recalcSettled() {
+  if (Comb0->currentIndex() < 0) return;
+  std::vector<StatementLine> lines = linesOnForm();
+  const double cheque = SettledCheque(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut);
+  showLines(lines);
+  Txt[14]->setText(text::numberText(cheque));
+}
+
+void frmFCkRac::receiptsChanged(int box) {
+  if (recomputing_ || mode() == RecordMode::Browse) return;
+  const bool follows = receivable(kind_) ? box >= 12 : (box >= 1 && box <= 7) || box >= 11;
+  if (!follows) return;
+  recomputing_ = true;
+  Txt[11]->setText(amountText(number(13) + number(14)));
+  Txt[10]->setText(amountText(number(9) - number(12) - number(11)));
+  recomputing_ = false;
+}
+
+void frmFCkRac::afterEdit(int row, int col) {
+  const bool nav = navKeyEnded_;
+  navKeyEnded_ = false;
+  if (col == ColQuantity || col == ColPrice) {
+    const QString format = records::formats::pattern(col == ColQuantity ? records::formats::Quantity : records::formats::Price);
+    fa->setTextMatrix(row, col, grid::formatNumber(text::readNumber(fa->TextMatrix(row, col)), format));
+    const double amount = text::readNumber(fa->TextMatrix(row, ColPrice)) * text::readNumber(fa->TextMatrix(row, ColQuantity));
+    fa->setTextMatrix(row, ColSubtotal, grid::formatNumber(amount, session().gPriceFmt));
+  }
+  if (!nav) {
+    if (col == ColNote) {
+      fa->setCol(ColDate);
+      if (row < fa->Rows() - 1) fa->setRow(row + 1);
+    } else if (col == ColDocNo) {
+      fa->setCol(ColQuantity);
+    } else if (col != ColUnit && col < ColNote) {
+      fa->setCol(col + 1);
+    }
+  }
+  if (col >= ColQuantity && col <= ColTax) recalcTotals();
+  if (col == ColSettled) recalcSettled();
+}
+
+bool frmFCkRac::validateSave() {
+  fa->commitEditor();
+  if (Txt[0]->text().isEmpty()) {
+    platform::inform(u("編號空白,請重新輸入!"), u("編號空白"));
+    Txt[0]->setFocus();
+    return false;
+  }
+  for (int row = 1; row < fa->Rows(); ++row) {
+    const QString item = fa->TextMatrix(row, ColItemText);
+    if (item.contains(QLatin1Char('\''))) {
+      platform::inform(session().gPrtNoLabel + u("：") + item + u(" 不允許有 ' 字元！"), u("字元錯誤"));
+      fa->select(row, ColItemText);
+      return false;
+    }
+  }
+  if (Chk->isChecked() && number(12) + number(13) + number(14) == 0) {
+    platform::inform(receivable(kind_) ? u("收款資料(金額)未輸入無法拋轉傳票！") : u("付款資料(金額)未輸入無法拋轉傳票！"),
+                     u("拋轉傳票"));
+    return false;
+  }
+  return true;
+}
+
+std::optional<records::RecordPostings> frmFCkRac::planSave() {
+  const QString number = Txt[0]->text();
+  const QString partner =
+      LoadPartnerInfo(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商")).name;
+  records::RecordPostings postings;
+  money_.reset();
+  if (Chk2->isChecked()) money_ = PlanStatementMoney(kind_, number, partner, this->number(13), this->number(14));
+  // The carry-forward's question, asked before the run from the partner's later statements as stored now.
+  carry_ = false;
+  const double open = this->number(10);
+  if (open != openAtEdit_) {
+    const qsizetype later = inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+      return LaterStatements(run, kind_, number).size();
+    });
+    carry_ = later > 0 &&
+             platform::prompter().message(u("系統檢查本客戶在本帳單後，尚有") + QString::number(later) + u("筆對帳單，") +
+                                              u("\r\n與本對帳單未付款關聯，請問是否更新？"),
+                                          u("帳單未付款關聯"), platform::Icon::Information,
+                                          platform::Buttons::YesNo) == platform::Answer::Yes;
+  }
+  boxesBefore_ = std::make_pair(Chk->isChecked(), Chk2->isChecked());
+  if (Chk->isChecked()) {
+    const VoucherPlan plan = PlanStatementVoucher(kind_, number, partner, this->number(12), this->number(13), this->number(14));
+    if (plan.result == 0) Chk->setChecked(false);  // a declined voucher leaves the statement without one
+    postings.voucher = plan;
+  }
+  return postings;
+}
+
+void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
+  if (money_) Chk2->setChecked(BookStatementMoney(run, *money_));
+  RecordWindow::writeRecord(records, run);
+}
+
+void frmFCkRac::writeDetails(SaveRun& run) {
+  RecordWindow::writeDetails(run);
+  const QString number = Txt[0]->text();
+  const QString lines = run.table(&Session::gConnStmt, tables_.lines);
+  for (int row = 1; row < fa->Rows(); ++row) {
+    const QString item = fa->TextMatrix(row, ColItem);
+    if (item.isEmpty()) continue;
+    run.execute(u("UPDATE %1 SET 結帳 = ? WHERE 編號 = ? AND 項次 = ?").arg(lines),
+                {fa->CellChecked(row, ColSettled) ? 1 : 0, number, text::clampToInt<int>(text::readNumber(item))});
+  }
+  carried_ = carry_;
+  if (carry_) CarryForwardBalance(run, kind_, number, this->number(10));
+}
+
+records::RecordPostings frmFCkRac::planDelete(const QString&) {
+  records::RecordPostings postings;
+  postings.files = StatementDeleteFiles(kind_);
+  return postings;
+}
+
+void frmFCkRac::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckStatementDeletable(run, kind_, key); }
+
+void frmFCkRac::deleteDetails(SaveRun& run, const QString& key) { RemoveStatementLinks(run, kind_, key); }
+
+bool frmFCkRac::confirmEdit() {
+  if (!Chk2->isChecked()) return true;
+  return platform::prompter().message(u("本對帳已入帳，若任意修改可能將造成\r\n銀行存款及票據資料的不正確，確定修改？"), QString(),
+                                      platform::Icon::Information, platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
+void frmFCkRac::editStarted() { openAtEdit_ = number(10); }
+
+void frmFCkRac::recordSaved() {
+  boxesBefore_.reset();
+  money_.reset();
+  // The partner's later statements changed with it: the list is read again.
+  if (carried_) showStoredRecord(Txt[0]->text());
+  carried_ = false;
+  TxtFind->setFocus();
+}
+
+bool frmFCkRac::reportOwnFailure(const std::exception& failure) {
+  // Nothing of the failed save was written: the boxes show again what they showed before it.
+  if (boxesBefore_) {
+    Chk->setChecked(boxesBefore_->first);
+    Chk2->setChecked(boxesBefore_->second);
+    boxesBefore_.reset();
+  }
+  carried_ = false;
+  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+    platform::inform(errorText(failure).description, taken->title());
+    return true;
+  }
+  return false;
+}
+
+std::optional<QString> frmFCkRac::chooseRecordToFind() {
+  queries::frmDIMPFind find(this);
+  find.SetTy = receivable(kind_) ? u("DFRckFind") : u("DFPckFind");
+  find.STy = tables_.header;
+  find.exec();
+  if (find.ToPrtNo.isEmpty()) return std::nullopt;
+  return find.ToPrtNo;
+}
+
+void frmFCkRac::printRecord() {}
+
+void frmFCkRac::runSettings() {}
+
+void frmFCkRac::focusAfterCancel() { TxtFind->setFocus(); }
+
+void frmFCkRac::quickFind() {
+  const QString typed = TxtFind->text();
+  const int shown = recordSet().position();
+  if (!typed.isEmpty() && recordSet().find(u("編號"), typed)) {
+    showRecord();
+    ShowModeState();
+  } else {
+    if (!records().isEmpty()) recordSet().moveTo(shown);
+    TxtFind->setText(u("查無") + typed);
+  }
+  TxtFind->selectAll();
+}
+
+bool frmFCkRac::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == TxtFind && enter) {
+      if (mode() == RecordMode::Browse) quickFind();
+      return true;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const auto at = std::find(Txt.begin(), Txt.end(), box);
+    if (box && at != Txt.end() && key->modifiers() == Qt::NoModifier) {
+      const int index = int(at - Txt.begin());
+      if (key->key() == Qt::Key_F4) {
+        fa->setFocus();
+        if (fa->Rows() > 1) fa->select(1, ColDate);
+        return true;
+      }
+      if (key->key() == Qt::Key_F5) {
+        dialogs::appendPhrase(box);
+        return true;
+      }
+      if (key->key() == Qt::Key_F6) {
+        SavePhraseFromSelection(box->selectedText());
+        return true;
+      }
+      if (enter) {
+        // The payable register's number box keeps the focus.
+        const bool stays = index == 14 || (index == 0 && !receivable(kind_));
+        if (mode() != RecordMode::Browse && !stays) Txt[size_t(index + 1)]->setFocus();
+        return true;
+      }
+    }
+  }
+  return RecordWindow::eventFilter(watched, event);
+}
+
+}  // namespace ganu::finance::statements

@@ -1,0 +1,343 @@
+// The statement registers: the money a statement books on the change to 入帳 (once, however often it is saved),
+// the voucher with its full date, the carry-forward after the question, a failure at every write of the save
+// leaving everything as it was, the delete's refusals and what it takes along, the run kept off a statement being
+// edited, and a statement keyed by keyboard alone.
+#include "ganu/finance/statements/frmFCkRac.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "ganu/core/Session.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/finance/statements/StatementBuild.h"
+#include "ganu/finance/statements/Windows.h"
+#include "ganu/finance/statements/frmFCkNew.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/RecordFixture.h"
+#include "tests/support/RowTexts.h"
+
+namespace ganu::finance::statements::test {
+namespace {
+
+namespace keys = records::keys;
+using ganu::test::Keyboard;
+using platform::Answer;
+
+class StatementRegisterTest : public ganu::test::DocumentTest {
+ protected:
+  StatementRegisterTest() {
+    session.gTaxRateOut = 0.05;
+    session.gConnMaster->execute(QStringLiteral(
+        "INSERT INTO 往來銀行 (編號, 帳號, 銀行名稱, 內部用, 餘額) VALUES ('B1', '111', '台銀', 1, 20000), "
+        "('B2', '222', '一銀', 1, 1000)"));
+    session.gConnMaster->execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱) VALUES ('C1', '甲公司')"));
+    session.gConnMaster->execute(QStringLiteral("INSERT INTO 廠商 (編號, 名稱) VALUES ('F1', '乙工廠')"));
+    const char* defaults[4][2] = {{"DefBk1", "台銀"}, {"DefBk2", "111"}, {"DefBk3", "一銀"}, {"DefBk4", "222"}};
+    for (const auto& d : defaults)
+      platform::SaveSetting(QStringLiteral("Trade"), QString::fromUtf8(d[0]), QString::fromUtf8(d[1]));
+  }
+  // A statement of `added` in one line of document `doc`, carrying `forward`, with its documents stamped.
+  void statement(StatementKind kind, const char* number, double forward, double added, const char* doc,
+                 bool booked = false) {
+    const StatementTables& t = tablesOf(kind);
+    const QString n = QString::fromUtf8(number);
+    session.gConnStmt->execute(
+        QStringLiteral("INSERT INTO %1 (編號, 上期款, 本期增加, 增加張數, 本期新增, %2, %3, 稅金計算, 入帳, 開始日, 結束日) "
+                       "VALUES (?, ?, ?, 1, ?, ?, ?, 0, ?, 20231226, 20240125)")
+            .arg(t.header, t.total, t.open),
+        {n, forward, added, added, forward + added, forward + added, booked ? 1 : 0});
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計) "
+                                              "VALUES (?, 1, 20240110, ?, 'P1　螺絲', 10, ?, ?)")
+                                   .arg(t.lines),
+                               {n, QString::fromUtf8(doc), added / 10, added});
+  }
+  frmFCkRac* open(StatementKind kind) {
+    auto* w = new frmFCkRac(kind);
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  QStringList bankRows() const {
+    return ganu::test::rowTexts(*session.gConnStmt,
+                                QStringLiteral("SELECT 收付, 日期, 帳號, 銀行名, 金額, 餘額, 摘要, 單據, 入帳, 幣別, 匯率 "
+                                               "FROM 銀行收支 ORDER BY 編號"),
+                                {}, QLatin1Char(' '));
+  }
+  QStringList cheques() const {
+    return ganu::test::rowTexts(*session.gConnStmt,
+                                QStringLiteral("SELECT 收付, 日期, 廠商名稱, 存提銀行, 存提帳號, 金額, 餘額, 票據帳號, 付款行庫, "
+                                               "兌現, 單據 FROM 票據登錄 ORDER BY 編號"),
+                                {}, QLatin1Char(' '));
+  }
+  std::string balances() const { return rows(&Session::gConnMaster, "SELECT 編號, 餘額 FROM 往來銀行 ORDER BY 編號"); }
+  std::string header(StatementKind kind, const char* number) const {
+    const StatementTables& t = tablesOf(kind);
+    return rows(&Session::gConnStmt, QStringLiteral("SELECT 上期款, %1, %2, %3, 折讓款, 現金, 票據, 入帳, 傳票 FROM %4 "
+                                                    "WHERE 編號 = '%5'")
+                                         .arg(t.total, t.open, t.paid, t.header, QString::fromUtf8(number))
+                                         .toUtf8()
+                                         .constData());
+  }
+  std::string vouchers() const {
+    return rows(&Session::gConnAcct, "SELECT v.傳票來源, v.日期, d.科目名稱, d.借貸欄, d.金額, d.摘要欄 FROM 傳票 v JOIN "
+                                     "傳票明細 d ON d.編號 = v.編號 ORDER BY v.編號, d.項次");
+  }
+  // Edit, the receipt boxes typed, the ticks set, save.
+  static void receive(frmFCkRac* w, const char* discount, const char* cash, const char* cheque, bool book, bool voucher) {
+    if (w->mode() == RecordMode::Browse) w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    w->Txt[12]->setText(QString::fromUtf8(discount));
+    w->Txt[13]->setText(QString::fromUtf8(cash));
+    w->Txt[14]->setText(QString::fromUtf8(cheque));
+    w->Chk2->setChecked(book);
+    w->Chk->setChecked(voucher);
+    w->RunToolbarKey(keys::Save);
+  }
+};
+
+TEST_F(StatementRegisterTest, APaymentBooksItsBankAndChequeRowsOnceHoweverOftenItIsSaved) {
+  statement(StatementKind::Payable, "1130101-F1", 0, 5000, "進G1");
+  frmFCkRac* w = open(StatementKind::Payable);
+  EXPECT_EQ(w->objectName(), QStringLiteral("frmFCkPac"));
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-F1"));
+  // "1,000" is a thousand (one number reader).
+  receive(w, "0", "1,000", "2500", true, false);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(bankRows(), QStringList{QStringLiteral("付 20240115 111 台銀 1000 19000 現金-乙工廠 應付款現提1130101-F1 0 NT$ 1")});
+  EXPECT_EQ(cheques(), QStringList{QStringLiteral("付 20240115 乙工廠 台銀 111 2500 1000 222 一銀 0 應付款票提1130101-F1")});
+  EXPECT_EQ(balances(), "B1 20000|B2 1000");  // pending rows move no balance
+  EXPECT_EQ(header(StatementKind::Payable, "1130101-F1"), "0 5000 1500 3500 0 1000 2500 1 0");
+  EXPECT_TRUE(w->Chk2->isChecked());
+
+  // Saved again (after the edit warning), with 入帳 still ticked: nothing is booked a second time.
+  for (int i = 0; i < 2; ++i) {
+    prompter->clear();
+    w->RunToolbarKey(keys::Edit);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("本對帳已入帳，若任意修改可能將造成\r\n銀行存款及票據資料的不正確，確定修改？"));
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    EXPECT_FALSE(w->Chk2->isEnabled());
+    w->Txt[1]->setText(QStringLiteral("再存"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse);
+  }
+  EXPECT_EQ(bankRows().size(), 1);
+  EXPECT_EQ(cheques().size(), 1);
+
+  // Nothing to book: 入帳 is stored unticked.
+  statement(StatementKind::Payable, "1130201-F1", 1500, 0, "進G2");
+  w->showStoredRecord(QStringLiteral("1130201-F1"));
+  receive(w, "0", "0", "0", true, false);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_FALSE(w->Chk2->isChecked());
+  EXPECT_EQ(header(StatementKind::Payable, "1130201-F1"), "1500 1500 1500 0 0 0 0 0 0");
+  EXPECT_EQ(bankRows().size(), 1);
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, ReceiptsVoucherAndCarryForwardInTheSave) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  statement(StatementKind::Receivable, "1130201-C1", 1000, 500, "銷D2");
+  statement(StatementKind::Receivable, "1130301-C1", 1500, 200, "銷D3");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::First);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-C1"));
+  // Discount 100 and a cheque of 900 settle it; the two later statements follow after Yes.
+  prompter->queue(Answer::Yes);
+  receive(w, "100", "0", "900", true, true);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(prompter->shown.front().text,
+            QStringLiteral("系統檢查本客戶在本帳單後，尚有2筆對帳單，\r\n與本對帳單未付款關聯，請問是否更新？"));
+  EXPECT_EQ(prompter->shown.front().title, QStringLiteral("帳單未付款關聯"));
+  EXPECT_EQ(header(StatementKind::Receivable, "1130101-C1"), "0 1000 0 900 100 0 900 1 1");
+  EXPECT_EQ(header(StatementKind::Receivable, "1130201-C1"), "0 500 500 0 0 0 0 0 0");
+  EXPECT_EQ(header(StatementKind::Receivable, "1130301-C1"), "500 700 700 0 0 0 0 0 0");
+  EXPECT_TRUE(bankRows().isEmpty());
+  EXPECT_EQ(cheques(), QStringList{QStringLiteral("收 20240115 甲公司 台銀 111 900 1000 222 一銀 0 應收款票存1130101-C1")});
+  // The voucher carries the full date; cheques and discount against the receivable.
+  EXPECT_EQ(vouchers(), "應收對帳單:1130101-C1 20240115 應收票據 借 900 |應收對帳單:1130101-C1 20240115 銷貨折讓 借 100 |"
+                        "應收對帳單:1130101-C1 20240115 應收帳款 貸 1000 甲公司");
+
+  // No to the question: the later statements stay as they are.
+  w->RunToolbarKey(keys::Next);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130201-C1"));
+  prompter->clear();
+  prompter->queue(Answer::No);
+  receive(w, "0", "300", "0", true, false);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("帳單未付款關聯"));
+  EXPECT_EQ(header(StatementKind::Receivable, "1130201-C1"), "0 500 200 300 0 300 0 1 0");
+  EXPECT_EQ(header(StatementKind::Receivable, "1130301-C1"), "500 700 700 0 0 0 0 0 0");
+  EXPECT_EQ(bankRows(), QStringList{QStringLiteral("收 20240115 111 台銀 300 20300 現金-甲公司 應收款現存1130201-C1 0 NT$ 1")});
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, AFailureAtEveryWriteOfTheSaveLeavesEverythingAsItWas) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  statement(StatementKind::Receivable, "1130102-C1", 1000, 500, "銷D2");
+  statement(StatementKind::Receivable, "1130201-C1", 1500, 200, "銷D3");
+  installWriteCounters({{&Session::gConnStmt, {QStringLiteral("應收對帳單"), QStringLiteral("應收對帳單明細"),
+                                               QStringLiteral("銀行收支"), QStringLiteral("票據登錄")}},
+                        {&Session::gConnAcct, {QStringLiteral("傳票"), QStringLiteral("傳票明細")}}});
+  const auto state = [&] {
+    return rows(&Session::gConnStmt, "SELECT 編號, 上期款, 應收合計, 本期未收, 現金, 票據, 入帳 FROM 應收對帳單 ORDER BY 編號") +
+           " // " + rows(&Session::gConnStmt, "SELECT 編號, 項次, 小計 FROM 應收對帳單明細 ORDER BY 編號, 項次") + " // " +
+           rows(&Session::gConnStmt, "SELECT 單據, 金額 FROM 銀行收支") + " // " +
+           rows(&Session::gConnStmt, "SELECT 單據, 金額 FROM 票據登錄") + " // " + vouchers() + " // " + balances();
+  };
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::First);
+  for (ConnectionMember file : {&Session::gConnStmt, &Session::gConnAcct}) {
+    const int writes = failEachWriteInTurn(file, [&] {
+      receive(w, "0", "400", "600", true, true);
+      return w->mode() == RecordMode::Browse;
+    }, state);
+    EXPECT_GT(writes, 1);
+    failAt(file, 1000);            // this file no longer fails
+    w->RunToolbarKey(keys::Next);  // the next statement for the other file
+  }
+  // Each statement booked once, its later statements carried once.
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 單據, 金額 FROM 銀行收支 ORDER BY 編號"),
+            "應收款現存1130101-C1 400|應收款現存1130102-C1 400");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 票據登錄"), "2");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 上期款, 本期未收 FROM 應收對帳單 ORDER BY 編號"),
+            "1130101-C1 0 0|1130102-C1 0 -500|1130201-C1 -500 -300");
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, DeleteRefusesBookedMoneyAndOtherwiseTakesItsLinksAlong) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1", true);
+  statement(StatementKind::Receivable, "1130201-C1", 1000, 500, "銷D2");
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 對帳單號) VALUES "
+                                             "('D1', 'C1', 20240110, '1130101-C1'), ('D2', 'C1', 20240210, '1130201-C1')"));
+  frmFCkRac* w = open(StatementKind::Receivable);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130201-C1"));
+  // Its voucher, not reviewed, goes with it; the booked one before it is refused.
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號, 覆核) VALUES ('1130115-0001', "
+                                            "'應收對帳單:1130201-C1', ?, '王小明')"),
+                             {session.gCompanyNo});
+  // Reviewed, the voucher holds its statement.
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("應收對帳單:1130201-C1 已產生會計傳票且已覆核，不能刪除！"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應收對帳單"), "2");
+  session.gConnAcct->execute(QStringLiteral("UPDATE 傳票 SET 覆核 = NULL"));
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("確定要刪除應收對帳單嗎?"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號 FROM 應收對帳單"), "1130101-C1");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT DISTINCT 編號 FROM 應收對帳單明細"), "1130101-C1");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 對帳單號 FROM 出貨單 ORDER BY 編號"), "D1 1130101-C1|D2 未入帳");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT count(*) FROM 傳票"), "0");
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-C1"));
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("應收對帳單 1130101-C1 已入帳，不能刪除！"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號 FROM 應收對帳單"), "1130101-C1");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 對帳單號 FROM 出貨單 WHERE 編號 = 'D1'"), "1130101-C1");
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, AStatementBeingEditedIsNotRenewedUnderIt) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  BuildOptions o;
+  o.month = QStringLiteral("11301");
+  const BuildOutcome out = BuildStatement(o, Party{QStringLiteral("C1"), QStringLiteral("甲公司")}, 20231226, 20240125);
+  EXPECT_TRUE(out.refused);
+  EXPECT_EQ(out.texts.last(), QStringLiteral("編號：1130101-C1 正被 PC-ONE 使用中，請稍後！"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應收對帳單明細"), "1");
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_TRUE(lockHolders(72, QStringLiteral("1130101-C1")).isEmpty());
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, TheRegistersAddNoStatements) {
+  frmFCkRac* w = open(StatementKind::Receivable);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("應收對帳管理 - 無資料 [王小明]"));
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 0/0"));
+  QString enabled;
+  for (int p = 1; p <= records::kToolbarPositions; ++p)
+    enabled += records::isSeparatorPosition(p) ? QLatin1Char('-') : (w->Toolbar1->isPositionEnabled(p) ? QLatin1Char('1') : QLatin1Char('0'));
+  EXPECT_EQ(enabled, QStringLiteral("000-00-0000-00-11"));
+  EXPECT_EQ(w->Toolbar1->action(keys::Settings)->iconText(), QStringLiteral("票據(S)"));
+  delete w;
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  w = open(StatementKind::Receivable);
+  EXPECT_FALSE(w->isKeyEnabled(keys::New));
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("應收對帳管理 - 流覽模式 ( 1130101-C1 ) [王小明]"));
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, TheRunWindowOpensEachKindsRegister) {
+  registerWindows();
+  for (int kind = 0; kind < 2; ++kind) {
+    QPointer<frmFCkNew> run = new frmFCkNew;
+    run->show();
+    (kind == 0 ? run->Command5 : run->Command6)->click();
+    auto* w = qobject_cast<frmFCkRac*>(loadedWindow(kind == 0 ? QStringLiteral("frmFCkRac") : QStringLiteral("frmFCkPac")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind(), kind == 0 ? StatementKind::Receivable : StatementKind::Payable);
+    EXPECT_TRUE(w->isVisible());
+    delete w;
+    delete run.data();  // closed by its button
+  }
+}
+
+TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
+  statement(StatementKind::Receivable, "1130101-C1", 200, 1000, "銷D1");
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB12345678'"));
+  frmFCkRac* w = open(StatementKind::Receivable);
+  ganu::test::pressKey(ganu::test::focused() ? ganu::test::focused() : w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  for (int i = 0; i < 40 && ganu::test::focused() != w->Txt[1]; ++i) Keyboard::press(Qt::Key_Tab);
+  ASSERT_EQ(ganu::test::focused(), w->Txt[1]);
+  Keyboard::type(QStringLiteral("月結"));
+  Keyboard::enter(11);
+  ASSERT_EQ(ganu::test::focused(), w->Txt[12]);
+  Keyboard::type(QStringLiteral("100"));
+  Keyboard::enter();
+  Keyboard::type(QStringLiteral("1,200"));
+  Keyboard::enter();
+  Keyboard::type(QStringLiteral("300"));
+  EXPECT_EQ(w->Txt[11]->text(), QStringLiteral("1500"));
+  EXPECT_EQ(w->Txt[10]->text(), QStringLiteral("-400"));
+  // The grid: F4, then the quantity of the first line is corrected, and the totals follow.
+  Keyboard::press(Qt::Key_F4);
+  ASSERT_EQ(ganu::test::focused(), w->fa);
+  Keyboard::press(Qt::Key_Right);
+  Keyboard::press(Qt::Key_Right);
+  Keyboard::press(Qt::Key_Right);
+  Keyboard::type(QStringLiteral("5"));
+  Keyboard::enter();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColSubtotal), QStringLiteral("500.00"));
+  EXPECT_EQ(w->Txt[8]->text(), QStringLiteral("525"));  // 500 and its tax
+  EXPECT_EQ(w->Txt[9]->text(), QStringLiteral("725"));
+  EXPECT_EQ(w->Txt[10]->text(), QStringLiteral("-875"));
+  // Delete empties the invoice number.
+  ASSERT_EQ(w->fa->Col(), frmFCkRac::ColUnit);
+  for (int i = 0; i < 5; ++i) Keyboard::press(Qt::Key_Right);
+  ASSERT_EQ(w->fa->Col(), frmFCkRac::ColInvoice);
+  Keyboard::press(Qt::Key_Delete);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColInvoice), QString());
+  ganu::test::pressKey(ganu::test::focused(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(header(StatementKind::Receivable, "1130101-C1"), "200 725 -875 1500 100 1200 300 0 0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 備註, 本期新增, 稅額 FROM 應收對帳單"), "月結 525 25");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 數量, 小計, 發票號碼 FROM 應收對帳單明細"), "1 5 500 ");
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::statements::test
