@@ -34,12 +34,12 @@ std::vector<StatementInvoiceLine> ReadStatementInvoiceLines(StatementKind kind, 
     StatementInvoiceLine l;
     l.item = rows.value(i, 0).toInt();
     l.date = qint32(rows.value(i, 1).toLongLong());
-    l.document = text(2);
+    l.docNo = text(2);
     l.itemText = text(3);
     l.quantity = rows.value(i, 4).toDouble();
     l.unit = text(5);
     l.price = rows.value(i, 6).toDouble();
-    l.amount = rows.value(i, 7).toDouble();
+    l.subtotal = rows.value(i, 7).toDouble();
     l.tax = rows.value(i, 8).toDouble();
     l.settled = rows.value(i, 9).toLongLong() != 0;
     l.invoiceNo = text(10);
@@ -85,9 +85,9 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
   std::vector<double> amounts;
   int lineNo = 1;
   for (const StatementInvoiceLine& l : lines) {
-    amounts.push_back(l.amount);
+    amounts.push_back(l.subtotal);
     const ItemProduct product = ProductOfItemText(l.itemText, itemForm);
-    r.lines.push_back({lineNo++, product.code, product.name, l.quantity, l.unit, l.price, l.amount});
+    r.lines.push_back({lineNo++, product.code, product.name, l.quantity, l.unit, l.price, l.subtotal});
   }
   const documents::InvoiceAmounts figures = StatementInvoiceAmounts(amounts, rate);
   r.sales = figures.sales;

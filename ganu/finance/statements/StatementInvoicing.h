@@ -6,25 +6,13 @@
 #include <vector>
 
 #include "ganu/documents/Invoices.h"
+#include "ganu/finance/statements/StatementDigest.h"
 #include "ganu/finance/statements/StatementKinds.h"
 
 namespace ganu::finance::statements {
 
-// A statement line as the invoicing lists it.
-struct StatementInvoiceLine {
-  int item = 0;           // 項次
-  qint32 date = 0;        // 日期
-  QString document;       // 單號
-  QString itemText;       // 品項
-  double quantity = 0;    // 數量
-  QString unit;           // 單位
-  double price = 0;       // 單價
-  double amount = 0;      // 小計
-  double tax = 0;         // 稅金
-  bool settled = false;   // 結帳
-  QString invoiceNo;      // 發票號碼 the line carries already
-  QString note;           // 明細備註
-};
+// A statement line as the invoicing lists it: the register's line.
+using StatementInvoiceLine = StatementLine;
 
 // The stored lines of a statement of the kind, by 項次.
 std::vector<StatementInvoiceLine> ReadStatementInvoiceLines(StatementKind kind, const QString& number);

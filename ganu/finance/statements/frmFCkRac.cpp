@@ -20,6 +20,9 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/statements/StatementCarry.h"
+#include "ganu/finance/statements/StatementPrint.h"
+#include "ganu/finance/statements/frmFCkRacDNu.h"
+#include "ganu/finance/statements/frmFCkRacSk.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -197,7 +200,9 @@ void frmFCkRac::buildForm() {
     fa->setTextMatrix(fa->Row(), ColInvoice, QString());
     return true;
   };
-  fa->onCellButtonClick = [](int, int) {};
+  fa->onCellButtonClick = [this](int, int col) {
+    if (col == ColInvoice) invoiceLines();
+  };
   connect(Comb0, &QComboBox::activated, this, [this] {
     if (mode() != RecordMode::Browse) recalcTotals();
   });
@@ -261,7 +266,7 @@ void frmFCkRac::setUpLineGrid() {
   fa->setColAlignment(ColUnit, grid::Align::Center);
   fa->setColDataType(ColSettled, grid::ColType::Check);
   fa->setColComboList(ColUnit, session().gUnitList);
-  if (receivable(kind_)) fa->setColComboList(ColInvoice, u("..."));
+  fa->setColComboList(ColInvoice, u("..."));
   if (records::LineMap* lines = lineMap()) {
     for (const records::LineColumn& c : lines->columns())
       if (c.gridColumn == ColSubtotal)
@@ -528,9 +533,20 @@ std::optional<QString> frmFCkRac::chooseRecordToFind() {
   return find.ToPrtNo;
 }
 
-void frmFCkRac::printRecord() {}
+void frmFCkRac::printRecord() {
+  if (PrintStatements(kind_, Txt[0]->text(), this)) ShowModeState();
+}
 
-void frmFCkRac::runSettings() {}
+void frmFCkRac::runSettings() { ShowStatementCheque(kind_, Txt[0]->text(), this); }
+
+// The invoicing of chosen lines: the invoice is written at once; the numbers it puts into the grid are stored by
+// the statement's next save, so it is offered only while the statement is being edited.
+void frmFCkRac::invoiceLines() {
+  if (mode() == RecordMode::Browse) return;
+  const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
+  if (!done) return;
+  for (int line : done->rows) fa->setTextMatrix(line + 1, ColInvoice, done->invoiceNumber);
+}
 
 void frmFCkRac::focusAfterCancel() { TxtFind->setFocus(); }
 

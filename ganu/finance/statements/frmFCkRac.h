@@ -81,6 +81,7 @@ class frmFCkRac : public records::RecordWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void runSettings() override;
+  void invoiceLines();
   void focusAfterCancel() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

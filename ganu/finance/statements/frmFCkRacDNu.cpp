@@ -135,12 +135,12 @@ void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
     const StatementInvoiceLine& l = lines_[i];
     fa->setCellChecked(r, kTick, false);
     fa->setTextMatrix(r, 1, l.date == 0 ? QString() : LongToDateStr(l.date));
-    fa->setTextMatrix(r, 2, l.document);
+    fa->setTextMatrix(r, 2, l.docNo);
     fa->setTextMatrix(r, 3, l.itemText);
     fa->setTextMatrix(r, 4, grid::formatNumber(l.quantity, QStringLiteral("#,##") + s.gQtyFmt));
     fa->setTextMatrix(r, 5, l.unit);
     fa->setTextMatrix(r, 6, grid::formatNumber(l.price, QStringLiteral("#,##") + s.gPriceFmt));
-    fa->setTextMatrix(r, 7, grid::formatNumber(l.amount, QStringLiteral("#,##") + s.gPriceFmt));
+    fa->setTextMatrix(r, 7, grid::formatNumber(l.subtotal, QStringLiteral("#,##") + s.gPriceFmt));
     fa->setTextMatrix(r, 8, grid::formatNumber(l.tax, QStringLiteral("#,##0")));
     fa->setCellChecked(r, 9, l.settled);
     fa->setTextMatrix(r, kInvoice, l.invoiceNo);
@@ -175,7 +175,7 @@ void frmFCkRacDNu::tickAll(bool on) {
 
 void frmFCkRacDNu::recomputeTotals() {
   std::vector<double> amounts;
-  for (int row : tickedRows()) amounts.push_back(lines_[size_t(row)].amount);
+  for (int row : tickedRows()) amounts.push_back(lines_[size_t(row)].subtotal);
   const documents::InvoiceAmounts figures = StatementInvoiceAmounts(amounts, session().gTaxRateOut);
   const QString pattern = QStringLiteral("#,##0.00");
   Lab[0]->setText(grid::formatNumber(figures.sales, pattern));

@@ -17,6 +17,9 @@
 #include "ganu/finance/statements/StatementBuild.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/statements/frmFCkNew.h"
+#include "ganu/finance/statements/frmFCkRacDNu.h"
+#include "ganu/finance/statements/frmFCkRacSk.h"
+#include "tests/ganu/finance/banks/BankWindowSupport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
@@ -293,6 +296,33 @@ TEST_F(StatementRegisterTest, TheRunWindowOpensEachKindsRegister) {
     delete w;
     delete run.data();  // closed by its button
   }
+}
+
+// The 票據 key shows the cheque view of the statement on show; the invoice cell button, while editing, the invoicing
+// of the register's own statement and kind.
+TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatement) {
+  statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1");
+  frmFCkRac* w = open(StatementKind::Payable);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-F1"));
+  bool viewed = false;
+  banks::test::onModal<frmFCkRacSk>([&](frmFCkRacSk* d) {
+    viewed = d->SkKg == 1 && d->SkNum == QStringLiteral("1130101-F1");
+    d->close();
+  });
+  w->RunToolbarKey(keys::Settings);
+  EXPECT_TRUE(viewed);
+
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  bool invoicing = false;
+  banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
+    invoicing = d->lines().size() == 1 && d->lines().front().docNo == QStringLiteral("進G1");
+    d->close();
+  });
+  w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+  EXPECT_TRUE(invoicing);
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
 }
 
 TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
