@@ -28,7 +28,7 @@ records::RecordParameters attendanceWindow() {
   p.detailTables = {QStringLiteral("出勤明細")};  // a deleted sheet takes its days
   p.emptyDeleteText = QStringLiteral("出勤資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除本筆出勤資料嗎?");
-  p.widthTwips = 11400;
+  p.widthTwips = 12060;
   p.heightTwips = 8400;
   return p;
 }
@@ -64,7 +64,7 @@ void frmAttendance::buildForm() {
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twips(4080, 900, 1200, 300), QStringLiteral("員工姓名："));
   Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
   Txt[1]->setMaxLength(30);
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(120, 1380, 11180, 6600));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(120, 1380, 11820, 6600));
   fa->setCols(ColCount);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
