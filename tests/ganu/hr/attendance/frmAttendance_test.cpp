@@ -70,20 +70,20 @@ TEST_F(AttendanceWindowTest, ASheetIsCreatedTypedAndSavedByKeyboardAlone) {
   // Day 1: clock-in 0830; the overtime of days 1 and 2 at 01:30 each.
   EXPECT_EQ(ganu::test::focused(), w->fa);
   Keyboard::type(QStringLiteral("0830"));
-  Keyboard::enter();
+  Keyboard::press(Qt::Key_Tab);
   EXPECT_EQ(w->fa->TextMatrix(1, frmAttendance::ColIn1), QStringLiteral("08:30"));
-  w->fa->select(1, frmAttendance::ColOvertime);
+  while (w->fa->Col() < frmAttendance::ColOvertime) Keyboard::press(Qt::Key_Tab);
   Keyboard::type(QStringLiteral("0130"));
-  Keyboard::enter();
-  w->fa->select(2, frmAttendance::ColOvertime);
+  Keyboard::press(Qt::Key_Down);
+  EXPECT_EQ(w->fa->Row(), 2);
   Keyboard::type(QStringLiteral("01:30"));
   Keyboard::enter();
   EXPECT_EQ(w->fa->TextMatrix(32, frmAttendance::ColOvertime), QStringLiteral("3:00"));
   // A time of other than four digits is refused.
-  w->fa->select(3, frmAttendance::ColIn1);
+  Keyboard::press(Qt::Key_Down);
   Keyboard::type(QStringLiteral("83"));
   Keyboard::enter();
-  EXPECT_EQ(w->fa->TextMatrix(3, frmAttendance::ColIn1), QString());
+  EXPECT_EQ(w->fa->TextMatrix(3, frmAttendance::ColOvertime), QString());
 
   Keyboard::press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
