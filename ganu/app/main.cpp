@@ -32,6 +32,8 @@
 #include "ganu/stock/Windows.h"
 #include "ganu/accounting/accounts/Windows.h"
 #include "ganu/finance/banks/Windows.h"
+#include "ganu/hr/attendance/Windows.h"
+#include "ganu/hr/calendar/Windows.h"
 #include "ganu/finance/cashbook/Windows.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/invoices/Windows.h"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   ganu::finance::statements::registerWindows();
   ganu::finance::invoices::registerWindows();
   ganu::finance::cheques::registerWindows();
+  ganu::attendance::registerWindows();
+  ganu::calendar::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

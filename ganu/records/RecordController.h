@@ -126,6 +126,9 @@ class RecordHooks {
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
 
   virtual QString proposeNumber() = 0;
+  // New, before anything changes: false leaves the window as it was (a window whose records are made by a dialog
+  // of their own runs it here and shows what it made).
+  virtual bool startNew() { return true; }
   virtual void prepareNewRecord() {}
   virtual bool confirmEdit() { return true; }
   virtual void editStarted() {}
@@ -156,7 +159,7 @@ class RecordHooks {
 // runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
 // against the window's own rights, the editable check (edit and delete), the clearing of the deleted-line lists
 // (every key but save), the key's action. It returns whether the mode display is to be refreshed.
-//   New      mode 新增; clearForm(); the proposed number; prepareNewRecord().
+//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord().
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;

@@ -137,6 +137,12 @@
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
+#include "ganu/hr/attendance/frmAttHDaySet.h"
+#include "ganu/hr/attendance/frmAttendance.h"
+#include "ganu/hr/attendance/frmAttendanceNew.h"
+#include "ganu/hr/calendar/frmAttDate.h"
+#include "ganu/hr/calendar/frmAttEdit.h"
+#include "ganu/hr/calendar/frmAttpYear.h"
 #include "ganu/finance/banks/frmBankName.h"
 #include "ganu/finance/banks/frmBankNaNew.h"
 #include "ganu/finance/banks/frmFBillBkSel.h"
@@ -621,7 +627,22 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 197);
+  checkNew<attendance::frmAttendance>();
+  checkNew<attendance::frmAttendanceNew>();
+  {
+    // The working-time parameters on each of their pages.
+    attendance::frmAttHDaySet parameters;
+    parameters.show();
+    for (int tab = 0; tab < parameters.SSTab1->count(); ++tab) {
+      parameters.SSTab1->setCurrentIndex(tab);
+      check(&parameters);
+    }
+    checked -= parameters.SSTab1->count() - 1;
+  }
+  checkNew<calendar::frmAttDate>();
+  checkNew<calendar::frmAttEdit>();
+  checkNew<calendar::frmAttpYear>();
+  EXPECT_EQ(checked, 203);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
