@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -24,7 +25,9 @@ frmMailFile::frmMailFile(QWidget* parent) : QDialog(parent) {
   resize(at(0, 0, 6600, 6200).size());
   source_ = sharedFolder();
   placeChild<QLabel>(this, QStringLiteral("Label3"), at(240, 240, 1900, 300), QStringLiteral("資料庫檔位置："));
-  Label2 = placeChild<QLabel>(this, QStringLiteral("Label2"), at(2140, 240, 4200, 300), QDir::toNativeSeparators(source_));
+  Label2 = placeChild<QLineEdit>(this, QStringLiteral("Label2"), at(2140, 220, 4200, 360), QDir::toNativeSeparators(source_));
+  Label2->setReadOnly(true);
+  Label2->setFocusPolicy(Qt::NoFocus);
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(240, 640, 6000, 300), QStringLiteral("請選擇要Email的資料庫檔："));
   List1 = placeChild<QListWidget>(this, QStringLiteral("List1"), at(240, 1000, 6100, 3300));
   List1->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -2,7 +2,7 @@
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -18,7 +18,7 @@ class frmMailFile : public QDialog {
 
   void Cmd_Ok_Click();
 
-  QLabel* Label2 = nullptr;   // the source folder
+  QLineEdit* Label2 = nullptr;  // the source folder, read-only (a long path scrolls)
   QListWidget* List1 = nullptr;
   QCheckBox* Chk = nullptr;       // pack before sending
   QCheckBox* ChkUsers = nullptr;  // the users file too
