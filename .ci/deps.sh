@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2 fonts-cns11643-sung fonts-cns11643-kai
   poppler-utils
+  mrtg-contrib
 )
 missing=()
 for p in "${packages[@]}"; do
