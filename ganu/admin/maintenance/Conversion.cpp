@@ -13,7 +13,9 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/ConversionGuards.h"
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/text/Cp950.h"
@@ -277,6 +279,22 @@ qint32 oldDocumentDate(const QString& text) {
 std::optional<QString> oldFilePassword(const QString& box) {
   if (box.size() < 2) return std::nullopt;
   return box.mid(2);
+}
+
+bool mayConvertPreviousVersion() {
+  const std::pair<int, const char*> targets[] = {{2, "客戶"},     {3, "廠商"},     {17, "產品管理"}, {34, "出貨單"},
+                                                 {35, "出貨單"}, {36, "進貨單"}, {37, "進退單"},   {23, "報價單"}};
+  for (const auto& [item, name] : targets)
+    if (!documents::mayWriteTargets(item, QString::fromUtf8(name), false)) return false;
+  return true;
+}
+
+bool mayConvertDeliveriesA() { return documents::mayWriteTargets(34, QStringLiteral("出貨單"), false); }
+
+bool mayMergeProducts() {
+  WindowRights rights(17, QStringLiteral("產品管理"));
+  rights.open(0);
+  return rights.checkButton(QStringLiteral("mButton2")) == 1 && rights.checkButton(QStringLiteral("mButton3")) == 1;
 }
 
 ConversionReport convertPreviousVersion(OldDatabase& old, const ConversionProgress& progress) {

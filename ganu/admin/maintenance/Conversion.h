@@ -35,6 +35,13 @@ qint32 oldDocumentDate(const QString& text);
 // holds fewer than two.
 std::optional<QString> oldFilePassword(const QString& box);
 
+// The rights a run needs besides the maintenance right: the add right of every function whose records it writes
+// (the customers, suppliers, products and the five document kinds; the second format the deliveries alone), and
+// for the merge the edit and delete rights of the products. Each refusal is shown.
+bool mayConvertPreviousVersion();
+bool mayConvertDeliveriesA();
+bool mayMergeProducts();
+
 // The eight converters in their order over `old`, writing through the session's connections.
 ConversionReport convertPreviousVersion(OldDatabase& old, const ConversionProgress& progress = {});
 

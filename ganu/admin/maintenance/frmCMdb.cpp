@@ -80,7 +80,7 @@ std::unique_ptr<OldDatabase> frmCMdb::openFile(bool withPassword) {
     Command4->setFocus();
     return nullptr;
   }
-  if (!maySweepDatabases()) return nullptr;
+  if (!maySweepDatabases() || !(withPassword ? mayConvertPreviousVersion() : mayConvertDeliveriesA())) return nullptr;
   try {
     if (withPassword && !oldFilePassword(Txt2->text()))
       throw db::Error(3031, QStringLiteral("不是有效的密碼。"));
@@ -140,7 +140,7 @@ void frmCMdb::Command3_Click() {
 }
 
 void frmCMdb::Command6_Click() {
-  if (!maySweepDatabases()) return;
+  if (!maySweepDatabases() || !mayMergeProducts()) return;
   if (platform::prompter().message(QStringLiteral("編號去掉第一個字元後與另一產品相同者，將取用該產品的名稱與外語詳規，並刪除該產品。確定要執行嗎？"),
                                    QStringLiteral("專案轉換用"), platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)

@@ -223,5 +223,20 @@ TEST_F(MaintenanceWindowsTest, TheConversionNamesWhatFailedOnASecondRunByKeyboar
   EXPECT_FALSE(w.List2->findItems(QStringLiteral("轉換[產品資料]轉換至P1發生錯誤！"), Qt::MatchStartsWith).isEmpty());
 }
 
+TEST_F(MaintenanceWindowsTest, TheConversionNeedsTheAddRightOfEveryTarget) {
+  setRights(QStringLiteral("P00001"), 34, QStringLiteral("1000000"));
+  frmCMdb w;
+  bool opened = false;
+  w.openOld = [&](const QString&) {
+    opened = true;
+    return std::unique_ptr<OldDatabase>(std::make_unique<MemoryDatabase>());
+  };
+  w.Txt->setText(QStringLiteral("/old/data.mdb"));
+  w.Txt2->setText(QStringLiteral("ab"));
+  w.Command1_Click();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(lastText().contains(QStringLiteral("無[新增]權限"))) << lastText().toStdString();
+}
+
 }  // namespace
 }  // namespace ganu::admin::maintenance
