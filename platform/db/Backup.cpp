@@ -44,10 +44,17 @@ void backupFile(const QString& sourcePath, const QString& targetPath) {
     if (rc != SQLITE_OK) fail(target.db, rc, targetPath);
     sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
     if (!backup) fail(target.db, sqlite3_errcode(target.db), targetPath);
+    // The whole file in one step, under one read lock: a writer that commits meanwhile waits (its busy timeout)
+    // instead of restarting the copy, so a file written without a pause is still copied. A writer holding the
+    // file at the moment is waited for, as long as a busy timeout would.
+    int waited = 0;
     do {
-      rc = sqlite3_backup_step(backup, 256);
-      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+      rc = sqlite3_backup_step(backup, -1);
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        sqlite3_sleep(20);
+        waited += 20;
+      }
+    } while ((rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited < 5000);
     const int finished = sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE || finished != SQLITE_OK) {
       const int code = rc != SQLITE_DONE ? rc : finished;

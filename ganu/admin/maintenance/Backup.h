@@ -19,7 +19,7 @@ struct BackupTargets {
   void save() const;
 };
 
-// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS. Throws db::Error (or platform::NumberedError) on
+// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (error 71 otherwise). Throws db::Error (or platform::NumberedError) on
 // the first file or folder that fails; what was copied before stays.
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
 

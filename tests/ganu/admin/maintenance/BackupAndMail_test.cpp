@@ -30,15 +30,20 @@ TEST_F(BackupTest, ACompanyWrittenByAnotherProcessIsCopiedWithEveryCommittedRow)
   // Another workstation keeps adding notes, one commit each, while the copy is made.
   test::ChildStep writer([trade] {
     auto c = db::Connection::open(trade);
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 1000; ++i)
       db::inTransaction(*c, {}, [&](db::SaveTransaction& run) {
         run.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 備註) VALUES (?, ?)"),
                     {QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')), QString(2000, QLatin1Char('x'))});
       });
   });
   writer.go();
-  QThread::msleep(30);
+  // The copy starts once the writer is well under way.
+  for (int waited = 0; waited < 5000; waited += 5) {
+    if (db::Connection::open(trade)->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt() >= 20) break;
+    QThread::msleep(5);
+  }
   const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
   backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
   ASSERT_TRUE(writer.wait());
   readEveryTable(target + QStringLiteral("/DBS/A0002"));
@@ -55,12 +60,16 @@ TEST_F(BackupTest, ACompanyWrittenByAnotherProcessIsCopiedWithEveryCommittedRow)
   // A second backup overwrites the first with the finished state.
   backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
   auto again = db::Connection::open(target + QStringLiteral("/DBS/A0002/GanuDv.db"));
-  EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt(), 400);
+  EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt(), 1000);
 }
 
 TEST_F(BackupTest, AllDatabasesCopiesEveryCompanyFolderAndTheSettingsKeepTheTargets) {
   addCompanyFolder(QStringLiteral("A0003"));
   const QString target = tempPath(QStringLiteral("disk2"));
+  // A target that is not there (a drive not mounted) is refused, not made.
+  EXPECT_THROW(backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::AllDatabases, target), db::Error);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  QDir().mkpath(target);
   backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::AllDatabases, target);
   EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0003/GanuDv.db")));
   EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/Ganu.db")));

@@ -45,6 +45,7 @@ class MaintenanceWindowsTest : public test::RecordTest {
 TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCopiesByKeyboard) {
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb4"), QStringLiteral("0"));
   const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
   {
     frmBackUpMdb w;
     activate(w);
