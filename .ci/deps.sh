@@ -4,10 +4,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache binutils
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-translations-l10n
-  libsqlite3-dev libsodium-dev
+  libsqlite3-dev libsodium-dev libzip-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2 fonts-cns11643-sung fonts-cns11643-kai
   poppler-utils
+  mrtg-contrib
 )
 missing=()
 for p in "${packages[@]}"; do

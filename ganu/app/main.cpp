@@ -2,6 +2,7 @@
 // shows the login window, which hands over to the main window.
 #include <QApplication>
 
+#include "ganu/admin/maintenance/Windows.h"
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   ganu::vouchers::registerWindows();
   ganu::books::registerWindows();
   ganu::finance::banks::registerWindows();
+  ganu::admin::maintenance::registerWindows();
   ganu::finance::cashbook::registerWindows();
   ganu::finance::statements::registerWindows();
   ganu::finance::invoices::registerWindows();

@@ -115,6 +115,12 @@
 #include "ganu/production/workorders/frmDEwk.h"
 #include "ganu/stock/frmDBad.h"
 #include "ganu/accounting/accounts/frmAccFgClassSel.h"
+#include "ganu/admin/maintenance/frmBackUpMdb.h"
+#include "ganu/admin/maintenance/frmCMdb.h"
+#include "ganu/admin/maintenance/frmDelAllMdb.h"
+#include "ganu/admin/maintenance/frmGetBMdb.h"
+#include "ganu/admin/maintenance/frmMailFile.h"
+#include "ganu/admin/maintenance/frmSET_DelMdb.h"
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
@@ -642,7 +648,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<calendar::frmAttDate>();
   checkNew<calendar::frmAttEdit>();
   checkNew<calendar::frmAttpYear>();
-  EXPECT_EQ(checked, 203);
+  checkNew<admin::maintenance::frmBackUpMdb>();
+  checkNew<admin::maintenance::frmGetBMdb>();
+  checkNew<admin::maintenance::frmSET_DelMdb>();
+  checkNew<admin::maintenance::frmDelAllMdb>();
+  checkNew<admin::maintenance::frmMailFile>();
+  checkNew<admin::maintenance::frmCMdb>();
+  EXPECT_EQ(checked, 209);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,100 @@
+#include "ganu/admin/maintenance/Backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "ganu/core/DataFolder.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Error.h"
+#include "platform/settings/Settings.h"
+
+namespace ganu::admin::maintenance {
+
+namespace {
+
+bool isDatabaseFile(const QFileInfo& f) { return f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0; }
+
+// A journal or a copy under way belongs to no backup.
+bool isWorkFile(const QFileInfo& f) {
+  const QString n = f.fileName();
+  return n.endsWith(QLatin1String("-journal")) || n.endsWith(QLatin1String("-wal")) ||
+         n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
+}
+
+void makeFolder(const QString& path) {
+  if (!QDir().mkpath(path)) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void copyOneFile(const QFileInfo& source, const QString& target) {
+  if (isDatabaseFile(source)) {
+    db::backupFile(source.absoluteFilePath(), target);
+    return;
+  }
+  const QString temporary = target + QStringLiteral(".part");
+  QFile::remove(temporary);
+  if (!QFile::copy(source.absoluteFilePath(), temporary)) {
+    QFile::remove(temporary);
+    throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
+  }
+  QFile::remove(target);
+  if (!QFile::rename(temporary, target))
+    throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
+}
+
+void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool recurse) {
+  makeFolder(to);
+  const QDir source(from);
+  if (!source.exists()) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(from)));
+  for (const QFileInfo& f : source.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    if (isWorkFile(f) || (databasesOnly && !isDatabaseFile(f))) continue;
+    copyOneFile(f, to + QLatin1Char('/') + f.fileName());
+  }
+  if (!recurse) return;
+  for (const QFileInfo& d : source.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    copyFiles(d.absoluteFilePath(), to + QLatin1Char('/') + d.fileName(), false, true);
+}
+
+const char* const kDriveKeys[3] = {"BackUpMdb1", "BackUpMdb2", "BackUpMdb3"};
+const char* const kTickKeys[3] = {"BackUpMdb4", "BackUpMdb5", "BackUpMdb6"};
+
+}  // namespace
+
+BackupTargets BackupTargets::load() {
+  BackupTargets t;
+  const QString section = QStringLiteral("Settings");
+  for (size_t i = 0; i < 3; ++i) {
+    t.folder[i] = platform::GetSetting(section, QLatin1String(kDriveKeys[i]), QDir::rootPath());
+    t.ticked[i] = platform::GetSetting(section, QLatin1String(kTickKeys[i]), i == 0 ? QStringLiteral("1") : QStringLiteral("0"))
+                      .trimmed()
+                      .toInt() != 0;
+  }
+  return t;
+}
+
+void BackupTargets::save() const {
+  const QString section = QStringLiteral("Settings");
+  for (size_t i = 0; i < 3; ++i) {
+    platform::SaveSetting(section, QLatin1String(kDriveKeys[i]), folder[i]);
+    platform::SaveSetting(section, QLatin1String(kTickKeys[i]), ticked[i] ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
+void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
+  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
+  // The target must be there (a drive that is not mounted is no folder to create).
+  if (targetRoot.isEmpty() || !QDir(targetRoot).exists())
+    throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
+  const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
+  makeFolder(target);
+  if (kind == BackupKind::LoginCompany) {
+    requirePlainName(companyCode);
+    copyFiles(source + QStringLiteral("/A0001"), target + QStringLiteral("/A0001"), false, true);
+    copyFiles(source + QLatin1Char('/') + companyCode, target + QLatin1Char('/') + companyCode, true, false);
+    return;
+  }
+  for (const QFileInfo& d : QDir(source).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    copyFiles(d.absoluteFilePath(), target + QLatin1Char('/') + d.fileName(), false, true);
+}
+
+}  // namespace ganu::admin::maintenance

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <array>
+
+// The backup of the databases to up to three target folders (a mounted drive or any folder): the data folder's
+// DBS tree, per login company (the shared folder whole and the company's database files) or every company folder.
+// Database files are copied through SQLite's online backup, so that a file another computer writes to at the
+// same moment arrives as one committed state; other files are copied as they are. Targets are overwritten.
+
+namespace ganu::admin::maintenance {
+
+enum class BackupKind { LoginCompany, AllDatabases };
+
+// The settings BackUpMdb1..6: three target folders and whether each is ticked.
+struct BackupTargets {
+  std::array<QString, 3> folder;
+  std::array<bool, 3> ticked{};
+  static BackupTargets load();
+  void save() const;
+};
+
+// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (error 71 otherwise). Throws db::Error (or platform::NumberedError) on
+// the first file or folder that fails; what was copied before stays.
+void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
+
+}  // namespace ganu::admin::maintenance

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ganu::admin::maintenance {
+
+// "變更資料庫位置": points the program at another data folder, one that holds DBS/A0001/Ganu.db, and switches
+// the running program to it when the user wishes.
+class frmGetBMdb : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmGetBMdb(QWidget* parent = nullptr);
+
+  void Cmd_Ok_Click();
+
+  std::array<QLineEdit*, 2> Txt{};  // the current data folder, the new one
+  QPushButton* Command1 = nullptr;
+  QPushButton* Cmd_Ok = nullptr;
+  QPushButton* Cmd_Cancel = nullptr;
+};
+
+// True when `folder` holds the basic database of a shared folder.
+bool holdsDataFolder(const QString& folder);
+
+}  // namespace ganu::admin::maintenance

@@ -1,0 +1,73 @@
+#include "platform/db/Backup.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/db/Error.h"
+
+namespace db {
+
+namespace {
+
+struct Handle {
+  sqlite3* db = nullptr;
+  ~Handle() { close(); }
+  void close() {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+  }
+};
+
+[[noreturn]] void fail(sqlite3* handle, int rc, const QString& path) {
+  const QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+  throw Error(rc, QStringLiteral("%1：%2").arg(path, text));
+}
+
+}  // namespace
+
+void backupFile(const QString& sourcePath, const QString& targetPath) {
+  if (!QFileInfo(sourcePath).isFile()) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：檔案不存在").arg(sourcePath));
+  Handle source;
+  int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) fail(source.db, rc, sourcePath);
+  sqlite3_busy_timeout(source.db, 5000);
+
+  const QString temporary = targetPath + QStringLiteral(".part");
+  QFile::remove(temporary);
+  {
+    Handle target;
+    rc = sqlite3_open_v2(temporary.toUtf8().constData(), &target.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         nullptr);
+    if (rc != SQLITE_OK) fail(target.db, rc, targetPath);
+    sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
+    if (!backup) fail(target.db, sqlite3_errcode(target.db), targetPath);
+    // The whole file in one step, under one read lock: a writer that commits meanwhile waits (its busy timeout)
+    // instead of restarting the copy, so a file written without a pause is still copied. A writer holding the
+    // file at the moment is waited for, as long as a busy timeout would.
+    int waited = 0;
+    do {
+      rc = sqlite3_backup_step(backup, -1);
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        sqlite3_sleep(20);
+        waited += 20;
+      }
+    } while ((rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited < 5000);
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE || finished != SQLITE_OK) {
+      const int code = rc != SQLITE_DONE ? rc : finished;
+      target.close();
+      QFile::remove(temporary);
+      fail(nullptr, code, sourcePath);
+    }
+  }
+  QFile::remove(targetPath);
+  if (!QFile::rename(temporary, targetPath)) {
+    QFile::remove(temporary);
+    throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
+  }
+}
+
+}  // namespace db

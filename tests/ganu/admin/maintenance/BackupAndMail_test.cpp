@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include "ganu/admin/maintenance/Backup.h"
+#include "ganu/admin/maintenance/FileClearing.h"
+#include "ganu/admin/maintenance/MailFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DataFolderFixture.h"
+
+namespace ganu::admin::maintenance {
+namespace {
+
+class BackupTest : public test::DataFolderTest {};
+
+// Every table of every database file of `folder` reads back.
+void readEveryTable(const QString& folder) {
+  for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.db")}, QDir::Files)) {
+    auto c = db::Connection::open(f.absoluteFilePath());
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << f.fileName().toStdString();
+    for (const QString& t : userTables(*c)) c->query(QStringLiteral("SELECT * FROM %1").arg(db::quoteId(t)));
+  }
+}
+
+TEST_F(BackupTest, ACompanyWrittenByAnotherProcessIsCopiedWithEveryCommittedRow) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString trade = dataPath(QStringLiteral("DBS/A0002/GanuDv.db"));
+  // Another workstation keeps adding notes, one commit each, while the copy is made.
+  test::ChildStep writer([trade] {
+    auto c = db::Connection::open(trade);
+    for (int i = 0; i < 1000; ++i)
+      db::inTransaction(*c, {}, [&](db::SaveTransaction& run) {
+        run.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 備註) VALUES (?, ?)"),
+                    {QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')), QString(2000, QLatin1Char('x'))});
+      });
+  });
+  writer.go();
+  // The copy starts once the writer is well under way.
+  for (int waited = 0; waited < 5000; waited += 5) {
+    if (db::Connection::open(trade)->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt() >= 20) break;
+    QThread::msleep(5);
+  }
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
+  ASSERT_TRUE(writer.wait());
+  readEveryTable(target + QStringLiteral("/DBS/A0002"));
+  readEveryTable(target + QStringLiteral("/DBS/A0001"));
+  // The copy holds the committed notes in order, without a gap.
+  auto copy = db::Connection::open(target + QStringLiteral("/DBS/A0002/GanuDv.db"));
+  const int n = copy->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt();
+  if (n > 0) {
+    EXPECT_EQ(copy->scalar(QStringLiteral("SELECT MAX(編號) FROM 出貨單")).toString(),
+              QStringLiteral("N%1").arg(n - 1, 4, 10, QLatin1Char('0')));
+  }
+  // Only database files of the company folder; the shared folder whole.
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/GanuA.db")));
+  // A second backup overwrites the first with the finished state.
+  backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
+  auto again = db::Connection::open(target + QStringLiteral("/DBS/A0002/GanuDv.db"));
+  EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt(), 1000);
+}
+
+TEST_F(BackupTest, AllDatabasesCopiesEveryCompanyFolderAndTheSettingsKeepTheTargets) {
+  addCompanyFolder(QStringLiteral("A0003"));
+  const QString target = tempPath(QStringLiteral("disk2"));
+  // A target that is not there (a drive not mounted) is refused, not made.
+  EXPECT_THROW(backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::AllDatabases, target), db::Error);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  QDir().mkpath(target);
+  backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::AllDatabases, target);
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0003/GanuDv.db")));
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/Ganu.db")));
+  EXPECT_TRUE(QDir(target + QStringLiteral("/DBS/A0001")).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+
+  BackupTargets t = BackupTargets::load();
+  EXPECT_TRUE(t.ticked[0]);
+  EXPECT_FALSE(t.ticked[1]);
+  t.folder[1] = target;
+  t.ticked = {false, true, true};
+  t.save();
+  const BackupTargets back = BackupTargets::load();
+  EXPECT_EQ(back.folder[1], target);
+  EXPECT_EQ(back.ticked, (std::array<bool, 3>{false, true, true}));
+  EXPECT_THROW(backupDatabases(dataPath(), QStringLiteral("../x"), BackupKind::LoginCompany, target), std::exception);
+}
+
+class MailTest : public test::DataFolderTest {
+ protected:
+  MailTest() {
+    previous = platform::setMailTransport([this](const platform::MailMessage& m, const QString&) {
+      sent.push_back(m);
+      platform::MailResult r;
+      r.outcome = failWith.isEmpty() ? platform::MailResult::Outcome::HandedToClient : platform::MailResult::Outcome::Failed;
+      r.error = failWith;
+      return r;
+    });
+  }
+  ~MailTest() override { platform::setMailTransport(previous); }
+  platform::MailTransport previous;
+  std::vector<platform::MailMessage> sent;
+  QString failWith;
+};
+
+TEST_F(MailTest, PackedFilesUnzipToTheChosenFilesAndTravelOneAMessage) {
+  const QString shared = dataPath(QStringLiteral("DBS/A0001"));
+  const QStringList offered = mailableFiles(shared);
+  EXPECT_FALSE(offered.contains(QStringLiteral("Ganu2.db")));
+  EXPECT_FALSE(offered.contains(kUsersFile));
+  const QString work = tempPath(QStringLiteral("EmailMdb"));
+  const auto mails = prepareMails(shared, {QStringLiteral("Ganu.db"), QStringLiteral("GanuOt.db")}, true, work);
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0].message.subject, QStringLiteral("資料庫檔Ganu.zip(1/2)"));
+  EXPECT_EQ(mails[1].message.subject, QStringLiteral("資料庫檔GanuOt.zip(2/2)"));
+  EXPECT_EQ(archiveEntries(work + QStringLiteral("/Ganu.zip")), QStringList{QStringLiteral("Ganu.db")});
+  // The packed file is the database itself: unpacked, it opens and reads.
+  const QByteArray unpacked = archiveEntry(work + QStringLiteral("/GanuOt.zip"), QStringLiteral("GanuOt.db"));
+  const QString out = tempPath(QStringLiteral("unpacked.db"));
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(unpacked);
+  f.close();
+  auto c = db::Connection::open(out);
+  EXPECT_TRUE(c->tableExists(QStringLiteral("公佈欄")));
+
+  EXPECT_TRUE(sendMails(mails, work).isEmpty());
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].attachments, QStringList{work + QStringLiteral("/Ganu.zip")});
+}
+
+TEST_F(MailTest, FailuresAreNamedAndNoMessageGoesWithoutItsAttachment) {
+  const QString work = tempPath(QStringLiteral("EmailMdb"));
+  auto mails = prepareMails(dataPath(QStringLiteral("DBS/A0001")), {QStringLiteral("GanuDv.db"), QStringLiteral("GanuOd.db")}, false, work);
+  QFile::remove(mails[0].attachment);
+  failWith = QStringLiteral("沒有郵件程式");
+  const QStringList problems = sendMails(mails, work);
+  ASSERT_EQ(problems.size(), 2);
+  EXPECT_TRUE(problems[0].startsWith(QStringLiteral("GanuDv.db")));
+  EXPECT_TRUE(problems[1].contains(QStringLiteral("沒有郵件程式")));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].subject, QStringLiteral("資料庫檔GanuOd.db(2/2)"));
+}
+
+}  // namespace
+}  // namespace ganu::admin::maintenance

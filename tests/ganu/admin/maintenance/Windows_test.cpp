@@ -1,0 +1,243 @@
+// The maintenance windows driven with the keyboard alone.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "ganu/admin/maintenance/FileClearing.h"
+#include "ganu/admin/maintenance/frmBackUpMdb.h"
+#include "ganu/admin/maintenance/frmCMdb.h"
+#include "ganu/admin/maintenance/frmDelAllMdb.h"
+#include "ganu/admin/maintenance/frmGetBMdb.h"
+#include "ganu/admin/maintenance/frmMailFile.h"
+#include "ganu/admin/maintenance/frmSET_DelMdb.h"
+#include "platform/mail/Mail.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::admin::maintenance {
+namespace {
+
+using test::focused;
+using test::Keyboard;
+
+class MaintenanceWindowsTest : public test::RecordTest {
+ protected:
+  template <class W>
+  static void activate(W& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  QString lastText() const { return prompter->shown.empty() ? QString() : prompter->last().text; }
+  int deliveries() {
+    auto c = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuDv.db")));
+    return c->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt();
+  }
+  void addDelivery() { session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號) VALUES ('D1')")); }
+};
+
+TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCopiesByKeyboard) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb4"), QStringLiteral("0"));
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  {
+    frmBackUpMdb w;
+    activate(w);
+    w.CmdOK->setFocus();
+    Keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(lastText(), QStringLiteral("未選擇要備份的項目！"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("備份錯誤"));
+    EXPECT_TRUE(session.gConnTrade);  // nothing was closed
+    w.Chk[0]->setFocus();
+    Keyboard::press(Qt::Key_Space);  // tick location 1
+    Keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), w.Drive1[0]);
+    w.Drive1[0]->lineEdit()->selectAll();
+    Keyboard::type(target);
+    w.CmdOK->setFocus();
+    Keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(lastText(), QStringLiteral("備份完成，開啟 A0001 資料庫！"));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/GanuDv.db")));
+    EXPECT_TRUE(session.gConnTrade);  // reopened
+    Keyboard::press(Qt::Key_Escape);
+  }
+  const BackupTargets saved = BackupTargets::load();
+  EXPECT_TRUE(saved.ticked[0]);
+  EXPECT_EQ(saved.folder[0], target);
+}
+
+TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard) {
+  frmGetBMdb w;
+  activate(w);
+  EXPECT_EQ(focused(), w.Txt[1]);
+  Keyboard::type(tempPath(QStringLiteral("nowhere")));
+  Keyboard::press(Qt::Key_Return);
+  EXPECT_TRUE(lastText().endsWith(QStringLiteral("資料庫不存在，無法變更，請重新設定！")));
+  EXPECT_TRUE(w.isVisible());
+  w.Txt[1]->selectAll();
+  const QString folder = dataPath().chopped(1);  // typed without the final "/"
+  Keyboard::type(folder);
+  prompter->queue(platform::Answer::Yes);
+  Keyboard::press(Qt::Key_Return);
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB")), folder);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(session.gConnTrade);
+}
+
+TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {
+  addDelivery();
+  frmSET_DelMdb w;
+  activate(w);
+  EXPECT_EQ(focused(), w.Txt);
+  Keyboard::type(dataPath(QStringLiteral("DBS/A0001")));  // without the final "/"
+  w.CmdOK->setFocus();
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("未輸入目錄位置!"));
+  EXPECT_EQ(focused(), w.Txt);
+  Keyboard::type(QStringLiteral("/"));
+  Keyboard::press(Qt::Key_Tab);  // the browse button
+  Keyboard::press(Qt::Key_Tab);  // 1.Ganu.mdb
+  Keyboard::press(Qt::Key_Tab);  // 2.GanuDv.mdb
+  EXPECT_EQ(focused(), w.Check1[1]);
+  Keyboard::press(Qt::Key_Space);
+  w.CmdOK->setFocus();
+  prompter->queue(platform::Answer::No);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_TRUE(lastText().contains(QStringLiteral("GanuDv.db")));
+  EXPECT_EQ(prompter->last().buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(deliveries(), 1);
+  prompter->queue(platform::Answer::Yes);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("刪除完畢!"));
+  EXPECT_EQ(deliveries(), 0);
+  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("GanuDv.mdb - 出貨單")));
+}
+
+TEST_F(MaintenanceWindowsTest, ClearingNeedsTheMaintenanceRight) {
+  addDelivery();
+  setRights(QStringLiteral("P00001"), 149, QStringLiteral("0000000"));
+  frmSET_DelMdb w;
+  w.Txt->setText(dataPath(QStringLiteral("DBS/A0001/")));
+  w.Check1[1]->setChecked(true);
+  w.CmdOK_Click();
+  EXPECT_TRUE(lastText().contains(QStringLiteral("無此權限"))) << lastText().toStdString();
+  EXPECT_EQ(deliveries(), 1);
+}
+
+TEST_F(MaintenanceWindowsTest, DeletingListsTheFolderAndEmptiesTheChosenFileByKeyboard) {
+  addDelivery();
+  frmDelAllMdb w;
+  activate(w);
+  Keyboard::type(dataPath(QStringLiteral("DBS/A0001")));
+  Keyboard::press(Qt::Key_Return);
+  ASSERT_GT(w.List1->count(), 0);
+  EXPECT_TRUE(w.Command2->isEnabled());
+  EXPECT_TRUE(w.List1->findItems(QStringLiteral("Ganu2.db"), Qt::MatchFixedString).isEmpty());
+  const int row = w.List1->row(w.List1->findItems(QStringLiteral("GanuDv.db"), Qt::MatchExactly).value(0));
+  Keyboard::press(Qt::Key_Tab);  // the browse button
+  Keyboard::press(Qt::Key_Tab);  // the list
+  EXPECT_EQ(focused(), w.List1);
+  for (int i = 0; i < row; ++i) Keyboard::press(Qt::Key_Down);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(w.List1->selectedItems().size(), 1);
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w.Command5);
+  prompter->queue(platform::Answer::Yes);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("刪除完成！"));
+  EXPECT_EQ(deliveries(), 0);
+  EXPECT_FALSE(w.List2->findItems(QStringLiteral("刪除出貨單"), Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(MaintenanceWindowsTest, MailingPacksSendsAndWarnsBeforeTheUsersFileByKeyboard) {
+  std::vector<platform::MailMessage> sent;
+  const platform::MailTransport previous = platform::setMailTransport([&](const platform::MailMessage& m, const QString&) {
+    sent.push_back(m);
+    platform::MailResult r;
+    r.outcome = platform::MailResult::Outcome::HandedToClient;
+    return r;
+  });
+  {
+    frmMailFile w;
+    activate(w);
+    EXPECT_EQ(focused(), w.List1);
+    EXPECT_TRUE(w.List1->findItems(QStringLiteral("GanuA.db"), Qt::MatchFixedString).isEmpty());
+    Keyboard::press(Qt::Key_Space);  // the first file
+    Keyboard::press(Qt::Key_Tab);
+    Keyboard::press(Qt::Key_Space);  // pack
+    Keyboard::press(Qt::Key_Tab);
+    prompter->queue(platform::Answer::No);
+    Keyboard::press(Qt::Key_Space);  // the users file: the warning, declined
+    EXPECT_FALSE(w.ChkUsers->isChecked());
+    Keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), w.Cmd_Ok);
+    prompter->queue(platform::Answer::Yes);
+    Keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(lastText(), QStringLiteral("檔案已備妥(共 1 個)，請按確定後自動傳送！"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].attachments.value(0).endsWith(QStringLiteral(".zip")));
+    EXPECT_TRUE(QFileInfo::exists(sent[0].attachments.value(0)));
+    EXPECT_TRUE(session.gConnTrade);
+  }
+  platform::setMailTransport(previous);
+}
+
+TEST_F(MaintenanceWindowsTest, TheConversionNamesWhatFailedOnASecondRunByKeyboard) {
+  frmCMdb w;
+  w.openOld = [](const QString&) {
+    auto old = std::make_unique<MemoryDatabase>();
+    old->add(QStringLiteral("工件"), {{"工件序號", "P1"}, {"工件名稱", "n"}, {"類別", ""}, {"目前庫存量", 1}, {"不堪品量", 0},
+                                     {"單位", ""}, {"工件成本", 0}, {"工件售價", 0}, {"加工薪資", 0}, {"不良品扣薪", 0},
+                                     {"加工時間", ""}, {"使用刀具", ""}, {"廠商編號", ""}, {"供應廠商", ""}, {"圖形", ""}, {"備註", ""}});
+    for (const char* t : {"客戶", "出貨單", "出貨單明細", "退貨單", "退貨單明細", "進貨單", "進貨零件明細", "進退單", "進退單明細", "估價單", "估價單明細"})
+      old->addTable(QString::fromUtf8(t));
+    return std::unique_ptr<OldDatabase>(std::move(old));
+  };
+  activate(w);
+  EXPECT_EQ(focused(), w.Txt);
+  w.Command1->setFocus();
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("請輸入要轉換的資料庫"));
+  EXPECT_EQ(focused(), w.Command4);
+  w.Txt->setFocus();
+  Keyboard::type(QStringLiteral("/old/data.mdb"));
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w.Txt2);
+  Keyboard::type(QStringLiteral("ab"));
+  Keyboard::press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w.Command1);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("轉換完成！"));
+  EXPECT_FALSE(w.PBar->isVisible());
+  EXPECT_EQ(w.List1->count(), 12);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(lastText(), QStringLiteral("轉換未完成，下列資料沒有轉換：\n轉換產品資料"));
+  EXPECT_FALSE(w.List2->findItems(QStringLiteral("轉換[產品資料]轉換至P1發生錯誤！"), Qt::MatchStartsWith).isEmpty());
+}
+
+TEST_F(MaintenanceWindowsTest, TheConversionNeedsTheAddRightOfEveryTarget) {
+  setRights(QStringLiteral("P00001"), 34, QStringLiteral("1000000"));
+  frmCMdb w;
+  bool opened = false;
+  w.openOld = [&](const QString&) {
+    opened = true;
+    return std::unique_ptr<OldDatabase>(std::make_unique<MemoryDatabase>());
+  };
+  w.Txt->setText(QStringLiteral("/old/data.mdb"));
+  w.Txt2->setText(QStringLiteral("ab"));
+  w.Command1_Click();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(lastText().contains(QStringLiteral("無[新增]權限"))) << lastText().toStdString();
+}
+
+}  // namespace
+}  // namespace ganu::admin::maintenance
