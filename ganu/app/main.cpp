@@ -38,6 +38,7 @@
 #include "ganu/finance/cheques/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
+#include "ganu/accounting/assets/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
   ganu::books::registerWindows();
+  ganu::assets::registerWindows();
   ganu::finance::banks::registerWindows();
   ganu::finance::cashbook::registerWindows();
   ganu::finance::statements::registerWindows();

@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
+#include "platform/db/Error.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -173,5 +174,32 @@ void WriteAssetLine(SaveRun& run, const AssetLine& l) {
 QString AmountPattern() { return QStringLiteral("#,##") + session().gAcctFmt; }
 
 double RoundAmount(double value) { return ::text::roundHalfAway(value, AccountingDecimals()); }
+
+}  // namespace ganu::assets
+
+namespace ganu::assets {
+
+QStringList ReadAssetTypes() {
+  QStringList names;
+  const db::Recordset rs = openConnection(&Session::gConnAcct).query(QStringLiteral("SELECT 名稱 FROM 資產類型 ORDER BY rowid"));
+  for (int r = 0; r < rs.rowCount(); ++r) names << NzStr(rs.value(r, 0));
+  return names;
+}
+
+void SaveAssetTypes(const QStringList& names) {
+  inSaveRun(&Session::gConnAcct, {}, [&](SaveRun& run) {
+    const QString table = run.table(&Session::gConnAcct, QStringLiteral("資產類型"));
+    run.execute(QStringLiteral("DELETE FROM ") + table);
+    for (const QString& name : names) {
+      if (name.size() > 20) throw AssetTypeRefused{name};
+      try {
+        insertRow(run, table, {{QStringLiteral("名稱"), name}});
+      } catch (const db::Error& e) {
+        if (e.kind() == db::ErrorKind::UniqueKey) throw AssetTypeRefused{name};
+        throw;
+      }
+    }
+  });
+}
 
 }  // namespace ganu::assets

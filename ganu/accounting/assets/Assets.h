@@ -94,3 +94,17 @@ QString AmountPattern();
 double RoundAmount(double value);
 
 }  // namespace ganu::assets
+
+namespace ganu::assets {
+
+// The asset types (資產類型), in stored order.
+QStringList ReadAssetTypes();
+// A name the type table refuses: twice in the list, or longer than 20 characters.
+struct AssetTypeRefused {
+  QString name;
+};
+// Replaces every asset type by `names` in one run, each as typed. A refused name throws AssetTypeRefused (nothing
+// written); any other failure is raised as it comes.
+void SaveAssetTypes(const QStringList& names);
+
+}  // namespace ganu::assets
