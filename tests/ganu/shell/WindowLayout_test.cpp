@@ -126,6 +126,10 @@
 #include "ganu/accounting/books/frmAccFs.h"
 #include "ganu/accounting/books/frmAccFsg.h"
 #include "ganu/accounting/books/frmAccTm.h"
+#include "ganu/accounting/assets/frmAccFACa.h"
+#include "ganu/accounting/assets/frmAccFAsMr.h"
+#include "ganu/accounting/assets/frmAccFAss.h"
+#include "ganu/accounting/assets/frmAccFAssSET.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
@@ -573,6 +577,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<books::frmAccALKm>();
   checkNew<books::frmAccFs>();
   checkNew<books::frmAccFsg>();
+  checkNew<assets::frmAccFAss>();
+  checkNew<assets::frmAccFAssSET>();
+  checkNew<assets::frmAccFAsMr>();
+  checkNew<assets::frmAccFACa>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
   checkNew<finance::cashbook::frmAcDayRm>();
@@ -614,7 +622,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 193);
+  EXPECT_EQ(checked, 197);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
