@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ganu/accounting/vouchers/VoucherLines.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
@@ -201,5 +202,59 @@ void SaveAssetTypes(const QStringList& names) {
     }
   });
 }
+
+}  // namespace ganu::assets
+
+namespace ganu::assets {
+
+QString NextAssetNumberInRun(SaveRun& run, const QDate& today) {
+  const QString year = RocYear(today);
+  const QVariant greatest = run.scalar(
+      QStringLiteral("SELECT MAX(CAST(substr(編號, 4) AS INTEGER)) FROM ") +
+          run.table(&Session::gConnAcct, QStringLiteral("固定資產")) +
+          QStringLiteral(" WHERE substr(編號, 1, 3) = ? AND length(編號) = 8 AND substr(編號, 4) NOT GLOB '*[^0-9]*'"),
+      {year});
+  return year + QStringLiteral("%1").arg(greatest.isNull() ? 1 : greatest.toLongLong() + 1, 5, 10, QLatin1Char('0'));
+}
+
+QString WriteNewAsset(SaveRun& run, FixedAsset a, const QDate& today) {
+  if (a.number.isEmpty()) a.number = NextAssetNumberInRun(run, today);
+  insertRow(run, run.table(&Session::gConnAcct, QStringLiteral("固定資產")),
+            {{QStringLiteral("編號"), a.number},
+             {QStringLiteral("名稱"), a.name},
+             {QStringLiteral("類型"), a.type},
+             {QStringLiteral("數量"), a.quantity},
+             {QStringLiteral("單位"), a.unit},
+             {QStringLiteral("現況"), a.status},
+             {QStringLiteral("折舊方式"), a.method},
+             {QStringLiteral("廠商"), a.supplier},
+             {QStringLiteral("位置"), a.location},
+             {QStringLiteral("用途"), a.use},
+             {QStringLiteral("取得日期"), a.acquired},
+             {QStringLiteral("取得原價"), a.cost},
+             {QStringLiteral("耐用年限"), a.life},
+             {QStringLiteral("預留殘值"), a.residual},
+             {QStringLiteral("改良金額"), a.improvement},
+             {QStringLiteral("改良日期"), a.improved},
+             {QStringLiteral("折舊科目"), a.depreciationAccount},
+             {QStringLiteral("費用科目"), a.expenseAccount},
+             {QStringLiteral("備註"), a.note},
+             {QStringLiteral("建立傳票"), a.createdBy}});
+  return a.number;
+}
+
+QString AddAssetFromVoucherLine(SaveRun& run, const QString& voucherNumber, const VoucherEntry& line, const QDate& today) {
+  FixedAsset a;
+  a.type = line.accountName;
+  a.name = line.summary;
+  a.cost = line.amount;
+  a.acquired = today.year() * 10000 + today.month() * 100 + today.day();
+  a.status = QStringLiteral("提列折舊");
+  a.method = QStringLiteral("平均法");
+  a.createdBy = voucherNumber;
+  return WriteNewAsset(run, a, today);
+}
+
+void RegisterVoucherAssetWriter() { vouchers::setAssetRowWriter(&AddAssetFromVoucherLine); }
 
 }  // namespace ganu::assets

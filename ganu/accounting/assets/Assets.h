@@ -108,3 +108,23 @@ struct AssetTypeRefused {
 void SaveAssetTypes(const QStringList& names);
 
 }  // namespace ganu::assets
+
+namespace ganu {
+struct VoucherEntry;
+}
+
+namespace ganu::assets {
+
+// The next asset number of `today`'s ROC year, read inside the run so that two workstations never draw the same:
+// the year text and the greatest five-digit serial of that year + 1, compared as a number ("00001" for the first).
+QString NextAssetNumberInRun(SaveRun& run, const QDate& today);
+// Writes a new asset inside the run, every column by name; an empty number draws the next one of the year. Returns
+// the number written.
+QString WriteNewAsset(SaveRun& run, FixedAsset asset, const QDate& today);
+// The asset a voucher's "14" line creates: type = the line's account name, name = its summary, cost = its amount,
+// acquired today, "提列折舊", "平均法", created by `voucherNumber`, the rest at their defaults.
+QString AddAssetFromVoucherLine(SaveRun& run, const QString& voucherNumber, const VoucherEntry& line, const QDate& today);
+// Makes AddAssetFromVoucherLine the voucher window's writer of the assets its lines create.
+void RegisterVoucherAssetWriter();
+
+}  // namespace ganu::assets

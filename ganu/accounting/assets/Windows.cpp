@@ -1,5 +1,6 @@
 #include "ganu/accounting/assets/Windows.h"
 
+#include "ganu/accounting/assets/Assets.h"
 #include "ganu/accounting/assets/frmAccFACa.h"
 #include "ganu/accounting/assets/frmAccFAsMr.h"
 #include "ganu/accounting/assets/frmAccFAss.h"
@@ -9,6 +10,7 @@
 namespace ganu::assets {
 
 void registerWindows() {
+  RegisterVoucherAssetWriter();
   registerWindow(QStringLiteral("frmAccFAss"), [] { return new frmAccFAss; });
   registerWindow(QStringLiteral("frmAccFAssSET"), [] { return new frmAccFAssSET; });
   registerWindow(QStringLiteral("frmAccFAsMr"), [] { return new frmAccFAsMr; });

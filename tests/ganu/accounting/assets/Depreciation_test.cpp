@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Session.h"
 #include "tests/ganu/accounting/assets/AssetsFixture.h"
 
@@ -171,6 +172,30 @@ TEST_F(AssetsTest, AFailingWriteOfTheRunLeavesTheAssetAsItWas) {
   EXPECT_GE(writes, 5);  // line, voucher, its two lines, its totals
   EXPECT_EQ(lines().size(), 2);
   expectBooksAgree();
+}
+
+TEST_F(AssetsTest, AVoucherLineAddsAnAssetUnderTheNextNumberOfTheYear) {
+  asset("11200009", 1, 0, 1);  // last year's serial is not continued
+  const auto add = [&](const char* summary) {
+    VoucherEntry line{1, QStringLiteral("1401"), QStringLiteral("機器設備"), QString::fromUtf8(summary), QStringLiteral("借"), 50000};
+    return inSaveRun(&Session::gConnAcct, {}, [&](SaveRun& run) {
+      return AddAssetFromVoucherLine(run, QStringLiteral("11301150001"), line, QDate(2024, 1, 15));
+    });
+  };
+  EXPECT_EQ(add("車床"), "11300001");
+  EXPECT_EQ(NextAssetNumber(QDate(2024, 1, 15)), "11300002");  // the register proposes the next one
+  asset("11300009", 1, 0, 1);
+  EXPECT_EQ(add("銑床"), "11300010");
+  const auto stored = ReadAsset(QStringLiteral("11300001"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->type, "機器設備");
+  EXPECT_EQ(stored->name, "車床");
+  EXPECT_EQ(stored->cost, 50000);
+  EXPECT_EQ(stored->acquired, 20240115);
+  EXPECT_EQ(stored->status, "提列折舊");
+  EXPECT_EQ(stored->method, "平均法");
+  EXPECT_EQ(stored->createdBy, "11301150001");
+  EXPECT_EQ(stored->life, 0);
 }
 
 }  // namespace
