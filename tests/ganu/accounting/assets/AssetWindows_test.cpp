@@ -1,6 +1,7 @@
 // The depreciation run window, the property catalogue and the asset-type dialog.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,17 +119,24 @@ TEST_F(AssetsTest, TheCatalogueListsBookValuesByTypeFromTheAmountsAsShown) {
             "A003|資產A003||1|台|2023/01/01|500|0|0|500|1|||500\n"
             "//總計//||||||102,435|100|10,000|92,535||2,500|5,000|97,435");
   EXPECT_EQ(w->fa->CellBackColor(7, 15), QColor(255, 70, 163));
-  // One type; a type no asset has leaves the total row alone.
-  w->Combo1->setEditText(QStringLiteral("運輸設備"));
-  w->Command1->click();
+  // One type, chosen and listed by keyboard; a type no asset has leaves the total row alone.
+  Keyboard keys(w->fa);
+  ASSERT_TRUE(focused() == w->Combo1 || focused() == w->Combo1->lineEdit());
+  keys.type(QStringLiteral("運輸設備"));
+  keys.press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->Command1);
+  keys.press(Qt::Key_Space);
   EXPECT_EQ(w->fa->Rows(), 5);
   EXPECT_EQ(w->fa->TextMatrix(4, kCatCost), "1,735");
   w->Combo1->setEditText(QStringLiteral("無此類型"));
-  w->Command1->click();
+  keys.press(Qt::Key_Space);
   EXPECT_EQ(gridRows(*w->fa, 14), QStringList{QStringLiteral("//總計//||||||0|0|0|0||0|0|0")});
   // Printed to PDF, all types.
   w->Combo1->setEditText(QString());
-  const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/catalogue")), 3, [&] { w->Cmd_Print->click(); });
+  keys.press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->Cmd_Print);
+  const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/catalogue")), 3,
+                                             [&] { keys.press(Qt::Key_Space); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("資產A001"))) << pdf.left(300).toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("95,000")));
   EXPECT_TRUE(pdf.contains(QStringLiteral("//總計//")));
@@ -165,7 +173,8 @@ TEST_F(AssetsTest, TheAssetTypesAreReplacedWholeOrNotAtAll) {
   EXPECT_EQ(prompter->last().title, "資料重複");
   EXPECT_EQ(ReadAssetTypes(), delivered);
   d->fa->setTextMatrix(2, 1, QStringLiteral("O'Neil"));
-  d->CmdKs->click();  // Apply keeps the dialog open
+  d->CmdKs->setFocus();
+  ganu::test::pressKey(focused(), Qt::Key_Space);  // Apply keeps the dialog open
   EXPECT_TRUE(d->isVisible());
   const QStringList applied = ReadAssetTypes();
   EXPECT_EQ(applied.size(), 8);

@@ -216,6 +216,17 @@ TEST_F(RegisterTest, AFailingWriteOfTheSaveLeavesTheAssetAsItWas) {
       [&] { return state(); });
   EXPECT_GE(writes, 4);  // the row, the lines removed and written again
   EXPECT_EQ(lines(), (QStringList{"A001 1 100 100 112 12 20231228 ", "A001 2 100 200 112 12 20231228 註"}));
+  // The delete: the row and its history together, or nothing.
+  const int deleteWrites = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        prompter->queue(Answer::Yes);
+        w->RunToolbarKey(keys::Delete);
+        return assetRows().isEmpty();
+      },
+      [&] { return state(); });
+  EXPECT_GE(deleteWrites, 2);
+  EXPECT_TRUE(lines().isEmpty());
 }
 
 TEST_F(RegisterTest, TheAccountButtonsAndTheSettingsDialogFillTheRecord) {
