@@ -41,6 +41,7 @@
 #include "ganu/finance/cheques/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
+#include "ganu/accounting/assets/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
 #include "ganu/analysis/Windows.h"
 #include "ganu/production/notes/Windows.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   ganu::accounts::registerWindows();
   ganu::vouchers::registerWindows();
   ganu::books::registerWindows();
+  ganu::assets::registerWindows();
   ganu::finance::banks::registerWindows();
   ganu::admin::maintenance::registerWindows();
   ganu::finance::cashbook::registerWindows();

@@ -2,9 +2,7 @@
 
 #include <QDate>
 
-#include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/text/Numbers.h"
@@ -47,24 +45,18 @@ QString AssetOfVoucher(const QString& number) {
       .toString();
 }
 
+namespace {
+AssetRowWriter& assetRowWriter() {
+  static AssetRowWriter writer;
+  return writer;
+}
+}  // namespace
+
+void setAssetRowWriter(AssetRowWriter writer) { assetRowWriter() = std::move(writer); }
+
 QString InsertAssetRow(SaveRun& run, const QString& voucherNumber, const VoucherEntry& line, const QDate& today) {
-  const QString assets = run.table(&Session::gConnAcct, QStringLiteral("固定資產"));
-  const QString year = RocYear(today);
-  const QVariant greatest =
-      run.scalar(QStringLiteral("SELECT MAX(CAST(substr(編號, 4) AS INTEGER)) FROM ") + assets +
-                     QStringLiteral(" WHERE substr(編號, 1, 3) = ? AND length(編號) = 8"),
-                 {year});
-  const QString number = year + QStringLiteral("%1").arg(greatest.isNull() ? 1 : greatest.toLongLong() + 1, 5, 10, QLatin1Char('0'));
-  insertRow(run, assets,
-            {{QStringLiteral("編號"), number},
-             {QStringLiteral("類型"), line.accountName},
-             {QStringLiteral("名稱"), line.summary},
-             {QStringLiteral("取得原價"), line.amount},
-             {QStringLiteral("取得日期"), today.year() * 10000 + today.month() * 100 + today.day()},
-             {QStringLiteral("現況"), QStringLiteral("提列折舊")},
-             {QStringLiteral("折舊方式"), QStringLiteral("平均法")},
-             {QStringLiteral("建立傳票"), voucherNumber}});
-  return number;
+  if (!assetRowWriter()) throw RuntimeError(5, QStringLiteral("固定資產資料庫無法寫入"));
+  return assetRowWriter()(run, voucherNumber, line, today);
 }
 
 void CarryAssetLinks(SaveRun& run, const QString& from, const QString& to) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,14 @@ QString AssetOfferText(const VoucherEntry& line);
 // The first fixed asset that voucher `number` created ("" for none).
 QString AssetOfVoucher(const QString& number);
 
+// The writer of the fixed asset a "14" line creates, inside the voucher's run, returning the asset's number. The
+// fixed-asset register's folder, which owns the asset table, registers it at start-up.
+using AssetRowWriter =
+    std::function<QString(SaveRun& run, const QString& voucherNumber, const VoucherEntry& line, const QDate& today)>;
+void setAssetRowWriter(AssetRowWriter writer);
 // Inside the run: a fixed-asset row for the line (type = account name, name = summary, cost = amount, acquired
 // today, "提列折舊", "平均法", created by `voucherNumber`) under the next asset number of the current ROC year,
-// which is returned.
+// which is returned; written by the registered writer (none registered fails the run).
 QString InsertAssetRow(SaveRun& run, const QString& voucherNumber, const VoucherEntry& line, const QDate& today);
 // Inside the run of a voucher renumbered by its save: the asset rows it created name the new number.
 void CarryAssetLinks(SaveRun& run, const QString& from, const QString& to);

@@ -132,6 +132,10 @@
 #include "ganu/accounting/books/frmAccFs.h"
 #include "ganu/accounting/books/frmAccFsg.h"
 #include "ganu/accounting/books/frmAccTm.h"
+#include "ganu/accounting/assets/frmAccFACa.h"
+#include "ganu/accounting/assets/frmAccFAsMr.h"
+#include "ganu/accounting/assets/frmAccFAss.h"
+#include "ganu/accounting/assets/frmAccFAssSET.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
@@ -588,6 +592,10 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<books::frmAccALKm>();
   checkNew<books::frmAccFs>();
   checkNew<books::frmAccFsg>();
+  checkNew<assets::frmAccFAss>();
+  checkNew<assets::frmAccFAssSET>();
+  checkNew<assets::frmAccFAsMr>();
+  checkNew<assets::frmAccFACa>();
   checkNew<finance::banks::frmBankTr>();
   checkNew<finance::banks::frmBankTrSet>();
   checkNew<finance::cashbook::frmAcDayRm>();
@@ -654,7 +662,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<admin::maintenance::frmDelAllMdb>();
   checkNew<admin::maintenance::frmMailFile>();
   checkNew<admin::maintenance::frmCMdb>();
-  EXPECT_EQ(checked, 209);
+  EXPECT_EQ(checked, 213);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

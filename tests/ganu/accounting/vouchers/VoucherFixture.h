@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ganu/accounting/assets/Assets.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/records/FieldMap.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
@@ -25,6 +26,7 @@ QLineEdit* box(const WindowPtr& w, const char* column) {
 class VoucherTest : public accounts::test::AccountsTest {
  protected:
   VoucherTest() {
+    assets::RegisterVoucherAssetWriter();  // as the program's start-up registers it
     session.gPrtNoLabel = QStringLiteral("科目編號");
     session.gCompanyNo = QStringLiteral("A0001");
   }

@@ -1,0 +1,250 @@
+#include "ganu/accounting/assets/frmAccFAss.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ganu/accounting/assets/Depreciation.h"
+#include "ganu/core/Session.h"
+#include "ganu/records/FieldMap.h"
+#include "ganu/records/RecordPattern.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/ganu/accounting/assets/AssetsFixture.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/PrintToPdf.h"
+
+namespace ganu::assets::test {
+namespace {
+
+using ganu::test::Keyboard;
+using platform::Answer;
+namespace keys = records::keys;
+
+class RegisterTest : public AssetsTest {
+ protected:
+  RegisterTest() { session.gPrtNoLabel = QStringLiteral("品號"); }
+  frmAccFAss* open() {
+    auto* w = new frmAccFAss;
+    w->settingsDialog = [this](QWidget*) { ++settingsShown; };
+    w->pickAccount = [this](QWidget*) { return nextPick; };
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  static QString text(frmAccFAss* w, const char* column) { return w->fieldMap()->text(QString::fromUtf8(column)); }
+  int settingsShown = 0;
+  accounts::AccountPick nextPick;
+};
+
+TEST_F(RegisterTest, AnAssetKeyedInByKeyboardOnlyIsStoredWithItsHistory) {
+  frmAccFAss* w = open();
+  EXPECT_EQ(w->statusText(1), "資料錄: 0/0");
+  EXPECT_EQ(w->statusText(2), "無資料");
+  EXPECT_EQ(w->Comb[1]->count(), 6);
+  EXPECT_EQ(w->Comb[0]->itemText(0), "機器設備");  // 14 accounts without 累計
+  EXPECT_EQ(w->Comb[0]->count(), 2);
+  Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(text(w, "編號"), "11300001");
+  EXPECT_EQ(text(w, "用途"), "0");
+  EXPECT_EQ(w->Comb[1]->currentText(), "提列折舊");
+  EXPECT_EQ(w->Comb[2]->currentText(), "平均法");
+  EXPECT_EQ(w->statusText(1), "資料錄: 1/1");
+  EXPECT_EQ(w->windowTitle(), "固定資產管理 - 新增模式 [王小明]");
+  ASSERT_EQ(ganu::test::focused(), w->Txt[1]);
+  keys.type(QStringLiteral("沖床"));
+  keys.enter();  // 數量
+  keys.type(QStringLiteral("2"));
+  keys.enter(4);  // 廠商, 位置, 用途 -> 取得原價
+  ASSERT_EQ(ganu::test::focused(), w->Txt[6]);
+  w->Txt[6]->selectAll();
+  keys.type(QStringLiteral("1,000"));  // digit groups read as the whole number
+  keys.enter();
+  w->Txt[7]->selectAll();
+  keys.type(QStringLiteral("5"));
+  keys.enter();  // the residual value rule
+  EXPECT_EQ(text(w, "預留殘值"), "167");
+  ASSERT_EQ(ganu::test::focused(), w->Txt[8]);
+  keys.press(Qt::Key_Up);  // not in 預留殘值
+  w->Txt[7]->setFocus();
+  keys.press(Qt::Key_Up);
+  EXPECT_EQ(text(w, "耐用年限"), "6");
+  EXPECT_EQ(text(w, "預留殘值"), "143");
+  keys.press(Qt::Key_Down);
+  EXPECT_EQ(text(w, "耐用年限"), "5");
+  keys.enter(3);  // 預留殘值, 改良金額 -> 折舊科目
+  ASSERT_EQ(ganu::test::focused(), w->Txt[10]);
+  keys.type(QStringLiteral("1419"));
+  keys.enter();
+  EXPECT_EQ(w->Lab[0]->text(), "累計折舊-機器設備");
+  keys.type(QStringLiteral("6101"));
+  keys.enter();
+  EXPECT_EQ(w->Lab[1]->text(), "折舊費用");
+  ASSERT_EQ(ganu::test::focused(), w->Txt12);
+  keys.press(Qt::Key_F4);
+  ASSERT_EQ(keys.cell(), "1,1");
+  keys.type(QStringLiteral("16"));
+  keys.enter();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccFAss::kItem), "1");
+  keys.type(QStringLiteral("16"));
+  keys.enter();
+  keys.type(QStringLiteral("113"));
+  keys.enter();
+  keys.type(QStringLiteral("1"));
+  keys.enter();
+  ASSERT_EQ(keys.cell(), "1,5");
+  keys.press(Qt::Key_Right);
+  keys.type(QStringLiteral("開帳"));
+  keys.enter();
+  EXPECT_EQ(keys.cell(), "2,1");
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(assetRows(), QStringList{QStringLiteral("11300001 沖床 機器設備 1000 5 167 提列折舊")});
+  EXPECT_EQ(lines(), QStringList{QStringLiteral("11300001 1 16 16 113 1 0 開帳")});
+  EXPECT_EQ(w->windowTitle(), "固定資產管理 - 流覽模式 ( 11300001 ) [王小明]");
+}
+
+TEST_F(RegisterTest, ASaveKeepsStoredAmountsAndTheLinesTheRunAppendedMeanwhile) {
+  asset("A001", 100000, 10000, 3);
+  session.gConnAcct->execute(QStringLiteral("UPDATE 固定資產 SET 建立傳票 = '11301150001' WHERE 編號 = 'A001'"));
+  line("A001", 1, 4567.89, 4567.89);
+  frmAccFAss* w = open();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccFAss::kAmount), "4568");  // shown rounded
+  EXPECT_EQ(w->LabNum->text(), "11301150001");
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  // The depreciation run books January while the asset is being edited.
+  std::vector<DepreciationOrder> orders{{"A001", "資產A001", 2500, "", "6101", "1419", 1}};
+  ASSERT_TRUE(RunDepreciation(dateText(2024, 1, 31), orders));
+  w->Txt[1]->setText(QStringLiteral("新名稱"));
+  w->fa->setTextMatrix(1, frmAccFAss::kNote, QStringLiteral("改過"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(lines(), (QStringList{"A001 1 4567.89 4567.89 112 12 20231228 改過", "A001 2 2500 7067.89 113 1 20240131 "}));
+  EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT 名稱 || '/' || 建立傳票 FROM 固定資產")).toString(),
+            "新名稱/11301150001");
+  expectBooksAgree();
+}
+
+TEST_F(RegisterTest, AnAssetOfManyLinesSavesAndPrintsThemAll) {
+  asset("A001", 1000000, 0, 100);
+  for (int i = 1; i <= 300; ++i) line("A001", i, 10, 10 * i, 100 + i / 12, i % 12 + 1);
+  frmAccFAss* w = open();
+  ASSERT_EQ(w->fa->Rows(), 302);
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(300, frmAccFAss::kNote, QStringLiteral("最後"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(lines().size(), 300);
+  EXPECT_EQ(lines().last(), "A001 300 10 3000 125 1 20360128 最後");
+  const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/asset")), 3,
+                                             [&] { ganu::test::pressKey(w, Qt::Key_P, Qt::AltModifier); });
+  EXPECT_TRUE(pdf.contains(QStringLiteral("編號：A001"))) << pdf.left(200).toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("資產A001")));
+  // Every line is printed, the last one too.
+  EXPECT_TRUE(pdf.contains(QStringLiteral("2011/02/28"))) << "the first line";
+  EXPECT_TRUE(pdf.contains(QStringLiteral("2036/01/28最後"))) << "the last line";
+}
+
+TEST_F(RegisterTest, ADeletedAssetTakesItsHistoryAndANewAssetOfItsNumberShowsNone) {
+  asset("A001", 1200, 0, 1);
+  line("A001", 1, 100, 100);
+  frmAccFAss* w = open();
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(prompter->last().text, "確定要刪除固定資產嗎?");
+  EXPECT_TRUE(assetRows().isEmpty());
+  EXPECT_TRUE(lines().isEmpty());
+  EXPECT_EQ(w->statusText(2), "無資料");
+  w->RunToolbarKey(keys::New);
+  w->Txt[0]->setText(QStringLiteral("A001"));
+  w->Txt[1]->setText(QStringLiteral("新資產"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->fa->Rows(), 2);
+  EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(RegisterTest, TheSaveRefusesWhatItCannotStore) {
+  asset("A001", 1200, 0, 1);
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "名稱空白,請重新輸入!");
+  EXPECT_EQ(prompter->last().title, "名稱空白");
+  w->Txt[1]->setText(QStringLiteral("車"));
+  w->Txt[0]->setText(QStringLiteral("a001"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  w->Txt[0]->setText(QStringLiteral("A002"));
+  w->fa->setTextMatrix(1, frmAccFAss::kAmount, QStringLiteral("1'0"));
+  w->fa->setRows(3);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(prompter->last().text.toStdString(), "品號：1'0 不允許有 ' 字元！");
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  EXPECT_EQ(assetRows().size(), 1);
+  // Closing while adding asks; Cancel keeps the window.
+  prompter->queue(Answer::Cancel);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(prompter->last().text, "本功能目前為 [新增] 狀態，確定離開嗎？");
+}
+
+TEST_F(RegisterTest, AFailingWriteOfTheSaveLeavesTheAssetAsItWas) {
+  asset("A001", 1200, 0, 1);
+  line("A001", 1, 100, 100);
+  line("A001", 2, 100, 200);
+  frmAccFAss* w = open();
+  installWriteCounters({{&Session::gConnAcct, {QStringLiteral("固定資產"), QStringLiteral("固定資產明細")}}});
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  w->Txt[1]->setText(QStringLiteral("改名"));
+  w->fa->setTextMatrix(2, frmAccFAss::kNote, QStringLiteral("註"));
+  const int writes = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        w->RunToolbarKey(keys::Save);
+        return w->mode() == records::RecordMode::Browse;
+      },
+      [&] { return state(); });
+  EXPECT_GE(writes, 4);  // the row, the lines removed and written again
+  EXPECT_EQ(lines(), (QStringList{"A001 1 100 100 112 12 20231228 ", "A001 2 100 200 112 12 20231228 註"}));
+  // The delete: the row and its history together, or nothing.
+  const int deleteWrites = failEachWriteInTurn(
+      &Session::gConnAcct,
+      [&] {
+        prompter->queue(Answer::Yes);
+        w->RunToolbarKey(keys::Delete);
+        return assetRows().isEmpty();
+      },
+      [&] { return state(); });
+  EXPECT_GE(deleteWrites, 2);
+  EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(RegisterTest, TheAccountButtonsAndTheSettingsDialogFillTheRecord) {
+  asset("A001", 1200, 0, 1);
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::Edit);
+  nextPick = accounts::AccountPick{QStringLiteral("1419"), QStringLiteral("累計折舊-機器設備"), QStringLiteral("貸"), {}};
+  w->Command1[0]->click();
+  EXPECT_EQ(text(w, "折舊科目"), "1419");
+  EXPECT_EQ(w->Lab[0]->text(), "累計折舊-機器設備");
+  nextPick = {};
+  w->Command1[1]->click();
+  EXPECT_EQ(text(w, "費用科目"), "6101");
+  w->RunToolbarKey(keys::Cancel);
+  w->RunToolbarKey(keys::Settings);
+  EXPECT_EQ(settingsShown, 1);
+  EXPECT_EQ(w->Comb[3]->count(), 9);  // the unit list once
+}
+
+}  // namespace
+}  // namespace ganu::assets::test
