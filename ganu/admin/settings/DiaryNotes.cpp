@@ -27,6 +27,11 @@ QDate sundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
 
 }  // namespace
 
+QString weekdayCaption(int box) {
+  static const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+  return QString::fromUtf8(kWeekdays[box % 7]);
+}
+
 QDate fortnightStart(const QDate& date) { return date.addDays(-baseBox(date)); }
 
 int baseBox(const QDate& date) { return date.dayOfWeek() - 1; }

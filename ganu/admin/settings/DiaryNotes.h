@@ -18,6 +18,9 @@ struct DiaryLine {
   QString note;
 };
 
+// The weekday caption of box k: "星期一" .. "星期日" for 0 to 6 and again for 7 to 13.
+QString weekdayCaption(int box);
+
 // The Monday of the week that holds `date`, and the box (0 Monday .. 6 Sunday) of `date` in it.
 QDate fortnightStart(const QDate& date);
 int baseBox(const QDate& date);

@@ -12,7 +12,6 @@ using print::reports::designFont;
 
 constexpr int kFieldLength = 100;
 
-const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
 
 // A note in pieces of at most a print field's length.
 QStringList pieces(const QString& note) {
@@ -28,7 +27,7 @@ std::vector<QStringList> diaryPrintRows(const QDate& monday, const Fortnight& bo
   std::vector<QStringList> rows;
   for (int k = 0; k < 14; ++k) {
     const QDate day = monday.addDays(k);
-    QStringList dayRow = {day.toString(QStringLiteral("MM/dd")) + QLatin1Char(' ') + QString::fromUtf8(kWeekdays[k % 7]),
+    QStringList dayRow = {day.toString(QStringLiteral("MM/dd")) + QLatin1Char(' ') + weekdayCaption(k),
                           QString(), QString()};
     rows.push_back(dayRow);
     const auto& lines = boxes[size_t(k)];

@@ -128,6 +128,12 @@
 #include "ganu/accounting/books/frmAccTm.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
+#include "ganu/admin/settings/frmDateNote.h"
+#include "ganu/admin/settings/frmDateNoteTxt.h"
+#include "ganu/admin/settings/frmExchangeRate.h"
+#include "ganu/admin/settings/frmSET.h"
+#include "ganu/admin/settings/frmSet2.h"
+#include "ganu/admin/settings/frmSetIO.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "ganu/finance/cashbook/frmAcDayPR.h"
 #include "ganu/finance/statements/frmFCkNew.h"
@@ -614,7 +620,21 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 193);
+  {
+    // The settings window on each of its pages.
+    admin::settings::frmSET settings;
+    for (int tab = 0; tab < settings.SSTab1->count(); ++tab) {
+      settings.SSTab1->setCurrentIndex(tab);
+      check(&settings);
+    }
+    checked -= settings.SSTab1->count() - 1;
+  }
+  checkNew<admin::settings::frmExchangeRate>();
+  checkNew<admin::settings::frmSet2>();
+  checkNew<admin::settings::frmSetIO>();
+  checkNew<admin::settings::frmDateNote>();
+  checkNew<admin::settings::frmDateNoteTxt>();
+  EXPECT_EQ(checked, 199);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
