@@ -47,11 +47,11 @@ frmDateNote::frmDateNote(QWidget* parent) : QWidget(parent) {
   DTPicker1->setCalendarPopup(true);
   DTPicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   Image1 = placePictureButton(this, QStringLiteral("Image1"), at(1740, 120, 420, 360), QStyle::SP_ArrowLeft,
-                              QStringLiteral("按此圖形翻至上週"));
+                              QStringLiteral("按此圖形翻至上週 (Alt+←)"));
   Image2 = placePictureButton(this, QStringLiteral("Image2"), at(2200, 120, 420, 360), QStyle::SP_ArrowRight,
-                              QStringLiteral("按此圖形翻至下週"));
-  Image1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-  Image2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+                              QStringLiteral("按此圖形翻至下週 (Alt+→)"));
+  Image1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  Image2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), at(2700, 120, 1150, 360), QStringLiteral("列印 (&P)"));
   Command4 = placeChild<QPushButton>(this, QStringLiteral("Command4"), at(3900, 120, 1150, 360), QStringLiteral("儲  存 (&S)"));
   Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), at(5100, 120, 1250, 360), QStringLiteral("半年曆 (&Y)"));

@@ -34,7 +34,7 @@ void showFailure(int number, const QString& description) {
 
 }  // namespace
 
-frmSetIO::frmSetIO(QWidget* parent) : QWidget(parent), chooseFile(chooseWithDialog) {
+frmSetIO::frmSetIO(QWidget* parent) : QDialog(parent), chooseFile(chooseWithDialog) {
   setObjectName(QStringLiteral("frmSetIO"));
   setWindowTitle(QStringLiteral("輸出/匯入系統設定檔"));
   const int dpi = logicalDpiX();

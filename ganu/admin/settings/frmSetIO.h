@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 
 class QPushButton;
@@ -9,7 +9,7 @@ namespace ganu::admin::settings {
 
 // "輸出/匯入系統設定檔": writes the user's options to a settings file the user chooses, reads one back (checked
 // whole before anything is stored), and deletes all options after asking.
-class frmSetIO : public QWidget {
+class frmSetIO : public QDialog {
   Q_OBJECT
 
  public:
