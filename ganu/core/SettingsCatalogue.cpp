@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ganu/core/Databases.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -134,8 +133,12 @@ const SettingKey* findSetting(const QString& section, const QString& key) {
 }
 
 QString settingDefault(const QString& section, const QString& key) {
-  if (same(section, QStringLiteral("Sys")) && same(key, QStringLiteral("PicDir")))
-    return dataFolder() + QStringLiteral("Pic/");
+  if (same(section, QStringLiteral("Sys")) && same(key, QStringLiteral("PicDir"))) {
+    // The data folder's Pic, which every workstation of the data folder shares.
+    QString folder = readSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"));
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + QStringLiteral("Pic/");
+  }
   if (same(section, QStringLiteral("Settings")) && same(key, QStringLiteral("PoltMDB")))
     return platform::services().userFolder;
   const SettingKey* e = findSetting(section, key);
