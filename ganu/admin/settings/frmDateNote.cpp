@@ -163,8 +163,10 @@ void frmDateNote::fillBox(int k) {
   DayNum[size_t(k)]->setText(QString::number(e.day()));
   const bool today = e == platform::clock().today();
   // The grid carries the day's shade, the frame behind it the lighter one.
-  g->setStyleSheet(today ? QStringLiteral("QTableView { background: rgb(255, 104, 180); }")
-                         : QStringLiteral("QTableView { background: rgb(89, 255, 255); }"));
+  // The current line is marked only in the box being typed in.
+  g->setStyleSheet((today ? QStringLiteral("QTableView { background: rgb(255, 104, 180); }")
+                          : QStringLiteral("QTableView { background: rgb(89, 255, 255); }")) +
+                   QStringLiteral(" QTableView:!focus { selection-background-color: transparent; selection-color: black; }"));
   Lab[size_t(k)]->setStyleSheet(today ? QStringLiteral("QLabel { background: rgb(255, 206, 231); }")
                                       : QStringLiteral("QLabel { background: rgb(200, 255, 255); }"));
   const QString holiday = marks_.holidayOf(e);

@@ -32,6 +32,9 @@ frmDateNoteTxt::frmDateNoteTxt(QWidget* parent) : QDialog(parent) {
   CmdCan = placePictureButton(this, QStringLiteral("CmdCan"), at(4680, 3120, 1200, 540), QStyle::SP_DialogCancelButton,
                               QStringLiteral("取消 (Esc)"));
   CmdOK->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  setTabOrder(Txt, DTPicker1);
+  setTabOrder(DTPicker1, CmdOK);
+  setTabOrder(CmdOK, CmdCan);
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     sTxtm2 = Txt->toPlainText();
     sTxtm4 = DTPicker1->time().toString(QStringLiteral("HH:mm"));

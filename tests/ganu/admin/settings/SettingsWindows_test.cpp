@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 
 #include "ganu/admin/settings/ExchangeRates.h"
 #include "ganu/admin/settings/FooterClauses.h"
 #include "ganu/admin/settings/RptDateNote.h"
 #include "ganu/admin/settings/frmDateNote.h"
+#include "ganu/admin/settings/frmDateNoteTxt.h"
 #include "ganu/admin/settings/frmExchangeRate.h"
 #include "ganu/admin/settings/frmSet2.h"
 #include "ganu/admin/settings/frmSetIO.h"
@@ -47,6 +50,21 @@ W* opened() {
 bool waitFor(const std::function<bool()>& done) {
   for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
   return done();
+}
+
+// Runs `act` on the note editor once it shows.
+void onEditor(std::function<void(frmDateNoteTxt*)> act, int triesLeft = 200) {
+  QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+    auto* editor = qobject_cast<frmDateNoteTxt*>(QApplication::activeModalWidget());
+    if (!editor) {
+      if (triesLeft > 0) return onEditor(std::move(act), triesLeft - 1);
+      ADD_FAILURE() << "the note editor did not show";
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      return;
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+    act(editor);
+  });
 }
 
 class SettingsWindowsTest : public ganu::test::RecordTest {
@@ -235,6 +253,37 @@ TEST_F(DiaryWindowTest, TheTimeFormatHoldsTimesAndAddsALine) {
   EXPECT_FALSE(w.save());
   EXPECT_EQ(prompter->last().text, z("113/01/09 第 2 行：時間格式錯誤：9點"));
   EXPECT_EQ(rows("SELECT count(*) FROM 行事曆"), "2");
+}
+
+TEST_F(DiaryWindowTest, TheNoteEditorIsKeyedAndACancelChangesNothing) {
+  platform::SaveSetting(z("Sys"), z("DateNoteType"), z("1"));
+  frmDateNote w;
+  w.fa[1]->setTextMatrix(0, 0, z("09:00"));
+  w.fa[1]->setTextMatrix(0, 1, z("舊的"));
+  w.fa[1]->select(0, 0);
+  w.fa[1]->onDblClick();  // the time column opens nothing
+  w.fa[1]->select(0, 1);
+  onEditor([](frmDateNoteTxt* e) {
+    EXPECT_EQ(e->Label3->text(), z("113/01/09"));
+    EXPECT_EQ(e->Txt->toPlainText(), z("舊的"));
+    EXPECT_EQ(e->DTPicker1->time(), QTime(9, 0));
+    EXPECT_EQ(focused(), e->Txt);
+    Keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    Keyboard::type(z("與新的"));
+    Keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), e->DTPicker1);
+    Keyboard::type(z("1015"));
+    Keyboard::press(Qt::Key_Return, Qt::ControlModifier);
+  });
+  w.fa[1]->onDblClick();
+  EXPECT_EQ(w.fa[1]->TextMatrix(0, 1), z("舊的與新的"));
+  EXPECT_EQ(w.fa[1]->TextMatrix(0, 0), z("10:15"));
+  onEditor([](frmDateNoteTxt* e) {
+    e->Txt->clear();
+    Keyboard::press(Qt::Key_Escape);
+  });
+  w.fa[1]->onDblClick();
+  EXPECT_EQ(w.fa[1]->TextMatrix(0, 1), z("舊的與新的"));
 }
 
 TEST_F(DiaryWindowTest, TheFortnightPrintsAsTheBoxesHoldIt) {
