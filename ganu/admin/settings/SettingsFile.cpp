@@ -51,7 +51,9 @@ SettingsExport buildSettingsExport() {
   QString text;
   for (const QString& section : settingsFileSections()) {
     for (const auto& [key, value] : platform::GetAllSettings(section)) {
-      if (isSecretSetting(key) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
+      // A value that the file's lines cannot hold whole (a line break, the separator itself) stays out, named.
+      if (isSecretSetting(key) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) ||
+          value.contains(kSeparator) || key.contains(kSeparator)) {
         out.leftOut << section + QLatin1Char('/') + key;
         continue;
       }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file: every option of the user's nine sections written out as one text file and read back.
 // One line per value: section, " Stg=", key, " Stg=", value; CR LF line ends; UTF-8. Secrets never leave the
-// store and never enter it from a file; a value with a line break cannot stand on one line and stays out.
+// store and never enter it from a file; a value that one line cannot hold whole (a line break, the separator)
+// stays out and is named.
 // An import checks the whole file before it writes anything: a malformed line or a value that the settings
 // catalogue refuses stops it with the line's number, and nothing is written.
 #include <QByteArray>
@@ -18,7 +19,7 @@ const QStringList& settingsFileSections();
 struct SettingsExport {
   QByteArray content;   // the file's bytes
   int count = 0;        // values written
-  QStringList leftOut;  // "section/key" of values kept out of the file (secrets, values with line breaks)
+  QStringList leftOut;  // "section/key" of values kept out of the file (secrets, line breaks, the separator)
 };
 SettingsExport buildSettingsExport();
 // Writes the file whole or not at all (an older file of that name stays when the write fails). Throws

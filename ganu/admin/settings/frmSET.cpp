@@ -19,6 +19,7 @@
 #include "ganu/admin/settings/SchemaUpgrades.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/Pictures.h"
 #include "ganu/core/ProgramTitle.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -775,13 +776,14 @@ void frmSET::runUpgrade(const QString& button) {
 }
 
 void frmSET::chooseLogo() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟Logo圖形檔"), platform::services().programFolder,
-                                                    QStringLiteral("圖形檔(所有檔案) (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("開啟Logo圖形檔"), session().gPicDir, pictureFileFilter());
   if (path.isEmpty()) {
     platform::inform(QStringLiteral("未選擇檔案!"), QStringLiteral("未選擇檔案"));
     return;
   }
-  TxtLogo->setText(path);
+  // The logo is kept in the picture folder that every workstation shares, by its plain name.
+  if (const std::optional<QString> kept = keepPictureFile(path)) TxtLogo->setText(*kept);
 }
 
 void frmSET::choosePictureFolder() {

@@ -77,9 +77,10 @@ TEST_F(SettingsLogicTest, ExportThenImportOnACleanStoreGivesTheSameSettings) {
   platform::SaveSetting(u("Settings"), u("PoltMDB"), u("/srv/資料"));
   platform::SaveSetting(u("Sys"), u("DbPasswordProof"), u("secret-proof"));
   platform::SaveSetting(u("Mark"), u("Memo"), u("第一行\n第二行"));
+  platform::SaveSetting(u("AccSet"), u("Odd"), u("a Stg=b"));
   const SettingsExport out = buildSettingsExport();
   EXPECT_EQ(out.count, 5);
-  EXPECT_EQ(out.leftOut, QStringList({u("Mark/Memo"), u("Sys/DbPasswordProof")}));
+  EXPECT_EQ(out.leftOut, QStringList({u("AccSet/Odd"), u("Mark/Memo"), u("Sys/DbPasswordProof")}));
   EXPECT_FALSE(out.content.contains("secret-proof"));
   EXPECT_TRUE(out.content.contains(u("Settings Stg=PayKn Stg=現金,支票\r\n").toUtf8()));
   EXPECT_TRUE(out.content.endsWith("\r\n\r\n"));
@@ -101,7 +102,9 @@ TEST_F(SettingsLogicTest, ExportThenImportOnACleanStoreGivesTheSameSettings) {
   applySettingsImport(plan);
   for (const QString& s : settingsFileSections()) {
     auto expected = before[s];
-    std::erase_if(expected, [](const auto& kv) { return isSecretSetting(kv.first) || kv.second.contains(QLatin1Char('\n')); });
+    std::erase_if(expected, [](const auto& kv) {
+      return isSecretSetting(kv.first) || kv.second.contains(QLatin1Char('\n')) || kv.second.contains(u(" Stg="));
+    });
     EXPECT_EQ(platform::GetAllSettings(s), expected) << s.toStdString();
   }
 }
