@@ -96,7 +96,11 @@ SettingsImport planSettingsImport(const QByteArray& content) {
     const QString name = pieces[0] + QLatin1Char('/') + key;
     if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
       throw SettingsFileError(number, QStringLiteral("設定值不可跨行：") + name);
-    if (section.isEmpty() || isSecretSetting(key) || holdsSql(section, key)) {
+    // Section SaSet is the catalogue's alone: the payroll values it once held live in table Reg now, and an old
+    // file's copies of them would be a second copy that nothing reads.
+    const bool unknownPayrollKey = section == QLatin1String("SaSet") && !findSetting(section, key) &&
+                                   key.compare(kMarker, Qt::CaseInsensitive) != 0;
+    if (section.isEmpty() || isSecretSetting(key) || holdsSql(section, key) || unknownPayrollKey) {
       plan.skipped << name;
       continue;
     }

@@ -616,7 +616,7 @@ void frmSET::load() {
   // The last compaction, from the schedule database.
   runShowingErrors([&] {
     const db::Recordset r = openConnection(&Session::gConnSys).query(QStringLiteral("SELECT RgDate, RgCnt FROM Rgm LIMIT 1"));
-    if (r.rowCount() == 0) return;
+    if (r.rowCount() == 0 || r.value(0, 0).isNull()) return;
     const QDateTime when = QDateTime::fromString(NzStr(r.value(0, 0)), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString at = FormatDispDateB(when.date()) + QLatin1Char(' ') + when.time().toString(QStringLiteral("HH:mm:ss"));
     if (Op6[1]->isChecked())

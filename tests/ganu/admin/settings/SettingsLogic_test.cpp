@@ -132,10 +132,10 @@ TEST_F(SettingsLogicTest, AFileWithABadLineImportsNothingAndSaysWhichLine) {
   // Other sections, secrets and stored SQL are named and left out; a catalogued value is normalised; a key of
   // another window's section is carried as text; a value cut at a further separator as the file always did.
   const SettingsImport plan = planSettingsImport(
-      u("Other Stg=A Stg=1\r\nSys Stg=AdminPassword Stg=x\r\nSQLStr Stg=CompFind21 Stg=1=1; DROP\r\n"
+      u("Other Stg=A Stg=1\r\nSys Stg=AdminPassword Stg=x\r\nSQLStr Stg=CompFind21 Stg=1=1; DROP\r\nSaSet Stg=Pum0 Stg=0.065\r\n"
         "Sys Stg=DStock2 Stg=007\r\nTrade Stg=DefBk1 Stg=B Stg=ignored\r\n\r\n")
           .toUtf8());
-  EXPECT_EQ(plan.skipped, QStringList({u("Other/A"), u("Sys/AdminPassword"), u("SQLStr/CompFind21")}));
+  EXPECT_EQ(plan.skipped, QStringList({u("Other/A"), u("Sys/AdminPassword"), u("SQLStr/CompFind21"), u("SaSet/Pum0")}));
   ASSERT_EQ(plan.values.size(), 2u);
   EXPECT_EQ(plan.values[0].value, u("7"));
   EXPECT_EQ(plan.values[1].value, u("B"));

@@ -276,6 +276,15 @@ TEST_F(SettingsWindowTest, EqualSuffixesSaveNothingAndAListKeepsOneEntry) {
   EXPECT_EQ(w.currencies.list->count(), 1);
 }
 
+TEST_F(SettingsWindowTest, TheLastCompactionIsShownByTheScheduleMode) {
+  session.gConnSys->execute(w8("UPDATE Rgm SET RgDate = NULL"));
+  EXPECT_EQ(frmSET().Label19_2->text(), w8("最近一次整理維護資料庫："));  // never compacted
+  session.gConnSys->execute(w8("UPDATE Rgm SET RgDate = '2024-12-01 08:05:09', RgCnt = 7"));
+  EXPECT_EQ(frmSET().Label19_2->text(), w8("最近一次整理維護資料庫：113/12/01 08:05:09"));
+  platform::SaveSetting(w8("Sys"), w8("SetCmMdb1"), w8("1"));
+  EXPECT_EQ(frmSET().Label19_2->text(), w8("系統已使用次數：7  (前次整理日：113/12/01 08:05:09)"));
+}
+
 TEST_F(SettingsWindowTest, ThePayrollPageKeepsTheRowsThePayrollRunReads) {
   {
     frmSET w;
