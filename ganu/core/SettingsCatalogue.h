@@ -27,7 +27,7 @@ struct SettingKey {
   QString defaultValue;
   SettingForm form = SettingForm::Text;
   double low = 0;
-  double high = 0;     // for Choice the last index; 0 with low 0 for an unbounded number
+  double high = 0;     // for Choice the last index; a number with high <= low has no upper bound
   int maxLength = 0;   // Text and List entries; 0 for none
   TakesEffect effect = TakesEffect::Window;
 };

@@ -46,6 +46,17 @@ QString flagOf(const QCheckBox* box) { return box->isChecked() ? QStringLiteral(
 QString plain(double value) { return text::numberText(value); }
 double numberIn(const QLineEdit* box) { return text::readNumber(box->text()); }
 
+// A number box written as its plain number, held within the key's range in the catalogue, so that every value
+// the window stores is one the catalogue (and so the settings import) accepts.
+void storeNumber(const char* section, const char* key, QLineEdit* box) {
+  double value = numberIn(box);
+  const SettingKey* e = findSetting(u8(section), u8(key));
+  if (e && value < e->low) value = e->low;
+  if (e && e->high > e->low && value > e->high) value = e->high;
+  box->setText(plain(value));
+  store(section, key, box->text());
+}
+
 template <size_t N>
 int chosen(const std::array<QRadioButton*, N>& group) {
   for (size_t i = 0; i < N; ++i)
@@ -292,7 +303,7 @@ void frmSET::buildBasic2() {
     Op6[size_t(i)] = named<QRadioButton>(QStringLiteral("Op6_%1").arg(i), QStringLiteral("每隔"));
     Txt5[size_t(i)] = box(QStringLiteral("Txt5_%1").arg(i), 2, 36);
     std::array<QToolButton*, 2> spin{};
-    auto* r = withSpin(compactFrame, Txt5[size_t(i)], spin, 1, 1e9);
+    auto* r = withSpin(compactFrame, Txt5[size_t(i)], spin, 1, 99);
     r->insertWidget(0, Op6[size_t(i)]);
     r->addWidget(new QLabel(u8(compactTails[i])));
     r->addStretch();
@@ -355,7 +366,7 @@ void frmSET::buildOperation() {
     Txt5[size_t(i)] = box(QStringLiteral("Txt5_%1").arg(i), 2, 36);
     std::array<QToolButton*, 2> spin{};
     invoices->addWidget(new QLabel(u8(invoiceCaptions[i - 2])), i - 2, 0);
-    invoices->addLayout(withSpin(invoiceFrame, Txt5[size_t(i)], spin, 1, 1e9), i - 2, 1);
+    invoices->addLayout(withSpin(invoiceFrame, Txt5[size_t(i)], spin, 1, 99), i - 2, 1);
   }
   for (QLineEdit* b : Txt5) b->installEventFilter(this);
   Command4 = named<QPushButton>(QStringLiteral("Command4"), QStringLiteral("清空資料"));
@@ -427,7 +438,8 @@ void frmSET::buildDocuments() {
   daily->addWidget(Check8 = named<QCheckBox>(QStringLiteral("Check8"), QStringLiteral("紀錄每日期初庫存")));
   Txt4 = box(QStringLiteral("Txt4"), 2, 36);
   Txt4->installEventFilter(this);
-  auto* r4 = withSpin(dailyFrame, Txt4, UpDown4, 0, 1e9);
+  // The box holds two digits: its up button stops at 99 rather than turn 100 into "10".
+  auto* r4 = withSpin(dailyFrame, Txt4, UpDown4, 0, 99);
   r4->insertWidget(0, new QLabel(QStringLiteral("紀錄保留天數")));
   r4->addStretch();
   daily->addLayout(r4);
@@ -725,19 +737,14 @@ bool frmSET::save() {
   store("Sys", "AutoRsPrMc", flagOf(Check12));
   if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store("Sys", "AutoRsPrMcNa", Combo1->currentText());
   store("Sys", "vPromulgate", flagOf(Check6));
-  if (numberIn(Text6) < 1) Text6->setText(QStringLiteral("1"));
-  store("Sys", "Promulgate", Text6->text());
+  storeNumber("Sys", "Promulgate", Text6);
   store("Sys", "Wks", flagOf(Check7));
   store("Sys", "DStock", flagOf(Check8));
-  store("Sys", "DStock2", plain(numberIn(Txt4)));
+  storeNumber("Sys", "DStock2", Txt4);
   // The detail grids fix at most five columns: a larger value is held at 5.
-  if (numberIn(TxtUp1) < 0) TxtUp1->setText(QStringLiteral("0"));
-  if (numberIn(TxtUp1) > 5) TxtUp1->setText(QStringLiteral("5"));
-  store("Sys", "TLockCol", plain(numberIn(TxtUp1)));
+  storeNumber("Sys", "TLockCol", TxtUp1);
   store("Sys", "TNewStock", flagOf(Check11));
-  if (numberIn(TxtUp2) < 2) TxtUp2->setText(QStringLiteral("2"));
-  if (numberIn(TxtUp2) > 14) TxtUp2->setText(QStringLiteral("14"));
-  store("Sys", "P2mSCnt", plain(numberIn(TxtUp2)));
+  storeNumber("Sys", "P2mSCnt", TxtUp2);
   store("Sys", "DefTax", QString::number(chosen(Op7)));
   store("Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   store("Sys", "MdbMode", flagOf(Check9));
@@ -745,14 +752,14 @@ bool frmSET::save() {
   store("ACC", "CashNum", Text8->text());
   store("ACC", "AutoCm", QString::number(chosen(Op5)));
   store("Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  store("Sys", "SetCmMdb2", plain(numberIn(Txt5[0])));
-  store("Sys", "SetCmMdb3", plain(numberIn(Txt5[1])));
+  storeNumber("Sys", "SetCmMdb2", Txt5[0]);
+  storeNumber("Sys", "SetCmMdb3", Txt5[1]);
   const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
   for (int i = 0; i < 5; ++i) store("Sys", edits[i], flagOf(Chk[size_t(i)]));
   store("Sys", "TradStSpe", flagOf(Check14));
-  store("Sys", "UserRecSET1", plain(numberIn(Text9)));
-  store("PrintSet", "Prt881", plain(numberIn(Txt5[2])));
-  store("PrintSet", "Prt882", plain(numberIn(Txt5[3])));
+  storeNumber("Sys", "UserRecSET1", Text9);
+  storeNumber("PrintSet", "Prt881", Txt5[2]);
+  storeNumber("PrintSet", "Prt882", Txt5[3]);
   store("Sys", "FCkNew", QString::number(chosen(Op91)));
   store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
   runShowingErrors([] { LoadSystemParameters(); });

@@ -147,6 +147,12 @@ TEST_F(SettingsWindowTest, EveryKeyComesBackAsSaved) {
     w.Op92[1]->setChecked(true);
     ASSERT_TRUE(w.save());
   }
+  // Whatever the window stores, the catalogue (and so a settings import) accepts as it stands.
+  for (const SettingKey& e : settingsCatalogue()) {
+    const QString value = platform::GetSetting(e.section, e.key, w8("<none>"));
+    if (value == w8("<none>")) continue;
+    EXPECT_EQ(checkedSettingValue(e, value).value_or(w8("<refused>")).toStdString(), value.toStdString()) << e.key.toStdString();
+  }
   EXPECT_EQ(stored("Settings", "ComSet1"), w8("NT$,US$,A,B"));
   EXPECT_EQ(stored("Sys", "DStock2"), w8("7"));
   EXPECT_EQ(stored("Sys", "AutoRsPrMcNa"), w8("HP"));
@@ -198,6 +204,7 @@ TEST_F(SettingsWindowTest, ClampsAndNumberExamples) {
       {"TxtUp1", "8", "TLockCol", "5"}, {"TxtUp1", "-3", "TLockCol", "0"}, {"TxtUp2", "1", "P2mSCnt", "2"},
       {"TxtUp2", "20", "P2mSCnt", "14"}, {"Text6", "0", "Promulgate", "1"}, {"Text6", "", "Promulgate", "1"},
       {"DouTxt_0", "7", "QuDou", "5"},   {"Text1_0", "", "AutoNumSet4", "3"}, {"Txt4", "07", "DStock2", "7"},
+      {"Txt5_0", "0", "SetCmMdb2", "1"},   {"Text9", "", "UserRecSET1", "0"},
   };
   for (const auto& c : clamps) {
     frmSET w;
@@ -210,6 +217,12 @@ TEST_F(SettingsWindowTest, ClampsAndNumberExamples) {
   }
   platform::SaveSetting(w8("Sys"), w8("P2mSCnt"), w8("20"));
   EXPECT_EQ(frmSET().TxtUp2->text(), w8("14"));
+  {
+    frmSET w;  // a two-digit box's up button stops at 99
+    w.Txt4->setText(w8("99"));
+    w.UpDown4[0]->click();
+    EXPECT_EQ(w.Txt4->text(), w8("99"));
+  }
 
   const struct {
     int year;  // 0 民國年, 1 西元年
