@@ -39,6 +39,7 @@
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/invoices/Windows.h"
 #include "ganu/finance/cheques/Windows.h"
+#include "ganu/admin/settings/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/accounting/assets/Windows.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   ganu::finance::cheques::registerWindows();
   ganu::attendance::registerWindows();
   ganu::calendar::registerWindows();
+  ganu::admin::settings::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

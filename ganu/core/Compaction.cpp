@@ -6,6 +6,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/SettingsCatalogue.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu {
@@ -98,7 +99,7 @@ void CompactAllDatabases() {
     OpenCompanyDatabases(s.gCompanyNo);
     if (!s.gConnSys) throw db::Error(53, QStringLiteral("找不到系統資料庫。"));
     const QString now = s.services.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("SetCmMdb1"), QStringLiteral("0")) ==
+    if (readSetting(QStringLiteral("Sys"), QStringLiteral("SetCmMdb1")) ==
         QLatin1String("0")) {
       s.gConnSys->execute(QStringLiteral("UPDATE Rgm SET RgDate = ?"), {now});
     } else {

@@ -7,6 +7,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/SettingsCatalogue.h"
 #include "platform/config/ProductionDatabase.h"
 #include "platform/db/SuperJournals.h"
 #include "platform/settings/Settings.h"
@@ -55,8 +56,7 @@ const std::vector<DatabaseFile>& databaseFiles() {
 }
 
 QString dataFolder() {
-  return withSlash(GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"),
-                              platform::services().userFolder));
+  return withSlash(readSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB")));
 }
 
 QString sharedFolder() { return dataFolder() + QStringLiteral("DBS/") + kSharedCompany + QLatin1Char('/'); }
@@ -67,7 +67,7 @@ QString companyFolder(const QString& companyCode) {
 }
 
 bool sharedMasterData() {
-  return text::readNumber(GetSetting(QStringLiteral("Sys"), QStringLiteral("MdbMode"), QStringLiteral("1"))) == 1;
+  return text::readNumber(readSetting(QStringLiteral("Sys"), QStringLiteral("MdbMode"))) == 1;
 }
 
 DatabaseFolders::DatabaseFolders(const QString& companyCode)

@@ -4,6 +4,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/SettingsCatalogue.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -26,6 +27,11 @@ QString setting(const char* section, const char* key, const QString& defaultValu
   return platform::GetSetting(QLatin1String(section), QLatin1String(key), defaultValue);
 }
 
+// A key of the settings catalogue, with the catalogue's default.
+QString catalogued(const char* section, const char* key) {
+  return readSetting(QLatin1String(section), QLatin1String(key));
+}
+
 // A number as a byte: rounded to a whole number, which must lie in 0 to 255.
 int toByte(double value) {
   const double whole = text::roundHalfAway(value);
@@ -37,23 +43,25 @@ int toByte(double value) {
 int byteSetting(const char* section, const char* key, const char* defaultValue) {
   return toByte(text::readNumber(setting(section, key, QString::fromUtf8(defaultValue))));
 }
+int byteSetting(const char* section, const char* key) { return toByte(text::readNumber(catalogued(section, key))); }
 
-double numberSetting(const char* section, const char* key, const char* defaultValue) {
-  return text::readNumber(setting(section, key, QString::fromUtf8(defaultValue)));
-}
+double numberSetting(const char* section, const char* key) { return text::readNumber(catalogued(section, key)); }
 
-// A comma-separated setting as a phrase list: every part followed by "|"; an empty text gives an empty list.
-QString listSetting(const char* section, const char* key, const char* defaultValue) {
-  const QString value = setting(section, key, QString::fromUtf8(defaultValue));
+// A comma-separated text as a phrase list: every part followed by "|"; an empty text gives an empty list.
+QString phraseList(const QString& value) {
   if (value.isEmpty()) return {};
   QString list;
   for (const QString& part : value.split(QLatin1Char(','))) list += part + QLatin1Char('|');
   return list;
 }
+QString listSetting(const char* section, const char* key, const char* defaultValue) {
+  return phraseList(setting(section, key, QString::fromUtf8(defaultValue)));
+}
+QString listSetting(const char* section, const char* key) { return phraseList(catalogued(section, key)); }
 
 // The first two characters of a setting, padded with blanks to two.
-QString suffixSetting(const char* section, const char* key, const char* defaultValue) {
-  return setting(section, key, QString::fromUtf8(defaultValue)).left(2).leftJustified(2, QLatin1Char(' '));
+QString suffixSetting(const char* section, const char* key) {
+  return catalogued(section, key).left(2).leftJustified(2, QLatin1Char(' '));
 }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -70,7 +78,7 @@ void LoadSystemParameters() {
   Session& s = session();
 
   // Date mode: this text must be a number.
-  const auto ymDate = text::readWholeNumber(setting("Settings", "gYMDate", QStringLiteral("1")));
+  const auto ymDate = text::readWholeNumber(catalogued("Settings", "gYMDate"));
   if (!ymDate) throw ConversionError::typeMismatch();
   s.gYMDate = toByte(*ymDate);
 
@@ -79,7 +87,7 @@ void LoadSystemParameters() {
     s.gDateBlank = QStringLiteral("____/__/__");
     // gROCYearFmt keeps its value: the Gregorian mode does not use it.
   } else {
-    const double threeDigitYear = numberSetting("Sys", "gYMDateCts", "0");
+    const double threeDigitYear = numberSetting("Sys", "gYMDateCts");
     // From 2011 on the ROC year has three digits whatever the setting says.
     if (threeDigitYear == 1 || platform::clock().today().year() >= 2011) {
       s.gDateMask = QStringLiteral("###/##/##");
@@ -92,47 +100,47 @@ void LoadSystemParameters() {
     }
   }
 
-  s.gQtyFmt = DecimalsFormat(byteSetting("Settings", "QuDou", "0"));
-  s.gPriceFmt = DecimalsFormat(byteSetting("Settings", "PrDou", "0"));
-  s.gAmtFmt = DecimalsFormat(byteSetting("Settings", "AmDou", "0"));
-  s.gAcctFmt = DecimalsFormat(byteSetting("Settings", "AcDou", "0"));
-  s.gTaxRateOut = numberSetting("Settings", "Dtax", "5") / 100;
-  s.gTaxRateIn = numberSetting("Settings", "Itax", "5") / 100;
-  s.gPrtNoLabel = setting("Settings", "PRTNo2", QStringLiteral("產品編號"));
-  s.gPrtNaLabel = setting("Settings", "PRTNa2", QStringLiteral("產品名稱"));
+  s.gQtyFmt = DecimalsFormat(byteSetting("Settings", "QuDou"));
+  s.gPriceFmt = DecimalsFormat(byteSetting("Settings", "PrDou"));
+  s.gAmtFmt = DecimalsFormat(byteSetting("Settings", "AmDou"));
+  s.gAcctFmt = DecimalsFormat(byteSetting("Settings", "AcDou"));
+  s.gTaxRateOut = numberSetting("Settings", "Dtax") / 100;
+  s.gTaxRateIn = numberSetting("Settings", "Itax") / 100;
+  s.gPrtNoLabel = catalogued("Settings", "PRTNo2");
+  s.gPrtNaLabel = catalogued("Settings", "PRTNa2");
   s.gSpecMark = setting("Settings", "PRTSet5", QStringLiteral("《"));
   s.gPrtLevel = byteSetting("Sys", "PrtLevel", "2");
-  s.gADStock = byteSetting("Sys", "ADStock", "1");
-  s.gCTmA = byteSetting("Sys", "CTmA", "0");
-  s.gCUnit = byteSetting("Sys", "CUnit", "0");
+  s.gADStock = byteSetting("Sys", "ADStock");
+  s.gCTmA = byteSetting("Sys", "CTmA");
+  s.gCUnit = byteSetting("Sys", "CUnit");
   s.gUnitList = listSetting("Settings", "PRTSet6", "支,個,組,只,打,箱,盒,pcs,台");
-  s.gTradNoteList = listSetting("Settings", "TradSmNote", "帶料,加工,無帶料");
-  s.gTradNoteList2 = listSetting("Settings", "TradSmNote2", "1籃,1箱,1組");
-  s.gLocalCurrency = setting("Settings", "ComSet1", QStringLiteral("NT$,US$")).section(QLatin1Char(','), 0, 0);
-  s.gTLockCol = byteSetting("Sys", "TLockCol", "0");
-  s.gTNewStock = byteSetting("Sys", "TNewStock", "0");
-  s.gP2mSCnt = std::clamp(byteSetting("Sys", "P2mSCnt", "8"), 2, 14);
+  s.gTradNoteList = listSetting("Settings", "TradSmNote");
+  s.gTradNoteList2 = listSetting("Settings", "TradSmNote2");
+  s.gLocalCurrency = catalogued("Settings", "ComSet1").section(QLatin1Char(','), 0, 0);
+  s.gTLockCol = byteSetting("Sys", "TLockCol");
+  s.gTNewStock = byteSetting("Sys", "TNewStock");
+  s.gP2mSCnt = std::clamp(byteSetting("Sys", "P2mSCnt"), 2, 14);
 
   // Date prefix of automatic document numbers, from today's date as it is now; not recomputed at midnight.
   const QDate today = platform::clock().today();
-  QString prefix = setting("Sys", "AutoNumSet3", QStringLiteral("0")) == QLatin1String("0")
+  QString prefix = catalogued("Sys", "AutoNumSet3") == QLatin1String("0")
                        ? text::rocYearText(today, 3)
                        : QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
-  if (setting("Sys", "AutoNumSet1", QStringLiteral("1")) == QLatin1String("1")) prefix += twoDigits(today.month());
-  if (setting("Sys", "AutoNumSet2", QStringLiteral("1")) == QLatin1String("1")) prefix += twoDigits(today.day());
+  if (catalogued("Sys", "AutoNumSet1") == QLatin1String("1")) prefix += twoDigits(today.month());
+  if (catalogued("Sys", "AutoNumSet2") == QLatin1String("1")) prefix += twoDigits(today.day());
   s.gDocNoPrefix = prefix;
-  s.gDocNoDigits = text::numberText(numberSetting("Sys", "AutoNumSet4", "3"));
+  s.gDocNoDigits = text::numberText(numberSetting("Sys", "AutoNumSet4"));
 
-  s.gDefTax = byteSetting("Sys", "DefTax", "0");
-  s.gPicSufA = suffixSetting("Sys", "Pic_A", "_A");
-  s.gPicSufB = suffixSetting("Sys", "Pic_B", "_B");
-  // The picture folder is used as a prefix of picture file names, so its default ends with a separator. By
-  // default it is the data folder's Pic, which every workstation of the data folder shares.
-  s.gPicDir = setting("Sys", "PicDir", dataFolder() + QStringLiteral("Pic/"));
-  s.gWks = byteSetting("Sys", "Wks", "0");
-  s.gCmpLogo = setting("Settings", "CmpLogo", QString());
-  s.gAutoCm = byteSetting("ACC", "AutoCm", "2");
-  s.gTradStSpe = byteSetting("Sys", "TradStSpe", "0");
+  s.gDefTax = byteSetting("Sys", "DefTax");
+  s.gPicSufA = suffixSetting("Sys", "Pic_A");
+  s.gPicSufB = suffixSetting("Sys", "Pic_B");
+  // The picture folder is used as a prefix of picture file names, so its default (the data folder's Pic, which
+  // every workstation of the data folder shares) ends with a separator.
+  s.gPicDir = catalogued("Sys", "PicDir");
+  s.gWks = byteSetting("Sys", "Wks");
+  s.gCmpLogo = catalogued("Settings", "CmpLogo");
+  s.gAutoCm = byteSetting("ACC", "AutoCm");
+  s.gTradStSpe = byteSetting("Sys", "TradStSpe");
 }
 
 }  // namespace ganu

@@ -25,6 +25,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -424,7 +425,7 @@ QString frmStuf::proposeNumber() { return GetNextCode(u("員工"), settings_.pre
 void frmStuf::prepareNewRecord() {
   for (QComboBox* c : Cmb_Cus)
     if (c->count() > 0) c->setCurrentIndex(0);
-  fields_->setText(u("每日工時"), platform::GetSetting(u("SaSet"), u("WkTm8"), u("8")));
+  fields_->setText(u("每日工時"), readSetting(u("SaSet"), u("WkTm8")));
 }
 
 bool frmStuf::validateSave() {

@@ -138,6 +138,12 @@
 #include "ganu/accounting/assets/frmAccFAssSET.h"
 #include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmBankTrSet.h"
+#include "ganu/admin/settings/frmDateNote.h"
+#include "ganu/admin/settings/frmDateNoteTxt.h"
+#include "ganu/admin/settings/frmExchangeRate.h"
+#include "ganu/admin/settings/frmSET.h"
+#include "ganu/admin/settings/frmSet2.h"
+#include "ganu/admin/settings/frmSetIO.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "ganu/finance/cashbook/frmAcDayPR.h"
 #include "ganu/finance/statements/frmFCkNew.h"
@@ -662,7 +668,18 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<admin::maintenance::frmDelAllMdb>();
   checkNew<admin::maintenance::frmMailFile>();
   checkNew<admin::maintenance::frmCMdb>();
-  EXPECT_EQ(checked, 213);
+    // The settings window on each of its pages.
+    admin::settings::frmSET settings;
+    for (int tab = 0; tab < settings.SSTab1->count(); ++tab) {
+      settings.SSTab1->setCurrentIndex(tab);
+      check(&settings);
+    checked -= settings.SSTab1->count() - 1;
+  checkNew<admin::settings::frmExchangeRate>();
+  checkNew<admin::settings::frmSet2>();
+  checkNew<admin::settings::frmSetIO>();
+  checkNew<admin::settings::frmDateNote>();
+  checkNew<admin::settings::frmDateNoteTxt>();
+  EXPECT_EQ(checked, 219);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

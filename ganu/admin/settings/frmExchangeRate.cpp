@@ -1,0 +1,107 @@
+#include "ganu/admin/settings/frmExchangeRate.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ganu/admin/settings/ExchangeRates.h"
+#include "ganu/core/CaptionFit.h"
+#include "ganu/core/Dates.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
+#include "ganu/core/WindowParts.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace ganu::admin::settings {
+
+frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmExchangeRate"));
+  setWindowTitle(QStringLiteral("匯率設定 [") + session().gUserName + QLatin1Char(']'));
+  const int dpi = logicalDpiX();
+  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(twipsToPixels(4560, dpi), twipsToPixels(4800, dpi));
+  MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(120, 120, 1500, 330));
+  MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
+  MBox_Imp0->setText(FormatDispDate(platform::clock().today()));
+  Cmd_Date0 = placePictureButton(this, QStringLiteral("Cmd_Date0"), at(1650, 120, 360, 330),
+                                 QStyle::SP_FileDialogDetailedView, QStringLiteral("日期"));
+  Cmd_Date0->setFocusPolicy(Qt::NoFocus);
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 570, 4200, 3360));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(1560, 4080, 1300, 450), QStringLiteral("儲  存"));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), at(3000, 4080, 1300, 450), QStringLiteral("離  開"));
+  Command1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+  Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  fa->setTabLeavesGrid(true);
+  fa->onBeforeEdit = [](int, int col) { return col == 2; };
+  setTabOrder(MBox_Imp0, fa);
+  setTabOrder(fa, Command1);
+  setTabOrder(Command1, Command2);
+
+  connect(MBox_Imp0, &QLineEdit::textEdited, this, [this] { dateTyped(); });
+  connect(Cmd_Date0, &QPushButton::clicked, this, [this] {
+    if (dialogs::datePickerInput(MBox_Imp0, this)) LoadDayRates();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { saveRates(); });
+  connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+  closeOnEscape(this);
+  InitRateGrid();
+  LoadDayRates();
+  fitCaptions(this);
+}
+
+frmExchangeRate::~frmExchangeRate() { fa->clearHooks(); }
+
+void frmExchangeRate::InitRateGrid() {
+  fa->Clear();
+  const QStringList currencies = rateCurrencies();
+  fa->setCols(3);
+  fa->setRows(int(currencies.size()) + 1);
+  fa->setFixedRows(1);
+  fa->setFixedCols(1);
+  const int widths[] = {280, 1400, 2000};
+  const char* captions[] = {"", "幣別", "匯率"};
+  for (int c = 0; c < 3; ++c) {
+    fa->setColWidth(c, widths[c]);
+    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+  }
+  for (int k = 0; k < currencies.size(); ++k) fa->setTextMatrix(k + 1, 1, currencies[k]);
+  if (fa->Rows() > 1) fa->select(1, 2);
+}
+
+void frmExchangeRate::LoadDayRates() {
+  const QDate day = DispStrToDate(MBox_Imp0->text());
+  if (!day.isValid()) return;
+  QStringList currencies;
+  for (int r = 1; r < fa->Rows(); ++r) currencies << fa->TextMatrix(r, 1);
+  runShowingErrors([&] {
+    const QStringList rates = loadDayRates(day, currencies);
+    for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, 2, rates[r - 1]);
+    shownDay_ = day;
+  });
+}
+
+void frmExchangeRate::dateTyped() {
+  // A whole new day typed into the box shows that day's rates, so its save never stores another day's.
+  if (IsValidDispDate(MBox_Imp0->text()) && DateStrToLong(MBox_Imp0->text()) != DateToLong(shownDay_)) LoadDayRates();
+}
+
+bool frmExchangeRate::saveRates() {
+  fa->commitEditor();
+  if (!IsValidDispDate(MBox_Imp0->text())) {
+    platform::inform(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"));
+    MBox_Imp0->setFocus();
+    return false;
+  }
+  if (DateStrToLong(MBox_Imp0->text()) != DateToLong(shownDay_)) {
+    LoadDayRates();
+    return false;
+  }
+  std::vector<DayRate> rates;
+  for (int r = 1; r < fa->Rows(); ++r) rates.push_back({fa->TextMatrix(r, 1), text::readNumber(fa->TextMatrix(r, 2))});
+  return runShowingErrors([&] { saveDayRates(shownDay_, rates); });
+}
+
+}  // namespace ganu::admin::settings

@@ -1,0 +1,151 @@
+// The upgrade buttons: each run twice on a delivered database changes nothing, and on a database of the earlier
+// layout brings the tables it names to the delivered layout; a failure names its step and leaves nothing.
+#include "ganu/admin/settings/SchemaUpgrades.h"
+#include "ganu/core/Databases.h"
+#include "ganu/core/DocTables.h"
+#include "ganu/core/Session.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/DataFolderFixture.h"
+#include "tests/support/RowTexts.h"
+#include "tests/support/SessionFixture.h"
+
+namespace ganu::admin::settings::test {
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+struct Touched {
+  ConnectionMember file;
+  const char* fileName;
+  const char* table;
+  std::vector<const char*> columns;  // empty: the whole table is the upgrade's
+};
+
+// What the earlier layout lacked, per button.
+const std::vector<std::pair<const char*, std::vector<Touched>>>& earlierLayout() {
+  static const std::vector<std::pair<const char*, std::vector<Touched>>> layout = {
+      {"Command11", {{&Session::gConnSubTrade, "GanuOd.db", "報價單明細", {"其他"}}}},
+      {"Command9", {{&Session::gConnMaster, "Ganu.db", "員工", {"健保日期", "勞保日期"}}}},
+      {"Command18",
+       {{&Session::gConnAddDoc, "GanuP.db", "請採單", {"對帳", "對帳單號"}},
+        {&Session::gConnAddDoc, "GanuP.db", "請採單明細", {"單號", "明細對帳單號"}}}},
+      {"Command19",
+       {{&Session::gConnStmt, "GanuCk.db", "應收對帳單", {"收款日", "到期日", "支票號碼", "帳號", "付款行庫", "票據備註"}},
+        {&Session::gConnStmt, "GanuCk.db", "應付對帳單", {"付款日", "到期日", "支票號碼", "帳號", "付款行庫", "票據備註"}},
+        {&Session::gConnStmt, "GanuCk.db", "已開發票號", {}}}},
+      {"Command20", {{&Session::gConnSubTrade, "GanuOd.db", "訂貨單", {"Ts"}}}},
+      {"Command21", {{&Session::gConnAddDoc, "GanuP.db", "完工紀錄", {}}}},
+      {"Command22",
+       {{&Session::gConnMaster, "Ganu.db", "產品", {"規格", "繪圖檔", "外語名稱", "物料別", "製令別", "包裝別", "固定組成", "包裝數"}},
+        {&Session::gConnMaster, "Ganu.db", "產品詳規", {}},
+        {&Session::gConnCompany, "GanuA.db", "公司", {"外語名稱", "區碼"}},
+        {&Session::gConnCompany, "GanuA.db", "密碼表", {"庫價權限"}}}},
+      {"Command12", {{&Session::gConnOther, "GanuOt.db", "行事曆", {}}}},
+      {"Command10",
+       {{&Session::gConnAcct, "GanuAc.db", "資產類型", {}},
+        {&Session::gConnAcct, "GanuAc.db", "固定資產", {}},
+        {&Session::gConnAcct, "GanuAc.db", "固定資產明細", {}},
+        {&Session::gConnAcct, "GanuAc.db", "日常帳收款", {}},
+        {&Session::gConnAcct, "GanuAc.db", "日常帳收款明細", {}},
+        {&Session::gConnAcct, "GanuAc.db", "日常帳付款", {}},
+        {&Session::gConnAcct, "GanuAc.db", "日常帳付款明細", {}},
+        {&Session::gConnSubTrade, "GanuOd.db", "訂貨單", {"分批交"}}}},
+      {"Command13",
+       {{&Session::gConnTemp, "GanuTmp.db", "列印", {}}, {&Session::gConnTemp, "GanuTmp.db", "列印明細", {}}}},
+  };
+  return layout;
+}
+
+// A table's layout: its columns (name, type, not null, default, key) in name order and its indexes.
+QString layoutOf(db::Connection& c, const QString& table) {
+  QStringList columns = ganu::test::rowTexts(
+      c, q("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY name"), {table});
+  columns << ganu::test::rowTexts(c, q("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL ORDER BY name"), {table});
+  return columns.join(q("; "));
+}
+
+class SchemaUpgradeTest : public ganu::test::DataFolderTest {
+ protected:
+  SchemaUpgradeTest() { openDatabases(); }
+  QString delivered(const Touched& t) {
+    const QString path = QString::fromUtf8(t.fileName) == q("GanuTmp.db")
+                             ? QString(ganu::test::binFolder() + q("/GanuTmp.db"))
+                             : QString(ganu::test::binFolder() + q("/DBS/A0001/") + QString::fromUtf8(t.fileName));
+    db::Connection::Options o;
+    o.readOnly = true;
+    return layoutOf(*db::Connection::open(path, o), QString::fromUtf8(t.table));
+  }
+  QString current(const Touched& t) { return layoutOf(*(session.*t.file), QString::fromUtf8(t.table)); }
+  // Takes the button's columns and tables out of the open files.
+  void makeEarlier(const std::vector<Touched>& touched) {
+    for (const Touched& t : touched) {
+      db::Connection& c = *(session.*t.file);
+      const QString table = QString::fromUtf8(t.table);
+      if (t.columns.empty()) {
+        c.execute(q("DROP TABLE \"%1\"").arg(table));
+        continue;
+      }
+      for (const char* col : t.columns) {
+        // An index over the column goes first; the upgrade does not own those indexes.
+        for (const QString& index : ganu::test::rowTexts(
+                 c, q("SELECT DISTINCT m.name FROM sqlite_master m, pragma_index_info(m.name) i WHERE m.type = 'index' "
+                      "AND m.tbl_name = ? AND i.name = ?"),
+                 {table, QString::fromUtf8(col)}))
+          c.execute(q("DROP INDEX \"%1\"").arg(index));
+        c.execute(q("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, QString::fromUtf8(col)));
+      }
+    }
+  }
+};
+
+TEST_F(SchemaUpgradeTest, EveryButtonTwiceLeavesTheDeliveredLayout) {
+  ASSERT_EQ(upgradeButtons().size(), earlierLayout().size());
+  for (const auto& [button, touched] : earlierLayout()) {
+    SCOPED_TRACE(button);
+    for (int run = 0; run < 2; ++run) EXPECT_TRUE(runSchemaUpgrade(q(button), ganu::test::binFolder()).isEmpty());
+    makeEarlier(touched);
+    const QStringList first = runSchemaUpgrade(q(button), ganu::test::binFolder());
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(runSchemaUpgrade(q(button), ganu::test::binFolder()).isEmpty());
+    for (const Touched& t : touched)
+      EXPECT_EQ(current(t).toStdString(), delivered(t).toStdString()) << t.table;
+  }
+  // The standard asset types come back, a user's own stays.
+  session.gConnAcct->execute(q("DELETE FROM 資產類型 WHERE 名稱 = '電腦'"));
+  session.gConnAcct->execute(q("INSERT INTO 資產類型 VALUES ('模具')"));
+  EXPECT_EQ(runSchemaUpgrade(q("Command10"), ganu::test::binFolder()), QStringList({q("加入標準資產類型")}));
+  EXPECT_EQ(session.gConnAcct->scalar(q("SELECT count(*) FROM 資產類型")).toInt(), 9);
+}
+
+TEST_F(SchemaUpgradeTest, AFailedStepIsNamedAndTheButtonLeavesNothing) {
+  // Products without their new columns, and a 公司 table that cannot take one of its own (a view in its place).
+  makeEarlier({{&Session::gConnMaster, "Ganu.db", "產品", {"規格"}}, {&Session::gConnMaster, "Ganu.db", "產品詳規", {}}});
+  session.gConnCompany->execute(q("ALTER TABLE 公司 DROP COLUMN 區碼"));
+  session.gConnCompany->execute(q("ALTER TABLE 公司 RENAME TO 公司舊"));
+  session.gConnCompany->execute(q("CREATE VIEW 公司 AS SELECT * FROM 公司舊"));
+  try {
+    runSchemaUpgrade(q("Command22"), ganu::test::binFolder());
+    ADD_FAILURE() << "no failure";
+  } catch (const UpgradeError& e) {
+    EXPECT_EQ(e.step(), q("公司 增加欄位 區碼"));
+    EXPECT_TRUE(e.messageText().startsWith(q("公司 增加欄位 區碼 失敗：")));
+  }
+  EXPECT_EQ(session.gConnMaster->scalar(q("SELECT count(*) FROM pragma_table_info('產品') WHERE name = '規格'")).toInt(), 0);
+  EXPECT_EQ(session.gConnMaster->scalar(q("SELECT count(*) FROM sqlite_master WHERE name = '產品詳規'")).toInt(), 0);
+  // A missing template stops the button before it starts.
+  EXPECT_THROW(runSchemaUpgrade(q("Command22"), tempPath(q("nowhere"))), UpgradeError);
+}
+
+TEST_F(SchemaUpgradeTest, TheSavedSearchKeysGoOneByOne) {
+  platform::SaveSetting(q("Settings"), q("PrtSet22"), q("編號,名稱"));
+  platform::SaveSetting(q("SQLStr"), q("CompFind22"), q("x"));
+  platform::SaveSetting(q("SQLStr"), q("Other"), q("y"));
+  deleteSavedSearchKeys();
+  EXPECT_EQ(platform::GetSetting(q("Settings"), q("PrtSet22"), q("gone")), q("gone"));
+  EXPECT_EQ(platform::GetSetting(q("SQLStr"), q("CompFind22"), q("gone")), q("gone"));
+  EXPECT_EQ(platform::GetSetting(q("SQLStr"), q("Other")), q("y"));
+  deleteSavedSearchKeys();  // none left: passes silently
+}
+
+}  // namespace
+}  // namespace ganu::admin::settings::test
