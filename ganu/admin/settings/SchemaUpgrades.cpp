@@ -1,5 +1,7 @@
 #include "ganu/admin/settings/SchemaUpgrades.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <map>
 #include <memory>
@@ -121,6 +123,14 @@ class Template {
     for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
     return out;
   }
+  // The columns an index of the template covers (an expression's part has none).
+  QStringList indexColumns(const QString& index) {
+    QStringList out;
+    const db::Recordset r =
+        connection_->query(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE name IS NOT NULL"), {index});
+    for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
+    return out;
+  }
   // The column's definition as the template's CREATE TABLE writes it ("健保日期 INTEGER DEFAULT 0").
   QString columnDefinition(const QString& table, const QString& column) {
     const QString sql = tableSql(table);
@@ -173,15 +183,40 @@ bool columnExists(SaveRun& run, const QString& schema, const QString& table, con
              .toInt() > 0;
 }
 
+// Creates the delivered indexes of `table` that the file lacks (an index over a column an upgrade adds comes with
+// it); true when it created one.
+bool addMissingIndexes(SaveRun& run, const QString& schema, const QString& table, Template& layout) {
+  bool added = false;
+  for (const QString& index : layout.indexSql(table)) {
+    // "CREATE [UNIQUE] INDEX name ON ..." names the index in the file's schema.
+    const int at = index.indexOf(QStringLiteral("INDEX ")) + 6;
+    const QString name = index.mid(at, index.indexOf(QStringLiteral(" ON "), at) - at).trimmed();
+    const bool exists = run.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'index' AND name = ?")
+                                       .arg(schema),
+                                   {name})
+                            .toInt() > 0;
+    if (exists) continue;
+    // An index over a column a later step adds waits for that step.
+    const QStringList columns = layout.indexColumns(name);
+    if (!std::all_of(columns.begin(), columns.end(),
+                     [&](const QString& c) { return columnExists(run, schema, table, c); }))
+      continue;
+    run.execute(index.left(at) + schema + QLatin1Char('.') + index.mid(at));
+    added = true;
+  }
+  return added;
+}
+
 // Runs one step; true when it changed something.
 bool runStep(SaveRun& run, const Step& s, Template& layout) {
   const QString schema = schemaIn(run, s.file);
   const QString qualified = schema + QLatin1Char('.') + quoted(s.table);
   switch (s.kind) {
     case StepKind::AddColumn:
-      if (columnExists(run, schema, s.table, s.column)) return false;
+      if (columnExists(run, schema, s.table, s.column)) return addMissingIndexes(run, schema, s.table, layout);
       run.execute(QStringLiteral("ALTER TABLE ") + qualified + QStringLiteral(" ADD COLUMN ") +
                   layout.columnDefinition(s.table, s.column));
+      addMissingIndexes(run, schema, s.table, layout);
       return true;
     case StepKind::CreateTable: {
       if (tableExists(run, schema, s.table)) return false;
@@ -189,11 +224,7 @@ bool runStep(SaveRun& run, const Step& s, Template& layout) {
       // "CREATE TABLE name (" becomes "CREATE TABLE schema.name (".
       const int open = sql.indexOf(QLatin1Char('('));
       run.execute(QStringLiteral("CREATE TABLE ") + qualified + QLatin1Char(' ') + sql.mid(open));
-      for (QString index : layout.indexSql(s.table)) {
-        // "CREATE [UNIQUE] INDEX name ON ..." names the index in the file's schema.
-        const int at = index.indexOf(QStringLiteral("INDEX ")) + 6;
-        run.execute(index.left(at) + schema + QLatin1Char('.') + index.mid(at));
-      }
+      addMissingIndexes(run, schema, s.table, layout);
       return true;
     }
     case StepKind::FillZero:

@@ -668,12 +668,15 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<admin::maintenance::frmDelAllMdb>();
   checkNew<admin::maintenance::frmMailFile>();
   checkNew<admin::maintenance::frmCMdb>();
+  {
     // The settings window on each of its pages.
     admin::settings::frmSET settings;
     for (int tab = 0; tab < settings.SSTab1->count(); ++tab) {
       settings.SSTab1->setCurrentIndex(tab);
       check(&settings);
+    }
     checked -= settings.SSTab1->count() - 1;
+  }
   checkNew<admin::settings::frmExchangeRate>();
   checkNew<admin::settings::frmSet2>();
   checkNew<admin::settings::frmSetIO>();
