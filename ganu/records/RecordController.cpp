@@ -125,6 +125,7 @@ bool RecordController::runAction(const QString& key) {
 // --- New, edit, cancel -------------------------------------------------------------------------------------------
 
 void RecordController::newRecord() {
+  if (hooks_.runOwnNew()) return;
   const BusyPointer busy(hooks_);
   records_.cancelUpdate();
   mode_ = RecordMode::Adding;

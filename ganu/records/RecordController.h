@@ -125,6 +125,9 @@ class RecordHooks {
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
 
   virtual QString proposeNumber() = 0;
+  // New for a window whose records are made elsewhere (a run dialog): true when the window handled the key itself,
+  // after the add right was checked; the window stays browsing.
+  virtual bool runOwnNew() { return false; }
   virtual void prepareNewRecord() {}
   virtual bool confirmEdit() { return true; }
   virtual void editStarted() {}
