@@ -243,6 +243,9 @@ void frmSalary::writeRecord(db::Snapshot& rows, SaveRun& run) {
 
 void frmSalary::writeDetails(SaveRun& run) { replacePayslipLines(run, Txt[0]->text(), earnings(), deductions()); }
 
+// The typing of an edit starts in the name: the payslip's number stays as the run made it.
+void frmSalary::editStarted() { Txt[1]->setFocus(); }
+
 bool frmSalary::runOwnNew() {
   if (runDialog()(this).isEmpty()) return true;
   db::Snapshot& rows = recordSet();

@@ -56,6 +56,7 @@ class frmSalary : public records::RecordWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
   bool runOwnNew() override;
+  void editStarted() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void resizeEvent(QResizeEvent* event) override;
