@@ -58,23 +58,20 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
   const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
   resize(twipsToPixels(11000, dpi), twipsToPixels(7800, dpi));
 
-  auto* frame = placeChild<QGroupBox>(this, u("Frame1"), at(120, 60, 10760, 760), QString());
-  int x = 120;
+  auto* frame = placeChild<QGroupBox>(this, u("Frame1"), at(120, 60, 10760, 1080), QString());
   for (size_t i = 0; i < ratesOf(kind).size(); ++i) {
     const Rate& r = ratesOf(kind)[i];
-    placeChild<QLabel>(frame, u("LabSa%1").arg(i), at(x, 300, 1900, 300), u(r.label));
-    x += 1900;
-    QLineEdit* box = placeChild<QLineEdit>(frame, u("Txt_Sa%1").arg(i), at(x, 270, 600, 315));
+    const int x = 120 + int(i % 2) * 4700, y = 240 + int(i / 2) * 400;
+    placeChild<QLabel>(frame, u("LabSa%1").arg(i), at(x, y + 30, 2500, 300), u(r.label));
+    QLineEdit* box = placeChild<QLineEdit>(frame, u("Txt_Sa%1").arg(i), at(x + 2520, y, 900, 315));
     box->setEnabled(false);
     box->setStyleSheet(u("background: white"));
     Txt_Sa.push_back(box);
-    x += 620;
-    if (r.percent) placeChild<QLabel>(frame, u("LabPc%1").arg(i), at(x, 300, 200, 300), u("%"));
-    x += 260;
+    if (r.percent) placeChild<QLabel>(frame, u("LabPc%1").arg(i), at(x + 3450, y + 30, 300, 300), u("%"));
   }
-  Command2 = placeChild<QPushButton>(frame, u("Command2"), at(9800, 240, 840, 380), u("設定"));
+  Command2 = placeChild<QPushButton>(frame, u("Command2"), at(9700, 240, 900, 380), u("設定"));
 
-  fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 900, 10760, 5700));
+  fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 1240, 10760, 5360));
   if (!health) placeChild<QLabel>(this, u("Label2"), at(120, 6640, 5000, 300), u("( A：職訓機構受訓者及童工適用 )"));
   Command1 = placeChild<QPushButton>(this, u("Command1"), at(5200, 7000, 1300, 480), u("存        檔"));
   Cmd_RestCnt = placeChild<QPushButton>(this, u("Cmd_RestCnt"), at(3800, 7000, 1300, 480), u("重新計算"));

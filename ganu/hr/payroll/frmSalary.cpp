@@ -108,6 +108,7 @@ void frmSalary::buildForm() {
   box(8, 960, 2160, 5415);
   fa = placeChild<grid::FlexGrid>(this, u("fa"), twips(120, 2640, 5625, 4155));
   fa2 = placeChild<grid::FlexGrid>(this, u("fa2"), twips(5880, 2640, 5865, 4155));
+  layoutGrids();
 
   records::FieldStyle style;
   style.focus = QColor(0xFF, 0xFF, 0xDD);
@@ -292,11 +293,15 @@ void frmSalary::printRecord() {
 
 void frmSalary::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
+  layoutGrids();
+}
+
+void frmSalary::layoutGrids() {
   if (!fa) return;
   const int w = width(), h = height();
   if (w < twipsToPx(300) || h < twipsToPx(1900)) return;
   const int half = w / 2 - twipsToPx(200);
-  const int high = h - twipsToPx(2400) - twipsToPx(345);
+  const int high = h - fa->y() - twipsToPx(345 + 60);
   if (half <= 0 || high <= 0) return;
   fa->resize(half, high);
   fa2->setGeometry(fa->x() + fa->width() + twipsToPx(100), fa->y(), half, high);

@@ -63,6 +63,8 @@ class frmSalary : public records::RecordWindow {
 
  private:
   void initGrids();
+  // The grids share the width and fill the height above the status bar.
+  void layoutGrids();
   void loadLines(const QString& number);
   void amountEdited(grid::FlexGrid* grid, int row, int col);
 };

@@ -133,6 +133,11 @@
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
+#include "ganu/hr/payroll/BracketWindows.h"
+#include "ganu/hr/payroll/frmSalary.h"
+#include "ganu/hr/payroll/frmSalaryClass.h"
+#include "ganu/hr/payroll/frmSalaryHset.h"
+#include "ganu/hr/payroll/frmSalaryNew.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
 #include "ganu/finance/banks/frmBankName.h"
 #include "ganu/finance/banks/frmBankNaNew.h"
@@ -614,7 +619,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<production::notes::frmDGPrt_SET>();
   checkNew<production::notes::frmDInStock_SET>();
   checkNew<production::notes::frmDFmPrt_SET>();
-  EXPECT_EQ(checked, 193);
+  checkNew<payroll::frmSalary>();
+  checkNew<payroll::frmSalaryNew>();
+  checkNew<payroll::frmSalaryClass>();
+  checkNew<payroll::frmSalaryHset>();
+  checkNew<payroll::frmSaFList>();
+  checkNew<payroll::frmSaFWist>();
+  EXPECT_EQ(checked, 199);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
