@@ -211,15 +211,17 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
   if (byTemplate) {
     labour = staff::readBrackets(QStringLiteral("勞保對照表"));
     health = staff::readBrackets(QStringLiteral("健保對照表"));
-    const db::Recordset r = payrollFile.query(
-        kDayColumns + QStringLiteral("WHERE substr(編號, 1, 6) = ? AND 日 BETWEEN ? AND ?"),
-        {QString(prefix + u'-'), request.startDay, request.endDay});
-    for (int i = 0; i < r.rowCount(); ++i)
-      addDay(days[NzStr(r.value(i, 0)).toUpper()], NzStr(r.value(i, 1)), NzStr(r.value(i, 2)), NzStr(r.value(i, 3)),
-             NzStr(r.value(i, 4)));
-    const db::Recordset s = payrollFile.query(
-        QStringLiteral("SELECT DISTINCT 編號 FROM 出勤明細 WHERE substr(編號, 1, 6) = ?"), {QString(prefix + u'-')});
-    for (int i = 0; i < s.rowCount(); ++i) sheets.insert(NzStr(s.value(i, 0)).toUpper());
+    // The month's sheets share the month prefix: a range of the sheet numbers, read row by row.
+    db::Statement d = payrollFile.prepare(kDayColumns + QStringLiteral("WHERE 編號 >= ? AND 編號 < ? AND 日 BETWEEN ? AND ?"));
+    d.bind(1, QString(prefix + u'-'));
+    d.bind(2, QString(prefix + u'.'));
+    d.bind(3, request.startDay);
+    d.bind(4, request.endDay);
+    while (d.step()) {
+      const QString sheet = d.text(0).toUpper();
+      sheets.insert(sheet);
+      addDay(days[sheet], d.text(1), d.text(2), d.text(3), d.text(4));
+    }
   }
 
   const QString kinds = payKindsText(request.kinds);
@@ -246,7 +248,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
 
   // What the run would replace, and which of those the payslip window has saved.
   const db::Recordset stored = payrollFile.query(
-      QStringLiteral("SELECT 編號, 人工修改 FROM 薪資單 WHERE substr(編號, 1, 8) = ?"), {QString(run + u'-')});
+      QStringLiteral("SELECT 編號, 人工修改 FROM 薪資單 WHERE 編號 >= ? AND 編號 < ?"), {QString(run + u'-'), QString(run + u'.')});
   QHash<QString, bool> storedEdited;
   for (int i = 0; i < stored.rowCount(); ++i)
     storedEdited.insert(NzStr(stored.value(i, 0)).toUpper(), NzNum(stored.value(i, 1)) != 0);
