@@ -113,20 +113,6 @@ PayrollParameters PayrollParameters::read() {
   return p;
 }
 
-Attendance readAttendance(const QString& monthPrefix, const QString& code, int startDay, int endDay,
-                          const PayrollParameters& parameters) {
-  const db::Recordset r = openConnection(&Session::gConnPayroll)
-                              .query(kDayColumns + QStringLiteral("WHERE 編號 = ? AND 日 BETWEEN ? AND ?"),
-                                     {QString(monthPrefix + u'-' + code), startDay, endDay});
-  DayTotals t;
-  for (int i = 0; i < r.rowCount(); ++i)
-    addDay(t, NzStr(r.value(i, 1)), NzStr(r.value(i, 2)), NzStr(r.value(i, 3)), NzStr(r.value(i, 4)));
-  const bool sheet = !openConnection(&Session::gConnPayroll)
-                          .query(QStringLiteral("SELECT 1 FROM 出勤明細 WHERE 編號 = ? LIMIT 1"), {QString(monthPrefix + u'-' + code)})
-                          .isEmpty();
-  return attendanceOf(t, sheet, parameters);
-}
-
 int SeniorityYears(const QDate& periodEnd, qint32 hired, const QDate& today) {
   QDate hire = today;
   if (hired != 0) {

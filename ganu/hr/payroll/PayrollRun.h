@@ -63,17 +63,14 @@ struct Employee {
   bool fullAttendanceBonus = false;  // 全勤獎金: entitled to the bonus
 };
 
-// The employee's attendance over the pay period, from the month's attendance sheet.
+// The employee's attendance over the pay period, read by the run directly from the month's attendance sheets
+// (出勤明細 of "<month prefix>-<code>", the days from the period's start to its end day). Durations are hours and
+// minutes ("0130" is an hour and a half); a missing sheet records no absence.
 struct Attendance {
   bool sheet = false;        // the month has a sheet for the employee
   double overtimeHours = 0;  // the 加班 durations of the period's days
   bool fullAttendance = true;  // no personal or sick leave, no absence, lateness and early leave within allowance
 };
-// Reads the sheet "<month prefix>-<code>" (出勤明細) directly: the days from `startDay` to `endDay`. Durations are
-// hours and minutes ("0130" is an hour and a half). A missing sheet records no absence.
-Attendance readAttendance(const QString& monthPrefix, const QString& code, int startDay, int endDay,
-                          const PayrollParameters& parameters);
-
 // Whole calendar years from the hire year to the period end's year; a hire date of 0 counts from `today`.
 int SeniorityYears(const QDate& periodEnd, qint32 hired, const QDate& today);
 
