@@ -40,6 +40,7 @@
 #include "ganu/finance/invoices/Windows.h"
 #include "ganu/finance/cheques/Windows.h"
 #include "ganu/admin/settings/Windows.h"
+#include "ganu/hr/payroll/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/accounting/assets/Windows.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   ganu::attendance::registerWindows();
   ganu::calendar::registerWindows();
   ganu::admin::settings::registerWindows();
+  ganu::payroll::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

@@ -3,7 +3,8 @@ CREATE TABLE DbInfo (FileName TEXT COLLATE NOCASE, Version INTEGER);
 INSERT INTO DbInfo VALUES ('GanuSa', 1);
 
 -- Payslips. 編號: the seven-digit run number (ROC yyyMM and the run of the month), "-" and the employee code;
--- a month's payslips are those whose number begins with its five-character month prefix.
+-- a month's payslips are those whose number begins with its five-character month prefix. 人工修改: 1 once the payslip
+-- window saved the payslip; a later run of the same number asks before it replaces such a payslip.
 CREATE TABLE 薪資單 (
   編號 TEXT COLLATE NOCASE PRIMARY KEY,
   姓名 TEXT COLLATE NOCASE,
@@ -15,7 +16,8 @@ CREATE TABLE 薪資單 (
   應領合計 REAL DEFAULT 0,
   應扣合計 REAL DEFAULT 0,
   實領金額 REAL DEFAULT 0,
-  備註 TEXT COLLATE NOCASE
+  備註 TEXT COLLATE NOCASE,
+  人工修改 INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX 薪資單_日期 ON 薪資單 (日期);
 

@@ -21,6 +21,13 @@ double bracketShare(const Brackets& brackets, double insuredAmount) {
   return 0;
 }
 
+const Bracket* bracketAtOrAbove(const Brackets& brackets, double amount) {
+  const Bracket* best = nullptr;
+  for (const Bracket& b : brackets)
+    if (b.insuredAmount >= amount && (!best || b.insuredAmount < best->insuredAmount)) best = &b;
+  return best;
+}
+
 int countedDependants(double typed) {
   const int n = dialogs::roundHalfEven<int>(typed);
   return n > 3 ? 3 : n;

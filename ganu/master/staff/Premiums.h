@@ -19,6 +19,10 @@ using Brackets = std::vector<Bracket>;
 // The own share of the first bracket whose insured amount equals `insuredAmount`; 0 when none does.
 double bracketShare(const Brackets& brackets, double insuredAmount);
 
+// The bracket an insured amount is insured at: the one with the smallest insured amount at or above `amount` (an
+// amount between two rows takes the higher grade); null when every row lies below the amount.
+const Bracket* bracketAtOrAbove(const Brackets& brackets, double amount);
+
 // The dependants counted for health insurance from the typed number: rounded to a whole number (a half to the
 // even neighbour), at most 3. A negative count is returned as it is, for the caller to refuse.
 int countedDependants(double typed);

@@ -152,6 +152,11 @@
 #include "ganu/finance/statements/frmFCkRac.h"
 #include "ganu/finance/banks/frmFBEx.h"
 #include "ganu/finance/banks/frmFBkPR.h"
+#include "ganu/hr/payroll/BracketWindows.h"
+#include "ganu/hr/payroll/frmSalary.h"
+#include "ganu/hr/payroll/frmSalaryClass.h"
+#include "ganu/hr/payroll/frmSalaryHset.h"
+#include "ganu/hr/payroll/frmSalaryNew.h"
 #include "ganu/finance/banks/frmFBkPRSet.h"
 #include "ganu/hr/attendance/frmAttHDaySet.h"
 #include "ganu/hr/attendance/frmAttendance.h"
@@ -682,7 +687,13 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<admin::settings::frmSetIO>();
   checkNew<admin::settings::frmDateNote>();
   checkNew<admin::settings::frmDateNoteTxt>();
-  EXPECT_EQ(checked, 219);
+  checkNew<payroll::frmSalary>();
+  checkNew<payroll::frmSalaryNew>();
+  checkNew<payroll::frmSalaryClass>();
+  checkNew<payroll::frmSalaryHset>();
+  checkNew<payroll::frmSaFList>();
+  checkNew<payroll::frmSaFWist>();
+  EXPECT_EQ(checked, 225);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
