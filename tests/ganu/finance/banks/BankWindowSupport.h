@@ -1,42 +1,12 @@
 #pragma once
 // Helpers of the bank window tests: acting on a modal dialog once it shows, and a few banks and branches.
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
-#include <functional>
-#include <gtest/gtest.h>
-
 #include "ganu/core/Session.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace ganu::finance::banks::test {
 
-// Runs `act` on the modal dialog of type D that opens next (looking for it until it shows, for at most two
-// seconds), once it is active. When it does not show the test fails and any modal window open then is closed,
-// so nothing hangs.
-template <class D>
-void onModal(std::function<void(D*)> act, int triesLeft = 200) {
-  QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<D*>(modal);
-    if (!dialog) {
-      if (triesLeft > 0) return onModal<D>(std::move(act), triesLeft - 1);
-      ADD_FAILURE() << "expected modal dialog " << D::staticMetaObject.className() << " is not shown";
-      if (modal) modal->close();
-      return;
-    }
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-    for (int i = 0; i < 100 && QApplication::activeWindow() != dialog; ++i) QTest::qWait(10);
-    EXPECT_EQ(QApplication::activeWindow(), dialog);
-    act(dialog);
-  });
-}
-
-// Lets the event loop run until `done` holds (a button pressed by its letter clicks a moment later), for at
-// most three seconds.
-inline bool waitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
-  return done();
-}
+using ganu::test::onModal;
+using ganu::test::waitUntil;
 
 // Banks 004 台銀 (branches 0037 " 城中 " and 1234 館前), 007 一銀 (branch 0456 城東), 812 台新 (no branch).
 inline void seedBankNames(Session& s) {
