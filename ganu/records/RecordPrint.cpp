@@ -1,5 +1,8 @@
 #include "ganu/records/RecordPrint.h"
 
+#include <QHash>
+
+#include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "platform/report/Output.h"
@@ -80,6 +83,47 @@ QString cardDateText(const QVariant& dateNumber) {
   QString year = digits.left(4);
   if (session().gYMDate == 1) year = QString::number(text::rocYear(year.toInt()));
   return year + QLatin1Char('/') + digits.mid(4, 2) + QLatin1Char('/') + digits.right(2);
+}
+
+namespace {
+
+QStringList numberedColumns(QChar letter, int count) {
+  QStringList columns{QStringLiteral("編號")};
+  for (int i = 1; i <= count; ++i) columns << letter + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+  return columns;
+}
+
+}  // namespace
+
+report::Table StagedRecordsWithLines(int headerFields, int lineFields) {
+  db::Connection& temp = openConnection(&Session::gConnTemp);
+  const QStringList headerColumns = numberedColumns(QLatin1Char('A'), headerFields);
+  report::Table records(headerColumns, {});
+  QHash<QString, size_t> at;
+  {
+    const db::Recordset rs = temp.query(QStringLiteral("SELECT ") + headerColumns.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" FROM 列印 ORDER BY 編號"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+      std::vector<QVariant> row;
+      for (int c = 0; c < headerColumns.size(); ++c) row.emplace_back(rs.value(r, c).toString());
+      at.insert(row[0].toString(), records.rows.size());
+      records.rows.push_back(std::move(row));
+    }
+  }
+  QStringList lineColumns = numberedColumns(QLatin1Char('B'), lineFields);
+  lineColumns << QStringLiteral("項次");
+  records.children.assign(records.rows.size(), report::Table(lineColumns, {}));
+  const db::Recordset rs = temp.query(QStringLiteral("SELECT ") + lineColumns.join(QStringLiteral(", ")) +
+                                      QStringLiteral(" FROM 列印明細 ORDER BY 項次"));
+  for (int r = 0; r < rs.rowCount(); ++r) {
+    const auto it = at.find(rs.value(r, 0).toString());
+    if (it == at.end()) continue;
+    std::vector<QVariant> row;
+    for (int c = 0; c <= lineFields; ++c) row.emplace_back(rs.value(r, c).toString());
+    row.emplace_back(rs.value(r, lineFields + 1).toLongLong());
+    records.children[*it].rows.push_back(std::move(row));
+  }
+  return records;
 }
 
 }  // namespace ganu::records

@@ -51,4 +51,9 @@ void setCardPaper(report::Report& report, bool a4, int a4BottomMargin = 1600);
 // blank for no date.
 QString cardDateText(const QVariant& dateNumber);
 
+// The records the print options dialog staged in the workstation's 列印 / 列印明細: one row per record (編號,
+// A01 .. A<headerFields> as texts) in 編號 order, each with its lines (編號, B01 .. B<lineFields> as texts, 項次)
+// in 項次 order as its child table. Lines of no staged record are left out.
+report::Table StagedRecordsWithLines(int headerFields, int lineFields);
+
 }  // namespace ganu::records

@@ -1,3 +1,4 @@
+#include "ganu/records/RecordPrint.h"
 #include "ganu/accounting/vouchers/VoucherPrint.h"
 
 #include <QHash>
@@ -62,38 +63,7 @@ void attachments(report::Section& f, int y) {
 
 }  // namespace
 
-report::Table StagedVouchers() {
-  db::Connection& temp = openConnection(&Session::gConnTemp);
-  QStringList headerColumns{QStringLiteral("編號")};
-  for (int i = 1; i <= 12; ++i) headerColumns << QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0'));
-  report::Table vouchers(headerColumns, {});
-  QHash<QString, size_t> at;
-  {
-    const db::Recordset rs = temp.query(QStringLiteral("SELECT ") + headerColumns.join(QStringLiteral(", ")) +
-                                        QStringLiteral(" FROM 列印 ORDER BY 編號"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-      std::vector<QVariant> row;
-      for (int c = 0; c < headerColumns.size(); ++c) row.emplace_back(rs.value(r, c).toString());
-      at.insert(row[0].toString(), vouchers.rows.size());
-      vouchers.rows.push_back(std::move(row));
-    }
-  }
-  QStringList lineColumns{QStringLiteral("編號")};
-  for (int i = 1; i <= 8; ++i) lineColumns << QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0'));
-  lineColumns << QStringLiteral("項次");
-  vouchers.children.assign(vouchers.rows.size(), report::Table(lineColumns, {}));
-  const db::Recordset rs = temp.query(QStringLiteral("SELECT ") + lineColumns.join(QStringLiteral(", ")) +
-                                      QStringLiteral(" FROM 列印明細 ORDER BY 項次"));
-  for (int r = 0; r < rs.rowCount(); ++r) {
-    const auto it = at.find(rs.value(r, 0).toString());
-    if (it == at.end()) continue;
-    std::vector<QVariant> row;
-    for (int c = 0; c < 9; ++c) row.emplace_back(rs.value(r, c).toString());
-    row.emplace_back(rs.value(r, 9).toLongLong());
-    vouchers.children[*it].rows.push_back(std::move(row));
-  }
-  return vouchers;
-}
+report::Table StagedVouchers() { return records::StagedRecordsWithLines(12, 8); }
 
 report::Report RptAccCkKey(const report::Table& vouchers, bool rowRules, bool pagePerVoucher) {
   report::Report r;

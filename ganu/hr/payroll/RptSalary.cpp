@@ -1,3 +1,4 @@
+#include "ganu/records/RecordPrint.h"
 #include "ganu/hr/payroll/RptSalary.h"
 
 #include <QHash>
@@ -23,36 +24,7 @@ report::Control& shaded(report::Control& c) {
 
 }  // namespace
 
-report::Table StagedPayslips() {
-  db::Connection& temp = openConnection(&Session::gConnTemp);
-  QStringList headerColumns{QStringLiteral("編號")};
-  for (int i = 1; i <= 9; ++i) headerColumns << QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0'));
-  report::Table payslips(headerColumns, {});
-  QHash<QString, size_t> at;
-  {
-    const db::Recordset rs = temp.query(QStringLiteral("SELECT ") + headerColumns.join(QStringLiteral(", ")) +
-                                        QStringLiteral(" FROM 列印 ORDER BY 編號"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-      std::vector<QVariant> row;
-      for (int c = 0; c < headerColumns.size(); ++c) row.emplace_back(rs.value(r, c).toString());
-      at.insert(row[0].toString(), payslips.rows.size());
-      payslips.rows.push_back(std::move(row));
-    }
-  }
-  const QStringList lineColumns{QStringLiteral("編號"), QStringLiteral("B01"), QStringLiteral("B02"),
-                                QStringLiteral("B03"), QStringLiteral("B04"), QStringLiteral("項次")};
-  payslips.children.assign(payslips.rows.size(), report::Table(lineColumns, {}));
-  const db::Recordset rs = temp.query(QStringLiteral("SELECT 編號, B01, B02, B03, B04, 項次 FROM 列印明細 ORDER BY 項次"));
-  for (int r = 0; r < rs.rowCount(); ++r) {
-    const auto it = at.find(rs.value(r, 0).toString());
-    if (it == at.end()) continue;
-    std::vector<QVariant> row;
-    for (int c = 0; c < 5; ++c) row.emplace_back(rs.value(r, c).toString());
-    row.emplace_back(rs.value(r, 5).toLongLong());
-    payslips.children[*it].rows.push_back(std::move(row));
-  }
-  return payslips;
-}
+report::Table StagedPayslips() { return records::StagedRecordsWithLines(9, 4); }
 
 report::Report RptSalary(const report::Table& payslips) {
   report::Report r;
