@@ -5,7 +5,7 @@
 set(GANU_LAYERS platform ganu/schema ganu/core ganu/dialogs ganu/records ganu/print/options ganu/print/staging
     ganu/print/reports ganu/print/queries ganu/master/picker ganu/master/staff ganu/master/companies
     ganu/master/processes ganu/master/product ganu/master/costing ganu/master/partners ganu/documents ganu/production/records ganu/sales/delivery ganu/sales/orders ganu/sales/quotations ganu/sales/returns ganu/sales/conversions
-    ganu/purchase/requisitions ganu/purchase/receipts ganu/purchase/outsourcing ganu/purchase/returns ganu/purchase/orders ganu/production/workorders ganu/production/schedule ganu/production/manufacturing ganu/export/common ganu/export/orders ganu/export/quotations ganu/production/notes ganu/analysis ganu/stock ganu/accounting/accounts ganu/accounting/vouchers ganu/accounting/books ganu/finance/banks ganu/finance/cashbook ganu/finance/invoices ganu/finance/cheques ganu/finance/statements ganu/shell ganu/app polt/core polt/shell polt/queue polt/scheduling polt/remnants polt/reports polt/app)
+    ganu/purchase/requisitions ganu/purchase/receipts ganu/purchase/outsourcing ganu/purchase/returns ganu/purchase/orders ganu/production/workorders ganu/production/schedule ganu/production/manufacturing ganu/export/common ganu/export/orders ganu/export/quotations ganu/production/notes ganu/analysis ganu/stock ganu/accounting/accounts ganu/accounting/vouchers ganu/accounting/books ganu/finance/banks ganu/finance/cashbook ganu/finance/invoices ganu/finance/cheques ganu/finance/statements ganu/finance/writeoffs ganu/shell ganu/app polt/core polt/shell polt/queue polt/scheduling polt/remnants polt/reports polt/app)
 
 function(layer_of path out)
   set(found -1)

@@ -36,6 +36,7 @@
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/invoices/Windows.h"
 #include "ganu/finance/cheques/Windows.h"
+#include "ganu/finance/writeoffs/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/production/manufacturing/Windows.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   ganu::finance::statements::registerWindows();
   ganu::finance::invoices::registerWindows();
   ganu::finance::cheques::registerWindows();
+  ganu::finance::writeoffs::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();
