@@ -111,8 +111,6 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   connect(Command6, &QPushButton::clicked, this, [this] { openRegister(73, u("應付對帳單"), QStringLiteral("frmFCkPac")); });
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
-  QWidget* const order[] = {Combo1, Combo2, Cmd_FSQ, Command3, Check1, Cmd_RestView, SSTab1, fa, fa2, CmdMb, Check2, Cmd_Print, Command5, Command6, Cmd_Quit};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   // Opening: the receivable tab, this year and last month, the remembered carry-forward option, empty grids.
   SSTab1->setCurrentIndex(0);

@@ -91,9 +91,6 @@ frmFPRSQ::frmFPRSQ(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printGrid(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
-  QWidget* const order[] = {Op[0], Op[1], Combo1, Combo2, Chk, Combo3, Combo4, Txt1, Cmd_FSQ, Command3, Check1, Check2,
-                            Cmd_RestView, Cmd_Print, Cmd_Quit, SSTab1, fa, fa2};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   // Opening: the summary, this year and last month on both ends, one month, all partners.
   Op[0]->setChecked(true);
