@@ -46,7 +46,7 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   setObjectName(QStringLiteral("frmFCkMb"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(u("收付款沖帳作業"));
-  resize(tw(0, 0, 15600, 8400).size());
+  resize(tw(0, 0, 15000, 8400).size());
 
   placeChild<QLabel>(this, QStringLiteral("Label42"), tw(120, 150, 1000, 300), u("對帳月份："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), tw(1120, 120, 900, 330));
@@ -65,11 +65,11 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), tw(9600, 150, 2900, 300), u("僅列出有未收/付款之公司"));
   Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), tw(12600, 60, 900, 450),
                                     QStyle::SP_BrowserReload, u("重新顯示"));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), tw(100, 600, 15400, 6900));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), tw(100, 600, 14800, 6900));
   for (int tab = 0; tab < 2; ++tab) {
     auto* page = new QWidget;
     SSTab1->addTab(page, tab == 0 ? u("應  收  對  帳") : u("應  付  對  帳"));
-    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), tw(60, 60, 15200, 6300));
+    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), tw(60, 60, 14600, 6300));
     (tab == 0 ? fa : fa2) = g;
     g->onBeforeEdit = [this, tab](int row, int col) {
       const grid::FlexGrid* own = grid(tab);
@@ -83,11 +83,11 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), tw(3300, 7820, 2000, 400), u("自動更新下期款"));
   Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), tw(5500, 7800, 900, 450), QStyle::SP_FileDialogDetailedView,
                                  u("列印"));
-  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), tw(10500, 7800, 1200, 450), u("應收表"));
+  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), tw(10300, 7800, 1200, 450), u("應收表"));
   Command5->setToolTip(u("切換到應收對帳單管理"));
-  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), tw(11800, 7800, 1200, 450), u("應付表"));
+  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), tw(11600, 7800, 1200, 450), u("應付表"));
   Command6->setToolTip(u("切換到應付對帳單管理"));
-  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), tw(14400, 7800, 900, 450), QStyle::SP_DialogCloseButton, u("結束"));
+  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), tw(13900, 7800, 900, 450), QStyle::SP_DialogCloseButton, u("結束"));
 
   connect(Cmd_FSQ, &QPushButton::clicked, this, [this] {
     if (const auto picked = pickPartner(this)) {
@@ -278,6 +278,18 @@ void frmFCkMb::runWriteOff() {
 void frmFCkMb::openRegister(int item, const QString& name, const QString& window) {
   if (!openFunctionWindow(item, name, window)) return;
   close();
+}
+
+void frmFCkMb::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int width = this->width(), height = this->height();
+  const auto px = [](int twips) { return twips / 15; };
+  if (width - px(200) > 0) SSTab1->resize(width - px(200), SSTab1->height());
+  if (height - px(1500) > 0) SSTab1->resize(SSTab1->width(), height - px(1500));
+  for (grid::FlexGrid* g : {fa, fa2}) g->resize(std::max(SSTab1->width() - px(200), 1), std::max(SSTab1->height() - px(600), 1));
+  const int top = height - px(555);
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdMb, Cmd_Print, Command5, Command6, Cmd_Quit}) w->move(w->x(), top);
+  Check2->move(Check2->x(), top + px(20));
 }
 
 void frmFCkMb::closeEvent(QCloseEvent* event) {

@@ -63,6 +63,8 @@ class frmFCkMb : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The tab control and its grids take the window's room; the buttons stay on its bottom line.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   grid::FlexGrid* grid(int tab) const { return tab == 0 ? fa : fa2; }
