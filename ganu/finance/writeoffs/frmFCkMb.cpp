@@ -53,7 +53,10 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   placeChild<QLabel>(this, QStringLiteral("Label40"), tw(2040, 150, 250, 300), u("年"));
   Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), tw(2300, 120, 750, 330));
   placeChild<QLabel>(this, QStringLiteral("Label41"), tw(3070, 150, 250, 300), u("月"));
-  for (QComboBox* c : {Combo1, Combo2}) c->setEditable(true);
+  for (QComboBox* c : {Combo1, Combo2}) {
+    c->setEditable(true);
+    c->setCompleter(nullptr);  // a typed month is taken as typed: "1" is January, not "10"
+  }
   placeChild<QLabel>(this, QStringLiteral("Label1"), tw(3500, 150, 1000, 300), u("公司名稱："));
   Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), tw(4500, 120, 2400, 330));
   Txt1->setReadOnly(true);

@@ -47,7 +47,10 @@ frmFPRSQ::frmFPRSQ(QWidget* parent) : QWidget(parent) {
   Label4[3] = placeChild<QLabel>(this, QStringLiteral("Label43"), tw(8220, 150, 250, 300), u("年"));
   Combo4 = placeChild<QComboBox>(this, QStringLiteral("Combo4"), tw(8500, 120, 750, 330));
   Label4[4] = placeChild<QLabel>(this, QStringLiteral("Label44"), tw(9270, 150, 250, 300), u("月"));
-  for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setEditable(true);
+  for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) {
+    c->setEditable(true);
+    c->setCompleter(nullptr);  // a typed month is taken as typed: "1" is January, not "10"
+  }
   placeChild<QLabel>(this, QStringLiteral("Label1"), tw(120, 570, 1000, 300), u("公司名稱："));
   Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), tw(1120, 540, 2400, 330));
   Cmd_FSQ = placeChild<QPushButton>(this, QStringLiteral("Cmd_FSQ0"), tw(3540, 540, 330, 330), u("..."));

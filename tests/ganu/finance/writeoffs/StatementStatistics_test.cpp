@@ -4,10 +4,15 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ganu/finance/writeoffs/frmFPRSQ.h"
 #include "platform/grid/FlexGrid.h"
+#include "tests/support/KeyInput.h"
 #include "tests/ganu/finance/writeoffs/WriteOffFixture.h"
 
 namespace ganu::finance::writeoffs::test {
@@ -136,6 +141,44 @@ TEST_F(StatisticsTest, TheWindowFillsBothSidesWithTheirTotalsAndColours) {
   EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("3,200"));
   EXPECT_EQ(w.Label2[3]->text(), QStringLiteral("2,600"));
   EXPECT_EQ(w.Label2[5]->text(), QStringLiteral("600"));
+}
+
+// With keys alone: the detail view, a range of months, the view button.
+TEST_F(StatisticsTest, TheDetailOfARangeKeyedByKeyboardAlone) {
+  using ganu::test::Keyboard;
+  auto* w = new frmFPRSQ;
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto tabTo = [](QWidget* target) {
+    for (int i = 0; i < 40 && ganu::test::focused() != target; ++i) Keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(ganu::test::focused(), target);
+  };
+  w->Op[0]->setFocus();
+  Keyboard::press(Qt::Key_Right);  // the option group: 詳表式
+  EXPECT_TRUE(w->Op[1]->isChecked());
+  tabTo(w->Combo1);
+  Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+  Keyboard::type(QStringLiteral("113"));
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+  Keyboard::type(QStringLiteral("1"));
+  tabTo(w->Chk);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_TRUE(w->Combo3->isEnabled());
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+  Keyboard::type(QStringLiteral("113"));
+  Keyboard::press(Qt::Key_Tab);
+  Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+  Keyboard::type(QStringLiteral("2"));
+  tabTo(w->Cmd_RestView);
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_EQ(w->fa->TextMatrix(0, 1), QStringLiteral("對帳期間"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 1), QStringLiteral("1130101-C01"));
+  EXPECT_EQ(w->Label2[1]->text(), QStringLiteral("3,200"));
+  Keyboard::press(Qt::Key_Escape);
+  QApplication::processEvents();
 }
 
 }  // namespace
