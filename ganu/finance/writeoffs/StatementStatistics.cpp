@@ -9,6 +9,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/Numbers.h"
+
+#include <cmath>
 
 #include "ganu/finance/writeoffs/Helpers.h"
 
@@ -90,7 +93,16 @@ QString monthCondition(const StatisticsOptions& o, db::Params& params) {
 
 }  // namespace
 
-QString wholeAmount(double value) { return grid::formatNumber(value, QStringLiteral("#,##0")); }
+QString wholeAmount(double value) {
+  // The "#,##0" pattern, written directly for the amounts a statement holds; anything larger goes the long way.
+  const double rounded = text::roundHalfAway(value);
+  if (!(std::fabs(rounded) < 1e15)) return grid::formatNumber(value, QStringLiteral("#,##0"));
+  const auto whole = static_cast<qint64>(rounded);
+  QString digits = QString::number(whole < 0 ? -whole : whole);
+  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  if (whole < 0) digits.prepend(QLatin1Char('-'));
+  return digits;
+}
 
 StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o) {
   const StatementTables& t = tablesOf(kind);
