@@ -41,6 +41,7 @@
 #include "ganu/finance/cheques/Windows.h"
 #include "ganu/admin/settings/Windows.h"
 #include "ganu/hr/payroll/Windows.h"
+#include "ganu/finance/writeoffs/Windows.h"
 #include "ganu/accounting/vouchers/Windows.h"
 #include "ganu/accounting/books/Windows.h"
 #include "ganu/accounting/assets/Windows.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   ganu::calendar::registerWindows();
   ganu::admin::settings::registerWindows();
   ganu::payroll::registerWindows();
+  ganu::finance::writeoffs::registerWindows();
   ganu::analysis::registerWindows();
   ganu::production::notes::registerWindows();
   ganu::exporting::quotations::registerQuotationWindows();

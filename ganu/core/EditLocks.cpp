@@ -68,6 +68,33 @@ void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
   });
 }
 
+std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, const QStringList& recordNumbers) {
+  const QString& computer = session().gComputerName;
+  return inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    std::vector<std::pair<QString, QString>> held;
+    QStringList records = recordNumbers;
+    records.removeDuplicates();
+    for (const QString& record : records) {
+      const QVariant holder = run.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"),
+                                         {functionNumber, record});
+      if (!holder.isNull()) {
+        held.emplace_back(record, holder.toString());
+        continue;
+      }
+      run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"), {functionNumber, computer, record});
+    }
+    return held;
+  });
+}
+
+void ReleaseDocLocks(int functionNumber, const QStringList& recordNumbers) {
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    for (const QString& record : recordNumbers)
+      run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
+                  {functionNumber, record, session().gComputerName});
+  });
+}
+
 void ReleaseAllDocLocks() {
   inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
     run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 // Edit locks between computers: a row of LgFun (function number, computer name, record number) held by the
 // computer that edits the record ("A" locks a whole setup window). The pair (function number, record number) is
@@ -24,6 +27,15 @@ bool HoldsDocLock(int functionNumber, const QString& recordNumber);
 // Gives up this computer's lock on the record; another computer's lock, or none, is left alone without a word.
 // A database error rolls back, is shown ("錯誤") and leaves the row until this computer's exit or re-login.
 void ReleaseDocLock(int functionNumber, const QString& recordNumber);
+
+// Takes, in one transaction and without a word, the locks of `recordNumbers` under one function for this computer,
+// each only where nobody holds it yet: a run over many records (the statement write-off) that leaves alone every
+// record being edited. Returns the records whose lock was held already, each with its holder (this computer's own
+// name when one of its windows holds it); the others are this computer's until ReleaseDocLocks. Database errors
+// are raised to the caller, with nothing taken.
+std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, const QStringList& recordNumbers);
+// Gives up this computer's locks of `recordNumbers` under one function in one transaction; errors are raised.
+void ReleaseDocLocks(int functionNumber, const QStringList& recordNumbers);
 
 // Deletes every lock row of this computer in one transaction, at exit and re-login (and so also the rows a run
 // that ended without the exit path left behind). Errors roll back and are raised to the caller.

@@ -172,6 +172,8 @@
 #include "ganu/finance/invoices/frmAcPyNSet.h"
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
+#include "ganu/finance/writeoffs/frmFCkMb.h"
+#include "ganu/finance/writeoffs/frmFPRSQ.h"
 #include "ganu/finance/cheques/frmFBillPr.h"
 #include "ganu/finance/cheques/frmFBillSet.h"
 #include "ganu/finance/cheques/frmMainNRck.h"
@@ -642,6 +644,8 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<finance::cheques::frmFBillSet>(false);
   checkNew<finance::cheques::frmFBillSet>(true);
   checkNew<finance::cheques::frmMainNRck>();
+  checkNew<finance::writeoffs::frmFCkMb>();
+  checkNew<finance::writeoffs::frmFPRSQ>();
   checkNew<stock::frmPRTNoQsp>();
   checkNew<stock::frmPRTNoQspToEd>(std::vector<stock::ShortagePick>{{QStringLiteral("A"), QStringLiteral("甲"), 1, {}}});
   checkNew<stock::frmDateStock>();
@@ -693,7 +697,7 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsTextsAndItsScreen) {
   checkNew<payroll::frmSalaryHset>();
   checkNew<payroll::frmSaFList>();
   checkNew<payroll::frmSaFWist>();
-  EXPECT_EQ(checked, 225);
+  EXPECT_EQ(checked, 227);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,327 @@
+#include "ganu/finance/writeoffs/WriteOffs.h"
+
+#include <map>
+#include <optional>
+
+#include "ganu/core/Dates.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/InputFilters.h"
+#include "ganu/core/Lookups.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
+#include "ganu/finance/banks/BankDefaults.h"
+#include "ganu/finance/statements/StatementCarry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+#include "ganu/finance/writeoffs/Helpers.h"
+
+namespace ganu::finance::writeoffs {
+
+using namespace helpers;
+
+namespace {
+
+using statements::StatementTables;
+using statements::tablesOf;
+
+QString dateColumn(StatementKind kind) { return receivable(kind) ? QStringLiteral("收款日") : QStringLiteral("付款日"); }
+QString partnerTable(StatementKind kind) { return receivable(kind) ? QStringLiteral("客戶") : QStringLiteral("廠商"); }
+
+// Two amounts are the same when they agree to the currency's decimals.
+bool sameAmount(double a, double b) {
+  const int decimals = AccountingDecimals();
+  return text::roundHalfAway(a, decimals) == text::roundHalfAway(b, decimals);
+}
+
+QString dateText(const QVariant& v) {
+  const auto date = static_cast<qint32>(NzNum(v));
+  return date == 0 ? QString() : LongToDateStr(date);
+}
+
+// What the run does with one row.
+struct Step {
+  size_t line = 0;
+  bool details = false;
+  bool amounts = false;
+  bool book = false;       // ticked, not booked, with something paid
+  bool clearTick = false;  // ticked, not booked, nothing paid
+  QStringList later;       // the statements a carry-forward moves
+  std::optional<WriteOffBooking> booking;
+  // The outcome, applied to the line once the run is committed.
+  bool skipped = false;
+  bool bookedNow = false;
+  bool foundBooked = false;
+  double newTotal = 0;
+  double newOpen = 0;
+};
+
+bool PostWriteOff(SaveRun& run, WriteOffBooking& b) {
+  bool wrote = false;
+  if (b.cashRow.amount != 0) {
+    b.cashRow.balance = banks::signedAmount(b.cashRow.direction, b.cashRow.amount);  // a missing account: 0 ± cash
+    banks::ProjectBalance(run, b.cashRow);
+    banks::WriteBankRow(run, b.cashRow);
+    wrote = true;
+  }
+  if (b.cheque.amount != 0) {
+    cheques::WriteCheque(run, b.cheque);
+    wrote = true;
+  }
+  return wrote;
+}
+
+}  // namespace
+
+QString MonthKey(const QString& year, const QString& month) {
+  const auto padded = [](const QString& t, int width) {
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    return ok && n >= 0 ? QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) : t;
+  };
+  return padded(year, 3) + padded(month, 2);
+}
+
+void WriteOffLine::setParts(double newDiscount, double newCash, double newCheque) {
+  discount = newDiscount;
+  cash = newCash;
+  cheque = newCheque;
+  paid = discount + cash + cheque;
+  open = total - paid;
+}
+
+std::vector<WriteOffLine> LoadWriteOffStatements(StatementKind kind, const QString& monthKey, const QString& partner,
+                                                 bool openOnly) {
+  const StatementTables& t = tablesOf(kind);
+  QString sql = QStringLiteral("SELECT 編號, %1, %2, %3, %4, 折讓款, 現金, 票據, %5, 到期日, 支票號碼, 帳號, 付款行庫, 票據備註, 入帳 "
+                               "FROM %6 WHERE substr(編號, 1, 5) = ?")
+                    .arg(t.partnerCode, t.total, t.open, t.paid, dateColumn(kind), t.header);
+  db::Params params{monthKey};
+  if (!partner.isEmpty()) {
+    sql += QStringLiteral(" AND %1 = ?").arg(t.partnerCode);
+    params.push_back(partner);
+  }
+  if (openOnly) sql += QStringLiteral(" AND %1 > 0").arg(t.open);
+  sql += QStringLiteral(" ORDER BY %1, 編號").arg(t.partnerCode);
+  const db::Recordset rs = openConnection(&Session::gConnStmt).query(sql, params);
+
+  db::Statement shortName = openConnection(&Session::gConnMaster)
+                                .prepare(QStringLiteral("SELECT 簡稱 FROM %1 WHERE 編號 = ?").arg(partnerTable(kind)));
+  std::map<QString, QString> names;
+  const auto nameOf = [&](const QString& code) {
+    auto found = names.find(code);
+    if (found != names.end()) return found->second;
+    shortName.reset();
+    shortName.bind(1, code);
+    const QString name = shortName.step() ? NzStr(shortName.value(0)) : QString();
+    shortName.reset();
+    return names.emplace(code, name).first->second;
+  };
+
+  std::vector<WriteOffLine> lines;
+  lines.reserve(size_t(rs.rowCount()));
+  for (int i = 0; i < rs.rowCount(); ++i) {
+    WriteOffLine l;
+    l.number = NzStr(rs.value(i, 0));
+    l.partner = NzStr(rs.value(i, 1));
+    l.shortName = nameOf(l.partner);
+    l.total = NzNum(rs.value(i, 2));
+    l.open = l.loadedOpen = NzNum(rs.value(i, 3));
+    l.paid = NzNum(rs.value(i, 4));
+    l.discount = NzNum(rs.value(i, 5));
+    l.cash = NzNum(rs.value(i, 6));
+    l.cheque = NzNum(rs.value(i, 7));
+    l.details = {dateText(rs.value(i, 8)), dateText(rs.value(i, 9)), NzStr(rs.value(i, 10)),
+                 NzStr(rs.value(i, 11)),   NzStr(rs.value(i, 12)),   NzStr(rs.value(i, 13))};
+    l.loadedDetails = l.details;
+    l.ticked = l.posted = NzNum(rs.value(i, 14)) != 0;
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+WriteOffBooking PrepareWriteOffBooking(StatementKind kind, const QString& number, double cash, double cheque) {
+  const bool in = receivable(kind);
+  const QString direction = in ? banks::kDeposit : banks::kWithdrawal;
+  const banks::BankDefaults defaults = banks::BankDefaults::load();
+  WriteOffBooking b;
+  b.kind = kind;
+  b.number = number;
+  b.cashRow.direction = direction;
+  b.cashRow.date = DateToLong(platform::clock().today());
+  b.cashRow.accountNo = defaults.depositAccount;
+  b.cashRow.bankName = defaults.depositBank;
+  b.cashRow.amount = cash;
+  b.cashRow.summary = QStringLiteral("現金");
+  b.cashRow.document = (in ? QStringLiteral("應收款現存") : QStringLiteral("應付款現提")) + number;
+  b.cashRow.entered = false;
+  b.cashRow.currency = cheques::HomeCurrency();
+  b.cashRow.rate = 1;
+  const QString partnerName =
+      cheque != 0 ? LoadPartnerInfo(statements::StatementPartner(number), partnerTable(kind)).name : QString();
+  b.cheque = cheques::StatementCheque(in ? cheques::kReceived : cheques::kIssued, partnerName, cheque,
+                                      (in ? QStringLiteral("應收款票存") : QStringLiteral("應付款票提")) + number);
+  return b;
+}
+
+bool PostWriteOffReceipt(SaveRun& run, WriteOffBooking& booking) { return PostWriteOff(run, booking); }
+bool PostWriteOffPayment(SaveRun& run, WriteOffBooking& booking) { return PostWriteOff(run, booking); }
+
+WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines, bool carryForward) {
+  const StatementTables& t = tablesOf(kind);
+  WriteOffResult result;
+
+  std::vector<Step> steps;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const WriteOffLine& l = lines[i];
+    Step s;
+    s.line = i;
+    s.details = l.details != l.loadedDetails;
+    s.amounts = !sameAmount(l.open, l.loadedOpen);
+    if (l.ticked && !l.posted) {
+      s.book = !sameAmount(l.paid, 0) && (l.cash != 0 || l.cheque != 0);
+      s.clearTick = !s.book;
+    }
+    if (s.details || s.amounts || s.book || s.clearTick) steps.push_back(std::move(s));
+  }
+  if (steps.empty()) return result;
+
+  // The statements the run would write, and the later ones a carry-forward moves: each is locked against the
+  // registers for the run, and a row whose statements are being edited is left alone.
+  if (carryForward) {
+    inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+      for (Step& s : steps)
+        if (s.amounts) s.later = statements::LaterStatements(run, kind, lines[s.line].number);
+    });
+  }
+  QStringList wanted;
+  for (const Step& s : steps) {
+    if (!(s.details || s.amounts || s.book)) continue;
+    wanted << lines[s.line].number << s.later;
+  }
+  const auto held = TakeFreeDocLocks(t.editFunction, wanted);
+  QStringList taken = wanted;
+  taken.removeDuplicates();
+  std::map<QString, QString> holders;
+  for (const auto& [number, holder] : held) {
+    holders[number] = holder;
+    taken.removeAll(number);
+  }
+  for (Step& s : steps) {
+    if (!(s.details || s.amounts || s.book)) continue;
+    for (const QString& number : QStringList{lines[s.line].number} + s.later) {
+      const auto h = holders.find(number);
+      if (h == holders.end()) continue;
+      s.skipped = true;
+      result.skipped << QStringLiteral("編號：") + number + QStringLiteral(" 正被 ") + h->second + QStringLiteral(" 使用中");
+      break;
+    }
+  }
+
+  for (Step& s : steps)
+    if (s.book && !s.skipped) {
+      const WriteOffLine& l = lines[s.line];
+      s.booking = PrepareWriteOffBooking(kind, l.number, l.cash, l.cheque);
+    }
+
+  const QString header = t.header;
+  const QString total = t.total, open = t.open, paid = t.paid;
+  int written = 0, booked = 0;
+  QStringList gone;
+  try {
+    inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
+      written = booked = 0;
+      gone.clear();
+      const QString table = run.table(&Session::gConnStmt, header);
+      for (Step& s : steps) {
+        s.bookedNow = s.foundBooked = false;
+        if (s.skipped) continue;
+        const WriteOffLine& l = lines[s.line];
+        const db::Recordset stored = run.query(
+            QStringLiteral("SELECT 入帳, %1 FROM %2 WHERE 編號 = ?").arg(db::quoteId(total), table), {l.number});
+        if (stored.isEmpty()) {
+          gone << QStringLiteral("編號：") + l.number + QStringLiteral(" 已刪除");
+          continue;
+        }
+        if (!l.posted && NzNum(stored.value(0, 0)) != 0) {  // booked meanwhile elsewhere: never again
+          s.foundBooked = true;
+          gone << QStringLiteral("編號：") + l.number + QStringLiteral(" 已入帳");
+          continue;
+        }
+        s.newTotal = NzNum(stored.value(0, 1));
+        if (s.details) {
+          const ChequeDetails& d = l.details;
+          updateRow(run, table,
+                    {{dateColumn(kind), DateStrToLong(d.date)},
+                     {QStringLiteral("到期日"), DateStrToLong(d.due)},
+                     {QStringLiteral("支票號碼"), d.chequeNo},
+                     {QStringLiteral("帳號"), d.account},
+                     {QStringLiteral("付款行庫"), d.bank},
+                     {QStringLiteral("票據備註"), d.note}},
+                    QStringLiteral("編號"), l.number);
+        }
+        if (s.amounts) {
+          // The total as stored: a carry-forward earlier in this run may have moved it.
+          s.newOpen = s.newTotal - l.paid;
+          updateRow(run, table,
+                    {{open, s.newOpen}, {paid, l.paid}, {QStringLiteral("折讓款"), l.discount},
+                     {QStringLiteral("現金"), l.cash}, {QStringLiteral("票據"), l.cheque}},
+                    QStringLiteral("編號"), l.number);
+          if (carryForward) statements::CarryForwardBalance(run, kind, l.number, s.newOpen);
+          ++written;
+        }
+        if (s.book) {
+          const bool wrote = receivable(kind) ? PostWriteOffReceipt(run, *s.booking) : PostWriteOffPayment(run, *s.booking);
+          if (wrote) {
+            updateRow(run, table, {{QStringLiteral("入帳"), 1}}, QStringLiteral("編號"), l.number);
+            s.bookedNow = true;
+            ++booked;
+          }
+        }
+      }
+    });
+  } catch (...) {
+    if (!taken.isEmpty()) ReleaseDocLocks(t.editFunction, taken);
+    throw;
+  }
+  if (!taken.isEmpty()) ReleaseDocLocks(t.editFunction, taken);
+
+  for (Step& s : steps) {
+    if (s.skipped) continue;
+    WriteOffLine& l = lines[s.line];
+    if (s.foundBooked) {
+      l.posted = l.ticked = true;
+      continue;
+    }
+    if (s.details) l.loadedDetails = l.details;
+    if (s.amounts) {
+      l.total = s.newTotal;
+      l.open = l.loadedOpen = s.newOpen;
+    }
+    if (s.bookedNow) l.posted = true;
+    else if (s.book || s.clearTick) l.ticked = false;
+  }
+  result.written = written;
+  result.booked = booked;
+  result.skipped << gone;
+  return result;
+}
+
+QString WriteOffSummary(StatementKind kind, const WriteOffResult& result) {
+  return QStringLiteral("完成 ") + QString::number(result.written) +
+         (receivable(kind) ? QStringLiteral(" 筆應收對帳單沖帳作業，") : QStringLiteral(" 筆應付對帳單沖帳完成作業，")) +
+         QStringLiteral("\n") + QString::number(result.booked) + QStringLiteral(" 筆入帳作業！");
+}
+
+QString WriteOffQuestion(StatementKind kind) {
+  return receivable(kind) ? QStringLiteral("確定執行應收對帳沖帳作業？") : QStringLiteral("確定執行應付對帳沖帳作業？");
+}
+
+QString SkippedText(const QStringList& skipped) {
+  return QStringLiteral("下列對帳單未執行沖帳：\n") + skipped.join(QLatin1Char('\n'));
+}
+
+}  // namespace ganu::finance::writeoffs
