@@ -72,8 +72,13 @@ bool BookStatementMoney(SaveRun& run, StatementMoney& money) {
                                          .arg(run.table(&Session::gConnStmt, tablesOf(money.kind).header)),
                                      {money.number});
   if (NzNum(stored) != 0) return true;
+  return WriteStatementMoney(run, money);
+}
+
+bool WriteStatementMoney(SaveRun& run, StatementMoney& money) {
   if (money.cash) {
     // Not entered: the balance it shows is the account's after it, and no balance moves.
+    money.cash->balance = banks::signedAmount(money.cash->direction, money.cash->amount);
     banks::ProjectBalance(run, *money.cash);
     banks::WriteBankRow(run, *money.cash);
   }

@@ -47,6 +47,11 @@ struct StatementMoney {
 StatementMoney PlanStatementMoney(StatementKind kind, const QString& number, const QString& partnerName, double cash,
                                   double cheque);
 
+// Inside the run (statement and master files): writes the planned rows, the cash row not entered with the
+// balance its account shows after it (an account that is no own account: 0 ± cash), the cheque row through the
+// cheque register. True when a row was written. The registers and the write-off book through here.
+bool WriteStatementMoney(SaveRun& run, StatementMoney& money);
+
 // Inside the save's run (statement and master files): books the planned rows unless the statement is stored as
 // 入帳 already (a re-save, a second press, another workstation: nothing is booked again). Returns the 入帳 the
 // statement is to be stored with: true when it was booked before or rows were written now, false when there was

@@ -59,20 +59,6 @@ struct Step {
   double newOpen = 0;
 };
 
-bool PostWriteOff(SaveRun& run, WriteOffBooking& b) {
-  bool wrote = false;
-  if (b.cashRow.amount != 0) {
-    b.cashRow.balance = banks::signedAmount(b.cashRow.direction, b.cashRow.amount);  // a missing account: 0 ± cash
-    banks::ProjectBalance(run, b.cashRow);
-    banks::WriteBankRow(run, b.cashRow);
-    wrote = true;
-  }
-  if (b.cheque.amount != 0) {
-    cheques::WriteCheque(run, b.cheque);
-    wrote = true;
-  }
-  return wrote;
-}
 
 }  // namespace
 
@@ -144,31 +130,16 @@ std::vector<WriteOffLine> LoadWriteOffStatements(StatementKind kind, const QStri
 }
 
 WriteOffBooking PrepareWriteOffBooking(StatementKind kind, const QString& number, double cash, double cheque) {
-  const bool in = receivable(kind);
-  const QString direction = in ? banks::kDeposit : banks::kWithdrawal;
-  const banks::BankDefaults defaults = banks::BankDefaults::load();
-  WriteOffBooking b;
-  b.kind = kind;
-  b.number = number;
-  b.cashRow.direction = direction;
-  b.cashRow.date = DateToLong(platform::clock().today());
-  b.cashRow.accountNo = defaults.depositAccount;
-  b.cashRow.bankName = defaults.depositBank;
-  b.cashRow.amount = cash;
-  b.cashRow.summary = QStringLiteral("現金");
-  b.cashRow.document = (in ? QStringLiteral("應收款現存") : QStringLiteral("應付款現提")) + number;
-  b.cashRow.entered = false;
-  b.cashRow.currency = cheques::HomeCurrency();
-  b.cashRow.rate = 1;
   const QString partnerName =
       cheque != 0 ? LoadPartnerInfo(statements::StatementPartner(number), partnerTable(kind)).name : QString();
-  b.cheque = cheques::StatementCheque(in ? cheques::kReceived : cheques::kIssued, partnerName, cheque,
-                                      (in ? QStringLiteral("應收款票存") : QStringLiteral("應付款票提")) + number);
+  WriteOffBooking b = statements::PlanStatementMoney(kind, number, partnerName, cash, cheque);
+  // The write-off's cash row names no partner.
+  if (b.cash) b.cash->summary = QStringLiteral("現金");
   return b;
 }
 
-bool PostWriteOffReceipt(SaveRun& run, WriteOffBooking& booking) { return PostWriteOff(run, booking); }
-bool PostWriteOffPayment(SaveRun& run, WriteOffBooking& booking) { return PostWriteOff(run, booking); }
+bool PostWriteOffReceipt(SaveRun& run, WriteOffBooking& booking) { return statements::WriteStatementMoney(run, booking); }
+bool PostWriteOffPayment(SaveRun& run, WriteOffBooking& booking) { return statements::WriteStatementMoney(run, booking); }
 
 WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines, bool carryForward) {
   const StatementTables& t = tablesOf(kind);

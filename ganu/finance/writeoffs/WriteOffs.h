@@ -14,6 +14,7 @@
 #include "ganu/finance/banks/BankLedger.h"
 #include "ganu/finance/cheques/Cheques.h"
 #include "ganu/finance/statements/StatementKinds.h"
+#include "ganu/finance/statements/StatementRegister.h"
 
 namespace ganu {
 class SaveRun;
@@ -73,12 +74,7 @@ std::vector<WriteOffLine> LoadWriteOffStatements(StatementKind kind, const QStri
 
 // The rows a write-off books for one statement, built before the run: the cash row (amount 0: none) and the
 // open cheque row (amount 0: none) on the default accounts, dated today, with the statement as their source.
-struct WriteOffBooking {
-  StatementKind kind = StatementKind::Receivable;
-  QString number;
-  banks::BankRow cashRow;
-  cheques::Cheque cheque;
-};
+using WriteOffBooking = statements::StatementMoney;
 WriteOffBooking PrepareWriteOffBooking(StatementKind kind, const QString& number, double cash, double cheque);
 
 // Inside the run (statement and master files): writes the booking's cash row, not entered, with the default
