@@ -208,14 +208,7 @@ void NoteWindow::placeFindBox(int labelLeft, int boxLeft, int top, int boxWidth)
 
 void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department,
                                 const std::vector<std::pair<QWidget*, QWidget*>>& enter) {
-  // The find box: Enter while browsing shows the document of the number typed, or turns the box into "查無" + the
-  // number; either way its whole text is selected. While adding or editing Enter does nothing.
-  connect(TxtFind, &QLineEdit::returnPressed, this, [this] {
-    if (mode() != records::RecordMode::Browse) return;
-    const QString number = TxtFind->text();
-    if (!goToRecord(number)) TxtFind->setText(QStringLiteral("查無") + number);
-    TxtFind->selectAll();
-  });
+  connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFindFrom(TxtFind); });
   // F4 anywhere in the window puts the focus on the line grid, on row 1, column 1.
   auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
   f4->setContext(Qt::WindowShortcut);

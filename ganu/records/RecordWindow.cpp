@@ -109,6 +109,13 @@ bool RecordWindow::goToRecord(const QString& number) {
   return true;
 }
 
+void RecordWindow::quickFindFrom(QLineEdit* box) {
+  if (mode() != RecordMode::Browse) return;
+  const QString typed = box->text();
+  if (!goToRecord(typed)) box->setText(QStringLiteral("查無") + typed);
+  box->selectAll();
+}
+
 void RecordWindow::showStoredRecord(const QString& number) {
   if (!loaded_ || mode() != RecordMode::Browse) return;
   db::Snapshot& rows = controller_.records();

@@ -314,13 +314,7 @@ void frmBankTr::pickLedger() {
   fieldMap()->setText(QStringLiteral("科目名稱"), pick.name);
 }
 
-void frmBankTr::quickFind() {
-  if (mode() != RecordMode::Browse) return;
-  const QString typed = TxtFind->text();
-  if (typed.isEmpty() || !DocNoExists(parameters().headerTable, typed) || !goToRecord(typed))
-    TxtFind->setText(QStringLiteral("查無") + typed);
-  TxtFind->selectAll();
-}
+void frmBankTr::quickFind() { quickFindFrom(TxtFind); }
 
 bool frmBankTr::eventFilter(QObject* watched, QEvent* event) {
   // Focus coming back with the window (a closed picker) keeps the caret where it was.

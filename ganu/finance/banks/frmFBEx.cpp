@@ -383,12 +383,7 @@ void frmFBEx::applyModeEditability(RecordMode mode) {
   Frame3->setEnabled(mode != RecordMode::Browse);
 }
 
-void frmFBEx::quickFind() {
-  if (mode() != RecordMode::Browse) return;
-  const QString number = TxtFind->text();
-  if (!DocNoExists(kTransfers, number) || !goToRecord(number)) TxtFind->setText(QStringLiteral("查無") + number);
-  TxtFind->selectAll();
-}
+void frmFBEx::quickFind() { quickFindFrom(TxtFind); }
 
 bool frmFBEx::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TxtFind && event->type() == QEvent::FocusIn) {

@@ -267,16 +267,7 @@ void frmFBkPR::storeRate() {
   runShowingErrors([&] { StoreTodaysRate(currency, *rate); });
 }
 
-void frmFBkPR::quickFind() {
-  if (editing()) return;
-  const QString typed = TxtFind->text();
-  if (!typed.isEmpty() && DocNoExists(parameters().headerTable, typed) && goToRecord(typed)) {
-    // shown by goToRecord
-  } else {
-    TxtFind->setText(QStringLiteral("查無") + typed);
-  }
-  TxtFind->selectAll();
-}
+void frmFBkPR::quickFind() { quickFindFrom(TxtFind); }
 
 // --- New, edit, delete ---------------------------------------------------------------------------------------------
 

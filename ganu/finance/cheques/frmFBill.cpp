@@ -356,18 +356,7 @@ std::optional<QString> frmFBill::chooseRecordToFind() {
   return chosen;
 }
 
-void frmFBill::quickFind() {
-  const QString typed = TxtFind->text();
-  const int shown = recordSet().position();
-  if (!typed.isEmpty() && recordSet().find(u("編號"), typed)) {
-    showRecord();
-    ShowModeState();
-  } else {
-    if (!records().isEmpty()) recordSet().moveTo(shown);
-    TxtFind->setText(u("查無") + typed);
-  }
-  TxtFind->selectAll();
-}
+void frmFBill::quickFind() { quickFindFrom(TxtFind); }
 
 void frmFBill::printRecord() {
   records::PrintRequest request;

@@ -550,18 +550,7 @@ void frmFCkRac::invoiceLines() {
 
 void frmFCkRac::focusAfterCancel() { TxtFind->setFocus(); }
 
-void frmFCkRac::quickFind() {
-  const QString typed = TxtFind->text();
-  const int shown = recordSet().position();
-  if (!typed.isEmpty() && recordSet().find(u("編號"), typed)) {
-    showRecord();
-    ShowModeState();
-  } else {
-    if (!records().isEmpty()) recordSet().moveTo(shown);
-    TxtFind->setText(u("查無") + typed);
-  }
-  TxtFind->selectAll();
-}
+void frmFCkRac::quickFind() { quickFindFrom(TxtFind); }
 
 bool frmFCkRac::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
