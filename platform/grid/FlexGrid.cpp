@@ -1432,4 +1432,12 @@ void FlexGrid::onHeaderClicked(int section) {
   Sort(col, order);
 }
 
+void setColumns(FlexGrid& grid, const std::vector<GridColumn>& columns) {
+  for (size_t c = 0; c < columns.size() && int(c) < grid.Cols(); ++c) {
+    grid.setTextMatrix(0, int(c), columns[c].caption);
+    grid.setColWidth(int(c), columns[c].width);
+    grid.setColAlignment(int(c), columns[c].align);
+  }
+}
+
 }  // namespace grid

@@ -275,4 +275,14 @@ class FlexGrid : public QTableView {
   ScrollMode scrollModeUnfrozen_ = ScrollPerItem;  // the sideways scrolling to go back to without frozen columns
 };
 
+// One column of a grid's heading row: caption, width in twips and alignment.
+struct GridColumn {
+  QString caption;
+  int width = 0;
+  Align align = Align::General;
+};
+// Writes the captions into the heading row (row 0) and sets each column's width and alignment, from column 0;
+// columns past the grid's last are left out.
+void setColumns(FlexGrid& grid, const std::vector<GridColumn>& columns);
+
 }  // namespace grid

@@ -55,23 +55,14 @@ void frmAccFACa::listCatalogue() {
   fa->setFixedCols(1);
   fa->setFrozenCols(2);
   fa->setFontSize(11);
-  struct Column {
-    const char* caption;
-    int width;
-    Align align;
-  };
-  const Column columns[kCatColumns] = {
+  const std::vector<grid::GridColumn> columns = {
       {"", 260, Align::Center},           {"財產編號", 1200, Align::Left},   {"財產名稱", 2200, Align::Left},
       {"所在位置", 1200, Align::Left},    {"數量", 800, Align::Right},       {"單位", 700, Align::Center},
       {"取得日期", 1000, Align::Left},    {"取得原價", 1000, Align::Right},  {"改良金額", 1000, Align::Right},
       {"預留殘值", 1200, Align::Right},   {"原價-殘值", 1200, Align::Right}, {"耐用年限", 1000, Align::Right},
       {"本期折舊", 1100, Align::Right},   {"累計折舊", 1100, Align::Right},  {"未折舊金額", 1300, Align::Right},
       {"備註", 1200, Align::Left}};
-  for (int c = 0; c < kCatColumns; ++c) {
-    fa->setTextMatrix(0, c, QString::fromUtf8(columns[c].caption));
-    fa->setColWidth(c, columns[c].width);
-    fa->setColAlignment(c, columns[c].align);
-  }
+  grid::setColumns(*fa, columns);
   for (int c : {4, 7, 8, 9, 10, 11, 12, 13, 14}) fa->setColDataType(c, grid::ColType::Number);
   const std::vector<CatalogueRow> rows = ListCatalogue(Combo1->currentText());
   fa->setRows(int(rows.size()) + 1);

@@ -76,23 +76,14 @@ void frmAccFAsMr::setupGrid() {
   fa->setFixedCols(0);
   fa->setFontSize(11);
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  struct Column {
-    const char* caption;
-    int width;
-    Align align;
-  };
-  const Column columns[kColumns] = {
+  const std::vector<grid::GridColumn> columns = {
       {"", 260, Align::Center},          {"財產編號", 1200, Align::Left},    {"財產名稱", 2200, Align::Left},
       {"折舊金額*", 1200, Align::Right}, {"附註*", 1800, Align::Left},       {"前期折舊金額", 1450, Align::Right},
       {"累計折舊", 1200, Align::Right},  {"前期折舊日期", 1450, Align::Left}, {"取得日期", 1200, Align::Left},
       {"取得原價", 1200, Align::Right},  {"預留殘值", 1200, Align::Right},   {"耐用年限", 1000, Align::Right},
       {"折舊科目", 1200, Align::Left},   {"費用科目", 1200, Align::Left},    {"現況", 1200, Align::Left},
       {"傳票編號", 1200, Align::Left},   {"", 800, Align::Left}};
-  for (int c = 0; c < kColumns; ++c) {
-    fa->setTextMatrix(0, c, QString::fromUtf8(columns[c].caption));
-    fa->setColWidth(c, columns[c].width);
-    fa->setColAlignment(c, columns[c].align);
-  }
+  grid::setColumns(*fa, columns);
   fa->setColDataType(kTick, grid::ColType::Check);
   for (int c : {kAmount, kLastAmount, kAccumulated, kCost, kResidual, kLife, kLastItem})
     fa->setColDataType(c, grid::ColType::Number);

@@ -133,12 +133,7 @@ void frmFPRSQ::setUpGrids(bool detail) {
     g->setRows(1);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    struct Column {
-      QString caption;
-      int width;
-      grid::Align align;
-    };
-    std::vector<Column> cols;
+    std::vector<grid::GridColumn> cols;
     if (!detail) {
       cols = {{QString(), 300, grid::Align::Center},
               {Chk->isChecked() ? u("對帳期間") : u("對帳單號"), 1600, grid::Align::Left},
@@ -155,11 +150,7 @@ void frmFPRSQ::setUpGrids(bool detail) {
               {u("稅金"), 900, grid::Align::Right}};
     }
     g->setCols(static_cast<int>(cols.size()));
-    for (int c = 0; c < g->Cols(); ++c) {
-      g->setTextMatrix(0, c, cols[size_t(c)].caption);
-      g->setColWidth(c, cols[size_t(c)].width);
-      g->setColAlignment(c, cols[size_t(c)].align);
-    }
+    grid::setColumns(*g, cols);
     if (!detail) {
       g->setColDataType(3, grid::ColType::Number);
       g->setColDataType(4, grid::ColType::Number);

@@ -218,22 +218,13 @@ void SetupHistoryGrid(grid::FlexGrid& g) {
   g.setFontSize(11);
   g.setSelectionBehavior(QAbstractItemView::SelectRows);
   g.setEditable(grid::EditMode::None);
-  struct Column {
-    const char16_t* caption;
-    int width;
-    grid::Align align;
+  const std::vector<grid::GridColumn> columns = {
+      {QStringLiteral(""), 300, grid::Align::Center},     {QStringLiteral("日期"), 1000, grid::Align::Left},
+      {QStringLiteral("產品"), 4000, grid::Align::Left},  {QStringLiteral("單號"), 1300, grid::Align::Left},
+      {QStringLiteral("數量"), 1000, grid::Align::Right}, {QStringLiteral("單價"), 1000, grid::Align::Right},
+      {QStringLiteral("總價"), 1000, grid::Align::Right}, {QStringLiteral("進出累計"), 1000, grid::Align::Right},
   };
-  static const Column columns[] = {
-      {u"", 300, grid::Align::Center},     {u"日期", 1000, grid::Align::Left},
-      {u"產品", 4000, grid::Align::Left},  {u"單號", 1300, grid::Align::Left},
-      {u"數量", 1000, grid::Align::Right}, {u"單價", 1000, grid::Align::Right},
-      {u"總價", 1000, grid::Align::Right}, {u"進出累計", 1000, grid::Align::Right},
-  };
-  for (int c = 0; c < historycol::kCount; ++c) {
-    g.setTextMatrix(0, c, QString::fromUtf16(columns[c].caption));
-    g.setColWidth(c, columns[c].width);
-    g.setColAlignment(c, columns[c].align);
-  }
+  grid::setColumns(g, columns);
   g.setColDataType(historycol::kAmount, grid::ColType::Number);
   // Lines of one date show one date cell, and lines of one product within it one product cell.
   g.setMergeCol(historycol::kDate, true);
