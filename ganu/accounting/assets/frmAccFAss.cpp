@@ -250,10 +250,11 @@ void frmAccFAss::layoutGrid() {
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setFontSize(12);
-  const std::vector<grid::GridColumn> columns = {{"", 280, Align::Center},         {"折舊金額", 2000, Align::Right},
-                            {"累計折舊", 2000, Align::Right}, {"折舊年", 1000, Align::Right},
-                            {"折舊月", 1000, Align::Right},   {"折舊日期", 1600, Align::Left},
-                            {"附註", 3200, Align::Left}};
+  const std::vector<grid::GridColumn> columns = {
+      {"", 280, Align::Center},         {"折舊金額", 2000, Align::Right},
+      {"累計折舊", 2000, Align::Right}, {"折舊年", 1000, Align::Right},
+      {"折舊月", 1000, Align::Right},   {"折舊日期", 1600, Align::Left},
+      {"附註", 3200, Align::Left}};
   grid::setColumns(*fa, columns);
   for (int c : {kAmount, kAccumulated, kYear, kMonth}) fa->setColDataType(c, grid::ColType::Number);
   fa->setColComboList(kDate, QStringLiteral("..."));

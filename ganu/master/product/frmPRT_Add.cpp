@@ -63,10 +63,11 @@ void frmPRT_Add::fill(const std::vector<AddRow>& rows) {
   fa->setFixedRows(1);
   fa->setCols(components ? ColCount : ColKind);
   fa->setRows(int(rows.size()) + 1);
-  const std::vector<grid::GridColumn> columns = {{QString(), 300, grid::Align::Center},     {s.gPrtNoLabel, 2000, grid::Align::Left},
-                            {s.gPrtNaLabel, 3200, grid::Align::Left},  {u("庫存"), 1000, grid::Align::Right},
-                            {u("單位"), 900, grid::Align::Center},     {s.gAddPriceCol, 1000, grid::Align::Right},
-                            {u("類別"), 1000, grid::Align::Left},      {u("品別"), 800, grid::Align::Left}};
+  const std::vector<grid::GridColumn> columns = {
+      {QString(), 300, grid::Align::Center},     {s.gPrtNoLabel, 2000, grid::Align::Left},
+      {s.gPrtNaLabel, 3200, grid::Align::Left},  {u("庫存"), 1000, grid::Align::Right},
+      {u("單位"), 900, grid::Align::Center},     {s.gAddPriceCol, 1000, grid::Align::Right},
+      {u("類別"), 1000, grid::Align::Left},      {u("品別"), 800, grid::Align::Left}};
   grid::setColumns(*fa, columns);
   fa->setColDataType(ColTick, grid::ColType::Check);
   // The settings lists as drop-down lists of a grid column: picked from, never typed.
