@@ -53,7 +53,8 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
       rights_(kind == BracketKind::Health ? 112 : 113, kind == BracketKind::Health ? u("健保對照表") : u("勞保對照表")) {
   const bool health = kind == BracketKind::Health;
   setObjectName(health ? u("frmSaFList") : u("frmSaFWist"));
-  setWindowTitle((health ? u("健保對照表") : u("勞保對照表")) + u(" [") + session().gUserName + u("]"));
+  // The caption names the table alone: these windows do not show the signed-in user.
+  setWindowTitle(health ? u("健保對照表") : u("勞保對照表"));
   const int dpi = logicalDpiX();
   const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
   resize(twipsToPixels(11000, dpi), twipsToPixels(7800, dpi));

@@ -62,6 +62,16 @@ TEST_F(SetupWindowTest, ABracketKeyedInRecalculatesToTheWorkedRowAndIsSaved) {
             QStringLiteral("1 25200 344 1376 1225 204|1 26400 360 1440 1283 214"));
 }
 
+TEST_F(SetupWindowTest, TheWindowsCaptionsStandAsTheirTablesAndFunctionsName) {
+  const std::pair<QWidget*, QString> cases[] = {
+      {open<frmSaFList>(), QStringLiteral("健保對照表")},
+      {open<frmSaFWist>(), QStringLiteral("勞保對照表")},
+      {open<frmSalaryClass>(), QStringLiteral("薪資科目設定 [王小明]")},
+      {open<frmSalaryHset>(), QStringLiteral("特休假設定 [王小明]")},
+  };
+  for (const auto& [window, caption] : cases) EXPECT_EQ(window->windowTitle(), caption) << window->objectName().toStdString();
+}
+
 TEST_F(SetupWindowTest, AFailedBracketSaveKeepsTheTableAndTheGrid) {
   addBracket(QStringLiteral("勞保對照表"), 25200, 328);
   auto* w = open<frmSaFWist>();
