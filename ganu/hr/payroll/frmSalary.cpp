@@ -116,13 +116,15 @@ void frmSalary::buildForm() {
   auto* fields = new records::FieldMap(this, style);
   fields->add(Field(u("編號"), Txt[0]));
   fields->add(Field(u("姓名"), Txt[1]));
-  fields->add(Field(u("年資"), Txt[2], FieldKind::Number));
-  fields->add(Field(u("上班天數"), Txt[3], FieldKind::Number));
-  fields->add(Field(u("特休假"), Txt[4], FieldKind::Number));
+  // The numbers as plain decimals, a number not yet set (the leave days of a fresh payslip) as 0.
+  const QString plain = u("General");
+  fields->add(Field(u("年資"), Txt[2], FieldKind::Number, plain));
+  fields->add(Field(u("上班天數"), Txt[3], FieldKind::Number, plain));
+  fields->add(Field(u("特休假"), Txt[4], FieldKind::Number, plain));
   // The totals follow the grids: a total is the sum of its lines.
-  fields->add(Field(u("應領合計"), Txt[5], FieldKind::Number, {}, FieldAccess::Locked));
-  fields->add(Field(u("應扣合計"), Txt[6], FieldKind::Number, {}, FieldAccess::Locked));
-  fields->add(Field(u("實領金額"), Txt[7], FieldKind::Number, {}, FieldAccess::Locked));
+  fields->add(Field(u("應領合計"), Txt[5], FieldKind::Number, plain, FieldAccess::Locked));
+  fields->add(Field(u("應扣合計"), Txt[6], FieldKind::Number, plain, FieldAccess::Locked));
+  fields->add(Field(u("實領金額"), Txt[7], FieldKind::Number, plain, FieldAccess::Locked));
   fields->add(Field(u("備註"), Txt[8]));
   fields->add(Field(u("日期"), MBox_Imp0, FieldKind::Date));
   setFieldMap(fields);

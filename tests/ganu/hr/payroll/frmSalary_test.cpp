@@ -56,6 +56,8 @@ TEST_F(PayslipWindowTest, AnEditKeyedByKeyboardStoresAmountsAsTypedAndTheTotalsO
   EXPECT_EQ(w->windowTitle(), QStringLiteral("薪資單結算管理 - 流覽模式 ( 1130101-S00003 ) [王小明]"));
   EXPECT_EQ(w->fa->Rows(), 3);
   EXPECT_EQ(w->fa2->Rows(), 2);
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("0"));  // no leave days set yet
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("32000"));
 
   K::press(Qt::Key_E, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
