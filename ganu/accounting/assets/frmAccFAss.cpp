@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "ganu/accounting/assets/frmAccFAssSET.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/PhraseCapture.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -205,6 +207,22 @@ void frmAccFAss::buildForm() {
   // Installed after the chain, so they see the keys first: Enter in 耐用年限 applies the residual value rule and the
   // arrow keys step it as the arrows do; Enter in an account box shows the account's name. The chain moves on.
   auto* keys = new BoxKeys(this, [this](QObject* watched, int key) {
+    // 備註 takes the phrase keys as the one-line boxes do: F5 appends a picked phrase while editing, F6 stores the
+    // selected text in any mode.
+    if (watched == Txt12 && key == Qt::Key_F6) {
+      SavePhraseFromSelection(Txt12->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+      return true;
+    }
+    if (watched == Txt12 && key == Qt::Key_F5) {
+      if (mode() != records::RecordMode::Browse && documents::documentDialogs().pickPhrase) {
+        const QString phrase = documents::documentDialogs().pickPhrase(this);
+        if (!phrase.isEmpty()) {
+          Txt12->moveCursor(QTextCursor::End);
+          Txt12->insertPlainText(phrase);
+        }
+      }
+      return true;
+    }
     if (mode() == records::RecordMode::Browse) return false;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == Txt[7]) {
@@ -219,6 +237,7 @@ void frmAccFAss::buildForm() {
     return false;
   });
   for (QLineEdit* b : {Txt[7], Txt[10], Txt[11]}) b->installEventFilter(keys);
+  Txt12->installEventFilter(keys);
   connect(UpDown1[0], &QToolButton::clicked, this, [this] { stepLife(1); });
   connect(UpDown1[1], &QToolButton::clicked, this, [this] { stepLife(-1); });
   for (int i = 0; i < 2; ++i)

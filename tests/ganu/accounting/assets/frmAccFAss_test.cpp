@@ -10,6 +10,7 @@
 
 #include "ganu/accounting/assets/Depreciation.h"
 #include "ganu/core/Session.h"
+#include "ganu/documents/DocumentDialogs.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/RecordPattern.h"
 #include "platform/grid/FlexGrid.h"
@@ -244,6 +245,28 @@ TEST_F(RegisterTest, TheAccountButtonsAndTheSettingsDialogFillTheRecord) {
   w->RunToolbarKey(keys::Settings);
   EXPECT_EQ(settingsShown, 1);
   EXPECT_EQ(w->Comb[3]->count(), 9);  // the unit list once
+}
+
+TEST_F(RegisterTest, ThePhraseKeysActInTheRemarksAsInTheOtherTextBoxes) {
+  asset("A001", 1200, 0, 1);
+  frmAccFAss* w = open();
+  documents::documentDialogs().pickPhrase = [](QWidget*) { return QStringLiteral("片語"); };
+  ganu::test::pressKey(w->Txt12, Qt::Key_F5);  // browsing: no phrase
+  EXPECT_EQ(text(w, "備註"), "");
+  w->RunToolbarKey(keys::Edit);
+  for (QWidget* box : {static_cast<QWidget*>(w->Txt[3]), static_cast<QWidget*>(w->Txt12)}) {
+    box->setFocus();
+    ganu::test::pressKey(box, Qt::Key_F5);
+  }
+  ganu::test::pressKey(w->Txt12, Qt::Key_F5);  // appended at the end
+  documents::documentDialogs().pickPhrase = nullptr;
+  EXPECT_EQ(text(w, "廠商"), "片語");
+  EXPECT_EQ(text(w, "備註"), "片語片語");
+  prompter->clear();
+  w->Txt12->moveCursor(QTextCursor::End);
+  ganu::test::pressKey(w->Txt12, Qt::Key_F6);  // nothing selected: the hint
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "按[F6]鍵：存入片語。\n未選取要存入片語的字元！");
 }
 
 }  // namespace
