@@ -127,6 +127,19 @@ QHBoxLayout* withSpin(QWidget* parent, QLineEdit* b, std::array<QToolButton*, 2>
   return row;
 }
 
+// Up and down buttons that step from a value rather than towards a limit: up while the value is at most `upTo`,
+// down while it is at least `downFrom`, so a box holding a fraction below `downFrom` does not step below zero.
+void stepFrom(std::array<QToolButton*, 2>& spin, QLineEdit* box, double upTo, double downFrom) {
+  for (int s = 0; s < 2; ++s) {
+    spin[size_t(s)]->disconnect();
+    QObject::connect(spin[size_t(s)], &QToolButton::clicked, box, [box, s, upTo, downFrom] {
+      const double value = text::readNumber(box->text());
+      if (s == 0 && value <= upTo) box->setText(text::numberText(value + 1));
+      if (s == 1 && value >= downFrom) box->setText(text::numberText(value - 1));
+    });
+  }
+}
+
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
   auto* r = new QHBoxLayout;
   for (QWidget* w : widgets) r->addWidget(w);
@@ -324,6 +337,7 @@ void frmSET::buildBasic2() {
   auto* usage = new QVBoxLayout;
   QGroupBox* usageFrame = frame(p.column[1], QStringLiteral("使用紀錄追蹤"), usage);
   auto* r9 = withSpin(usageFrame, Text9, spin9, 0, 1e9);
+  stepFrom(spin9, Text9, 1e9, 1);
   r9->insertWidget(0, new QLabel(QStringLiteral("保留紀錄月數：")));
   r9->addWidget(new QLabel(QStringLiteral("個月")));
   r9->addStretch();
@@ -460,6 +474,7 @@ void frmSET::buildDocuments() {
   TxtUp1 = box(QStringLiteral("TxtUp1"), 0, 36);
   std::array<QToolButton*, 2> spinT1{};
   auto* r1 = withSpin(linesFrame, TxtUp1, spinT1, 0, 5);
+  stepFrom(spinT1, TxtUp1, 4, 1);
   r1->insertWidget(0, new QLabel(QStringLiteral("欄位鎖定在第")));
   r1->addWidget(new QLabel(QStringLiteral("欄")));
   r1->addStretch();
@@ -783,8 +798,8 @@ void frmSET::runUpgrade(const QString& button) {
 }
 
 void frmSET::chooseLogo() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("開啟Logo圖形檔"), session().gPicDir, pictureFileFilter());
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟Logo圖形檔"), session().gPicDir,
+                                                    QStringLiteral("圖形檔(所有檔案) (*)"));
   if (path.isEmpty()) {
     platform::inform(QStringLiteral("未選擇檔案!"), QStringLiteral("未選擇檔案"));
     return;
@@ -805,12 +820,13 @@ bool frmSET::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   auto* box = qobject_cast<QLineEdit*>(watched);
   const QString typed = key->text();
-  if (!box || typed.isEmpty() || !typed.at(0).isPrint()) return QDialog::eventFilter(watched, event);
-  const int code = typed.at(0).unicode();
+  // Backspace counts in the serial-width box as a key like the digits.
+  const bool backspace = box == Text1_0 && key->key() == Qt::Key_Backspace;
+  if (!box || (!backspace && (typed.isEmpty() || !typed.at(0).isPrint()))) return QDialog::eventFilter(watched, event);
   if (box == Text1_0) {
-    if (KeyDigitsOnly(code) == 0) return true;
+    if (!backspace && KeyDigitsOnly(typed.at(0).unicode()) == 0) return true;
     // The width the box would hold with the key appended decides: 3 at least, the maximum at most.
-    const double v = text::readNumber(box->text() + typed);
+    const double v = text::readNumber(backspace ? box->text() : box->text() + typed);
     if (v <= 3) {
       box->setText(QStringLiteral("3"));
       return true;
@@ -821,6 +837,7 @@ bool frmSET::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  const int code = typed.at(0).unicode();
   const bool decimal = box == DouTxt2[2] || box == DouTxt2[3] || box == Text9 ||
                        std::find(Txt_Sa.begin(), Txt_Sa.end(), box) != Txt_Sa.end();
   if (decimal) return KeyDecimalOnly(code, box->text()) == 0;

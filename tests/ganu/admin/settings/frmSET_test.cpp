@@ -3,6 +3,7 @@
 // save keyed by keyboard alone.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "ganu/core/WorkParameters.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::admin::settings::test {
@@ -218,6 +220,26 @@ TEST_F(SettingsWindowTest, ClampsAndNumberExamples) {
   platform::SaveSetting(w8("Sys"), w8("P2mSCnt"), w8("20"));
   EXPECT_EQ(frmSET().TxtUp2->text(), w8("14"));
   {
+    frmSET w;  // the months and locked-column buttons step down from 1 and up to 4 only, fractions included
+    for (QLineEdit* box : {w.Text9, w.TxtUp1}) {
+      const auto spin = box->parentWidget()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+      ASSERT_EQ(spin.size(), 2) << box->objectName().toStdString();
+      box->setText(w8("0.5"));
+      spin[1]->click();
+      EXPECT_EQ(box->text(), w8("0.5")) << box->objectName().toStdString();
+      box->setText(w8("1"));
+      spin[1]->click();
+      EXPECT_EQ(box->text(), w8("0")) << box->objectName().toStdString();
+    }
+    const auto lockSpin = w.TxtUp1->parentWidget()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    w.TxtUp1->setText(w8("4.5"));
+    lockSpin[0]->click();
+    EXPECT_EQ(w.TxtUp1->text(), w8("4.5"));
+    w.TxtUp1->setText(w8("4"));
+    lockSpin[0]->click();
+    EXPECT_EQ(w.TxtUp1->text(), w8("5"));
+  }
+  {
     frmSET w;  // a two-digit box's up button stops at 99
     w.Txt4->setText(w8("99"));
     w.UpDown4[0]->click();
@@ -256,6 +278,14 @@ TEST_F(SettingsWindowTest, ClampsAndNumberExamples) {
   w.Text1_0->setText(w8("4"));
   QTest::keyClick(w.Text1_0, Qt::Key_9);
   EXPECT_EQ(w.Text1_0->text(), w8("5"));
+  QTest::keyClick(w.Text1_0, Qt::Key_Backspace);  // Backspace counts like a digit: at the maximum it is dropped
+  EXPECT_EQ(w.Text1_0->text(), w8("5"));
+  w.Text1_0->setText(w8("3"));
+  QTest::keyClick(w.Text1_0, Qt::Key_Backspace);
+  EXPECT_EQ(w.Text1_0->text(), w8("3"));
+  w.Text1_0->setText(w8("4"));
+  QTest::keyClick(w.Text1_0, Qt::Key_Backspace);  // within the bounds it deletes
+  EXPECT_EQ(w.Text1_0->text(), QString());
   QTest::keyClick(w.DouTxt[0], Qt::Key_A);
   EXPECT_EQ(prompter->last().title, w8("字元錯誤"));
   w.DouTxt2[2]->setText(w8("0.50"));
@@ -287,6 +317,24 @@ TEST_F(SettingsWindowTest, EqualSuffixesSaveNothingAndAListKeepsOneEntry) {
   EXPECT_EQ(entries(w.currencies.list), QStringList({w8("NT$")}));
   w.currencies.addEntry();  // an empty entry adds nothing
   EXPECT_EQ(w.currencies.list->count(), 1);
+}
+
+TEST_F(SettingsWindowTest, TheLogoDialogOffersAllFilesAndCancellingKeepsThePath) {
+  platform::SaveSetting(w8("Settings"), w8("CmpLogo"), w8("logo.png"));
+  frmSET w;
+  QString title;
+  QStringList filters;
+  ganu::test::onModal<QFileDialog>([&](QFileDialog* d) {
+    title = d->windowTitle();
+    filters = d->nameFilters();
+    d->reject();
+  });
+  w.CmdLogo->click();
+  EXPECT_EQ(title, w8("開啟Logo圖形檔"));
+  EXPECT_EQ(filters, QStringList({w8("圖形檔(所有檔案) (*)")}));
+  EXPECT_EQ(prompter->last().text, w8("未選擇檔案!"));
+  EXPECT_EQ(prompter->last().title, w8("未選擇檔案"));
+  EXPECT_EQ(w.TxtLogo->text(), w8("logo.png"));
 }
 
 TEST_F(SettingsWindowTest, TheLastCompactionIsShownByTheScheduleMode) {
