@@ -184,8 +184,21 @@ void frmFCkRac::buildForm() {
   lines.layout = [this] { setUpLineGrid(); };
 
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
-  fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
+  fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
     navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;
+    if (col == ColNote && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F5) {
+      // A picked phrase is added to the note being typed, or to the cell when the picker took the focus and so
+      // ended the edit; the cursor then stays on the note.
+      navKeyEnded_ = true;
+      const QString phrase = dialogs::askPhrase(this);
+      if (fa->isEditing()) {
+        navKeyEnded_ = false;
+        if (!phrase.isEmpty()) fa->setEditText(fa->EditText() + phrase);
+      } else if (!phrase.isEmpty()) {
+        fa->setTextMatrix(row, col, fa->TextMatrix(row, col) + phrase);
+      }
+      return true;
+    }
     if (col == ColNote && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F6) {
       SavePhraseFromSelection(fa->EditText());
       return true;

@@ -19,10 +19,12 @@
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/statements/frmFCkRacDNu.h"
 #include "ganu/finance/statements/frmFCkRacSk.h"
+#include "ganu/dialogs/frmPhrase.h"
 #include "tests/ganu/finance/banks/BankWindowSupport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -321,6 +323,28 @@ TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatemen
   });
   w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
   EXPECT_TRUE(invoicing);
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, F5InALineNoteAddsAPickedPhraseToTheNoteBeingTyped) {
+  session.gConnOther->execute(QStringLiteral("INSERT INTO 片語表 (編號, 片語) VALUES ('A01', '貨到付款')"));
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setFocus();
+  w->fa->select(1, frmFCkRac::ColNote);
+  Keyboard::type(QStringLiteral("ab"));
+  ganu::test::onModal<dialogs::frmPhrase>([](dialogs::frmPhrase* picker) {
+    picker->fa->select(1, 1);
+    picker->Command4->click();
+  });
+  Keyboard::press(Qt::Key_F5);
+  w->fa->commitEditor();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColNote), QStringLiteral("ab貨到付款"));
+  EXPECT_EQ(w->fa->Row(), 1);
+  EXPECT_EQ(w->fa->Col(), frmFCkRac::ColNote);
   w->RunToolbarKey(keys::Cancel);
   delete w;
 }
