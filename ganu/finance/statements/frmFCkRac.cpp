@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <map>
@@ -559,6 +560,17 @@ void frmFCkRac::invoiceLines() {
   const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
   if (!done) return;
   for (int line : done->rows) fa->setTextMatrix(line + 1, ColInvoice, done->invoiceNumber);
+}
+
+// The line frame and its grid take the window's height; a window lower than 5341 twips leaves them as they are.
+// The frame stops above the status bar.
+void frmFCkRac::resizeEvent(QResizeEvent* event) {
+  RecordWindow::resizeEvent(event);
+  if (!Frame2 || !fa || height() < twipsToPx(5341)) return;
+  const int frameHeight = std::min(height() - twipsToPx(4300), stbTool->y() - Frame2->y());
+  if (frameHeight <= twipsToPx(400)) return;
+  Frame2->resize(Frame2->width(), frameHeight);
+  fa->resize(fa->width(), frameHeight - twipsToPx(400));
 }
 
 void frmFCkRac::focusAfterCancel() { TxtFind->setFocus(); }

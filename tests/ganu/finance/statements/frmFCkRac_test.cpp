@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include "ganu/dialogs/frmPhrase.h"
 #include "tests/ganu/finance/banks/BankWindowSupport.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalDialogs.h"
@@ -346,6 +349,19 @@ TEST_F(StatementRegisterTest, F5InALineNoteAddsAPickedPhraseToTheNoteBeingTyped)
   EXPECT_EQ(w->fa->Row(), 1);
   EXPECT_EQ(w->fa->Col(), frmFCkRac::ColNote);
   w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, TheLineGridTakesTheWindowsHeightDownToAFloor) {
+  frmFCkRac* w = open(StatementKind::Receivable);
+  const auto px = [w](int twips) { return platform::twipsToPixels(twips, w->logicalDpiX()); };
+  w->resize(w->width(), px(12000));
+  EXPECT_EQ(w->Frame2->geometry().bottom() + 1, w->stbTool->y());
+  EXPECT_EQ(w->fa->height(), w->Frame2->height() - px(400));
+  const int tall = w->fa->height();
+  EXPECT_GT(tall, px(6000));
+  w->resize(w->width(), px(5000));  // below the floor: the grid keeps its height
+  EXPECT_EQ(w->fa->height(), tall);
   delete w;
 }
 
