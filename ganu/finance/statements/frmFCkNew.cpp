@@ -122,8 +122,8 @@ void frmFCkNew::buildForm() {
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check20"), twipsRect(this, 90, bottom, 1300, 330), QStringLiteral("僅列結帳日"));
   Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text20"), twipsRect(this, 1400, bottom, 450, 330), QStringLiteral("25"));
   UpDown2 = placeChild<QSpinBox>(this, QStringLiteral("UpDown20"), twipsRect(this, 1860, bottom, 260, 330));
-  UpDown2->setRange(1, 31);
-  UpDown2->setValue(25);
+  UpDown2->setRange(-1, 1);  // the arrows step the day in the box, as typed; the box's own value only tells which way
+  UpDown2->setValue(0);
   UpDown2->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   placeChild<QLabel>(this, QStringLiteral("LabelDay"), twipsRect(this, 2140, bottom + 30, 250, 300), QStringLiteral("日"));
   placeChild<QLabel>(this, QStringLiteral("LabelPeriod"), twipsRect(this, 2400, bottom + 30, 990, 300), QStringLiteral("對帳期間："));
@@ -171,7 +171,15 @@ void frmFCkNew::buildForm() {
   connect(Command6, &QPushButton::clicked, this,
           [this] { openRegister(73, QStringLiteral("應付對帳單"), QStringLiteral("frmFCkPac")); });
   connect(Check2, &QCheckBox::clicked, this, [this] { loadLists(); });
-  connect(UpDown2, &QSpinBox::valueChanged, this, [this](int day) { Text2->setText(QString::number(day)); });
+  connect(UpDown2, &QSpinBox::valueChanged, this, [this](int step) {
+    {
+      const QSignalBlocker hold(UpDown2);
+      UpDown2->setValue(0);
+    }
+    const int day = int(text::readNumber(Text2->text()));
+    if (step > 0 && day < 31) Text2->setText(QString::number(day + 1));
+    if (step < 0 && day > 1) Text2->setText(QString::number(day - 1));
+  });
   // The arrows step the month; the box's own value only tells which way.
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int value) {
     const int step = value - monthArrow_;

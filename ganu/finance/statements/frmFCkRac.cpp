@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <map>
@@ -184,8 +185,21 @@ void frmFCkRac::buildForm() {
   lines.layout = [this] { setUpLineGrid(); };
 
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
-  fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
+  fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
     navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;
+    if (col == ColNote && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F5) {
+      // A picked phrase is added to the note being typed, or to the cell when the picker took the focus and so
+      // ended the edit; the cursor then stays on the note.
+      navKeyEnded_ = true;
+      const QString phrase = dialogs::askPhrase(this);
+      if (fa->isEditing()) {
+        navKeyEnded_ = false;
+        if (!phrase.isEmpty()) fa->setEditText(fa->EditText() + phrase);
+      } else if (!phrase.isEmpty()) {
+        fa->setTextMatrix(row, col, fa->TextMatrix(row, col) + phrase);
+      }
+      return true;
+    }
     if (col == ColNote && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F6) {
       SavePhraseFromSelection(fa->EditText());
       return true;
@@ -546,6 +560,17 @@ void frmFCkRac::invoiceLines() {
   const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
   if (!done) return;
   for (int line : done->rows) fa->setTextMatrix(line + 1, ColInvoice, done->invoiceNumber);
+}
+
+// The line frame and its grid take the window's height; a window lower than 5341 twips leaves them as they are.
+// The frame stops above the status bar.
+void frmFCkRac::resizeEvent(QResizeEvent* event) {
+  RecordWindow::resizeEvent(event);
+  if (!Frame2 || !fa || height() < twipsToPx(5341)) return;
+  const int frameHeight = std::min(height() - twipsToPx(4300), stbTool->y() - Frame2->y());
+  if (frameHeight <= twipsToPx(400)) return;
+  Frame2->resize(Frame2->width(), frameHeight);
+  fa->resize(fa->width(), frameHeight - twipsToPx(400));
 }
 
 void frmFCkRac::focusAfterCancel() { TxtFind->setFocus(); }

@@ -84,6 +84,7 @@ class frmFCkRac : public records::RecordWindow {
   void invoiceLines();
   void focusAfterCancel() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void setUpLineGrid();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -40,6 +41,27 @@ class StatementRunWindowTest : public ganu::test::DocumentTest {
                                  {QString::fromUtf8(code), QString(QStringLiteral("客戶") + QString::fromUtf8(code)), closeDay});
   }
 };
+
+TEST_F(StatementRunWindowTest, TheDayArrowsStepTheTypedClosingDayWithinAMonth) {
+  frmFCkNew* w = open();
+  w->Text2->setFocus();
+  w->Text2->selectAll();
+  ganu::test::Keyboard::type(QStringLiteral("10"));
+  w->UpDown2->stepUp();
+  EXPECT_EQ(w->Text2->text(), QStringLiteral("11"));
+  w->UpDown2->stepDown();
+  w->UpDown2->stepDown();
+  EXPECT_EQ(w->Text2->text(), QStringLiteral("9"));
+  w->Text2->setText(QStringLiteral("31"));
+  w->UpDown2->stepUp();
+  EXPECT_EQ(w->Text2->text(), QStringLiteral("31"));
+  w->Text2->setText(QStringLiteral("1"));
+  w->UpDown2->stepDown();
+  EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+  w->UpDown2->stepUp();
+  EXPECT_EQ(w->Text2->text(), QStringLiteral("2"));
+  delete w;
+}
 
 TEST_F(StatementRunWindowTest, TickEveryCustomerAndRunByKeyboard) {
   customer("C1", 25);

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,10 +21,13 @@
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/statements/frmFCkRacDNu.h"
 #include "ganu/finance/statements/frmFCkRacSk.h"
+#include "ganu/dialogs/frmPhrase.h"
 #include "tests/ganu/finance/banks/BankWindowSupport.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -322,6 +327,41 @@ TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatemen
   w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
   EXPECT_TRUE(invoicing);
   w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, F5InALineNoteAddsAPickedPhraseToTheNoteBeingTyped) {
+  session.gConnOther->execute(QStringLiteral("INSERT INTO 片語表 (編號, 片語) VALUES ('A01', '貨到付款')"));
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setFocus();
+  w->fa->select(1, frmFCkRac::ColNote);
+  Keyboard::type(QStringLiteral("ab"));
+  ganu::test::onModal<dialogs::frmPhrase>([](dialogs::frmPhrase* picker) {
+    picker->fa->select(1, 1);
+    picker->Command4->click();
+  });
+  Keyboard::press(Qt::Key_F5);
+  w->fa->commitEditor();
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColNote), QStringLiteral("ab貨到付款"));
+  EXPECT_EQ(w->fa->Row(), 1);
+  EXPECT_EQ(w->fa->Col(), frmFCkRac::ColNote);
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+TEST_F(StatementRegisterTest, TheLineGridTakesTheWindowsHeightDownToAFloor) {
+  frmFCkRac* w = open(StatementKind::Receivable);
+  const auto px = [w](int twips) { return platform::twipsToPixels(twips, w->logicalDpiX()); };
+  w->resize(w->width(), px(12000));
+  EXPECT_EQ(w->Frame2->geometry().bottom() + 1, w->stbTool->y());
+  EXPECT_EQ(w->fa->height(), w->Frame2->height() - px(400));
+  const int tall = w->fa->height();
+  EXPECT_GT(tall, px(6000));
+  w->resize(w->width(), px(5000));  // below the floor: the grid keeps its height
+  EXPECT_EQ(w->fa->height(), tall);
   delete w;
 }
 
