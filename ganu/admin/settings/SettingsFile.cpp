@@ -1,6 +1,7 @@
 #include "ganu/admin/settings/SettingsFile.h"
 
-#include <QSaveFile>
+#include "ganu/core/ErrorText.h"
+
 #include <QStringDecoder>
 
 #include "ganu/core/SettingsCatalogue.h"
@@ -67,10 +68,9 @@ SettingsExport buildSettingsExport() {
 }
 
 void writeSettingsFile(const QString& path, const QByteArray& content) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-    throw db::Error(75, QStringLiteral("無法寫入檔案：") + path + QStringLiteral(" (") + file.errorString() +
-                            QLatin1Char(')'));
+  const std::optional<ErrorText> failed =
+      writeWholeFile(path, [&](QIODevice& file) { return file.write(content) == content.size(); });
+  if (failed) throw db::Error(failed->number, failed->description);
 }
 
 SettingsFileError::SettingsFileError(int line, const QString& reason)
