@@ -190,6 +190,10 @@ QWidget* RecordWindow::firstBoxToFill() const {
   return nullptr;
 }
 
+void RecordWindow::focusField(const QString& column) {
+  if (fields_) focusBox(qobject_cast<QWidget*>(fields_->control(column)));
+}
+
 void RecordWindow::focusBox(QWidget* box) {
   if (!box) return;
   for (QWidget* page = box; page && page != this; page = page->parentWidget()) {

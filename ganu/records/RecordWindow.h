@@ -152,6 +152,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void setBusy(bool on) override;
   // Puts the focus in `box`, bringing forward first every tab page it lies on (a hidden box takes no focus).
   void focusBox(QWidget* box);
+  // The same for the box of a column of the field map.
+  void focusField(const QString& column);
   // The quick-find box, which takes the focus whenever a save, a cancel or a reload returns to browsing.
   void setFindBox(QWidget* box) { findBox_ = box; }
 

@@ -32,6 +32,9 @@ namespace ganu::assets {
 
 namespace {
 
+// The depreciation account (0) or the expense account (1).
+QString accountColumn(int i) { return i == 0 ? QStringLiteral("折舊科目") : QStringLiteral("費用科目"); }
+
 records::RecordParameters assetParameters() {
   records::RecordParameters p;
   p.functionItem = 132;
@@ -225,18 +228,20 @@ void frmAccFAss::buildForm() {
     }
     if (mode() == records::RecordMode::Browse) return false;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == Txt[7]) {
+    const records::FieldMap& f = *fieldMap();
+    if (watched == f.control(QStringLiteral("耐用年限"))) {
       if (enter) applyResidualRule();
       if (key == Qt::Key_Up || key == Qt::Key_Down) {
         stepLife(key == Qt::Key_Up ? 1 : -1);
         return true;
       }
     }
-    if (enter && watched == Txt[10]) showAccountName(0);
-    if (enter && watched == Txt[11]) showAccountName(1);
+    for (int i = 0; i < 2; ++i)
+      if (enter && watched == f.control(accountColumn(i))) showAccountName(i);
     return false;
   });
-  for (QLineEdit* b : {Txt[7], Txt[10], Txt[11]}) b->installEventFilter(keys);
+  for (const QString& column : {QStringLiteral("耐用年限"), accountColumn(0), accountColumn(1)})
+    fieldMap()->control(column)->installEventFilter(keys);
   Txt12->installEventFilter(keys);
   connect(UpDown1[0], &QToolButton::clicked, this, [this] { stepLife(1); });
   connect(UpDown1[1], &QToolButton::clicked, this, [this] { stepLife(-1); });
@@ -330,7 +335,7 @@ void frmAccFAss::showRecord() {
 }
 
 void frmAccFAss::showAccountName(int i) {
-  const QString code = Txt[size_t(10 + i)]->text();
+  const QString code = fieldMap()->text(accountColumn(i));
   if (code.isEmpty()) return;
   if (const std::optional<accounts::Account> account = accounts::AccountByCode(code))
     Lab[size_t(i)]->setText(account->name);
@@ -340,21 +345,22 @@ void frmAccFAss::pickAccountInto(int i) {
   if (mode() == records::RecordMode::Browse || !pickAccount) return;
   const accounts::AccountPick pick = pickAccount(this);
   if (!pick.chosen()) return;
-  Txt[size_t(10 + i)]->setText(pick.code);
+  fieldMap()->setText(accountColumn(i), pick.code);
   Lab[size_t(i)]->setText(pick.name);
 }
 
 void frmAccFAss::applyResidualRule() {
+  const records::FieldMap& f = *fieldMap();
   const std::optional<double> residual =
-      ResidualValue(::text::readNumber(Txt[6]->text()), ::text::readNumber(Txt[7]->text()));
-  if (residual) Txt[8]->setText(::text::numberText(*residual));
+      ResidualValue(::text::readNumber(f.text(QStringLiteral("取得原價"))), ::text::readNumber(f.text(QStringLiteral("耐用年限"))));
+  if (residual) f.setText(QStringLiteral("預留殘值"), ::text::numberText(*residual));
 }
 
 void frmAccFAss::stepLife(int step) {
   if (mode() == records::RecordMode::Browse) return;
-  const double life = ::text::readNumber(Txt[7]->text());
+  const double life = ::text::readNumber(fieldMap()->text(QStringLiteral("耐用年限")));
   if (step < 0 && life < 1) return;
-  Txt[7]->setText(::text::numberText(life + step));
+  fieldMap()->setText(QStringLiteral("耐用年限"), ::text::numberText(life + step));
   applyResidualRule();
 }
 
@@ -396,7 +402,7 @@ bool frmAccFAss::validateSave() {
   if (!checkNumberFilled()) return false;
   if (fieldMap()->text(QStringLiteral("名稱")).isEmpty()) {
     platform::inform(QStringLiteral("名稱空白,請重新輸入!"), QStringLiteral("名稱空白"));
-    focusBox(Txt[1]);
+    focusField(QStringLiteral("名稱"));
     return false;
   }
   if (!checkLineTexts(kAmount)) return false;

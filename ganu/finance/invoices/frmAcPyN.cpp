@@ -218,17 +218,18 @@ void frmAcPyN::buildForm() {
                   {Txt[6], Txt[0]}, {Txt[7], Txt[8]}, {Txt[8], Txt[9]}, {Txt[9], Txt[10]}});
   connect(Cmd_AcPyn, &QPushButton::clicked, this, [this] {
     if (mode() == RecordMode::Browse || !pickNumber) return;
-    if (const std::optional<QString> number = pickNumber(this)) Txt[0]->setText(*number);
+    if (const std::optional<QString> number = pickNumber(this)) fieldMap()->setText(QStringLiteral("編號"), *number);
   });
   connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
     if (mode() == RecordMode::Browse || !pickBuyer) return;
     const std::optional<documents::CodeAndName> buyer = pickBuyer(this);
     if (!buyer || buyer->first.isEmpty()) return;
-    Txt[1]->setText(buyer->first);
-    Txt[2]->setText(buyer->second);
+    const records::FieldMap& f = *fieldMap();
+    f.setText(QStringLiteral("廠商編號"), buyer->first);
+    f.setText(QStringLiteral("廠商名稱"), buyer->second);
     const PartnerInfo info = LoadPartnerInfo(buyer->first, QStringLiteral("客戶"));
-    Txt[3]->setText(info.taxId);
-    Txt[4]->setText(info.invoiceAddress);
+    f.setText(QStringLiteral("統編"), info.taxId);
+    f.setText(QStringLiteral("地址"), info.invoiceAddress);
   });
   connect(Command2, &QPushButton::clicked, this, &frmAcPyN::takeDeliveries);
   connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
@@ -353,16 +354,16 @@ QWidget* frmAcPyN::firstBoxToFill() const { return Txt[0]; }
 
 bool frmAcPyN::issuesNumber() const {
   return mode() == RecordMode::Adding ||
-         (mode() == RecordMode::Editing && lockedNumber().compare(Txt[0]->text(), Qt::CaseInsensitive) != 0);
+         (mode() == RecordMode::Editing && lockedNumber().compare(fieldMap()->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0);
 }
 
 bool frmAcPyN::validateSave() {
   fa->commitEditor();
   if (!checkNumberFilled() || !checkLineTexts(kCode)) return false;
   // A number an invoice has, or had before it was deleted, is never issued again.
-  if (issuesNumber() && documents::InvoiceNumberIssued(Txt[0]->text())) {
+  if (issuesNumber() && documents::InvoiceNumberIssued(fieldMap()->text(QStringLiteral("編號")))) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-    focusBox(Txt[0]);
+    focusField(QStringLiteral("編號"));
     return false;
   }
   return true;
@@ -370,7 +371,7 @@ bool frmAcPyN::validateSave() {
 
 void frmAcPyN::writeRecord(db::Snapshot& records, SaveRun& run) {
   // Checked again under the run's write lock: another workstation may have issued the number since.
-  if (issuesNumber()) documents::ClaimInvoiceNumber(run, Txt[0]->text());
+  if (issuesNumber()) documents::ClaimInvoiceNumber(run, fieldMap()->text(QStringLiteral("編號")));
   NoteWindow::writeRecord(records, run);
   records.setValue(QStringLiteral("時間"), DTPicker1->time().toString(QStringLiteral("HH:mm")));
   records.setValue(QStringLiteral("稅別"), documents::invoiceTaxText(taxKind()));
@@ -394,7 +395,7 @@ void frmAcPyN::deleteDetails(SaveRun& run, const QString& key) {
 bool frmAcPyN::reportOwnFailure(const std::exception& failure) {
   if (!dynamic_cast<const documents::InvoiceNumberTaken*>(&failure)) return NoteWindow::reportOwnFailure(failure);
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-  focusBox(Txt[0]);
+  focusField(QStringLiteral("編號"));
   return true;
 }
 
@@ -410,7 +411,7 @@ void frmAcPyN::applyModeEditability(RecordMode m) {
 void frmAcPyN::printRecord() {
   records::PrintRequest request;
   request.kind = QStringLiteral("發票單");
-  request.shownNumber = Txt[0]->text();
+  request.shownNumber = fieldMap()->text(QStringLiteral("編號"));
   if (!records::askPrintOptions(request)) return;
   printStagedInvoices(this);
   ShowModeState();
@@ -422,7 +423,7 @@ void frmAcPyN::runSettings() {
 
 void frmAcPyN::takeDeliveries() {
   if (!deliveries) return;
-  const std::vector<InvoiceLine> lines = deliveries(this, Txt[1]->text(), modeText());
+  const std::vector<InvoiceLine> lines = deliveries(this, fieldMap()->text(QStringLiteral("廠商編號")), modeText());
   if (mode() != RecordMode::Browse && !lines.empty()) insertLines(lines);
 }
 
