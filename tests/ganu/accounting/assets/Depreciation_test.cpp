@@ -113,6 +113,25 @@ TEST_F(AssetsTest, ARunBooksALineAndABalancedVoucherPerAssetAndAMonthOnlyOnce) {
   expectBooksAgree();
 }
 
+// Two computers running January from the same list at once: each asset gets one line and one voucher.
+TEST_F(AssetsTest, TwoComputersRunningOneMonthBookItOnce) {
+  asset("A001", 100000, 10000, 3);
+  asset("A002", 36000, 0, 3);
+  const QString date = dateText(2024, 1, 31);
+  const auto run = [date](Session&) {
+    if (!RunDepreciation(date, ordersOf(ListDepreciation()))) throw 1;
+  };
+  std::unique_ptr<ganu::test::ChildStep> first = anotherProcess(run);
+  std::unique_ptr<ganu::test::ChildStep> second = anotherProcess(run);
+  first->go();
+  second->go();
+  EXPECT_TRUE(first->wait());
+  EXPECT_TRUE(second->wait());
+  EXPECT_EQ(lines().size(), 2);
+  EXPECT_EQ(vouchers().size(), 2);
+  expectBooksAgree();
+}
+
 TEST_F(AssetsTest, ARunNeverDepreciatesPastCostLessResidual) {
   asset("A001", 100000, 10000, 3);
   line("A001", 1, 89000, 89000);

@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/statements/StatementBuild.h"
+#include "ganu/finance/statements/StatementRegister.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/statements/frmFCkNew.h"
 #include "ganu/finance/statements/frmFCkRacDNu.h"
@@ -301,6 +303,29 @@ TEST_F(StatementRegisterTest, TheRunWindowOpensEachKindsRegister) {
     delete w;
     delete run.data();  // closed by its button
   }
+}
+
+// Two computers saving the same statement into 入帳 at once: the save's run reads the stored mark again under its
+// write lock, so the cash and the cheque are booked by one of them only.
+TEST_F(StatementRegisterTest, TwoComputersBookingOneStatementBookItOnce) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1500, "銷D1");
+  const auto book = [](Session&) {
+    inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [](SaveRun& run) {
+      StatementMoney money =
+          PlanStatementMoney(StatementKind::Receivable, QStringLiteral("1130101-C1"), QStringLiteral("甲公司"), 1000, 500);
+      const bool booked = BookStatementMoney(run, money);
+      run.execute(QStringLiteral("UPDATE 應收對帳單 SET 入帳 = ? WHERE 編號 = '1130101-C1'"), {booked ? 1 : 0});
+    });
+  };
+  std::unique_ptr<ganu::test::ChildStep> first = anotherProcess(book);
+  std::unique_ptr<ganu::test::ChildStep> second = anotherProcess(book);
+  first->go();
+  second->go();
+  EXPECT_TRUE(first->wait());
+  EXPECT_TRUE(second->wait());
+  EXPECT_EQ(bankRows().size(), 1);
+  EXPECT_EQ(cheques().size(), 1);
+  EXPECT_EQ(balances(), "B1 20000|B2 1000");  // rows written not entered move nothing
 }
 
 // The 票據 key shows the cheque view of the statement on show; the invoice cell button, while editing, the invoicing

@@ -337,5 +337,26 @@ TEST_F(WriteOffWindowTest, ARunKeyedByKeyboardAlone) {
   delete w;
 }
 
+// Two computers write off the same statement at once from what each loaded: its cash and cheque are booked once.
+TEST_F(WriteOffWindowTest, TwoComputersWritingOffOneStatementBookItOnce) {
+  statement(StatementKind::Payable, QStringLiteral("1130101-S01"), 0, 5000, 5000);
+  const auto writeOff = [](Session&) {
+    std::vector<WriteOffLine> lines = LoadWriteOffStatements(StatementKind::Payable, QStringLiteral("11301"), {}, false);
+    if (lines.size() != 1) throw 1;
+    lines[0].setParts(0, 1000, 2500);
+    lines[0].ticked = true;
+    RunWriteOff(StatementKind::Payable, lines, false);
+  };
+  std::unique_ptr<ganu::test::ChildStep> first = anotherProcess(writeOff);
+  std::unique_ptr<ganu::test::ChildStep> second = anotherProcess(writeOff);
+  first->go();
+  second->go();
+  EXPECT_TRUE(first->wait());
+  EXPECT_TRUE(second->wait());
+  EXPECT_EQ(bankRows().size(), 1);
+  EXPECT_EQ(chequeRows().size(), 1);
+  EXPECT_EQ(stored(StatementKind::Payable), QStringList{QStringLiteral("1130101-S01 0 5000 1500 3500 0 1000 2500 1")});
+}
+
 }  // namespace
 }  // namespace ganu::finance::writeoffs::test

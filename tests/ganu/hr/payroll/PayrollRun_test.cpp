@@ -186,6 +186,28 @@ TEST_F(PayrollRunTest, AFailureAtEveryWriteLeavesTheStateBefore) {
   EXPECT_TRUE(payslip(kRun + QStringLiteral("-S00001")).contains(QStringLiteral("1:本薪 30000")));
 }
 
+// Two computers running the same month at once: one run row, and each employee's payslip once with its lines once.
+TEST_F(PayrollRunTest, TwoComputersRunningOneMonthWriteEachPayslipOnce) {
+  const RunPlan expected = plan(january());
+  ASSERT_FALSE(expected.slips.empty());
+  const auto run = [](Session&) {
+    executeRun(planRun(january(), PayrollParameters::read(), QDate(2024, 1, 30), QDate(2024, 1, 15)), true);
+  };
+  std::unique_ptr<ganu::test::ChildStep> first = anotherProcess(run);
+  std::unique_ptr<ganu::test::ChildStep> second = anotherProcess(run);
+  first->go();
+  second->go();
+  EXPECT_TRUE(first->wait());
+  EXPECT_TRUE(second->wait());
+  EXPECT_EQ(payroll().scalar(QStringLiteral("SELECT count(*) FROM 薪資主檔")).toInt(), 1);
+  EXPECT_EQ(payroll().scalar(QStringLiteral("SELECT count(*) FROM 薪資單")).toInt(), int(expected.slips.size()));
+  EXPECT_EQ(payroll().scalar(QStringLiteral("SELECT count(*) FROM (SELECT 編號, 項次, count(*) n FROM 薪資單明細 "
+                                            "GROUP BY 編號, 項次 HAVING n > 1)"))
+                .toInt(),
+            0);
+  EXPECT_TRUE(payslip(kRun + QStringLiteral("-S00001")).contains(QStringLiteral("1:本薪 30000")));
+}
+
 TEST_F(PayrollRunTest, TheDialogChecksItsChoicesBeforeItWrites) {
   frmSalaryNew d;
   EXPECT_EQ(d.Combo1->currentText(), "113");
