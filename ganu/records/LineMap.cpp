@@ -20,6 +20,7 @@ const QString kOriginAlias = QStringLiteral("__line_row");
 
 QString shownValue(const LineColumn& c, const QVariant& value) {
   if (c.kind == LineKind::Number) return formats::show(value, c.format);
+  if (c.kind == LineKind::Flag) return NzNum(value) != 0 ? QStringLiteral("1") : QStringLiteral("0");
   if (c.kind == LineKind::Date) return LongToDateStr(value.toInt());
   return NzStr(value);
 }
@@ -107,7 +108,10 @@ void LineMap::load(const QString& number) {
       if (!holdsStoredValue(c)) continue;
       loaded.values[k] = lines.value(i, c.column);
       loaded.texts[k] = shownValue(c, loaded.values[k]);
-      grid_.setTextMatrix(row, c.gridColumn, loaded.texts[k]);
+      if (c.kind == LineKind::Flag)
+        grid_.setCellChecked(row, c.gridColumn, NzNum(loaded.values[k]) != 0);
+      else
+        grid_.setTextMatrix(row, c.gridColumn, loaded.texts[k]);
     }
     const qint64 stored = lines.value(i, kOriginAlias).toLongLong();
     grid_.setRowData(row, stored);
@@ -149,12 +153,18 @@ QVariant LineMap::savedValue(int row, const QString& databaseColumn) const {
   qint64 rowId = 0;
   if (const LoadedLine* loaded = loadedLine(row, &rowId)) {
     const size_t k = size_t(&c - columns_.data());
-    if (k < loaded->texts.size() && grid_.TextMatrix(row, c.gridColumn) == loaded->texts[k]) return loaded->values[k];
+    if (k < loaded->texts.size() && cellText(row, c) == loaded->texts[k]) return loaded->values[k];
   }
   return cellValue(row, c);
 }
 
+QString LineMap::cellText(int row, const LineColumn& c) const {
+  if (c.kind == LineKind::Flag) return grid_.CellChecked(row, c.gridColumn) ? QStringLiteral("1") : QStringLiteral("0");
+  return grid_.TextMatrix(row, c.gridColumn);
+}
+
 QVariant LineMap::cellValue(int row, const LineColumn& c) const {
+  if (c.kind == LineKind::Flag) return grid_.CellChecked(row, c.gridColumn) ? 1 : 0;
   const QString text = grid_.TextMatrix(row, c.gridColumn);
   if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;
   if (c.kind == LineKind::Date) return DateStrToLong(text);
@@ -187,7 +197,7 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
     for (size_t k = 0; k < columns_.size(); ++k) {
       const LineColumn& c = columns_[k];
       if (!holdsStoredValue(c) || !c.stored) continue;
-      if (grid_.TextMatrix(row, c.gridColumn) == loaded->texts[k]) continue;  // as loaded: stored value kept
+      if (cellText(row, c) == loaded->texts[k]) continue;  // as loaded: stored value kept
       const int at = indexOf(stored.columnNames(), c.column);
       if (at < 0) continue;
       // The user changed the cell: written, unless another workstation changed the column meanwhile.

@@ -27,6 +27,7 @@ enum class LineKind {
   Number,    // the cell's leading number (0 when none); shown in its format (formats::Quantity ...)
   Date,      // a date number (yyyymmdd, 0 none) shown as the session's display date, written back as a date number
   Computed,  // shown only (the window fills it, a new stock figure): never read from or written to the table
+  Flag,      // a check-box cell: ticked when the stored number is not 0, written back as 1 or 0
 };
 
 struct LineColumn {
@@ -139,6 +140,8 @@ class LineMap {
   const LoadedLine* loadedLine(int row, qint64* rowId) const;
   // The value a cell's text is stored as.
   QVariant cellValue(int row, const LineColumn& column) const;
+  // The cell as compared with what was loaded: its text, or "1" / "0" for a flag.
+  QString cellText(int row, const LineColumn& column) const;
   grid::FlexGrid& grid_;
   LineTable table_;
   std::vector<LineColumn> columns_;

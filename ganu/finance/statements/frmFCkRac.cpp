@@ -180,6 +180,7 @@ void frmFCkRac::buildForm() {
        LineColumn(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity), LineColumn(ColUnit, u("單位")),
        LineColumn(ColPrice, u("單價"), LineKind::Number, records::formats::Price),
        LineColumn(ColSubtotal, u("小計"), LineKind::Number), LineColumn(ColTax, u("稅金"), LineKind::Number, u("0")),
+       LineColumn(ColSettled, u("結帳"), LineKind::Flag),
        LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
   lines.setRequiredColumn(ColItem);
   lines.layout = [this] { setUpLineGrid(); };
@@ -301,14 +302,6 @@ void frmFCkRac::showRecord() {
   if (r.bof() || r.eof()) return;
   // The grid holds the statement's lines only: no entry row.
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
-  const db::Recordset ticks = openConnection(&Session::gConnStmt)
-                                  .query(u("SELECT 項次, 結帳 FROM %1 WHERE 編號 = ?").arg(tables_.lines), {Txt[0]->text()});
-  std::map<int, bool> settled;
-  for (int i = 0; i < ticks.rowCount(); ++i) settled[ticks.value(i, 0).toInt()] = NzNum(ticks.value(i, 1)) != 0;
-  for (int row = 1; row < fa->Rows(); ++row) {
-    const auto it = settled.find(text::clampToInt<int>(text::readNumber(fa->TextMatrix(row, ColItem))));
-    fa->setCellChecked(row, ColSettled, it != settled.end() && it->second);
-  }
   const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
@@ -484,16 +477,8 @@ void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
 
 void frmFCkRac::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
-  const QString number = Txt[0]->text();
-  const QString lines = run.table(&Session::gConnStmt, tables_.lines);
-  for (int row = 1; row < fa->Rows(); ++row) {
-    const QString item = fa->TextMatrix(row, ColItem);
-    if (item.isEmpty()) continue;
-    run.execute(u("UPDATE %1 SET 結帳 = ? WHERE 編號 = ? AND 項次 = ?").arg(lines),
-                {fa->CellChecked(row, ColSettled) ? 1 : 0, number, text::clampToInt<int>(text::readNumber(item))});
-  }
   carried_ = carry_;
-  if (carry_) CarryForwardBalance(run, kind_, number, this->number(10));
+  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), this->number(10));
 }
 
 records::RecordPostings frmFCkRac::planDelete(const QString&) {

@@ -305,6 +305,23 @@ TEST_F(StatementRegisterTest, TheRunWindowOpensEachKindsRegister) {
   }
 }
 
+// The settled ticks are saved like the other line cells: a tick the user sets is stored, and one another
+// workstation set meanwhile on a line the user left alone is kept.
+TEST_F(StatementRegisterTest, ASaveStoresTheTicksSetAndKeepsTheOnesSetElsewhere) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計) "
+                                            "VALUES ('1130101-C1', 2, 20240111, '銷D2', 'P2', 1, 50, 50)"));
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 結帳 = 1 WHERE 項次 = 2"));
+  w->fa->setCellChecked(1, frmFCkRac::ColSettled, true);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 結帳 FROM 應收對帳單明細 ORDER BY 項次"), "1 1|2 1");
+  delete w;
+}
+
 // Two computers saving the same statement into 入帳 at once: the save's run reads the stored mark again under its
 // write lock, so the cash and the cheque are booked by one of them only.
 TEST_F(StatementRegisterTest, TwoComputersBookingOneStatementBookItOnce) {
