@@ -66,18 +66,16 @@ QString storedTime(const QString& shown) {
   return text.remove(u':');
 }
 
+int durationMinutes(const QString& cell) {
+  const QString digits = storedTime(cell).trimmed();
+  if (digits.size() <= 2) return digits.toInt();
+  return digits.left(digits.size() - 2).toInt() * 60 + digits.right(2).toInt();
+}
+
 QString sumDurations(const QStringList& cells) {
-  int hours = 0;
   int minutes = 0;
-  for (const QString& cell : cells) {
-    const QString digits = storedTime(cell).trimmed();
-    if (digits.isEmpty()) continue;
-    hours += digits.left(2).toInt();
-    minutes += digits.right(2).toInt();
-  }
-  hours += minutes / 60;
-  minutes %= 60;
-  return QStringLiteral("%1:%2").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+  for (const QString& cell : cells) minutes += durationMinutes(cell);
+  return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 std::vector<SheetDay> loadSheetDays(const QString& number) {

@@ -42,6 +42,9 @@ QString storedTime(const QString& shown);
 // The total of durations "hh:mm" (colon or not): hours and minutes, the minutes carried into hours, written
 // "h:mm" ("01:30" twice -> "3:00"). Empty cells count nothing.
 QString sumDurations(const QStringList& cells);
+// A duration cell ("0130", "01:30") in minutes: the last two digits are minutes, those before them hours; a cell
+// of one or two digits is minutes alone, an empty one 0.
+int durationMinutes(const QString& cell);
 
 // The day rows of a sheet in 日 order.
 std::vector<SheetDay> loadSheetDays(const QString& number);

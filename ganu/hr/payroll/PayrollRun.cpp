@@ -8,6 +8,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/hr/attendance/AttendanceSheets.h"
 #include "ganu/core/WorkParameters.h"
 #include "ganu/hr/payroll/InsuranceShares.h"
 #include "platform/db/Connection.h"
@@ -27,13 +28,6 @@ double storedOrZero(const char* name) {
 }
 
 // Minutes of a duration typed as hours and minutes ("0130", "130"); an empty text is none.
-int minutesOf(const QString& text) {
-  const QString t = text.trimmed();
-  if (t.isEmpty()) return 0;
-  if (t.size() <= 2) return int(text::readNumber(t));
-  return int(text::readNumber(t.left(t.size() - 2))) * 60 + int(text::readNumber(t.right(2)));
-}
-
 Employee employeeFrom(const db::Recordset& r, int i) {
   Employee e;
   e.code = NzStr(r.value(i, QStringLiteral("編號")));
@@ -72,15 +66,15 @@ Attendance attendanceOf(const DayTotals& t, bool sheet, const PayrollParameters&
 
 void addDay(DayTotals& t, const QString& overtime, const QString& leave, const QString& absence,
             const QString& absenceTime) {
-  t.overtimeMinutes += minutesOf(overtime);
+  t.overtimeMinutes += attendance::durationMinutes(overtime);
   if (leave == QStringLiteral("事假") || leave == QStringLiteral("病假")) t.leaveOrAbsence = true;
   if (absence == QStringLiteral("曠職")) t.leaveOrAbsence = true;
   if (absence == QStringLiteral("遲到")) {
     ++t.lateCount;
-    t.lateMinutes += minutesOf(absenceTime);
+    t.lateMinutes += attendance::durationMinutes(absenceTime);
   } else if (absence == QStringLiteral("早退")) {
     ++t.earlyCount;
-    t.earlyMinutes += minutesOf(absenceTime);
+    t.earlyMinutes += attendance::durationMinutes(absenceTime);
   }
 }
 
