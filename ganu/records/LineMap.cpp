@@ -21,7 +21,8 @@ const QString kOriginAlias = QStringLiteral("__line_row");
 QString shownValue(const LineColumn& c, const QVariant& value) {
   if (c.kind == LineKind::Number) return formats::show(value, c.format);
   if (c.kind == LineKind::Flag) return NzNum(value) != 0 ? QStringLiteral("1") : QStringLiteral("0");
-  if (c.kind == LineKind::Date) return LongToDateStr(value.toInt());
+  if (c.kind == LineKind::Date)
+    return c.emptyWithoutDate && value.toInt() == 0 ? QString() : LongToDateStr(value.toInt());
   return NzStr(value);
 }
 
@@ -200,9 +201,12 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
       if (cellText(row, c) == loaded->texts[k]) continue;  // as loaded: stored value kept
       const int at = indexOf(stored.columnNames(), c.column);
       if (at < 0) continue;
-      // The user changed the cell: written, unless another workstation changed the column meanwhile.
+      // The user changed the cell: written, unless another workstation changed the column meanwhile to something
+      // else (a change stored already, such as an invoice number the invoicing wrote, is no conflict).
+      const QVariant typed = cellValue(row, c);
+      if (db::sameValue(values[size_t(at)], typed)) continue;
       if (!db::sameValue(values[size_t(at)], loaded->values[k])) throw linesChanged();
-      values[size_t(at)] = cellValue(row, c);
+      values[size_t(at)] = typed;
     }
     keptLines.emplace_back(row, std::move(values));
   }

@@ -410,7 +410,7 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
       if (platform::prompter().message(QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"),
                                        QStringLiteral("資料刪除"), platform::Icon::Information,
                                        platform::Buttons::YesNo) == platform::Answer::Yes)
-        reloadAfterRowChanged();
+        reloadAfterRowChanged(failureKind(e) == FailureKind::RowChanged);
       break;
     case FailureKind::Other:
       showFailure(key == keys::Save ? params_.saveFailureForm.value_or(params_.failureForm) : params_.failureForm,
@@ -421,9 +421,10 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   records_.cancelUpdate();
 }
 
-void RecordController::reloadAfterRowChanged() {
+void RecordController::reloadAfterRowChanged(bool changed) {
   const int row = rowAfterReload(records_.position());
   records_.cancelUpdate();
+  const QString changedKey = changed ? currentKey() : QString();
   // The edit is given up: the record it was about is no longer as it was read.
   giveBack_.reset();
   releaseLock();
@@ -436,7 +437,10 @@ void RecordController::reloadAfterRowChanged() {
     if (records_.isEmpty()) {
       hooks_.clearForm();
     } else {
-      records_.moveTo(std::min(row, records_.rowCount() - 1));
+      // A record changed elsewhere shows again as it is stored now; one deleted elsewhere gives way to the one
+      // before it.
+      if (changedKey.isEmpty() || !records_.find(params_.keyColumn, changedKey))
+        records_.moveTo(std::min(row, records_.rowCount() - 1));
       hooks_.showRecord();
     }
   } catch (const std::exception& e) {

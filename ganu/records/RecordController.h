@@ -238,7 +238,9 @@ class RecordController {
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
   void handleFailure(const QString& key, const std::exception& e);
-  void reloadAfterRowChanged();
+  // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same
+  // record when it was `changed` (not deleted) and is still stored, else the one before it.
+  void reloadAfterRowChanged(bool changed);
 
   RecordParameters params_;
   RecordHooks& hooks_;

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -259,6 +261,19 @@ class GridModel : public QAbstractTableModel {
   FlexGrid* grid_;
 };
 
+// The face of a cell button: three dots, as the button's "..." caption reads. A line editor shows a trailing
+// action only by its icon.
+static QIcon cellButtonIcon(const QColor& colour) {
+  QPixmap face(16, 16);
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  for (int x : {3, 8, 13}) painter.drawEllipse(QPointF(x, 12), 1.6, 1.6);
+  return QIcon(face);
+}
+
 class GridDelegate : public QStyledItemDelegate {
  public:
   explicit GridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -271,7 +286,7 @@ class GridDelegate : public QStyledItemDelegate {
     if (list == QLatin1String("...")) {
       auto* line = new QLineEdit(parent);
       line->setFrame(false);
-      QAction* button = line->addAction(QIcon(), QLineEdit::TrailingPosition);
+      QAction* button = line->addAction(cellButtonIcon(line->palette().color(QPalette::Text)), QLineEdit::TrailingPosition);
       button->setText(QStringLiteral("..."));
       button->setToolTip(QStringLiteral("..."));
       FlexGrid* grid = grid_;

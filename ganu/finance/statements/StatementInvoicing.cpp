@@ -104,7 +104,8 @@ bool StatementInvoiceStored(const QString& invoiceNumber) {
               .isNull();
 }
 
-void IssueStatementInvoice(const documents::InvoiceRecord& invoice, bool overwrite) {
+void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
+                           const std::vector<StatementInvoiceLine>& invoiced, bool overwrite) {
   inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
     const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE 編號 = ?")
                                         .arg(run.table(&Session::gConnStmt, QStringLiteral("發票單"))),
@@ -117,6 +118,10 @@ void IssueStatementInvoice(const documents::InvoiceRecord& invoice, bool overwri
     } else {
       documents::WriteInvoice(run, invoice);
     }
+    const QString lines = run.table(&Session::gConnStmt, tablesOf(kind).lines);
+    for (const StatementInvoiceLine& l : invoiced)
+      run.execute(QStringLiteral("UPDATE %1 SET 發票號碼 = ? WHERE 編號 = ? AND 項次 = ?").arg(lines),
+                  {invoice.number, invoice.sourceNo, l.item});
   });
 }
 

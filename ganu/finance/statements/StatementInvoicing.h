@@ -1,7 +1,8 @@
 #pragma once
 // One uniform invoice for chosen lines of a statement: the lines as the statement holds them, the amounts of the
-// chosen ones, the product of each line's item text, and the invoice written with its lines in one run. The
-// statement itself is not written: its register stores the invoice number on the invoiced lines with its own save.
+// chosen ones, the product of each line's item text, and the invoice written with its lines in one run, together
+// with the invoice number on the statement's invoiced lines: an invoice never stands without the lines it covers
+// showing it, whatever becomes of the register's edit.
 #include <QString>
 #include <vector>
 
@@ -38,10 +39,12 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
                                           qint32 date, const QString& time, const std::vector<StatementInvoiceLine>& lines,
                                           double rate, int itemForm);
 
-// Writes the invoice and its lines in one run. An invoice of that number stored already is replaced, with its
-// lines, only when `overwrite` (the user said yes); otherwise, or when the number was issued once and its invoice
-// deleted, documents::InvoiceNumberTaken and nothing is written.
-void IssueStatementInvoice(const documents::InvoiceRecord& invoice, bool overwrite);
+// Writes the invoice and its lines, and its number into 發票號碼 of the statement's `invoiced` lines (by 項次), in
+// one run. An invoice of that number stored already is replaced, with its lines, only when `overwrite` (the user
+// said yes); otherwise, or when the number was issued once and its invoice deleted, documents::InvoiceNumberTaken
+// and nothing is written.
+void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
+                           const std::vector<StatementInvoiceLine>& invoiced, bool overwrite);
 
 // Whether an invoice of that number is stored (the overwrite question).
 bool StatementInvoiceStored(const QString& invoiceNumber);

@@ -18,6 +18,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/statements/StatementCarry.h"
@@ -173,9 +174,11 @@ void frmFCkRac::buildForm() {
 
   using records::LineColumn;
   using records::LineKind;
+  LineColumn date(ColDate, u("日期"), LineKind::Date);
+  date.emptyWithoutDate = true;  // a document's further lines carry no date
   records::LineMap& lines = setLineMap(
       *fa, records::LineTable{&Session::gConnStmt, tables_.lines},
-      {LineColumn(ColItem, u("項次"), LineKind::LineNo), LineColumn(ColDate, u("日期"), LineKind::Date),
+      {LineColumn(ColItem, u("項次"), LineKind::LineNo), date,
        LineColumn(ColDocNo, u("單號")), LineColumn(ColItemText, u("品項")),
        LineColumn(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity), LineColumn(ColUnit, u("單位")),
        LineColumn(ColPrice, u("單價"), LineKind::Number, records::formats::Price),
@@ -229,7 +232,8 @@ void frmFCkRac::buildForm() {
 }
 
 void frmFCkRac::prepareWindow() {
-  move(0, twipsToPx(10));
+  // The frame at the screen's left edge, 10 twips from its top: the title bar stays on the screen.
+  placeFromScreenCorner(this, QPoint(0, twipsToPx(10)));
   const QStringList widths =
       platform::GetSetting(u("Trade"), settingKey("FRckLWs"), u("1000,1550,3100,900,600,1100,1200,900,600,1600,1800,")).split(QLatin1Char(','));
   for (int i = 0; i < 11 && i < widths.size(); ++i) {
@@ -252,10 +256,10 @@ void frmFCkRac::windowClosing() {
 
 namespace {
 
-// The unit-price format with digit-group separators ("#,##" before a plain "0.00").
-QString priceWithSeparators() {
-  const QString price = session().gPriceFmt;
-  return price.contains(QLatin1Char(',')) ? price : QStringLiteral("#,##") + price;
+// A number format with digit-group separators ("#,##" before a plain "0.00").
+QString withSeparators(const QString& format) {
+  const QString pattern = records::formats::pattern(format);
+  return pattern.contains(QLatin1Char(',')) ? pattern : QStringLiteral("#,##") + pattern;
 }
 
 }  // namespace
@@ -283,10 +287,26 @@ void frmFCkRac::setUpLineGrid() {
   fa->setColComboList(ColUnit, session().gUnitList);
   fa->setColComboList(ColInvoice, u("..."));
   if (records::LineMap* lines = lineMap()) {
-    for (const records::LineColumn& c : lines->columns())
-      if (c.gridColumn == ColSubtotal)
-        lines->setKind(ColSubtotal, records::LineKind::Number,
-                       wholeAmounts_ ? u("#,##0") : priceWithSeparators());
+    lines->setKind(ColSubtotal, records::LineKind::Number,
+                   wholeAmounts_ ? u("#,##0") : withSeparators(records::formats::Price));
+    // The payable register shows quantities and unit prices with digit-group separators too.
+    if (!receivable(kind_)) {
+      lines->setKind(ColQuantity, records::LineKind::Number, withSeparators(records::formats::Quantity));
+      lines->setKind(ColPrice, records::LineKind::Number, withSeparators(records::formats::Price));
+    }
+  }
+}
+
+// The dates and document numbers are read whole: their columns widen to the widest line shown (never narrower
+// than the widths set).
+void frmFCkRac::fitDatesAndDocuments() {
+  const QFontMetrics metrics(fa->font());
+  constexpr int kCellPadding = 12;
+  for (int col : {ColDate, ColDocNo}) {
+    int widest = 0;
+    for (int row = 1; row < fa->Rows(); ++row) widest = std::max(widest, metrics.horizontalAdvance(fa->TextMatrix(row, col)));
+    const int needs = fa->pixelsToTwips(widest + kCellPadding);
+    if (needs > fa->ColWidth(col)) fa->setColWidth(col, needs);
   }
 }
 
@@ -302,6 +322,7 @@ void frmFCkRac::showRecord() {
   if (r.bof() || r.eof()) return;
   // The grid holds the statement's lines only: no entry row.
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
+  fitDatesAndDocuments();
   const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
@@ -418,6 +439,18 @@ void frmFCkRac::afterEdit(int row, int col) {
   if (col == ColSettled) recalcSettled();
 }
 
+// A statement stored as 入帳 has its cash and cheque booked in the bank and cheque registers: its receipt boxes
+// must still show what was booked (a recalculation of the settled lines rewrites 票據).
+bool frmFCkRac::bookedAmountsChanged() const {
+  const db::Snapshot& r = records();
+  if (mode() != RecordMode::Editing || r.bof() || r.eof() || NzNum(r.value(u("入帳"))) == 0) return false;
+  for (const char* column : {"折讓款", "現金", "票據"}) {
+    const QString name = u(column);
+    if (amountText(text::readNumber(fieldMap()->text(name))) != amountText(NzNum(r.value(name)))) return true;
+  }
+  return false;
+}
+
 bool frmFCkRac::validateSave() {
   fa->commitEditor();
   if (Txt[0]->text().isEmpty()) {
@@ -432,6 +465,10 @@ bool frmFCkRac::validateSave() {
       fa->select(row, ColItemText);
       return false;
     }
+  }
+  if (bookedAmountsChanged()) {
+    platform::inform(u("本對帳已入帳，折讓款、現金及票據金額不能修改！"), u("已入帳"));
+    return false;
   }
   if (Chk->isChecked() && number(12) + number(13) + number(14) == 0) {
     platform::inform(receivable(kind_) ? u("收款資料(金額)未輸入無法拋轉傳票！") : u("付款資料(金額)未輸入無法拋轉傳票！"),
@@ -489,6 +526,19 @@ records::RecordPostings frmFCkRac::planDelete(const QString&) {
 
 void frmFCkRac::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckStatementDeletable(run, kind_, key); }
 
+// A statement that cannot be deleted (booked, or its voucher reviewed) is refused before the delete question; the
+// delete's run checks again against what is stored then.
+bool frmFCkRac::canDelete() {
+  const QString key = currentKey();
+  try {
+    inSaveRun(&Session::gConnStmt, {&Session::gConnAcct}, [&](SaveRun& run) { CheckStatementDeletable(run, kind_, key); });
+  } catch (const DocumentTaken& taken) {
+    platform::inform(errorText(taken).description, taken.title());
+    return false;
+  }
+  return true;
+}
+
 void frmFCkRac::deleteDetails(SaveRun& run, const QString& key) { RemoveStatementLinks(run, kind_, key); }
 
 bool frmFCkRac::confirmEdit() {
@@ -538,8 +588,8 @@ void frmFCkRac::printRecord() {
 
 void frmFCkRac::runSettings() { ShowStatementCheque(kind_, Txt[0]->text(), this); }
 
-// The invoicing of chosen lines: the invoice is written at once; the numbers it puts into the grid are stored by
-// the statement's next save, so it is offered only while the statement is being edited.
+// The invoicing of chosen lines, offered while the statement is being edited: the invoice and the number on the
+// invoiced lines are stored at once; the grid shows the number, and a cancelled edit shows it again as stored.
 void frmFCkRac::invoiceLines() {
   if (mode() == RecordMode::Browse) return;
   const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);

@@ -73,6 +73,7 @@ class frmFCkRac : public records::RecordWindow {
   void writeDetails(SaveRun& run) override;
   records::RecordPostings planDelete(const QString& key) override;
   void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
+  bool canDelete() override;
   void deleteDetails(SaveRun& run, const QString& key) override;
   bool confirmEdit() override;
   void editStarted() override;
@@ -88,10 +89,13 @@ class frmFCkRac : public records::RecordWindow {
 
  private:
   void setUpLineGrid();
+  void fitDatesAndDocuments();
   void afterEdit(int row, int col);
   // The receipt rule: 本期收款 and the outstanding amount follow the typed receipt boxes.
   void receiptsChanged(int box);
   double number(int box) const;
+  // Editing a statement whose money is booked: whether a receipt box no longer shows the booked amount.
+  bool bookedAmountsChanged() const;
   QString amountText(double value) const;
   QString settingKey(const char* receivableKey) const;
   void showLines(const std::vector<StatementLine>& lines);

@@ -207,7 +207,7 @@ bool frmFCkRacDNu::issue() {
     const documents::InvoiceRecord invoice =
         StatementInvoice(kind_, statementNumber_, number, DateStrToLong(MBox_Imp0->text()),
                          platform::clock().now().toString(QStringLiteral("HH:mm")), chosen, session().gTaxRateOut, itemForm);
-    IssueStatementInvoice(invoice, stored);
+    IssueStatementInvoice(kind_, invoice, chosen, stored);
   } catch (const std::exception& e) {
     showError(e);
     return false;

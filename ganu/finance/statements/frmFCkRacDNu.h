@@ -21,8 +21,8 @@ namespace ganu::finance::statements {
 
 // The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one statement. It works on
 // the statement it is opened with, of the kind it is opened with (a payable statement's lines and supplier, never
-// the receivable register's statement). OK writes the invoice header and its lines in one run; the register puts
-// the invoice number on the invoiced lines (invoicedRows) and stores it with its own save.
+// the receivable register's statement). OK writes the invoice header, its lines and the invoice number on the
+// statement's invoiced lines in one run; the register shows the number on those lines (invoicedRows).
 class frmFCkRacDNu : public QDialog {
   Q_OBJECT
 

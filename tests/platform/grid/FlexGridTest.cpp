@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -434,6 +436,26 @@ TEST_F(FlexGridTest, TickBoxesChangeByClickOrSpaceUnlessRefused) {
   g.setEditable(EditMode::None);
   keyClick(&g, Qt::Key_Space);
   EXPECT_TRUE(g.CellChecked(1, 2));
+}
+
+// The cell button of a "..." column is seen: its face is drawn, not left blank where a click still works.
+TEST_F(FlexGridTest, ACellButtonShowsItsFace) {
+  show();
+  g.setColComboList(5, QStringLiteral("..."));
+  g.select(2, 5);
+  ASSERT_TRUE(g.EditCell());
+  auto* line = qobject_cast<QLineEdit*>(editor());
+  ASSERT_NE(line, nullptr);
+  QApplication::processEvents();
+  const QList<QToolButton*> buttons = line->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  ASSERT_TRUE(buttons.first()->isVisible());
+  const QImage face = buttons.first()->grab().toImage();
+  int drawn = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x) drawn += face.pixel(x, y) != face.pixel(0, 0);
+  EXPECT_GT(drawn, 4);
+  keyClick(editor(), Qt::Key_Escape);
 }
 
 TEST_F(FlexGridTest, ListColumnsEditWithTheirListsAndCellButtons) {

@@ -121,8 +121,12 @@ TEST_F(StatementInvoicingTest, TheInvoiceOfTheTickedLinesAsATableOfCases) {
     }
     delete w;
   }
-  // The statement itself is not written: its register stores the numbers.
-  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(coalesce(nullif(發票號碼, ''), '-')) FROM 應收對帳單明細"), "-,ZZ00000001,-");
+  // The invoiced lines carry the number of their last invoice, written with it; the declined and refused cases
+  // wrote none.
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(coalesce(nullif(發票號碼, ''), '-')) FROM 應收對帳單明細"),
+            "AB00000001,AB00000007,AB00000002");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(coalesce(nullif(發票號碼, ''), '-')) FROM 應付對帳單明細"),
+            "-,ZZ00000001,-");
 }
 
 TEST_F(StatementInvoicingTest, TheItemTextGivesTheProductByTheFormTheStatementsWereBuiltWith) {
@@ -143,7 +147,8 @@ TEST_F(StatementInvoicingTest, TheItemTextGivesTheProductByTheFormTheStatementsW
 }
 
 TEST_F(StatementInvoicingTest, AFailureAtEveryWriteLeavesNoPartialInvoice) {
-  installWriteCounters({{&Session::gConnStmt, {QStringLiteral("發票單"), QStringLiteral("發票單明細"), QStringLiteral("已開發票號")}}});
+  installWriteCounters({{&Session::gConnStmt, {QStringLiteral("發票單"), QStringLiteral("發票單明細"), QStringLiteral("已開發票號"),
+                                               QStringLiteral("應收對帳單明細")}}});
   session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單 (編號) VALUES ('AB00000005')"));
   session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單明細 (編號, 項次, 品名) VALUES ('AB00000005', 1, '舊')"));
   for (const char* number : {"AB00000001", "AB00000005"}) {
@@ -158,7 +163,8 @@ TEST_F(StatementInvoicingTest, AFailureAtEveryWriteLeavesNoPartialInvoice) {
           delete w;
           return done;
         },
-        [&] { return invoices(); }, inv8("錯誤"));
+        [&] { return invoices() + " // " + rows(&Session::gConnStmt, "SELECT 項次, 發票號碼 FROM 應收對帳單明細 ORDER BY 項次"); },
+        inv8("錯誤"));
     EXPECT_GT(writes, 3) << number;
   }
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, count(*) FROM 發票單明細 GROUP BY 編號 ORDER BY 編號"),

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ganu/core/EditLocks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
@@ -32,6 +33,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/layout/LayoutCheck.h"
 
 namespace ganu::finance::statements::test {
 namespace {
@@ -448,6 +450,178 @@ TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
   EXPECT_EQ(header(StatementKind::Receivable, "1130101-C1"), "200 725 -875 1500 100 1200 300 0 0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 備註, 本期新增, 稅額 FROM 應收對帳單"), "月結 525 25");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 數量, 小計, 發票號碼 FROM 應收對帳單明細"), "1 5 500 ");
+  delete w;
+}
+
+// A booked statement's cash and cheque are in the bank and cheque registers: an edit that changes them (a tick of
+// the settled lines recalculates 票據) is refused with a message, nothing written; other changes are saved.
+TEST_F(StatementRegisterTest, ABookedStatementKeepsItsBookedReceiptsThroughAnEdit) {
+  statement(StatementKind::Receivable, "1130101-C1", 520, 2000, "銷D1", true);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單 SET 現金 = 1000, 票據 = 1520, 本期收款 = 2520, 本期未收 = 0"));
+  frmFCkRac* w = open(StatementKind::Receivable);
+  prompter->queue(Answer::Ok);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setCellChecked(1, frmFCkRac::ColSettled, true);
+  w->recalcSettled();
+  ASSERT_NE(w->Txt[14]->text(), QStringLiteral("1520"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本對帳已入帳，折讓款、現金及票據金額不能修改！"));
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(header(StatementKind::Receivable, "1130101-C1"), "520 2520 0 2520 0 1000 1520 1 0");
+  // Back to what was booked (as shown: "1,520" is the same amount), the note is saved.
+  w->fa->setCellChecked(1, frmFCkRac::ColSettled, false);
+  w->Txt[14]->setText(QStringLiteral("1,520"));
+  w->Txt[1]->setText(QStringLiteral("已收"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 備註, 現金, 票據, 入帳 FROM 應收對帳單"), "已收 1000 1520 1");
+  delete w;
+}
+
+// A booked statement is refused before the delete question is asked; nothing is deleted.
+TEST_F(StatementRegisterTest, ABookedStatementIsRefusedBeforeTheDeleteQuestion) {
+  statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1", true);
+  frmFCkRac* w = open(StatementKind::Payable);
+  prompter->clear();
+  w->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("應付對帳單 1130101-F1 已入帳，不能刪除！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法刪除"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應付對帳單明細"), "1");
+  EXPECT_TRUE(lockHolders(73, QStringLiteral("1130101-F1")).isEmpty());
+  delete w;
+}
+
+// Two computers: the register of the second is told at 修改 that the first is editing the statement. A save refused
+// because another computer changed the statement meanwhile reloads that same statement on Yes.
+TEST_F(StatementRegisterTest, TwoComputersEditingOneStatement) {
+  for (const char* n : {"1130101-C1", "1130201-C1", "1130301-C1"}) statement(StatementKind::Receivable, n, 0, 1000, "銷D1");
+  // The other computer's register in 修改 holds the statement's edit lock.
+  std::unique_ptr<ganu::test::ChildStep> otherEdits = anotherProcess([](Session&) {
+    if (!AcquireDocLock(tablesOf(StatementKind::Receivable).editFunction, QStringLiteral("1130201-C1"))) throw 1;
+  });
+  std::unique_ptr<ganu::test::ChildStep> otherChanges = anotherProcess([](Session& s) {
+    s.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單 SET 本期未收 = 650, 備註 = '別處改' WHERE 編號 = '1130301-C1'"));
+  });
+  frmFCkRac* w = open(StatementKind::Receivable);
+  ASSERT_TRUE(otherEdits->run());
+  w->RunToolbarKey(keys::Previous);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130201-C1"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("編號：1130201-C1 正被 PC-TWO 使用中，請稍後！"));
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+
+  w->RunToolbarKey(keys::Last);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[13]->setText(QStringLiteral("300"));  // typed here while the other computer changes the open amount
+  prompter->clear();
+  ASSERT_TRUE(otherChanges->run());
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130301-C1"));
+  EXPECT_EQ(w->Txt[1]->text(), QStringLiteral("別處改"));
+  EXPECT_EQ(w->Txt[10]->text(), QStringLiteral("650"));
+  EXPECT_TRUE(lockHolders(72, QStringLiteral("1130301-C1")).isEmpty());
+  delete w;
+}
+
+// The lines: no date shows as an empty cell and is stored back as 0; the payable grid shows quantities and unit
+// prices with digit-group separators, the receivable grid without.
+TEST_F(StatementRegisterTest, TheLineGridShowsDatesAndNumbersInTheirForms) {
+  session.gQtyFmt = QStringLiteral("0");
+  session.gPriceFmt = QStringLiteral("0.00");
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    const bool rec = kind == StatementKind::Receivable;
+    statement(kind, rec ? "1130101-C1" : "1130101-F1", 0, 24680, rec ? "銷D1" : "進G1");
+    session.gConnStmt->execute(QStringLiteral("UPDATE %1 SET 數量 = 1234").arg(tablesOf(kind).lines));
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 項次, 日期, 品項, 數量, 單價, 小計) VALUES (?, 2, 0, 'P2', 1, 5, 5)")
+                                   .arg(tablesOf(kind).lines),
+                               {rec ? QStringLiteral("1130101-C1") : QStringLiteral("1130101-F1")});
+    frmFCkRac* w = open(kind);
+    ASSERT_EQ(w->fa->Rows(), 3);
+    EXPECT_EQ(w->fa->TextMatrix(2, frmFCkRac::ColDate), QString());
+    EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColQuantity), rec ? QStringLiteral("1234") : QStringLiteral("1,234"));
+    EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColPrice), rec ? QStringLiteral("2468.00") : QStringLiteral("2,468.00"));
+    w->RunToolbarKey(keys::Edit);
+    w->Txt[1]->setText(QStringLiteral("改"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT 項次, 日期, 數量, 單價 FROM %1 ORDER BY 項次")
+                                            .arg(tablesOf(kind).lines)
+                                            .toUtf8()
+                                            .constData()),
+              "1 20240110 1234 2468|2 0 1 5");
+    delete w;
+  }
+}
+
+// An invoice issued from a statement being edited stays tied to its line when the edit is cancelled: the line shows
+// the number as stored, and the invoicing lists it as invoiced. The register's later save keeps it.
+TEST_F(StatementRegisterTest, AnInvoicedLineKeepsItsNumberWhenTheEditIsCancelled) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 5000, "銷D1");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  const auto invoice = [&](const char* number) {
+    bool greyed = false;
+    banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
+      greyed = d->fa->CellBackColor(1, 3) == QColor(192, 192, 192);
+      d->Text1->setText(QString::fromLatin1(number));
+      d->tickAll(true);
+      d->issue();
+    });
+    w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+    return greyed;
+  };
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_FALSE(invoice("AB00000001"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColInvoice), QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColInvoice), QStringLiteral("AB00000001"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000001");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 總計, 單號 FROM 發票單"), "AB00000001 5250 1130101-C1");
+
+  // Invoiced, the line shows grey in the next invoicing; a save of the edit keeps the number.
+  w->RunToolbarKey(keys::Edit);
+  banks::test::onModal<frmFCkRacDNu>([](frmFCkRacDNu* d) {
+    EXPECT_EQ(d->fa->CellBackColor(1, 3), QColor(192, 192, 192));
+    d->close();
+  });
+  w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+  w->Txt[1]->setText(QStringLiteral("已開發票"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000001");
+
+  // Invoiced again in an edit (the Part lets a greyed line be invoiced again) and saved: the line carries the new
+  // number.
+  w->RunToolbarKey(keys::Edit);
+  invoice("AB00000002");
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000002");
+  delete w;
+}
+
+// The register opens with its whole frame, title bar included, on the screen, and its lines' dates and document
+// numbers fit their cells.
+TEST_F(StatementRegisterTest, TheRegisterOpensOnTheScreenWithItsLinesWhole) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D240110001");
+  frmFCkRac* w = open(StatementKind::Receivable);
+  QApplication::processEvents();
+  EXPECT_EQ(ganu::test::outsideScreen(w), QString());
+  EXPECT_GT(w->geometry().top(), w->screen()->availableGeometry().top());  // below its title bar
+  const QFontMetrics metrics(w->fa->font());
+  for (int col : {frmFCkRac::ColDate, frmFCkRac::ColDocNo})
+    EXPECT_LE(metrics.horizontalAdvance(w->fa->TextMatrix(1, col)) + 6, platform::twipsToPixels(w->fa->ColWidth(col), w->logicalDpiX()))
+        << col << " " << w->fa->TextMatrix(1, col).toStdString();
   delete w;
 }
 
