@@ -316,7 +316,7 @@ BuildOptions frmFCkNew::options(int kind) const {
   o.itemTextMode = itemTextMode_;
   o.copyNotes = Chk3->isChecked();
   o.wholeNumbers = Chk5->isChecked();
-  o.skipZeroPriceReturns = Chk4->isChecked();
+  o.skipZeroPriceReturns = kind == 0 && Chk4->isChecked();
   o.requisitions = Chk1->isChecked();
   o.outsourced = Chk2->isChecked();
   o.noteCodeCustomers = noteCodeCustomers_;
