@@ -149,12 +149,19 @@ namespace {
 
 // The next number under a prefix whose serials compare as numbers, so that a day past 9999 documents still counts
 // on from the highest one (10000, 10001 ...) rather than from the greatest text.
-QString nextNumericUnderPrefix(ConnectionMember member, const QString& table, const QString& prefix, int width) {
-  const QVariant top = openConnection(member).scalar(
-      QStringLiteral("SELECT MAX(CAST(substr(編號, ?) AS INTEGER)) FROM ") + table +
-          QStringLiteral(" WHERE 編號 LIKE ? ESCAPE '\\'"),
-      {qint64(prefix.size()) + 1, LikeStartsWithPattern(prefix)});
+// `scalar` runs the query on the connection (or in the run) the caller reads through; `table` comes quoted.
+template <typename Scalar>
+QString nextNumericUnder(Scalar&& scalar, const QString& table, const QString& prefix, int width) {
+  const QVariant top = scalar(QStringLiteral("SELECT MAX(CAST(substr(編號, ?) AS INTEGER)) FROM ") + table +
+                                  QStringLiteral(" WHERE 編號 LIKE ? ESCAPE '\\'"),
+                              db::Params{qint64(prefix.size()) + 1, LikeStartsWithPattern(prefix)});
   return prefix + padded(top.isNull() ? 1 : top.toLongLong() + 1, width);
+}
+
+QString nextNumericUnderPrefix(ConnectionMember member, const QString& table, const QString& prefix, int width) {
+  db::Connection& db = openConnection(member);
+  return nextNumericUnder([&](const QString& sql, const db::Params& params) { return db.scalar(sql, params); }, table,
+                          prefix, width);
 }
 
 }  // namespace
@@ -191,12 +198,15 @@ QString GetNextOdDocNo(const QString& table) { return nextOfToday(&Session::gCon
 
 QString GetNextOtDocNo(const QString& table) { return nextOfToday(&Session::gConnOther, table, 3); }
 
-QString GetNextCkDocNo(const QString& table) { return nextOfToday(&Session::gConnStmt, table, 3); }
+// Bank rows, cheques and transfers are drawn by many writers a day: the day's serials compare as numbers, so the
+// thousandth of a day (11301151000, which sorts below 1130115999 as text) is followed by 11301151001.
+QString GetNextCkDocNo(const QString& table) {
+  return nextNumericUnderPrefix(&Session::gConnStmt, quoteId(table), RocYmd(platform::clock().today()), 3);
+}
 
 QString GetNextCkDocNoInRun(SaveRun& run, const QString& table) {
-  const QVariant top = run.scalar(QStringLiteral("SELECT 編號 FROM %1 ORDER BY 編號 DESC LIMIT 1")
-                                      .arg(run.table(&Session::gConnStmt, table)));
-  return nextAfterToday(top.isNull() ? std::nullopt : std::optional<QString>(top.toString()), 3);
+  return nextNumericUnder([&](const QString& sql, const db::Params& params) { return run.scalar(sql, params); },
+                          run.table(&Session::gConnStmt, table), RocYmd(platform::clock().today()), 3);
 }
 
 QString GetNextOutsourceChangeNo() {

@@ -10,7 +10,7 @@
 // Serial rules shared by all of them: the serial value of a number is the value of its serial characters'
 // leading digits (no digits read as 0); the next serial is zero-padded to the width when the width is 1 to 9 and
 // not padded otherwise; a serial longer than its width is never cut (999 + 1 gives 1000). Numbers are searched as
-// text in descending order.
+// text in descending order unless a function below says that its serials compare as numbers.
 
 namespace ganu {
 
@@ -48,7 +48,10 @@ QString GetNextYearSerialNo(const QString& table, const QString& yyy);
 // carries today's prefix; otherwise the day starts at serial 1.
 QString GetNextOdDocNo(const QString& table);  // 盤點單 / 堪盤單, 3 digits
 QString GetNextOtDocNo(const QString& table);  // 公佈欄, 3 digits
-QString GetNextCkDocNo(const QString& table);  // 票據登錄 / 銀行收支 / 轉帳交易, 3 digits
+// 票據登錄 / 銀行收支 / 轉帳交易: today's ROC yyyMMdd and a serial of at least 3 digits, one above the highest
+// serial of today's numbers compared as numbers. A day's serial outgrows its three digits after 999: the next
+// number is 11 characters long (11301151000), then 11301151001 and on; it is never cut or repeated.
+QString GetNextCkDocNo(const QString& table);
 // The same read inside a run that holds the statement file, so that rows written earlier in the run count and two
 // workstations never draw one number: a writer that inserts several rows draws each just before its insert.
 QString GetNextCkDocNoInRun(SaveRun& run, const QString& table);

@@ -1,5 +1,8 @@
 #include "ganu/core/EditLocks.h"
 
+#include <set>
+#include <tuple>
+
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
@@ -14,6 +17,19 @@ void refuse(const QString& recordNumber, const QString& holder) {
   platform::prompter().message(QStringLiteral("編號：") + recordNumber + QStringLiteral(" 正被 ") + holder +
                                    QStringLiteral(" 使用中，請稍後！"),
                                QStringLiteral("重複使用"), platform::Icon::Information, platform::Buttons::Ok);
+}
+
+// The locks this program's own windows hold now, by computer name, function and record. A lock row of this
+// computer that no window of the program holds is a leftover (of a run that could not give it back, or of a program
+// that ended without its exit path): it stops no run of this computer.
+using LiveLock = std::tuple<QString, int, QString>;
+std::set<LiveLock>& liveLocks() {
+  static std::set<LiveLock> locks;
+  return locks;
+}
+
+void forgetLock(int functionNumber, const QString& recordNumber) {
+  liveLocks().erase({session().gComputerName, functionNumber, recordNumber});
 }
 
 QVariant lockHolder(db::Connection& db, int functionNumber, const QString& recordNumber) {
@@ -35,13 +51,18 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
       const QVariant holder = lockHolder(db, functionNumber, recordNumber);
       if (!holder.isNull()) {
         const QString holderName = holder.toString();
-        if (holderName == computer) return true;  // held by this computer already
+        if (holderName == computer) {  // held by this computer already
+          liveLocks().insert({computer, functionNumber, recordNumber});
+          return true;
+        }
         refuse(recordNumber, holderName);
         return false;
       }
       if (db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"),
-                     {functionNumber, computer, recordNumber}) == 1)
+                     {functionNumber, computer, recordNumber}) == 1) {
+        liveLocks().insert({computer, functionNumber, recordNumber});
         return true;
+      }
     }
     throw db::Error(db::ErrFileInUse, QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"), db::ErrorKind::Busy);
   } catch (const db::Error& e) {
@@ -60,6 +81,8 @@ bool HoldsDocLock(int functionNumber, const QString& recordNumber) {
 }
 
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
+  // Given up by the window whatever the file says: a row the delete cannot remove is a leftover from now on.
+  forgetLock(functionNumber, recordNumber);
   runShowingErrors([&] {
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
       run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
@@ -78,7 +101,10 @@ std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, co
       const QVariant holder = run.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"),
                                          {functionNumber, record});
       if (!holder.isNull()) {
-        held.emplace_back(record, holder.toString());
+        const QString holderName = holder.toString();
+        // This computer's leftover row is taken over as it stands; a window of this program keeps its lock.
+        if (holderName != computer || liveLocks().count({computer, functionNumber, record}) > 0)
+          held.emplace_back(record, holderName);
         continue;
       }
       run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"), {functionNumber, computer, record});
@@ -88,17 +114,22 @@ std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, co
 }
 
 void ReleaseDocLocks(int functionNumber, const QStringList& recordNumbers) {
-  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-    for (const QString& record : recordNumbers)
-      run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
-                  {functionNumber, record, session().gComputerName});
-  });
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) { ReleaseDocLocks(run, functionNumber, recordNumbers); });
+}
+
+void ReleaseDocLocks(SaveRun& run, int functionNumber, const QStringList& recordNumbers) {
+  const QString table = run.table(&Session::gConnOther, QStringLiteral("LgFun"));
+  for (const QString& record : recordNumbers)
+    run.execute(QStringLiteral("DELETE FROM %1 WHERE FunNu = ? AND SNum = ? AND FCmp = ?").arg(table),
+                {functionNumber, record, session().gComputerName});
 }
 
 void ReleaseAllDocLocks() {
+  const QString& computer = session().gComputerName;
   inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-    run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {session().gComputerName});
+    run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {computer});
   });
+  std::erase_if(liveLocks(), [&](const LiveLock& lock) { return std::get<0>(lock) == computer; });
 }
 
 }  // namespace ganu

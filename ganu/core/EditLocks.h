@@ -12,6 +12,8 @@
 
 namespace ganu {
 
+class SaveRun;
+
 // Takes the lock for this computer (gComputerName). True when this computer now holds it, also when it held it
 // already (a row left by an earlier run of the program on this computer is granted again, unchanged). When another
 // computer holds it: "編號：<record> 正被 <computer> 使用中，請稍後！" titled "重複使用", nothing written, false.
@@ -31,11 +33,14 @@ void ReleaseDocLock(int functionNumber, const QString& recordNumber);
 // Takes, in one transaction and without a word, the locks of `recordNumbers` under one function for this computer,
 // each only where nobody holds it yet: a run over many records (the statement write-off) that leaves alone every
 // record being edited. Returns the records whose lock was held already, each with its holder (this computer's own
-// name when one of its windows holds it); the others are this computer's until ReleaseDocLocks. Database errors
-// are raised to the caller, with nothing taken.
+// name when one of this program's windows holds it); the others are this computer's until ReleaseDocLocks. A row
+// of this computer that no window of the program holds (left by a run that could not give it back) is no lock: it
+// is taken over. Database errors are raised to the caller, with nothing taken.
 std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, const QStringList& recordNumbers);
 // Gives up this computer's locks of `recordNumbers` under one function in one transaction; errors are raised.
 void ReleaseDocLocks(int functionNumber, const QStringList& recordNumbers);
+// The same inside a run that holds the locks' file (gConnOther), so that the locks go with the run's commit.
+void ReleaseDocLocks(SaveRun& run, int functionNumber, const QStringList& recordNumbers);
 
 // Deletes every lock row of this computer in one transaction, at exit and re-login (and so also the rows a run
 // that ended without the exit path left behind). Errors roll back and are raised to the caller.

@@ -705,6 +705,42 @@ class Layouter {
     return std::max(0, int(std::ceil(needed)) - c.Height);
   }
 
+  // The size at which a text prints whole in a box that does not grow: the designed size when it fits, else
+  // smaller in steps of a quarter point. A text wider than a box of one line (or than any box, unwrapped) would
+  // wrap below the box or run past its side and be cut; a wrapped text needing more lines than a taller box holds
+  // would lose its last lines.
+  double fittedSize(const Control& c, const QString& text) {
+    const double designed = c.Font.Size;
+    if (text.isEmpty() || c.Width <= 0 || c.Height <= 0 || designed <= 0) return designed;
+    const QString drawn = drawable(text);
+    FontSpec f = c.Font;
+    const auto fits = [&](double size) {
+      f.Size = size;
+      const QFontMetricsF& fm = metrics(f);
+      const double line = std::max(1.0, fm.lineSpacing());
+      const double leading = std::max(0.0, line - size * 20);
+      const int room = std::max(1, int(std::floor((c.Height + leading) / line)));
+      if (!c.WordWrap || (room == 1 && !drawn.contains(QLatin1Char('\n'))))
+        return fm.horizontalAdvance(drawn.section(QLatin1Char('\n'), 0, 0)) <= c.Width + 0.5;
+      const QRectF needed = fm.boundingRect(QRectF(0, 0, c.Width, 1e7), Qt::TextWordWrap, drawn);
+      return int(std::lround(needed.height() / line)) <= room && needed.width() <= c.Width + 0.5;
+    };
+    if (fits(designed)) return designed;
+    double size = std::floor(designed * 4) / 4;
+    while (size > 1 && !fits(size)) size -= 0.25;
+    return std::max(size, 1.0);
+  }
+
+  // The style of `style` with its font at `size` (a text shrunk to fit its box).
+  int sizedStyle(int style, double size) {
+    ItemStyle st = (*styles_)[size_t(style)];
+    st.font.Size = size;
+    for (size_t k = 0; k < styles_->size(); ++k)
+      if ((*styles_)[k].sameLook(st) && (*styles_)[k].text == st.text) return int(k);
+    styles_->push_back(std::move(st));
+    return int(styles_->size()) - 1;
+  }
+
   // --- styles ---
 
   // The style of a control's items, made the first time the control prints; -1: it prints nothing (a picture
@@ -728,6 +764,9 @@ class Layouter {
         if (c.Kind == ControlKind::Label) {
           st.text = c.Caption;
           if (st.text.contains(QLatin1String("%i"))) st.text.replace(QLatin1String("%i"), r_.Title);
+          // A caption prints whole; a page number is known only as the page closes.
+          if (!c.CanGrow && !st.text.contains(QLatin1String("%p")) && !st.text.contains(QLatin1String("%P")))
+            st.font.Size = fittedSize(c, st.text);
         }
         break;
       case ControlKind::Line:
@@ -855,6 +894,11 @@ class Layouter {
         case ControlKind::Function:
           it.ownText = true;
           it.text = std::move(texts[i]);
+          // A value prints whole: shrunk where it does not fit a box that does not grow.
+          if (!c.CanGrow && !it.text.isEmpty()) {
+            const double size = fittedSize(c, it.text);
+            if (size < c.Font.Size) it.style = sizedStyle(it.style, size);
+          }
           if (c.Kind == ControlKind::Function && !scope) it.pageFunction = &c;
           break;
         default: break;

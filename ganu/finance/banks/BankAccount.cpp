@@ -46,22 +46,25 @@ QString nextNumber(SaveRun* run, const BankNumbering& n) {
 
 }  // namespace
 
-void CarryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName) {
-  const struct {
-    const char* table;
-    const char* nameColumn;
-    const char* accountColumn;
-  } copies[] = {{"銀行收支", "銀行名", "帳號"},
-                {"轉帳交易", "轉出銀行", "轉出帳號"},
-                {"轉帳交易", "轉入銀行", "轉入帳號"},
-                {"票據登錄", "存提銀行", "存提帳號"},
-                {"票據登錄", "付款行庫", "票據帳號"}};
-  for (const auto& c : copies) {
-    const QString name = QString::fromUtf8(c.nameColumn);
-    run.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?")
-                    .arg(run.table(&Session::gConnStmt, QString::fromUtf8(c.table)), name,
-                         QString::fromUtf8(c.accountColumn)),
+void CarryBankName(SaveRun& run, const QString& accountNo, bool own, const QString& oldName, const QString& newName) {
+  if (accountNo.trimmed().isEmpty()) return;
+  const auto carry = [&](const char* table, const char* nameColumn, const char* accountColumn, const QString& also = {}) {
+    run.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?%4")
+                    .arg(run.table(&Session::gConnStmt, QString::fromUtf8(table)), QString::fromUtf8(nameColumn),
+                         QString::fromUtf8(accountColumn), also),
                 {newName, accountNo, oldName});
+  };
+  if (own) {
+    // Bank entries, transfers and the deposit / funding side of cheques name only own accounts; the account a
+    // cheque is drawn on is ours only on the cheques we issue.
+    carry("銀行收支", "銀行名", "帳號");
+    carry("轉帳交易", "轉出銀行", "轉出帳號");
+    carry("轉帳交易", "轉入銀行", "轉入帳號");
+    carry("票據登錄", "存提銀行", "存提帳號");
+    carry("票據登錄", "付款行庫", "票據帳號", QStringLiteral(" AND ifnull(收付, '') <> '收'"));
+  } else {
+    // A partner's account is the one a received cheque is drawn on.
+    carry("票據登錄", "付款行庫", "票據帳號", QStringLiteral(" AND 收付 = '收'"));
   }
 }
 
@@ -151,7 +154,7 @@ void SaveBankAccount(const BankAccount& before, const BankAccount& after, bool c
                                         .arg(run.table(&Session::gConnMaster, kTable), sets.join(QStringLiteral(", "))),
                                     params);
     if (changed == 0) throw db::Error(db::ErrRowChanged, QStringLiteral("往來銀行已被其他使用者刪除"));
-    if (renamed) CarryBankName(run, before.accountNo, before.bankName, after.bankName);
+    if (renamed) CarryBankName(run, before.accountNo, after.own, before.bankName, after.bankName);
   });
 }
 

@@ -61,10 +61,13 @@ void AddBankAccount(BankAccount& account, const BankNumbering& numbering);
 // same name stay. A row deleted meanwhile raises db::ErrRowChanged and writes nothing.
 void SaveBankAccount(const BankAccount& before, const BankAccount& after, bool carryName);
 
-// Inside a run that holds the statement file: the copies of `oldName` beside the account number `accountNo` on bank
-// entries, transfers and cheques take `newName`. Each copy of a name sits beside the account number it belongs to,
-// so another account's rows at a bank of the same name stay as they are.
-void CarryBankName(SaveRun& run, const QString& accountNo, const QString& oldName, const QString& newName);
+// Inside a run that holds the statement file: the copies of `oldName` beside the account number `accountNo` take
+// `newName`. Each copy of a name sits beside the account number it belongs to, so another account's rows at a bank
+// of the same name stay as they are. An own account's copies are those of bank entries, transfers, the cheques'
+// deposit or funding account and our issued cheques' cheque account (付款行庫 by 票據帳號); a partner's account is
+// named only by the received cheques drawn on it, so a customer's cheque on an account number that equals ours
+// keeps its bank.
+void CarryBankName(SaveRun& run, const QString& accountNo, bool own, const QString& oldName, const QString& newName);
 
 // Whether any bank entry names the account number: from then on only the bank entries move its balance.
 bool AccountHasBankRows(const QString& accountNo);

@@ -59,23 +59,31 @@ report::Report buildBankCard(const report::Table& row, int printMode) {
   records::setCardPaper(r, a4);
 
   report::Section& header = r.reportHeader();
-  header.Height = 600;
-  header.addLabel(QStringLiteral("Label1"), session().gCompanyName, 0, 0, 4800, 420, {QStringLiteral("標楷體"), 18, true});
+  header.Height = 780;
+  header.addLabel(QStringLiteral("Label1"), session().gCompanyName, 0, 0, 3600, 420, {QStringLiteral("標楷體"), 18, true});
+  report::Control& title = header.addLabel(QStringLiteral("Label2"), QStringLiteral("往來銀行基本報表"), 3600,
+                                           60, width - 7200, 360, {QStringLiteral("標楷體"), 15.75, true});
+  title.Alignment = report::Align::Center;
+  header.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), width - 2880, 120, 1380, 330,
+                  {QStringLiteral("標楷體"), 12.75, true});
   header.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), width - 1440, 120, 1440, 330,
                   {QStringLiteral("Times New Roman"), 12});
-  header.addLine(QStringLiteral("Line1"), 0, header.Height - 30, width, 0);
+  header.addLine(QStringLiteral("Line1"), 0, header.Height - 90, width, 0);
+  header.addLine(QStringLiteral("Line2"), 0, header.Height - 30, width, 0);
 
-  // Two columns of nine captions and values; the note runs across the page.
+  // Nine rows of two caption and value pairs: item 2r - 1 on the left of row r, item 2r on its right.
   report::Section& detail = r.detail();
   const int line = 390;
   const int half = width / 2;
   const report::FontSpec font{QStringLiteral("新細明體"), 12};
   for (int i = 1; i <= 18; ++i) {
-    const int column = (i - 1) / 9;
-    const int y = ((i - 1) % 9) * line + 60;
+    const int column = (i - 1) % 2;
+    const int y = ((i - 1) / 2) * line + 60;
     const int x = column * half;
     detail.addLabel(QStringLiteral("Label%1").arg(i + 4), row.columns.value(i - 1) + QStringLiteral(" :"), x, y, 1500, 300, font);
-    detail.addTextBox(QStringLiteral("Text%1").arg(i), row.columns.value(i - 1), x + 1560, y, half - 1680, 300, font);
+    report::Control& value =
+        detail.addTextBox(QStringLiteral("Text%1").arg(i), row.columns.value(i - 1), x + 1560, y, half - 1680, 300, font);
+    value.CanGrow = i == 16;  // the note
   }
   detail.Height = 9 * line + 120;
   r.setDataSource(row);

@@ -1,5 +1,7 @@
 #include "ganu/finance/banks/BankEntries.h"
 
+#include "platform/report/Fonts.h"
+
 #include <QDate>
 
 #include "ganu/core/Dates.h"
@@ -239,7 +241,12 @@ report::Report buildEntryReport(const report::Table& row) {
   const report::FontSpec value{QStringLiteral("新細明體"), 12};
   const auto place = [&](const Pair& p, int captionX, int valueX) {
     const QString column = row.columns.value(p.column);
-    detail.addLabel(QStringLiteral("Label%1").arg(p.column + 5), column + QStringLiteral(" :"), captionX, p.y, 945, 240, caption);
+    // A caption prints whole on its one line ("銀行名 :"): one too wide for its box is set a little smaller.
+    const QString text = column + QStringLiteral(" :");
+    report::FontSpec font = caption;
+    while (font.Size > 9 && report::textWidth(text, font) > 945) font.Size -= 0.75;
+    report::Control& label = detail.addLabel(QStringLiteral("Label%1").arg(p.column + 5), text, captionX, p.y, 945, 240, font);
+    label.WordWrap = false;
     report::Control& box =
         detail.addTextBox(QStringLiteral("Text%1").arg(p.column + 1), column, valueX, p.y, p.width, 240, value);
     // 傳票, 摘要 and 備註 grow with their text.

@@ -1,6 +1,7 @@
 #include "ganu/finance/banks/BankLedger.h"
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/DocTables.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -43,12 +44,12 @@ BankRow rowAt(const db::Recordset& rs, int i) {
 
 double signedAmount(const QString& direction, double amount) { return direction == kDeposit ? amount : -amount; }
 
-std::optional<OwnAccount> FindOwnAccount(SaveRun& run, const QString& accountNo) {
-  const db::Recordset rs = run.query(
-      QStringLiteral("SELECT 編號, 帳號, 銀行名稱, 科目編號, 科目名稱, 餘額 FROM %1 WHERE 帳號 = ? AND 內部用 <> 0 "
-                     "ORDER BY 編號 LIMIT 1")
-          .arg(run.table(&Session::gConnMaster, QStringLiteral("往來銀行"))),
-      {accountNo});
+namespace {
+
+const QString kOwnAccountQuery = QStringLiteral(
+    "SELECT 編號, 帳號, 銀行名稱, 科目編號, 科目名稱, 餘額 FROM %1 WHERE 帳號 = ? AND 內部用 <> 0 ORDER BY 編號 LIMIT 1");
+
+std::optional<OwnAccount> ownAccountOf(const db::Recordset& rs) {
   if (rs.isEmpty()) return std::nullopt;
   OwnAccount a;
   a.key = rs.value(0, 0).toString();
@@ -58,6 +59,18 @@ std::optional<OwnAccount> FindOwnAccount(SaveRun& run, const QString& accountNo)
   a.ledgerName = rs.value(0, 4).toString();
   a.balance = rs.value(0, 5).toDouble();
   return a;
+}
+
+}  // namespace
+
+std::optional<OwnAccount> FindOwnAccount(SaveRun& run, const QString& accountNo) {
+  return ownAccountOf(
+      run.query(kOwnAccountQuery.arg(run.table(&Session::gConnMaster, QStringLiteral("往來銀行"))), {accountNo}));
+}
+
+std::optional<OwnAccount> ReadOwnAccount(const QString& accountNo) {
+  if (accountNo.trimmed().isEmpty()) return std::nullopt;
+  return ownAccountOf(openConnection(&Session::gConnMaster).query(kOwnAccountQuery.arg(QStringLiteral("往來銀行")), {accountNo}));
 }
 
 double MoveOwnBalance(SaveRun& run, const OwnAccount& account, double delta) {

@@ -51,6 +51,8 @@ struct OwnAccount {
   double balance = 0;
 };
 std::optional<OwnAccount> FindOwnAccount(SaveRun& run, const QString& accountNo);
+// The same read on its own, for a window that shows the account typed.
+std::optional<OwnAccount> ReadOwnAccount(const QString& accountNo);
 
 // Adds `delta` to the stored balance of the account (a relative update by key, so moves of other workstations
 // add up) and returns the balance after it.

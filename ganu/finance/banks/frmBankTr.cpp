@@ -248,6 +248,13 @@ bool frmBankTr::validateSave() {
     numberEdit->setFocus();
     return false;
   }
+  // A typed number another account has: said before anything is written, and typed again in its box.
+  if (mode() == RecordMode::Adding && !BankNumbering::load().automatic &&
+      CodeExistsInBasic(QStringLiteral("往來銀行"), numberEdit->text())) {
+    platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+    numberEdit->setFocus();
+    return false;
+  }
   // A balance corrected in an edit while another workstation entered the account's first bank entry: the entries
   // own the balance now, and the typed one would undo them.
   if (mode() == RecordMode::Editing && balanceOpen_ &&
@@ -277,7 +284,8 @@ void frmBankTr::writeRecord(db::Snapshot& rows, SaveRun& run) {
 }
 
 void frmBankTr::writeDetails(SaveRun& run) {
-  if (carryName_) CarryBankName(run, accountBefore_, nameBefore_, fieldMap()->text(QStringLiteral("銀行名稱")));
+  if (carryName_)
+    CarryBankName(run, accountBefore_, ownCheck->isChecked(), nameBefore_, fieldMap()->text(QStringLiteral("銀行名稱")));
 }
 
 void frmBankTr::printRecord() {
@@ -380,10 +388,11 @@ bool frmBankTr::eventFilter(QObject* watched, QEvent* event) {
     pickBankName();
     return true;
   }
-  // The amount boxes take digits and one decimal point.
+  // The amount boxes take digits, one decimal point and digit-group commas ("100,000" reads as 100000).
   const bool amount =
       watched == balanceEdit || watched == discountLimitEdit || watched == loanLimitEdit || watched == loanedEdit;
   if (amount && !key->text().isEmpty() && key->text().at(0).isPrint() && key->modifiers() == Qt::NoModifier &&
+      key->text().at(0) != QLatin1Char(',') &&
       KeyDecimalOnly(key->text().at(0).unicode(), static_cast<QLineEdit*>(watched)->text()) == 0)
     return true;
   return RecordWindow::eventFilter(watched, event);

@@ -145,6 +145,8 @@ void frmFBkPR::buildForm() {
 
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
   connect(Command4, &QPushButton::clicked, this, &frmFBkPR::pickAccount);
+  // An account typed and confirmed (Enter, Tab or a click elsewhere) shows its bank and balance as a pick does.
+  connect(Txt[1], &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
   connect(Command2, &QPushButton::clicked, this, &frmFBkPR::pickBankName);
   connect(Command1, &QPushButton::clicked, this, &frmFBkPR::storeRate);
   connect(Comb1, &QComboBox::activated, this, [this](int) { currencyChosen(); });
@@ -175,6 +177,7 @@ void frmFBkPR::showRecord() {
   const db::Snapshot& row = records();
   const bool deposit = NzStr(row.value(QStringLiteral("收付"))) == kDeposit;
   Op[deposit ? 0 : 1]->setChecked(true);
+  lookedUpAccount_ = NzStr(row.value(QStringLiteral("帳號")));
   const QString document = NzStr(row.value(QStringLiteral("單據")));
   LabCS->setText(document.isEmpty() ? QString() : QStringLiteral("轉單：") + document);
   const double amount = NzNum(row.value(QStringLiteral("金額")));
@@ -234,6 +237,7 @@ void frmFBkPR::pickAccount() {
   if (!picked || picked->accountNo.isEmpty()) return;
   fieldMap()->setText(QStringLiteral("帳號"), picked->accountNo);
   fieldMap()->setText(QStringLiteral("銀行名"), picked->bankName);
+  lookedUpAccount_ = picked->accountNo;
   showBalanceBefore(picked->balance);
   recomputeBalance();
 }
@@ -279,6 +283,7 @@ void frmFBkPR::prepareNewRecord() {
   f.setText(QStringLiteral("編號"), proposeNumber());
   f.setText(QStringLiteral("帳號"), defaults_.depositAccount);
   f.setText(QStringLiteral("銀行名"), defaults_.depositBank);
+  lookedUpAccount_ = defaults_.depositAccount;
   const double balance = GetBankBalance(defaults_.depositAccount);
   showBalanceBefore(balance);
   Txt[3]->setText(QStringLiteral("0"));
@@ -311,7 +316,35 @@ bool frmFBkPR::checkEditable(const QString& key) {
 
 // --- Save ------------------------------------------------------------------------------------------------------
 
+void frmFBkPR::roundMoneyBoxes() {
+  // A money box holds the decimals its amounts show ("#,##" + the price format: two for "0.00"): 10000.005 is
+  // stored, and moves the balance, as 10000.01.
+  const QString& format = session().gPriceFmt;
+  const qsizetype dot = format.indexOf(QLatin1Char('.'));
+  const int decimals = dot < 0 ? 0 : int(format.size() - dot - 1);
+  for (QLineEdit* box : {Txt[3], Txt[4]}) {
+    const double typed = numberIn(box->text());
+    const double rounded = text::roundHalfAway(typed, decimals);
+    if (rounded != typed) box->setText(text::numberText(rounded));
+  }
+  recomputeBalance();
+}
+
+void frmFBkPR::lookUpTypedAccount() {
+  if (!editing() || filling_) return;
+  const QString account = Txt[1]->text().trimmed();
+  if (account.isEmpty() || account == lookedUpAccount_) return;
+  lookedUpAccount_ = account;
+  const std::optional<OwnAccount> own = ReadOwnAccount(account);
+  if (!own) return;
+  fieldMap()->setText(QStringLiteral("銀行名"), own->bankName);
+  showBalanceBefore(own->balance);
+  recomputeBalance();
+}
+
 bool frmFBkPR::validateSave() {
+  lookUpTypedAccount();
+  roundMoneyBoxes();
   if (Txt[0]->text().isEmpty()) {
     platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
     Txt[0]->setFocus();

@@ -98,6 +98,12 @@ class frmFBkPR : public records::RecordWindow {
   void showBalanceBefore(double balance);
   double balanceBefore() const;
   QWidget* nextOnEnter(QObject* box) const;
+  // The own account typed in the account box: its bank name into the bank box and its balance as the balance
+  // before, once per account typed.
+  void lookUpTypedAccount();
+  // The amount and balance boxes rounded to the currency's decimals.
+  void roundMoneyBoxes();
+  QString lookedUpAccount_;
 
   BankDefaults defaults_;
   bool voucherKept_ = false;  // the save's voucher is written or kept: the stored 傳票

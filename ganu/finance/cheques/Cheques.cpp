@@ -146,6 +146,44 @@ QString HomeCurrency() {
       .section(QLatin1Char(','), 0, 0);
 }
 
+void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque) {
+  const QString chequeNo = cheque.chequeNo.trimmed();
+  if (cheque.received() || chequeNo.isEmpty()) return;
+  const QVariant other = run.scalar(
+      QStringLiteral("SELECT 編號 FROM %1 WHERE 票據號碼 = ? AND 收付 = ? AND 編號 <> ? LIMIT 1").arg(chequeTable(run)),
+      {chequeNo, kIssued, cheque.number});
+  if (!other.isNull())
+    throw DocumentTaken(QStringLiteral("票據號碼") + chequeNo + QStringLiteral("重複，請重新輸入！"), kDuplicateChequeTitle);
+}
+
+std::optional<QString> SameReceivedCheque(const Cheque& cheque) {
+  const QString chequeNo = cheque.chequeNo.trimmed();
+  if (!cheque.received() || chequeNo.isEmpty()) return std::nullopt;
+  const QVariant other = openConnection(&Session::gConnStmt)
+                             .scalar(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 收付 = ? AND 票據號碼 = ? AND "
+                                                    "ifnull(付款行庫, '') = ? AND ifnull(票據帳號, '') = ? AND 編號 <> ? "
+                                                    "ORDER BY 編號 LIMIT 1"),
+                                     {kReceived, chequeNo, cheque.payingBank.trimmed(), cheque.chequeAccount.trimmed(),
+                                      cheque.number});
+  if (other.isNull()) return std::nullopt;
+  return other.toString();
+}
+
+QString DuplicateReceivedText(const QString& storedNumber) {
+  return QStringLiteral("票據號碼、付款行庫及票據帳號與登錄編號 ") + storedNumber +
+         QStringLiteral(" 相同，請問是否仍要存檔？");
+}
+
+std::optional<QString> MissingCashingAccount(const Cheque& cheque) {
+  if (cheque.received()) {
+    if (cheque.depositAccount.trimmed().isEmpty()) return QStringLiteral("未輸入託收帳號，不得兌現！");
+    return std::nullopt;
+  }
+  if (cheque.chequeAccount.trimmed().isEmpty() && cheque.depositAccount.trimmed().isEmpty())
+    return QStringLiteral("未輸入票據帳號或付款帳號，不得兌現！");
+  return std::nullopt;
+}
+
 QString cashedChequeText(bool deleting) { return banks::enteredRowText(deleting); }
 
 QString voidedChequeText() { return QStringLiteral("本票據已作廢，不得兌現！"); }
@@ -213,12 +251,16 @@ std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, con
 
 MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qint32 today) {
   ChequeLocks locks;
-  QStringList mine;
-  for (const QString& n : numbers)
-    if (locks.take(n)) mine << n;
   MultiCashing result;
+  // All or none: a cheque another computer edits (its lock's message names it) stops the run before anything is
+  // cashed, and the locks taken so far go.
+  for (const QString& n : numbers)
+    if (!locks.take(n)) {
+      result.refused = n;
+      return result;
+    }
   inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
-    for (const QString& n : mine) {
+    for (const QString& n : numbers) {
       const std::optional<Cashing> done = CashStoredCheque(run, n, currency, today);
       if (!done) continue;
       result.cashed << n;

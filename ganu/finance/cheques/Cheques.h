@@ -67,6 +67,23 @@ std::optional<Cheque> ReadStoredCheque(const QString& number);
 // The home currency every cashing row carries: the first entry of Settings / ComSet1 ("NT$,US$").
 QString HomeCurrency();
 
+// --- Cheque numbers twice -------------------------------------------------------------------------------------
+
+inline const QString kDuplicateChequeTitle = QStringLiteral("票據號碼重複");
+// Inside the save's run: an issued cheque whose 票據號碼 another issued cheque carries as stored (any letter case)
+// is refused, DocumentTaken with "票據號碼" + number + "重複，請重新輸入！" titled kDuplicateChequeTitle. A cheque
+// with no number, a received cheque and the cheque's own row are not checked.
+void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque);
+// The register number of another received cheque stored with the same 票據號碼, 付款行庫 and 票據帳號 (a cheque
+// keyed twice); none for a cheque without a number.
+std::optional<QString> SameReceivedCheque(const Cheque& cheque);
+// The warning of such a cheque, asked with Yes (save all the same) and No.
+QString DuplicateReceivedText(const QString& storedNumber);
+
+// The account a cheque's cashing books into, when it is missing: a received cheque needs its 託收帳號; an issued
+// one its 票據帳號 or a funding 付款帳號. The refusal names it; none when the cheque can be cashed.
+std::optional<QString> MissingCashingAccount(const Cheque& cheque);
+
 // --- Cashing -------------------------------------------------------------------------------------------------
 
 // The refusals of a cheque that may not be cashed (or changed) any more.
@@ -98,13 +115,14 @@ void CheckCashable(SaveRun& run, const QString& number);
 // booked again: nothing is written and nullopt returned.
 std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, const QString& currency, qint32 today);
 
-// The multi-cheque cashing of one list: each cheque's edit lock is taken first (a cheque another computer edits
-// is left, with the lock's message), then one run over the statement and master files cashes every cheque still
-// open as stored, and the locks go. Returns the cheques cashed by this run; `postedToOwn` counts those of them
-// that booked at least one bank row.
+// The multi-cheque cashing of one list, all or none: each cheque's edit lock is taken first; when another computer
+// edits one of them, its lock's message names it and nothing is cashed (`refused` holds its number). Otherwise one
+// run over the statement and master files cashes every cheque still open as stored, and the locks go. Returns the
+// cheques cashed by this run; `postedToOwn` counts those of them that booked at least one bank row.
 struct MultiCashing {
   QStringList cashed;
   int postedToOwn = 0;
+  QString refused;  // the cheque whose lock another computer holds; empty when the run went ahead
 };
 MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qint32 today);
 

@@ -276,6 +276,25 @@ bool frmFBill::validateSave() {
     Txt[0]->setFocus();
     return false;
   }
+  const Cheque cheque = chequeOnForm();
+  // A cashing with no account to book into would mark the cheque cashed while no money moves.
+  if (Chk2->isChecked() && !cheque.voided) {
+    if (const std::optional<QString> missing = MissingCashingAccount(cheque)) {
+      platform::inform(*missing, u("兌現"));
+      focusField(u(cheque.received() ? "存提帳號" : "票據帳號"));
+      return false;
+    }
+  }
+  // A received cheque that is stored already (same number, bank and account) is most likely keyed twice.
+  if (cheque.received()) {
+    if (const std::optional<QString> stored = SameReceivedCheque(cheque)) {
+      if (platform::prompter().message(DuplicateReceivedText(*stored), kDuplicateChequeTitle, platform::Icon::Question,
+                                       platform::Buttons::YesNo) != platform::Answer::Yes) {
+        focusField(u("票據號碼"));
+        return false;
+      }
+    }
+  }
   return true;
 }
 
@@ -287,6 +306,9 @@ void frmFBill::writeRecord(db::Snapshot& records, SaveRun& run) {
     const std::optional<Cheque> stored = ReadCheque(run, currentKey());
     if (stored && stored->cashed) throw DocumentTaken(cashedChequeText(false), kCashedTitle);
   }
+  // An issued cheque's number is drawn once: one typed, or picked from the stock by two computers at once, is
+  // refused when another cheque carries it as stored in this run.
+  CheckIssuedChequeNumber(run, chequeOnForm());
   if (Chk2->isChecked()) {
     const Cheque cheque = chequeOnForm();
     if (cheque.voided) throw DocumentTaken(voidedChequeText(), kVoidedTitle);
@@ -313,6 +335,7 @@ bool frmFBill::reportOwnFailure(const std::exception& failure) {
   }
   if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
     platform::inform(errorText(failure).description, taken->title());
+    if (taken->title() == kDuplicateChequeTitle) focusField(u("票據號碼"));
     return true;
   }
   return false;

@@ -235,6 +235,10 @@ void frmFBillCk::runCashing(int i) {
   session().ui.setBusyCursor(true);
   try {
     const MultiCashing done = CashCheques(numbers, currency_, DateToLong(platform::clock().today()));
+    if (!done.refused.isEmpty()) {  // the lock's message has named the cheque: nothing was cashed
+      session().ui.setBusyCursor(false);
+      return;
+    }
     for (size_t k = 0; k < rows.size(); ++k) {
       // Cashed by this run, or found cashed as stored (by another window meanwhile): purple either way.
       const QString& n = numbers[static_cast<qsizetype>(k)];

@@ -1,6 +1,7 @@
 #include "ganu/finance/statements/StatementBuild.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int kLastGoodsItem = 29999;
 constexpr int kLastTaxItem = 32767;
 const QString kTaxCode = QStringLiteral("SalesTax");
+// The item text of the line that makes a document's lines up to its 合計.
+const QString kTotalAdjustment = QStringLiteral("合計調整");
 
 // A refusal of the build: nothing of the party is written, and the text says why.
 struct Refused {
@@ -264,16 +267,19 @@ class Builder {
     const bool workOrderNote = o_.kind == StatementKind::Receivable && !s.decreasing && !p_.code.isEmpty() &&
                                o_.noteCodeCustomers.contains(p_.code);
     Sums& sums = s.decreasing ? decrease_ : increase_;
+    // Only the receivable side has the zero-price option: every purchase-return line is billed.
+    const bool skipsZeroPrices = o_.kind == StatementKind::Receivable && o_.skipZeroPriceReturns;
     int i = 0;
     while (i < rs.rowCount()) {
       const SourceRow head = rowAt(rs, i);
       bool first = true;
       double ownNet = 0;  // a requisition: the supplier's own lines
+      double written = 0;  // the document's goods lines as written, before a return's sign
       const size_t firstLine = lines_.size();
       for (; i < rs.rowCount() && rs.value(i, 0).toString() == head.number; ++i) {
         const SourceRow r = rowAt(rs, i);
         if (!r.hasLine) continue;
-        if (s.decreasing && o_.skipZeroPriceReturns && !r.price.isNull() && r.price.toDouble() == 0) continue;
+        if (s.decreasing && skipsZeroPrices && !r.price.isNull() && r.price.toDouble() == 0) continue;
         const bool taxLine = !s.requisition && r.code == kTaxCode;
         Line line;
         line.item = nextItem(taxLine);
@@ -292,14 +298,43 @@ class Builder {
           first = false;
         }
         ownNet += r.subtotal;
+        if (!taxLine) written += subtotal;
         if (s.requisition) requisitionLines_.push_back(r.lineId);
         lines_.push_back(std::move(line));
       }
+      if (billsDocumentTotal(s, head, first)) makeUpDocumentTotal(s, head, written, first);
       const double tax = addDocument(s, head, ownNet, first);
       // A requisition's tax stands on its first line like any document's, so that the lines tell the whole tax.
       if (s.requisition && !first) lines_[firstLine].tax = tax;
       if (!s.requisition || !first) stamps_.push_back({s.file, s.table, head.number, s.requisition});
     }
+  }
+
+  // Under the document-totals rules a document bills its 合計, which holds its discounts already and leaves its tax
+  // lines out (the digest does not sum them there). A requisition shared with other suppliers bills only this supplier's lines, and one of which no line
+  // was taken bills nothing.
+  bool billsDocumentTotal(const Source& s, const SourceRow& head, bool noLineTaken) const {
+    if (o_.taxSum == TaxSum::Lines) return false;
+    return !s.requisition || (!noLineTaken && !head.shared);
+  }
+
+  // One line makes up the difference between the document's 合計 and its goods lines, so that the statement's lines add up
+  // to what it bills and a register recalculating them comes to the same figures. A document of which no line was
+  // taken (none, or only zero-priced return lines) is billed on this line alone, which then carries its date,
+  // number and tax.
+  void makeUpDocumentTotal(const Source& s, const SourceRow& head, double written, bool noLineTaken) {
+    const double difference = head.net - written;
+    if (std::abs(difference) < 0.005) return;
+    Line line;
+    line.item = nextItem(false);
+    line.itemText = kTotalAdjustment;
+    line.subtotal = s.decreasing ? -difference : difference;
+    if (noLineTaken) {
+      line.date = head.date;
+      line.docNo = s.mark + head.number;
+      line.tax = head.tax;
+    }
+    lines_.push_back(std::move(line));
   }
 
   // The document's discounts, and its tax: a requisition shared with other suppliers bills only this supplier's
@@ -350,7 +385,9 @@ class Builder {
     t.decrease = round0(d.decrease);
     t.tax = d.tax;
     t.added = d.added;
-    t.discounts = increase_.discounts - decrease_.discounts;
+    // The documents' discounts count once: in 折讓款 where the lines bill the documents' gross amounts, inside their
+    // 合計 otherwise.
+    t.discounts = o_.taxSum == TaxSum::Lines ? increase_.discounts - decrease_.discounts : 0;
     return t;
   }
 

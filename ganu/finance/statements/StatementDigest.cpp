@@ -8,29 +8,42 @@ namespace {
 
 double whole(double v) { return text::roundHalfAway(v); }
 
-// A document of the statement: its lines [first, end) and whether it is a return.
+// Under the document-totals rules a document bills its 合計, which leaves its tax out: its tax lines (SalesTax) are
+// shown but not summed; the tax is the document's own or is computed.
+bool counts(TaxSum rule, const StatementLine& l) { return rule == TaxSum::Lines || l.item <= kFirstTaxItem; }
+
+// A document of the statement: the line carrying its 單號 (its head) and every line of it, and whether it is a
+// return.
 struct Group {
-  size_t first = 0;
-  size_t end = 0;
+  size_t head = 0;
+  std::vector<size_t> members;
   bool isReturn = false;
 };
 
 std::vector<Group> groupsOf(StatementKind kind, const std::vector<StatementLine>& lines) {
   std::vector<Group> groups;
+  std::vector<size_t> leading;  // goods lines above every goods line with a 單號
   bool open = false;
   for (size_t i = 0; i < lines.size(); ++i) {
     const StatementLine& l = lines[i];
     if (!l.docNo.isEmpty()) {
-      if (open) groups.back().end = i;
-      groups.push_back({i, i + 1, IsReturnMark(kind, l.docNo)});
+      groups.push_back({i, {i}, IsReturnMark(kind, l.docNo)});
       open = true;
     } else if (l.item > kFirstTaxItem) {
-      if (open) groups.back().end = i;
-      groups.push_back({i, i + 1, l.subtotal < 0});
+      groups.push_back({i, {i}, l.subtotal < 0});
       open = false;  // the lines below it are not its own
     } else if (open) {
-      groups.back().end = i + 1;
+      groups.back().members.push_back(i);
+    } else {
+      leading.push_back(i);
     }
+  }
+  // Goods lines that sort above every goods line with a 單號 belong to a document whose first line is a tax line:
+  // its 單號 stands there, below all goods lines.
+  for (Group& g : groups) {
+    if (lines[g.head].item <= kFirstTaxItem || lines[g.head].docNo.isEmpty()) continue;
+    g.members.insert(g.members.end(), leading.begin(), leading.end());
+    break;
   }
   return groups;
 }
@@ -46,12 +59,12 @@ StatementDigest DigestLines(StatementKind kind, TaxSum rule, std::vector<Stateme
   double sales = 0, returns = 0, tax = 0;
   for (const Group& g : groupsOf(kind, lines)) {
     double total = 0, ownTax = 0;
-    for (size_t i = g.first; i < g.end; ++i) {
-      total += lines[i].subtotal;
+    for (size_t i : g.members) {
+      if (counts(rule, lines[i])) total += lines[i].subtotal;
       ownTax += lines[i].tax;
     }
     if (rule == TaxSum::DocumentTotals) {
-      if (lines[g.first].tax != 0) lines[g.first].tax = whole(rate * whole(total));
+      if (lines[g.head].tax != 0) lines[g.head].tax = whole(rate * whole(total));
       total = whole(total);
     }
     if (g.isReturn) {
@@ -74,13 +87,13 @@ double SettledCheque(StatementKind kind, TaxSum rule, std::vector<StatementLine>
   double sales = 0, returns = 0, tax = 0;
   for (const Group& g : groupsOf(kind, lines)) {
     double total = 0, ownTax = 0;
-    for (size_t i = g.first; i < g.end; ++i) {
+    for (size_t i : g.members) {
       if (!lines[i].settled) continue;
-      total += lines[i].subtotal;
+      if (counts(rule, lines[i])) total += lines[i].subtotal;
       ownTax += lines[i].tax;
     }
     if (rule == TaxSum::DocumentTotals) {
-      if (kind == StatementKind::Payable && lines[g.first].tax != 0) lines[g.first].tax = whole(rate * whole(total));
+      if (kind == StatementKind::Payable && lines[g.head].tax != 0) lines[g.head].tax = whole(rate * whole(total));
       total = whole(total);
     }
     if (g.isReturn) {

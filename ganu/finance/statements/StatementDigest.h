@@ -7,7 +7,9 @@
 // A document's lines: the line carrying a 單號 starts it, the lines below without one belong to it. A tax line
 // (項次 above 30000) without a 單號 of its own sorts after every goods line, away from its document: it counts as a
 // document of its own, with the deliveries (receipts) when its amount is positive and with the returns when
-// negative, as the build wrote it. Lines before the first document count nowhere.
+// negative, as the build wrote it. A document whose first line is a tax line carries its 單號 there, below every
+// goods line: the goods lines that sort above every other 單號 are its own. Other lines before the first document
+// count nowhere.
 #include <QString>
 #include <vector>
 
@@ -40,7 +42,8 @@ struct StatementDigest {
   double added = 0;     // 本期新增 = whole(increase − decrease) + tax
 };
 
-// The digest of the lines under `rule` at `rate` (gTaxRateOut). Under DocumentTotals the tax cell of each
+// The digest of the lines under `rule` at `rate` (gTaxRateOut). Under DocumentTotals and DocumentsOwn the lines
+// of a document add up to its 合計, which leaves its tax out: tax lines (項次 above 30000) are not summed. Under DocumentTotals the tax cell of each
 // document's first line that holds tax is recomputed from the document's whole total (written into `lines`).
 StatementDigest DigestLines(StatementKind kind, TaxSum rule, std::vector<StatementLine>& lines, double rate);
 

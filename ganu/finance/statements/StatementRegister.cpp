@@ -24,6 +24,25 @@ void voucherLine(PickBuffer& buffer, bool debit, int index, const QString& accou
   buffer[first + 2] = summary;
 }
 
+// The cheque details kept on the statement (typed in the write-off) as stored in the run: the cheque row carries
+// its number, the account and bank it is drawn on, its dates and note; what was not typed keeps the defaults.
+void applyStoredChequeDetails(SaveRun& run, StatementKind kind, const QString& number, cheques::Cheque& cheque) {
+  const db::Recordset rs = run.query(
+      QStringLiteral("SELECT %1, 到期日, 支票號碼, 帳號, 付款行庫, 票據備註 FROM %2 WHERE 編號 = ?")
+          .arg(receivable(kind) ? QStringLiteral("收款日") : QStringLiteral("付款日"),
+               run.table(&Session::gConnStmt, tablesOf(kind).header)),
+      {number});
+  if (rs.isEmpty()) return;
+  const auto date = [&](int column) { return static_cast<qint32>(NzNum(rs.value(0, column))); };
+  const auto text = [&](int column) { return NzStr(rs.value(0, column)).trimmed(); };
+  if (date(0) != 0) cheque.date = date(0);
+  if (date(1) != 0) cheque.dueDate = date(1);
+  if (!text(2).isEmpty()) cheque.chequeNo = text(2);
+  if (!text(3).isEmpty()) cheque.chequeAccount = text(3);
+  if (!text(4).isEmpty()) cheque.payingBank = text(4);
+  if (!text(5).isEmpty()) cheque.note = text(5);
+}
+
 }  // namespace
 
 QString RegisterFunction(StatementKind kind) { return tablesOf(kind).header; }
@@ -82,7 +101,10 @@ bool WriteStatementMoney(SaveRun& run, StatementMoney& money) {
     banks::ProjectBalance(run, *money.cash);
     banks::WriteBankRow(run, *money.cash);
   }
-  if (money.cheque) cheques::WriteCheque(run, *money.cheque);
+  if (money.cheque) {
+    applyStoredChequeDetails(run, money.kind, money.number, *money.cheque);
+    cheques::WriteCheque(run, *money.cheque);
+  }
   return money.any();
 }
 

@@ -49,7 +49,9 @@ StatementMoney PlanStatementMoney(StatementKind kind, const QString& number, con
 
 // Inside the run (statement and master files): writes the planned rows, the cash row not entered with the
 // balance its account shows after it (an account that is no own account: 0 ± cash), the cheque row through the
-// cheque register. True when a row was written. The registers and the write-off book through here.
+// cheque register. The cheque row takes the cheque details stored on the statement (receipt or payment date, due
+// date, cheque number, account, paying bank, note) where they were typed, the defaults elsewhere. True when a row
+// was written. The registers and the write-off book through here.
 bool WriteStatementMoney(SaveRun& run, StatementMoney& money);
 
 // Inside the save's run (statement and master files): books the planned rows unless the statement is stored as

@@ -151,6 +151,7 @@ RunReport RunStatements(const BuildOptions& options, const std::vector<RunParty>
                        error.description;
       outcome.texts << report.failure;
       if (each) each(p, outcome);
+      report.notBuilt.assign(parties.begin() + std::ptrdiff_t(next), parties.end());
       return report;
     }
     report.statements += outcome.statements;
@@ -159,6 +160,7 @@ RunReport RunStatements(const BuildOptions& options, const std::vector<RunParty>
       break;
     }
   }
+  if (report.stopped) report.notBuilt.assign(parties.begin() + std::ptrdiff_t(next), parties.end());
   return report;
 }
 

@@ -42,6 +42,7 @@ struct RunReport {
   int statements = 0;  // statements kept: made or appended to
   bool stopped = false;
   QString failure;  // the error that ended the run early
+  std::vector<RunParty> notBuilt;  // the parties after a failure or a stop, which the run did not build
 };
 
 // Takes the run's lock: the statement month for function 71, and refused while another computer runs statements
@@ -51,7 +52,8 @@ void ReleaseStatementRun(const QString& month);
 
 // Builds each party in turn (one run per party): `each` hears every party's outcome (its result text goes into the
 // party's row) and may stop the run by returning false. A database error ends the run and is reported in
-// `failure`; what the parties before it wrote stays.
+// `failure`; what the parties before it wrote stays. The parties a failure or a stop left unbuilt are listed in
+// `notBuilt`.
 RunReport RunStatements(const BuildOptions& options, const std::vector<RunParty>& parties, qint32 start, qint32 end,
                         const std::function<bool(const RunParty&, const BuildOutcome&)>& each);
 

@@ -316,7 +316,7 @@ BuildOptions frmFCkNew::options(int kind) const {
   o.itemTextMode = itemTextMode_;
   o.copyNotes = Chk3->isChecked();
   o.wholeNumbers = Chk5->isChecked();
-  o.skipZeroPriceReturns = Chk4->isChecked();
+  o.skipZeroPriceReturns = kind == 0 && Chk4->isChecked();
   o.requisitions = Chk1->isChecked();
   o.outsourced = Chk2->isChecked();
   o.noteCodeCustomers = noteCodeCustomers_;
@@ -389,12 +389,15 @@ void frmFCkNew::run(int kind) {
         return !stop_;
       });
   const QString label = kind == 0 ? QStringLiteral("應收對帳單") : QStringLiteral("應付對帳單");
+  // The ticked parties a failure or a stop left unbuilt say so in their rows.
+  for (const RunParty& p : report.notBuilt) fa.setTextMatrix(p.row, ColResult, QStringLiteral("對帳中止，未產生") + label);
   if (!report.failure.isEmpty()) {
     platform::prompter().message(report.failure, label, platform::Icon::Critical, platform::Buttons::Ok);
+  } else {
+    platform::inform(QStringLiteral("新增") + label + QStringLiteral("完成 (產生 ") + QString::number(report.statements) +
+                         QStringLiteral(" 筆)！"),
+                     label);
   }
-  platform::inform(QStringLiteral("新增") + label + QStringLiteral("完成 (產生 ") + QString::number(report.statements) +
-                       QStringLiteral(" 筆)！"),
-                   label);
   PrBar[size_t(kind)]->hide();
   Command1->setText(runCaption);
   SSTab1->tabBar()->setEnabled(true);

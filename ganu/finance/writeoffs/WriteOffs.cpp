@@ -203,7 +203,8 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
   int written = 0, booked = 0;
   QStringList gone;
   try {
-    inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
+    // The locks file joins the run: the locks go with the commit, so what is booked is never reported as failed.
+    inSaveRun(&Session::gConnStmt, {&Session::gConnMaster, &Session::gConnOther}, [&](SaveRun& run) {
       written = booked = 0;
       gone.clear();
       const QString table = run.table(&Session::gConnStmt, header);
@@ -253,12 +254,17 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
           }
         }
       }
+      if (!taken.isEmpty()) ReleaseDocLocks(run, t.editFunction, taken);
     });
   } catch (...) {
-    if (!taken.isEmpty()) ReleaseDocLocks(t.editFunction, taken);
+    // Nothing was written: the locks are given back on their own. Should that fail too, the rows left are this
+    // computer's leftovers, which no later run of it takes for another's lock; the run's own failure is reported.
+    try {
+      if (!taken.isEmpty()) ReleaseDocLocks(t.editFunction, taken);
+    } catch (const std::exception&) {
+    }
     throw;
   }
-  if (!taken.isEmpty()) ReleaseDocLocks(t.editFunction, taken);
 
   for (Step& s : steps) {
     if (s.skipped) continue;
@@ -274,6 +280,11 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
     }
     if (s.bookedNow) l.posted = true;
     else if (s.book || s.clearTick) l.ticked = false;
+    // Why a statement written with money on it is not booked.
+    if (s.clearTick)
+      result.unbooked << QStringLiteral("編號：") + l.number + QStringLiteral(" 無現金或票據金額，未入帳");
+    else if (!l.ticked && !l.posted && (l.cash != 0 || l.cheque != 0))
+      result.unbooked << QStringLiteral("編號：") + l.number + QStringLiteral(" 未勾選入帳");
   }
   result.written = written;
   result.booked = booked;
@@ -289,6 +300,10 @@ QString WriteOffSummary(StatementKind kind, const WriteOffResult& result) {
 
 QString WriteOffQuestion(StatementKind kind) {
   return receivable(kind) ? QStringLiteral("確定執行應收對帳沖帳作業？") : QStringLiteral("確定執行應付對帳沖帳作業？");
+}
+
+QString UnbookedText(const QStringList& unbooked) {
+  return QStringLiteral("下列對帳單未入帳：\n") + unbooked.join(QLatin1Char('\n'));
 }
 
 QString SkippedText(const QStringList& skipped) {

@@ -87,6 +87,7 @@ struct WriteOffResult {
   int written = 0;     // statements whose amounts were written
   int booked = 0;      // statements booked
   QStringList skipped;  // one text per statement left alone
+  QStringList unbooked;  // one text per statement written with cash or a cheque but not booked, with the reason
 };
 
 // The run over `lines` (every statement row of the grid, in grid order). For each row: its cheque details when
@@ -103,5 +104,6 @@ QString WriteOffQuestion(StatementKind kind);
 inline const QString kWriteOffDoneTitle = QStringLiteral("沖帳完成");
 inline const QString kSkippedTitle = QStringLiteral("沖帳作業");
 QString SkippedText(const QStringList& skipped);
+QString UnbookedText(const QStringList& unbooked);  // "下列對帳單未入帳：" and one line per statement
 
 }  // namespace ganu::finance::writeoffs

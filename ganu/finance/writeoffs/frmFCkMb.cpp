@@ -275,6 +275,7 @@ void frmFCkMb::runWriteOff() {
   g->setRedraw(true);
   session().ui.setBusyCursor(false);
   if (!result.skipped.isEmpty()) platform::inform(SkippedText(result.skipped), kSkippedTitle);
+  if (!result.unbooked.isEmpty()) platform::inform(UnbookedText(result.unbooked), kSkippedTitle);
   platform::inform(WriteOffSummary(kind, result), kWriteOffDoneTitle);
 }
 

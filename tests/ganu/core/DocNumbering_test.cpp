@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DataFolderFixture.h"
@@ -143,6 +145,37 @@ TEST_F(DocNumberingTest, AdditionalNotesCountOnPastTheDaysNineHundredNinetyNinth
   // As text the thousandth note sorts below the 999th; as a number it is the greatest.
   addNumbers(*session.gConnAddDoc, QStringLiteral("入庫單"), {"1130115998", "1130115999", "11301151000"});
   EXPECT_EQ(GetNextAddlDocNo(QStringLiteral("入庫單"), today), QStringLiteral("11301151001"));
+}
+
+TEST_F(DocNumberingTest, BankChequeAndTransferNumbersCountOnPastTheDaysNineHundredNinetyNinthRow) {
+  struct Case {
+    const char* what;
+    std::vector<QString> numbers;
+    QString expected;
+  } cases[] = {
+      {"the thousandth of the day", {"1130115998", "1130115999"}, "11301151000"},
+      // As text the thousandth sorts below the 999th; as a number it is the greatest.
+      {"after the thousandth", {"1130115999", "11301151000"}, "11301151001"},
+      {"far past the width", {"1130115999", "11301151000", "113011512345"}, "113011512346"},
+      {"another day's long serial is not read", {"11301141500", "1130115004"}, "1130115005"},
+      {"a typed number is not today's", {"1130115004", "X1"}, "1130115005"},
+  };
+  for (const char* name : {"銀行收支", "票據登錄", "轉帳交易"}) {
+    const QString table = QString::fromUtf8(name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(table.toStdString() + " " + c.what);
+      addNumbers(*session.gConnStmt, table, c.numbers);
+      EXPECT_EQ(GetNextCkDocNo(table), c.expected);
+      // Drawn inside a writer's run: the same number, and the next once it is stored.
+      inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+        const QString drawn = GetNextCkDocNoInRun(run, table);
+        EXPECT_EQ(drawn, c.expected);
+        run.execute(QStringLiteral("INSERT INTO %1 (編號) VALUES (?)").arg(run.table(&Session::gConnStmt, table)),
+                    {drawn});
+        EXPECT_NE(GetNextCkDocNoInRun(run, table), drawn);
+      });
+    }
+  }
 }
 
 TEST_F(DocNumberingTest, AssetNumbersRunPerRocYearToFiveDigits) {

@@ -1,10 +1,13 @@
 // The report engine's layout, read from the display list of pages.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <numeric>
 
+#include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
 namespace report {
@@ -163,6 +166,42 @@ TEST(ReportLayout, AGrowableFieldPushesTheRowsAndControlsBelowIt) {
   EXPECT_EQ(page.find(QStringLiteral("Shape5"))[1]->rect.height(), 400 + growth);
   EXPECT_EQ(codes[2]->rect.top(), codes[1]->rect.top() + 400 + growth);
   EXPECT_EQ(codes[3]->rect.top(), codes[2]->rect.top() + 400);
+}
+
+// A text that does not fit a box which does not grow prints whole in a smaller size: a value or caption wider
+// than a box of one line (it would wrap below the box and be cut), or a wrapped text with more lines than its box
+// holds. What fits keeps its designed size.
+TEST(ReportLayout, ATextThatDoesNotFitItsBoxIsShrunkToPrintWhole) {
+  Report r = formReport();
+  Section& d = r.detail();
+  d.addTextBox(QStringLiteral("Text30"), QStringLiteral("P07"), 2040, 90, 1425, 240, kMing);  // one line
+  d.addTextBox(QStringLiteral("Text31"), QStringLiteral("P07"), 2040, 90, 1425, 500, kMing);  // two lines
+  d.addLabel(QStringLiteral("Label32"), QStringLiteral("單據號碼與發票號碼"), 6000, 90, 900, 240, kMing);
+  Table data = feed(3);
+  data.rows[0][2] = QStringLiteral("銷11303010001");
+  data.rows[1][2] = QStringLiteral("銷1130301");
+  data.rows[2][2] = QStringLiteral("很長的品名，").repeated(4);
+  r.setDataSource(data);
+  const Page page = r.layout().pages.at(0);
+  const auto whole = [](const Item* it) {
+    const QFontMetricsF fm(printFont(it->font));
+    const double line = fm.lineSpacing();
+    const QRectF needed = fm.boundingRect(QRectF(0, 0, it->rect.width(), 1e7), it->wordWrap ? Qt::TextWordWrap : 0, it->text);
+    const int room = std::max(1, int(std::floor((it->rect.height() + std::max(0.0, line - it->font.Size * 20)) / line)));
+    return needed.width() <= it->rect.width() + 0.5 && std::lround(needed.height() / line) <= room;
+  };
+  const auto oneLine = page.find(QStringLiteral("Text30"));
+  ASSERT_EQ(oneLine.size(), 3u);
+  EXPECT_LT(oneLine[0]->font.Size, 12);
+  EXPECT_GE(oneLine[0]->font.Size, 9);
+  EXPECT_LE(textWidth(oneLine[0]->text, oneLine[0]->font), 1425);
+  EXPECT_EQ(oneLine[1]->font.Size, 12);  // fits as designed
+  EXPECT_EQ(oneLine[0]->rect, QRect(oneLine[0]->rect.topLeft(), QSize(1425, 240)));  // the box keeps its place
+  const auto twoLines = page.find(QStringLiteral("Text31"));
+  EXPECT_EQ(twoLines[0]->font.Size, 12);  // wraps onto its second line
+  EXPECT_LT(twoLines[2]->font.Size, 12);
+  for (const auto& items : {oneLine, twoLines, page.find(QStringLiteral("Label32"))})
+    for (const Item* it : items) EXPECT_TRUE(whole(it)) << it->control.toStdString() << " " << it->text.toStdString();
 }
 
 TEST(ReportLayout, AGrowableFieldInThePageHeaderPushesTheHeaderDown) {

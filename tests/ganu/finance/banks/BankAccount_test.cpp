@@ -103,6 +103,10 @@ TEST_F(BanksTest, ARenamedBankIsCarriedOntoThisAccountsCopiesOnly) {
                             "('T1', '111', '一銀', '222', '一銀'), ('T2', '222', '一銀', '111', '一銀')"));
   ck.execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 存提帳號, 存提銀行, 票據帳號, 付款行庫) VALUES "
                             "('C1', '111', '一銀', '222', '一銀'), ('C2', '222', '一銀', '111', '一銀')"));
+  // Our issued cheque drawn on 111, and a customer's cheque drawn on the customer's own account 111 at a bank of
+  // the same name.
+  ck.execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 存提帳號, 存提銀行, 票據帳號, 付款行庫) VALUES "
+                            "('C3', '付', '', '', '111', '一銀'), ('C4', '收', '222', '一銀', '111', '一銀')"));
   const auto state = [&] {
     return (rows("SELECT 編號, 銀行名 FROM 銀行收支 ORDER BY 編號") +
             rows("SELECT 編號, 轉出銀行, 轉入銀行 FROM 轉帳交易 ORDER BY 編號") +
@@ -119,7 +123,20 @@ TEST_F(BanksTest, ARenamedBankIsCarriedOntoThisAccountsCopiesOnly) {
 
   SaveBankAccount(ReadBankAccount(QStringLiteral("B1")), mine, false);
   SaveBankAccount(mine, renamed, true);
-  EXPECT_EQ(state(), QStringLiteral("E1 第一銀行|E2 一銀|T1 第一銀行 一銀|T2 一銀 第一銀行|C1 第一銀行 一銀|C2 一銀 第一銀行"));
+  EXPECT_EQ(state(), QStringLiteral("E1 第一銀行|E2 一銀|T1 第一銀行 一銀|T2 一銀 第一銀行|C1 第一銀行 一銀|C2 一銀 第一銀行|"
+                                    "C3  第一銀行|C4 一銀 一銀"));
+
+  // A partner's account of the same number renamed: only the received cheques drawn on it follow.
+  BankAccount theirs;
+  theirs.number = QStringLiteral("P1");
+  theirs.bankName = QStringLiteral("一銀");
+  theirs.accountNo = QStringLiteral("111");
+  AddBankAccount(theirs, typed);
+  BankAccount theirsRenamed = theirs;
+  theirsRenamed.bankName = QStringLiteral("一銀北門");
+  SaveBankAccount(theirs, theirsRenamed, true);
+  EXPECT_EQ(state(), QStringLiteral("E1 第一銀行|E2 一銀|T1 第一銀行 一銀|T2 一銀 第一銀行|C1 第一銀行 一銀|C2 一銀 第一銀行|"
+                                    "C3  第一銀行|C4 一銀 一銀北門"));
 }
 
 TEST_F(BanksTest, AnEditOfADeletedAccountWritesNothing) {

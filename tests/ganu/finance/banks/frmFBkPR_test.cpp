@@ -378,6 +378,31 @@ TEST_F(EntryWindowTest, TodaysRateOfOneCurrencyReplacesOnlyThatCurrencysRowOfTod
   delete w;
 }
 
+// An account typed and confirmed by Enter shows its bank and balance as a pick does; an amount holds the decimals
+// it shows, so the balance moves by the rounded amount.
+TEST_F(EntryWindowTest, ATypedAccountIsLookedUpAndAnAmountKeepsItsShownDecimals) {
+  using ganu::test::Keyboard;
+  frmFBkPR* w = open();
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Op[0]->setChecked(true);
+  w->Txt[1]->setFocus();
+  w->Txt[1]->selectAll();
+  Keyboard::type(QStringLiteral("222"));
+  Keyboard::enter();
+  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("土銀"));
+  ASSERT_EQ(ganu::test::focused(), w->Txt[2]);
+  w->Txt[3]->setText(QStringLiteral("10000.005"));
+  w->Chk2->setChecked(true);
+  w->Chk->setChecked(false);
+  w->RunToolbarKey(records::keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 銀行名 || ' ' || 金額 || ' ' || 餘額 FROM 銀行收支")).toString(),
+            QStringLiteral("土銀 10000.01 18000.01"));
+  EXPECT_DOUBLE_EQ(balanceOf("B002"), 18000.01);
+  delete w;
+}
+
 TEST_F(EntryWindowTest, AWithdrawalIsKeyedInAndFoundByKeyboardAlone) {
   using ganu::test::Keyboard;
   frmFBkPR* w = open();

@@ -7,11 +7,13 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Error.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -260,6 +262,103 @@ TEST_F(ChequesTest, AMultiCashingRunCountsTheChequesPostedToOwnAccounts) {
   EXPECT_EQ(run.cashed, (QStringList{own, partner}));
   EXPECT_EQ(run.postedToOwn, 1);
   EXPECT_EQ(balanceOf("B1"), 200);
+}
+
+// One cheque of the list edited on another computer: nothing of the list is cashed, and the lock's message names it.
+TEST_F(ChequesTest, AMultiCashingRunCashesAllOrNone) {
+  account("B1", "111", true, 0);
+  const QString first = store(received("111", 100));
+  const QString held = store(received("111", 200));
+  const QString last = store(received("111", 300));
+  ganu::test::Workstation& other = secondComputer();
+  ASSERT_TRUE(other.run([&] { return AcquireDocLock(kFunctionItem, held); }));
+  const MultiCashing refused = CashCheques({first, held, last}, QStringLiteral("NT$"), kToday);
+  EXPECT_EQ(refused.refused, held);
+  EXPECT_TRUE(refused.cashed.isEmpty());
+  EXPECT_TRUE(prompter->last().text.contains(held));
+  EXPECT_TRUE(bankRows().isEmpty());
+  EXPECT_EQ(balanceOf("B1"), 0);
+  for (const QString& n : {first, held, last}) EXPECT_FALSE(cashed(n));
+  EXPECT_TRUE(lockHolders(kFunctionItem, first).isEmpty());  // the locks taken before it went
+
+  other.run([&] { ReleaseDocLock(kFunctionItem, held); });
+  const MultiCashing done = CashCheques({first, held, last}, QStringLiteral("NT$"), kToday);
+  EXPECT_TRUE(done.refused.isEmpty());
+  EXPECT_EQ(done.cashed.size(), 3);
+  EXPECT_EQ(balanceOf("B1"), 600);
+}
+
+// An issued cheque's number is refused inside the save's run when another issued cheque carries it, also when
+// that cheque was stored by another workstation's process after this one checked; received cheques and the
+// cheque's own row are not.
+TEST_F(ChequesTest, AnIssuedChequeNumberIsUsedOnce) {
+  Cheque mine = issued(500);
+  mine.chequeNo = QStringLiteral("KA1000002");
+  const auto check = [&](Cheque c) {
+    inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+      CheckIssuedChequeNumber(run, c);
+      WriteCheque(run, c);
+    });
+  };
+  ResetConnections();
+  ganu::test::ChildStep otherComputer([&] {
+    ganu::test::Workstation w(session, QStringLiteral("PC-TWO"));
+    if (!w.open()) throw 1;
+    w.run([&] {
+      Cheque theirs = issued(700);
+      theirs.chequeNo = QStringLiteral("KA1000002");
+      inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+        CheckIssuedChequeNumber(run, theirs);
+        WriteCheque(run, theirs);
+      });
+    });
+  });
+  ASSERT_TRUE(otherComputer.run());
+  openDatabases();
+  try {
+    check(mine);
+    ADD_FAILURE() << "a number used twice was stored";
+  } catch (const DocumentTaken& refused) {
+    EXPECT_EQ(refused.title(), QStringLiteral("票據號碼重複"));
+    EXPECT_EQ(errorText(refused).description, QStringLiteral("票據號碼KA1000002重複，請重新輸入！"));
+  }
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT group_concat(CAST(金額 AS INTEGER)) FROM 票據登錄")).toString(),
+            QStringLiteral("700"));
+  // Typed in another letter case: the same number.
+  mine.chequeNo = QStringLiteral("ka1000002");
+  EXPECT_THROW(check(mine), DocumentTaken);
+  // A received cheque with that number, and a re-check of the stored cheque's own row, pass.
+  Cheque customers = received("111", 100);
+  customers.chequeNo = QStringLiteral("KA1000002");
+  EXPECT_NO_THROW(check(customers));
+  const QString stored = session.gConnStmt->scalar(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 收付 = '付'")).toString();
+  std::optional<Cheque> own = ReadStoredCheque(stored);
+  ASSERT_TRUE(own);
+  EXPECT_NO_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckIssuedChequeNumber(run, *own); }));
+}
+
+// A received cheque keyed twice (number, paying bank and account equal) is found; the deposit account names what
+// a cashing lacks.
+TEST_F(ChequesTest, AReceivedChequeKeyedTwiceIsFoundAndACashingNamesTheMissingAccount) {
+  Cheque c = received("111", 100);
+  c.payingBank = QStringLiteral("華南");
+  c.chequeAccount = QStringLiteral("765-43");
+  const QString first = store(c);
+  c.number = first;
+  Cheque again = c;
+  again.number.clear();
+  EXPECT_EQ(SameReceivedCheque(again), first);
+  again.chequeAccount = QStringLiteral("765-44");
+  EXPECT_FALSE(SameReceivedCheque(again));
+  EXPECT_FALSE(SameReceivedCheque(c));  // itself
+
+  EXPECT_EQ(MissingCashingAccount(received("", 100)), QStringLiteral("未輸入託收帳號，不得兌現！"));
+  EXPECT_FALSE(MissingCashingAccount(received("999", 100)));  // a partner's account: cashed with no rows, as always
+  Cheque out = issued(100);
+  out.depositAccount.clear();
+  EXPECT_FALSE(MissingCashingAccount(out));
+  out.chequeAccount.clear();
+  EXPECT_EQ(MissingCashingAccount(out), QStringLiteral("未輸入票據帳號或付款帳號，不得兌現！"));
 }
 
 }  // namespace

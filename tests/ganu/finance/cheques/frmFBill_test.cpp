@@ -99,6 +99,47 @@ TEST_F(ChequeWindowTest, AReceivedChequeIsKeyedInAndCashedByKeyboardAlone) {
   delete w;
 }
 
+// Each box takes what is typed into it; a cashing with no deposit account is refused naming it, and nothing is
+// stored; an issued cheque number used already is refused with the focus in its box.
+TEST_F(ChequeWindowTest, EachBoxTakesItsTypingAndACashingOrANumberTwiceIsRefused) {
+  frmFBill* w = open();
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  for (size_t box : {size_t(2), size_t(3), size_t(6)}) {
+    w->Txt[box]->setFocus();
+    w->Txt[box]->selectAll();
+    Keyboard::type(QStringLiteral("X%1").arg(box));
+  }
+  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("X2"));
+  EXPECT_EQ(w->Txt[3]->text(), QStringLiteral("X3"));
+  EXPECT_EQ(w->Txt[6]->text(), QStringLiteral("X6"));
+
+  w->Txt[3]->clear();
+  w->Txt[4]->setText(QStringLiteral("5000"));
+  w->Chk2->setChecked(true);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("未輸入託收帳號，不得兌現！"));
+  EXPECT_TRUE(cheques().isEmpty());
+  EXPECT_EQ(ganu::test::focused(), w->Txt[3]);
+  w->RunToolbarKey(keys::Cancel);
+
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 票據號碼, 金額) VALUES ('1130114001', '付', 'KA1000001', 500)"));
+  w->issuedOption->setChecked(true);
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[6]->setText(QStringLiteral("KA1000001"));
+  w->Txt[4]->setText(QStringLiteral("700"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("票據號碼重複"));
+  EXPECT_EQ(cheques().size(), 1);
+  EXPECT_EQ(ganu::test::focused(), w->Txt[6]);
+  delete w;
+}
+
 TEST_F(ChequeWindowTest, AChequeCashedMeanwhileElsewhereIsNotBookedAgainAndATickedEditCashesOnce) {
   storeOpenCheque("1130115001");
   frmFBill* w = open();

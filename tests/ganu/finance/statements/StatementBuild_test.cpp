@@ -103,10 +103,11 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
       // their lines and count once, in 折讓款, so the outstanding amount is the total less 4.
       // line sums: 367.9 less 12.5 -> 368 and 13; tax rounded from 355.4 x 5 %
       {TaxSum::Lines, false, "0 368 1 13 1 18 373 373 369 4 0"},
-      // document totals, each whole: 350.4 -> 350 and the tax line 17.5 -> 18; the return 12.5 -> 13
-      {TaxSum::DocumentTotals, false, "0 368 1 13 1 18 373 373 369 4 1"},
-      // the documents' own tax: 17.5 less the return's 0.6 -> 17
-      {TaxSum::DocumentsOwn, false, "0 368 1 13 1 17 372 372 368 4 2"},
+      // document totals, each whole: 350.4 -> 350 (its tax line is not summed), the return 12.5 -> 13; tax from
+      // 337; the discounts are inside the totals, so 折讓款 is 0
+      {TaxSum::DocumentTotals, false, "0 350 1 13 1 17 354 354 354 0 1"},
+      // the documents' own tax: 17.5 less the return's 0.6 -> 17, on 337.9 -> 338
+      {TaxSum::DocumentsOwn, false, "0 350 1 13 1 17 355 355 355 0 2"},
       // whole-number lines: 250.4 -> 250, 17.5 -> 18, the return 12.5 -> 13
       {TaxSum::Lines, true, "0 368 1 13 1 18 373 373 369 4 0"},
   };
@@ -125,6 +126,84 @@ TEST_F(StatementBuildTest, TheMonthsDigestFollowsTheTaxRule) {
             "1 20240301 銷D1 P001　螺絲 1 100 17.5|2 0 - P002　螺絲 2 250 0|3 20240310 退R1 P001　螺絲 -1 -13 0.6|"
             "30001 0 - SalesTax　螺絲 0 18 0");
   EXPECT_EQ(stamps(), "D1 1130301-C1|R1 1130301-C1");
+}
+
+TEST_F(StatementBuildTest, ADeliveryWhoseFirstLineIsItsTaxLineBillsItsGoods) {
+  // D1's tax line comes first, so its number stands on line 30001, below its goods lines A01 and B01.
+  document("出貨單", "D1", "C1", 20240301, 220, 11, 231);
+  line("出貨單", "D1", 1, "SalesTax", 0, 0, 11);
+  line("出貨單", "D1", 2, "A01", 1, 100, 100);
+  line("出貨單", "D1", 3, "B01", 1, 120, 120);
+  document("出貨單", "D2", "C1", 20240305, 60, 3, 63);
+  line("出貨單", "D2", 1, "C01", 1, 60, 60);
+  document("銷退單", "R1", "C1", 20240310, 24, 0, 24);
+  line("銷退單", "R1", 1, "A01", 1, 24, 24);
+  build(receivable());
+  EXPECT_EQ(lines("1130301-C1"),
+            "1 0 - A01　螺絲 1 100 0|2 0 - B01　螺絲 1 120 0|3 20240305 銷D2 C01　螺絲 1 60 3|"
+            "4 20240310 退R1 A01　螺絲 -1 -24 0|30001 20240301 銷D1 SalesTax　螺絲 0 11 11");
+  // 291 delivered less 24 returned, tax from 267: the goods of D1 are billed; D1 does not count (its first line
+  // is a tax line).
+  EXPECT_EQ(header("1130301-C1"), "0 291 1 24 1 13 280 280 280 0 0");
+  EXPECT_EQ(registerDigest("1130301-C1", TaxSum::Lines), "291 24 13 280");
+}
+
+// The documents' totals hold their discounts already: each discount counts once, and the register recalculating
+// the stored lines comes to the build's figures.
+TEST_F(StatementBuildTest, DocumentTotalRulesBillTheDocumentsNetTotals) {
+  statement("應收對帳單", "1130201-C1", 1000);
+  // Lines of 280 less a discount of 11: 合計 269 with its tax of 13; a return of 24 without tax.
+  document("出貨單", "D1", "C1", 20240301, 269, 13, 282, 11);
+  line("出貨單", "D1", 1, "P001", 1, 100, 100);
+  line("出貨單", "D1", 2, "P002", 1, 180, 180);
+  document("銷退單", "R1", "C1", 20240310, 24, 0, 24);
+  line("銷退單", "R1", 1, "P001", 1, 24, 24);
+  // A return whose only line is priced 0, left out by the zero-price option: its 合計 is billed all the same.
+  document("銷退單", "R2", "C1", 20240312, 0, 0, 0);
+  line("銷退單", "R2", 1, "P003", 1, 0, 0);
+  const struct {
+    TaxSum rule;
+    const char* header;
+  } cases[] = {
+      // 269 less 24, tax from 245 -> 12; 本期未收 is the whole 應收合計
+      {TaxSum::DocumentTotals, "1000 269 1 24 1 12 257 1257 1257 0 1"},
+      // the documents' own tax 13 and totals 282 less 24
+      {TaxSum::DocumentsOwn, "1000 269 1 24 1 13 258 1258 1258 0 2"},
+      // the lines' gross amounts; the discount counts in 折讓款
+      {TaxSum::Lines, "1000 280 1 24 1 13 269 1269 1258 11 0"},
+  };
+  for (const auto& c : cases) {
+    BuildOptions o = receivable(c.rule);
+    o.skipZeroPriceReturns = true;
+    build(o);
+    EXPECT_EQ(header("1130301-C1"), c.header) << int(c.rule);
+    EXPECT_EQ(registerDigest("1130301-C1", c.rule),
+              rows(&Session::gConnStmt, "SELECT 本期增加, 本期減少, 稅額, 本期新增 FROM 應收對帳單 WHERE 編號 = '1130301-C1'"))
+        << int(c.rule);
+  }
+  session.gConnTrade->execute(QStringLiteral("UPDATE 銷退單 SET 合計 = 5, 總計 = 5 WHERE 編號 = 'R2'"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 對帳單號 = '未入帳'"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 銷退單 SET 對帳單號 = '未入帳'"));
+  BuildOptions o = receivable(TaxSum::DocumentTotals);
+  o.skipZeroPriceReturns = true;
+  build(o);
+  // The discount's line follows D1's goods; R2 is billed on a line of its own, its number on it, and still does
+  // not count (no line of it was taken).
+  EXPECT_EQ(lines("1130301-C1"),
+            "1 20240301 銷D1 P001　螺絲 1 100 13|2 0 - P002　螺絲 1 180 0|3 0 - 合計調整  -11 0|"
+            "4 20240310 退R1 P001　螺絲 -1 -24 0|5 20240312 退R2 合計調整  -5 0");
+  EXPECT_EQ(header("1130301-C1"), "1000 269 1 29 1 12 252 1252 1252 0 1");
+}
+
+TEST_F(StatementBuildTest, APayableStatementBillsZeroPricedReturnLines) {
+  document("進退單", "P1", "F1", 20240310, 0, 0, 0);
+  line("進退單", "P1", 1, "P001", 2, 0, 0);
+  BuildOptions o = receivable();
+  o.kind = StatementKind::Payable;
+  o.skipZeroPriceReturns = true;  // a receivable option only
+  BuildStatement(o, Party{QStringLiteral("F1"), QStringLiteral("供應商")}, 20240226, 20240325);
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 單號, 數量, 小計 FROM 應付對帳單明細"), "1 退P1 -2 0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 減少張數 FROM 應付對帳單"), "1");
 }
 
 TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) {

@@ -51,12 +51,24 @@ TEST(StatementDigestTest, TheThreeTaxRules) {
       // Halves away from zero, up and down: a document of 2.5 counts 3, a return of 2.5 counts 3.
       {"halves", StatementKind::Payable, TaxSum::DocumentTotals,
        {line(1, "進G1", 2.5), line(2, "退P1", -2.5)}, 3, 3, 0, 0, "0 0"},
+      // A delivery whose first line is its tax line: its goods lines sort above every 單號 and are its own.
+      {"tax line first", StatementKind::Receivable, TaxSum::Lines,
+       {line(1, "", 100), line(2, "", 120), line(3, "銷D2", 60), line(4, "退R1", -24),
+        line(30001, "銷D1", 11, 11)}, 291, 24, 13, 280, "0 0 0 0 11"},
+      // ... and under the document totals, where its tax line is not summed, its tax cell follows its goods.
+      {"tax line first, document totals", StatementKind::Receivable, TaxSum::DocumentTotals,
+       {line(1, "", 100), line(2, "", 120), line(3, "銷D2", 60, 3), line(4, "退R1", -24),
+        line(30001, "銷D1", 11, 11)}, 280, 24, 13, 269, "0 0 3 0 11"},
       // Lines before the first document count nowhere.
       {"no document", StatementKind::Receivable, TaxSum::Lines,
        {line(1, "", 999), line(2, "銷D1", 100)}, 100, 0, 5, 105, "0 0"},
       // A delivery's tax line sorts after the return; it counts with the deliveries by its sign.
-      {"tax line", StatementKind::Receivable, TaxSum::DocumentTotals,
-       {line(1, "銷D1", 350.4, 17.5), line(2, "退R1", -12.5, 0.6), line(30001, "", 17.5)}, 368, 13, 18, 373,
+      {"tax line", StatementKind::Receivable, TaxSum::Lines,
+       {line(1, "銷D1", 350.4, 17.5), line(2, "退R1", -12.5, 0.6), line(30001, "", 17.5)}, 367.9, 12.5, 18, 373,
+       "17.5 0.6 0"},
+      // Under the document totals a document's 合計 leaves its tax out: the tax line is not summed.
+      {"tax line, document totals", StatementKind::Receivable, TaxSum::DocumentTotals,
+       {line(1, "銷D1", 350.4, 17.5), line(2, "退R1", -12.5, 0.6), line(30001, "", 17.5)}, 350, 13, 17, 354,
        "18 -1 0"},
   };
   for (const auto& c : cases) {

@@ -112,6 +112,30 @@ TEST_F(StatementPrintTest, EveryLineOfALongStatementPrintsInEachLayoutUnderTheKi
   }
 }
 
+// A line's document number prints whole in both line layouts: the mark and every digit, on the box's one line.
+TEST_F(StatementPrintTest, TheDocumentNumberOfALinePrintsWhole) {
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    statement(kind, QStringLiteral("1130201-P1"), 1);
+    const QString docNo = kind == StatementKind::Receivable ? u8("銷11302150001") : u8("進11302150001");
+    session.gConnStmt->execute(QStringLiteral("UPDATE %1 SET 單號 = ?").arg(tablesOf(kind).lines), {docNo});
+    ASSERT_EQ(stage(kind, true, QStringLiteral("1130201-P1")), 1);
+    for (StatementLayout layout : {StatementLayout::Lines, StatementLayout::LinesInLine}) {
+      const report::Report r = StatementReport(kind, {QStringLiteral("1130201-P1")}, layout, StatementPrintOptions{});
+      SCOPED_TRACE(r.Name.toStdString());
+      const report::Document doc = r.layout();
+      int found = 0;
+      for (size_t k = 0; k < doc.pages.at(0).items.size(); ++k) {
+        const report::Item it = doc.pages[0].items.item(k);
+        if (it.text != docNo) continue;
+        ++found;
+        EXPECT_LE(report::textWidth(it.text, it.font), it.rect.width()) << it.control.toStdString();
+      }
+      EXPECT_EQ(found, 1);
+      EXPECT_TRUE(pdf(r, r.Name + QStringLiteral("-number")).contains(docNo));
+    }
+  }
+}
+
 TEST_F(StatementPrintTest, WholeSubtotalsAndTheSettledMarkFollowTheirSettings) {
   statement(StatementKind::Receivable, QStringLiteral("1130201-P1"), 2);
   stage(StatementKind::Receivable, true, QStringLiteral("1130201-P1"));

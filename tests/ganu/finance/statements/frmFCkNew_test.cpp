@@ -107,5 +107,41 @@ TEST_F(StatementRunWindowTest, TickEveryCustomerAndRunByKeyboard) {
   EXPECT_TRUE(guard.isNull());
 }
 
+// A party whose build fails ends the run: the error box and no completion text, the parties before it keep their
+// statements and the ticked parties after it say in their rows that they were not built.
+TEST_F(StatementRunWindowTest, AFailedPartyEndsTheRunWithItsErrorAndNamesThePartiesLeft) {
+  for (const char* code : {"C1", "C2", "C3"}) {
+    customer(code, 0);
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 對帳單號) VALUES "
+                                               "(?, ?, 20240110, 100, '未入帳')"),
+                                {QString(QStringLiteral("D") + QString::fromUtf8(code)), QString::fromUtf8(code)});
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 項次, 品號, 品名, 小計) VALUES (?, 1, 'P', '螺絲', 100)"),
+                                {QString(QStringLiteral("D") + QString::fromUtf8(code))});
+  }
+  session.gConnStmt->execute(QStringLiteral("CREATE TRIGGER refuse_c2 BEFORE INSERT ON 應收對帳單 WHEN NEW.客戶編號 = 'C2' "
+                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+  frmFCkNew* w = open();
+  grid::FlexGrid* fa = w->lists[0];
+  ASSERT_EQ(fa->Rows(), 4);
+  w->Command2[0]->click();
+  w->MBox_Imp[0]->setText(QStringLiteral("2024/01/01"));
+  w->MBox_Imp[1]->setText(QStringLiteral("2024/01/31"));
+  w->Text1->setText(QStringLiteral("11301"));
+  prompter->queue(Answer::Ok);  // 確定對帳
+  w->runButton();
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("C2: "))) << prompter->last().text.toStdString();
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("disk full")));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("應收對帳單"));
+  EXPECT_EQ(fa->TextMatrix(1, frmFCkNew::ColResult), QStringLiteral("產生應收對帳單,編號:1130101-C1"));
+  EXPECT_TRUE(fa->TextMatrix(2, frmFCkNew::ColResult).startsWith(QStringLiteral("C2: ")));
+  EXPECT_EQ(fa->TextMatrix(3, frmFCkNew::ColResult), QStringLiteral("對帳中止，未產生應收對帳單"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號 FROM 應收對帳單"), "1130101-C1");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 對帳單號 FROM 出貨單 ORDER BY 編號"),
+            "DC1 1130101-C1|DC2 未入帳|DC3 未入帳");
+  EXPECT_TRUE(lockHolders(kStatementRunFunction, QStringLiteral("11301")).isEmpty());
+  delete w;
+}
+
 }  // namespace
 }  // namespace ganu::finance::statements::test

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "ganu/core/Dates.h"
+#include "ganu/core/EditLocks.h"
+#include "ganu/core/SaveRun.h"
+#include "ganu/finance/statements/StatementRegister.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/finance/writeoffs/WriteOffFixture.h"
@@ -258,6 +262,79 @@ TEST_F(WriteOffWindowTest, NothingPaidOrBookedMeanwhileBooksNothing) {
   EXPECT_EQ(prompter->last().text, QStringLiteral("完成 0 筆應付對帳單沖帳完成作業，\n0 筆入帳作業！"));
   EXPECT_TRUE(bankRows().isEmpty());
   EXPECT_FALSE(w->fa2->onBeforeEdit(1, frmFCkMb::ColCash));
+  delete w;
+}
+
+// The cheque typed with its details is booked with them; a statement written with money on it but not booked
+// says why; the booking of a statement left unticked here later still takes the typed cheque number.
+TEST_F(WriteOffWindowTest, ATypedChequeIsBookedWithItsDetailsAndAnUnbookedOneSaysWhy) {
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 5000, 5000);
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C02"), 0, 700, 700);
+  frmFCkMb* w = open();
+  type(w->fa, 1, frmFCkMb::ColCheque, QStringLiteral("5000"));
+  type(w->fa, 1, frmFCkMb::ColDue, LongToDateStr(20240220));
+  type(w->fa, 1, frmFCkMb::ColChequeNo, QStringLiteral("AA0000009"));
+  type(w->fa, 1, frmFCkMb::ColAccount, QStringLiteral("765-43"));
+  type(w->fa, 1, frmFCkMb::ColBank, QStringLiteral("華南"));
+  tick(w->fa, 1);
+  type(w->fa, 2, frmFCkMb::ColCheque, QStringLiteral("700"));
+  type(w->fa, 2, frmFCkMb::ColChequeNo, QStringLiteral("AA0000010"));
+  prompter->clear();
+  w->runWriteOff();
+  ASSERT_EQ(prompter->shown.size(), 3u);
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("下列對帳單未入帳：\n編號：1130101-C02 未勾選入帳"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("完成 2 筆應收對帳單沖帳作業，\n1 筆入帳作業！"));
+  EXPECT_EQ(chequeRows(),
+            QStringList{QStringLiteral("1130115001 收 20240115 20240115 20240220 大同公司 台銀 111 5000 8000 AA0000009 "
+                                       "765-43 華南 0 0 0 應收款票存1130101-C01")});
+
+  // Ticked with nothing but a discount: the reason is named.
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C03"), 0, 300, 300);
+  delete w;
+  w = open();
+  type(w->fa, 3, frmFCkMb::ColDiscount, QStringLiteral("300"));
+  tick(w->fa, 3);
+  prompter->clear();
+  w->runWriteOff();
+  ASSERT_EQ(prompter->shown.size(), 3u);
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("下列對帳單未入帳：\n編號：1130101-C03 無現金或票據金額，未入帳"));
+
+  // The unticked statement booked later by the register's routine: its cheque carries the number typed here.
+  statements::StatementMoney money = statements::PlanStatementMoney(
+      StatementKind::Receivable, QStringLiteral("1130101-C02"), QStringLiteral("華新公司"), 0, 700);
+  inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
+            [&](SaveRun& run) { EXPECT_TRUE(statements::BookStatementMoney(run, money)); });
+  EXPECT_EQ(session.gConnStmt
+                ->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄 WHERE 單據 = '應收款票存1130101-C02'"))
+                .toString(),
+            QStringLiteral("AA0000010"));
+  delete w;
+}
+
+// The run's locks go with its commit; a lock row this computer left behind (a run that could not give it back)
+// does not stop its next run, while a window of this program editing the statement still does.
+TEST_F(WriteOffWindowTest, TheRunGivesItsLocksBackWithItsCommitAndALeftoverRowStopsNothing) {
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 5000, 5000);
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C02"), 0, 700, 700);
+  const QString me = session.gComputerName;
+  session.gConnOther->execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (72, ?, '1130101-C01')"), {me});
+  ASSERT_TRUE(AcquireDocLock(72, QStringLiteral("1130101-C02")));  // a register window of this program edits it
+  frmFCkMb* w = open();
+  type(w->fa, 1, frmFCkMb::ColCash, QStringLiteral("5000"));
+  tick(w->fa, 1);
+  type(w->fa, 2, frmFCkMb::ColCash, QStringLiteral("700"));
+  tick(w->fa, 2);
+  prompter->clear();
+  w->runWriteOff();
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("下列對帳單未執行沖帳：\n編號：1130101-C02 正被 ") + me +
+                                         QStringLiteral(" 使用中"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("完成 1 筆應收對帳單沖帳作業，\n1 筆入帳作業！"));
+  EXPECT_EQ(stored(StatementKind::Receivable),
+            (QStringList{"1130101-C01 0 5000 0 5000 0 5000 0 1", "1130101-C02 0 700 700 0 0 0 0 0"}));
+  // The leftover row went with the run; the window's lock stays.
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnOther, QStringLiteral("SELECT SNum FROM LgFun ORDER BY SNum")),
+            QStringList{QStringLiteral("1130101-C02")});
+  ReleaseDocLock(72, QStringLiteral("1130101-C02"));
   delete w;
 }
 
