@@ -83,7 +83,7 @@ TEST_F(FirstDayTest, TheChartASaleItsStatementAndTheTrialBalanceOfTheFirstDay) {
             (QStringList{"1101 現金", "1123 應收帳款", "2171 銷項稅額", "4111 銷貨收入"}));
   chart.reset();
 
-  // A sale of 100 pieces at 10, tax added: its save posts the voucher.
+  // A sale of 100 pieces at 10, tax included: its save posts the voucher.
   auto note = std::make_unique<sales::delivery::frmDDvr>();
   note->oldInvoiceQuestion = [](QWidget*) { return 0; };
   note->addProductsDialog = [](QWidget*) {};
@@ -104,7 +104,7 @@ TEST_F(FirstDayTest, TheChartASaleItsStatementAndTheTrialBalanceOfTheFirstDay) {
   ASSERT_EQ(note->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rowTexts(*session.gConnAcct, QStringLiteral("SELECT 借貸欄, 科目編號, 金額 FROM 傳票明細 ORDER BY 項次"), {},
                      QLatin1Char(' ')),
-            (QStringList{"借 1123 1050", "貸 4111 1000", "貸 2171 50"}));
+            (QStringList{"借 1123 1000", "貸 4111 952", "貸 2171 48"}));
   note.reset();
 
   // The month's receivable statement run bills the sale.
@@ -130,8 +130,8 @@ TEST_F(FirstDayTest, TheChartASaleItsStatementAndTheTrialBalanceOfTheFirstDay) {
     for (int c = 1; c <= 5; ++c) cells << tb->fa->TextMatrix(r, c).trimmed();
     rows << cells.join(QLatin1Char('|'));
   }
-  EXPECT_EQ(rows, (QStringList{"1123|應收帳款|借方|1,050|0", "2171|銷項稅額|貸方|0|50", "4111|銷貨收入|貸方|0|1,000",
-                               "//總計//|||1,050|1,050"}));
+  EXPECT_EQ(rows, (QStringList{"1123|應收帳款|借方|1,000|0", "2171|銷項稅額|貸方|0|48", "4111|銷貨收入|貸方|0|952",
+                               "//總計//|||1,000|1,000"}));
 }
 
 }  // namespace
