@@ -13,8 +13,8 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Pickers.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/core/ProductLookup.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"

@@ -1,13 +1,12 @@
 #include "ganu/hr/payroll/BracketWindows.h"
 
-#include <cmath>
-
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <cmath>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
@@ -202,7 +201,7 @@ bool BracketWindow::storedAsNumber(int col) const { return col >= 2 || (col == 1
 bool BracketWindow::save() {
   fa->commitEditor();
   if (pMode == 1 || !allowed(QStringLiteral("mButton2"))) return false;
-  // A figure beyond any number (a rate read as one, a text set elsewhere) is named before anything is replaced.
+  // A figure beyond any number, however it came into the grid, is named before anything is replaced.
   for (int r = 1; r <= dataRows(); ++r)
     for (int c = 1; c < fa->Cols(); ++c)
       if (storedAsNumber(c) && !acceptFigure(fa->TextMatrix(r, c))) {
