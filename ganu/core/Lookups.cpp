@@ -150,7 +150,7 @@ PartnerInfo LoadPartnerInfo(const QString& code, const QString& table) {
   Session& s = session();
   const db::Recordset row = master().query(
       QStringLiteral("SELECT 名稱, 連絡人, 連絡電話, 公司郵號, 公司地址, 電話, 傳真, 統一編號, 發票郵號, 發票地址, "
-                     "折扣率, 送貨郵號, 送貨地址, Email FROM ") +
+                     "折扣率, 送貨郵號, 送貨地址, Email, 發票抬頭 FROM ") +
           quoteId(table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"),
       {code});
   PartnerInfo info;
@@ -161,6 +161,7 @@ PartnerInfo LoadPartnerInfo(const QString& code, const QString& table) {
     };
     info.found = true;
     info.name = col(u"名稱");
+    info.invoiceTitle = col(u"發票抬頭");
     const double discount = NzNum(row.value(0, QStringLiteral("折扣率")));  // null reads 0: no discount either
     info.discount = discount == 0 ? 100 : discount;
     info.contact = col(u"連絡人");

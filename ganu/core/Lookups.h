@@ -49,6 +49,7 @@ QString GetPartnerNameContact(const QString& code, const QString& table);
 struct PartnerInfo {
   bool found = false;
   QString name;             // 名稱
+  QString invoiceTitle;     // 發票抬頭: the name an invoice to the partner bears
   double discount = 100;    // 折扣率; 100 (no discount) when it is 0 or null
   QString contact;          // 連絡人
   QString companyAddress;   // 公司郵號 + " " + 公司地址

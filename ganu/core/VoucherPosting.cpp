@@ -69,6 +69,14 @@ QString confirmationText(const std::vector<VoucherLine>& lines) {
   return text;
 }
 
+// The account names of document lines that the chart of accounts does not hold, each once, in line order.
+QStringList namesNotInChart(const std::vector<VoucherLine>& lines) {
+  QStringList names;
+  for (const VoucherLine& l : lines)
+    if (l.accountCode.isEmpty() && !l.accountName.isEmpty() && !names.contains(l.accountName)) names << l.accountName;
+  return names;
+}
+
 bool hasVoucher(const QString& source, const QString& companyNo) {
   return !openConnection(&Session::gConnAcct)
               .scalar(QStringLiteral("SELECT 1 FROM 傳票 WHERE 傳票來源 = ? AND 公司編號 = ? LIMIT 1"),
@@ -111,6 +119,9 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
                                    QStringLiteral("傳票已存在"), Icon::Information, Buttons::YesNo) != Answer::Yes)
     return p;
   p.write = true;
+  // Such lines are written without a code; the books list them under their names.
+  if (const QStringList missing = depreciation ? QStringList() : namesNotInChart(p.lines); !missing.isEmpty())
+    platform::inform(NotInChartText(missing), QStringLiteral("拋轉傳票"));
   return p;
 }
 
@@ -227,10 +238,18 @@ VoucherBalance BalanceOf(const std::vector<VoucherEntry>& lines) {
     else if (b.sidelessItem == 0)
       b.sidelessItem = l.item > 0 ? l.item : 1;
   }
-  const int decimals = AccountingDecimals();
-  b.debit = text::roundHalfAway(debit, decimals);
-  b.credit = text::roundHalfAway(credit, decimals);
+  b.debit = debit;
+  b.credit = credit;
   return b;
+}
+
+bool VoucherBalance::balanced() const {
+  const int decimals = AccountingDecimals();
+  return sidelessItem == 0 && text::roundHalfAway(debit, decimals) == text::roundHalfAway(credit, decimals);
+}
+
+QString NotInChartText(const QStringList& names) {
+  return QStringLiteral("會計科目中沒有下列科目，傳票明細的科目編號將為空白：\n") + names.join(QLatin1Char('\n'));
 }
 
 QString UnbalancedVoucherText() { return QStringLiteral("借貸不平衡請檢查！"); }

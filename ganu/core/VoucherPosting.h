@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "ganu/core/PickBuffer.h"
@@ -69,13 +70,14 @@ struct VoucherRecord {
   std::vector<VoucherEntry> lines;
 };
 
-// The sums of a voucher's lines by side, each rounded to the accounting decimals (gAcctFmt) through the one
-// rounding routine, and the line number of the first line whose side is neither "借" nor "貸" (0: none).
+// The sums of a voucher's lines by side, as the lines hold them, and the line number of the first line whose side
+// is neither "借" nor "貸" (0: none). The voucher balances when both sums, each rounded to the accounting decimals
+// (gAcctFmt) through the one rounding routine, are equal.
 struct VoucherBalance {
   double debit = 0;
   double credit = 0;
   int sidelessItem = 0;
-  bool balanced() const { return sidelessItem == 0 && debit == credit; }
+  bool balanced() const;
 };
 VoucherBalance BalanceOf(const std::vector<VoucherEntry>& lines);
 // The decimals of the accounting amount format gAcctFmt ("0.00": 2).
@@ -83,10 +85,13 @@ int AccountingDecimals();
 // The refusals of a voucher that does not balance: "借貸不平衡請檢查！", and the one of a line without a side.
 QString UnbalancedVoucherText();
 QString SidelessLineText(int item);
+// The notice of a document posting whose account names the chart of accounts lacks (their lines are written with
+// an empty code): "會計科目中沒有下列科目，傳票明細的科目編號將為空白：" and the names, one a line.
+QString NotInChartText(const QStringList& names);
 
 // Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
-// line without a side, or unequal sums, fail the run (RuntimeError 5 with the refusal's text); otherwise the
-// header's 借方合計 and 貸方合計 become the two sums. A voucher is thus stored balanced, and its totals are the sums
+// line without a side, or sums unequal as rounded, fail the run (RuntimeError 5 with the refusal's text);
+// otherwise the header's 借方合計 and 貸方合計 become the two sums, unrounded. A voucher is thus stored balanced, and its totals are the sums
 // of its stored lines, whatever a window's total boxes held.
 void SettleVoucherTotals(SaveRun& run, const QString& number);
 
@@ -100,8 +105,9 @@ QString NextVoucherNoInRun(SaveRun& run, const QString& prefix);
 
 // The document posting: asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
 // write), then, when the source already has a voucher, "<source> 已有傳票存在，請問是否重新拋轉？" (title "傳票已存在";
-// No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); the date
-// text becomes a date number (0 when not a valid date).
+// No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); a voucher
+// to be written with such lines is announced with NotInChartText (title "拋轉傳票"). The date text becomes a date
+// number (0 when not a valid date).
 VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
                                     const QString& department, const QString& dateText);
 // The same with the source settled after the confirmation, just before the existing voucher is looked for: a new

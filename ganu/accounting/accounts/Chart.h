@@ -2,6 +2,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 // The chart of accounts in the accounting file: account groups (科目中類), each filed under one of the nine fixed
@@ -57,11 +58,26 @@ struct ChartRead {
 };
 ChartRead ReadChart(QChar letter, const QString& groupNumber);
 
+// A save refused for one typed account row: `text` names the row (`row`, 1 for the first account row), titled
+// `title`. Nothing of the save is written.
+class ChartRowRefused : public std::runtime_error {
+ public:
+  ChartRowRefused(int row, QString text, QString title)
+      : std::runtime_error("chart row refused"), row(row), text(std::move(text)), title(std::move(title)) {}
+  int row;
+  QString text;
+  QString title;
+};
+
 // The chart window's save, in one run on the accounting file: every group of the class is replaced by `groups`,
-// and every account of `read.groupNumber` by `accounts`, in grid order, as typed. What the window read is checked
-// again inside the run first: when another workstation saved this class's groups or this group's accounts since
-// they were read, the run fails with the database layer's row-changed error and writes nothing, so a save never
-// drops another workstation's change unseen. A usage-log row "會計科目" / "存檔" is written for a logged user.
+// in grid order, as typed. The accounts of `read.groupNumber` are replaced by `accounts`; when no group's
+// accounts were read (a class without groups yet), `accounts` are added as new accounts. What the window read is
+// checked again inside the run first: when another workstation saved this class's groups or this group's
+// accounts since they were read, the run fails with the database layer's row-changed error and writes nothing,
+// so a save never drops another workstation's change unseen. An account code is one account of the whole chart
+// (letters without regard to case): a typed code that another typed row or another group's stored account
+// already holds refuses the save with ChartRowRefused naming the row. A usage-log row "會計科目" / "存檔" is
+// written for a logged user.
 void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts);
 
 // One account of the chart list: code and name, every class, in code order.

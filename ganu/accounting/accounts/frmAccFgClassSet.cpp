@@ -74,6 +74,8 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
                                QStringLiteral("選取"));
   Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(8700, 2700, 900, 600),
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
+  // Each picture carries the word of its command, as the book windows' buttons do.
+  for (QPushButton* b : {Cmd_Save, Cmd_Print, Cmd_Sel, Cmd_Cancel}) b->setText(b->toolTip());
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa1->setEditable(grid::EditMode::KeyboardMouse);
 
@@ -182,7 +184,7 @@ void frmAccFgClassSet::layoutAccounts() {
   fa1->setColComboList(kSide, QStringLiteral("借|貸"));
 }
 
-void frmAccFgClassSet::loadClass(QChar letter) {
+void frmAccFgClassSet::loadClass(QChar letter, const QString& group) {
   layoutGroups();
   const std::vector<AccountGroup> groups = GroupsOfClass(letter);
   fa->setRows(int(groups.size()) + 2);
@@ -195,7 +197,7 @@ void frmAccFgClassSet::loadClass(QChar letter) {
   read_.groups = groups;
   // A class without groups shows no accounts: a save then writes the class's groups only, never the accounts of
   // a group of another class that happened to be on screen.
-  loadGroup(groups.empty() ? QString() : groups.front().number);
+  loadGroup(!group.isEmpty() ? group : groups.empty() ? QString() : groups.front().number);
 }
 
 void frmAccFgClassSet::loadGroup(const QString& number) {
@@ -242,16 +244,28 @@ void frmAccFgClassSet::deleteRow(grid::FlexGrid* grid) {
   for (int r = 1; r < grid->Rows() - 1; ++r) grid->setTextMatrix(r, kRowNo, QString::number(r));
 }
 
+namespace {
+// The rows a save takes: every row before the blank last one, and the last one too when something was typed into
+// it (a group number the check warned about appends no blank row after it, yet is the user's row).
+int typedRows(const grid::FlexGrid* grid) {
+  const int last = grid->Rows() - 1;
+  if (last < 1) return 0;
+  for (int c = 1; c < grid->Cols(); ++c)
+    if (!grid->TextMatrix(last, c).isEmpty()) return last;
+  return last - 1;
+}
+}  // namespace
+
 std::vector<AccountGroup> frmAccFgClassSet::typedGroups() const {
   std::vector<AccountGroup> groups;
-  for (int r = 1; r < fa->Rows() - 1; ++r)
+  for (int r = 1; r <= typedRows(fa); ++r)
     groups.push_back({fa->TextMatrix(r, kGroupNumber), fa->TextMatrix(r, kGroupName), fa->TextMatrix(r, kGroupSecondName)});
   return groups;
 }
 
 std::vector<Account> frmAccFgClassSet::typedAccounts() const {
   std::vector<Account> accounts;
-  for (int r = 1; r < fa1->Rows() - 1; ++r) {
+  for (int r = 1; r <= typedRows(fa1); ++r) {
     Account a;
     a.code = fa1->TextMatrix(r, kCode);
     a.name = fa1->TextMatrix(r, kName);
@@ -274,9 +288,26 @@ bool frmAccFgClassSet::save() {
   fa1->commitEditor();
   const std::vector<AccountGroup> groups = typedGroups();
   const std::vector<Account> accounts = typedAccounts();
-  if (!runShowingErrors([&] { SaveChart(read_, groups, accounts); })) return false;
-  // What is stored now is what the grids show: the next save compares with it.
-  read_ = ReadChart(read_.letter, read_.groupNumber);
+  std::optional<ChartRowRefused> refused;
+  const bool saved = runShowingErrors([&] {
+    try {
+      SaveChart(read_, groups, accounts);
+    } catch (const ChartRowRefused& r) {
+      refused = r;
+    }
+  });
+  if (refused) {
+    platform::inform(refused->text, refused->title);
+    fa1->setFocus();
+    fa1->select(refused->row, kCode);
+    return false;
+  }
+  if (!saved) return false;
+  // The grids show what is stored now, and the next save compares with it: the shown group, or, when none was
+  // shown, the group of the first account typed.
+  QString group = read_.groupNumber;
+  if (group.isEmpty() && !accounts.empty()) group = accounts.front().code.left(2);
+  loadClass(read_.letter, group);
   platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
   return true;
 }

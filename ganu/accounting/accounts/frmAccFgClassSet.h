@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ganu/accounting/accounts/Chart.h"
@@ -64,12 +65,14 @@ class frmAccFgClassSet : public QDialog {
   // with item 122's edit right.
   bool mayEdit() const { return mayEdit_; }
 
-  void loadClass(QChar letter);
+  // The class's groups, and the accounts of `group` (the class's first group when empty).
+  void loadClass(QChar letter, const QString& group = {});
   void loadGroup(const QString& number);
-  // The grids' rows before the blank last row, as typed.
+  // The grids' rows as typed: those before the blank last row, and the last row when anything was typed into it.
   std::vector<AccountGroup> typedGroups() const;
   std::vector<Account> typedAccounts() const;
-  // Save: "儲存完成!" after the commit; a failure keeps the grids and shows "number description" titled "錯誤".
+  // Save: "儲存完成!" after the commit, the grids then showing what is stored; a failure keeps the grids and shows
+  // "number description" titled "錯誤", a refused account row is named and chosen.
   bool save();
   void print();
   // Select: the current account row into the results, then the window closes. The blank last row picks nothing.

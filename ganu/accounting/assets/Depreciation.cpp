@@ -66,9 +66,14 @@ int DepreciationResult::count() const {
 }
 
 QString DepreciationResult::message() const {
+  using Kind = DepreciationOutcome::Kind;
+  // Every chosen asset had its line of the month already (booked on another workstation meanwhile, or by an
+  // earlier run): the month is done, and nothing else needs saying.
+  if (!outcomes.empty() && std::all_of(outcomes.begin(), outcomes.end(),
+                                       [](const DepreciationOutcome& o) { return o.kind == Kind::MonthDone; }))
+    return QString::number(year) + QLatin1Char('/') + QString::number(month) + QStringLiteral("月份已提列過折舊，未再提列！");
   QString text = QString::number(year) + QLatin1Char('/') + QString::number(month) + QStringLiteral("月份提列折舊完成，共 ") +
                  QString::number(count()) + QStringLiteral(" 筆！");
-  using Kind = DepreciationOutcome::Kind;
   const auto listOf = [&](auto pick) {
     QStringList numbers;
     for (const DepreciationOutcome& o : outcomes)
@@ -107,6 +112,18 @@ void leaveLineSet(const DepreciationOrder& o, double amount) {
   buf[5] = o.depreciationAccount;
   buf[6] = text;
   buf[7] = o.name;
+}
+
+// MonthDone when the stored history holds a line of the month, Changed when its latest line is no longer the one
+// listed; nothing while the asset stands as listed.
+std::optional<Kind> settledSinceListed(const DepreciationOrder& o, int year, int month) {
+  int latest = 0;
+  for (const AssetLine& l : ReadAssetLines(o.number)) {
+    if (l.year == year && l.month == month) return Kind::MonthDone;
+    latest = std::max(latest, l.item);
+  }
+  if (latest != o.listedItem) return Kind::Changed;
+  return std::nullopt;
 }
 
 DepreciationOutcome bookOne(const DepreciationOrder& o, qint32 date, int year, int month, VoucherPlan plan) {
@@ -186,6 +203,15 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
   for (const DepreciationOrder& o : orders) {
     const double amount = RoundAmount(o.amount);
     leaveLineSet(o, amount);
+    // An asset another workstation booked meanwhile is neither asked about (its voucher is that booking's) nor
+    // booked again; the run checks it once more when it writes.
+    if (const std::optional<Kind> settled = settledSinceListed(o, result.year, result.month)) {
+      DepreciationOutcome skipped;
+      skipped.number = o.number;
+      skipped.kind = *settled;
+      result.outcomes.push_back(skipped);
+      continue;
+    }
     const VoucherPlan plan = PlanDepreciationVoucher(DepreciationSource(o.number, o.listedItem + 1), QStringLiteral("轉帳"),
                                                      amount, QString(), dateText);
     if (!plan.write) {

@@ -73,7 +73,8 @@ struct DepreciationResult {
   int month = 0;
   std::vector<DepreciationOutcome> outcomes;
   int count() const;  // booked assets
-  // "113/1月份提列折舊完成，共 3 筆！" and, below it, the assets left out and why.
+  // "113/1月份提列折舊完成，共 3 筆！" and, below it, the assets left out and why; when every chosen asset had its
+  // line of the month already, only "113/1月份已提列過折舊，未再提列！".
   QString message() const;
 };
 
@@ -81,7 +82,8 @@ struct DepreciationResult {
 QString DepreciationSource(const QString& number, int item);
 
 // The run for `dateText` (the date box's text). An invalid date writes nothing: "折舊日期錯誤，請重新輸入！" (title
-// "提列折舊") and no result. Before each asset's run, an existing voucher of its source asks whether to post again
+// "提列折舊") and no result. An asset whose stored history has changed since the list (its line of the month
+// booked, on this computer or another) is skipped without a question. Before each other asset's run, an existing voucher of its source asks whether to post again
 // (No: nothing written for it). Each asset then runs alone: inside its run the stored history is read again; a
 // line of the same year and month, an amount of 0 or less after capping at what is left, or a history changed
 // since the list skip it; otherwise its line and its voucher are written together. A failure ends the run with

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <map>
+#include <utility>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -175,6 +177,13 @@ void frmAccFAsMr::runDepreciation() {
     }
   }
   if (ran && done) platform::inform(done->message(), QStringLiteral("提列折舊"));
+}
+
+void frmAccFAsMr::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Wherever the desktop put it (below the windows already open, on a second computer's smaller screen), the
+  // window stays whole on the screen, so that its grid and buttons are reachable.
+  if (!std::exchange(placed_, true)) placeWindow(this, frameGeometry().topLeft());
 }
 
 void frmAccFAsMr::resizeEvent(QResizeEvent* event) {

@@ -47,8 +47,10 @@ class frmAccFAsMr : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  bool placed_ = false;
   void setupGrid();
   bool isAssetRow(int row) const;
 };

@@ -111,8 +111,9 @@ void frmAccFAss::buildForm() {
   left("編號：", 0, 1)->setMaxLength(10);
   left("名稱：", 1, 2)->setMaxLength(30);
   left("數量：", 2, 3, 900);
-  headerLabel("單位：", 2080, rowY[3], 650);
-  Comb[3] = placeChild<QComboBox>(Frame1, QStringLiteral("Comb3"), twips(2700, rowY[3], 1000, 330));
+  headerLabel("單位：", 2080, rowY[3], 620);
+  // Ends before the middle group's "現況：" at 3500.
+  Comb[3] = placeChild<QComboBox>(Frame1, QStringLiteral("Comb3"), twips(2700, rowY[3], 760, 330));
   left("廠商：", 3, 4);
   left("位置：", 4, 5);
   left("用途：", 5, 6);

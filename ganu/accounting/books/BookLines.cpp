@@ -122,11 +122,25 @@ AccountMoves& Movements::entry(const QString& code) {
   return it->second;
 }
 
+AccountMoves& Movements::uncodedEntry(const QString& name) {
+  // A key no code has: a code never holds a line break.
+  const QString key = QLatin1Char('\n') + CodeKey(name);
+  auto it = byCode_.find(key);
+  if (it == byCode_.end()) it = byCode_.emplace(key, AccountMoves{QString(), {name}, std::vector<SideSums>(ranges_)}).first;
+  return it->second;
+}
+
 std::vector<const AccountMoves*> Movements::ordered() const {
   std::vector<const AccountMoves*> list;
   list.reserve(byCode_.size());
   for (const auto& [key, moves] : byCode_) list.push_back(&moves);
-  std::sort(list.begin(), list.end(), [](const AccountMoves* a, const AccountMoves* b) { return CodeLess(a->code, b->code); });
+  // Lines without a code come first, by name.
+  const auto name = [](const AccountMoves* m) { return m->code.isEmpty() && !m->names.empty() ? CodeKey(m->names.front()) : QString(); };
+  std::sort(list.begin(), list.end(), [&](const AccountMoves* a, const AccountMoves* b) {
+    if (CodeLess(a->code, b->code)) return true;
+    if (CodeLess(b->code, a->code)) return false;
+    return name(a) < name(b);
+  });
   return list;
 }
 
@@ -138,7 +152,7 @@ SideSums Movements::ofCode(const QString& code, size_t r) const {
 SideSums Movements::ofPrefix(const QString& prefix, size_t r) const {
   if (byPrefix_.empty() && !byCode_.empty()) {
     for (const auto& [key, moves] : byCode_) {
-      if (key.size() < 4) continue;
+      if (key.size() < 4 || moves.code.isEmpty()) continue;
       std::vector<SideSums>& sums = byPrefix_[key.left(4)];
       sums.resize(ranges_);
       for (size_t i = 0; i < ranges_; ++i) sums[i].add(moves.sums[i]);
@@ -154,7 +168,9 @@ Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
   db::Connection& acct = openConnection(&Session::gConnAcct);
   // The share of the work done is told by the voucher being read: the header table is walked in its stored order.
   const double lastVoucher = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
-  QString sql = QStringLiteral("SELECT d.科目編號, d.借貸欄 = '借', d.金額, h.日期, h.rowid") +
+  // Column 5: the name of a line without a code, which counts under that name.
+  QString sql = QStringLiteral("SELECT d.科目編號, d.借貸欄 = '借', d.金額, h.日期, h.rowid, "
+                               "CASE WHEN IFNULL(d.科目編號, '') = '' THEN IFNULL(d.科目名稱, '') END") +
                 (q.names ? QStringLiteral(", d.科目名稱") : QString()) + kJoin + QStringLiteral(" WHERE (");
   for (size_t i = 0; i < q.ranges.size(); ++i)
     sql += (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("h.日期 BETWEEN ?%1 AND ?%2").arg(2 * i + 1).arg(2 * i + 2);
@@ -177,8 +193,12 @@ Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
   qint64 rows = 0;
   while (st.step()) {
     const QString code = st.text(0);
-    auto found = seen.find(code);
-    if (found == seen.end()) found = seen.emplace(code, &m.entry(code)).first;
+    const bool uncoded = code.isEmpty();
+    const QString uncodedName = uncoded ? st.text(5) : QString();
+    const QString seenKey = uncoded ? QLatin1Char('\n') + uncodedName : code;
+    auto found = seen.find(seenKey);
+    if (found == seen.end())
+      found = seen.emplace(seenKey, uncoded ? &m.uncodedEntry(uncodedName) : &m.entry(code)).first;
     AccountMoves& a = *found->second;
     const bool debit = st.int64(1) != 0;
     const double amount = st.real(2);
@@ -187,8 +207,8 @@ Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
       if (!q.ranges[i].holds(date)) continue;
       (debit ? a.sums[i].debit : a.sums[i].credit) += amount;
     }
-    if (q.names) {
-      const QString name = st.text(5);
+    if (q.names && !uncoded) {
+      const QString name = st.text(6);
       if (std::find(a.names.begin(), a.names.end(), name) == a.names.end()) a.names.push_back(name);
     }
     if ((++rows & 4095) == 0 && lastVoucher > 0)

@@ -73,6 +73,7 @@ struct SideSums {
 };
 
 // The lines of one account code: the names its lines carry (in order of the names) and its sums per date range.
+// Lines without a code are summed per name: such an entry has an empty code and their one name.
 struct AccountMoves {
   QString code;
   std::vector<QString> names;
@@ -90,13 +91,16 @@ class Movements {
  public:
   Movements() = default;
   explicit Movements(size_t ranges) : ranges_(ranges) {}
-  // The accounts in code order, then name order of their names.
+  // The accounts in code order (the entries without a code first, by name).
   std::vector<const AccountMoves*> ordered() const;
   // The sums of range `r` for one code, or for every code that begins with a four-character prefix.
   SideSums ofCode(const QString& code, size_t r) const;
   SideSums ofPrefix(const QString& prefix, size_t r) const;
   size_t ranges() const { return ranges_; }
   AccountMoves& entry(const QString& code);
+  // The lines without a code (an account name the chart lacked when they were posted) count per name: an entry
+  // with an empty code and that one name.
+  AccountMoves& uncodedEntry(const QString& name);
 
  private:
   friend Movements SumMoves(const MoveQuery&, RunProgress*);

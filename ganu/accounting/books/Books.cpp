@@ -29,7 +29,7 @@ BookColumn amount(const char* caption, int width) { return {QString::fromUtf8(ca
 BookColumn first() { return {QString(), 220, ColumnAlign::Center, false}; }
 
 // The name a trial balance or ledger row shows for an account code: the chart's, or, for a code the chart does
-// not hold, the first of the names its lines carry.
+// not hold, the first of the names its lines carry; lines without a code show their own name.
 class AccountNames {
  public:
   AccountNames() {
@@ -37,6 +37,7 @@ class AccountNames {
       names_.emplace(CodeKey(a.code), a.name);
   }
   QString of(const AccountMoves& m) const {
+    if (m.code.isEmpty()) return m.names.empty() ? QString() : m.names.front();
     const auto it = names_.find(CodeKey(m.code));
     if (it != names_.end()) return it->second;
     return m.names.empty() ? QString() : m.names.front();

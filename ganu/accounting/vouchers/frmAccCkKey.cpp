@@ -182,6 +182,8 @@ void frmAccCkKey::buildForm() {
     fieldMap()->setText(reviewer, fieldMap()->text(reviewer).isEmpty() ? session().gUserName : QString());
   });
   fa->onBeforeEdit = [this](int row, int col) { return beforeLineEdit(row, col); };
+  // An amount is one finite number, checked as every number box checks it; a refused text keeps the old amount.
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != kAmount || records::acceptTypedNumber(text); };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
     navigationExit_ = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_End ||
@@ -451,14 +453,18 @@ bool frmAccCkKey::validateSave() {
     fieldMap()->setText(numberColumn, numberBeforeSave_);
     return false;
   }
-  if (mode() == records::RecordMode::Adding &&
-      CodeExistsInAccounting(QStringLiteral("傳票"), fieldMap()->text(numberColumn))) {
-    fieldMap()->setText(numberColumn, numberBeforeSave_);
-    platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-    focusBox(fieldBox(numberColumn));
-    return false;
-  }
+  // The number box is never typed: a number that another workstation stored since it was drawn gives way to the
+  // next free number of its day.
+  if (mode() == records::RecordMode::Adding) takeNextFreeNumber();
   return true;
+}
+
+void frmAccCkKey::takeNextFreeNumber() {
+  const QString numberColumn = QStringLiteral("編號");
+  const QString number = fieldMap()->text(numberColumn);
+  if (!CodeExistsInAccounting(QStringLiteral("傳票"), number)) return;
+  const QDate drawn = DateOfVoucherNumber(number);
+  fieldMap()->setText(numberColumn, NextVoucherNo(drawn.isValid() ? drawn : platform::clock().today()));
 }
 
 std::optional<records::RecordPostings> frmAccCkKey::planSave() {
@@ -492,6 +498,11 @@ void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
       storedAsReviewed(run, NzStr(records.value(records.position(), QStringLiteral("編號")))))
     throw DocumentTaken(kReviewedNoEdit, QStringLiteral("修改"));
   RecordWindow::writeRecord(records, run);
+  // The totals are the sums of the lines this save stores (settled again from the stored lines after them), so the
+  // row on display holds what is stored.
+  const VoucherBalance sums = BalanceOf(storedLines());
+  records.setValue(QStringLiteral("借方合計"), sums.debit);
+  records.setValue(QStringLiteral("貸方合計"), sums.credit);
   // A voucher belongs to the company it was entered in.
   if (mode() == records::RecordMode::Adding) records.setValue(QStringLiteral("公司編號"), session().gCompanyNo);
 }
@@ -550,7 +561,7 @@ void frmAccCkKey::recordSaved() {
   assetCreated_ = false;
   // The asset register, for a user who may open it.
   if (isWindowRegistered(QStringLiteral("frmAccFAss")) &&
-      CheckFunctionRight(0, session().gUserId, session().gUserPwdHash, kAssetItem, QStringLiteral("固定資產管理")))
+      CheckFunctionRight(1, session().gUserId, session().gUserPwdHash, kAssetItem, QStringLiteral("固定資產管理")))
     loadWindow(QStringLiteral("frmAccFAss"))->show();
 }
 
@@ -574,6 +585,8 @@ void frmAccCkKey::runSettings() {
 
 void frmAccCkKey::reportDuplicateNumber(const ErrorText&) {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
+  // Stored by another workstation in the same instant: the next save takes the next free number.
+  if (mode() == records::RecordMode::Adding) takeNextFreeNumber();
   focusBox(fieldBox(QStringLiteral("編號")));
 }
 

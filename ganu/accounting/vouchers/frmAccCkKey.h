@@ -95,6 +95,8 @@ class frmAccCkKey : public documents::NoteWindow {
   // The header text box of `column`; a column the field map does not hold as a text box throws std::logic_error.
   QLineEdit* fieldBox(const QString& column) const;
   void showTotals(double debit, double credit, const QString& pattern);
+  // While adding: a number stored meanwhile is replaced by the next free number of the day it was drawn on.
+  void takeNextFreeNumber();
 
   bool reviewRight_ = false;
   bool navigationExit_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
@@ -49,6 +50,32 @@ double TotalWithTypedTax(double quantity, double price, double tax) {
 bool DayWithinMonth(double day) { return day <= 31; }
 
 bool DayStorable(double day) { return day >= 0 && day <= 255 && day == std::floor(day); }
+
+QDate JournalPageMonth(const QString& pageNumber) {
+  const QString key = pageNumber.left(5);
+  bool yearOk = false, monthOk = false;
+  const int rocYear = key.left(3).toInt(&yearOk);
+  const int month = key.mid(3, 2).toInt(&monthOk);
+  if (key.size() != 5 || !yearOk || !monthOk || rocYear < 1) return {};
+  return QDate(rocYear + 1911, month, 1);  // invalid for a month outside 1 to 12
+}
+
+std::optional<int> JournalLineDay(const QString& typed, const QString& pageNumber) {
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  bool plain = false;
+  const int day = text.toInt(&plain);
+  if (plain && day >= 0) return day;
+  const QStringList pieces = text.split(QLatin1Char('/'));
+  const QDate month = JournalPageMonth(pageNumber);
+  if (pieces.size() < 2 || pieces.size() > 3 || !month.isValid()) return std::nullopt;
+  // A month and day takes the year of the page, written as dates are shown.
+  const QString whole =
+      pieces.size() == 3 ? text : FormatYearMonth(month).section(QLatin1Char('/'), 0, 0) + QLatin1Char('/') + text;
+  const qint32 date = DateStrToLong(whole);
+  if (date == 0 || date / 100 != month.year() * 100 + month.month()) return std::nullopt;
+  return date % 100;
+}
 
 JournalTotals SumLines(const std::vector<LineFigures>& lines) {
   JournalTotals t;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The daily cash book's journals apart from any window: the two kinds, the month numbering of their pages, the
@@ -47,6 +48,14 @@ double TotalWithTypedTax(double quantity, double price, double tax);
 bool DayWithinMonth(double day);
 // A day the line table can store: a whole number from 0 to 255.
 bool DayStorable(double day);
+// The first day of the month a page keeps, read from its number (the month key it begins with); the null date
+// for a number that begins with no month.
+QDate JournalPageMonth(const QString& pageNumber);
+// The day a line's 日期 cell stands for, as it was typed: a day alone ("18", as it stands), a month and day
+// ("12/18") or a whole date in the display form of dates ("115/12/18"), both of the page's month. No value for
+// any other text, a date that does not exist, or a date of another month than the page's (or of a page whose
+// number holds no month).
+std::optional<int> JournalLineDay(const QString& typed, const QString& pageNumber);
 
 // The three totals of a page: the sum of quantity x price (unrounded, line by line), of the taxes and of the totals.
 struct JournalTotals {

@@ -208,11 +208,16 @@ void frmAcDay::afterLineEdit(int row, int col) {
   completeEntryRow(row);
   const LineFigures f = lineFigures(row);
   switch (col) {
-    case kDay:
-      // The day stays as typed; the message only warns.
-      if (!DayWithinMonth(fa->ValueMatrix(row, kDay)))
+    case kDay: {
+      // A month and day or a whole date of the page's month becomes its day; anything else stays as typed, with
+      // the message, and the save refuses it.
+      const QString typed = fa->TextMatrix(row, kDay);
+      const std::optional<int> day = JournalLineDay(typed, fieldMap()->text(QStringLiteral("編號")));
+      if (day && QString::number(*day) != typed) fa->setTextMatrix(row, kDay, QString::number(*day));
+      if (!typed.isEmpty() && (!day || !DayWithinMonth(*day)))
         platform::inform(QStringLiteral("日期錯誤，請重新輸入！"), QStringLiteral("錯誤"));
       break;
+    }
     case kQuantity:
     case kPrice: {
       const LineFigures taxed = TaxedAtRate(f.quantity, f.price, session().gTaxRateOut);
@@ -309,7 +314,11 @@ bool frmAcDay::validateSave() {
           return refuse(QStringLiteral("第 %1 筆明細未輸入日期，請輸入日期！").arg(row), QStringLiteral("日期空白"));
       continue;
     }
-    if (!DayStorable(fa->ValueMatrix(row, kDay)))
+    // The day is stored as it stands in the cell: a text that reads as no day of the page is refused, never
+    // stored as the number it begins with.
+    const QString typed = fa->TextMatrix(row, kDay);
+    const std::optional<int> day = JournalLineDay(typed, fieldMap()->text(QStringLiteral("編號")));
+    if (!day || QString::number(*day) != typed.trimmed() || !DayStorable(*day))
       return refuse(QStringLiteral("日期錯誤，請重新輸入！"), QStringLiteral("錯誤"));
   }
   return true;

@@ -83,7 +83,10 @@ QString stockNumber(const QString& letters, qint64 serial) {
 
 bool AddInvoiceNumberRange(NumberRange& range) {
   range.letters = range.letters.toUpper();
-  if (range.letters.size() != 2) {
+  // The letters of a uniform invoice's number are two capitals A to Z: "A1" or "12" would stock numbers that no
+  // invoice may bear.
+  const auto capital = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+  if (range.letters.size() != 2 || !capital(range.letters[0]) || !capital(range.letters[1])) {
     platform::inform(QStringLiteral("票號字母字數需為2位數！"), QStringLiteral("票號字母錯誤"));
     return false;
   }

@@ -20,7 +20,7 @@ struct NumberRange {
 // The number of `letters` and serial `serial`: AB + 1 = AB00000001.
 QString stockNumber(const QString& letters, qint64 serial);
 
-// Adds the range after its checks ("票號字母字數需為2位數！", "流水號字數需8位數！", "流水號結束不得小於開始！") and
+// Adds the range after its checks (two capitals A to Z, else "票號字母字數需為2位數！", "流水號字數需8位數！", "流水號結束不得小於開始！") and
 // the question "確定新增 n 筆發票號碼！"; in one run, so that a range that meets a number already in stock adds
 // nothing and names the first number met in ascending order ("發票號碼" + number + "重複!"). The letters are taken
 // in capitals (`range.letters` holds them so afterwards). True when the range was added ("新增發票完成!").

@@ -14,6 +14,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/core/ProductLookup.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -22,6 +23,7 @@
 #include "ganu/finance/invoices/InvoicePrint.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
 #include "ganu/finance/invoices/frmAcPyNSet.h"
+#include "ganu/master/picker/PickTargets.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordPrint.h"
@@ -69,6 +71,9 @@ documents::NoteLayout invoiceLayout() {
 QString quantityText(double v) { return grid::formatNumber(v, formats::pattern(formats::Quantity)); }
 QString priceText(double v) { return grid::formatNumber(v, formats::pattern(formats::Price)); }
 
+// The product list's kind for the lines of an invoice.
+const QString kPickKind = QStringLiteral("發票");
+
 bool isNavigationKey(int key) {
   return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_End || key == Qt::Key_Home ||
          key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -93,6 +98,8 @@ frmAcPyN::frmAcPyN(QWidget* parent) : NoteWindow(invoiceParameters(), invoiceLay
     dialog.exec();
   };
 }
+
+frmAcPyN::~frmAcPyN() = default;
 
 void frmAcPyN::buildForm() {
   placeFrames(QStringLiteral("發票"), QRect(120, 480, 11820, 1720), QStringLiteral("發票明細 (F4)"),
@@ -212,6 +219,7 @@ void frmAcPyN::buildForm() {
                                         LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, formats::Price)});
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
+  pickTarget_ = std::make_unique<picker::PickTargetRegistration>(kPickKind, fa);
 
   wireNoteHeader(txt, nullptr,
                  {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
@@ -224,13 +232,12 @@ void frmAcPyN::buildForm() {
     if (mode() == RecordMode::Browse || !pickBuyer) return;
     const std::optional<documents::CodeAndName> buyer = pickBuyer(this);
     if (!buyer || buyer->first.isEmpty()) return;
-    const records::FieldMap& f = *fieldMap();
-    f.setText(QStringLiteral("廠商編號"), buyer->first);
-    f.setText(QStringLiteral("廠商名稱"), buyer->second);
-    const PartnerInfo info = LoadPartnerInfo(buyer->first, QStringLiteral("客戶"));
-    f.setText(QStringLiteral("統編"), info.taxId);
-    f.setText(QStringLiteral("地址"), info.invoiceAddress);
+    fieldMap()->setText(QStringLiteral("廠商編號"), buyer->first);
+    PartnerInfo info = LoadPartnerInfo(buyer->first, QStringLiteral("客戶"));
+    if (!info.found) info.name = buyer->second;
+    fillBuyer(info);
   });
+  connect(Txt[1], &QLineEdit::editingFinished, this, &frmAcPyN::lookUpBuyer);
   connect(Command2, &QPushButton::clicked, this, &frmAcPyN::takeDeliveries);
   connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
@@ -241,9 +248,7 @@ void frmAcPyN::buildForm() {
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return lineKey(row, col, key); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
-  fa->onDblClick = [this] {
-    if (fa->Col() == kCode || fa->Col() == kName) pickProductForLine();
-  };
+  fa->onDblClick = [this] { OpenProductListForInvoice(); };
   fa->onBeforeSort = [this](int) {
     if (fa->Rows() > 2) fa->setRows(fa->Rows() - 1);
   };
@@ -427,6 +432,24 @@ void frmAcPyN::takeDeliveries() {
   if (mode() != RecordMode::Browse && !lines.empty()) insertLines(lines);
 }
 
+void frmAcPyN::lookUpBuyer() {
+  if (mode() == RecordMode::Browse || !Txt[1]->isModified()) return;
+  Txt[1]->setModified(false);
+  const QString code = fieldMap()->text(QStringLiteral("廠商編號"));
+  if (code.isEmpty()) return;
+  // A code of no customer is a buyer typed by hand: the boxes keep what the user typed.
+  const PartnerInfo info = LoadPartnerInfo(code, QStringLiteral("客戶"));
+  if (info.found) fillBuyer(info);
+}
+
+void frmAcPyN::fillBuyer(const PartnerInfo& info) {
+  const records::FieldMap& f = *fieldMap();
+  // The invoice bears the customer's invoice title; a customer without one, its name.
+  f.setText(QStringLiteral("廠商名稱"), info.invoiceTitle.isEmpty() ? info.name : info.invoiceTitle);
+  f.setText(QStringLiteral("統編"), info.taxId);
+  f.setText(QStringLiteral("地址"), info.invoiceAddress);
+}
+
 void frmAcPyN::setLine(int row, const InvoiceLine& line) {
   fa->setTextMatrix(row, kCode, line.code);
   fa->setTextMatrix(row, kName, line.name);
@@ -507,6 +530,8 @@ void frmAcPyN::fillLine(int row, const QString& code, const QString& name, const
 void frmAcPyN::lookUpProduct(int row, int col) {
   Session& s = session();
   s.gPickCnt = 0;
+  // A text that several products hold opens the product list: addressed to this invoice first.
+  addressProductList();
   LookupProductForEntry(col == kCode ? 1 : 2, fa->TextMatrix(row, col));
   if (s.gPickCnt <= 0) {
     fa->select(row, col + 1);
@@ -518,21 +543,25 @@ void frmAcPyN::lookUpProduct(int row, int col) {
   fa->select(row, kQuantity);
 }
 
-void frmAcPyN::pickProductForLine() {
-  const std::optional<std::pair<QString, QString>> picked = pickedProduct();
-  if (!picked) return;
-  const db::Recordset product = openConnection(&Session::gConnMaster)
-                                    .query(QStringLiteral("SELECT 單位, 售價 FROM 產品 WHERE 編號 = ? LIMIT 1"), {picked->first});
-  const int row = std::max(1, fa->Row());
-  fillLine(row, picked->first, picked->second, product.isEmpty() ? QString() : NzStr(product.value(0, 0)),
-           product.isEmpty() ? 0 : text::readNumber(product.value(0, 1)));
-  fa->select(row, kUnit);
+void frmAcPyN::addressProductList() const {
+  session().gPickRowHeight = fa->DefaultRowHeight();
+  if (const std::shared_ptr<ProductPicker> picker = pickers().productPicker)
+    picker->setCaller(kPickKind, fieldMap()->text(QStringLiteral("廠商編號")));
+}
+
+void frmAcPyN::OpenProductListForInvoice() {
+  if (mode() == RecordMode::Browse || (fa->Col() != kCode && fa->Col() != kName)) return;
+  const std::shared_ptr<ProductPicker> picker = pickers().productPicker;
+  if (!picker) return;
+  addressProductList();
+  // Modeless: the user keeps the list open beside the invoice, and it writes the picks into the grid.
+  picker->showFiltered({});
 }
 
 bool frmAcPyN::gridKey(QKeyEvent* key) {
   if (mode() == RecordMode::Browse) return false;
   if (key->key() == Qt::Key_F3) {
-    pickProductForLine();
+    OpenProductListForInvoice();
     return true;
   }
   if (key->key() != Qt::Key_Delete) return false;

@@ -2,9 +2,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "ganu/core/Lookups.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/Invoices.h"
 #include "ganu/documents/NoteWindow.h"
@@ -15,6 +17,10 @@ class QGroupBox;
 class QPlainTextEdit;
 class QRadioButton;
 class QTimeEdit;
+
+namespace ganu::picker {
+class PickTargetRegistration;
+}
 
 namespace ganu::finance::invoices {
 
@@ -27,6 +33,7 @@ class frmAcPyN : public documents::NoteWindow {
 
  public:
   explicit frmAcPyN(QWidget* parent = nullptr);
+  ~frmAcPyN() override;
 
   enum Col { kItem = 0, kCode = 1, kName = 2, kQuantity = 3, kUnit = 4, kPrice = 5, kAmount = 6 };
 
@@ -60,6 +67,10 @@ class frmAcPyN : public documents::NoteWindow {
   // whenever a line came in.
   void insertLines(const std::vector<documents::InvoiceLine>& lines);
   void takeDeliveries();
+  // The product list, addressed to this invoice: it writes the products the user picks into the line grid.
+  void OpenProductListForInvoice();
+  // A buyer code typed and left: the customer's invoice title, 統編 and invoice address, when the code is one.
+  void lookUpBuyer();
 
  protected:
   void buildForm() override;
@@ -83,12 +94,14 @@ class frmAcPyN : public documents::NoteWindow {
   bool lineKey(int row, int col, QKeyEvent* key);
   bool gridKey(QKeyEvent* key);
   void lookUpProduct(int row, int col);
-  void pickProductForLine();
+  void addressProductList() const;
+  void fillBuyer(const PartnerInfo& info);
   void fillLine(int row, const QString& code, const QString& name, const QString& unit, double price);
   void setLine(int row, const documents::InvoiceLine& line);
   // True while adding a new invoice, or editing one whose number was changed.
   bool issuesNumber() const;
   bool navigationExit_ = false;
+  std::unique_ptr<picker::PickTargetRegistration> pickTarget_;
 };
 
 }  // namespace ganu::finance::invoices

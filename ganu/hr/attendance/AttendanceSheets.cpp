@@ -1,5 +1,7 @@
 #include "ganu/hr/attendance/AttendanceSheets.h"
 
+#include <algorithm>
+
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
@@ -64,6 +66,32 @@ std::optional<QString> clockText(const QString& stored) {
 QString storedTime(const QString& shown) {
   QString text = shown;
   return text.remove(u':');
+}
+
+std::optional<QString> typedSheetTime(const QString& typed, bool duration) {
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) return QString();
+  QString hours, minutes;
+  if (text.contains(u':')) {
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2 || parts[1].size() != 2) return std::nullopt;
+    hours = parts[0];
+    minutes = parts[1];
+  } else if (text.size() <= 2) {
+    hours = text;  // hours alone
+    minutes = QStringLiteral("00");
+  } else {
+    hours = text.left(text.size() - 2);
+    minutes = text.right(2);
+  }
+  const auto digits = [](const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  };
+  if (hours.size() > 2 || !digits(hours) || !digits(minutes)) return std::nullopt;
+  const int h = hours.toInt(), m = minutes.toInt();
+  // A day's duration is a day at most.
+  if (m > 59 || (duration ? h * 60 + m > 24 * 60 : h > 23)) return std::nullopt;
+  return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
 int durationMinutes(const QString& cell) {

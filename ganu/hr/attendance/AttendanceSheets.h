@@ -39,6 +39,11 @@ std::optional<QDate> sheetMonth(const QString& number);
 std::optional<QString> clockText(const QString& stored);
 // What the grid's text stores: every colon removed.
 QString storedTime(const QString& shown);
+// A time typed into the sheet, as the four digits stored ("0830"): "8:30", "08:30", "830", "0830", or hours alone
+// ("8", "2" for a duration of two hours); "" for an empty text. A clock time runs from 00:00 to 23:59, a duration
+// (overtime, leave, absence) of one day from 00:00 to 24:00; minutes stop at 59. Nothing for any other text
+// ("25:99", "2x", a duration "83").
+std::optional<QString> typedSheetTime(const QString& typed, bool duration);
 // The total of durations "hh:mm" (colon or not): hours and minutes, the minutes carried into hours, written
 // "h:mm" ("01:30" twice -> "3:00"). Empty cells count nothing.
 QString sumDurations(const QStringList& cells);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -74,22 +75,24 @@ void frmAttendance::buildForm() {
     fa->setColWidth(c, kSheetColumns[c].width);
     fa->setColAlignment(c, c <= ColWeekday ? grid::Align::Center : grid::Align::Left);
   }
+  // The day column as designed is too narrow for two digits in the screen font ("1…" for 10 to 31): it takes
+  // the width of "31" and the cell's margins, never less than designed.
+  const int margin = fa->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fa) + 1;
+  fa->setColWidth(ColDay, std::max(kSheetColumns[ColDay].width,
+                                   fa->pixelsToTwips(fa->fontMetrics().horizontalAdvance(QStringLiteral("31")) + 2 * margin + 2)));
   fa->setColComboList(ColLeave, QStringLiteral("事假|病假|公假|特休|婚假|陪產|喪假|"));
   fa->setColComboList(ColAbsence, QStringLiteral("遲到|早退|曠職|"));
   fa->setEditable(grid::EditMode::None);
   fa->onBeforeEdit = [this](int row, int col) { return row >= 1 && row < fa->Rows() - 1 && col > ColWeekday; };
-  // Four digits, typed with or without the colon, shown "hh:mm"; anything else is refused as the mask would.
+  // A time is read as a time and shown "hh:mm"; one that is none (25:99) is refused with a word, never stored.
   fa->onValidateEdit = [](int, int col, QString& text) {
     if (!isTimeColumn(col)) return true;
-    const QString digits = storedTime(text).trimmed();
-    if (digits.isEmpty()) {
-      text.clear();
-      return true;
+    const std::optional<QString> stored = typedSheetTime(text, isDurationColumn(col));
+    if (!stored) {
+      platform::inform(QStringLiteral("時間錯誤，請重新輸入！"), QStringLiteral("錯誤"));
+      return false;
     }
-    if (digits.size() != 4) return false;
-    for (QChar c : digits)
-      if (!c.isDigit()) return false;
-    text = *clockText(digits);
+    text = stored->isEmpty() ? QString() : *clockText(*stored);
     return true;
   };
   fa->onAfterEdit = [this](int, int col) {

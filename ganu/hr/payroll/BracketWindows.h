@@ -56,6 +56,8 @@ class BracketWindow : public TableGridWindow {
 
  private:
   bool allowed(const QString& key) const;
+  // The grade of the health table and every column from the insured amount on are stored as numbers.
+  bool storedAsNumber(int col) const;
   BracketKind kind_;
   WindowRights rights_;
 };

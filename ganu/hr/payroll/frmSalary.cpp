@@ -131,6 +131,8 @@ void frmSalary::buildForm() {
 
   for (grid::FlexGrid* g : {fa, fa2}) {
     g->onAfterEdit = [this, g](int row, int col) { amountEdited(g, row, col); };
+    // An amount is a number the payslip can hold: "1e400" or "12abc" is refused as typed, never stored as 0.
+    g->onValidateEdit = [](int, int col, QString& typed) { return col != kAmount || records::acceptTypedNumber(typed); };
     g->setTabLeavesGrid(true);
   }
   QWidget* order[] = {Txt[1], MBox_Imp0, Cmd_Date0, Txt[2], Txt[3], Txt[4], Txt[8], fa, fa2};

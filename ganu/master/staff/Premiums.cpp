@@ -1,5 +1,7 @@
 #include "ganu/master/staff/Premiums.h"
 
+#include <QStringList>
+
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
@@ -61,6 +63,13 @@ PremiumOutcome calculatePremiums(const PremiumInput& input, const Brackets& heal
       out.message = QStringLiteral("查無本員工健保投保金額！");
     else
       out.message = QStringLiteral("查無本員工勞保投保金額！");
+    // A new data folder has no brackets yet: say where they are kept.
+    QStringList empty;
+    if (out.labour < 1 && labour.empty()) empty << QStringLiteral("勞保(就)對照表");
+    if (out.health < 1 && health.empty()) empty << QStringLiteral("健保對照表");
+    if (!empty.isEmpty())
+      out.message += QStringLiteral("\n") + empty.join(QStringLiteral("、")) +
+                     QStringLiteral("尚無投保級距，請先於「薪資出勤」選單的對照表建立。");
   }
   return out;
 }

@@ -508,10 +508,15 @@ void frmStuf::calculatePremiums() {
     inform(outcome->message, outcome->title);
     return;
   }
+  bool written = false;
   for (int r = 1; r < fa->Rows(); ++r) {
-    if (fa->TextMatrix(r, PayName) == u("健保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->health));
-    if (fa->TextMatrix(r, PayName) == u("勞保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->labour));
+    const QString item = fa->TextMatrix(r, PayName);
+    if (item == u("健保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->health));
+    if (item == u("勞保費")) fa->setTextMatrix(r, PayAmount, premiumText(outcome->labour));
+    written = written || item == u("健保費") || item == u("勞保費");
   }
+  // Premiums worked out and shown nowhere: the pay items that take them are missing.
+  if (!written) inform(u("薪資項目中無「健保費」、「勞保費」，保費未填入！\n請先於薪資科目建立這兩個項目。"), u("計算勞健保費"));
 }
 
 void frmStuf::pickBracket(bool health) {

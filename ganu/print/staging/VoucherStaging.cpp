@@ -97,7 +97,8 @@ int stageVoucherPrint(const VoucherOptions& o) {
                       {DateStrToLong(o.fromDate), DateStrToLong(o.toDate)});
       break;
   }
-  const QString pattern = QStringLiteral("#,##") + session().gQtyFmt;
+  // Amounts print as the books show them, in the accounting format.
+  const QString pattern = QStringLiteral("#,##") + session().gAcctFmt;
   db::Statement lines = acct.prepare(QStringLiteral(
       "SELECT 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額 FROM 傳票明細 WHERE 編號 = ? ORDER BY 項次, rowid"));
   std::vector<Voucher> vouchers;

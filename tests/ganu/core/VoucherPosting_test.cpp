@@ -69,7 +69,10 @@ TEST_F(VoucherPostingTest, TwoDebitAndThreeCreditLinesMakeOneVoucherUnderTodaysN
   lineSet({{"應收帳款", "1,050", "貨款"}, {"現金", "500"}},
           {{"銷貨收入", "1000", "銷貨"}, {"銷項稅額", "50"}, {"雜項收入", "500"}});
   EXPECT_EQ(post(), 1);
-  EXPECT_TRUE(prompter->shown.empty());
+  // The one name the chart lacks is told before the voucher is written.
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "會計科目中沒有下列科目，傳票明細的科目編號將為空白：\n雜項收入");
+  EXPECT_EQ(prompter->last().title, "拋轉傳票");
   // Today is 2024-01-15 (ROC 113); the document date stays the document's.
   EXPECT_EQ(vouchers(), QStringList{QStringLiteral("11301150001 20240110 轉帳 王小明 1550 1550 業務部 A0001")});
   EXPECT_EQ(lines(QStringLiteral("11301150001")), (QStringList{

@@ -102,6 +102,53 @@ TEST_F(ChartWindowsTest, AMalformedGroupNumberWarnsAndADeletedRowRenumbersTheRes
   EXPECT_EQ(w->fa1->Rows(), 4);
 }
 
+TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
+  auto* w = open<frmAccFgClassSet>();
+  for (auto* b : {w->Cmd_Save, w->Cmd_Print, w->Cmd_Cancel}) EXPECT_FALSE(b->text().isEmpty()) << b->toolTip().toStdString();
+  w->Opt[1]->click();  // B: no group yet
+  ASSERT_EQ(w->currentGroup(), "");
+  w->fa->select(1, 2);
+  typeCell(w->fa, QStringLiteral("流動負債"));
+  w->fa->select(1, 1);
+  typeCell(w->fa, QStringLiteral("21"));
+  // A number the check warns about, on the last row: warned, and stored as typed.
+  w->fa->select(2, 1);
+  typeCell(w->fa, QStringLiteral("2A"));
+  EXPECT_EQ(prompter->last().text, "中類編號需為 2 位數字！");
+  EXPECT_EQ(w->fa->Rows(), 3);
+  w->fa1->setFocus();
+  const char* const typed[][2] = {{"2101", "短期借款"}, {"2102", "應付票據"}};
+  for (int r = 1; r <= 2; ++r) {
+    w->fa1->select(r, frmAccFgClassSet::kCode);
+    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][0]));
+    w->fa1->select(r, frmAccFgClassSet::kName);
+    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][1]));
+  }
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(prompter->last().text, "儲存完成!");
+  EXPECT_TRUE(groups().contains(QStringLiteral("B 21 流動負債")));
+  EXPECT_TRUE(groups().contains(QStringLiteral("B 2A ")));
+  EXPECT_TRUE(accounts().contains(QStringLiteral("2101 短期借款  0 0")));
+  EXPECT_EQ(AccountsOfGroup(QStringLiteral("21")).size(), 2u);
+  // The grids show what is stored, each with its blank row; a second save writes the same again.
+  EXPECT_EQ(column(w->fa, 1), (QStringList{"21", "2A", ""}));
+  EXPECT_EQ(w->currentGroup(), "21");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"2101", "2102", ""}));
+  const std::string saved = chartState();
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(chartState(), saved);
+
+  // A code the chart holds already: refused, naming the row, which is chosen.
+  w->fa1->select(3, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("1101"));
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 3 列：科目編號 1101 重複，請重新輸入！");
+  EXPECT_EQ(prompter->last().title, "編號重複");
+  EXPECT_EQ(w->fa1->Row(), 3);
+  EXPECT_EQ(w->fa1->TextMatrix(3, frmAccFgClassSet::kCode), "1101");
+  EXPECT_EQ(chartState(), saved);
+}
+
 TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;

@@ -65,6 +65,57 @@ TEST_F(AccountsTest, AFailingWriteOfTheSaveLeavesTheChartAsItWas) {
   EXPECT_EQ(writes, 1 + 2 + 2 + 3 + 3);  // groups out and in, accounts out and in
 }
 
+Account typedAccount(const char* code, const char* name) {
+  Account a;
+  a.code = QString::fromUtf8(code);
+  a.name = QString::fromUtf8(name);
+  a.side = QStringLiteral("借");
+  return a;
+}
+
+TEST_F(AccountsTest, AClassWithoutGroupsStoresItsFirstGroupWithTheAccountsTypedUnderIt) {
+  const ChartRead read = ReadChart(QLatin1Char('B'), QString());
+  ASSERT_TRUE(read.groups.empty());
+  SaveChart(read, {{QStringLiteral("21"), QStringLiteral("流動負債"), {}}},
+            {typedAccount("2101", "短期借款"), typedAccount("2102", "應付票據")});
+  EXPECT_EQ(groups(), (QStringList{"A 11 流動資產", "A 14 固定資產", "D 41 營業收入", "B 21 流動負債"}));
+  EXPECT_EQ(AccountsOfGroup(QStringLiteral("21")).size(), 2u);
+  EXPECT_EQ(accounts().size(), 8);
+}
+
+TEST_F(AccountsTest, AnAccountCodeHeldTwiceRefusesTheSaveNamingTheRowAndWritesNothing) {
+  const struct {
+    const char* group;  // the group read ("" none)
+    std::vector<const char*> codes;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"11", {"1101", "1102", "1101"}, 3, "第 3 列：科目編號 1101 重複，請重新輸入！"},      // typed twice
+      {"11", {"1101", "1401"}, 2, "第 2 列：科目編號 1401 重複，請重新輸入！"},              // another group's
+      {"", {"2101", "4101"}, 2, "第 2 列：科目編號 4101 重複，請重新輸入！"},                // no group read
+      {"99", {"9901", "990a", "990A"}, 3, "第 3 列：科目編號 990A 重複，請重新輸入！"},      // letters as one
+  };
+  for (const auto& c : cases) {
+    const std::string before = chartState();
+    const ChartRead read = ReadChart(QLatin1Char('A'), QString::fromUtf8(c.group));
+    std::vector<Account> typed;
+    for (const char* code : c.codes) typed.push_back(typedAccount(code, "科目"));
+    try {
+      SaveChart(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}}, typed);
+      ADD_FAILURE() << "stored " << c.codes.back();
+    } catch (const ChartRowRefused& refused) {
+      EXPECT_EQ(refused.row, c.row);
+      EXPECT_EQ(refused.text, QString::fromUtf8(c.text));
+      EXPECT_EQ(refused.title, "編號重複");
+    }
+    EXPECT_EQ(chartState(), before) << c.codes.back();
+  }
+  // The shown group's own accounts typed again in another order are no duplicates.
+  const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  SaveChart(read, read.groups, {read.accounts[2], read.accounts[0], read.accounts[1]});
+  EXPECT_EQ(accounts().size(), 6);
+}
+
 TEST_F(AccountsTest, ThePrintedListRunsDownThreeColumnPairs) {
   const struct {
     int accounts;

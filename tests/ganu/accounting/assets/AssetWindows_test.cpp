@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,7 +93,7 @@ TEST_F(AssetsTest, TheRunWindowIsDrivenByKeyboardAndBooksAMonthOnce) {
   EXPECT_EQ(w->fa->TextMatrix(2, frmAccFAsMr::kAmount), "1,000");
   w->Command4->setFocus();
   keys.press(Qt::Key_Space);
-  EXPECT_EQ(prompter->last().text.toStdString(), "113/1月份提列折舊完成，共 0 筆！\n本月份已提列過折舊，未再提列：A001");
+  EXPECT_EQ(prompter->last().text.toStdString(), "113/1月份已提列過折舊，未再提列！");
   EXPECT_EQ(state(), booked);
   // Escape closes the window.
   keys.press(Qt::Key_Escape);
@@ -182,6 +184,24 @@ TEST_F(AssetsTest, TheAssetTypesAreReplacedWholeOrNotAtAll) {
   EXPECT_EQ(applied.last(), "Hello");
   d->CmdCan->click();
   EXPECT_EQ(ReadAssetTypes(), applied);
+}
+
+}  // namespace
+}  // namespace ganu::assets::test
+
+namespace ganu::assets::test {
+namespace {
+
+// Put low on the screen (as a second computer's desktop cascades it below the windows open there), the run window
+// is shown whole, its grid and buttons reachable.
+TEST_F(AssetsTest, TheRunWindowIsShownWholeOnTheScreen) {
+  auto* w = new frmAccFAsMr;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  w->move(area.left() + 40, area.bottom() - 100);
+  w->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(w->frameGeometry()); }, 2000))
+      << w->frameGeometry().y() << " " << area.bottom();
+  delete w;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Session.h"
+#include "platform/services/Services.h"
 #include "tests/ganu/accounting/assets/AssetsFixture.h"
 
 namespace ganu::assets::test {
@@ -94,7 +95,8 @@ TEST_F(AssetsTest, ARunBooksALineAndABalancedVoucherPerAssetAndAMonthOnlyOnce) {
     const auto second = RunDepreciation(dateText(2024, 1, 15), again);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->count(), 0);
-    EXPECT_EQ(second->message().toStdString(), "113/1月份提列折舊完成，共 0 筆！\n本月份已提列過折舊，未再提列：A001、A002");
+    EXPECT_EQ(second->message().toStdString(), "113/1月份已提列過折舊，未再提列！");
+    EXPECT_TRUE(prompter->shown.empty());  // no question about the month's own vouchers
     EXPECT_EQ(state(), booked);
   }
 
@@ -128,6 +130,30 @@ TEST_F(AssetsTest, TwoComputersRunningOneMonthBookItOnce) {
   EXPECT_TRUE(first->wait());
   EXPECT_TRUE(second->wait());
   EXPECT_EQ(lines().size(), 2);
+  EXPECT_EQ(vouchers().size(), 2);
+  expectBooksAgree();
+}
+
+// The second computer runs January from a list it made before the first one booked it: it asks nothing about the
+// first's vouchers, books nothing more, and says only that the month is done.
+TEST_F(AssetsTest, ASecondComputerRunningABookedMonthOnlySaysItIsDone) {
+  asset("A001", 100000, 10000, 3);
+  asset("A002", 36000, 0, 3);
+  const QString date = dateText(2024, 1, 31);
+  const std::vector<DepreciationOrder> listed = ordersOf(ListDepreciation());
+  std::unique_ptr<ganu::test::ChildStep> first = anotherProcess([date, listed](Session&) {
+    const auto result = RunDepreciation(date, listed);
+    if (!result || result->count() != 2) throw 1;
+  });
+  ASSERT_TRUE(first->run());
+  const std::string booked = state();
+  std::unique_ptr<ganu::test::ChildStep> second = anotherProcess([date, listed](Session&) {
+    const auto result = RunDepreciation(date, listed);
+    if (!result || result->message() != QStringLiteral("113/1月份已提列過折舊，未再提列！")) throw 1;
+    if (!dynamic_cast<platform::ScriptedPrompter&>(platform::prompter()).shown.empty()) throw 2;
+  });
+  EXPECT_TRUE(second->run());
+  EXPECT_EQ(state(), booked);
   EXPECT_EQ(vouchers().size(), 2);
   expectBooksAgree();
 }

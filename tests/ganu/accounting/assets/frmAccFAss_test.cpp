@@ -1,6 +1,7 @@
 #include "ganu/accounting/assets/frmAccFAss.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -267,6 +268,29 @@ TEST_F(RegisterTest, ThePhraseKeysActInTheRemarksAsInTheOtherTextBoxes) {
   ganu::test::pressKey(w->Txt12, Qt::Key_F6);  // nothing selected: the hint
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "按[F6]鍵：存入片語。\n未選取要存入片語的字元！");
+}
+
+}  // namespace
+}  // namespace ganu::assets::test
+
+namespace ganu::assets::test {
+namespace {
+
+// No box of the record covers a caption of another group: the unit box ends before "現況：".
+TEST_F(RegisterTest, TheRecordsBoxesLeaveTheCaptionsBesideThemFree) {
+  frmAccFAss* w = open();
+  const QList<QLabel*> labels = w->findChildren<QLabel*>();
+  QStringList overlaps;
+  for (QWidget* box : w->Frame1->findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box)) continue;
+    if (!box->isVisible() || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+    for (QLabel* label : labels)
+      if (label->isVisible() && label->parentWidget() == box->parentWidget() && !label->text().isEmpty() &&
+          label->geometry().intersects(box->geometry()))
+        overlaps << box->objectName() + QStringLiteral(" / ") + label->text();
+  }
+  EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral(", ")).toStdString();
+  delete w;
 }
 
 }  // namespace

@@ -189,6 +189,26 @@ TEST_F(BooksTest, EveryListingComesInItsOwnOrder) {
   EXPECT_EQ(ledger.rows[1].cells[6], "-120");
 }
 
+TEST_F(BooksTest, LinesWithoutACodeCountUnderTheirNamesInEveryBook) {
+  // Posted while the chart lacked these names: the lines hold no code.
+  voucher("11301100001", 20240110, "轉帳", {{"", "應收帳款", "借", 1050}, {"", "銷貨收入-外銷", "貸", 1000},
+                                             {"", "應付稅款", "貸", 50}});
+  voucher("11301110001", 20240111, "轉帳", {{"1101", "現金", "借", 400}, {"", "應收帳款", "貸", 400}});
+  const Book tb = TrialBalance(20240101, 20240131);
+  QStringList rows;
+  for (const BookRow& r : tb.rows) rows << r.cells.mid(1).join(QLatin1Char('|'));
+  EXPECT_EQ(rows, (QStringList{"|應付稅款|    貸方|0|50", "|應收帳款|借方|650|0", "|銷貨收入-外銷|    貸方|0|1,000",
+                               "1101|現金|借方|400|0", "//總計//|||1,050|1,050"}));
+  const Book gl = GeneralLedger(20240101, 20240131, {}, {});
+  const BookRow* receivable = rowWith(gl, 2, QStringLiteral("應收帳款"));
+  ASSERT_TRUE(receivable);
+  EXPECT_EQ(receivable->cells[1], "");
+  EXPECT_EQ(receivable->cells[5], "1,050");
+  EXPECT_EQ(receivable->cells[6], "400");
+  EXPECT_EQ(gl.rows.back().cells[5], "1,450");
+  EXPECT_EQ(gl.rows.back().cells[6], "1,450");
+}
+
 TEST_F(BooksTest, TheJournalMarksVouchersAndSidesAndNarrowsByItsFilters) {
   fixtureYear();
   const Book all = Journal({20240101, 20240331, {}, {}, {}});

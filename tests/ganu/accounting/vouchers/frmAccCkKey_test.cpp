@@ -125,18 +125,64 @@ TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
   EXPECT_EQ(w->fa->Row(), 2);
   EXPECT_EQ(w->mode(), records::RecordMode::Adding);
   EXPECT_TRUE(vouchers().isEmpty());
-  // A number stored meanwhile by another workstation.
-  storedVoucher("11301150001", 5);
   setLine(2, "4101", "貸", "12,345");
   pressKey(w, Qt::Key_I, Qt::AltModifier);
-  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
-  EXPECT_EQ(prompter->last().title, "編號重複");
-  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
-  box(w, "編號")->setText(QStringLiteral("11301150002"));
-  pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Browse);
-  EXPECT_EQ(vouchers().value(1), "11301150002 20240115 轉帳 王小明  0  12345 12345  A0001");
+  EXPECT_EQ(vouchers().value(0), "11301150001 20240115 轉帳 王小明  0  12345 12345  A0001");
 }
+
+// Another workstation, in a process of its own, stores the number proposed at New: the save takes the next free
+// number of the day. The totals stay the sums of the stored lines through a later edit of the department alone.
+TEST_F(VoucherTest, ANumberStoredElsewhereGivesWayAndTheTotalsStayTheLinesSums) {
+  std::unique_ptr<ganu::test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 日期, 傳票別, 借方合計, 貸方合計, 公司編號) "
+                                        "VALUES ('11301150001', 20240115, '轉帳', 5, 5, 'A0001')"));
+  });
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(box(w, "編號")->text(), "11301150001");
+  w->fa->setRows(4);
+  const char* cells[2][6] = {{"1", "1101", "現金", "", "借", "1,234.4"}, {"2", "4101", "銷貨收入", "", "貸", "1,234.4"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 6; ++c) w->fa->setTextMatrix(r + 1, c, QString::fromUtf8(cells[r][c]));
+  ASSERT_TRUE(other->run());
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(box(w, "編號")->text(), "11301150002");
+  EXPECT_EQ(vouchers().value(1), "11301150002 20240115 轉帳 王小明  0  1234.4 1234.4  A0001");
+  // Edit shows the stored totals, as the accounting format shows them.
+  pressKey(w, Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+  EXPECT_EQ(box(w, "借方合計")->text(), "1,234");
+  EXPECT_EQ(box(w, "貸方合計")->text(), "1,234");
+  box(w, "部門")->setText(QStringLiteral("業務部"));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(vouchers().value(1), "11301150002 20240115 轉帳 王小明  0  1234.4 1234.4 業務部 A0001");
+  EXPECT_EQ(lines().value(1), "11301150002 2 4101 銷貨收入  貸 1234.4");
+}
+
+TEST_F(VoucherTest, AnAmountBeyondANumberIsRefusedAsEveryNumberBoxRefusesIt) {
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(3);
+  w->fa->setTextMatrix(1, frmAccCkKey::kCode, QStringLiteral("1101"));
+  w->fa->setTextMatrix(1, frmAccCkKey::kSide, QStringLiteral("借"));
+  w->fa->setTextMatrix(1, frmAccCkKey::kAmount, QStringLiteral("500"));
+  w->fa->setFocus();
+  for (const char* typed : {"1e400", "-1e400", "12abc"}) {
+    w->fa->select(1, frmAccCkKey::kAmount);
+    typeCell(w->fa, QString::fromUtf8(typed));
+    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!") << typed;
+    EXPECT_EQ(prompter->last().title, "字元錯誤");
+    EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "500") << typed;
+  }
+  w->fa->select(1, frmAccCkKey::kAmount);
+  typeCell(w->fa, QStringLiteral("1,200"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,200");
+  EXPECT_EQ(box(w, "借方合計")->text(), "1,200");
+}
+
 
 TEST_F(VoucherTest, ADateChangedWithRenumberingOnTakesTheNumberLinesAssetsAndLockAlong) {
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), QStringLiteral("1"));
@@ -304,6 +350,26 @@ TEST_F(VoucherTest, AFixedAssetAccountLineIsOfferedOnceAndItsLineIsThenProtected
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(assets().size(), 1);
+
+  // A user without the register's right is told so, and the register stays closed.
+  setRights(QStringLiteral("P00001"), 132, QStringLiteral("0000000"));
+  bool registerOpened = false;
+  registerWindow(QStringLiteral("frmAccFAss"), [&registerOpened] {
+    registerOpened = true;
+    return new QWidget;
+  });
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(4);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 6; ++c) w->fa->setTextMatrix(r + 1, c, QString::fromUtf8(cells[r][c]));
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(assets().size(), 2);
+  EXPECT_EQ(prompter->last().text, "使用者：王小明 無此權限！");
+  EXPECT_EQ(prompter->last().title, "權限不足");
+  EXPECT_FALSE(registerOpened);
+  unregisterWindow(QStringLiteral("frmAccFAss"));
 }
 
 TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {

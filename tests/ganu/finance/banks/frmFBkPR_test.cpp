@@ -301,6 +301,9 @@ TEST_F(EntryWindowTest, ADeletedEntryTakesItsVoucherAndAReviewedVoucherFixesTheE
 }
 
 TEST_F(EntryWindowTest, ANumberTakenMeanwhileIsReplacedWithoutAMessage) {
+  // The chart holds the accounts the entry's voucher names.
+  session.gConnAcct->execute(
+      QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1102', '銀行存款-台銀'), ('1101', '現金')"));
   frmFBkPR* w = open();
   w->RunToolbarKey(keys::New);
   ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115001"));

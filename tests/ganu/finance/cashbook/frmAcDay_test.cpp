@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "platform/grid/FlexGrid.h"
@@ -241,6 +242,65 @@ TEST_F(JournalWindowTest, ThePrintoutCarriesEveryLineOfALongPage) {
   for (const char* expected : {"日常帳收款管理", "月份：11301", "編號：001", "總計合：300", "備註：一月零用"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::cashbook::test
+
+namespace ganu::finance::cashbook::test {
+namespace {
+
+// The day of a line is read as typed: a day, a month and day or a whole date of the page's month; anything else
+// is named at once and refused by the save, which then stores nothing.
+TEST_F(JournalWindowTest, ALineDayTypedAsADateIsReadAsThatDayOrRefused) {
+  frmAcDay* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->Txt[0]->text().left(5), QStringLiteral("11301"));
+  typeInto(w, 1, Col::kDay, LongToDateStr(20240118));  // the whole date as dates are shown
+  EXPECT_EQ(w->fa->TextMatrix(1, Col::kDay), QStringLiteral("18"));
+  typeInto(w, 2, Col::kDay, QStringLiteral("1/20"));
+  EXPECT_EQ(w->fa->TextMatrix(2, Col::kDay), QStringLiteral("20"));
+  EXPECT_TRUE(prompter->shown.empty());
+  typeInto(w, 3, Col::kDay, QStringLiteral("12/18"));  // another month than the page's
+  EXPECT_EQ(prompter->last().text, QStringLiteral("日期錯誤，請重新輸入！"));
+  EXPECT_EQ(w->fa->TextMatrix(3, Col::kDay), QStringLiteral("12/18"));
+  typeInto(w, 3, Col::kItem, QStringLiteral("郵票"));
+  const std::string before = state();
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("日期錯誤，請重新輸入！"));
+  EXPECT_EQ(w->fa->Row(), 3);
+  EXPECT_EQ(state(), before);
+  typeInto(w, 3, Col::kDay, QStringLiteral("9"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnAcct, QStringLiteral("SELECT 日期 FROM 日常帳收款明細 ORDER BY 項次")),
+            (QStringList{"18", "20", "9"}));
+  delete w;
+}
+
+TEST_F(JournalWindowTest, ALineDayIsADayAMonthAndDayOrAWholeDateOfThePagesMonth) {
+  session.gROCYearFmt = QStringLiteral("000");
+  struct Case {
+    const char* typed;
+    int ymDate;  // gYMDate: 0 Gregorian, 1 ROC
+    const char* page;
+    int day;  // -1: none
+  };
+  const Case cases[] = {
+      {"18", 1, "11512001", 18},         {" 7 ", 1, "11512001", 7},         {"45", 1, "11512001", 45},
+      {"115/12/18", 1, "11512001", 18},  {"12/18", 1, "11512001", 18},      {"2026/12/18", 0, "11512001", 18},
+      {"12/18", 0, "11512001", 18},      {"115/11/18", 1, "11512001", -1},  {"11/18", 1, "11512001", -1},
+      {"116/12/18", 1, "11512001", -1},  {"115/02/30", 1, "11502001", -1},  {"12/18", 1, "X0001", -1},
+      {"18日", 1, "11512001", -1},      {"-3", 1, "11512001", -1},         {"", 1, "11512001", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + c.page);
+    session.gYMDate = c.ymDate;
+    const std::optional<int> day = JournalLineDay(QString::fromUtf8(c.typed), QString::fromUtf8(c.page));
+    EXPECT_EQ(day.value_or(-1), c.day);
+  }
 }
 
 }  // namespace

@@ -51,11 +51,16 @@ TEST_F(InvoiceStockTest, ARangeIsCheckedAskedForAndAddedWhole) {
   };
   const Case cases[] = {
       {"a", "00000001", "00000003", "票號字母字數需為2位數！", "票號字母錯誤", false},
-      {"12", "0000001", "00000003", "流水號字數需8位數！", "流水號錯誤", false},  // seven digits
-      {"12", "00000001", "0000003", "流水號字數需8位數！", "流水號錯誤", false},
-      {"12", "00000005", "00000003", "流水號結束不得小於開始！", "流水號錯誤", false},
+      // The two letters of a uniform invoice's number are capitals A to Z, nothing else.
+      {"A1", "00000001", "00000003", "票號字母字數需為2位數！", "票號字母錯誤", false},
+      {"12", "00000001", "00000003", "票號字母字數需為2位數！", "票號字母錯誤", false},
+      {"發票", "00000001", "00000003", "票號字母字數需為2位數！", "票號字母錯誤", false},
+      {"ＡＢ", "00000001", "00000003", "票號字母字數需為2位數！", "票號字母錯誤", false},  // full-width
+      {"AB", "0000001", "00000003", "流水號字數需8位數！", "流水號錯誤", false},  // seven digits
+      {"AB", "00000001", "0000003", "流水號字數需8位數！", "流水號錯誤", false},
+      {"AB", "00000005", "00000003", "流水號結束不得小於開始！", "流水號錯誤", false},
       {"ab", "00000001", "00000003", "新增發票完成!", "新增完成", true},
-      {"發票", "99999999", "99999999", "新增發票完成!", "新增完成", true},  // two characters of any kind; one number
+      {"Zy", "99999999", "99999999", "新增發票完成!", "新增完成", true},  // one number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letters);
@@ -66,7 +71,7 @@ TEST_F(InvoiceStockTest, ARangeIsCheckedAskedForAndAddedWhole) {
     EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title));
   }
   EXPECT_EQ(prompter->shown.front().text, "確定新增 1 筆發票號碼！");
-  EXPECT_EQ(stock(), (QStringList{"AB00000001", "AB00000002", "AB00000003", "發票99999999"}));
+  EXPECT_EQ(stock(), (QStringList{"AB00000001", "AB00000002", "AB00000003", "ZY99999999"}));
 
   // Cancelled: nothing.
   prompter->queue(Answer::Cancel);

@@ -4,13 +4,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
 
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/Pickers.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/invoices/frmAcPyN.h"
+#include "ganu/master/picker/PickTargets.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -221,6 +224,107 @@ TEST_F(InvoiceWindowTest, AnInvoiceIsKeyedInByKeyboardAlone) {
   EXPECT_EQ(w->mode(), RecordMode::Editing);
   ganu::test::pressKey(w, Qt::Key_C, Qt::AltModifier);
   EXPECT_EQ(w->mode(), RecordMode::Browse);
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::invoices::test
+
+namespace ganu::finance::invoices::test {
+namespace {
+
+// The product list as the invoice's lines address it.
+class RecordingPicker : public ProductPicker {
+ public:
+  QString startMe() const override { return kind; }
+  void setCaller(const QString& startMe, const QString& partnerName) override {
+    kind = startMe;
+    partner = partnerName;
+  }
+  void showFiltered(const ProductTextFilter& filter) override { shown << filter.text; }
+  QString kind, partner;
+  QStringList shown;
+};
+
+// Double-click and F3 on a line's product code or name open the product list, addressed to this invoice and its
+// buyer, and only while adding or editing; the list writes its picks into this window's grid.
+TEST_F(InvoiceWindowTest, DoubleClickAndF3OpenTheProductListForThisInvoice) {
+  auto picker = std::make_shared<RecordingPicker>();
+  PickersScope scope({picker, nullptr});
+  frmAcPyN* w = open();
+  EXPECT_EQ(picker::pickTargets().grid(QStringLiteral("發票")), w->fa);
+  w->fa->setFocus();
+  w->fa->select(1, frmAcPyN::kCode);
+  ganu::test::pressKey(w->fa, Qt::Key_F3);  // browsing: nothing opens
+  w->OpenProductListForInvoice();
+  EXPECT_TRUE(picker->shown.isEmpty());
+
+  w->RunToolbarKey(keys::New);
+  set(w, "廠商編號", "C1");
+  w->fa->setFocus();
+  w->fa->select(1, frmAcPyN::kQuantity);
+  ganu::test::pressKey(w->fa, Qt::Key_F3);  // not on a product column
+  EXPECT_TRUE(picker->shown.isEmpty());
+  w->fa->select(1, frmAcPyN::kCode);
+  ganu::test::pressKey(w->fa, Qt::Key_F3);
+  EXPECT_EQ(picker->shown, QStringList{QString()});
+  EXPECT_EQ(picker->kind, "發票");
+  EXPECT_EQ(picker->partner, "C1");
+  picker->kind = QStringLiteral("出貨");
+  w->fa->select(1, frmAcPyN::kName);
+  w->fa->onDblClick();
+  EXPECT_EQ(picker->shown.size(), 2);
+  EXPECT_EQ(picker->kind, "發票");
+  // No quick pick of one product fills the line meanwhile.
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAcPyN::kCode), QString());
+  delete w;
+  EXPECT_EQ(picker::pickTargets().grid(QStringLiteral("發票")), nullptr);
+}
+
+// A buyer code typed and left by Tab or Enter fills the buyer's invoice title, 統編 and invoice address, as the
+// customer picker does; a code of no customer keeps what was typed.
+TEST_F(InvoiceWindowTest, ATypedBuyerCodeIsLookedUpAndTheInvoiceBearsTheInvoiceTitle) {
+  session.gConnMaster->execute(QStringLiteral(
+      "INSERT INTO 客戶 (編號, 名稱, 簡稱, 發票抬頭, 統一編號, 發票郵號, 發票地址) VALUES "
+      "('C1', '大華', '大華', '大華精密工業股份有限公司', '12345678', '100', '台北市中正路1號'), "
+      "('C2', '小林五金', '小林', NULL, '87654321', '300', '新竹市東門街2號')"));
+  using ganu::test::Keyboard;
+  frmAcPyN* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setFocus();
+  Keyboard::type(QStringLiteral("C1"));
+  Keyboard::press(Qt::Key_Tab);
+  EXPECT_EQ(box(w, "廠商名稱"), "大華精密工業股份有限公司");
+  EXPECT_EQ(box(w, "統編"), "12345678");
+  EXPECT_EQ(box(w, "地址"), "100 台北市中正路1號");
+  // A name typed over it stays while the code is only passed through.
+  set(w, "廠商名稱", "大華 (門市)");
+  w->Txt[1]->setFocus();
+  Keyboard::press(Qt::Key_Tab);
+  EXPECT_EQ(box(w, "廠商名稱"), "大華 (門市)");
+  // Enter looks up too; a customer without an invoice title gives its name.
+  w->Txt[1]->setFocus();
+  w->Txt[1]->selectAll();
+  Keyboard::type(QStringLiteral("c2"));
+  Keyboard::enter();
+  EXPECT_EQ(box(w, "廠商名稱"), "小林五金");
+  EXPECT_EQ(box(w, "統編"), "87654321");
+  // A walk-in buyer: nothing is looked up over the typed name.
+  set(w, "廠商名稱", "王先生");
+  w->Txt[1]->setFocus();
+  w->Txt[1]->selectAll();
+  Keyboard::type(QStringLiteral("X9"));
+  Keyboard::enter();
+  EXPECT_EQ(box(w, "廠商名稱"), "王先生");
+  // The customer picker fills the invoice title as well.
+  w->pickBuyer = [](QWidget*) { return std::optional<documents::CodeAndName>({QStringLiteral("C1"), QStringLiteral("大華")}); };
+  w->Cmd_FacData->click();
+  EXPECT_EQ(box(w, "廠商編號"), "C1");
+  EXPECT_EQ(box(w, "廠商名稱"), "大華精密工業股份有限公司");
+  set(w, "編號", "AB00000001");
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(rows("SELECT 廠商編號, 廠商名稱, 統編 FROM 發票單"), QStringList{"C1|大華精密工業股份有限公司|12345678"});
   delete w;
 }
 

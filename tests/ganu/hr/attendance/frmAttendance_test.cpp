@@ -3,7 +3,9 @@
 // lock, find by employee, all by keyboard.
 #include "ganu/hr/attendance/frmAttendance.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -163,6 +165,79 @@ TEST_F(AttendanceWindowTest, DeleteTakesTheDaysAndIsRefusedWhileAnotherComputerE
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("11304-S00001"));
   EXPECT_TRUE(lockHolders(kAttendanceItem, QStringLiteral("11305-S00001")).isEmpty());
   delete w;
+}
+
+}  // namespace
+}  // namespace ganu::attendance::test
+
+namespace ganu::attendance::test {
+namespace {
+
+// Times are checked as times (a clock time up to 23:59, a day's duration up to 24:00) and a time that is none is
+// refused with a word; hours typed alone are hours; the leave and absence types are offered.
+TEST_F(AttendanceWindowTest, TimesAreCheckedAsTimesTheLeaveTypesAreOfferedAndTheDaysShown) {
+  ASSERT_EQ(CreateSheet(113, 5, QStringLiteral("S00001"), QStringLiteral("王小明")), Created::Written);
+  frmAttendance* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setFocus();
+  const auto typeAt = [&](int row, int col, const char* text) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    w->fa->setFocus();
+    w->fa->select(row, col);
+    Keyboard::type(QString::fromUtf8(text));
+    Keyboard::enter();
+    return w->fa->TextMatrix(row, col);
+  };
+  EXPECT_EQ(typeAt(1, frmAttendance::ColIn1, "25:99"), QString());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("時間錯誤，請重新輸入！"));
+  EXPECT_EQ(typeAt(1, frmAttendance::ColIn1, "8:30"), QStringLiteral("08:30"));
+  EXPECT_EQ(typeAt(1, frmAttendance::ColOut1, "1730"), QStringLiteral("17:30"));
+  EXPECT_EQ(typeAt(1, frmAttendance::ColOvertime, "2"), QStringLiteral("02:00"));
+  EXPECT_EQ(typeAt(2, frmAttendance::ColLeaveHours, "4"), QStringLiteral("04:00"));
+  EXPECT_EQ(w->fa->TextMatrix(32, frmAttendance::ColOvertime), QStringLiteral("2:00"));
+
+  // The leave types of the sheet, then an empty entry that clears the cell.
+  w->fa->select(2, frmAttendance::ColLeave);
+  w->fa->EditCell();
+  auto* leave = qobject_cast<QComboBox*>(w->fa->findChild<QComboBox*>());
+  ASSERT_NE(leave, nullptr);
+  QStringList offered;
+  for (int i = 0; i < leave->count(); ++i) offered << leave->itemText(i);
+  EXPECT_EQ(offered, (QStringList{"事假", "病假", "公假", "特休", "婚假", "陪產", "喪假", ""}));
+  leave->setCurrentIndex(1);
+  ganu::test::pressKey(leave, Qt::Key_Return);
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAttendance::ColLeave), QStringLiteral("病假"));
+
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows("SELECT 日, 上班1, 下班1, 加班, 請假別, 時數1 FROM 出勤明細 WHERE 日 <= 2 ORDER BY 日"),
+            (QStringList{QStringLiteral("1 0830 1730 0200  "), QStringLiteral("2    病假 0400")}));
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::attendance::test
+
+namespace ganu::attendance::test {
+namespace {
+
+// The days 10 to 31 are shown whole in the day column, also in a larger screen font than the one designed for.
+TEST_F(AttendanceWindowTest, TheDayColumnShowsTwoDigitDaysWhole) {
+  ASSERT_EQ(CreateSheet(113, 5, QStringLiteral("S00001"), QStringLiteral("王小明")), Created::Written);
+  const QFont before = QApplication::font();
+  QFont larger = before;
+  larger.setPointSizeF(before.pointSizeF() * 1.3);
+  QApplication::setFont(larger);
+  frmAttendance* w = open();
+  ASSERT_EQ(w->fa->TextMatrix(31, frmAttendance::ColDay), QStringLiteral("31"));
+  // The cell's text area: its width less the item view's margins on either side.
+  const int margin = w->fa->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->fa) + 1;
+  const int textArea = int(w->fa->ColWidth(frmAttendance::ColDay) / double(w->fa->pixelsToTwips(1000)) * 1000) - 2 * margin;
+  EXPECT_GE(textArea, w->fa->fontMetrics().horizontalAdvance(QStringLiteral("31")));
+  delete w;
+  QApplication::setFont(before);
 }
 
 }  // namespace

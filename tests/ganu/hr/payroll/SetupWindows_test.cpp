@@ -174,3 +174,44 @@ TEST_F(SetupWindowTest, LeaveBandsAreSavedInGridOrderAndAFailureKeepsTheTable) {
 
 }  // namespace
 }  // namespace ganu::payroll
+
+namespace ganu::payroll {
+namespace {
+
+// A figure beyond any number ("1e400") is refused where it is typed and by the save, which then replaces
+// nothing; a text that is no number stays as typed and stores 0. Delete removes a data row, never the entry row.
+TEST_F(SetupWindowTest, ABracketFigureBeyondAnyNumberIsRefusedAndARowCanBeDeleted) {
+  addBracket(QStringLiteral("勞保對照表"), 25200, 1);
+  addBracket(QStringLiteral("勞保對照表"), 26400, 2);
+  auto* w = open<frmSaFWist>();
+  ASSERT_EQ(w->fa->Rows(), 4);
+  w->fa->select(1, 2);
+  typeCell(QStringLiteral("1e400"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("25,200"));
+  K::press(Qt::Key_Escape);
+  // Set by other means: the save names it and stores nothing.
+  const QString before = table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額");
+  w->fa->setTextMatrix(2, 3, QStringLiteral("1e400"));
+  prompter->clear();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(w->fa->Col(), 3);
+  EXPECT_EQ(table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額"), before);
+  w->fa->setTextMatrix(2, 3, QStringLiteral("0"));
+  // Delete on the entry row does nothing; on the first bracket it removes it.
+  w->fa->setFocus();
+  w->fa->select(3, 1);
+  QTest::keyClick(w->fa, Qt::Key_Delete);
+  EXPECT_EQ(w->fa->Rows(), 4);
+  w->fa->select(1, 1);
+  QTest::keyClick(w->fa, Qt::Key_Delete);
+  ASSERT_EQ(w->fa->Rows(), 3);
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 26400"));
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::payroll

@@ -203,3 +203,30 @@ TEST_F(PayslipWindowTest, ThreePayslipsPrintThreePages) {
 
 }  // namespace
 }  // namespace ganu::payroll
+
+namespace ganu::payroll {
+namespace {
+
+// An amount beyond any number is refused where it is typed, with the number boxes' message: the payslip keeps
+// the amount it had, and stores it.
+TEST_F(PayslipWindowTest, AnAmountBeyondAnyNumberIsRefusedAndTheStoredAmountStays) {
+  frmSalary* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setFocus();
+  w->fa->select(1, 2);
+  ganu::test::typeCell(w->fa, QStringLiteral("1e400"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("30000"));
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("32000"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(payslip(QStringLiteral("1130101-S00003")),
+            QStringLiteral("員工3|薪資|4|22|32000|600|31400|1|1:本薪 30000/勞保費 600|2:職務加給 2000/ 0"));
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::payroll

@@ -62,6 +62,17 @@ TEST(PremiumCalculation, MatchesTheTableOfCasesOverTheBrackets) {
   }
 }
 
+// With a bracket table still empty (a new data folder) the message says where the brackets are kept.
+TEST(PremiumCalculation, AnEmptyBracketTableIsNamedInTheMessage) {
+  const PremiumInput input{QStringLiteral("25250"), QStringLiteral("25250"), QStringLiteral("0")};
+  EXPECT_EQ(calculatePremiums(input, {}, {}).message.toStdString(),
+            "查無本員工勞健保投保金額！\n勞保(就)對照表、健保對照表尚無投保級距，請先於「薪資出勤」選單的對照表建立。");
+  EXPECT_EQ(calculatePremiums(input, {}, kLabour).message.toStdString(),
+            "查無本員工健保投保金額！\n健保對照表尚無投保級距，請先於「薪資出勤」選單的對照表建立。");
+  // A table with brackets that hold no match: the message alone.
+  EXPECT_EQ(calculatePremiums(input, kHealth, {{30000, 700}}).message.toStdString(), "查無本員工勞保投保金額！");
+}
+
 TEST(PremiumCalculation, FractionalSharesAreWrittenUnrounded) {
   const PremiumOutcome out = calculatePremiums({QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("1")},
                                                {{100, 150.25}}, {{100, 80.5}});

@@ -313,6 +313,19 @@ TEST_F(EmployeeWindowTest, PremiumsGoIntoTheirPayItemsAndOnlyWhenBothAreFound) {
   EXPECT_EQ(w->fa->TextMatrix(payRow(w, QStringLiteral("健保費")), frmStuf::PayAmount), QStringLiteral("1176"));
 }
 
+// Premiums found for an employee whose pay items hold neither 健保費 nor 勞保費: said, not silently dropped.
+TEST_F(EmployeeWindowTest, PremiumsWithoutTheirPayItemsAreNamed) {
+  other().execute(QStringLiteral("INSERT INTO 健保對照表 (等級, 月投保金額, 本人負擔) VALUES (1, 25250, 392)"));
+  other().execute(QStringLiteral("INSERT INTO 勞保對照表 (等級, 月投保金額, 本人負擔) VALUES ('1', 25250, 606)"));
+  frmStuf* w = open();
+  w->RunToolbarKey(keys::New);
+  w->box(u("勞保金額"))->setText(QStringLiteral("25250"));
+  w->box(u("健保金額"))->setText(QStringLiteral("25250"));
+  w->Command1->click();
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("薪資項目中無「健保費」、「勞保費」，保費未填入！\n請先於薪資科目建立這兩個項目。")});
+  EXPECT_EQ(prompter->last().title, QStringLiteral("計算勞健保費"));
+}
+
 TEST_F(EmployeeWindowTest, APhotoIsCopiedIntoThePictureFolderAndStoredByItsName) {
   QDir().mkpath(tempPath(QStringLiteral("home")));
   const QString chosen = tempPath(QStringLiteral("home/me.png"));

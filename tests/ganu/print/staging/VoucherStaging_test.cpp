@@ -10,7 +10,9 @@ class VoucherStagingTest : public StagingTest {
  protected:
   void SetUp() override {
     StagingTest::SetUp();
-    session.gQtyFmt = QStringLiteral("0");
+    // Amounts print in the accounting format, whatever the quantity format says.
+    session.gAcctFmt = QStringLiteral("0");
+    session.gQtyFmt = QStringLiteral("0.000");
     session.gYMDate = 1;
     session.gROCYearFmt = QStringLiteral("000");
   }
@@ -70,7 +72,8 @@ TEST_F(VoucherStagingTest, TheParallelLayoutFillsEachVoucherToTheTotalRows) {
     stageVoucherPrint(numbers("V1", "V1", true, c.fill, 10));
     EXPECT_EQ(printLines().size(), c.rows) << c.lines;
   }
-  session.gQtyFmt = QStringLiteral("0.00");
+  session.gAcctFmt = QStringLiteral("0.00");
+  session.gQtyFmt = QStringLiteral("0");
   session.gConnAcct->execute(QStringLiteral("DELETE FROM 傳票"));
   addVoucher(QStringLiteral("V1"), 20040315, {QStringLiteral("借"), QStringLiteral("貸")});
   stageVoucherPrint(numbers("V1", "V1", true, true, 3));

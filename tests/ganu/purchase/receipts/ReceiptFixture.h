@@ -48,6 +48,9 @@ class ReceiptTest : public ganu::test::DocumentTest {
     session.gDefTax = 2;
     session.gQtyFmt = session.gPriceFmt = session.gAmtFmt = QStringLiteral("0");
     session.gCompanyNo = QStringLiteral("A0001");
+    // The chart holds the accounts the receipt's voucher names.
+    session.gConnAcct->execute(QStringLiteral(
+        "INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('5111', '進貨'), ('1147', '進項稅額'), ('2141', '應付帳款')"));
     for (const char* code : {"A", "B", "C", "D"}) addProduct(QString::fromUtf8(code), 1000);
     setBill(QStringLiteral("A"), {{"C", 2}});
     setBill(QStringLiteral("B"), {{"C", 1}, {"D", 3}});

@@ -67,6 +67,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
     session.gPriceFmt = QStringLiteral("0");
     session.gAmtFmt = QStringLiteral("0");
     session.gCompanyNo = QStringLiteral("A0001");
+    // The chart holds the accounts the note's voucher names.
+    session.gConnAcct->execute(
+        QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('4111', '銷貨收入'), ('2171', '銷項稅額')"));
     for (const char* code : {"A", "B", "C", "D"}) addProduct(QString::fromUtf8(code), 1000);
     setBill(QStringLiteral("A"), {{"C", 2}});
     setBill(QStringLiteral("B"), {{"C", 1}, {"D", 3}});
