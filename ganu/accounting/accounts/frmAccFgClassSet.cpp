@@ -74,8 +74,6 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
                                QStringLiteral("選取"));
   Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(8700, 2700, 900, 600),
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
-  // Each picture carries the word of its command, as the book windows' buttons do.
-  for (QPushButton* b : {Cmd_Save, Cmd_Print, Cmd_Sel, Cmd_Cancel}) b->setText(b->toolTip());
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa1->setEditable(grid::EditMode::KeyboardMouse);
 

@@ -104,7 +104,8 @@ TEST_F(ChartWindowsTest, AMalformedGroupNumberWarnsAndADeletedRowRenumbersTheRes
 
 TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   auto* w = open<frmAccFgClassSet>();
-  for (auto* b : {w->Cmd_Save, w->Cmd_Print, w->Cmd_Cancel}) EXPECT_FALSE(b->text().isEmpty()) << b->toolTip().toStdString();
+  // The picture buttons carry no caption; each names its command in its tool tip.
+  for (auto* b : {w->Cmd_Save, w->Cmd_Print, w->Cmd_Cancel}) EXPECT_FALSE(b->toolTip().isEmpty());
   w->Opt[1]->click();  // B: no group yet
   ASSERT_EQ(w->currentGroup(), "");
   w->fa->select(1, 2);
