@@ -1,7 +1,9 @@
 #pragma once
-// The peak memory of one benchmark run: the process's peak resident size is set back to its current size before
-// the run (the kernel's clear_refs), so that the peak read after it is the run's own and not the fill's.
+// The peak memory of one benchmark run: the heap's free pages go back to the system and the process's peak resident
+// size is set back to its current size before the run (the kernel's clear_refs), so that the peak read after it is
+// the run's own and not the fill's or an earlier run's.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +11,7 @@
 namespace bench {
 
 inline void resetPeak() {
+  malloc_trim(0);
   QFile f(QStringLiteral("/proc/self/clear_refs"));
   if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

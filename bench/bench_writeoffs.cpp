@@ -7,9 +7,9 @@
 // name, contact and telephone, both sides. Detail of one month: each statement with its totals and its lines. The
 // plain side asks SQLite for the same sums and rows with the same columns, and the partners' names.
 //
-// Write-off. The receivable statements of June, each paid in part in cash and by cheque and ticked 入帳, carried
-// forward into the party's later statements: the run takes the statements' edit locks, writes their amounts,
-// carries the new outstanding amounts forward, books a bank row and a cheque row each and marks them booked, in one
+// Write-off. The receivable statements of June, each paid in part (in cash, by cheque or by a discount) and ticked
+// 入帳, carried forward into the party's later statements: the run takes the statements' edit locks, writes their amounts,
+// carries the new outstanding amounts forward, books each one's bank or cheque row and marks it booked, in one
 // commit. The plain side takes and releases the same locks, reads the same statement rows, and writes the same
 // rows (the bank and cheque rows as the run wrote them) in one commit. Both start every iteration from the same
 // stored statements.
@@ -241,13 +241,16 @@ void restoreStatements() {
   });
 }
 
-// The grid of June's receivable statements, each paid 30% in cash and 50% by cheque and ticked.
+// The grid of June's receivable statements, all ticked, paid 80% by turns in cash, by cheque, or by a discount
+// (which books nothing). A day holds at most 999 bank rows and as many cheques, so the cash and cheque rows of one
+// run stay below that.
 std::vector<WriteOffLine> paidLines(const benchmark::State& state) {
   std::vector<WriteOffLine> lines =
       LoadWriteOffStatements(StatementKind::Receivable, yearKey(state) + QStringLiteral("06"), QString(), false);
-  for (WriteOffLine& l : lines) {
-    const double cash = std::round(l.total * 0.3);
-    l.setParts(0, cash, std::round(l.total * 0.8) - cash);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    WriteOffLine& l = lines[i];
+    const double paid = std::round(l.total * 0.8);
+    l.setParts(i % 3 == 2 ? paid : 0, i % 3 == 0 ? paid : 0, i % 3 == 1 ? paid : 0);
     l.ticked = true;
   }
   return lines;
@@ -408,12 +411,13 @@ void BM_PlainSql_WriteOff(benchmark::State& state) {
           if (nextCheque.step()) benchmark::DoNotOptimize(nextCheque.text(0));
           insert(cheque, written.cheques[chequeAt++]);
         }
+        if (l.cash == 0 && l.cheque == 0) continue;
         booked.reset();
         booked.bind(1, l.number);
         booked.run();
       }
       state.counters["statements"] = double(lines.size());
-      state.counters["booked"] = double(std::max(bankAt, chequeAt));
+      state.counters["booked"] = double(bankAt + chequeAt);
     });
     db::inTransaction(*s.gConnOther, [&](db::SaveTransaction& save) {
       db::Statement release = save.prepare(QStringLiteral("DELETE FROM LgFun WHERE FunNu = 72 AND SNum = ? AND FCmp = ?"));

@@ -50,6 +50,15 @@ class PartnerNames {
     QString contact;  // 連絡人 + " " + 電話
   };
   const Partner& of(const QString& code) {
+    // The rows come by partner: the same code as the row before needs no look-up.
+    if (last_ && code == lastCode_) return *last_;
+    lastCode_ = code;
+    last_ = &find(code);
+    return *last_;
+  }
+
+ private:
+  const Partner& find(const QString& code) {
     const QString key = code.toCaseFolded();  // codes compare without regard to case
     auto found = known_.find(key);
     if (found != known_.end()) return found->second;
@@ -75,7 +84,6 @@ class PartnerNames {
     return known_.emplace(key, std::move(p)).first->second;
   }
 
- private:
   static constexpr int kLookupsBeforeAll = 64;
   static Partner read(db::Statement& st, int first) {
     return {storedText(st, first), storedText(st, first + 1) + QLatin1Char(' ') + storedText(st, first + 2)};
@@ -85,6 +93,8 @@ class PartnerNames {
   std::unordered_map<QString, Partner> known_;
   int lookups_ = 0;
   bool all_ = false;
+  QString lastCode_;
+  const Partner* last_ = nullptr;  // the map's nodes stay where they are as it grows
 };
 
 // A prepared statement with the parameters bound.
@@ -105,14 +115,8 @@ QString monthCondition(const StatisticsOptions& o, db::Params& params) {
 }  // namespace
 
 QString wholeAmount(double value) {
-  // The "#,##0" pattern, written directly for the amounts a statement holds; anything larger goes the long way.
-  const double rounded = text::roundHalfAway(value);
-  if (!(std::fabs(rounded) < 1e15)) return grid::formatNumber(value, QStringLiteral("#,##0"));
-  const auto whole = static_cast<qint64>(rounded);
-  QString digits = QString::number(whole < 0 ? -whole : whole);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  if (whole < 0) digits.prepend(QLatin1Char('-'));
-  return digits;
+  static const grid::NumberPattern pattern(QStringLiteral("#,##0"));
+  return pattern.format(value);
 }
 
 StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o) {
@@ -190,6 +194,8 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
   bool any = false;
   // The units and items of the lines repeat: each distinct text is kept once.
   text::TextPool pool;
+  qint32 shownDate = 0;
+  QString dateText;
   while (rs.step()) {
     const QString number = storedText(rs, 0);
     if (!any || number != current) {
@@ -207,12 +213,16 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
     }
     if (rs.isNull(12)) continue;  // no lines
     const auto date = static_cast<qint32>(storedNumber(rs, 5));
+    if (date != shownDate) {
+      shownDate = date;
+      dateText = date == 0 ? QString() : LongToDateStr(date);
+    }
     const double q = storedNumber(rs, 7);
     const double a = storedNumber(rs, 10);
     quantity += q;
     amount += a;
     side.rows.push_back({StatRowKind::StatementLine,
-                         {QString(), storedText(rs, 4), date == 0 ? QString() : LongToDateStr(date), pool(storedText(rs, 6)),
+                         {QString(), storedText(rs, 4), dateText, pool(storedText(rs, 6)),
                           wholeAmount(q), pool(storedText(rs, 8)), wholeAmount(storedNumber(rs, 9)), wholeAmount(a),
                           wholeAmount(storedNumber(rs, 11))}});
   }
