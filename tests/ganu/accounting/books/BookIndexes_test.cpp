@@ -2,19 +2,13 @@
 // theirs reads the whole voucher file to list one month or one account.
 #include <gtest/gtest.h>
 
+#include "tests/support/QueryPlan.h"
+
 #include "tests/ganu/accounting/books/BooksFixture.h"
 #include "platform/db/Connection.h"
 
 namespace ganu::books::test {
 namespace {
-
-// SQLite's plan of a statement, one step a line.
-QString planOf(db::Connection& c, const QString& sql, const db::Params& params) {
-  const db::Recordset plan = c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
-  QStringList steps;
-  for (int i = 0; i < plan.rowCount(); ++i) steps << plan.value(i, 3).toString();
-  return steps.join(QLatin1Char('\n'));
-}
 
 const QString kLines = QStringLiteral(
     "SELECT h.日期, h.編號, h.傳票別, d.項次, d.科目編號, d.科目名稱, d.摘要欄, d.借貸欄, d.金額 FROM 傳票 h "
@@ -37,7 +31,7 @@ TEST_F(BooksTest, APeriodAndAnAccountAreSearchedByIndexNotScanned) {
        {20230101, 20230131, QStringLiteral("1101")}, "傳票明細_科目編號"},
   };
   for (const Case& c : cases) {
-    const QString plan = planOf(acct, c.sql, c.params);
+    const QString plan = ganu::test::queryPlan(acct, c.sql, c.params);
     EXPECT_TRUE(plan.contains(QString::fromUtf8(c.index))) << c.what << ":\n" << plan.toStdString();
     EXPECT_FALSE(plan.contains(QStringLiteral("SCAN h")) || plan.contains(QStringLiteral("SCAN d")))
         << c.what << ":\n" << plan.toStdString();

@@ -2,18 +2,13 @@
 // no row of the table itself and no sorting, however many years the file holds.
 #include <gtest/gtest.h>
 
+#include "tests/support/QueryPlan.h"
+
 #include "ganu/core/Session.h"
 #include "tests/ganu/finance/banks/QueryFixture.h"
 
 namespace ganu::finance::banks {
 namespace {
-
-QString planOf(db::Connection& c, const QString& sql, const db::Params& params) {
-  const db::Recordset plan = c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
-  QStringList steps;
-  for (int i = 0; i < plan.rowCount(); ++i) steps << plan.value(i, 3).toString();
-  return steps.join(QLatin1Char('\n'));
-}
 
 TEST_F(QueryFixture, ThePeriodsLedgersAndSumsAreReadFromACoveringIndexInOrder) {
   db::Connection& stmt = *session.gConnStmt;
@@ -32,7 +27,7 @@ TEST_F(QueryFixture, ThePeriodsLedgersAndSumsAreReadFromACoveringIndexInOrder) {
        db::Params{QStringLiteral("收"), params[0], params[1], params[2], params[3]}},
   };
   for (const auto& c : cases) {
-    const QString plan = planOf(stmt, c.sql, c.params);
+    const QString plan = ganu::test::queryPlan(stmt, c.sql, c.params);
     EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX"))) << c.what << ":\n" << plan.toStdString();
     EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY"))) << c.what << ":\n" << plan.toStdString();
   }
