@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEMO  ?= $(CURDIR)/$(BUILD)/demo
 
-.PHONY: all deps configure build test run run-polt bench clean
+.PHONY: all deps configure build test run run-polt bench bench-deps clean
 
 all: build
 
@@ -31,21 +31,24 @@ run-polt: build
 	mkdir -p $(DEMO)/data $(DEMO)/config
 	XDG_DATA_HOME=$(DEMO)/data XDG_CONFIG_HOME=$(DEMO)/config $(BUILD)/bin/polt
 
-bench: build
-	$(BUILD)/bin/bench_db
-	$(BUILD)/bin/bench_report
-	$(BUILD)/bin/bench_posting
-	$(BUILD)/bin/bench_records
-	$(BUILD)/bin/bench_picker
-	$(BUILD)/bin/bench_queries
-	$(BUILD)/bin/bench_history
-	$(BUILD)/bin/bench_delivery
-	$(BUILD)/bin/bench_rowset
-	$(BUILD)/bin/bench_schedule
-	$(BUILD)/bin/bench_stock
-	$(BUILD)/bin/bench_analysis
-	bench/startup.sh $(BUILD)/bin
-	bench/count_syncs.sh $(BUILD)/bin
+# The benchmarks measure a Release build of their own, beside the test build. Their set-up adds the tools the
+# whole-process figures use (hyperfine, strace).
+BENCH_BUILD ?= $(BUILD)-rel
+BENCHMARKS := bench_db bench_report bench_posting bench_records bench_picker bench_queries bench_history \
+  bench_delivery bench_rowset bench_schedule bench_stock bench_analysis bench_banks bench_books bench_statements \
+  bench_payroll bench_writeoffs
+
+bench-deps: deps
+	@./.ci/deps.sh bench
+
+$(BENCH_BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+bench: bench-deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS) bench_startup
+	set -e; for b in $(BENCHMARKS); do echo "== $$b"; $(BENCH_BUILD)/bin/$$b; done
+	bench/startup.sh $(BENCH_BUILD)/bin
+	bench/count_syncs.sh $(BENCH_BUILD)/bin
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need, only those that are missing.
+# Usage: .ci/deps.sh [bench]
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache binutils
@@ -10,6 +11,10 @@ packages=(
   poppler-utils
   mrtg-contrib
 )
+# `deps.sh bench`: the tools of the benchmarks' whole-process figures as well.
+if [ "${1:-}" = bench ]; then
+  packages+=(hyperfine strace)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,6 +17,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
+#include "bench/PeakMemory.h"
 
 namespace {
 
@@ -120,18 +121,8 @@ void fill() {
 // The period of the last `months` months of the four.
 std::pair<qint32, qint32> period(int months) { return {dateOf(122 - (months == 4 ? 122 : 31)), 20231231}; }
 
-// The process's peak resident size from here on, in MB: reset, then read after the run.
-void resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-double peakMb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-  return 0;
-}
+using bench::peakMb;
+using bench::resetPeak;
 
 // Steps a statement over the period, reading every column as a number or text.
 qint64 stepAll(db::Connection& c, const QString& sql, qint32 from, qint32 to) {

@@ -9,7 +9,6 @@
 // ten years (Arg 10). The detailed layout also lists every entered row of the period; its plain side selects
 // the same rows.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
+#include "bench/PeakMemory.h"
 
 namespace {
 
@@ -102,12 +102,6 @@ void fill() {
   });
 }
 
-void reportMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 QueryFilter periodOf(int years, bool detailed) {
   QueryFilter f;
   f.from = dateNumber(QDate(2025 - years, 1, 1));
@@ -120,6 +114,7 @@ QueryFilter periodOf(int years, bool detailed) {
 void runQuery(benchmark::State& state, bool detailed) {
   const QueryFilter f = periodOf(int(state.range(0)), detailed);
   for (auto _ : state) {
+    bench::PeakScope peak(state);
     const std::vector<AccountLedger> ledgers = ReadBankLedgers(f);
     const ChequeList receivable = ReadCheques(f, true);
     const ChequeList payable = ReadCheques(f, false);
@@ -135,7 +130,6 @@ void runQuery(benchmark::State& state, bool detailed) {
     state.counters["cheques"] = double(receivable.cheques.size() + payable.cheques.size());
     state.counters["days"] = double(days.size());
   }
-  reportMemory(state);
 }
 
 // The same figures in plain SQL: the accounts, the period's sums and the later rows' sums per account (and, for the
@@ -144,6 +138,7 @@ void runPlainSql(benchmark::State& state, bool detailed) {
   const QueryFilter f = periodOf(int(state.range(0)), detailed);
   Session& s = folder->current();
   for (auto _ : state) {
+    bench::PeakScope peak(state);
     double bank = 0;
     {
       db::Statement st = s.gConnMaster->prepare(QStringLiteral(
@@ -198,7 +193,6 @@ void runPlainSql(benchmark::State& state, bool detailed) {
     state.counters["entries"] = double(entries);
     state.counters["days"] = days;
   }
-  reportMemory(state);
 }
 
 void BM_IntegratedQuery_Simple(benchmark::State& state) { runQuery(state, false); }

@@ -1,8 +1,11 @@
 // The books over 1,000 accounts and 2,000,000 voucher lines (500,000 vouchers of four lines spread over one
-// year): the trial balance, the general ledger and the monthly income statement, each beside a plain SQL aggregate
-// of the same figures on the same file. The target: each book takes no more than twice its plain aggregate, and
-// its peak memory (peakRssMB, the process's peak resident size during the run) stays flat: it does not grow with
-// the number of lines it reads (one month against the whole year).
+// year, the first line of every voucher on one heavy account, 1101, as a firm's cash account is, the other lines
+// spread evenly): the trial balance, the general ledger, the monthly income statement, the journal and the
+// subsidiary ledger of one account, each beside a plain SQL query of the same figures or rows on the same file in
+// the same run. The target: each book takes no more than 1.5 times its plain query; the journal grows linearly with
+// the lines it lists; one account's month in the ledger costs in proportion to that account's lines, not the
+// year's. Each run reports its peak memory (peakRssMB, the process's peak resident size during the run) at two
+// sizes at least, so that growth shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
+#include "bench/PeakMemory.h"
 
 namespace {
 
@@ -24,6 +28,9 @@ using namespace ganu::books;
 constexpr int kAccounts = 1000;
 constexpr int kVouchers = 500000;
 constexpr int kLinesPerVoucher = 4;
+// The heavy account: the first line of every voucher (500,000 lines), and an account of ordinary weight.
+const QString kHeavy = QStringLiteral("1101");
+const QString kLight = QStringLiteral("4150");
 
 class Folder : public test::RecordTest {
  public:
@@ -92,7 +99,7 @@ void fill() {
       h.run();
       h.reset();
       for (int item = 1; item <= kLinesPerVoucher; ++item) {
-        const QString& code = codes[size_t((qint64(n) * 7919 + item * 104729) % kAccounts)];
+        const QString& code = item == 1 ? kHeavy : codes[size_t((qint64(n) * 7919 + item * 104729) % kAccounts)];
         l.bind(1, number);
         l.bind(2, item);
         l.bind(3, code);
@@ -110,17 +117,8 @@ void fill() {
 // The last `months` months of 2023.
 std::pair<qint32, qint32> period(int months) { return {20230000 + (13 - months) * 100 + 1, 20231231}; }
 
-void resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-double peakMb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-  return 0;
-}
+using bench::peakMb;
+using bench::resetPeak;
 
 // Steps a grouped statement over the period, reading every column.
 qint64 stepAll(const QString& sql, qint32 from, qint32 to) {
@@ -213,6 +211,91 @@ void BM_MonthlyIncomeStatementSql(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonthlyIncomeStatementSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The last `days` days of 2023: 45 days hold about 250,000 lines, 182 days 1,000,000, the year 2,000,000.
+std::pair<qint32, qint32> lastDays(int days) {
+  const QDate first = QDate(2023, 12, 31).addDays(1 - days);
+  return {qint32(first.year() * 10000 + first.month() * 100 + first.day()), 20231231};
+}
+
+void BM_Journal(benchmark::State& state) {
+  const auto [from, to] = lastDays(int(state.range(0)));
+  JournalFilter f;
+  f.from = from;
+  f.to = to;
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    const Book b = Journal(f);
+    state.counters["rows"] = double(b.rows.size());
+  }
+}
+BENCHMARK(BM_Journal)->Arg(45)->Arg(182)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The same lines in plain SQL, in the journal's order, every column read as the program's types.
+void BM_JournalSql(benchmark::State& state) {
+  const auto [from, to] = lastDays(int(state.range(0)));
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    db::Statement st = folder->current().gConnAcct->prepare(QStringLiteral(
+        "SELECT h.日期, h.編號, h.傳票別, d.項次, d.科目編號, d.科目名稱, d.摘要欄, d.借貸欄, d.金額 FROM 傳票 h "
+        "JOIN 傳票明細 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? ORDER BY h.日期, h.編號, d.項次, d.rowid"));
+    st.bind(1, qint64(from));
+    st.bind(2, qint64(to));
+    qint64 rows = 0;
+    double sum = 0;
+    while (st.step()) {
+      benchmark::DoNotOptimize(st.int64(0));
+      for (int c : {1, 2, 4, 5, 6, 7}) benchmark::DoNotOptimize(st.text(c));
+      benchmark::DoNotOptimize(st.int64(3));
+      sum += st.real(8);
+      ++rows;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["rows"] = double(rows);
+  }
+}
+BENCHMARK(BM_JournalSql)->Arg(45)->Arg(182)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// One account's subsidiary ledger: the heavy account (Arg 0 = 1) or an ordinary one (0), over the last month or
+// the year (Arg 1).
+const QString& ledgerAccount(const benchmark::State& state) { return state.range(0) ? kHeavy : kLight; }
+
+void BM_Ledger(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(1)));
+  const QString account = ledgerAccount(state);
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    const Book b = Ledger(from, to, account);
+    state.counters["rows"] = double(b.rows.size());
+  }
+}
+BENCHMARK(BM_Ledger)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
+
+void BM_LedgerSql(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(1)));
+  const QString account = ledgerAccount(state);
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    db::Statement st = folder->current().gConnAcct->prepare(QStringLiteral(
+        "SELECT h.日期, h.編號, d.摘要欄, d.借貸欄, d.金額 FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號 "
+        "WHERE h.日期 BETWEEN ? AND ? AND d.科目編號 = ? ORDER BY h.日期, h.編號, d.項次, d.rowid"));
+    st.bind(1, qint64(from));
+    st.bind(2, qint64(to));
+    st.bind(3, account);
+    qint64 rows = 0;
+    double balance = 0;
+    while (st.step()) {
+      benchmark::DoNotOptimize(st.int64(0));
+      benchmark::DoNotOptimize(st.text(1));
+      benchmark::DoNotOptimize(st.text(2));
+      balance += st.text(3) == QStringLiteral("借") ? st.real(4) : -st.real(4);
+      ++rows;
+    }
+    benchmark::DoNotOptimize(balance);
+    state.counters["rows"] = double(rows);
+  }
+}
+BENCHMARK(BM_LedgerSql)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

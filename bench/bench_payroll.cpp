@@ -7,7 +7,6 @@
 // plain side reads the same rows and, in one transaction, deletes the same payslips and inserts the same headers and
 // lines through prepared statements.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
+#include "bench/PeakMemory.h"
 
 namespace {
 
@@ -94,12 +94,6 @@ void fill() {
   });
 }
 
-void reportMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 void setMethod(int method) {
   folder->current().gConnOther->execute(QStringLiteral("UPDATE Reg SET 數值 = ? WHERE 名稱 = '薪資計算方式'"),
                                         {QString::number(method)});
@@ -113,11 +107,11 @@ void BM_PayrollRun(benchmark::State& state) {
   r.workDays = 22;
   int written = 0;
   for (auto _ : state) {
+    bench::PeakScope peak(state);
     const RunPlan plan = planRun(r, PayrollParameters::read(), QDate(2024, 1, 31), QDate(2024, 1, 15));
     written = executeRun(plan, false);
   }
   state.counters["payslips"] = written;
-  reportMemory(state);
 }
 
 // The same reads and writes in plain SQL: the active employees, their items (or the brackets and the month's
@@ -127,6 +121,7 @@ void BM_PlainSql(benchmark::State& state) {
   Session& s = folder->current();
   int written = 0;
   for (auto _ : state) {
+    bench::PeakScope peak(state);
     struct Slip {
       QString number, name;
       std::vector<std::pair<QString, double>> earnings, deductions;
@@ -201,7 +196,6 @@ void BM_PlainSql(benchmark::State& state) {
     });
   }
   state.counters["payslips"] = written;
-  reportMemory(state);
 }
 
 BENCHMARK(BM_PlainSql)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

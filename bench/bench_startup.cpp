@@ -1,4 +1,4 @@
-// Whole-process start-up figures, timed from outside by farm-bench (bench/startup.sh runs the pairs):
+// Whole-process start-up figures, timed from outside by hyperfine (bench/startup.sh runs the pairs):
 //
 //   bench_startup setup FOLDER   prepares FOLDER as a first start would and creates the user bench/bench
 //   bench_startup bare FOLDER    a bare Qt window: ends at its first paint (the yardstick)

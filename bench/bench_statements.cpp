@@ -1,15 +1,19 @@
-// The receivable statement run for 2,000 customers over a month of 200,000 delivery lines, in a delivery file that
-// holds a year of 2,400,000 lines, beside a plain SQL aggregate of the same figures on the same files in the same
-// run. The target: the run takes at most twice its plain SQL.
+// The receivable statement run over a month of 200,000 delivery lines (2,000 customers, ten notes of ten lines each),
+// in a delivery file that holds a year of 2,400,000 lines, with a return of two lines per customer in the month,
+// every customer's statement of the month before (its outstanding amount carried forward), and a voucher on every
+// statement the run renews; beside plain SQL that reads and writes the same rows on the same files in the same
+// run. Two sizes: the first 500 customers, and all 2,000. The target: the run takes at most 1.5 times its plain side.
 //
-// The run renews every customer's statement of the month each time (the first pass makes them): it reads the
-// customer's unbilled and own deliveries of the period with their lines, writes the statement and its lines, and
-// stamps the deliveries, one run per customer, as the run window does without the window. The plain side asks
-// SQLite for each customer's count, amounts, tax and line total of the period in one aggregate.
+// Every timed pass renews the month's statements (a first pass, not timed, makes them): per customer it reads the
+// customer's statements of the month, removes each with its voucher and gives its documents back, reads the carry
+// from the statement before, reads the customer's unbilled deliveries and returns of the period with their lines,
+// writes the statement and its lines, and stamps the documents, in the run's own batches (a commit every 100
+// customers). The plain side does the same reads and writes with plain SQL statements in the same batches. Each
+// pass reports its peak memory (peakRssMB).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
 
 #include "ganu/core/Session.h"
@@ -18,6 +22,7 @@
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
+#include "bench/PeakMemory.h"
 
 namespace {
 
@@ -86,57 +91,257 @@ void fill() {
         }
       }
     }
+    // A return of two lines per customer in the month.
+    db::Statement back = save.prepare(QStringLiteral(
+        "INSERT INTO 銷退單 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) VALUES (?, ?, ?, 30, 1.5, 31.5, 0, 0, '未入帳')"));
+    db::Statement backLine = save.prepare(QStringLiteral(
+        "INSERT INTO 銷退單明細 (編號, 項次, 品號, 品名, 數量, 單位, 單價, 小計) VALUES (?, ?, 'P001', '螺絲', 1, 'PCS', ?, ?)"));
+    for (int c = 0; c < kCustomers; ++c) {
+      const QString number = QStringLiteral("R%1").arg(c, 8, 10, QLatin1Char('0'));
+      back.bind(1, number);
+      back.bind(2, customer(c));
+      back.bind(3, qint64(kStart + c % 28));
+      back.run();
+      back.reset();
+      for (int l = 1; l <= 2; ++l) {
+        backLine.bind(1, number);
+        backLine.bind(2, l);
+        backLine.bind(3, 10.0 * l);
+        backLine.bind(4, 10.0 * l);
+        backLine.run();
+        backLine.reset();
+      }
+    }
+  });
+  // The statements of February, whose outstanding amounts March carries forward.
+  db::inTransaction(*s.gConnStmt, [&](db::SaveTransaction& save) {
+    db::Statement st = save.prepare(QStringLiteral(
+        "INSERT INTO 應收對帳單 (編號, 客戶編號, 客戶名稱, 應收合計, 本期未收) VALUES (?, ?, ?, ?, ?)"));
+    for (int c = 0; c < kCustomers; ++c) {
+      st.bind(1, QStringLiteral("1130201-") + customer(c));
+      st.bind(2, customer(c));
+      st.bind(3, QStringLiteral("客戶%1").arg(c));
+      st.bind(4, 1000.0 + c);
+      st.bind(5, 500.0 + c);
+      st.run();
+      st.reset();
+    }
   });
 }
 
-void reportMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
-void runStatements(benchmark::State& state) {
+BuildOptions runOptions() {
   BuildOptions options;
   options.kind = StatementKind::Receivable;
   options.month = QStringLiteral("11303");
   options.duplicate = DuplicateRule::Renew;
   options.taxSum = TaxSum::DocumentTotals;
   options.taxRate = 0.05;
+  return options;
+}
+
+std::vector<RunParty> partiesUpTo(int count) {
   std::vector<RunParty> parties;
-  for (int c = 0; c < kCustomers; ++c) parties.push_back({Party{customer(c), QStringLiteral("客戶%1").arg(c)}, c});
+  for (int c = 0; c < count; ++c) parties.push_back({Party{customer(c), QStringLiteral("客戶%1").arg(c)}, c});
+  return parties;
+}
+
+// A voucher of two lines on every statement of the month, as its posting left it (not reviewed).
+void addVouchers() {
+  Session& s = folder->current();
+  const db::Recordset numbers =
+      s.gConnStmt->query(QStringLiteral("SELECT 編號 FROM 應收對帳單 WHERE substr(編號, 1, 5) = '11303'"));
+  db::inTransaction(*s.gConnAcct, [&](db::SaveTransaction& save) {
+    // Those a pass over fewer customers left behind go first.
+    save.execute(QStringLiteral("DELETE FROM 傳票 WHERE 傳票來源 LIKE '應收對帳單:%'"));
+    db::Statement h = save.prepare(QStringLiteral(
+        "INSERT INTO 傳票 (編號, 日期, 傳票別, 傳票來源, 公司編號) VALUES (?, 20240331, '轉帳', ?, ?)"));
+    db::Statement l = save.prepare(QStringLiteral(
+        "INSERT INTO 傳票明細 (編號, 項次, 科目編號, 科目名稱, 借貸欄, 金額) VALUES (?, ?, '1141', '應收帳款', ?, 100)"));
+    for (int i = 0; i < numbers.rowCount(); ++i) {
+      const QString number = numbers.value(i, 0).toString();
+      const QString voucher = QStringLiteral("1130331%1").arg(i, 5, 10, QLatin1Char('0'));
+      h.bind(1, voucher);
+      h.bind(2, QStringLiteral("應收對帳單:") + number);
+      h.bind(3, s.gCompanyNo);
+      h.run();
+      h.reset();
+      for (int item = 1; item <= 2; ++item) {
+        l.bind(1, voucher);
+        l.bind(2, item);
+        l.bind(3, item == 1 ? QStringLiteral("借") : QStringLiteral("貸"));
+        l.run();
+        l.reset();
+      }
+    }
+  });
+}
+
+void runStatements(benchmark::State& state) {
+  const BuildOptions options = runOptions();
+  const std::vector<RunParty> parties = partiesUpTo(int(state.range(0)));
   for (auto _ : state) {
+    state.PauseTiming();
+    addVouchers();
+    state.ResumeTiming();
+    bench::PeakScope peak(state);
     const RunReport report = RunStatements(options, parties, kStart, kEnd, [](const RunParty&, const BuildOutcome&) {
       return true;
     });
     if (!report.failure.isEmpty()) state.SkipWithError(report.failure.toStdString().c_str());
     state.counters["statements"] = report.statements;
   }
-  reportMemory(state);
 }
-BENCHMARK(runStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(runStatements)->Arg(500)->Arg(kCustomers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Per customer: the period's deliveries, their amounts and tax, and the sum and count of their lines.
+QString aliasOf(const db::Connection& c) { return QFileInfo(c.path()).completeBaseName(); }
+
+// One customer's renewal with plain statements, inside the batch's transaction.
+class PlainRenewal {
+ public:
+  PlainRenewal(db::SaveTransaction& save, const QString& trade, const QString& acct)
+      : existing_(save.prepare(QStringLiteral("SELECT 編號, 入帳 FROM 應收對帳單 WHERE substr(編號, 1, 5) = ? AND "
+                                              "substr(編號, 9) = ? ORDER BY 編號 DESC"))),
+        reviewed_(save.prepare(QStringLiteral("SELECT 1 FROM %1.傳票 WHERE 傳票來源 = ? AND 公司編號 = ? AND "
+                                              "IFNULL(覆核, '') <> '' LIMIT 1").arg(acct))),
+        voucherLines_(save.prepare(QStringLiteral("DELETE FROM %1.傳票明細 WHERE 編號 IN (SELECT 編號 FROM %1.傳票 WHERE "
+                                                  "傳票來源 = ? AND 公司編號 = ? AND NOT IFNULL(覆核, '') <> '')").arg(acct))),
+        vouchers_(save.prepare(QStringLiteral("DELETE FROM %1.傳票 WHERE 傳票來源 = ? AND 公司編號 = ? AND NOT "
+                                              "IFNULL(覆核, '') <> ''").arg(acct))),
+        releaseNotes_(save.prepare(QStringLiteral("UPDATE %1.出貨單 SET 對帳單號 = '未入帳' WHERE 對帳單號 = ?").arg(trade))),
+        releaseReturns_(save.prepare(QStringLiteral("UPDATE %1.銷退單 SET 對帳單號 = '未入帳' WHERE 對帳單號 = ?").arg(trade))),
+        dropLines_(save.prepare(QStringLiteral("DELETE FROM 應收對帳單明細 WHERE 編號 = ?"))),
+        dropHeader_(save.prepare(QStringLiteral("DELETE FROM 應收對帳單 WHERE 編號 = ?"))),
+        carry_(save.prepare(QStringLiteral("SELECT 本期未收 FROM 應收對帳單 WHERE substr(編號, 9) = ? AND 編號 < ? "
+                                           "ORDER BY 編號 DESC LIMIT 1"))),
+        notes_(save.prepare(source(trade, QStringLiteral("出貨單")))),
+        returns_(save.prepare(source(trade, QStringLiteral("銷退單")))),
+        header_(save.prepare(QStringLiteral(
+            "INSERT INTO 應收對帳單 (編號, 客戶編號, 客戶名稱, 開始日, 結束日, 上期款, 本期增加, 增加張數, 本期減少, 減少張數, "
+            "稅額, 本期新增, 折讓款, 應收合計, 本期未收, 稅金計算) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))),
+        line_(save.prepare(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 日期, 單號, 品項, 數量, 單位, 單價, 小計, 稅金, "
+                                          "明細備註) VALUES (?,?,?,?,?,?,?,?,?,?,?)"))),
+        stampNote_(save.prepare(QStringLiteral("UPDATE %1.出貨單 SET 對帳單號 = ? WHERE 編號 = ? AND 對帳單號 = '未入帳'").arg(trade))),
+        stampReturn_(save.prepare(QStringLiteral("UPDATE %1.銷退單 SET 對帳單號 = ? WHERE 編號 = ? AND 對帳單號 = '未入帳'").arg(trade))) {}
+
+  void renew(const Party& p, const QString& company) {
+    const QString number = QStringLiteral("1130301-") + p.code;
+    QStringList found;
+    run(existing_, {QStringLiteral("11303"), p.code}, [&] { found << existing_.text(0); });
+    for (const QString& old : found) {
+      const QString source = QStringLiteral("應收對帳單:") + old;
+      run(reviewed_, {source, company}, [] {});
+      run(voucherLines_, {source, company}, [] {});
+      run(vouchers_, {source, company}, [] {});
+      run(releaseNotes_, {old}, [] {});
+      run(releaseReturns_, {old}, [] {});
+      run(dropLines_, {old}, [] {});
+      run(dropHeader_, {old}, [] {});
+    }
+    double carry = 0;
+    run(carry_, {p.code, QStringLiteral("11303")}, [&] { carry = carry_.real(0); });
+    int item = 0, increase = 0, decrease = 0;
+    double added = 0, tax = 0, lessened = 0;
+    struct Stamp {
+      db::Statement* st;
+      QString number;
+    };
+    std::vector<Stamp> stamps;
+    for (const bool isReturn : {false, true}) {
+      db::Statement& st = isReturn ? returns_ : notes_;
+      QString document;
+      run(st, {qint64(kStart), qint64(kEnd), p.code}, [&] {
+        const QString doc = st.text(0);
+        const bool first = doc != document;
+        if (first) {
+          document = doc;
+          ++(isReturn ? decrease : increase);
+          tax += isReturn ? -st.real(3) : st.real(3);
+          stamps.push_back({isReturn ? &stampReturn_ : &stampNote_, doc});
+        }
+        if (st.isNull(6)) return;
+        const double subtotal = isReturn ? -st.real(12) : st.real(12);
+        (isReturn ? lessened : added) += subtotal;
+        bind(line_, {number, ++item, first ? QVariant(st.int64(1)) : QVariant(0),
+                     first ? QVariant(QString((isReturn ? QStringLiteral("退") : QStringLiteral("銷")) + doc)) : QVariant(),
+                     QString(st.text(7) + QChar(0x3000) + st.text(8)), isReturn ? -st.real(9) : st.real(9), st.value(10),
+                     st.value(11), subtotal, first ? st.real(3) : 0.0, QVariant()});
+        line_.run();
+      });
+    }
+    bind(header_, {number, p.code, p.name, qint64(kStart), qint64(kEnd), carry, added, increase, -lessened, decrease,
+                   tax, added + lessened + tax, 0.0, carry + added + lessened + tax, carry + added + lessened + tax, 1});
+    header_.run();
+    for (const Stamp& s : stamps) {
+      bind(*s.st, {number, s.number});
+      s.st->run();
+    }
+  }
+
+ private:
+  static QString source(const QString& trade, const QString& table) {
+    return QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + coalesce(h.折讓額, 0), "
+                          "d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, d.明細備註, 0 FROM %1.%2 h LEFT JOIN "
+                          "%1.%2明細 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? AND h.對帳單號 = '未入帳' AND "
+                          "h.廠商編號 = ? ORDER BY h.日期, h.編號, d.項次")
+        .arg(trade, table);
+  }
+  static void bind(db::Statement& st, const std::vector<QVariant>& values) {
+    st.reset();
+    for (size_t i = 0; i < values.size(); ++i) st.bind(int(i) + 1, values[i]);
+  }
+  template <class Row>
+  static void run(db::Statement& st, const std::vector<QVariant>& values, Row row) {
+    bind(st, values);
+    while (st.step()) row();
+    st.reset();
+  }
+
+  db::Statement existing_, reviewed_, voucherLines_, vouchers_, releaseNotes_, releaseReturns_, dropLines_, dropHeader_,
+      carry_, notes_, returns_, header_, line_, stampNote_, stampReturn_;
+};
+
+// The same reads and writes in plain SQL, in batches of 100 customers: the check of each customer's statements
+// against the registers' edit locks, then the renewal.
 void runPlainSql(benchmark::State& state) {
   Session& s = folder->current();
+  const std::vector<RunParty> parties = partiesUpTo(int(state.range(0)));
+  const std::vector<db::SaveTransaction::Attachment> files{{aliasOf(*s.gConnTrade), s.gConnTrade->path()},
+                                                           {aliasOf(*s.gConnAcct), s.gConnAcct->path()}};
   for (auto _ : state) {
-    double total = 0;
-    int customers = 0;
-    db::Statement st = s.gConnTrade->prepare(QStringLiteral(
-        "SELECT h.廠商編號, COUNT(DISTINCT h.編號), SUM(d.小計), COUNT(*), "
-        "(SELECT SUM(x.合計 + x.稅金) FROM 出貨單 x WHERE x.廠商編號 = h.廠商編號 AND x.日期 BETWEEN ?1 AND ?2) "
-        "FROM 出貨單 h JOIN 出貨單明細 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ?1 AND ?2 GROUP BY h.廠商編號"));
-    st.bind(1, qint64(kStart));
-    st.bind(2, qint64(kEnd));
-    while (st.step()) {
-      total += st.real(2) + st.real(4);
-      ++customers;
+    state.PauseTiming();
+    addVouchers();
+    state.ResumeTiming();
+    bench::PeakScope peak(state);
+    int made = 0;
+    for (size_t first = 0; first < parties.size(); first += 100) {
+      const size_t last = std::min(parties.size(), first + 100);
+      {
+        db::Statement numbers = s.gConnStmt->prepare(
+            QStringLiteral("SELECT 編號 FROM 應收對帳單 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ?"));
+        db::Statement lock = s.gConnOther->prepare(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = 72 AND SNum = ?"));
+        for (size_t i = first; i < last; ++i) {
+          numbers.reset();
+          numbers.bind(1, QStringLiteral("11303"));
+          numbers.bind(2, parties[i].party.code);
+          while (numbers.step()) {
+            lock.reset();
+            lock.bind(1, numbers.text(0));
+            if (lock.step()) state.SkipWithError("locked");
+          }
+        }
+      }
+      db::inTransaction(*s.gConnStmt, files, [&](db::SaveTransaction& save) {
+        PlainRenewal renewal(save, files[0].alias, files[1].alias);
+        for (size_t i = first; i < last; ++i) {
+          renewal.renew(parties[i].party, s.gCompanyNo);
+          ++made;
+        }
+      });
     }
-    benchmark::DoNotOptimize(total);
-    state.counters["statements"] = customers;
+    state.counters["statements"] = made;
   }
-  reportMemory(state);
 }
-BENCHMARK(runPlainSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(runPlainSql)->Arg(500)->Arg(kCustomers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -148,6 +353,9 @@ int main(int argc, char** argv) {
   auto f = std::make_unique<Folder>();
   folder = f.get();
   fill();
+  // The first pass makes the month's statements; every timed pass renews them.
+  const RunReport first = RunStatements(runOptions(), partiesUpTo(kCustomers), kStart, kEnd, {});
+  if (!first.failure.isEmpty()) qFatal("%s", qPrintable(first.failure));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -543,18 +543,23 @@ void DocumentWindow::pickLineDate(int row, int col) {
   fa->setFocus();
 }
 
-void DocumentWindow::pickInvoiceNumber(QLineEdit* invoice) {
+void DocumentWindow::pickInvoiceNumber() {
   // The picker may be open in every mode, but only an edit takes its number.
   if (!documentDialogs().pickInvoiceNumber) return;
   const std::optional<QString> chosen = documentDialogs().pickInvoiceNumber(this);
-  if (editing() && chosen && !chosen->isEmpty()) invoice->setText(*chosen);
+  if (!editing() || !chosen || chosen->isEmpty()) return;
+  const records::FieldMap& fields = *fieldMap();
+  fields.setText(QStringLiteral("發票號碼"), *chosen);
+  // A number taken from the stock is issued today: offer today's date in place of another invoice date.
+  const QString today = FormatDispDate(platform::clock().today());
+  if (fields.text(QStringLiteral("發票日期")) != today &&
+      platform::prompter().message(QStringLiteral("發票日期不為今天，請問是否自動變更？"), QStringLiteral("發票日期"),
+                                   platform::Icon::Information, platform::Buttons::YesNo) == platform::Answer::Yes)
+    fields.setText(QStringLiteral("發票日期"), today);
 }
 
 void DocumentWindow::quickFind() {
-  if (editing() || !quickFind_) return;
-  const QString number = quickFind_->text();
-  if (!goToRecord(number)) quickFind_->setText(QStringLiteral("查無") + number);
-  quickFind_->selectAll();
+  if (quickFind_) quickFindFrom(quickFind_);
 }
 
 // --- Keys ----------------------------------------------------------------------------------------------------------

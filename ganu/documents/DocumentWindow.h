@@ -151,7 +151,9 @@ class DocumentWindow : public records::RecordWindow {
   QString partnerCode() const;
   void pickStaff(QLineEdit* name, QLineEdit* department);
   void pickDepartment(QLineEdit* department);
-  void pickInvoiceNumber(QLineEdit* invoice);
+  // The invoice-number picker: while adding or editing, the chosen number goes into 發票號碼, and an 發票日期 other
+  // than today asks whether to change it to today.
+  void pickInvoiceNumber();
   // The "..." button of a line's date cell: the date picker on the cell's date, and, while adding or editing, the
   // chosen date in the cell (in its open editor, when the editor is still open, so that ending it keeps the date).
   void pickLineDate(int row, int col);

@@ -111,6 +111,9 @@ bool RecordWindow::goToRecord(const QString& number) {
 
 void RecordWindow::quickFindFrom(QLineEdit* box) {
   if (mode() != RecordMode::Browse) return;
+  // The box moves through the records as the find key does, so it asks for the same right: a refusal keeps the
+  // record shown and the box as typed.
+  if (controller_.rights().checkButton(keys::Find) == 0) return;
   const QString typed = box->text();
   if (!goToRecord(typed)) box->setText(QStringLiteral("查無") + typed);
   box->selectAll();

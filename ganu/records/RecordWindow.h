@@ -66,8 +66,9 @@ class RecordWindow : public QWidget, protected RecordHooks {
   // by its name. While adding or editing, or when no record has the number, the record on display stays. True
   // when the record is shown.
   Q_INVOKABLE bool goToRecord(const QString& number);
-  // The quick-find box: Enter while browsing shows the record of the number typed in `box`, or turns the box into
-  // "查無" + the text; either way its whole text is selected. While adding or editing nothing happens.
+  // The quick-find box: Enter while browsing asks for the find key's right (a refusal ends there), then shows the
+  // record of the number typed in `box`, or turns the box into "查無" + the text; either way its whole text is
+  // selected. While adding or editing nothing happens.
   void quickFindFrom(QLineEdit* box);
   // Reads the record set again and shows the record of `number` as it is stored now (a command outside the save,
   // such as a conversion, wrote it); the last record when it is gone. Browse mode only.

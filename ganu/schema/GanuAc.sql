@@ -61,6 +61,8 @@ CREATE TABLE 傳票 (
   公司編號 TEXT COLLATE NOCASE
 );
 CREATE INDEX 傳票_傳票來源 ON 傳票 (傳票來源, 公司編號);
+-- The books read the vouchers of a period in date and number order.
+CREATE INDEX 傳票_日期 ON 傳票 (日期, 編號);
 
 -- Voucher lines, read by 項次; a voucher's lines are the rows with its 編號.
 CREATE TABLE 傳票明細 (
@@ -73,6 +75,9 @@ CREATE TABLE 傳票明細 (
   金額 REAL DEFAULT 0
 );
 CREATE INDEX 傳票明細_編號 ON 傳票明細 (編號, 項次);
+-- The books of one account (subsidiary ledger, cash book) read its lines alone, from the index, in voucher order,
+-- so that even an account on every voucher is read without visiting the rest of the table.
+CREATE INDEX 傳票明細_科目編號 ON 傳票明細 (科目編號, 編號, 項次, 科目名稱, 摘要欄, 借貸欄, 金額);
 
 -- A deleted voucher takes its lines with it, whichever window deletes it.
 CREATE TRIGGER 傳票_刪除明細 AFTER DELETE ON 傳票

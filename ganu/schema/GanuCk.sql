@@ -203,7 +203,9 @@ CREATE TABLE 銀行收支 (
   幣別 TEXT COLLATE NOCASE,
   匯率 REAL DEFAULT 1
 );
-CREATE INDEX 銀行收支_帳號 ON 銀行收支 (帳號, 日期);
+-- An account's rows by date, holding every column its ledger lists and sums, so that a period's ledger and its
+-- balances are read from the index alone, in order.
+CREATE INDEX 銀行收支_帳號日期 ON 銀行收支 (帳號, 日期, 編號, 入帳, 收付, 金額, 摘要, 備註, 單據);
 CREATE INDEX 銀行收支_單據 ON 銀行收支 (單據);
 
 -- Transfers between accounts. 收付 is the direction seen from the first account; 匯費 is borne by the paying

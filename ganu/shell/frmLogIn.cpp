@@ -199,7 +199,9 @@ frmLogIn* frmLogIn::open(int startLg, QWidget* owner) {
   window->show();
   window->raise();
   window->activateWindow();
-  window->Txt1->setFocus();
+  // The password box, first in the tab order, takes the remembered user's password; the first administrator's
+  // entries begin with his id.
+  (window->firstAdministrator_ ? window->Txt0 : window->Txt1)->setFocus();
   return window;
 }
 

@@ -167,6 +167,11 @@ bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, col
 
 qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt_, column); }
 
+bool Statement::holdsNumber(int column) const {
+  const int type = sqlite3_column_type(stmt_, column);
+  return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
 double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 QString Statement::text(int column) const {

@@ -36,6 +36,8 @@ class Statement {
   int columnCount() const;
   QString columnName(int column) const;
   bool isNull(int column) const;
+  // Whether the column holds a number (an integer or a real) in the current row.
+  bool holdsNumber(int column) const;
   qint64 int64(int column) const;
   double real(int column) const;
   QString text(int column) const;

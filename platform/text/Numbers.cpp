@@ -1,5 +1,6 @@
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -205,7 +206,13 @@ double roundHalfAway(double value, int decimals) {
   if (!std::isfinite(x) || std::fabs(x) >= 4503599627370496.0) return value;  // already whole at this scale
 
   // Take the scaled value to 15 significant digits first, so that 267.49999999999997 (2.675 x 100) counts as the
-  // 267.5 the user sees.
+  // 267.5 the user sees. That step moves the value by less than one part in 10^14, so it can change the result only
+  // for a value that close to a half: any other value rounds directly.
+  const double magnitude = std::fabs(x);
+  if (std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-9 * std::max(1.0, magnitude)) {
+    const double direct = std::round(x);
+    return decimals >= 0 ? direct / scale : direct * scale;
+  }
   char buf[64];
   const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
   std::from_chars(buf, result.ptr, x);

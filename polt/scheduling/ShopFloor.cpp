@@ -158,17 +158,22 @@ WorkerCredit workerCredit(db::Connection& connection, const QString& id, const Q
   const QString from = first.toString(QStringLiteral("yyyy-MM-dd"));
   const QString to = last.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
   WorkerCredit credit;
+  // A job he delivered is worth its whole value to him once: his records on it that ended by the delivery count in
+  // their own periods, the delivery adds the rest of the job's value, and his records that end after it count
+  // nowhere. Every period's figure then stays as it was once the period is over, and the periods add up.
   const db::Recordset delivered = connection.query(
-      QStringLiteral("SELECT count(*), sum(Amount * MarkQ) FROM Mark WHERE DvrUser = ? AND DvrDate >= ? AND DvrDate < ?"),
+      QStringLiteral("SELECT count(*), sum(m.Amount * (m.MarkQ - (SELECT total(s.MarkQ) FROM Mark_son s "
+                     "WHERE s.SNum = m.SNum AND s.Worker = m.DvrUser AND s.EDate > '' AND s.EDate <= m.DvrDate))) "
+                     "FROM Mark m WHERE m.DvrUser = ? AND m.DvrDate >= ? AND m.DvrDate < ?"),
       {id, from, to});
   credit.deliveries = delivered.value(0, 0).toInt();
   credit.delivered = delivered.value(0, 1).toDouble();
   credit.valued = !delivered.value(0, 1).isNull();
   const db::Recordset work = connection.query(
-      QStringLiteral("SELECT count(*), sum(CASE WHEN m.DvrUser = ? AND m.DvrDate >= ? AND m.DvrDate < ? THEN 0 "
-                     "ELSE s.MarkQ * m.Amount END), total(s.HTime) FROM Mark_son s JOIN Mark m ON m.SNum = s.SNum "
+      QStringLiteral("SELECT count(*), sum(CASE WHEN m.DvrUser = s.Worker AND m.DvrDate > '' AND m.DvrDate < s.EDate "
+                     "THEN 0 ELSE s.MarkQ * m.Amount END), total(s.HTime) FROM Mark_son s JOIN Mark m ON m.SNum = s.SNum "
                      "WHERE s.Worker = ? AND s.EDate >= ? AND s.EDate < ?"),
-      {id, from, to, id, from, to});
+      {id, from, to});
   credit.records = work.value(0, 0).toInt();
   credit.work = work.value(0, 1).toDouble();
   credit.valued = credit.valued || !work.value(0, 1).isNull();

@@ -58,12 +58,14 @@ int RowWorkState(bool lastPaused, const QString& start, const QString& end, cons
                  const QString& quantityCell, const QString& peID);
 
 // What a worker is credited for the whole days from `first` to `last`: the one figure of every report and of the
-// terminal. The pieces of his process records that ended in the period count at the job's amount per piece, and
-// the jobs he delivered in the period at their whole value (amount per piece times the job quantity); his records
-// on a job he delivered in the period count with the delivery, not a second time. A running record counts nowhere.
+// terminal. The pieces of his process records that ended in the period count at the job's amount per piece, and a
+// job he delivered in the period brings him the rest of its whole value (amount per piece times the job quantity)
+// beyond the pieces of his records on it that ended by the delivery, wherever those fell; his records on it that end
+// after the delivery count nowhere. So each job he delivered is worth its whole value to him once, however the
+// periods split it, and the figures of a year's months add up to the year's. A running record counts nowhere.
 struct WorkerCredit {
-  double work = 0;       // his records' pieces, those on jobs he delivered left out
-  double delivered = 0;  // the jobs he delivered
+  double work = 0;       // his records' pieces, those ended after he delivered their job left out
+  double delivered = 0;  // the rest of the jobs he delivered
   double seconds = 0;    // the working time of his records
   int records = 0;       // his records that ended in the period
   int deliveries = 0;    // the jobs he delivered in it

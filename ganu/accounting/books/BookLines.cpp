@@ -42,8 +42,21 @@ const QString kJoin = QStringLiteral(" FROM 傳票 h JOIN 傳票明細 d ON d.�
 
 bool IsDebitSide(const QString& side) { return side == QStringLiteral("借"); }
 
-QString AmountText(double value) { return grid::formatNumber(value, QStringLiteral("#,##") + session().gAcctFmt); }
-QString FixedText(double value) { return grid::formatNumber(value, QStringLiteral("#,##0.00")); }
+QString AmountText(double value) {
+  // The pattern is read again only when the accounting format changes.
+  thread_local QString format;
+  thread_local grid::NumberPattern pattern(QStringLiteral("#,##"));
+  const QString& current = session().gAcctFmt;
+  if (current != format) {
+    format = current;
+    pattern = grid::NumberPattern(QStringLiteral("#,##") + current);
+  }
+  return pattern.format(value);
+}
+QString FixedText(double value) {
+  static const grid::NumberPattern pattern(QStringLiteral("#,##0.00"));
+  return pattern.format(value);
+}
 double Shown(double value) { return text::roundHalfAway(value, AccountingDecimals()); }
 
 QString CodeKey(const QString& code) {

@@ -7,6 +7,7 @@
 #include "ganu/core/Dates.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextPool.h"
 
 namespace ganu::books {
 
@@ -50,9 +51,8 @@ class AccountNames {
 }  // namespace
 
 BookRow& Book::add() {
-  rows.push_back(BookRow{});
-  BookRow& r = rows.back();
-  for (int c = 0; c < cols(); ++c) r.cells << QString();
+  BookRow& r = rows.emplace_back();
+  r.cells.resize(cols());
   return r;
 }
 
@@ -70,19 +70,21 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
   double debit = 0, credit = 0;
   QString previous;
   bool band = true;
+  // The texts that repeat from line to line (types, accounts, summaries) are kept once.
+  text::TextPool pool;
   ForEachLine({f.from, f.to, f.account, f.type, f.summary, QString()},
               [&](const BookLine& l) {
                 BookRow& r = b.add();
                 if (l.number != previous) {
                   r.cells[1] = LongToDateStr(l.date);
-                  r.cells[2] = l.type;
+                  r.cells[2] = pool(l.type);
                   r.cells[3] = l.number;
                   band = !band;
                   previous = l.number;
                 }
                 r.band = band;
-                r.cells[4] = l.code;
-                r.cells[5] = l.name;
+                r.cells[4] = pool(l.code);
+                r.cells[5] = pool(l.name);
                 if (IsDebitSide(l.side)) {
                   r.cells[6] = QStringLiteral("借");
                   r.cells[8] = FixedText(l.amount);
@@ -93,7 +95,7 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
                   credit += l.amount;
                   r.credit = true;
                 }
-                r.cells[7] = l.summary;
+                r.cells[7] = pool(l.summary);
               },
               progress);
   BookRow& t = b.add();

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextPool.h"
 
 namespace ganu::finance::banks {
 
@@ -106,7 +107,9 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     int i = bindNumbers(st);
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
-    // The rows come account by account: the owner is looked up once per account.
+    // The rows come account by account: the owner is looked up once per account. Summaries, remarks and
+    // documents repeat from row to row: each distinct text is kept once.
+    text::TextPool pool;
     QString lastNumber;
     AccountLedger* a = nullptr;
     bool first = true;
@@ -123,9 +126,9 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
       e.date = qint32(st.int64(2));
       e.deposit = textOf(st, 3) == kDeposit;
       e.amount = st.real(4);
-      e.summary = textOf(st, 5);
-      e.remark = textOf(st, 6);
-      e.document = textOf(st, 7);
+      e.summary = pool(textOf(st, 5));
+      e.remark = pool(textOf(st, 6));
+      e.document = pool(textOf(st, 7));
       (e.deposit ? a->deposits : a->withdrawals) += e.amount;
     }
   } else {

@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextPool.h"
 
 #include <cmath>
 
@@ -25,6 +26,16 @@ using statements::StatementTables;
 using statements::tablesOf;
 
 
+// A column read as NzStr and NzNum read it, without a QVariant for the usual case: a text column holding text, a
+// number column holding a number.
+QString storedText(const db::Statement& st, int column) {
+  if (st.isNull(column)) return QString();
+  return st.holdsNumber(column) ? NzStr(st.value(column)) : st.text(column);
+}
+double storedNumber(const db::Statement& st, int column) {
+  return st.holdsNumber(column) ? st.real(column) : NzNum(st.value(column));
+}
+
 // The partner's name, contact person and telephone from the master table, each code read once per fill.
 // A fill of many partners reads the whole table once instead.
 class PartnerNames {
@@ -39,6 +50,15 @@ class PartnerNames {
     QString contact;  // 連絡人 + " " + 電話
   };
   const Partner& of(const QString& code) {
+    // The rows come by partner: the same code as the row before needs no look-up.
+    if (last_ && code == lastCode_) return *last_;
+    lastCode_ = code;
+    last_ = &find(code);
+    return *last_;
+  }
+
+ private:
+  const Partner& find(const QString& code) {
     const QString key = code.toCaseFolded();  // codes compare without regard to case
     auto found = known_.find(key);
     if (found != known_.end()) return found->second;
@@ -47,7 +67,7 @@ class PartnerNames {
       db::Statement every = openConnection(&Session::gConnMaster)
                                 .prepare(QStringLiteral("SELECT 編號, 名稱, 連絡人, 電話 FROM %1").arg(table_));
       while (every.step()) {
-        const QString k = NzStr(every.value(0)).toCaseFolded();
+        const QString k = storedText(every, 0).toCaseFolded();
         if (!known_.contains(k)) known_.emplace(k, read(every, 1));
       }
       found = known_.find(key);
@@ -64,16 +84,17 @@ class PartnerNames {
     return known_.emplace(key, std::move(p)).first->second;
   }
 
- private:
   static constexpr int kLookupsBeforeAll = 64;
   static Partner read(db::Statement& st, int first) {
-    return {NzStr(st.value(first)), NzStr(st.value(first + 1)) + QLatin1Char(' ') + NzStr(st.value(first + 2))};
+    return {storedText(st, first), storedText(st, first + 1) + QLatin1Char(' ') + storedText(st, first + 2)};
   }
   QString table_;
   db::Statement lookup_;
   std::unordered_map<QString, Partner> known_;
   int lookups_ = 0;
   bool all_ = false;
+  QString lastCode_;
+  const Partner* last_ = nullptr;  // the map's nodes stay where they are as it grows
 };
 
 // A prepared statement with the parameters bound.
@@ -94,14 +115,8 @@ QString monthCondition(const StatisticsOptions& o, db::Params& params) {
 }  // namespace
 
 QString wholeAmount(double value) {
-  // The "#,##0" pattern, written directly for the amounts a statement holds; anything larger goes the long way.
-  const double rounded = text::roundHalfAway(value);
-  if (!(std::fabs(rounded) < 1e15)) return grid::formatNumber(value, QStringLiteral("#,##0"));
-  const auto whole = static_cast<qint64>(rounded);
-  QString digits = QString::number(whole < 0 ? -whole : whole);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  if (whole < 0) digits.prepend(QLatin1Char('-'));
-  return digits;
+  static const grid::NumberPattern pattern(QStringLiteral("#,##0"));
+  return pattern.format(value);
 }
 
 StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o) {
@@ -133,14 +148,14 @@ StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o)
   StatisticsSide side;
   const QString period = o.startKey + QLatin1Char('~') + o.endKey;
   while (rs.step()) {
-    const PartnerNames::Partner& p = partners.of(NzStr(rs.value(0)));
-    const double total = NzNum(rs.value(1));
-    const double open = NzNum(rs.value(2));
+    const PartnerNames::Partner& p = partners.of(storedText(rs, 0));
+    const double total = storedNumber(rs, 1);
+    const double open = storedNumber(rs, 2);
     side.total += total;
     side.open += open;
     side.rows.push_back({StatRowKind::Result,
-                         {QString(), o.range ? period : NzStr(rs.value(4)), p.name, wholeAmount(total), wholeAmount(open),
-                          p.contact, o.range ? QString() : NzStr(rs.value(3))}});
+                         {QString(), o.range ? period : storedText(rs, 4), p.name, wholeAmount(total), wholeAmount(open),
+                          p.contact, o.range ? QString() : storedText(rs, 3)}});
   }
   side.rows.push_back({StatRowKind::Totals,
                        {QString(), QStringLiteral("合計："), QString(), wholeAmount(side.total), wholeAmount(side.open),
@@ -177,31 +192,39 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
     side.rows.push_back({StatRowKind::Separator, QStringList(9, QString())});
   };
   bool any = false;
+  // The units and items of the lines repeat: each distinct text is kept once.
+  text::TextPool pool;
+  qint32 shownDate = 0;
+  QString dateText;
   while (rs.step()) {
-    const QString number = NzStr(rs.value(0));
+    const QString number = storedText(rs, 0);
     if (!any || number != current) {
       if (any) closeStatement();
       any = true;
       current = number;
-      total = NzNum(rs.value(2));
-      open = NzNum(rs.value(3));
+      total = storedNumber(rs, 2);
+      open = storedNumber(rs, 3);
       quantity = amount = 0;
       side.total += total;
       side.open += open;
       side.rows.push_back({StatRowKind::StatementHeader,
-                           {QString(), number, QStringLiteral("公司名稱："), partners.of(NzStr(rs.value(1))).name, QString(),
+                           {QString(), number, QStringLiteral("公司名稱："), partners.of(storedText(rs, 1)).name, QString(),
                             QString(), QString(), QString(), QString()}});
     }
     if (rs.isNull(12)) continue;  // no lines
-    const auto date = static_cast<qint32>(NzNum(rs.value(5)));
-    const double q = NzNum(rs.value(7));
-    const double a = NzNum(rs.value(10));
+    const auto date = static_cast<qint32>(storedNumber(rs, 5));
+    if (date != shownDate) {
+      shownDate = date;
+      dateText = date == 0 ? QString() : LongToDateStr(date);
+    }
+    const double q = storedNumber(rs, 7);
+    const double a = storedNumber(rs, 10);
     quantity += q;
     amount += a;
     side.rows.push_back({StatRowKind::StatementLine,
-                         {QString(), NzStr(rs.value(4)), date == 0 ? QString() : LongToDateStr(date), NzStr(rs.value(6)),
-                          wholeAmount(q), NzStr(rs.value(8)), wholeAmount(NzNum(rs.value(9))), wholeAmount(a),
-                          wholeAmount(NzNum(rs.value(11)))}});
+                         {QString(), storedText(rs, 4), dateText, pool(storedText(rs, 6)),
+                          wholeAmount(q), pool(storedText(rs, 8)), wholeAmount(storedNumber(rs, 9)), wholeAmount(a),
+                          wholeAmount(storedNumber(rs, 11))}});
   }
   if (any) closeStatement();
   StatisticsRow grand{StatRowKind::GrandTotal,

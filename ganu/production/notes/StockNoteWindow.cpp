@@ -32,8 +32,8 @@ records::RecordParameters stockNoteWindow(const StockNoteKind& kind) {
   p.detailTables = {kind.lineTable};
   p.emptyDeleteText = kind.displayName + QStringLiteral("資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除") + kind.displayName + QStringLiteral("嗎?");
-  // The note posts its lines only: the save plans them from the screen, the give-back of an edit and a delete
-  // reads them back from the stored lines.
+  // The note posts its lines only: the save, the give-back of an edit and a delete read them back from the stored
+  // lines.
   p.stockSign = kind.sign;
   p.componentRows = false;
   p.storedStock = [&kind](const QString& number, Sign sign) { return storedNoteStock(kind, number, sign); };
@@ -217,9 +217,18 @@ std::optional<records::RecordPostings> StockNoteWindow::planSave() {
     Chk0->setChecked(false);
     note.posted = false;
   }
+  // What the save posts is read inside its run from the note as stored then (writeDetails): the product file is
+  // part of the run whatever the note on screen moves.
   records::RecordPostings postings;
-  postings.stock = noteStockPlan(kind_, note);
+  postings.files = {&Session::gConnMaster};
   return postings;
+}
+
+void StockNoteWindow::writeDetails(SaveRun& run) {
+  ProductNoteWindow::writeDetails(run);
+  // Posted from the header and lines as they now stand in the run, not from the screen: a figure another
+  // workstation stored in a line this edit left alone is kept by the line write, and the stock must move by it.
+  storedNoteStock(run, kind_, fieldMap()->text(QStringLiteral("編號")), kind_.sign).write(run);
 }
 
 void StockNoteWindow::applyModeEditability(records::RecordMode mode) {

@@ -20,8 +20,8 @@ namespace ganu::production::notes {
 // 單位 and 新庫存.
 //
 // Stock: a stored note moves its lines' quantities while its stock box is ticked. The edit takes nothing back
-// until it is saved: the save writes the header, the lines, the give-back of the note as stored and the new
-// posting in one run; cancelling or closing the edit writes nothing; the delete takes the edit lock and gives the
+// until it is saved: the save writes the header, the lines, the give-back of the note as stored and the posting of
+// the note as the save stored it, in one run; cancelling or closing the edit writes nothing; the delete takes the edit lock and gives the
 // stored note's posting back with the note in one run. A note saved without lines is stored with its box unticked.
 class StockNoteWindow : public documents::ProductNoteWindow {
   Q_OBJECT
@@ -47,8 +47,10 @@ class StockNoteWindow : public documents::ProductNoteWindow {
   void prepareNewRecord() override;
   void showRecord() override;
   void clearForm() override;
-  // The posting of the note on screen: its lines while the stock box is ticked (a note without lines unticks it).
+  // A note without lines unticks its stock box; the posting itself is read back in the run (writeDetails).
   std::optional<records::RecordPostings> planSave() override;
+  // The lines, then the posting of the note as stored after them: its stored lines while its stored box is ticked.
+  void writeDetails(SaveRun& run) override;
   void applyModeEditability(records::RecordMode mode) override;
   void printRecord() override;
 

@@ -1,5 +1,6 @@
 #include "ganu/production/notes/StockNotes.h"
 
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 
 namespace ganu::production::notes {
@@ -7,6 +8,27 @@ namespace ganu::production::notes {
 namespace {
 
 db::Connection& notesFile() { return openConnection(&Session::gConnAddDoc); }
+
+// The lines of `number` read by `query` from the line table named `table` (quoted, or qualified by a run).
+template <class Source>
+std::vector<StockNoteLine> linesOf(Source& source, const QString& table, const QString& number) {
+  const db::Recordset rows = source.query(QStringLiteral("SELECT 項次, 品號, 品名, 庫存, 數量, 單位 FROM ") + table +
+                                              QStringLiteral(" WHERE 編號 = ? ORDER BY 項次, rowid"),
+                                          {number});
+  std::vector<StockNoteLine> lines;
+  for (int r = 0; r < rows.rowCount(); ++r)
+    lines.push_back({int(rows.value(r, 0).toLongLong()), rows.value(r, 1).toString(), rows.value(r, 2).toString(),
+                     rows.value(r, 3).toDouble(), rows.value(r, 4).toDouble(), rows.value(r, 5).toString()});
+  return lines;
+}
+
+// What the note stored in `header` / `lines` (table names as linesOf takes them) moves with `sign`.
+template <class Source>
+StockPlan postedStock(Source& source, const QString& header, const QString& lines, const QString& number, Sign sign) {
+  const QVariant posted = source.scalar(QStringLiteral("SELECT 狀況 FROM ") + header + QStringLiteral(" WHERE 編號 = ?"), {number});
+  if (posted.isNull() || posted.toLongLong() == 0) return {};
+  return noteStockPlan(linesOf(source, lines, number), sign);
+}
 
 }  // namespace
 
@@ -18,14 +40,12 @@ StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign) {
 }
 
 StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign sign) {
-  const QVariant posted = notesFile().scalar(
-      QStringLiteral("SELECT 狀況 FROM ") + db::quoteId(kind.displayName) + QStringLiteral(" WHERE 編號 = ?"), {number});
-  if (posted.isNull() || posted.toLongLong() == 0) return {};
-  return noteStockPlan(readStockNoteLines(kind, number), sign);
+  return postedStock(notesFile(), db::quoteId(kind.displayName), db::quoteId(kind.lineTable), number, sign);
 }
 
-StockPlan noteStockPlan(const StockNoteKind& kind, const StockNote& note) {
-  return note.posted ? noteStockPlan(note.lines, kind.sign) : StockPlan{};
+StockPlan storedNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign) {
+  return postedStock(run, run.table(&Session::gConnAddDoc, kind.displayName),
+                     run.table(&Session::gConnAddDoc, kind.lineTable), number, sign);
 }
 
 QString departmentName(const QString& code) {
@@ -35,15 +55,7 @@ QString departmentName(const QString& code) {
 }
 
 std::vector<StockNoteLine> readStockNoteLines(const StockNoteKind& kind, const QString& number) {
-  const db::Recordset rows = notesFile().query(QStringLiteral("SELECT 項次, 品號, 品名, 庫存, 數量, 單位 FROM ") +
-                                                   db::quoteId(kind.lineTable) +
-                                                   QStringLiteral(" WHERE 編號 = ? ORDER BY 項次, rowid"),
-                                               {number});
-  std::vector<StockNoteLine> lines;
-  for (int r = 0; r < rows.rowCount(); ++r)
-    lines.push_back({int(rows.value(r, 0).toLongLong()), rows.value(r, 1).toString(), rows.value(r, 2).toString(),
-                     rows.value(r, 3).toDouble(), rows.value(r, 4).toDouble(), rows.value(r, 5).toString()});
-  return lines;
+  return linesOf(notesFile(), db::quoteId(kind.lineTable), number);
 }
 
 }  // namespace ganu::production::notes

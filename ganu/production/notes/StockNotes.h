@@ -11,7 +11,9 @@
 // A note moves stock exactly while it is stored with 狀況 set: each line moves its own product's 庫存 by its
 // quantity, in the note's direction (a requisition takes out, a stock-in note brings in). No component is
 // exploded, no specification variant booked, and no record of the posting is kept: what a stored note moved is
-// read back from its stored lines, and what a save posts is planned from the note on screen before the run. The window's save and delete write the header row, the lines and the stock in
+// read back from its stored lines, and what a save posts is read back the same way inside its run, once the header
+// and the lines are written (an edit keeps the figures another workstation stored in what it did not change, and
+// the stock follows what is stored). The window's save and delete write the header row, the lines and the stock in
 // one run, so a failure leaves the note and the stock as they were; an edit moves nothing until it is saved.
 
 namespace ganu {
@@ -46,12 +48,12 @@ struct StockNote {
 // The moves of `lines` with `sign` (Plus adds the quantities to the products' stock): each line with a code moves
 // its product; a code no product has moves nothing when written.
 StockPlan noteStockPlan(const std::vector<StockNoteLine>& lines, Sign sign);
-// What saving `note` posts with its kind's sign: its lines' moves while it is posted, nothing otherwise.
-StockPlan noteStockPlan(const StockNoteKind& kind, const StockNote& note);
 
 // What the stored note `number` moved, with `sign` (the opposite of the note's own sign gives it back): its stored
 // lines when its 狀況 is set; nothing when it is unset or the note is not stored.
 StockPlan storedNoteStock(const StockNoteKind& kind, const QString& number, Sign sign);
+// The same, read inside `run` (which holds the notes' file), so that what the run wrote counts.
+StockPlan storedNoteStock(SaveRun& run, const StockNoteKind& kind, const QString& number, Sign sign);
 
 // The name of the department `code` (部門.名稱), "" when there is none.
 QString departmentName(const QString& code);

@@ -80,9 +80,8 @@ delivery::OrderDeliveryChoice frmDcDvr::choice() const {
 void frmDcDvr::convert() {
   fa->commitEditor();
   if (Op3[0]->isChecked() && customerOrderNo_.isEmpty()) {
-    // The links name the order by the customer's order number by default: say how to go on without one.
-    platform::inform(QStringLiteral("未輸入客戶訂單號！\r\n請先輸入客戶訂單號，或改選「系統訂單號」。"),
-                     QStringLiteral("客戶訂單號"));
+    // The links name the order by the customer's order number by default.
+    platform::inform(QStringLiteral("未輸入客戶訂單號！"), QStringLiteral("客戶訂單號"));
     return;
   }
   if (markedCount() == 0) {

@@ -149,7 +149,7 @@ void frmDDvr::mapFields() {
 void frmDDvr::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   addHeaderBox(Txt18);
-  connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(qobject_cast<QLineEdit*>(fields_->control(QStringLiteral("發票號碼")))); });
+  connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(); });
   addCommandNeeding(Cmd_AcPyn, [] { return bool(documents::documentDialogs().pickInvoiceNumber); });
   connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
   connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });

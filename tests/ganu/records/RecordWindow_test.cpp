@@ -335,7 +335,17 @@ TEST_F(RecordWindowTest, EachKeyAsksForItsRightAndTheWindowKeepsItsOwnRights) {
     EXPECT_EQ(prompter->last().title, QStringLiteral("權限不足"));
     EXPECT_EQ(w->mode(), RecordMode::Browse);
   }
+  // The quick-find box moves through the records as the find key does: refused with its text, the record stays.
+  QLineEdit findBox;
+  findBox.setText(QStringLiteral("R001"));
+  prompter->clear();
+  w->quickFindFrom(&findBox);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("使用者：王小明 無[查詢]權限！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("權限不足"));
+  EXPECT_EQ(findBox.text(), QStringLiteral("R001"));
   EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+  EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 2/2"));
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R002")).isEmpty());  // a refused edit took no lock
 
   // Cancel, save and close never ask for a right.

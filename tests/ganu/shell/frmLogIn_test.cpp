@@ -82,6 +82,7 @@ TEST_F(LoginTest, LoadListsTheCompaniesAndRemembersTheLastOnes) {
   EXPECT_EQ(w->Txt1->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(w->Command1->isHidden());
   EXPECT_FALSE(w->asksForFirstAdministrator());
+  EXPECT_EQ(w->focusWidget(), w->Txt1);
   EXPECT_EQ(session.gDpiFactor, 1.0);
 
   // The remembered selection is a position: with the list one shorter, it names no entry.
@@ -277,6 +278,8 @@ TEST_F(LoginTest, FirstStartAsksForTheFirstAdministrator) {
   onCompanyDb(QStringLiteral("DELETE FROM 密碼表"));
   frmLogIn* w = openLogin();
   ASSERT_TRUE(w->asksForFirstAdministrator());
+  // The entries begin with the id, where the window opens.
+  EXPECT_EQ(w->focusWidget(), w->Txt0);
   EXPECT_FALSE(w->TxtName->isHidden());
   EXPECT_FALSE(w->TxtConfirm->isHidden());
   EXPECT_EQ(w->TxtConfirm->echoMode(), QLineEdit::Password);

@@ -155,6 +155,26 @@ TEST_F(ShopReportsTest, EveryReportCreditsAWorkerOneFigure) {
   EXPECT_TRUE(totals(daily).section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("當月累積 = 0 / 1,000")));
 }
 
+// A1 made 3 of job 2's 10 pieces (20 each) in November and delivered the job in December, then reported 2 more on it
+// after the delivery; in December he also made 5 pieces of job 1 (10 each). November credits his 60, December the
+// rest of job 2's 200 and job 1's 50: every view of the two months credits job 2 once, 250 in all.
+TEST_F(ShopReportsTest, AJobDeliveredInALaterMonthIsCreditedOnceAcrossTheMonths) {
+  user(QStringLiteral("A1"), QStringLiteral("甲"), 1000);
+  job(1, 10, 5);
+  job(2, 20, 10, 1141130, QStringLiteral("2025-12-05 16:00:00"), QStringLiteral("A1"));
+  work(2, 3, QStringLiteral("A1"), 3, 600, QStringLiteral("2025-11-20 10:00:00"));
+  work(2, 5, QStringLiteral("A1"), 2, 600, QStringLiteral("2025-12-10 10:00:00"));
+  work(1, 3, QStringLiteral("A1"), 5, 600, QStringLiteral("2025-12-11 10:00:00"));
+  EXPECT_EQ(monthlyPerformance(*db, QDate(2025, 11, 1), QDate(2025, 11, 30))[0].amount, QStringLiteral("60.00"));
+  EXPECT_EQ(monthlyPerformance(*db, QDate(2025, 12, 1), QDate(2025, 12, 31))[0].amount, QStringLiteral("190.00"));
+  EXPECT_EQ(monthlyPerformance(*db, QDate(2025, 1, 1), QDate(2025, 12, 31))[0].amount, QStringLiteral("250.00"));
+  const StaffYearRow year = annualPerformance(*db, 2025)[0];
+  EXPECT_EQ(year.months[10] + QLatin1Char('|') + year.months[11] + QLatin1Char('|') + year.total, QStringLiteral("60|190|250"));
+  EXPECT_EQ(workerOutput(*db, QStringLiteral("A1"), QDateTime(QDate(2025, 12, 20), QTime(9, 0))).month, 190);
+  const auto daily = dailyWorkReport(*db, {QStringLiteral("A1 甲")}, QDate(2025, 12, 1), QDate(2025, 12, 31));
+  EXPECT_TRUE(totals(daily).startsWith(QStringLiteral("當月累積 = 190 / 1,000"))) << totals(daily).toStdString();
+}
+
 TEST_F(ShopReportsTest, AWorkerStoppedByTheJobsFinishIsNoLongerAtWork) {
   queue(7, QStringLiteral("00100000"), 10, 5, 1150110);
   job(7, 5, 10);

@@ -258,6 +258,52 @@ TEST_F(StockNoteWindowTest, AQuantityShownRoundedPostsWhatIsStored) {
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
 }
 
+// Another workstation, in a process of its own, raises a line of the note shown here and saves (a requisition's A
+// from 5 to 8, a stock-in note's B from 3 to 5, each with its stock); an edit here of 備註 alone then keeps the
+// stored figure and the stock it moved, with no message.
+TEST_F(StockNoteWindowTest, AnEditOfTheRemarkAloneKeepsTheStockOfALineRaisedElsewhere) {
+  struct Case {
+    const StockNoteKind* kind;
+    const char* code;
+    double stored, raised;
+  };
+  const Case cases[] = {{&requisitionNote(), "A", 5, 8}, {&stockInNote(), "B", 3, 5}};
+  std::vector<std::unique_ptr<ganu::test::ChildStep>> others;
+  for (const Case& c : cases) {
+    const QString header = db::quoteId(c.kind->displayName), lines = db::quoteId(c.kind->lineTable);
+    const QString code = QString::fromUtf8(c.code);
+    const double sign = c.kind->sign == Sign::Minus ? -1 : 1;
+    session.gConnAddDoc->execute(QStringLiteral("INSERT INTO ") + header + QStringLiteral(" (編號, 狀況) VALUES ('1130115001', 1)"));
+    session.gConnAddDoc->execute(QStringLiteral("INSERT INTO ") + lines +
+                                     QStringLiteral(" (編號, 項次, 品號, 數量) VALUES ('1130115001', 1, ?, ?)"),
+                                 {code, c.stored});
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 庫存 + ? WHERE 編號 = ?"), {sign * c.stored, code});
+    others.push_back(anotherProcess([=](Session& other) {
+      other.gConnAddDoc->execute(QStringLiteral("UPDATE ") + lines + QStringLiteral(" SET 數量 = ? WHERE 編號 = '1130115001'"), {c.raised});
+      other.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 庫存 + ? WHERE 編號 = ?"),
+                                 {sign * (c.raised - c.stored), code});
+    }));
+  }
+  ASSERT_EQ(stockOfAB(), "A=95 B=103");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.kind->displayName.toStdString());
+    StockNoteWindow* w = openKind(*c.kind);
+    ASSERT_EQ(w->fa->TextMatrix(1, stocknote::kQuantity).toDouble(), c.stored);
+    ASSERT_TRUE(others[i]->run());
+    prompter->clear();
+    w->RunToolbarKey(keys::Edit);
+    box(w, QStringLiteral("備註"))->setText(QStringLiteral("改備註"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse);
+    EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    const std::string stored = "SELECT h.備註, l.數量 FROM " + c.kind->displayName.toStdString() + " h JOIN " +
+                               c.kind->lineTable.toStdString() + " l ON l.編號 = h.編號";
+    EXPECT_EQ(rows(&Session::gConnAddDoc, stored.c_str()), "改備註 " + QString::number(c.raised).toStdString());
+  }
+  EXPECT_EQ(stockOfAB(), "A=92 B=105");
+}
+
 // The note on screen, read through the maps: the stored header, and each line's quantity as it is stored while its
 // cell shows it rounded, as typed once the cell is changed; a line without a code is no line of the note.
 TEST_F(StockNoteWindowTest, TheNoteOnScreenHoldsTheStoredFiguresUntilACellChanges) {

@@ -98,8 +98,7 @@ TEST_F(OrderToDeliveryWindowTest, OkWithoutACustomerOrderNumberStaysOpenAndWrite
   auto d = dialogFor(2);
   const std::string before = everything();
   d->Cmd_Ok->click();
-  // The message names the option that converts without one.
-  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！\r\n請先輸入客戶訂單號，或改選「系統訂單號」。");
+  EXPECT_EQ(prompter->last().text, "未輸入客戶訂單號！");
   EXPECT_EQ(prompter->last().title, "客戶訂單號");
   EXPECT_EQ(everything(), before);
   EXPECT_EQ(d->result(), 0);

@@ -382,6 +382,52 @@ TEST_F(DeliveryWindowTest, NothingInTheHeaderOrTheLinesChangesInBrowseMode) {
   EXPECT_EQ(ganu::test::box(*w, "廠商編號")->text(), "C1");
 }
 
+// A number picked from the invoice stock while 發票日期 shows another day asks to change it to today: No keeps the
+// day, Yes puts today's date; a note already dated today is not asked about.
+TEST_F(DeliveryWindowTest, APickedInvoiceNumberOffersTodayAsTheInvoiceDate) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 發票日期 = 20240114"));
+  frmDDvr* w = open();
+  w->RunToolbarKey(keys::Edit);
+  QLineEdit* date = ganu::test::box(*w, "發票日期");
+  ASSERT_EQ(date->text(), LongToDateStr(20240114));
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    prompter->clear();
+    prompter->queue(answer);
+    ganu::test::box(*w, "發票號碼")->clear();
+    w->Cmd_AcPyn->click();
+    EXPECT_EQ(ganu::test::box(*w, "發票號碼")->text(), "AB12345678");
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, "發票日期不為今天，請問是否自動變更？");
+    EXPECT_EQ(prompter->last().title, "發票日期");
+    EXPECT_EQ(prompter->last().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(date->text(), LongToDateStr(answer == Answer::Yes ? 20240115 : 20240114));
+  }
+  prompter->clear();
+  w->Cmd_AcPyn->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 發票號碼, 發票日期 FROM 出貨單"), "AB12345678 20240115");
+}
+
+// A user without the query right: Enter in the quick-find box is refused as the find key is, and the note shown
+// stays.
+TEST_F(DeliveryWindowTest, TheQuickFindAsksForTheQueryRight) {
+  storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
+  storeNote(QStringLiteral("D2"), QStringLiteral("C1"), 2);
+  setRights(QStringLiteral("P00001"), 34, QStringLiteral("1111011"));
+  frmDDvr* w = open();
+  prompter->clear();
+  w->TxtFind->setFocus();
+  w->TxtFind->setText(QStringLiteral("D1"));
+  key(w->TxtFind, Qt::Key_Return);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "使用者：王小明 無[查詢]權限！");
+  EXPECT_EQ(prompter->last().title, "權限不足");
+  EXPECT_EQ(ganu::test::box(*w, "編號")->text(), "D2");
+  EXPECT_EQ(w->TxtFind->text(), "D1");
+}
+
 TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
   storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
   storeNote(QStringLiteral("D2"), QStringLiteral("C1"), 2);
