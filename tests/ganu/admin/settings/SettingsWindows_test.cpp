@@ -2,6 +2,7 @@
 // a typed day, the questions before a delete, and the diary's fortnight saved and printed.
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,26 @@ TEST_F(SettingsWindowsTest, TheSettingsFileGoesWhereTheUserSaysAndDeleteAsksFirs
   EXPECT_FALSE(w->importSettings());
   EXPECT_TRUE(prompter->last().text.startsWith(z("第 2 行："))) << prompter->last().text.toStdString();
   EXPECT_EQ(platform::GetSetting(z("Sys"), z("TLockCol")), z("4"));
+  delete w;
+}
+
+TEST_F(SettingsWindowsTest, AnImportTheSettingsFileCannotTakeSaysSoAndKeepsNothing) {
+  platform::SaveSetting(z("Sys"), z("TLockCol"), z("4"));
+  const QString path = tempPath(z("設定.gns"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Sys Stg=TLockCol Stg=2\r\nSys Stg=CUnit Stg=1\r\n");
+  file.close();
+  // The settings file's place taken by a folder: no write reaches it, as on a full or read-only disk.
+  ASSERT_TRUE(QFile::remove(settings->path()));
+  ASSERT_TRUE(QDir().mkdir(settings->path()));
+  auto* w = opened<frmSetIO>();
+  w->chooseFile = [&](QWidget*, bool) { return path; };
+  w->Op1->setChecked(true);
+  EXPECT_FALSE(w->importSettings());
+  EXPECT_EQ(prompter->last().title, z("錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(z("75 "))) << prompter->last().text.toStdString();
+  EXPECT_EQ(platform::GetSetting(z("Sys"), z("CUnit"), z("none")), z("none"));
   delete w;
 }
 
