@@ -30,7 +30,7 @@ struct TableAction {
 struct ClearingFile {
   QString caption;    // "1.Ganu.mdb (基本資料庫)"
   QString fileName;   // "Ganu.db"
-  QString logLabel;   // "Ganu.mdb - "
+  QString logLabel;   // "Ganu.db - ": the file as it lies in the folder
   bool programFolder = false;  // the workstation's scratch file, always from its own folder
 };
 const std::vector<ClearingFile>& clearingFiles();

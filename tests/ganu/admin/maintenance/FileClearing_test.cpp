@@ -97,7 +97,7 @@ TEST_F(FileClearingTest, AFailureHalfWayLeavesEachFileClearedOrUntouched) {
     const QString& f = files[i];
     for (const QString& t : filled[f]) EXPECT_EQ(rows(f, t) == 0, i < 2) << f.toStdString() << " " << t.toStdString();
   }
-  for (const QString& line : log) EXPECT_TRUE(line.startsWith(QLatin1String("Ganu.mdb")) || line.startsWith(QLatin1String("GanuDv.mdb")));
+  for (const QString& line : log) EXPECT_TRUE(line.startsWith(QLatin1String("Ganu.db - ")) || line.startsWith(QLatin1String("GanuDv.db - ")));
 }
 
 // The deletion's rules over the delivered files.

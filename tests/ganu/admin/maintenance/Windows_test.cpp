@@ -116,7 +116,9 @@ TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {
   Keyboard::press(Qt::Key_Space);
   EXPECT_EQ(lastText(), QStringLiteral("刪除完畢!"));
   EXPECT_EQ(deliveries(), 0);
-  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("GanuDv.mdb - 出貨單")));
+  // The log names the files as they lie in the folder.
+  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("GanuDv.db - 出貨單")));
+  EXPECT_FALSE(w.Text1->toPlainText().contains(QStringLiteral(".mdb")));
 }
 
 TEST_F(MaintenanceWindowsTest, ClearingNeedsTheMaintenanceRight) {

@@ -100,6 +100,13 @@ TEST_F(SettingsWindowsTest, RatesAreKeyedForATypedDayAndNeverTakeThePreviousDays
   ASSERT_TRUE(waitFor([&] { return rows("SELECT count(*) FROM 匯率表 WHERE 日期 LIKE '2024-01-20%'") == "2"; }));
   EXPECT_EQ(rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別"),
             "2024-01-15 00:00:00|NT$|1;2024-01-15 00:00:00|US$|30.5;2024-01-20 00:00:00|NT$|1;2024-01-20 00:00:00|US$|31");
+  // A day in the box that the grid does not show: its rates are loaded and the save says it stored nothing.
+  const std::string stored = rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別");
+  w->MBox_Imp0->setText(z("113/01/15"));
+  EXPECT_FALSE(w->saveRates());
+  EXPECT_EQ(prompter->last().text, z("日期已變更，已載入 113/01/15 的匯率，本次未儲存。請確認匯率後再按儲存。"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), z("30.5"));
+  EXPECT_EQ(rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別"), stored);
   // A box that holds no date saves nothing.
   w->MBox_Imp0->setText(z("113/02/30"));
   EXPECT_FALSE(w->saveRates());
