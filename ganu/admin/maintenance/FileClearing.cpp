@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ganu/core/EditLocks.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
 #include "platform/db/SaveTransaction.h"
@@ -166,8 +167,24 @@ QString clearingQuestion(const QString& folder, const QStringList& fileNames) {
     } catch (const std::exception&) {
     }
   }
-  return QStringLiteral("將刪除下列資料庫檔的資料，刪除後無法復原：\n資料夾：%1\n公司：%2\n%3\n\n確定要刪除嗎？")
-      .arg(QDir::toNativeSeparators(folder), company, fileNames.join(QLatin1Char('\n')));
+  QString notes;
+  // The bank entries go with the statements file; the own accounts' balances are master data and stay.
+  for (const QString& name : fileNames)
+    if (sameName(QFileInfo(name).fileName(), u"GanuCk.db"))
+      notes += QStringLiteral("\n\n銀行收支資料刪除後，往來銀行的餘額不會變更，仍保留目前的餘額。");
+  QStringList others;
+  if (s.gConnOther) {
+    try {
+      others = OtherComputersSignedIn();
+    } catch (const std::exception&) {
+      others << QStringLiteral("（無法讀取使用中的電腦）");
+    }
+  }
+  if (!others.isEmpty())
+    notes += QStringLiteral("\n\n下列電腦仍在使用系統：") + others.join(QStringLiteral("、")) +
+             QStringLiteral("\n請先讓這些電腦結束程式，以免其資料與清除後的資料不符。");
+  return QStringLiteral("將刪除下列資料庫檔的資料，刪除後無法復原：\n資料夾：%1\n公司：%2\n%3%4\n\n確定要刪除嗎？")
+      .arg(QDir::toNativeSeparators(folder), company, fileNames.join(QLatin1Char('\n')), notes);
 }
 
 bool maySweepDatabases() {

@@ -71,8 +71,9 @@ void deleteFileData(const QString& folder, const QStringList& fileNames,
                     const std::function<void(const QString& line)>& log);
 
 // The question asked before either run: names the folder, the company the folder belongs to (when a company of
-// the session's company file has that code as the folder's name, or the shared folder's default company) and
-// every file.
+// the session's company file has that code as the folder's name, or the shared folder's default company), every
+// file, the other computers signed in, and, with the statements file, that the own bank accounts keep their
+// balances when the bank entries go.
 QString clearingQuestion(const QString& folder, const QStringList& fileNames);
 
 // The maintenance rights: clearing, deleting, converting and merging need the right to the database maintenance
