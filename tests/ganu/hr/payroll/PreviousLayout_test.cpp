@@ -22,13 +22,7 @@ class PreviousLayoutPayrollTest : public test::PayrollTest {
 TEST_F(PreviousLayoutPayrollTest, TheMonthsRunAndTheRetiredInvoiceNumbersWorkOnAnOldFolder) {
   addEmployee({QStringLiteral("S00001"), QStringLiteral("陳一"), 20200301});
   addPayItem(QStringLiteral("S00001"), QStringLiteral("本薪"), QStringLiteral("+"), 30000);
-  RunRequest r;
-  r.rocYear = 113;
-  r.month = 1;
-  r.run = 1;
-  r.workDays = 22;
-  r.endDay = 30;
-  EXPECT_EQ(executeRun(planRun(r, PayrollParameters::read(), QDate(2024, 1, 30), QDate(2024, 1, 15)), true), 1);
+  EXPECT_EQ(executeRun(planRun(january(), PayrollParameters::read(), QDate(2024, 1, 30), QDate(2024, 1, 15)), true), 1);
   EXPECT_EQ(payslip(QStringLiteral("1130101-S00001")), QStringLiteral("陳一|薪資|4|22|30000|0|30000|0|1:本薪 30000/ 0"));
   EXPECT_TRUE(prompter->shown.empty());
 
