@@ -10,6 +10,7 @@
 #include "ganu/core/SettingsCatalogue.h"
 #include "platform/config/ProductionDatabase.h"
 #include "platform/db/SuperJournals.h"
+#include "platform/db/TemplateSchema.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -86,6 +87,32 @@ const QString& DatabaseFolders::of(DbLocation location) const {
   return workstation;
 }
 
+QString deliveredTemplatePath(const DatabaseFile& file) {
+  const QString program = platform::services().programFolder;
+  if (file.location == DbLocation::Workstation) return program + QLatin1Char('/') + file.fileName;
+  return program + QStringLiteral("/DBS/A0001/") + file.fileName;
+}
+
+void bringToDeliveredLayout(db::Connection& connection, const DatabaseFile& file) {
+  const QString templatePath = deliveredTemplatePath(file);
+  if (!QFileInfo::exists(templatePath)) return;
+  try {
+    db::bringToTemplate(connection, templatePath);
+  } catch (const db::Error& e) {
+    throw db::Error(e.number(),
+                    QStringLiteral("資料庫 ") + connection.path() +
+                        QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：") + e.description(),
+                    e.kind())
+        .withPath(connection.path());
+  }
+}
+
+const DatabaseFile& databaseFileOf(std::unique_ptr<db::Connection> Session::*connection) {
+  for (const DatabaseFile& f : databaseFiles())
+    if (f.connection == connection) return f;
+  throw db::Error(5, QStringLiteral("程式內部錯誤：未知的資料庫"));
+}
+
 QString databasePath(const DatabaseFile& file, const QString& companyCode) {
   return DatabaseFolders(companyCode).of(file.location) + file.fileName;
 }
@@ -109,6 +136,7 @@ bool OpenCompanyDatabases(const QString& companyCode) {
     options.durable = isDurable(file);
     auto connection = db::Connection::open(path, options);
     if (file.connection == &Session::gConnCompany) verifyDatabasePassword(*connection, s.gDbPwd);
+    bringToDeliveredLayout(*connection, file);
     slot = std::move(connection);
     if (file.connection == &Session::gConnStmt) s.gConnStrStmt = path;
     if (file.connection == &Session::gConnTemp) s.gConnStrTemp = path;

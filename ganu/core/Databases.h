@@ -47,10 +47,21 @@ struct DatabaseFolders {
 // Full path of a database file for a company, as the opening forms it.
 QString databasePath(const DatabaseFile& file, const QString& companyCode);
 
-// Opens the fourteen files of a company. True when all were found; otherwise shows the missing-files message
-// (the files that exist stay open) and returns false. A file that exists but cannot be opened, or a database
-// password that does not verify, throws db::Error; the files before it stay open. Every connection must be
-// released before.
+// The delivered template of a file beside the executable: DBS/A0001 for the data folder's files, the scratch
+// template for the workstation's.
+QString deliveredTemplatePath(const DatabaseFile& file);
+// Brings an opened file to the layout of its delivered template: the tables, columns, indexes and triggers that a
+// later build added reach a file made by an earlier one (db::bringToTemplate), in one transaction, never dropping
+// or changing anything. Nothing to do where the program folder holds no template. Throws db::Error naming the
+// file when it cannot be brought up; nothing of it is written then.
+void bringToDeliveredLayout(db::Connection& connection, const DatabaseFile& file);
+// The file of the fourteen that a session connection holds.
+const DatabaseFile& databaseFileOf(std::unique_ptr<db::Connection> Session::*connection);
+
+// Opens the fourteen files of a company, each brought to its delivered layout before anything reads it. True when
+// all were found; otherwise shows the missing-files message (the files that exist stay open) and returns false. A
+// file that exists but cannot be opened or brought up, or a database password that does not verify, throws
+// db::Error; the files before it stay open. Every connection must be released before.
 bool OpenCompanyDatabases(const QString& companyCode);
 // Deletes this computer's edit locks, then closes and releases every connection. Errors are shown.
 void CloseAllConnections();

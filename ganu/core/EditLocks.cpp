@@ -132,4 +132,26 @@ void ReleaseAllDocLocks() {
   std::erase_if(liveLocks(), [&](const LiveLock& lock) { return std::get<0>(lock) == computer; });
 }
 
+namespace {
+// The function number of the signed-in mark: no window takes a lock under it.
+constexpr int kSignedIn = 0;
+}  // namespace
+
+void MarkSignedIn() {
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    const QString& computer = session().gComputerName;
+    run.execute(QStringLiteral("INSERT OR REPLACE INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"),
+                {kSignedIn, computer, computer});
+  });
+}
+
+QStringList OtherComputersSignedIn() {
+  const db::Recordset rows = openConnection(&Session::gConnOther)
+                                 .query(QStringLiteral("SELECT DISTINCT FCmp FROM LgFun WHERE FCmp <> ? ORDER BY FCmp"),
+                                        {session().gComputerName});
+  QStringList names;
+  for (int i = 0; i < rows.rowCount(); ++i) names << rows.value(i, 0).toString();
+  return names;
+}
+
 }  // namespace ganu

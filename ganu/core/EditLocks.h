@@ -46,4 +46,11 @@ void ReleaseDocLocks(SaveRun& run, int functionNumber, const QStringList& record
 // that ended without the exit path left behind). Errors roll back and are raised to the caller.
 void ReleaseAllDocLocks();
 
+// Marks this computer as signed in to the open files: a row of LgFun under function 0, which no window locks,
+// that ReleaseAllDocLocks removes with the computer's locks at exit and re-login. Errors are raised.
+void MarkSignedIn();
+// The other computers that are signed in to the open files or hold an edit lock there, by name, in name order.
+// A computer whose program ended without the exit path stays listed until it signs in again.
+QStringList OtherComputersSignedIn();
+
 }  // namespace ganu

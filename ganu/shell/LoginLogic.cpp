@@ -123,6 +123,7 @@ db::Connection& openCompanyDatabase(const QString& dataFolder) {
   if (!kept.connection) {
     auto connection = db::Connection::open(path);
     verifyDatabasePassword(*connection, password);
+    bringToDeliveredLayout(*connection, databaseFileOf(&Session::gConnCompany));
     kept.connection = std::move(connection);
     kept.password = password;
   }

@@ -1,5 +1,7 @@
 #include "ganu/shell/StartupJobs.h"
 
+#include "ganu/core/EditLocks.h"
+
 #include <QWidget>
 
 #include "ganu/core/ClosingWindows.h"
@@ -185,6 +187,7 @@ void RunStartupSequence(const StartupSteps& steps) {
     s.services.processEvents();
     ShowChequeReminder();
     PurgeUsageLog();
+    MarkSignedIn();
     s.ui.setBusyCursor(false);
   } catch (const std::exception& e) {
     s.ui.setBusyCursor(false);

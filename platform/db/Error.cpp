@@ -27,6 +27,10 @@ ErrorKind kindOfCode(int code) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return ErrorKind::Corrupt;
+    case SQLITE_IOERR:
+      return ErrorKind::Io;
+    case SQLITE_CANTOPEN:
+      return ErrorKind::CantOpen;
     default:
       return ErrorKind::Other;
   }
@@ -69,6 +73,10 @@ QString houseText(ErrorKind kind, const QString& sqliteMessage) {
       return QStringLiteral("磁碟空間已滿，資料無法寫入。");
     case ErrorKind::Corrupt:
       return QStringLiteral("資料庫檔案已損壞或不是資料庫檔案。");
+    case ErrorKind::Io:
+      return QStringLiteral("磁碟讀寫錯誤，資料無法存取，請檢查磁碟或網路連線。");
+    case ErrorKind::CantOpen:
+      return QStringLiteral("無法開啟資料庫檔案，請檢查檔案及所在資料夾是否存在、可否存取。");
     case ErrorKind::RowChanged:
     case ErrorKind::RowDeleted:
     case ErrorKind::Other:

@@ -36,6 +36,8 @@ enum class ErrorKind {
   ReadOnly,   // the file or its folder cannot be written
   Full,       // the disk is full
   Corrupt,    // the file is damaged or not a database; path() names it
+  Io,         // the disk or the network share failed to read or write
+  CantOpen,   // the file, its folder or its journal cannot be opened (a folder gone, a share disconnected)
 };
 
 // A database failure: a number and a description, shown to the user as "number description", with its kind.
@@ -64,7 +66,7 @@ class Error : public platform::NumberedError {
 
 // The Error for a failed SQLite call on `db` that returned `rc`: a busy or locked file and a duplicate key carry
 // ErrFileInUse; other failures carry SQLite's extended result code. A failure of a kind the user can act on (busy,
-// duplicate key, read-only, full, damaged) is described in the users' words, never in SQLite's English text; the
+// duplicate key, read-only, full, damaged, a disk or share that fails, a file that cannot be opened) is described in the users' words, never in SQLite's English text; the
 // others (faults of the program) keep SQLite's message. A non-empty `context` (the file
 // path at opening) is put before the message as "context: message". A damaged file is named in the message even
 // without a context. Read it right after the failing call.

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <stdexcept>
 
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
 
 namespace platform {
@@ -43,13 +44,13 @@ QString storedKey(QSettings& s, const QString& section, const QString& key) {
   return group.isEmpty() ? name : group + QLatin1Char('/') + name;
 }
 
-SettingsStore& currentStore() {
+}  // namespace
+
+SettingsStore& currentSettings() {
   const auto& store = services().settings;
   if (!store) throw std::logic_error("no settings store installed");
   return *store;
 }
-
-}  // namespace
 
 SettingsStore::SettingsStore(const QString& iniPath)
     : path_(iniPath), settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
@@ -68,19 +69,72 @@ QString SettingsStore::get(const QString& section, const QString& key, const QSt
   return valueText(settings_->value(k));
 }
 
-void SettingsStore::save(const QString& section, const QString& key, const QString& value) {
-  settings_->setValue(storedKey(*settings_, section, key), value);
-  settings_->sync();
+bool SettingsStore::save(const QString& section, const QString& key, const QString& value) {
+  const QString k = storedKey(*settings_, section, key);
+  remember(k);
+  settings_->setValue(k, value);
+  return write();
 }
 
-void SettingsStore::remove(const QString& section, const QString& key) {
+bool SettingsStore::remove(const QString& section, const QString& key) {
   if (key.isEmpty()) {
-    if (section.isEmpty()) return;  // never everything at once
-    settings_->remove(storedSection(*settings_, section));
+    if (section.isEmpty()) return true;  // never everything at once
+    const QString group = storedSection(*settings_, section);
+    settings_->beginGroup(group);
+    const QStringList keys = settings_->allKeys();
+    settings_->endGroup();
+    for (const QString& k : keys) remember(group + QLatin1Char('/') + k);
+    settings_->remove(group);
   } else {
-    settings_->remove(storedKey(*settings_, section, key));
+    const QString k = storedKey(*settings_, section, key);
+    remember(k);
+    settings_->remove(k);
   }
+  return write();
+}
+
+void SettingsStore::remember(const QString& fullKey) {
+  unwritten_.push_back({fullKey, settings_->contains(fullKey), settings_->value(fullKey)});
+}
+
+void SettingsStore::takeBackUnwritten() {
+  for (auto it = unwritten_.rbegin(); it != unwritten_.rend(); ++it) {
+    if (it->held)
+      settings_->setValue(it->key, it->value);
+    else
+      settings_->remove(it->key);
+  }
+  unwritten_.clear();
+}
+
+bool SettingsStore::write() {
+  if (batches_ > 0) return true;
+  // A failure stays on the object that met it (also one met while reading the file): a fresh one, sharing the
+  // changes held in memory, reports this write by itself.
+  if (settings_->status() != QSettings::NoError) settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
   settings_->sync();
+  if (settings_->status() == QSettings::NoError) {
+    unwritten_.clear();
+    return true;
+  }
+  takeBackUnwritten();
+  return false;
+}
+
+SettingsBatch::SettingsBatch(SettingsStore& store) : store_(store) { ++store_.batches_; }
+
+SettingsBatch::~SettingsBatch() {
+  if (!open_) return;
+  --store_.batches_;
+  store_.takeBackUnwritten();
+}
+
+void SettingsBatch::commit() {
+  if (!open_) return;
+  open_ = false;
+  --store_.batches_;
+  if (!store_.write())
+    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store_.path());
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {
@@ -104,17 +158,17 @@ std::vector<std::pair<QString, QString>> SettingsStore::all(const QString& secti
 void SettingsStore::sync() { settings_->sync(); }
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) {
-  return currentStore().get(section, key, defaultValue);
+  return currentSettings().get(section, key, defaultValue);
 }
 
-void SaveSetting(const QString& section, const QString& key, const QString& value) {
-  currentStore().save(section, key, value);
+bool SaveSetting(const QString& section, const QString& key, const QString& value) {
+  return currentSettings().save(section, key, value);
 }
 
-void DeleteSetting(const QString& section, const QString& key) { currentStore().remove(section, key); }
+bool DeleteSetting(const QString& section, const QString& key) { return currentSettings().remove(section, key); }
 
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section) {
-  return currentStore().all(section);
+  return currentSettings().all(section);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,7 +13,8 @@ namespace platform {
 // The per-user settings store of one program: sections and keys in an INI file named after the program's title.
 // Texts are stored as UTF-8. Section and key names are matched without regard to case, as the users of this store
 // always had them: a key saved as "PrtSet5" is read, replaced and removed as "PRTSet5" (the stored spelling is
-// kept). Every save and removal is written to the file at once.
+// kept). Every save and removal is written to the file at once, unless a SettingsBatch holds them. The file is
+// always replaced whole (a temporary file renamed over it), so a failed or killed write leaves the previous file.
 class SettingsStore {
  public:
   explicit SettingsStore(const QString& iniPath);
@@ -24,9 +26,12 @@ class SettingsStore {
   // The stored text, or `defaultValue` when the key is missing. A value the file holds as a list (an unquoted
   // comma in a hand-edited file) reads back as the text it was, the parts joined by commas.
   QString get(const QString& section, const QString& key, const QString& defaultValue = {}) const;
-  void save(const QString& section, const QString& key, const QString& value);
-  // Removes one key, or the whole section when `key` is empty (an empty section and key remove nothing).
-  void remove(const QString& section, const QString& key = {});
+  // False when the file could not be written (a full or read-only disk): the store then holds what the file holds,
+  // without the value. Inside a batch the value is held and the batch's commit tells.
+  bool save(const QString& section, const QString& key, const QString& value);
+  // Removes one key, or the whole section when `key` is empty (an empty section and key remove nothing). False
+  // when the file could not be written, as for save.
+  bool remove(const QString& section, const QString& key = {});
   bool contains(const QString& section, const QString& key) const;
   QStringList sections() const;
   // The keys of a section with their texts, in the store's order (by key name); nothing for an absent section.
@@ -34,14 +39,48 @@ class SettingsStore {
   void sync();
 
  private:
+  friend class SettingsBatch;
+  // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
+  bool write();
+  // What a key held before the first unwritten change of it, so that changes the file never took can be taken
+  // back (QSettings keeps them in memory, shared by every QSettings of the file, until a write succeeds).
+  struct Before {
+    QString key;
+    bool held = false;
+    QVariant value;
+  };
+  void remember(const QString& fullKey);
+  void takeBackUnwritten();
   QString path_;
   std::unique_ptr<QSettings> settings_;
+  std::vector<Before> unwritten_;
+  int batches_ = 0;
+};
+
+// Holds the saves and removals of a store in memory until commit(), which writes the file once, whole: a kill or
+// a failure leaves the file as it was before the batch, never a mix. commit() throws platform::NumberedError (75)
+// naming the file when it cannot be written; the held values are then dropped, as they are when the batch ends
+// without commit. Batches do not nest.
+class SettingsBatch {
+ public:
+  explicit SettingsBatch(SettingsStore& store);
+  ~SettingsBatch();
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+  void commit();
+
+ private:
+  SettingsStore& store_;
+  bool open_ = true;
 };
 
 // The current program's settings (platform::services().settings).
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});
-void SaveSetting(const QString& section, const QString& key, const QString& value);
-void DeleteSetting(const QString& section, const QString& key = {});
+// False when the settings file could not be written (see SettingsStore::save).
+bool SaveSetting(const QString& section, const QString& key, const QString& value);
+bool DeleteSetting(const QString& section, const QString& key = {});
+// The current program's store, for a SettingsBatch.
+SettingsStore& currentSettings();
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section);
 
 }  // namespace platform

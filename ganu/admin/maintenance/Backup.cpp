@@ -64,7 +64,8 @@ BackupTargets BackupTargets::load() {
   BackupTargets t;
   const QString section = QStringLiteral("Settings");
   for (size_t i = 0; i < 3; ++i) {
-    t.folder[i] = platform::GetSetting(section, QLatin1String(kDriveKeys[i]), QDir::rootPath());
+    // The user's own home folder by default: the root of the disk is no place a user may write a backup to.
+    t.folder[i] = platform::GetSetting(section, QLatin1String(kDriveKeys[i]), QDir::homePath());
     t.ticked[i] = platform::GetSetting(section, QLatin1String(kTickKeys[i]), i == 0 ? QStringLiteral("1") : QStringLiteral("0"))
                       .trimmed()
                       .toInt() != 0;

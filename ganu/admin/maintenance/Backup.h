@@ -11,7 +11,8 @@ namespace ganu::admin::maintenance {
 
 enum class BackupKind { LoginCompany, AllDatabases };
 
-// The settings BackUpMdb1..6: three target folders and whether each is ticked.
+// The settings BackUpMdb1..6: three target folders (by default the user's home folder) and whether each is
+// ticked (by default the first).
 struct BackupTargets {
   std::array<QString, 3> folder;
   std::array<bool, 3> ticked{};

@@ -299,7 +299,27 @@ bool mayMergeProducts() {
 
 ConversionReport convertPreviousVersion(OldDatabase& old, const ConversionProgress& progress) {
   ConversionReport report;
-  for (const Member& m : members()) runMember(old, m, progress, report);
+  // One run over the three target files: the converters join it, so the conversion is written whole or not at
+  // all, and a run that failed can simply be run again.
+  struct Stopped {};
+  try {
+    inSaveRun(&Session::gConnMaster, {&Session::gConnTrade, &Session::gConnSubTrade}, [&](SaveRun&) {
+      for (const Member& m : members()) {
+        runMember(old, m, progress, report);
+        if (!report.ok()) throw Stopped{};
+      }
+    });
+  } catch (const Stopped&) {
+  } catch (const std::exception& e) {
+    report.lines << errorLine(QStringLiteral("轉換"), QString(), e, false);
+    report.failed << QStringLiteral("轉換");
+  }
+  if (report.ok()) return report;
+  // Nothing of the run stays: every converter's data is still to be converted.
+  report.lines.removeIf([](const QString& line) { return !line.contains(QStringLiteral("發生錯誤！")); });
+  report.lines << QStringLiteral("轉換已取消，沒有寫入任何資料。");
+  report.failed.clear();
+  for (const Member& m : members()) report.failed << u8(m.caption);
   return report;
 }
 

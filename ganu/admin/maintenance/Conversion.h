@@ -7,10 +7,9 @@
 #include "ganu/admin/maintenance/OldDatabase.h"
 
 // The conversion of the previous version's data into the current files: customers, suppliers, products and five
-// kinds of documents, the second delivery format, the slip text file and the product merge. Each converter writes
-// its rows in one run of its target file: it converts its whole source table or, on a failure, nothing, and names
-// what failed. Two old numbers that become one new number are both kept: the later one is given the next free
-// number and the change is named in the log.
+// kinds of documents, the second delivery format, the slip text file and the product merge. A conversion writes
+// in one run: it converts everything or, on a failure, nothing, and names what failed. Two old numbers that become
+// one new number are both kept: the later one is given the next free number and the change is named in the log.
 
 namespace ganu::admin::maintenance {
 
@@ -42,7 +41,9 @@ bool mayConvertPreviousVersion();
 bool mayConvertDeliveriesA();
 bool mayMergeProducts();
 
-// The eight converters in their order over `old`, writing through the session's connections.
+// The eight converters in their order over `old`, writing through the session's connections in one run: the
+// whole conversion or, when one converter fails, nothing (its error line names why; every converter is then
+// among the failed).
 ConversionReport convertPreviousVersion(OldDatabase& old, const ConversionProgress& progress = {});
 
 // The second delivery format: "20030315001" gives "0920315001"; an old number that is no such number throws.

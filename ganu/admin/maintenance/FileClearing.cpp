@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ganu/core/EditLocks.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
 #include "platform/db/SaveTransaction.h"
@@ -38,15 +39,15 @@ QStringList userTables(db::Connection& connection) {
 
 const std::vector<ClearingFile>& clearingFiles() {
   static const std::vector<ClearingFile> files = {
-      {QStringLiteral("1.Ganu.mdb (基本資料庫)"), QStringLiteral("Ganu.db"), QStringLiteral("Ganu.mdb - "), false},
-      {QStringLiteral("2.GanuDv.mdb (交易單據資料庫)"), QStringLiteral("GanuDv.db"), QStringLiteral("GanuDv.mdb - "), false},
-      {QStringLiteral("3.GanuOd.mdb (附屬交易單據資料庫)"), QStringLiteral("GanuOd.db"), QStringLiteral("GanuOd.mdb - "), false},
-      {QStringLiteral("4.GanuMr.mdb (生管資料庫)"), QStringLiteral("GanuMr.db"), QStringLiteral("GanuMr.mdb - "), false},
-      {QStringLiteral("5.GanuOt.mdb (其他資料庫)"), QStringLiteral("GanuOt.db"), QStringLiteral("GanuOt.mdb - "), false},
-      {QStringLiteral("6.GanuRc.mdb (使用紀錄資料庫)"), QStringLiteral("GanuRc.db"), QStringLiteral("GanuRc.mdb - "), false},
-      {QStringLiteral("7.GanuSa.mdb (薪資出勤資料庫)"), QStringLiteral("GanuSa.db"), QStringLiteral("GanuSa.mdb - "), false},
-      {QStringLiteral("8.GanuCk.mdb (對帳單資料庫)"), QStringLiteral("GanuCk.db"), QStringLiteral("GanuCk.mdb - "), false},
-      {QStringLiteral("9.GanuTmp.mdb (暫存資料庫,固定本基路徑)"), QStringLiteral("GanuTmp.db"), QStringLiteral("GanuTmp.mdb - "),
+      {QStringLiteral("1.Ganu.mdb (基本資料庫)"), QStringLiteral("Ganu.db"), QStringLiteral("Ganu.db - "), false},
+      {QStringLiteral("2.GanuDv.mdb (交易單據資料庫)"), QStringLiteral("GanuDv.db"), QStringLiteral("GanuDv.db - "), false},
+      {QStringLiteral("3.GanuOd.mdb (附屬交易單據資料庫)"), QStringLiteral("GanuOd.db"), QStringLiteral("GanuOd.db - "), false},
+      {QStringLiteral("4.GanuMr.mdb (生管資料庫)"), QStringLiteral("GanuMr.db"), QStringLiteral("GanuMr.db - "), false},
+      {QStringLiteral("5.GanuOt.mdb (其他資料庫)"), QStringLiteral("GanuOt.db"), QStringLiteral("GanuOt.db - "), false},
+      {QStringLiteral("6.GanuRc.mdb (使用紀錄資料庫)"), QStringLiteral("GanuRc.db"), QStringLiteral("GanuRc.db - "), false},
+      {QStringLiteral("7.GanuSa.mdb (薪資出勤資料庫)"), QStringLiteral("GanuSa.db"), QStringLiteral("GanuSa.db - "), false},
+      {QStringLiteral("8.GanuCk.mdb (對帳單資料庫)"), QStringLiteral("GanuCk.db"), QStringLiteral("GanuCk.db - "), false},
+      {QStringLiteral("9.GanuTmp.mdb (暫存資料庫,固定本基路徑)"), QStringLiteral("GanuTmp.db"), QStringLiteral("GanuTmp.db - "),
        true},
   };
   return files;
@@ -166,8 +167,24 @@ QString clearingQuestion(const QString& folder, const QStringList& fileNames) {
     } catch (const std::exception&) {
     }
   }
-  return QStringLiteral("將刪除下列資料庫檔的資料，刪除後無法復原：\n資料夾：%1\n公司：%2\n%3\n\n確定要刪除嗎？")
-      .arg(QDir::toNativeSeparators(folder), company, fileNames.join(QLatin1Char('\n')));
+  QString notes;
+  // The bank entries go with the statements file; the own accounts' balances are master data and stay.
+  for (const QString& name : fileNames)
+    if (sameName(QFileInfo(name).fileName(), u"GanuCk.db"))
+      notes += QStringLiteral("\n\n銀行收支資料刪除後，往來銀行的餘額不會變更，仍保留目前的餘額。");
+  QStringList others;
+  if (s.gConnOther) {
+    try {
+      others = OtherComputersSignedIn();
+    } catch (const std::exception&) {
+      others << QStringLiteral("（無法讀取使用中的電腦）");
+    }
+  }
+  if (!others.isEmpty())
+    notes += QStringLiteral("\n\n下列電腦仍在使用系統：") + others.join(QStringLiteral("、")) +
+             QStringLiteral("\n請先讓這些電腦結束程式，以免其資料與清除後的資料不符。");
+  return QStringLiteral("將刪除下列資料庫檔的資料，刪除後無法復原：\n資料夾：%1\n公司：%2\n%3%4\n\n確定要刪除嗎？")
+      .arg(QDir::toNativeSeparators(folder), company, fileNames.join(QLatin1Char('\n')), notes);
 }
 
 bool maySweepDatabases() {

@@ -30,7 +30,7 @@ struct TableAction {
 struct ClearingFile {
   QString caption;    // "1.Ganu.mdb (基本資料庫)"
   QString fileName;   // "Ganu.db"
-  QString logLabel;   // "Ganu.mdb - "
+  QString logLabel;   // "Ganu.db - ": the file as it lies in the folder
   bool programFolder = false;  // the workstation's scratch file, always from its own folder
 };
 const std::vector<ClearingFile>& clearingFiles();
@@ -71,8 +71,9 @@ void deleteFileData(const QString& folder, const QStringList& fileNames,
                     const std::function<void(const QString& line)>& log);
 
 // The question asked before either run: names the folder, the company the folder belongs to (when a company of
-// the session's company file has that code as the folder's name, or the shared folder's default company) and
-// every file.
+// the session's company file has that code as the folder's name, or the shared folder's default company), every
+// file, the other computers signed in, and, with the statements file, that the own bank accounts keep their
+// balances when the bank entries go.
 QString clearingQuestion(const QString& folder, const QStringList& fileNames);
 
 // The maintenance rights: clearing, deleting, converting and merging need the right to the database maintenance

@@ -87,6 +87,12 @@ std::unique_ptr<OldDatabase> frmCMdb::openFile(bool withPassword) {
     std::unique_ptr<OldDatabase> old = openOld(QDir::fromNativeSeparators(Txt->text()));
     List1->clear();
     List1->addItems(old->tables());
+    // Nothing is written before the user agrees.
+    if (platform::prompter().message(QStringLiteral("將把 ") + Txt->text() +
+                                         QStringLiteral(" 的資料轉換到目前公司的資料庫，確定要開始轉換嗎？"),
+                                     QStringLiteral("資料轉換"), platform::Icon::Question,
+                                     platform::Buttons::YesNo) != platform::Answer::Yes)
+      return nullptr;
     return old;
   } catch (const std::exception& e) {
     showError(e, QString(), programTitle());

@@ -10,6 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/db/TemplateSchema.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::admin::settings {
@@ -133,30 +134,10 @@ class Template {
   }
   // The column's definition as the template's CREATE TABLE writes it ("健保日期 INTEGER DEFAULT 0").
   QString columnDefinition(const QString& table, const QString& column) {
-    const QString sql = tableSql(table);
-    const int open = sql.indexOf(QLatin1Char('('));
-    const int close = sql.lastIndexOf(QLatin1Char(')'));
-    int depth = 0;
-    QString part;
-    QStringList parts;
-    for (int i = open + 1; i < close; ++i) {
-      const QChar c = sql[i];
-      if (c == QLatin1Char('(')) ++depth;
-      if (c == QLatin1Char(')')) --depth;
-      if (c == QLatin1Char(',') && depth == 0) {
-        parts << part.trimmed();
-        part.clear();
-      } else {
-        part += c;
-      }
-    }
-    parts << part.trimmed();
-    for (const QString& p : parts) {
-      QString name = p.section(QLatin1Char(' '), 0, 0);
-      name.remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-      if (name == column) return p;
-    }
-    throw db::Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + table + QLatin1Char('.') + column);
+    const QString definition = db::columnDefinition(tableSql(table), column);
+    if (definition.isEmpty())
+      throw db::Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + table + QLatin1Char('.') + column);
+    return definition;
   }
 
  private:

@@ -96,6 +96,10 @@ SettingsImport planSettingsImport(const QByteArray& content) {
     const QString name = pieces[0] + QLatin1Char('/') + key;
     if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
       throw SettingsFileError(number, QStringLiteral("設定值不可跨行：") + name);
+    // The store would split such a name into sub-sections, out of reach of every reader and of the next export.
+    if (pieces[0].contains(QLatin1Char('/')) || pieces[0].contains(QLatin1Char('\\')) || key.contains(QLatin1Char('/')) ||
+        key.contains(QLatin1Char('\\')))
+      throw SettingsFileError(number, QStringLiteral("區段及名稱不可含「/」或「\\」：") + name);
     // Section SaSet is the catalogue's alone: the payroll values it once held live in table Reg now, and an old
     // file's copies of them would be a second copy that nothing reads.
     const bool unknownPayrollKey = section == QLatin1String("SaSet") && !findSetting(section, key) &&
@@ -116,11 +120,15 @@ SettingsImport planSettingsImport(const QByteArray& content) {
 }
 
 void applySettingsImport(const SettingsImport& plan) {
+  platform::SettingsBatch batch(platform::currentSettings());
   for (const SettingValue& v : plan.values) platform::SaveSetting(v.section, v.key, v.value);
+  batch.commit();
 }
 
 void deleteAllSettings() {
+  platform::SettingsBatch batch(platform::currentSettings());
   for (const QString& section : settingsFileSections()) platform::DeleteSetting(section);
+  batch.commit();
 }
 
 }  // namespace ganu::admin::settings

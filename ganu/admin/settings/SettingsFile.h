@@ -53,10 +53,11 @@ struct SettingsImport {
 // Reads and checks the file's text (UTF-8; a file in the older code page 950 is read as such). Throws
 // SettingsFileError for the first bad line.
 SettingsImport planSettingsImport(const QByteArray& content);
-// Writes the checked values into the store.
+// Writes the checked values into the store, the settings file once and whole. Throws platform::NumberedError when
+// the file cannot be written; the store then holds none of the values.
 void applySettingsImport(const SettingsImport& plan);
 
-// Removes the nine sections from the store.
+// Removes the nine sections from the store, all or none (throws as applySettingsImport).
 void deleteAllSettings();
 
 }  // namespace ganu::admin::settings

@@ -96,7 +96,12 @@ bool frmExchangeRate::saveRates() {
     return false;
   }
   if (DateStrToLong(MBox_Imp0->text()) != DateToLong(shownDay_)) {
+    // The grid holds another day's rates: they are never stored under the typed day.
     LoadDayRates();
+    platform::inform(QStringLiteral("日期已變更，已載入 ") + MBox_Imp0->text() +
+                         QStringLiteral(" 的匯率，本次未儲存。請確認匯率後再按儲存。"),
+                     QStringLiteral("匯率設定"));
+    fa->setFocus();
     return false;
   }
   std::vector<DayRate> rates;

@@ -717,6 +717,8 @@ bool frmSET::save() {
   }
   // The payroll parameters go first: when table Reg refuses them nothing of the window is stored.
   if (!SaveSaSet()) return false;
+  // The window's settings reach the file together, once: a full or read-only disk stores none of them and says so.
+  platform::SettingsBatch batch(platform::currentSettings());
   store("Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   store("Sys", "gYMDateCts", flagOf(Check13));
   const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
@@ -777,6 +779,7 @@ bool frmSET::save() {
   storeNumber("PrintSet", "Prt882", Txt5[3]);
   store("Sys", "FCkNew", QString::number(chosen(Op91)));
   store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
+  if (!runShowingErrors([&] { batch.commit(); })) return false;
   runShowingErrors([] { LoadSystemParameters(); });
   return true;
 }

@@ -96,7 +96,12 @@ bool frmSetIO::importSettings() {
     platform::inform(e.messageText() + QStringLiteral("\n未匯入任何設定。"), QStringLiteral("錯誤"));
     return false;
   }
-  applySettingsImport(plan);
+  try {
+    applySettingsImport(plan);
+  } catch (const platform::NumberedError& e) {
+    showFailure(e.number(), e.description());
+    return false;
+  }
   QString text = QStringLiteral("匯入設定完成(共 %1 項)！").arg(plan.values.size());
   if (!plan.skipped.isEmpty()) text += QStringLiteral("\n略過：") + plan.skipped.join(QStringLiteral("、"));
   platform::inform(text, QStringLiteral("匯入設定"));
@@ -107,7 +112,12 @@ bool frmSetIO::deleteSettings() {
   if (platform::prompter().message(QStringLiteral("確定刪除所有系統設定？"), QStringLiteral("刪除"), platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return false;
-  deleteAllSettings();
+  try {
+    deleteAllSettings();
+  } catch (const platform::NumberedError& e) {
+    showFailure(e.number(), e.description());
+    return false;
+  }
   platform::inform(programTitle() + QStringLiteral(" 刪除完成"), QStringLiteral("刪除"));
   return true;
 }

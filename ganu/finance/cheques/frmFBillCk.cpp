@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
@@ -16,6 +17,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
 #include "ganu/finance/cheques/Cheques.h"
@@ -285,6 +287,13 @@ std::vector<FeedRow> frmFBillCk::printFeed() const {
     }
   }
   return feed;
+}
+
+void frmFBillCk::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Wherever the desktop put it (cascaded below the register and the windows open there), the window stays whole
+  // on the screen, so that its lists and their run buttons are reachable.
+  if (!std::exchange(placed_, true)) placeWindow(this, frameGeometry().topLeft());
 }
 
 void frmFBillCk::closeEvent(QCloseEvent* event) {

@@ -63,8 +63,10 @@ class frmFBillCk : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  bool placed_ = false;
   grid::FlexGrid* list(int i) const { return i == 0 ? fa : fa2; }
   void fillList(int list);
   void setCashed(int list, int row);

@@ -1,10 +1,14 @@
+#include <QCryptographicHash>
+#include <map>
 #include <QDir>
 #include <QFile>
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
+#include "platform/db/TemplateSchema.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/PreviousLayout.h"
 #include "tests/support/Workstations.h"
 
 namespace ganu {
@@ -202,6 +206,84 @@ TEST_F(DatabasesTest, ReloginToAnotherCompanyLeavesNoConnectionOnThePreviousFold
     if (f.location != DbLocation::Company) continue;
     EXPECT_TRUE((session.*(f.connection))->path().contains(QStringLiteral("/DBS/A0002/"))) << f.fileName.toStdString();
   }
+}
+
+// A data folder made by an earlier build: its files lack what this build's templates add.
+class PreviousLayoutTest : public DatabasesTest {
+ protected:
+  PreviousLayoutTest() {
+    session.services.programFolder = deliveredFolder();
+    {
+      auto sa = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuSa.db")));
+      sa->execute(QStringLiteral("INSERT INTO 薪資單 (編號, 姓名) VALUES ('1121201-S00001', '陳一')"));
+      auto p = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuP.db")));
+      p->execute(QStringLiteral("INSERT INTO 請採單明細 (編號, 項次, 品號) VALUES ('P001', 1, 'A01')"));
+    }
+    test::rewindToPreviousLayout(dataPath(QStringLiteral("DBS/A0001")));
+  }
+  QByteArray digest(const QString& file) const {
+    QFile f(dataPath(QStringLiteral("DBS/A0001/") + file));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+  }
+  QString declared(db::Connection& c, const QString& table, const QString& column) const {
+    const db::Recordset r = c.query(
+        QStringLiteral("SELECT type, \"notnull\", dflt_value FROM pragma_table_info(?) WHERE name = ?"), {table, column});
+    return r.isEmpty() ? QStringLiteral("<none>")
+                       : r.value(0, 0).toString() + QLatin1Char(' ') + r.value(0, 1).toString() + QLatin1Char(' ') +
+                             r.value(0, 2).toString();
+  }
+};
+
+TEST_F(PreviousLayoutTest, OpeningBringsEveryFileToTheDeliveredLayoutAndKeepsItsRows) {
+  openDatabases();
+  EXPECT_TRUE(prompter->shown.empty());
+  // The column as the template declares it; the old row takes its default.
+  EXPECT_EQ(declared(*session.gConnPayroll, QStringLiteral("薪資單"), QStringLiteral("人工修改")),
+            QStringLiteral("INTEGER 1 0"));
+  EXPECT_EQ(session.gConnPayroll->scalar(QStringLiteral("SELECT 姓名 || '/' || 人工修改 FROM 薪資單")).toString(),
+            QStringLiteral("陳一/0"));
+  EXPECT_TRUE(session.gConnStmt->tableExists(QStringLiteral("已開發票號")));
+  // The added text column compares without regard to case, and its index is there.
+  db::Connection& p = *session.gConnAddDoc;
+  p.execute(QStringLiteral("UPDATE 請採單明細 SET 明細對帳單號 = 'ap-001'"));
+  EXPECT_EQ(p.scalar(QStringLiteral("SELECT 品號 FROM 請採單明細 WHERE 明細對帳單號 = 'AP-001'")).toString(),
+            QStringLiteral("A01"));
+  EXPECT_EQ(p.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = '請採單明細_明細對帳單號'")).toInt(), 1);
+  // Every file now matches its template.
+  for (const DatabaseFile& f : databaseFiles())
+    EXPECT_TRUE(db::schemaGap(*(session.*(f.connection)), deliveredTemplatePath(f)).empty()) << f.fileName.toStdString();
+}
+
+TEST_F(PreviousLayoutTest, AFileAlreadyCurrentIsNotWrittenAtOpening) {
+  openDatabases();
+  ResetConnections();
+  std::map<QString, QByteArray> before;
+  for (const char* f : {"GanuSa.db", "GanuCk.db", "GanuP.db", "Ganu.db", "GanuA.db"}) before[QString::fromUtf8(f)] = digest(QString::fromUtf8(f));
+  openDatabases();
+  ResetConnections();
+  for (const auto& [file, hash] : before) EXPECT_EQ(digest(file), hash) << file.toStdString();
+}
+
+TEST_F(PreviousLayoutTest, AFileThatCannotBeBroughtUpIsNamedAndNothingOfItIsWritten) {
+  {
+    // The name of the index the template adds is taken by a view: the column would go in, the index cannot.
+    auto p = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuP.db")));
+    p->execute(QStringLiteral("CREATE VIEW 請採單明細_明細對帳單號 AS SELECT 1"));
+  }
+  ResetConnections();
+  try {
+    OpenCompanyDatabases(QStringLiteral("A0001"));
+    ADD_FAILURE() << "a file that cannot be brought up opened";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.description().contains(QStringLiteral("GanuP.db"))) << e.what();
+  }
+  EXPECT_FALSE(session.gConnAddDoc);
+  auto p = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuP.db")));
+  EXPECT_FALSE(p->columns(QStringLiteral("請採單明細")).contains(QStringLiteral("明細對帳單號")));
+  // The files before it stay open; the opening stops there.
+  EXPECT_TRUE(session.gConnMaster && session.gConnSubTrade);
+  EXPECT_FALSE(session.gConnPayroll);
 }
 
 TEST(DataFolderNames, PlainNames) {

@@ -167,6 +167,23 @@ TEST_F(EditLocksTest, ExitReleasesOnlyThisComputersLocks) {
   }
 }
 
+TEST_F(EditLocksTest, TheOtherComputersSignedInAreNamedUntilTheyLeave) {
+  EXPECT_TRUE(OtherComputersSignedIn().isEmpty());
+  MarkSignedIn();
+  other.run([] { MarkSignedIn(); });
+  Workstation third(session, QStringLiteral("PC-THREE"));
+  ASSERT_TRUE(third.open());
+  ASSERT_TRUE(third.run([] { return AcquireDocLock(17, QStringLiteral("P00001")); }));
+  EXPECT_EQ(OtherComputersSignedIn(), QStringList({"PC-THREE", "PC-TWO"}));
+  EXPECT_EQ(other.run([] { return OtherComputersSignedIn(); }), QStringList({"PC-ONE", "PC-THREE"}));
+  // Signing in again keeps one mark; leaving takes it away with the computer's locks.
+  other.run([] { MarkSignedIn(); });
+  other.run([] { CloseAllConnections(); });
+  third.run([] { CloseAllConnections(); });
+  EXPECT_TRUE(OtherComputersSignedIn().isEmpty());
+  EXPECT_EQ(lockRows(), QStringList({"0/PC-ONE/PC-ONE"}));
+}
+
 TEST_F(EditLocksTest, CrashedHoldersLocksStayUntilItsNextExit) {
   ASSERT_TRUE(other.run([] { return AcquireDocLock(17, QStringLiteral("P00001")); }));
   other.crash();

@@ -148,6 +148,25 @@ TEST_F(DbConnection, ErrorsCarryTheirKindTheKeyColumnsAndTheDamagedFile) {
   EXPECT_EQ(corrupt.description(), big + QStringLiteral(": 資料庫檔案已損壞或不是資料庫檔案。"));
 }
 
+// A disk or share that fails and a file that cannot be opened read in the house's words with SQLite's number.
+TEST(DbErrors, DiskAndOpeningFailuresReadInTheUsersWords) {
+  const struct {
+    int code;
+    db::ErrorKind kind;
+    const char* text;
+  } cases[] = {
+      {SQLITE_IOERR_WRITE, db::ErrorKind::Io, "磁碟讀寫錯誤，資料無法存取，請檢查磁碟或網路連線。"},
+      {SQLITE_IOERR_READ, db::ErrorKind::Io, "磁碟讀寫錯誤，資料無法存取，請檢查磁碟或網路連線。"},
+      {SQLITE_CANTOPEN, db::ErrorKind::CantOpen, "無法開啟資料庫檔案，請檢查檔案及所在資料夾是否存在、可否存取。"},
+  };
+  for (const auto& c : cases) {
+    const Error e = db::sqliteError(nullptr, c.code);
+    EXPECT_EQ(e.kind(), c.kind) << c.code;
+    EXPECT_EQ(e.number(), c.code);
+    EXPECT_EQ(e.description(), QString::fromUtf8(c.text));
+  }
+}
+
 TEST_F(DbConnection, ParametersBindAsTheirTypesAndReadBackTyped) {
   const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE v(k INTEGER, x)"));
   auto c = Connection::open(p);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -16,6 +18,11 @@ class SettingsStoreTest : public ::testing::Test {
     QFile f(iniPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(utf8);
+  }
+
+  QByteArray fileText() const {
+    QFile f(iniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
   QTemporaryDir dir;
@@ -125,6 +132,57 @@ TEST_F(SettingsStoreTest, SavesReachTheFileAtOnce) {
   writer.save(QStringLiteral("Sys"), QStringLiteral("DStock"), QStringLiteral("1"));
   EXPECT_EQ(platform::SettingsStore(iniPath()).get(QStringLiteral("Sys"), QStringLiteral("DStock")),
             QStringLiteral("1"));
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAndNothingIsKeptInMemory) {
+  platform::SettingsStore store(iniPath());
+  ASSERT_TRUE(store.save(QStringLiteral("Sys"), QStringLiteral("DStock"), QStringLiteral("1")));
+  // The file's place taken by a folder: no write can replace it, as on a full or read-only disk.
+  ASSERT_TRUE(QFile::remove(iniPath()));
+  ASSERT_TRUE(QDir().mkdir(iniPath()));
+  EXPECT_FALSE(store.save(QStringLiteral("Sys"), QStringLiteral("CUnit"), QStringLiteral("1")));
+  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("CUnit"), QStringLiteral("none")), QStringLiteral("none"));
+  EXPECT_FALSE(store.remove(QStringLiteral("Sys"), QStringLiteral("DStock")));
+
+  platform::SettingsBatch batch(store);
+  store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+  try {
+    batch.commit();
+    ADD_FAILURE() << "a batch that was not written reported success";
+  } catch (const platform::NumberedError& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_TRUE(e.description().contains(iniPath())) << e.what();
+  }
+  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("none")), QStringLiteral("none"));
+  // Once the file can be written again, a save reaches it.
+  ASSERT_TRUE(QDir().rmdir(iniPath()));
+  EXPECT_TRUE(store.save(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2")));
+  EXPECT_TRUE(fileText().contains("B=2"));
+  EXPECT_FALSE(fileText().contains("A=1"));
+}
+
+TEST_F(SettingsStoreTest, ABatchReachesTheFileOnceAtItsCommitAndNotAtAllWithout) {
+  platform::SettingsStore store(iniPath());
+  store.save(QStringLiteral("Sys"), QStringLiteral("Old"), QStringLiteral("0"));
+  {
+    platform::SettingsBatch batch(store);
+    store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+    store.remove(QStringLiteral("Sys"), QStringLiteral("Old"));
+    // Held in memory: the store reads it, the file does not hold it yet.
+    EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A")), QStringLiteral("1"));
+    EXPECT_FALSE(fileText().contains("A=1"));
+    EXPECT_TRUE(fileText().contains("Old=0"));
+  }
+  // Ended without commit: dropped.
+  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("none")), QStringLiteral("none"));
+  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("Old")), QStringLiteral("0"));
+  platform::SettingsBatch batch(store);
+  store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+  store.save(QStringLiteral("Trade"), QStringLiteral("B"), QStringLiteral("2"));
+  batch.commit();
+  const platform::SettingsStore reader(iniPath());
+  EXPECT_EQ(reader.get(QStringLiteral("Sys"), QStringLiteral("A")) + reader.get(QStringLiteral("Trade"), QStringLiteral("B")),
+            QStringLiteral("12"));
 }
 
 TEST_F(SettingsStoreTest, DefaultPathFollowsTheConfigFolder) {

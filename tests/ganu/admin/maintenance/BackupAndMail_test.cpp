@@ -78,6 +78,8 @@ TEST_F(BackupTest, AllDatabasesCopiesEveryCompanyFolderAndTheSettingsKeepTheTarg
   BackupTargets t = BackupTargets::load();
   EXPECT_TRUE(t.ticked[0]);
   EXPECT_FALSE(t.ticked[1]);
+  // Nothing kept yet: every location is the user's own home folder, never the root of the disk.
+  for (const QString& folder : t.folder) EXPECT_EQ(folder, QDir::homePath());
   t.folder[1] = target;
   t.ticked = {false, true, true};
   t.save();

@@ -110,29 +110,35 @@ TEST_F(ConversionTest, AFirstRunConvertsEveryKindAndKeepsCollidingNumbers) {
             QStringLiteral("螺絲@M3_"));
 }
 
-TEST_F(ConversionTest, ASecondRunWritesNothingAndNamesEveryConverterThatFailed) {
+TEST_F(ConversionTest, ASecondRunWritesNothingAndNamesTheConverterThatMetItsOwnRows) {
   ASSERT_TRUE(convertPreviousVersion(old).ok());
   const int deliveries = trade(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細")).toInt();
+  const int customers = master(QStringLiteral("SELECT COUNT(*) FROM 客戶")).toInt();
   const ConversionReport again = convertPreviousVersion(old);
-  struct Case {
-    const char* caption;
-    bool fails;  // the converters with rows meet their own keys again; the empty ones complete
-  };
-  for (const Case& c : {Case{"轉換客戶", true}, Case{"轉換廠商", true}, Case{"轉換產品資料", true}, Case{"轉換出貨", true},
-                        Case{"轉換出退", false}, Case{"轉換進貨", false}, Case{"轉換進退", false}, Case{"轉換報價", true}})
-    EXPECT_EQ(again.failed.contains(QString::fromUtf8(c.caption)), c.fails) << c.caption;
+  EXPECT_EQ(again.failed.size(), 8);
   EXPECT_EQ(trade(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細")).toInt(), deliveries);
-  EXPECT_TRUE(again.lines.contains(QStringLiteral("轉換出退完成！")));
-  const QString lines = again.lines.join(QLatin1Char('\n'));
-  EXPECT_TRUE(lines.contains(QStringLiteral("轉換[出貨資料]轉換至0920315001發生錯誤！"))) << lines.toStdString();
+  EXPECT_EQ(master(QStringLiteral("SELECT COUNT(*) FROM 客戶")).toInt(), customers);
+  EXPECT_EQ(again.lines.size(), 2) << again.lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(again.lines.value(0).startsWith(QStringLiteral("轉換[客戶資料]轉換至C1發生錯誤！")));
+  EXPECT_EQ(again.lines.value(1), QStringLiteral("轉換已取消，沒有寫入任何資料。"));
 }
 
-TEST_F(ConversionTest, AConverterThatFailsHalfWayWritesNothing) {
-  old.add(QStringLiteral("出貨單"), delivery("920399-001", "920399"));  // no such date
-  const ConversionReport report = convertPreviousVersion(old);
-  EXPECT_EQ(report.failed, QStringList{QStringLiteral("轉換出貨")});
+TEST_F(ConversionTest, AFailureAnywhereWritesNothingOfTheRunAndTheRunAgainCompletes) {
+  // The deliveries fail after customers, suppliers and products have been converted in the same run.
+  MemoryDatabase failing = old;
+  failing.add(QStringLiteral("出貨單"), delivery("920399-001", "920399"));  // no such date
+  const ConversionReport report = convertPreviousVersion(failing);
+  EXPECT_FALSE(report.ok());
+  EXPECT_TRUE(report.lines.value(0).startsWith(QStringLiteral("轉換[出貨資料]轉換至0920399001發生錯誤！")))
+      << report.lines.join(QLatin1Char('\n')).toStdString();
+  for (const char* table : {"客戶", "廠商", "產品"})
+    EXPECT_EQ(master(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(table)).toInt(), 0) << table;
   EXPECT_EQ(trade(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt(), 0);
   EXPECT_EQ(trade(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細")).toInt(), 0);
+  // Once the source is mended, the run converts everything.
+  const ConversionReport again = convertPreviousVersion(old);
+  EXPECT_TRUE(again.ok()) << again.lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(master(QStringLiteral("SELECT COUNT(*) FROM 廠商")).toInt(), 2);
   // A missing column is named too.
   MemoryDatabase broken;
   broken.add(QStringLiteral("客戶"), {{"客戶編號", "C9"}});

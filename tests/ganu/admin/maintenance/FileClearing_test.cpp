@@ -5,7 +5,10 @@
 
 #include "ganu/admin/maintenance/FileClearing.h"
 #include "platform/db/Error.h"
+#include "ganu/core/Databases.h"
+#include "ganu/core/EditLocks.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/Workstations.h"
 
 namespace ganu::admin::maintenance {
 namespace {
@@ -97,7 +100,7 @@ TEST_F(FileClearingTest, AFailureHalfWayLeavesEachFileClearedOrUntouched) {
     const QString& f = files[i];
     for (const QString& t : filled[f]) EXPECT_EQ(rows(f, t) == 0, i < 2) << f.toStdString() << " " << t.toStdString();
   }
-  for (const QString& line : log) EXPECT_TRUE(line.startsWith(QLatin1String("Ganu.mdb")) || line.startsWith(QLatin1String("GanuDv.mdb")));
+  for (const QString& line : log) EXPECT_TRUE(line.startsWith(QLatin1String("Ganu.db - ")) || line.startsWith(QLatin1String("GanuDv.db - ")));
 }
 
 // The deletion's rules over the delivered files.
@@ -157,6 +160,23 @@ TEST_F(FileClearingTest, TheQuestionNamesTheFolderTheCompanyAndEveryFile) {
   const QString q = clearingQuestion(shared(), {QStringLiteral("Ganu.db"), QStringLiteral("GanuDv.db")});
   EXPECT_TRUE(q.contains(QStringLiteral("A0001"))) << q.toStdString();
   EXPECT_TRUE(q.contains(QStringLiteral("Ganu.db\nGanuDv.db")));
+  EXPECT_FALSE(q.contains(QStringLiteral("使用系統"))) << q.toStdString();
+  EXPECT_FALSE(q.contains(QStringLiteral("餘額")));
+}
+
+TEST_F(FileClearingTest, TheQuestionNamesTheOtherComputersSignedInAndThatBankBalancesStay) {
+  openDatabases();
+  MarkSignedIn();
+  test::Workstation other(session, QStringLiteral("PC-TWO"));
+  ASSERT_TRUE(other.open());
+  other.run([] { MarkSignedIn(); });
+  const QString q = clearingQuestion(shared(), {QStringLiteral("GanuCk.db"), QStringLiteral("GanuAc.db")});
+  EXPECT_TRUE(q.contains(QStringLiteral("下列電腦仍在使用系統：PC-TWO\n"))) << q.toStdString();
+  EXPECT_FALSE(q.contains(QStringLiteral("PC-ONE")));
+  EXPECT_TRUE(q.contains(QStringLiteral("往來銀行的餘額不會變更")));
+  EXPECT_TRUE(q.endsWith(QStringLiteral("確定要刪除嗎？")));
+  other.run([] { CloseAllConnections(); });
+  EXPECT_FALSE(clearingQuestion(shared(), {QStringLiteral("GanuAc.db")}).contains(QStringLiteral("PC-TWO")));
 }
 
 }  // namespace

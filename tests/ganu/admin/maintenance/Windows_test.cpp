@@ -116,7 +116,9 @@ TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {
   Keyboard::press(Qt::Key_Space);
   EXPECT_EQ(lastText(), QStringLiteral("刪除完畢!"));
   EXPECT_EQ(deliveries(), 0);
-  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("GanuDv.mdb - 出貨單")));
+  // The log names the files as they lie in the folder.
+  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("GanuDv.db - 出貨單")));
+  EXPECT_FALSE(w.Text1->toPlainText().contains(QStringLiteral(".mdb")));
 }
 
 TEST_F(MaintenanceWindowsTest, ClearingNeedsTheMaintenanceRight) {
@@ -215,13 +217,34 @@ TEST_F(MaintenanceWindowsTest, TheConversionNamesWhatFailedOnASecondRunByKeyboar
   Keyboard::type(QStringLiteral("ab"));
   Keyboard::press(Qt::Key_Tab);
   EXPECT_EQ(focused(), w.Command1);
+  const auto products = [&] { return session.gConnMaster->scalar(QStringLiteral("SELECT count(*) FROM 產品")).toInt(); };
+  const int before = products();
+  // Both conversions ask first, and No writes nothing.
+  for (QPushButton* start : {w.Command1, w.Command5}) {
+    start->setFocus();
+    prompter->queue(platform::Answer::No);
+    Keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(prompter->last().title, QStringLiteral("資料轉換"));
+    EXPECT_EQ(prompter->last().buttons, platform::Buttons::YesNo);
+    EXPECT_TRUE(lastText().contains(QStringLiteral("/old/data.mdb"))) << lastText().toStdString();
+    EXPECT_EQ(products(), before);
+    EXPECT_EQ(w.List2->count(), 0);
+  }
+  w.Command1->setFocus();
+  prompter->queue(platform::Answer::Yes);
   Keyboard::press(Qt::Key_Space);
   EXPECT_EQ(lastText(), QStringLiteral("轉換完成！"));
+  EXPECT_EQ(products(), before + 1);
   EXPECT_FALSE(w.PBar->isVisible());
   EXPECT_EQ(w.List1->count(), 12);
+  // A second run meets its own product again: nothing of it is written, and every kind is still to convert.
+  prompter->queue(platform::Answer::Yes);
   Keyboard::press(Qt::Key_Space);
-  EXPECT_EQ(lastText(), QStringLiteral("轉換未完成，下列資料沒有轉換：\n轉換產品資料"));
+  EXPECT_TRUE(lastText().startsWith(QStringLiteral("轉換未完成，下列資料沒有轉換：\n轉換客戶\n轉換廠商\n轉換產品資料\n")))
+      << lastText().toStdString();
   EXPECT_FALSE(w.List2->findItems(QStringLiteral("轉換[產品資料]轉換至P1發生錯誤！"), Qt::MatchStartsWith).isEmpty());
+  EXPECT_TRUE(w.List2->findItems(QStringLiteral("轉換客戶完成！"), Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(products(), before + 1);
 }
 
 TEST_F(MaintenanceWindowsTest, TheConversionNeedsTheAddRightOfEveryTarget) {

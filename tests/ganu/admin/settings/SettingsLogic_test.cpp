@@ -117,6 +117,9 @@ TEST_F(SettingsLogicTest, AFileWithABadLineImportsNothingAndSaysWhichLine) {
       {"Sys Stg=CUnit Stg=1\r\nSys Stg=TLockCol Stg=9\r\n", 2},
       {"Sys Stg=CUnit Stg=1\r\n\r\nSys Stg=TLockCol\r\n", 3},
       {"Settings Stg=QuDou Stg=x\r\n", 1},
+      // The store would file these names under sub-sections that no reader and no export reaches.
+      {"Sys Stg=CUnit Stg=1\r\nTrade Stg=Def/Bk1 Stg=B\r\n", 2},
+      {"Trade Stg=Def\\Bk1 Stg=B\r\n", 1},
   };
   for (const auto& b : bad) {
     try {

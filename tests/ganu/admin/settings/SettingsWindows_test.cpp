@@ -2,6 +2,7 @@
 // a typed day, the questions before a delete, and the diary's fortnight saved and printed.
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,13 @@ TEST_F(SettingsWindowsTest, RatesAreKeyedForATypedDayAndNeverTakeThePreviousDays
   ASSERT_TRUE(waitFor([&] { return rows("SELECT count(*) FROM 匯率表 WHERE 日期 LIKE '2024-01-20%'") == "2"; }));
   EXPECT_EQ(rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別"),
             "2024-01-15 00:00:00|NT$|1;2024-01-15 00:00:00|US$|30.5;2024-01-20 00:00:00|NT$|1;2024-01-20 00:00:00|US$|31");
+  // A day in the box that the grid does not show: its rates are loaded and the save says it stored nothing.
+  const std::string stored = rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別");
+  w->MBox_Imp0->setText(z("113/01/15"));
+  EXPECT_FALSE(w->saveRates());
+  EXPECT_EQ(prompter->last().text, z("日期已變更，已載入 113/01/15 的匯率，本次未儲存。請確認匯率後再按儲存。"));
+  EXPECT_EQ(w->fa->TextMatrix(2, 2), z("30.5"));
+  EXPECT_EQ(rows("SELECT 日期, 幣別, 匯率 FROM 匯率表 ORDER BY 日期, 幣別"), stored);
   // A box that holds no date saves nothing.
   w->MBox_Imp0->setText(z("113/02/30"));
   EXPECT_FALSE(w->saveRates());
@@ -180,6 +188,26 @@ TEST_F(SettingsWindowsTest, TheSettingsFileGoesWhereTheUserSaysAndDeleteAsksFirs
   EXPECT_FALSE(w->importSettings());
   EXPECT_TRUE(prompter->last().text.startsWith(z("第 2 行："))) << prompter->last().text.toStdString();
   EXPECT_EQ(platform::GetSetting(z("Sys"), z("TLockCol")), z("4"));
+  delete w;
+}
+
+TEST_F(SettingsWindowsTest, AnImportTheSettingsFileCannotTakeSaysSoAndKeepsNothing) {
+  platform::SaveSetting(z("Sys"), z("TLockCol"), z("4"));
+  const QString path = tempPath(z("設定.gns"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Sys Stg=TLockCol Stg=2\r\nSys Stg=CUnit Stg=1\r\n");
+  file.close();
+  // The settings file's place taken by a folder: no write reaches it, as on a full or read-only disk.
+  ASSERT_TRUE(QFile::remove(settings->path()));
+  ASSERT_TRUE(QDir().mkdir(settings->path()));
+  auto* w = opened<frmSetIO>();
+  w->chooseFile = [&](QWidget*, bool) { return path; };
+  w->Op1->setChecked(true);
+  EXPECT_FALSE(w->importSettings());
+  EXPECT_EQ(prompter->last().title, z("錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(z("75 "))) << prompter->last().text.toStdString();
+  EXPECT_EQ(platform::GetSetting(z("Sys"), z("CUnit"), z("none")), z("none"));
   delete w;
 }
 

@@ -305,3 +305,52 @@ TEST_F(BankWindowTest, TheFindKeyAsksTheQueryDialogForAnAccountAndGoesToIt) {
 
 }  // namespace
 }  // namespace ganu::finance::banks::test
+
+namespace ganu::finance::banks::test {
+namespace {
+
+// With numbers typed by hand, a number another account has (in either case) is refused before anything is written,
+// with the focus back in the number box.
+TEST_F(BankWindowTest, ATypedNumberThatExistsIsRefusedWithTheFocusInTheNumberBox) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BkTrSet1"), QStringLiteral("0"));
+  session.gConnMaster->execute(QStringLiteral("INSERT INTO 往來銀行 (編號, 銀行名稱, 帳號) VALUES ('B00001', '一銀', '222')"));
+  frmBankTr* w = open();
+  for (const char* typed : {"B00001", "b00001"}) {
+    SCOPED_TRACE(typed);
+    w->RunToolbarKey(keys::New);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    w->fieldMap()->setText(QStringLiteral("編號"), QString::fromUtf8(typed));
+    w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("333"));
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("編號重複，請重新輸入！"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("編號重複"));
+    EXPECT_EQ(ganu::test::focused(), w->numberEdit);
+    w->RunToolbarKey(keys::Cancel);
+  }
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnMaster, QStringLiteral("SELECT 編號, 帳號 FROM 往來銀行"), {}, QLatin1Char(' ')),
+            QStringList{QStringLiteral("B00001 222")});
+  delete w;
+}
+
+// The balance box takes digit-group separators as they are typed, and the account stores the whole number.
+TEST_F(BankWindowTest, TheBalanceTakesSeparatorsWhileTypingAndStoresTheWholeNumber) {
+  using ganu::test::Keyboard;
+  frmBankTr* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->balanceEdit->setFocus();
+  w->balanceEdit->selectAll();
+  Keyboard::type(QStringLiteral("100,000"));
+  EXPECT_EQ(w->balanceEdit->text(), QStringLiteral("100,000"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 帳號 = '111'")).toDouble(), 100000);
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::banks::test

@@ -3,7 +3,9 @@
 #include "ganu/finance/cheques/frmFBillCk.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -121,6 +123,24 @@ TEST_F(CashingWindowTest, ThePrintFeedPutsEachListsBankAccountAndNoteUnderTheRep
   // The payable row: 付款銀行, 付款帳號 and its own note under "託收/付款銀行", "帳號", "備    註".
   EXPECT_EQ(feed[9].P, (QStringList{"P1", "2024/01/15", "大華", "C1", "222", "3,000", "台銀", "111", "付備", ""}));
   EXPECT_EQ(feed[9].SNu, 10);
+  delete w;
+}
+
+}  // namespace
+}  // namespace ganu::finance::cheques::test
+
+namespace ganu::finance::cheques::test {
+namespace {
+
+// Put low on the screen (as the desktop cascades it below the register and the windows open there), the cashing
+// window is shown whole, its lists and run buttons reachable.
+TEST_F(CashingWindowTest, TheWindowIsShownWholeOnTheScreen) {
+  auto* w = new frmFBillCk;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  w->move(area.left() + 40, area.bottom() - 100);
+  w->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(w->frameGeometry()); }, 2000))
+      << w->frameGeometry().y() << " " << area.bottom();
   delete w;
 }
 

@@ -282,3 +282,39 @@ TEST_F(ChequeWindowTest, TheCardPrintsTheChequeWithItsDirectionAndAmounts) {
 
 }  // namespace
 }  // namespace ganu::finance::cheques::test
+
+namespace ganu::finance::cheques::test {
+namespace {
+
+// Each box of the form takes what is typed into it, whether the user clicks into it or reaches it by Enter from
+// the box before: the bank, account, cheque-number and cheque-account boxes keep their own texts.
+TEST_F(ChequeWindowTest, EachBoxTakesWhatIsTypedIntoItByClickAndByEnter) {
+  frmFBill* w = open();
+  ganu::test::pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  for (int i : {2, 3, 6, 7, 8}) {
+    SCOPED_TRACE(i);
+    QLineEdit* box = w->Txt[size_t(i)];
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    EXPECT_EQ(ganu::test::focused(), box);
+    box->selectAll();
+    Keyboard::type(QStringLiteral("K%1").arg(i));
+    EXPECT_EQ(box->text(), QStringLiteral("K%1").arg(i));
+  }
+  for (int i : {2, 3, 6, 7, 8}) EXPECT_EQ(w->Txt[size_t(i)]->text(), QStringLiteral("K%1").arg(i));
+  // Enter from the bank box reaches the account box, and from the balance box the cheque-number box.
+  for (int from : {2, 5}) {
+    SCOPED_TRACE(from);
+    w->Txt[size_t(from)]->setFocus();
+    Keyboard::enter(1);
+    QLineEdit* next = w->Txt[size_t(from + 1)];
+    EXPECT_EQ(ganu::test::focused(), next);
+    Keyboard::type(QStringLiteral("E%1").arg(from + 1));
+    EXPECT_TRUE(next->text().endsWith(QStringLiteral("E%1").arg(from + 1))) << next->text().toStdString();
+  }
+  EXPECT_EQ(w->Txt[2]->text(), QStringLiteral("K2"));
+  w->close();
+}
+
+}  // namespace
+}  // namespace ganu::finance::cheques::test

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ganu/core/Session.h"
+#include "ganu/hr/payroll/PayrollRun.h"
 #include "platform/db/Connection.h"
 #include "tests/support/RecordFixture.h"
 
@@ -15,6 +16,18 @@ class PayrollTest : public ganu::test::DocumentTest {
   db::Connection& master() const { return *session.gConnMaster; }
   db::Connection& other() const { return *session.gConnOther; }
   db::Connection& payroll() const { return *session.gConnPayroll; }
+
+  // The first run of January (ROC 113/01): 22 working days, the period ending on the 30th; all employees or one.
+  static RunRequest january(const QString& employee = {}) {
+    RunRequest r;
+    r.rocYear = 113;
+    r.month = 1;
+    r.run = 1;
+    r.workDays = 22;
+    r.endDay = 30;
+    r.employee = employee;
+    return r;
+  }
 
   void setParameter(const QString& name, const QString& value) {
     other().execute(QStringLiteral("UPDATE Reg SET 數值 = ? WHERE 名稱 = ?"), {value, name});

@@ -47,16 +47,6 @@ class PayrollRunTest : public test::PayrollTest {
     // Overtime outside the period (the 31st when the period ends on the 30th) is not paid.
     addDay(QStringLiteral("S00005"), 31, QStringLiteral("0800"));
   }
-  static RunRequest january(const QString& employee = {}) {
-    RunRequest r;
-    r.rocYear = 113;
-    r.month = 1;
-    r.run = 1;
-    r.workDays = 22;
-    r.endDay = 30;
-    r.employee = employee;
-    return r;
-  }
   RunPlan plan(const RunRequest& r) const {
     return planRun(r, PayrollParameters::read(), QDate(2024, 1, r.endDay), QDate(2024, 1, 15));
   }

@@ -26,6 +26,7 @@
 #include "platform/text/Literal.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SessionFixture.h"
+#include "tests/support/layout/LayoutCheck.h"
 
 namespace ganu::print {
 namespace {
@@ -578,6 +579,33 @@ TEST_F(PrintSelTest, RecordWindowsAskThroughTheOneDialogAndThePrinterSetupGetsIt
   EXPECT_FALSE(records::askPrintOptions(passwordPrint()));
   records::setPrintOptionsDialog({});
   unregisterWindow(u("frmPrintSel"));
+}
+
+}  // namespace
+}  // namespace ganu::print
+
+namespace ganu::print {
+namespace {
+
+// Every control of the dialog lies whole inside it, whichever kind's frame it shows (the payslip's among them), and
+// the dialog lies whole on its screen.
+TEST_F(PrintSelTest, EveryControlLiesInsideTheDialogForEveryKind) {
+  for (const char* kind : {"薪資單", "交易單", "應收對帳單", "傳票", "發票單", "請採單", "收付款沖帳作業"}) {
+    SCOPED_TRACE(kind);
+    open(u(kind));
+    const QRect inside = dlg.rect();
+    for (const QWidget* w : dlg.findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&dlg) || w->isWindow()) continue;
+      if (w->parentWidget() && w->parentWidget()->inherits("QAbstractScrollArea")) continue;
+      const QRect r(w->mapTo(&dlg, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << " " << w->metaObject()->className() << " at "
+                                      << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                                      << " outside " << inside.width() << "x" << inside.height();
+    }
+    EXPECT_TRUE(test::outsideScreen(&dlg).isEmpty()) << test::outsideScreen(&dlg).toStdString();
+    EXPECT_TRUE(test::cutByTheirPage(&dlg).isEmpty()) << test::cutByTheirPage(&dlg).join(u("\n")).toStdString();
+    dlg.Cmd_Cancel->click();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "tests/support/PreviousLayout.h"
+
+#include "platform/db/Connection.h"
+
+namespace ganu::test {
+
+void rewindToPreviousLayout(const QString& folder) {
+  const auto file = [&](const char* name) { return db::Connection::open(folder + QLatin1Char('/') + QLatin1String(name)); };
+  file("GanuSa.db")->execute(QStringLiteral("ALTER TABLE 薪資單 DROP COLUMN 人工修改"));
+  file("GanuCk.db")->execute(QStringLiteral("DROP TABLE 已開發票號"));
+  const auto p = file("GanuP.db");
+  p->execute(QStringLiteral("DROP INDEX 請採單明細_明細對帳單號"));
+  p->execute(QStringLiteral("ALTER TABLE 請採單明細 DROP COLUMN 明細對帳單號"));
+}
+
+}  // namespace ganu::test
