@@ -6,9 +6,11 @@
 
 namespace ganu::test {
 
-QString pdfText(const QString& path, Blanks blanks) {
+QString pdfText(const QString& path, Blanks blanks, Order order) {
   QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+  QStringList args{path, QStringLiteral("-")};
+  if (order == Order::Drawn) args.prepend(QStringLiteral("-raw"));
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), args);
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
   QString text = QString::fromUtf8(p.readAllStandardOutput());
   if (blanks == Blanks::Removed) text.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -100,7 +100,7 @@ TEST_F(SlipTest, SlipsPrintToPdfWithTheChosenWordingAndRemark) {
     FeedRow slip{1, {"大華", "94", "05", "31", "C1", "A-1", "$12,345.00", "五月貨款"}};
     const QString path = tempPath(QStringLiteral("slip%1%2.pdf").arg(QString::fromUtf8(c.middle), QString::fromUtf8(c.remark)));
     report::exportPdf(RptFBillPr({slip}, QStringLiteral("貨款如下")), path);
-    const QString text = ganu::test::pdfText(path);
+    const QString text = ganu::test::pdfText(path, ganu::test::Blanks::Removed, ganu::test::Order::Drawn);
     for (const char* p : c.present)
       EXPECT_TRUE(text.contains(QString::fromUtf8(p))) << p << " missing from " << text.toStdString();
     for (const char* p : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf8(p))) << p;

@@ -266,9 +266,8 @@ TEST_F(frmPRTTest, AProductChangedElsewhereInWhatTheEditChangesOffersTheReload) 
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT 名稱 FROM 產品 WHERE 編號 = 'P1'")).toString(), QStringLiteral("丙"));
-  // Reloaded on the product before it; the stored name shows when it is shown again.
-  EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P0"));
-  w->RunToolbarKey(keys::Last);
+  // Reloaded on the same product, showing the stored name.
+  EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P1"));
   EXPECT_EQ(w->Txt_PRT[1]->text(), QStringLiteral("丙"));
   EXPECT_TRUE(lockHolders(17, QStringLiteral("P1")).isEmpty());
 }

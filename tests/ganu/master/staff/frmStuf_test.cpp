@@ -127,8 +127,8 @@ TEST_F(EmployeeWindowTest, AnEmployeeChangedElsewhereInWhatTheEditChangesOffersT
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(stored(QStringLiteral("S00002"), QStringLiteral("籍貫")).toString(), QStringLiteral("高雄"));
-  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("S00001"));
-  w->RunToolbarKey(keys::Last);
+  // Reloaded on the same employee, as stored now.
+  EXPECT_EQ(w->box(u("編號"))->text(), QStringLiteral("S00002"));
   EXPECT_EQ(w->box(u("籍貫"))->text(), QStringLiteral("高雄"));
 }
 

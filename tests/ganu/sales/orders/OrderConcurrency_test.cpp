@@ -100,9 +100,9 @@ TEST_F(OrderConcurrencyTest, AnEditOfWhatAnotherWorkstationChangedOrDeletedIsRef
     EXPECT_EQ(prompter->last().title, c.title);
     EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 編號, ifnull(備註, '') FROM 訂貨單 WHERE 編號 = 'O1'"), c.header);
     EXPECT_EQ(orderLines(), c.lines);
-    // Reloaded: the order before the one edited, in browse mode, its lock given back.
+    // Reloaded in browse mode, its lock given back: the same order as stored now, or the one before a deleted one.
     EXPECT_TRUE(browsing(w));
-    EXPECT_EQ(ganu::test::box(*w, "編號")->text(), QStringLiteral("O0"));
+    EXPECT_EQ(ganu::test::box(*w, "編號")->text(), c.header.empty() ? QStringLiteral("O0") : QStringLiteral("O1"));
     EXPECT_EQ(lockHolders(22, QStringLiteral("O1")), QStringList());
   }
 }
