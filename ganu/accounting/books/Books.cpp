@@ -1,5 +1,6 @@
 #include "ganu/accounting/books/Books.h"
 
+#include <QHash>
 #include <cmath>
 #include <unordered_map>
 
@@ -7,7 +8,6 @@
 #include "ganu/core/Dates.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/TextPool.h"
 
 namespace ganu::books {
 
@@ -65,39 +65,101 @@ Book JournalColumns() {
   return b;
 }
 
+namespace {
+
+// The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the voucher's
+// date, type and number only on its first line. The cells are written when a row is read.
+struct JournalLine {
+  double amount = 0;
+  qint32 date = 0;
+  quint32 number = 0, type = 0, code = 0, name = 0, summary = 0;
+  bool first = false, debit = false, band = false;
+};
+
+class JournalLines : public RowMaker {
+ public:
+  JournalLines() { texts_.emplace_back(); }
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, BookRow& r) const override {
+    const JournalLine& l = lines_[index];
+    r.cells.resize(10);
+    for (QString& cell : r.cells) cell.clear();
+    if (l.first) {
+      r.cells[1] = LongToDateStr(l.date);
+      r.cells[2] = texts_[l.type];
+      r.cells[3] = texts_[l.number];
+    }
+    r.cells[4] = texts_[l.code];
+    r.cells[5] = texts_[l.name];
+    r.cells[6] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
+    r.cells[l.debit ? 8 : 9] = FixedText(l.amount);
+    r.cells[7] = texts_[l.summary];
+    r.band = l.band;
+    r.credit = !l.debit;
+    r.total = false;
+  }
+  // The place of a text that repeats from line to line.
+  quint32 pooled(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const auto it = places_.constFind(text);
+    if (it != places_.cend()) return *it;
+    const quint32 place = quint32(texts_.size());
+    texts_.push_back(text);
+    places_.insert(text, place);
+    return place;
+  }
+  // The place of a text met once (a voucher's number).
+  quint32 once(const QString& text) {
+    texts_.push_back(text);
+    return quint32(texts_.size() - 1);
+  }
+  std::vector<JournalLine> lines_;
+
+ private:
+  std::vector<QString> texts_;
+  QHash<QString, quint32> places_;
+};
+
+}  // namespace
+
+const BookRow& BookRows::operator[](size_t i) const {
+  const size_t m = made();
+  if (i >= m) return kept_[i - m];
+  if (currentIndex_ != i) {
+    maker_->make(i, current_);
+    currentIndex_ = i;
+  }
+  return current_;
+}
+
 Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* totals) {
   Book b = JournalColumns();
   double debit = 0, credit = 0;
   QString previous;
   bool band = true;
-  // The texts that repeat from line to line (types, accounts, summaries) are kept once.
-  text::TextPool pool;
+  auto lines = std::make_shared<JournalLines>();
   ForEachLine({f.from, f.to, f.account, f.type, f.summary, QString()},
               [&](const BookLine& l) {
-                BookRow& r = b.add();
+                JournalLine& r = lines->lines_.emplace_back();
                 if (l.number != previous) {
-                  r.cells[1] = LongToDateStr(l.date);
-                  r.cells[2] = pool(l.type);
-                  r.cells[3] = l.number;
+                  r.first = true;
+                  r.date = l.date;
+                  r.type = lines->pooled(l.type);
+                  r.number = lines->once(l.number);
                   band = !band;
                   previous = l.number;
                 }
                 r.band = band;
-                r.cells[4] = pool(l.code);
-                r.cells[5] = pool(l.name);
-                if (IsDebitSide(l.side)) {
-                  r.cells[6] = QStringLiteral("借");
-                  r.cells[8] = FixedText(l.amount);
-                  debit += l.amount;
-                } else {
-                  r.cells[6] = QStringLiteral("  貸");
-                  r.cells[9] = FixedText(l.amount);
-                  credit += l.amount;
-                  r.credit = true;
-                }
-                r.cells[7] = pool(l.summary);
+                r.code = lines->pooled(l.code);
+                r.name = lines->pooled(l.name);
+                r.summary = lines->pooled(l.summary);
+                r.amount = l.amount;
+                r.debit = IsDebitSide(l.side);
+                (r.debit ? debit : credit) += l.amount;
               },
               progress);
+  lines->lines_.shrink_to_fit();
+  b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
   t.total = true;
   t.cells[1] = QStringLiteral("//合計//");

@@ -245,6 +245,28 @@ TEST_F(BooksTest, TheJournalMarksVouchersAndSidesAndNarrowsByItsFilters) {
   }
 }
 
+TEST_F(BooksTest, TheJournalRowsReadTheSameInAnyOrderAndInACopy) {
+  fixtureYear();
+  const Book journal = Journal({kYearStart, kYearEnd, {}, {}, {}});
+  auto text = [](const BookRow& r) -> QString {
+    return r.cells.join(QLatin1Char('|')) + (r.band ? "|band" : "") + (r.credit ? "|credit" : "") + (r.total ? "|total" : "");
+  };
+  QStringList forward;
+  for (const BookRow& r : journal.rows) forward << text(r);
+  ASSERT_EQ(forward.size(), int(journal.rows.size()));
+  // Backwards, each row twice over, and from a copy of the book: the same texts and marks.
+  const Book copy = journal;
+  for (int i = forward.size() - 1; i >= 0; --i) {
+    EXPECT_EQ(text(journal.rows[size_t(i)]), forward[i]) << i;
+    EXPECT_EQ(text(copy.rows[size_t(i)]), forward[i]) << i;
+    EXPECT_EQ(text(journal.rows[size_t(i)]), forward[i]) << i;
+  }
+  // A voucher's second line leaves its date, type and number empty; every line shows its code and side.
+  EXPECT_EQ(forward[0], "|" + LongToDateStr(20240105) + "|現金收入|11301050001|1101|現金|借||5,000.00|");
+  EXPECT_EQ(forward[1], "||||4101|銷貨收入|  貸|現銷||5,000.00|credit");
+  EXPECT_EQ(forward.back(), "|//合計//|||||||25,200.00|25,200.00|total");
+}
+
 TEST_F(BooksTest, TheCashBookBalanceRisesWithReceiptsAndFallsWithPayments) {
   fixtureYear();
   const Book b = CashBook(kYearStart, kYearEnd, QStringLiteral("1101"));
