@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <vector>
 
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
@@ -81,6 +83,33 @@ void RecordWindow::ensureFormBuilt() {
   if (built_) return;
   built_ = true;
   buildForm();
+  keepClearOfToolbar();
+}
+
+// The toolbar's thirteen captioned keys are taller and wider than the layouts were drawn for: a control placed in
+// the toolbar's band would cover its keys or be covered by them. A small control lying wholly in the band (the
+// number search box beside the keys) moves just below the toolbar at the same left; everything else moves down
+// together, so that the first frame's caption starts below the keys.
+void RecordWindow::keepClearOfToolbar() {
+  const int band = twipsToPx(kToolbarTwips);
+  const int below = band + 2;
+  std::vector<QWidget*> inBand, content;
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || w == Toolbar1 || w == stbTool) continue;
+    (w->geometry().bottom() < band ? inBand : content).push_back(w);
+  }
+  const auto topOf = [](const std::vector<QWidget*>& widgets, int top) {
+    for (QWidget* w : widgets) top = std::min(top, w->y());
+    return top;
+  };
+  const int bandShift = below - topOf(inBand, below);
+  for (QWidget* w : inBand) w->move(w->x(), w->y() + bandShift);
+  const int shift = below - topOf(content, below);
+  if (shift <= 0) return;
+  for (QWidget* w : content) w->move(w->x(), w->y() + shift);
+  // The window grows by as much, so that what lies at its foot stays clear of the status bar.
+  resize(width(), height() + shift);
 }
 
 void RecordWindow::setVisible(bool visible) {

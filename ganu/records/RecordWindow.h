@@ -170,6 +170,8 @@ class RecordWindow : public QWidget, protected RecordHooks {
   void closeWindow() override { close(); }
   // The window's start. A failure shows "number,description" and skips the steps after it.
   void load();
+  // Moves what the form placed in the toolbar's band below the toolbar.
+  void keepClearOfToolbar();
   // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
   // letter was the toolbar's.
   bool runToolbarLetter(QObject* watched, const QKeyEvent& key);

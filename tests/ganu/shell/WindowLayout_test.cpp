@@ -255,6 +255,23 @@ QStringList underStatusBar(const QWidget* window) {
   return found;
 }
 
+// The direct children of a record window that reach into its toolbar's band, where they cover its keys or are
+// covered by them (a frame's caption over "新增(A)", a search box over 查詢 and 列印).
+QStringList underToolbar(const QWidget* window) {
+  QStringList found;
+  const QWidget* toolbar = window->findChild<const QWidget*>(QStringLiteral("Toolbar1"), Qt::FindDirectChildrenOnly);
+  if (!toolbar || !toolbar->isVisibleTo(window)) return found;
+  for (const QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w == toolbar || w->isWindow() || !w->isVisibleTo(window) || qobject_cast<const QStatusBar*>(w)) continue;
+    if (w->geometry().intersects(toolbar->geometry()))
+      found << QStringLiteral("%1/%2 reaches into the toolbar (top %3, toolbar to %4)")
+                   .arg(window->objectName(), w->objectName())
+                   .arg(w->y())
+                   .arg(toolbar->geometry().bottom() + 1);
+  }
+  return found;
+}
+
 // A data folder with the user 王小明 ("wang" / "pw"), who logs in through the login window as users do, and a
 // second company with a long name. Once logged in, seedEveryList fills the lists and grids with real texts.
 class WindowLayoutTest : public test::ShellTest {
@@ -270,6 +287,7 @@ class WindowLayoutTest : public test::ShellTest {
     QApplication::processEvents();
     for (const QString& f : clippedTexts(window)) problems << f;
     for (const QString& f : underStatusBar(window)) problems << f;
+    for (const QString& f : underToolbar(window)) problems << f;
     const QString outside = outsideScreen(window);
     if (!outside.isEmpty()) problems << outside;
     ++checked;
