@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
@@ -243,6 +245,14 @@ QString outsideScreen(const QWidget* window) {
       .arg(area.y())
       .arg(area.width())
       .arg(area.height());
+}
+
+QString outsideScreenWhenPutLow(QWidget* window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  window->move(area.left() + 40, area.bottom() - 100);
+  window->show();
+  if (QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000)) return QString();
+  return outsideScreen(window);
 }
 
 }  // namespace ganu::test

@@ -16,5 +16,8 @@ QStringList clippedTexts(const QWidget* window);
 QStringList cutByTheirPage(const QWidget* window);
 // Empty when the window's frame lies whole on the available area of its screen; otherwise a description.
 QString outsideScreen(const QWidget* window);
+// Puts the window low on its screen (as a desktop cascades it below the windows open there), shows it, and gives
+// it two seconds to lie whole on the available area: empty when it does, otherwise a description.
+QString outsideScreenWhenPutLow(QWidget* window);
 
 }  // namespace ganu::test

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/layout/LayoutCheck.h"
 #include "ganu/accounting/assets/Catalogue.h"
 #include "ganu/accounting/assets/frmAccFACa.h"
 #include "ganu/accounting/assets/frmAccFAsMr.h"
@@ -196,11 +197,7 @@ namespace {
 // is shown whole, its grid and buttons reachable.
 TEST_F(AssetsTest, TheRunWindowIsShownWholeOnTheScreen) {
   auto* w = new frmAccFAsMr;
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  w->move(area.left() + 40, area.bottom() - 100);
-  w->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(w->frameGeometry()); }, 2000))
-      << w->frameGeometry().y() << " " << area.bottom();
+  EXPECT_EQ(ganu::test::outsideScreenWhenPutLow(w).toStdString(), "");
   delete w;
 }
 

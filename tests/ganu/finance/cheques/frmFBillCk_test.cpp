@@ -1,5 +1,6 @@
 // The multi-cheque cashing window: the lists of a period with their colours and totals, the edit guard, a run
 // keyed by keyboard alone that posts the stored amounts, and the print feed of both lists.
+#include "tests/support/layout/LayoutCheck.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 
 #include <QCheckBox>
@@ -136,11 +137,7 @@ namespace {
 // window is shown whole, its lists and run buttons reachable.
 TEST_F(CashingWindowTest, TheWindowIsShownWholeOnTheScreen) {
   auto* w = new frmFBillCk;
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  w->move(area.left() + 40, area.bottom() - 100);
-  w->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(w->frameGeometry()); }, 2000))
-      << w->frameGeometry().y() << " " << area.bottom();
+  EXPECT_EQ(ganu::test::outsideScreenWhenPutLow(w).toStdString(), "");
   delete w;
 }
 
