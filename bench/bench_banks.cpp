@@ -1,13 +1,15 @@
 // The integrated bank and cheque query over 100 own accounts, 1,000,000 bank rows and 200,000 cheques spread over
-// ten years, beside plain SQL aggregates of the same figures on the same files in the same run. The target: the
-// query takes at most twice its plain SQL.
+// ten years, beside plain SQL reading the same rows on the same files in the same run. The target: the query takes
+// at most one and a half times its plain SQL, and its peak memory stays well below what its rows would take as
+// texts.
 //
 // Figures: per account the period's deposits and withdrawals and the closing balance (the account's balance less
 // the entered rows after the period), the receivable and payable cheques of the period with their all / cashed /
-// uncashed totals, and the due days. The query reads them as the window does (the cheque rows with every column
-// the lists show); the plain side asks SQLite for the sums alone. A run is one period: the last year (Arg 1) or all
-// ten years (Arg 10). The detailed layout also lists every entered row of the period; its plain side selects
-// the same rows.
+// uncashed totals, and the due days. Both sides read the same rows: the cheque rows with every column the lists
+// show, in due-day order, and, for the detailed layout, every entered row of the period with every column the
+// ledger shows, account by account in date order. The plain side leaves each value in SQLite's hands as it is
+// read; the query keeps what the window lists. A run is one period: the last year (Arg 1) or all ten years
+// (Arg 10).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -163,21 +165,32 @@ void runPlainSql(benchmark::State& state, bool detailed) {
     size_t entries = 0;
     if (detailed) {
       db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0"));
+          "SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0 "
+          "ORDER BY 帳號, 日期, 編號"));
       st.bind(1, qint64(f.from));
       st.bind(2, qint64(f.to));
       while (st.step()) {
-        benchmark::DoNotOptimize(st.text(1));
+        for (int col : {0, 1, 3, 5, 6, 7}) benchmark::DoNotOptimize(st.text(col));
+        benchmark::DoNotOptimize(st.int64(2));
+        bank += st.real(4);
         ++entries;
       }
     }
     double cheques = 0;
-    {
+    size_t chequeRows = 0;
+    for (const char* direction : {"收", "付"}) {
       db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 收付, 兌現, SUM(金額), COUNT(*) FROM 票據登錄 WHERE 兌現日 BETWEEN ? AND ? AND 作廢 = 0 GROUP BY 收付, 兌現"));
+          "SELECT 編號, 兌現, 兌現日, 廠商名稱, 票據號碼, 票據帳號, 金額, 付款行庫, 存提銀行, 存提帳號, 備註 FROM 票據登錄 "
+          "WHERE 兌現日 >= ? AND 兌現日 <= ? AND 收付 = ? AND 作廢 = 0 ORDER BY 兌現日, 編號"));
       st.bind(1, qint64(f.from));
       st.bind(2, qint64(f.to));
-      while (st.step()) cheques += st.real(2);
+      st.bind(3, QString::fromUtf8(direction));
+      while (st.step()) {
+        for (int col : {0, 3, 4, 5, 7, 8, 9, 10}) benchmark::DoNotOptimize(st.text(col));
+        benchmark::DoNotOptimize(st.int64(1) + st.int64(2));
+        cheques += st.real(6);
+        ++chequeRows;
+      }
     }
     int days = 0;
     {
@@ -191,6 +204,7 @@ void runPlainSql(benchmark::State& state, bool detailed) {
     benchmark::DoNotOptimize(bank);
     benchmark::DoNotOptimize(cheques);
     state.counters["entries"] = double(entries);
+    state.counters["cheques"] = double(chequeRows);
     state.counters["days"] = days;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <map>
+#include <memory>
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Lookups.h"
@@ -35,6 +36,21 @@ QString textOf(const db::Statement& st, int col) { return st.isNull(col) ? QStri
 }  // namespace
 
 double wholeUnits(double amount) { return text::roundHalfAway(amount, 0); }
+
+LedgerEntry LedgerRows::operator[](size_t i) const {
+  const Row& row = rows_[i];
+  LedgerEntry e;
+  e.number = numbers_.mid(row.numberAt, row.numberLength);
+  e.date = row.date;
+  e.deposit = row.deposit;
+  e.amount = row.amount;
+  e.balance = row.balance;
+  const std::vector<QString>& texts = *texts_;
+  e.summary = texts[row.summary];
+  e.remark = texts[row.remark];
+  e.document = texts[row.document];
+  return e;
+}
 
 std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
   std::vector<AccountLedger> accounts;
@@ -108,8 +124,18 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
     // The rows come account by account: the owner is looked up once per account. Summaries, remarks and
-    // documents repeat from row to row: each distinct text is kept once.
-    text::TextPool pool;
+    // documents repeat from row to row: each distinct text is kept once, shared by every account's rows.
+    auto texts = std::make_shared<std::vector<QString>>(1);
+    QHash<QString, quint32> textIndex;
+    const auto indexOf = [&](const QString& text) -> quint32 {
+      if (text.isEmpty()) return 0;
+      auto it = textIndex.constFind(text);
+      if (it == textIndex.cend()) {
+        it = textIndex.insert(text, quint32(texts->size()));
+        texts->push_back(text);
+      }
+      return *it;
+    };
     QString lastNumber;
     AccountLedger* a = nullptr;
     bool first = true;
@@ -121,15 +147,24 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
         a = ownerOf(st);
       }
       if (!a) continue;
-      LedgerEntry& e = a->entries.emplace_back();
-      e.number = textOf(st, 1);
+      LedgerRows& rows = a->entries;
+      LedgerRows::Row& e = rows.rows_.emplace_back();
+      const QString entryNo = textOf(st, 1);
+      e.numberAt = quint32(rows.numbers_.size());
+      e.numberLength = quint16(entryNo.size());
+      rows.numbers_ += entryNo;
       e.date = qint32(st.int64(2));
       e.deposit = textOf(st, 3) == kDeposit;
       e.amount = st.real(4);
-      e.summary = pool(textOf(st, 5));
-      e.remark = pool(textOf(st, 6));
-      e.document = pool(textOf(st, 7));
+      e.summary = indexOf(textOf(st, 5));
+      e.remark = indexOf(textOf(st, 6));
+      e.document = indexOf(textOf(st, 7));
       (e.deposit ? a->deposits : a->withdrawals) += e.amount;
+    }
+    for (AccountLedger& account : accounts) {
+      account.entries.texts_ = texts;
+      account.entries.rows_.shrink_to_fit();
+      account.entries.numbers_.squeeze();
     }
   } else {
     db::Statement st = statements.prepare(
@@ -159,7 +194,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     a.closing = closing * a.rate;
     // The balance after each row runs from the opening balance in the account's own currency.
     double balance = opening;
-    for (LedgerEntry& e : a.entries) {
+    for (LedgerRows::Row& e : a.entries.rows_) {
       balance += e.deposit ? e.amount : -e.amount;
       e.balance = balance * a.rate;
       e.amount *= a.rate;
@@ -185,19 +220,21 @@ ChequeList ReadCheques(const QueryFilter& filter, bool receivable) {
   if (!filter.accountNo.isEmpty()) st.bind(i++, filter.accountNo);
   if (!filter.partner.isEmpty()) st.bind(i++, filter.partner);
   ChequeList list;
+  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once.
+  text::TextPool pool;
   while (st.step()) {
     Cheque c;
     c.number = textOf(st, 0);
     c.cashed = st.int64(1) != 0;
     c.due = qint32(st.int64(2));
-    c.partner = textOf(st, 3);
+    c.partner = pool(textOf(st, 3));
     c.chequeNo = textOf(st, 4);
-    c.chequeAccount = textOf(st, 5);
+    c.chequeAccount = pool(textOf(st, 5));
     c.amount = st.real(6);
-    c.payingBank = textOf(st, 7);
-    c.bank = textOf(st, 8);
-    c.account = textOf(st, 9);
-    c.remark = textOf(st, 10);
+    c.payingBank = pool(textOf(st, 7));
+    c.bank = pool(textOf(st, 8));
+    c.account = pool(textOf(st, 9));
+    c.remark = pool(textOf(st, 10));
     (c.cashed ? list.cashed : list.uncashed) += c.amount;
     list.cheques.push_back(std::move(c));
   }

@@ -49,6 +49,48 @@ TEST_F(IntegratedQueryTest, TheLedgerCountsOnlyEnteredRowsAndItsClosingBalanceIs
   EXPECT_EQ(a.currentBalance, 1600);
 }
 
+// Each listed row reads back whole, whichever account it belongs to: numbers of any length, summaries shared
+// between accounts or empty, each row's own remark, in date order, and the same rows whether walked or indexed.
+TEST_F(IntegratedQueryTest, EveryListedRowReadsBackItsOwnTextsAndFigures) {
+  account("B01", "111", 1000);
+  account("B02", "222", 2000);
+  row("1130103001", 20240103, "222", "收", 10, 0, true, "貨款");
+  row("9", 20240102, "111", "付", 20, 0, true, "貨款");
+  row("1130104001234", 20240104, "111", "收", 30.5, 0, true, "");
+  row("1130105001", 20240105, "222", "付", 40, 0, true, "利息");
+  const std::vector<AccountLedger> ledgers = ReadBankLedgers(period(20240101, 20240110));
+  ASSERT_EQ(ledgers.size(), 2u);
+  struct Expected {
+    const char* number;
+    qint32 date;
+    bool deposit;
+    double amount, balance;
+    const char* summary;
+  };
+  const std::vector<Expected> expected[2] = {
+      {{"9", 20240102, false, 20, 969.5, "貨款"}, {"1130104001234", 20240104, true, 30.5, 1000, ""}},
+      {{"1130103001", 20240103, true, 10, 2040, "貨款"}, {"1130105001", 20240105, false, 40, 2000, "利息"}}};
+  for (size_t k = 0; k < 2; ++k) {
+    const LedgerRows& rows = ledgers[k].entries;
+    ASSERT_EQ(rows.size(), expected[k].size());
+    size_t i = 0;
+    for (const LedgerEntry& e : rows) {
+      const Expected& x = expected[k][i];
+      SCOPED_TRACE(x.number);
+      EXPECT_EQ(e.number, QString::fromUtf8(x.number));
+      EXPECT_EQ(rows[i].number, e.number);
+      EXPECT_EQ(e.date, x.date);
+      EXPECT_EQ(e.deposit, x.deposit);
+      EXPECT_EQ(e.amount, x.amount);
+      EXPECT_EQ(e.balance, x.balance);
+      EXPECT_EQ(e.summary, QString::fromUtf8(x.summary));
+      EXPECT_EQ(e.remark, QString(QStringLiteral("備") + QString::fromUtf8(x.number)));
+      EXPECT_TRUE(e.document.isEmpty());
+      ++i;
+    }
+  }
+}
+
 // A period without rows closes at the balance of its end, not at today's; the periods chain: one's closing balance
 // is the next one's opening balance, and each closes at its opening plus its deposits less its withdrawals.
 TEST_F(IntegratedQueryTest, PeriodsChainAndEachClosesAtItsOpeningPlusItsRows) {
