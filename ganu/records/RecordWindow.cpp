@@ -96,7 +96,7 @@ void RecordWindow::keepClearOfToolbar() {
   std::vector<QWidget*> inBand, content;
   for (QObject* o : children()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || w == Toolbar1 || w == stbTool) continue;
+    if (!w || w->isWindow() || w->isHidden() || w == Toolbar1 || w == stbTool) continue;
     (w->geometry().bottom() < band ? inBand : content).push_back(w);
   }
   const auto topOf = [](const std::vector<QWidget*>& widgets, int top) {
