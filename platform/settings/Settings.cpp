@@ -121,20 +121,18 @@ bool SettingsStore::write() {
   return false;
 }
 
-SettingsBatch::SettingsBatch(SettingsStore& store) : store_(store) { ++store_.batches_; }
-
-SettingsBatch::~SettingsBatch() {
-  if (!open_) return;
-  --store_.batches_;
-  store_.takeBackUnwritten();
-}
-
-void SettingsBatch::commit() {
-  if (!open_) return;
-  open_ = false;
-  --store_.batches_;
-  if (!store_.write())
-    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store_.path());
+void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
+  ++store.batches_;
+  try {
+    changes();
+  } catch (...) {
+    --store.batches_;
+    store.takeBackUnwritten();
+    throw;
+  }
+  --store.batches_;
+  if (!store.write())
+    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store.path());
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {

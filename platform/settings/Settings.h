@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@ namespace platform {
 // The per-user settings store of one program: sections and keys in an INI file named after the program's title.
 // Texts are stored as UTF-8. Section and key names are matched without regard to case, as the users of this store
 // always had them: a key saved as "PrtSet5" is read, replaced and removed as "PRTSet5" (the stored spelling is
-// kept). Every save and removal is written to the file at once, unless a SettingsBatch holds them. The file is
+// kept). Every save and removal is written to the file at once, unless saveSettingsTogether holds them. The file is
 // always replaced whole (a temporary file renamed over it), so a failed or killed write leaves the previous file.
 class SettingsStore {
  public:
@@ -39,7 +40,7 @@ class SettingsStore {
   void sync();
 
  private:
-  friend class SettingsBatch;
+  friend void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
   // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
   bool write();
   // What a key held before the first unwritten change of it, so that changes the file never took can be taken
@@ -57,29 +58,17 @@ class SettingsStore {
   int batches_ = 0;
 };
 
-// Holds the saves and removals of a store in memory until commit(), which writes the file once, whole: a kill or
-// a failure leaves the file as it was before the batch, never a mix. commit() throws platform::NumberedError (75)
-// naming the file when it cannot be written; the held values are then dropped, as they are when the batch ends
-// without commit. Batches do not nest.
-class SettingsBatch {
- public:
-  explicit SettingsBatch(SettingsStore& store);
-  ~SettingsBatch();
-  SettingsBatch(const SettingsBatch&) = delete;
-  SettingsBatch& operator=(const SettingsBatch&) = delete;
-  void commit();
-
- private:
-  SettingsStore& store_;
-  bool open_ = true;
-};
+// Runs `changes` (saves and removals of `store`) with the file held back, then writes the file once, whole: a kill
+// or a failure leaves the file as it was before, never a mix. Throws platform::NumberedError (75) naming the file
+// when it cannot be written; the held values are then dropped, as they are when `changes` throws. Does not nest.
+void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
 
 // The current program's settings (platform::services().settings).
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});
 // False when the settings file could not be written (see SettingsStore::save).
 bool SaveSetting(const QString& section, const QString& key, const QString& value);
 bool DeleteSetting(const QString& section, const QString& key = {});
-// The current program's store, for a SettingsBatch.
+// The current program's store, for saveSettingsTogether.
 SettingsStore& currentSettings();
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section);
 

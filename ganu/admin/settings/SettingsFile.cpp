@@ -120,15 +120,15 @@ SettingsImport planSettingsImport(const QByteArray& content) {
 }
 
 void applySettingsImport(const SettingsImport& plan) {
-  platform::SettingsBatch batch(platform::currentSettings());
-  for (const SettingValue& v : plan.values) platform::SaveSetting(v.section, v.key, v.value);
-  batch.commit();
+  platform::saveSettingsTogether(platform::currentSettings(), [&] {
+    for (const SettingValue& v : plan.values) platform::SaveSetting(v.section, v.key, v.value);
+  });
 }
 
 void deleteAllSettings() {
-  platform::SettingsBatch batch(platform::currentSettings());
-  for (const QString& section : settingsFileSections()) platform::DeleteSetting(section);
-  batch.commit();
+  platform::saveSettingsTogether(platform::currentSettings(), [] {
+    for (const QString& section : settingsFileSections()) platform::DeleteSetting(section);
+  });
 }
 
 }  // namespace ganu::admin::settings

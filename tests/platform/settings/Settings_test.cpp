@@ -144,10 +144,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAndNothingIsKeptInMe
   EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("CUnit"), QStringLiteral("none")), QStringLiteral("none"));
   EXPECT_FALSE(store.remove(QStringLiteral("Sys"), QStringLiteral("DStock")));
 
-  platform::SettingsBatch batch(store);
-  store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
   try {
-    batch.commit();
+    platform::saveSettingsTogether(store, [&] { store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1")); });
     ADD_FAILURE() << "a batch that was not written reported success";
   } catch (const platform::NumberedError& e) {
     EXPECT_EQ(e.number(), 75);
@@ -161,25 +159,28 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAndNothingIsKeptInMe
   EXPECT_FALSE(fileText().contains("A=1"));
 }
 
-TEST_F(SettingsStoreTest, ABatchReachesTheFileOnceAtItsCommitAndNotAtAllWithout) {
+TEST_F(SettingsStoreTest, ChangesSavedTogetherReachTheFileOnceAtTheEndAndNotAtAllAfterAFailure) {
   platform::SettingsStore store(iniPath());
   store.save(QStringLiteral("Sys"), QStringLiteral("Old"), QStringLiteral("0"));
-  {
-    platform::SettingsBatch batch(store);
-    store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
-    store.remove(QStringLiteral("Sys"), QStringLiteral("Old"));
-    // Held in memory: the store reads it, the file does not hold it yet.
-    EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A")), QStringLiteral("1"));
-    EXPECT_FALSE(fileText().contains("A=1"));
-    EXPECT_TRUE(fileText().contains("Old=0"));
-  }
-  // Ended without commit: dropped.
+  struct Stopped {};
+  EXPECT_THROW(platform::saveSettingsTogether(store,
+                                              [&] {
+                                                store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+                                                store.remove(QStringLiteral("Sys"), QStringLiteral("Old"));
+                                                // Held in memory: the store reads it, the file does not hold it yet.
+                                                EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A")), QStringLiteral("1"));
+                                                EXPECT_FALSE(fileText().contains("A=1"));
+                                                EXPECT_TRUE(fileText().contains("Old=0"));
+                                                throw Stopped{};
+                                              }),
+               Stopped);
+  // Ended by a failure of the changes: dropped.
   EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("none")), QStringLiteral("none"));
   EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("Old")), QStringLiteral("0"));
-  platform::SettingsBatch batch(store);
-  store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
-  store.save(QStringLiteral("Trade"), QStringLiteral("B"), QStringLiteral("2"));
-  batch.commit();
+  platform::saveSettingsTogether(store, [&] {
+    store.save(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+    store.save(QStringLiteral("Trade"), QStringLiteral("B"), QStringLiteral("2"));
+  });
   const platform::SettingsStore reader(iniPath());
   EXPECT_EQ(reader.get(QStringLiteral("Sys"), QStringLiteral("A")) + reader.get(QStringLiteral("Trade"), QStringLiteral("B")),
             QStringLiteral("12"));
