@@ -128,6 +128,12 @@ QObject* FieldMap::control(const QString& column) const {
   return f ? f->control : nullptr;
 }
 
+QLineEdit* FieldMap::box(const QString& column) const {
+  auto* found = qobject_cast<QLineEdit*>(control(column));
+  if (!found) throw std::logic_error("no text box holds the column " + column.toStdString());
+  return found;
+}
+
 namespace {
 const Field& mapped(const FieldMap& map, const QString& column) {
   const Field* f = map.find(column);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+
 #include "ganu/records/RecordPattern.h"
 
 class QWidget;
@@ -83,6 +85,9 @@ class FieldMap : public QObject {
   const std::vector<Field>& fields() const { return fields_; }
   const Field* find(const QString& column) const;
   QObject* control(const QString& column) const;
+  // The text box of a column, for the window's own rules on it (a lookup when it is left, a rounding); a column
+  // the map does not hold, or one shown by another kind of control, is a fault of the caller: std::logic_error.
+  QLineEdit* box(const QString& column) const;
 
   // A typed record reads and fills the header through these, by its column's name, so that the Part's control
   // names stay in the map. A column the map does not hold is a fault of the caller: std::logic_error.

@@ -146,7 +146,7 @@ void frmFBkPR::buildForm() {
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
   connect(Command4, &QPushButton::clicked, this, &frmFBkPR::pickAccount);
   // An account typed and confirmed (Enter, Tab or a click elsewhere) shows its bank and balance as a pick does.
-  connect(Txt[1], &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
+  connect(fieldMap()->box(QStringLiteral("帳號")), &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
   connect(Command2, &QPushButton::clicked, this, &frmFBkPR::pickBankName);
   connect(Command1, &QPushButton::clicked, this, &frmFBkPR::storeRate);
   connect(Comb1, &QComboBox::activated, this, [this](int) { currencyChosen(); });
@@ -322,7 +322,7 @@ void frmFBkPR::roundMoneyBoxes() {
   const QString& format = session().gPriceFmt;
   const qsizetype dot = format.indexOf(QLatin1Char('.'));
   const int decimals = dot < 0 ? 0 : int(format.size() - dot - 1);
-  for (QLineEdit* box : {Txt[3], Txt[4]}) {
+  for (QLineEdit* box : {fieldMap()->box(QStringLiteral("金額")), fieldMap()->box(QStringLiteral("餘額"))}) {
     const double typed = numberIn(box->text());
     const double rounded = text::roundHalfAway(typed, decimals);
     if (rounded != typed) box->setText(text::numberText(rounded));
@@ -332,7 +332,7 @@ void frmFBkPR::roundMoneyBoxes() {
 
 void frmFBkPR::lookUpTypedAccount() {
   if (!editing() || filling_) return;
-  const QString account = Txt[1]->text().trimmed();
+  const QString account = fieldMap()->text(QStringLiteral("帳號")).trimmed();
   if (account.isEmpty() || account == lookedUpAccount_) return;
   lookedUpAccount_ = account;
   const std::optional<OwnAccount> own = ReadOwnAccount(account);

@@ -237,7 +237,7 @@ void frmAcPyN::buildForm() {
     if (!info.found) info.name = buyer->second;
     fillBuyer(info);
   });
-  connect(Txt[1], &QLineEdit::editingFinished, this, &frmAcPyN::lookUpBuyer);
+  connect(fieldMap()->box(QStringLiteral("廠商編號")), &QLineEdit::editingFinished, this, &frmAcPyN::lookUpBuyer);
   connect(Command2, &QPushButton::clicked, this, &frmAcPyN::takeDeliveries);
   connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
@@ -433,8 +433,9 @@ void frmAcPyN::takeDeliveries() {
 }
 
 void frmAcPyN::lookUpBuyer() {
-  if (mode() == RecordMode::Browse || !Txt[1]->isModified()) return;
-  Txt[1]->setModified(false);
+  QLineEdit* buyer = fieldMap()->box(QStringLiteral("廠商編號"));
+  if (mode() == RecordMode::Browse || !buyer->isModified()) return;
+  buyer->setModified(false);
   const QString code = fieldMap()->text(QStringLiteral("廠商編號"));
   if (code.isEmpty()) return;
   // A code of no customer is a buyer typed by hand: the boxes keep what the user typed.
