@@ -17,6 +17,7 @@
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
+#include "tests/support/RecordingProductPicker.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
@@ -233,23 +234,11 @@ TEST_F(InvoiceWindowTest, AnInvoiceIsKeyedInByKeyboardAlone) {
 namespace ganu::finance::invoices::test {
 namespace {
 
-// The product list as the invoice's lines address it.
-class RecordingPicker : public ProductPicker {
- public:
-  QString startMe() const override { return kind; }
-  void setCaller(const QString& startMe, const QString& partnerName) override {
-    kind = startMe;
-    partner = partnerName;
-  }
-  void showFiltered(const ProductTextFilter& filter) override { shown << filter.text; }
-  QString kind, partner;
-  QStringList shown;
-};
 
 // Double-click and F3 on a line's product code or name open the product list, addressed to this invoice and its
 // buyer, and only while adding or editing; the list writes its picks into this window's grid.
 TEST_F(InvoiceWindowTest, DoubleClickAndF3OpenTheProductListForThisInvoice) {
-  auto picker = std::make_shared<RecordingPicker>();
+  auto picker = std::make_shared<ganu::test::RecordingProductPicker>();
   PickersScope scope({picker, nullptr});
   frmAcPyN* w = open();
   EXPECT_EQ(picker::pickTargets().grid(QStringLiteral("發票")), w->fa);

@@ -27,6 +27,7 @@
 #include "ganu/master/picker/frmPRTList.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/RecordingProductPicker.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
@@ -684,21 +685,9 @@ TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
 namespace ganu::sales::delivery {
 namespace {
 
-// The product picker as the lookups and F3 address it.
-class ScriptedPicker : public ProductPicker {
- public:
-  QString startMe() const override { return kind; }
-  void setCaller(const QString& startMe, const QString& partnerName) override {
-    kind = startMe;
-    partner = partnerName;
-  }
-  void showFiltered(const ProductTextFilter& filter) override { shown << filter.text; }
-  QString kind, partner;
-  QStringList shown;
-};
 
 TEST_F(DeliveryWindowTest, TheProductPickerIsAddressedToThisNoteAndOnlyWhileEditing) {
-  auto picker = std::make_shared<ScriptedPicker>();
+  auto picker = std::make_shared<ganu::test::RecordingProductPicker>();
   PickersScope scope({picker, nullptr});
   frmDDvr* w = open();
   picker->kind = QStringLiteral("報價");
