@@ -1,8 +1,5 @@
 #include "ganu/core/EditLocks.h"
 
-#include <set>
-#include <tuple>
-
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
@@ -17,19 +14,6 @@ void refuse(const QString& recordNumber, const QString& holder) {
   platform::prompter().message(QStringLiteral("編號：") + recordNumber + QStringLiteral(" 正被 ") + holder +
                                    QStringLiteral(" 使用中，請稍後！"),
                                QStringLiteral("重複使用"), platform::Icon::Information, platform::Buttons::Ok);
-}
-
-// The locks this program's own windows hold now, by computer name, function and record. A lock row of this
-// computer that no window of the program holds is a leftover (of a run that could not give it back, or of a program
-// that ended without its exit path): it stops no run of this computer.
-using LiveLock = std::tuple<QString, int, QString>;
-std::set<LiveLock>& liveLocks() {
-  static std::set<LiveLock> locks;
-  return locks;
-}
-
-void forgetLock(int functionNumber, const QString& recordNumber) {
-  liveLocks().erase({session().gComputerName, functionNumber, recordNumber});
 }
 
 QVariant lockHolder(db::Connection& db, int functionNumber, const QString& recordNumber) {
@@ -52,7 +36,7 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
       if (!holder.isNull()) {
         const QString holderName = holder.toString();
         if (holderName == computer) {  // held by this computer already
-          liveLocks().insert({computer, functionNumber, recordNumber});
+          session().heldDocLocks.insert({functionNumber, recordNumber});
           return true;
         }
         refuse(recordNumber, holderName);
@@ -60,7 +44,7 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
       }
       if (db.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"),
                      {functionNumber, computer, recordNumber}) == 1) {
-        liveLocks().insert({computer, functionNumber, recordNumber});
+        session().heldDocLocks.insert({functionNumber, recordNumber});
         return true;
       }
     }
@@ -82,7 +66,7 @@ bool HoldsDocLock(int functionNumber, const QString& recordNumber) {
 
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
   // Given up by the window whatever the file says: a row the delete cannot remove is a leftover from now on.
-  forgetLock(functionNumber, recordNumber);
+  session().heldDocLocks.erase({functionNumber, recordNumber});
   runShowingErrors([&] {
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
       run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
@@ -103,7 +87,7 @@ std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, co
       if (!holder.isNull()) {
         const QString holderName = holder.toString();
         // This computer's leftover row is taken over as it stands; a window of this program keeps its lock.
-        if (holderName != computer || liveLocks().count({computer, functionNumber, record}) > 0)
+        if (holderName != computer || session().heldDocLocks.count({functionNumber, record}) > 0)
           held.emplace_back(record, holderName);
         continue;
       }
@@ -129,7 +113,7 @@ void ReleaseAllDocLocks() {
   inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
     run.execute(QStringLiteral("DELETE FROM LgFun WHERE FCmp = ?"), {computer});
   });
-  std::erase_if(liveLocks(), [&](const LiveLock& lock) { return std::get<0>(lock) == computer; });
+  session().heldDocLocks.clear();
 }
 
 namespace {

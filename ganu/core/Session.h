@@ -2,6 +2,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/UiHooks.h"
@@ -25,6 +27,9 @@ struct Session {
   int gScreenH = 0;
   double gDpiFactor = 1.0;
   QString gDbPwd;  // database password of the installation; never shown, logged or printed
+  // The edit locks this program's windows hold now (function, record): a lock row of this computer that none of
+  // them holds is a leftover of a run that could not give it back, and stops no run of this computer.
+  std::set<std::pair<int, QString>> heldDocLocks;
 
   // User (password check at login).
   QString gUserId;
