@@ -311,17 +311,17 @@ class Builder {
   }
 
   // Under the document-totals rules a document bills its 合計, which holds its discounts already and leaves its tax
-  // lines out (the digest does not sum them there). A requisition shared with other suppliers bills only this supplier's lines, and one of which no line
-  // was taken bills nothing.
+  // lines out (the digest does not sum them there). A requisition shared with other suppliers bills only this
+  // supplier's lines, and one of which no line was taken bills nothing.
   bool billsDocumentTotal(const Source& s, const SourceRow& head, bool noLineTaken) const {
     if (o_.taxSum == TaxSum::Lines) return false;
     return !s.requisition || (!noLineTaken && !head.shared);
   }
 
-  // One line makes up the difference between the document's 合計 and its goods lines, so that the statement's lines add up
-  // to what it bills and a register recalculating them comes to the same figures. A document of which no line was
-  // taken (none, or only zero-priced return lines) is billed on this line alone, which then carries its date,
-  // number and tax.
+  // One line makes up the difference between the document's 合計 and its goods lines, so that the statement's lines
+  // add up to what it bills and a register recalculating them comes to the same figures. A document of which no
+  // line was taken (none, or only zero-priced return lines) is billed on this line alone, which then carries its
+  // date, number and tax.
   void makeUpDocumentTotal(const Source& s, const SourceRow& head, double written, bool noLineTaken) {
     const double difference = head.net - written;
     if (std::abs(difference) < 0.005) return;
