@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,172 @@ bool isMoveKey(int key) {
 
 }  // namespace
 
+// The rows of the grid: those it keeps, and the rows of a row source (FlexGrid::InsertSourceRows) among them,
+// formed when they are read. A sourced row that is written to is kept from then on (by its place in the source);
+// the others are formed again when read, a few of them held while the view paints them.
+class RowStore {
+ public:
+  explicit RowStore(const std::vector<ColInfo>& cols) : cols_(cols) {}
+
+  int size() const { return int(stored_.size()) + sourced_; }
+  bool empty() const { return size() == 0; }
+  bool hasSource() const { return sourced_ > 0; }
+
+  // A row to read. A formed row stays valid until another sourced row is read.
+  const RowRec& at(int r) const {
+    const int k = r - at_;
+    if (k < 0) return stored_[size_t(r)];
+    if (k >= sourced_) return stored_[size_t(r - sourced_)];
+    if (const auto kept = touched_.find(k); kept != touched_.end()) return kept->second;
+    if (const auto held = made_.find(k); held != made_.end()) return held->second;
+    if (made_.size() >= kHeldRows) made_.clear();
+    return made_.emplace(k, make(k)).first->second;
+  }
+
+  // A row to write to: a sourced row is kept by the grid from now on.
+  RowRec& edit(int r) {
+    const int k = r - at_;
+    if (k < 0) return stored_[size_t(r)];
+    if (k >= sourced_) return stored_[size_t(r - sourced_)];
+    auto kept = touched_.find(k);
+    if (kept == touched_.end()) {
+      const auto held = made_.find(k);
+      kept = touched_.emplace(k, held != made_.end() ? std::move(held->second) : make(k)).first;
+      if (held != made_.end()) made_.erase(held);
+    }
+    return kept->second;
+  }
+
+  void insert(int r, std::vector<RowRec>&& rows) {
+    if (sourced_ > 0 && r > at_ && r < at_ + sourced_) fold();
+    const int n = int(rows.size());
+    const int place = r <= at_ ? r : r - sourced_;
+    stored_.insert(stored_.begin() + place, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (sourced_ > 0 && r <= at_) at_ += n;
+  }
+
+  void erase(int r, int count) {
+    const int end = r + count;
+    if (sourced_ > 0 && end > at_ && r < at_ + sourced_) {
+      if (r <= at_ && end >= at_ + sourced_) {
+        // The source's rows go with the kept ones around them.
+        stored_.erase(stored_.begin() + r, stored_.begin() + (end - sourced_));
+        dropSource();
+        return;
+      }
+      if (end >= size()) {
+        // The grid is cut within the source's rows: the rows after them go, and the source's from `r` on.
+        stored_.erase(stored_.begin() + at_, stored_.end());
+        cutSource(r - at_);
+        return;
+      }
+      fold();
+    }
+    const int first = r <= at_ ? r : r - sourced_;
+    stored_.erase(stored_.begin() + first, stored_.begin() + first + (end - r));
+    if (sourced_ > 0 && r < at_) at_ -= count;
+  }
+
+  void setSource(int r, std::shared_ptr<const RowSource> source) {
+    fold();
+    const int n = source ? source->rowCount() : 0;
+    if (n <= 0) return;
+    source_ = std::move(source);
+    at_ = r;
+    sourced_ = n;
+  }
+
+  // The formed rows are formed again (for a new number of columns).
+  void reform() { made_.clear(); }
+
+  // Every sourced row becomes a row the grid keeps.
+  void fold() {
+    if (sourced_ == 0) return;
+    std::vector<RowRec> rows;
+    rows.reserve(size_t(sourced_));
+    for (int k = 0; k < sourced_; ++k) {
+      const auto kept = touched_.find(k);
+      rows.push_back(kept != touched_.end() ? std::move(kept->second) : make(k));
+    }
+    const int place = at_;
+    dropSource();
+    stored_.insert(stored_.begin() + place, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  }
+
+  // The kept rows with their grid rows, sourced rows that were written to among them.
+  template <class F>
+  void forEachKept(F&& f) {
+    for (int i = 0; i < int(stored_.size()); ++i) f(i < at_ ? i : i + sourced_, stored_[size_t(i)]);
+    for (auto& [k, row] : touched_) f(at_ + k, row);
+  }
+
+  // Empties every cell: the sourced rows read empty from now on.
+  void blank() {
+    made_.clear();
+    if (sourced_ > 0) source_ = std::make_shared<BlankRows>(sourced_);
+  }
+
+  // The rows kept in order, for a change of all of them (sorting).
+  std::vector<RowRec>& all() {
+    fold();
+    return stored_;
+  }
+
+ private:
+  class BlankRows : public RowSource {
+   public:
+    explicit BlankRows(int count) : count_(count) {}
+    int rowCount() const override { return count_; }
+    void row(int, SourceRow&) const override {}
+
+   private:
+    int count_;
+  };
+
+  RowRec make(int k) const {
+    RowRec rec;
+    rec.cells.resize(cols_.size());
+    scratch_.cells.clear();
+    scratch_.foreColors.clear();
+    scratch_.backColors.clear();
+    source_->row(k, scratch_);
+    const int n = std::min(int(cols_.size()), int(scratch_.cells.size()));
+    for (int c = 0; c < n; ++c) rec.cells[size_t(c)].text = scratch_.cells[c];
+    for (const auto& [c, color] : scratch_.foreColors)
+      if (c >= 0 && c < int(cols_.size())) setColorOf(rec.foreColors, c, color);
+    for (const auto& [c, color] : scratch_.backColors)
+      if (c >= 0 && c < int(cols_.size())) setColorOf(rec.backColors, c, color);
+    return rec;
+  }
+  void cutSource(int keep) {
+    if (keep <= 0) {
+      dropSource();
+      return;
+    }
+    sourced_ = keep;
+    made_.clear();
+    for (auto it = touched_.begin(); it != touched_.end();) it = it->first >= keep ? touched_.erase(it) : std::next(it);
+  }
+  void dropSource() {
+    source_.reset();
+    touched_.clear();
+    made_.clear();
+    at_ = 0;
+    sourced_ = 0;
+  }
+
+  // The rows formed for the view's painting: about a few screens of them.
+  static constexpr size_t kHeldRows = 256;
+  const std::vector<ColInfo>& cols_;
+  std::vector<RowRec> stored_;  // the kept rows before the source's, then those after them
+  std::shared_ptr<const RowSource> source_;
+  int at_ = 0;       // the grid row of the source's first row
+  int sourced_ = 0;  // how many of the source's rows the grid shows
+  std::unordered_map<int, RowRec> touched_;  // sourced rows written to, by their place in the source
+  mutable std::unordered_map<int, RowRec> made_;
+  mutable SourceRow scratch_;
+};
+
 class GridModel : public QAbstractTableModel {
  public:
   explicit GridModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
@@ -109,7 +277,8 @@ class GridModel : public QAbstractTableModel {
     if (!index.isValid()) return {};
     const int r = gridRow(index.row()), c = gridCol(index.column());
     if (r >= int(rows.size()) || c >= int(cols.size())) return {};
-    const Cell& cell = rows[r].cells[c];
+    const RowRec& row = rows.at(r);
+    const Cell& cell = row.cells[c];
     switch (role) {
       // A carriage return inside a cell starts a new line on the screen, as the grids of the original did.
       case Qt::DisplayRole: return QString(cell.text).replace(QChar(13), QChar(10));
@@ -120,13 +289,13 @@ class GridModel : public QAbstractTableModel {
         return {};
       case Qt::ForegroundRole: return foreBrush(r, c);
       case Qt::BackgroundRole: {
-        const QColor back = colorOf(rows[r].backColors, c);
+        const QColor back = colorOf(row.backColors, c);
         return back.isValid() ? QVariant(QBrush(back)) : QVariant();
       }
       case Qt::DecorationRole:
-        if (rows[r].pictures) {
-          auto it = rows[r].pictures->find(c);
-          if (it != rows[r].pictures->end()) return it->second;
+        if (row.pictures) {
+          auto it = row.pictures->find(c);
+          if (it != row.pictures->end()) return it->second;
         }
         return {};
       default: return {};
@@ -138,7 +307,7 @@ class GridModel : public QAbstractTableModel {
       const int c = gridCol(section);
       if (c >= int(cols.size())) return {};
       if (role == Qt::DisplayRole)
-        return fixedRows > 0 && !rows.empty() ? QString(rows[0].cells[c].text).replace(QChar(13), QChar(10)) : QVariant();
+        return fixedRows > 0 && !rows.empty() ? QString(rows.at(0).cells[c].text).replace(QChar(13), QChar(10)) : QVariant();
       if (role == Qt::TextAlignmentRole) {
         const ColInfo& info = cols[c];
         const Align a = info.fixedAlignSet ? info.fixedAlign : info.align;
@@ -148,11 +317,11 @@ class GridModel : public QAbstractTableModel {
     }
     const int r = gridRow(section);
     if (r >= int(rows.size())) return {};
-    if (role == Qt::DisplayRole) return fixedCols > 0 && !cols.empty() ? rows[r].cells[0].text : QVariant();
+    if (role == Qt::DisplayRole) return fixedCols > 0 && !cols.empty() ? rows.at(r).cells[0].text : QVariant();
     if (role == Qt::ForegroundRole && fixedCols > 0 && !cols.empty()) return foreBrush(r, 0);
     // A back colour set on a fixed-column cell paints its row header, as it paints any other cell.
     if (role == Qt::BackgroundRole && fixedCols > 0 && !cols.empty()) {
-      const QColor back = colorOf(rows[r].backColors, 0);
+      const QColor back = colorOf(rows.at(r).backColors, 0);
       return back.isValid() ? QVariant(QBrush(back)) : QVariant();
     }
     if (role == Qt::TextAlignmentRole && !cols.empty()) {
@@ -206,7 +375,7 @@ class GridModel : public QAbstractTableModel {
 
   // The colour of the cell's own, else its column's; none (the view's text colour) without either.
   QVariant foreBrush(int r, int c) const {
-    QColor fore = colorOf(rows[r].foreColors, c);
+    QColor fore = colorOf(rows.at(r).foreColors, c);
     if (!fore.isValid()) fore = cols[c].fore;
     return fore.isValid() ? QVariant(QBrush(fore)) : QVariant();
   }
@@ -228,7 +397,7 @@ class GridModel : public QAbstractTableModel {
       for (int i = 0; i < count; ++i) fresh.push_back(emptyRow());
       filled = std::move(fresh);
     }
-    rows.insert(rows.begin() + at, std::make_move_iterator(filled.begin()), std::make_move_iterator(filled.end()));
+    rows.insert(at, std::move(filled));
     if (plain) endInsertRows();
     else if (redraw) endResetModel();
   }
@@ -236,7 +405,7 @@ class GridModel : public QAbstractTableModel {
     const bool plain = redraw && at >= fixedRows;
     if (plain) beginRemoveRows({}, at - fixedRows, at - fixedRows + count - 1);
     else if (redraw) beginResetModel();
-    rows.erase(rows.begin() + at, rows.begin() + at + count);
+    rows.erase(at, count);
     if (plain) endRemoveRows();
     else if (redraw) endResetModel();
   }
@@ -251,8 +420,8 @@ class GridModel : public QAbstractTableModel {
     endResetModel();
   }
 
-  std::vector<RowRec> rows;
   std::vector<ColInfo> cols;
+  RowStore rows{cols};
   int fixedRows = 1;
   int fixedCols = 1;
   bool redraw = true;
@@ -569,7 +738,7 @@ void FlexGrid::checkDataCell(int row, int col) const {
 
 // --- Shape -------------------------------------------------------------------------------------------------
 
-int FlexGrid::Rows() const { return int(model_->rows.size()); }
+int FlexGrid::Rows() const { return model_->rows.size(); }
 int FlexGrid::Cols() const { return int(model_->cols.size()); }
 int FlexGrid::FixedRows() const { return model_->fixedRows; }
 int FlexGrid::FixedCols() const { return model_->fixedCols; }
@@ -593,7 +762,7 @@ void FlexGrid::setCols(int cols) {
   ++programmatic_;
   model_->beginChange();
   model_->cols.resize(cols);
-  for (RowRec& r : model_->rows) {
+  model_->rows.forEachKept([cols](int, RowRec& r) {
     r.cells.resize(cols);
     if (r.pictures) {
       for (auto it = r.pictures->begin(); it != r.pictures->end();)
@@ -604,7 +773,8 @@ void FlexGrid::setCols(int cols) {
       for (auto it = (*colors)->begin(); it != (*colors)->end();)
         it = it->first >= cols ? (*colors)->erase(it) : std::next(it);
     }
-  }
+  });
+  model_->rows.reform();
   model_->endChange();
   --programmatic_;
   applyLayout();
@@ -750,15 +920,30 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void FlexGrid::Clear() {
-  for (RowRec& r : model_->rows) {
+  model_->rows.forEachKept([](int, RowRec& r) {
     for (Cell& c : r.cells) c = Cell{};
     r.pictures.reset();
     r.foreColors.reset();
     r.backColors.reset();
     r.data.clear();
-  }
+  });
+  model_->rows.blank();
   model_->allChanged();
   applyMerges();
+}
+
+void FlexGrid::InsertSourceRows(std::shared_ptr<const RowSource> source, int row) {
+  if (row == -1) row = Rows();
+  if (row < FixedRows() || row > Rows()) throw GridError(QStringLiteral("列 %1 超出範圍 (%2 到 %3)").arg(row).arg(FixedRows()).arg(Rows()));
+  const int before = Rows();
+  ++programmatic_;
+  model_->beginChange();
+  model_->rows.setSource(row, std::move(source));
+  model_->endChange();
+  --programmatic_;
+  if (curRow_ >= row) curRow_ += Rows() - before;
+  applyLayout();
+  clampCurrent();
 }
 
 void FlexGrid::AddItem(const QString& tabSeparated, int row) {
@@ -794,42 +979,42 @@ void FlexGrid::RemoveItem(int row) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
   checkCell(row, col);
-  return model_->rows[row].cells[col].text;
+  return model_->rows.at(row).cells[col].text;
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
-  model_->rows[row].cells[col].text = text;
+  model_->rows.edit(row).cells[col].text = text;
   model_->cellChanged(row, col);
   if (model_->cols[col].merge) applyMerges();
 }
 
 QVariant FlexGrid::RowData(int row) const {
   checkRow(row);
-  return model_->rows[row].data;
+  return model_->rows.at(row).data;
 }
 
 void FlexGrid::setRowData(int row, const QVariant& value) {
   checkRow(row);
-  model_->rows[row].data = value;
+  model_->rows.edit(row).data = value;
 }
 
 double FlexGrid::ValueMatrix(int row, int col) const { return text::readNumber(TextMatrix(row, col)); }
 
 bool FlexGrid::CellChecked(int row, int col) const {
   checkCell(row, col);
-  return model_->rows[row].cells[col].checked;
+  return model_->rows.at(row).cells[col].checked;
 }
 
 void FlexGrid::setCellChecked(int row, int col, bool checked) {
   checkCell(row, col);
-  model_->rows[row].cells[col].checked = checked;
+  model_->rows.edit(row).cells[col].checked = checked;
   model_->cellChanged(row, col);
 }
 
 QPixmap FlexGrid::CellPicture(int row, int col) const {
   checkCell(row, col);
-  const auto& pics = model_->rows[row].pictures;
+  const auto& pics = model_->rows.at(row).pictures;
   if (!pics) return {};
   auto it = pics->find(col);
   return it == pics->end() ? QPixmap() : it->second;
@@ -837,7 +1022,7 @@ QPixmap FlexGrid::CellPicture(int row, int col) const {
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
   checkCell(row, col);
-  auto& pics = model_->rows[row].pictures;
+  auto& pics = model_->rows.edit(row).pictures;
   if (picture.isNull()) {
     if (pics) pics->erase(col);
   } else {
@@ -849,24 +1034,24 @@ void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
-  const QColor own = colorOf(model_->rows[row].foreColors, col);
+  const QColor own = colorOf(model_->rows.at(row).foreColors, col);
   return own.isValid() ? own : model_->cols[col].fore;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  setColorOf(model_->rows[row].foreColors, col, color);
+  setColorOf(model_->rows.edit(row).foreColors, col, color);
   model_->cellChanged(row, col);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
   checkCell(row, col);
-  return colorOf(model_->rows[row].backColors, col);
+  return colorOf(model_->rows.at(row).backColors, col);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  setColorOf(model_->rows[row].backColors, col, color);
+  setColorOf(model_->rows.edit(row).backColors, col, color);
   model_->cellChanged(row, col);
 }
 
@@ -992,12 +1177,14 @@ std::vector<std::pair<int, int>> FlexGrid::mergedRuns(int col) const {
     }
   }
   int start = first;
+  QString startText = model_->rows.at(start).cells[size_t(col)].text;
   for (int r = first + 1; r <= last + 1; ++r) {
     const bool ends = r > last || cutBefore[size_t(r)] || !model_->cols[col].merge ||
-                      model_->rows[size_t(r)].cells[size_t(col)].text != model_->rows[size_t(start)].cells[size_t(col)].text;
+                      model_->rows.at(r).cells[size_t(col)].text != startText;
     if (!ends) continue;
     runs.emplace_back(start, r - 1);
     start = r;
+    if (r <= last) startText = model_->rows.at(r).cells[size_t(col)].text;
   }
   return runs;
 }
@@ -1054,7 +1241,7 @@ QString FlexGrid::listFor(int row, int col) const {
 int FlexGrid::RowHeight(int row) const {
   checkRow(row);
   if (row < FixedRows()) return headerRowTwips_ >= 0 ? headerRowTwips_ : pixelsToTwips(horizontalHeader()->height());
-  const int h = model_->rows[row].heightTwips;
+  const int h = model_->rows.at(row).heightTwips;
   return h >= 0 ? h : defaultRowTwips_;
 }
 
@@ -1066,7 +1253,7 @@ void FlexGrid::setRowHeight(int row, int twips) {
     horizontalHeader()->setFixedHeight(twipsToPixels(twips));
     return;
   }
-  model_->rows[row].heightTwips = twips;
+  model_->rows.edit(row).heightTwips = twips;
   if (model_->redraw) {
     ++programmatic_;
     QTableView::setRowHeight(row - FixedRows(), twipsToPixels(twips));
@@ -1113,10 +1300,9 @@ void FlexGrid::applyLayout() {
   else verticalHeader()->setVisible(true);
   if (headerRowTwips_ >= 0) horizontalHeader()->setFixedHeight(twipsToPixels(headerRowTwips_));
   applyColumn(-1);
-  for (int r = FixedRows(); r < Rows(); ++r) {
-    const int h = model_->rows[r].heightTwips;
-    if (h >= 0) QTableView::setRowHeight(r - FixedRows(), twipsToPixels(h));
-  }
+  model_->rows.forEachKept([this](int r, const RowRec& row) {
+    if (r >= FixedRows() && row.heightTwips >= 0) QTableView::setRowHeight(r - FixedRows(), twipsToPixels(row.heightTwips));
+  });
   --programmatic_;
   applyMerges();
   syncFrozen();
@@ -1256,7 +1442,7 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
     }
   }
   if (row >= Rows() || col >= Cols()) return false;
-  model_->rows[row].cells[col].text = value;
+  model_->rows.edit(row).cells[col].text = value;
   model_->cellChanged(row, col);
   editCommitted_ = true;
   return true;
@@ -1265,7 +1451,7 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
 void FlexGrid::userToggle(int row, int col) {
   if (onBeforeEdit && !onBeforeEdit(row, col)) return;
   if (row >= Rows() || col >= Cols()) return;
-  Cell& cell = model_->rows[row].cells[col];
+  Cell& cell = model_->rows.edit(row).cells[col];
   cell.checked = !cell.checked;
   model_->cellChanged(row, col);
   if (onAfterEdit) onAfterEdit(row, col);
@@ -1425,8 +1611,9 @@ void FlexGrid::Sort(int col, Qt::SortOrder order) {
     };
     ++programmatic_;
     model_->beginChange();
-    if (order == Qt::AscendingOrder) std::stable_sort(model_->rows.begin() + first, model_->rows.end(), less);
-    else std::stable_sort(model_->rows.begin() + first, model_->rows.end(),
+    std::vector<RowRec>& rows = model_->rows.all();
+    if (order == Qt::AscendingOrder) std::stable_sort(rows.begin() + first, rows.end(), less);
+    else std::stable_sort(rows.begin() + first, rows.end(),
                           [&less](const RowRec& a, const RowRec& b) { return less(b, a); });
     model_->endChange();
     --programmatic_;

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QTableView>
 #include <QVariant>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <stdexcept>
@@ -24,6 +26,23 @@ class GridError : public platform::NumberedError {
  public:
   explicit GridError(const QString& description) : NumberedError(kNumber, description) {}
   static constexpr int kNumber = 381;  // the number the users' error boxes have always shown for it
+};
+
+// A row of a row source: its texts from column 0 on (missing ones are empty) and the cells that have a text or
+// fill colour of their own.
+struct SourceRow {
+  QStringList cells;
+  std::vector<std::pair<int, QColor>> foreColors, backColors;
+};
+
+// The rows of a long listing as its program forms them, row by row, whenever the grid reads one (to paint it, or
+// for TextMatrix), so that the grid keeps none of them and a listing of millions of lines costs only what the
+// program keeps of its own. A source's rows do not change while the grid shows them.
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  virtual int rowCount() const = 0;
+  virtual void row(int index, SourceRow& row) const = 0;
 };
 
 class GridModel;
@@ -73,6 +92,11 @@ class FlexGrid : public QTableView {
   // Inserts a row before `row` (at the end when -1) with the tab-separated texts from column 0 on.
   void AddItem(const QString& tabSeparated, int row = -1);
   void RemoveItem(int row);
+  // Inserts the rows of a row source before `row` (at the end when -1; never among the fixed rows). They read
+  // and behave as any other rows: a row written to (a text, tick, colour, picture, RowData or height) is kept by
+  // the grid from then on, and Clear empties them. Inserting or removing a row among them, sorting, or a second
+  // source makes the grid keep them all; cutting the grid short (setRows) only drops those cut off.
+  void InsertSourceRows(std::shared_ptr<const RowSource> source, int row = -1);
   // A value of the program's own kept with a row (none for a new row): it moves with the row when rows are
   // inserted, removed or sorted, and goes with it.
   QVariant RowData(int row) const;

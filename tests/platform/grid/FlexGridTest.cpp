@@ -561,6 +561,110 @@ TEST_F(FlexGridTest, FiftyThousandRowsLoadWithRedrawOff) {
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("96"));
 }
 
+// A listing's own rows: row i reads "L<i>" and i % 7, every third row in blue on grey. It counts the rows it forms.
+class CountingSource : public RowSource {
+ public:
+  explicit CountingSource(int count) : count_(count) {}
+  int rowCount() const override { return count_; }
+  void row(int index, SourceRow& row) const override {
+    ++formed;
+    row.cells = {QString(), QStringLiteral("L%1").arg(index), QString(), QString::number(index % 7)};
+    if (index % 3 == 0) {
+      row.foreColors = {{1, Qt::blue}};
+      row.backColors = {{1, Qt::gray}, {3, Qt::gray}};
+    }
+  }
+  mutable int formed = 0;
+
+ private:
+  int count_;
+};
+
+// A million sourced rows between the stored ones read, paint and take edits as stored rows do, while the grid
+// forms only the rows it reads.
+TEST_F(FlexGridTest, SourcedRowsReadAsStoredRowsAndAreFormedOnlyWhenRead) {
+  auto source = std::make_shared<CountingSource>(1000000);
+  g.InsertSourceRows(source, 3);  // after the two filled rows, before the last empty one
+  g.setTextMatrix(g.Rows() - 1, 1, QStringLiteral("合計"));
+  show();
+  EXPECT_EQ(g.Rows(), 4 + 1000000);
+  EXPECT_EQ(g.verticalHeader()->count(), 3 + 1000000);
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("A002"));
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("L0"));
+  EXPECT_EQ(g.model()->index(2 + 999999, 0).data().toString(), QStringLiteral("L999999"));
+  EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 1), QStringLiteral("合計"));
+  EXPECT_EQ(g.CellForeColor(3, 1), QColor(Qt::blue));
+  EXPECT_EQ(g.CellBackColor(6, 3), QColor(Qt::gray));
+  EXPECT_FALSE(g.CellBackColor(4, 3).isValid());
+  EXPECT_EQ(g.ValueMatrix(12, 3), 9 % 7);
+  g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum() / 2);
+  QApplication::processEvents();
+  EXPECT_LT(source->formed, 2000);
+
+  // A row written to keeps what was written; its neighbours still come from the source.
+  g.setTextMatrix(5, 2, QStringLiteral("備註"));
+  g.setCellForeColor(5, 1, Qt::red);
+  g.setRowData(5, 42);
+  for (int r = 0; r < 600; ++r) (void)g.TextMatrix(1000 + r, 1);  // more rows read than the grid holds formed
+  EXPECT_EQ(g.TextMatrix(5, 2), QStringLiteral("備註"));
+  EXPECT_EQ(g.TextMatrix(5, 1), QStringLiteral("L2"));
+  EXPECT_EQ(g.CellForeColor(5, 1), QColor(Qt::red));
+  EXPECT_EQ(g.RowData(5).toInt(), 42);
+  EXPECT_EQ(g.TextMatrix(6, 2), QString());
+
+  // The user types into a sourced cell as into any other.
+  g.select(7, 2);
+  type(QStringLiteral("9"), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(7, 2), QStringLiteral("9"));
+  EXPECT_EQ(g.TextMatrix(7, 1), QStringLiteral("L4"));
+
+  // Clear empties every cell, those written to among them, and keeps the shape.
+  g.Clear();
+  EXPECT_EQ(g.Rows(), 4 + 1000000);
+  EXPECT_EQ(g.TextMatrix(5, 1), QString());
+  EXPECT_EQ(g.TextMatrix(5, 2), QString());
+  EXPECT_EQ(g.TextMatrix(7, 2), QString());
+  EXPECT_EQ(g.TextMatrix(8, 1), QString());
+  EXPECT_FALSE(g.CellForeColor(3, 1).isValid());
+  g.setRows(1);
+  EXPECT_EQ(g.Rows(), 1);
+  EXPECT_THROW(g.InsertSourceRows(source, 0), GridError);
+}
+
+// Changes of the rows' order or number around and among sourced rows keep every row's texts where they belong.
+TEST_F(FlexGridTest, ShapeChangesAmongSourcedRowsKeepTheirRows) {
+  auto rowTexts = [&] {
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r) out << g.TextMatrix(r, 1);
+    return out;
+  };
+  g.InsertSourceRows(std::make_shared<CountingSource>(4), 2);
+  g.setTextMatrix(3, 2, QStringLiteral("kept"));
+  EXPECT_EQ(rowTexts(), (QStringList{"A001", "L0", "L1", "L2", "L3", "A002", ""}));
+  g.RemoveItem(1);  // before the source
+  g.AddItem(QStringLiteral("\tX"), 1);
+  EXPECT_EQ(rowTexts(), (QStringList{"X", "L0", "L1", "L2", "L3", "A002", ""}));
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("kept"));
+  g.setRows(g.Rows() + 1);  // after it
+  g.setRows(5);  // cut within it
+  EXPECT_EQ(rowTexts(), (QStringList{"X", "L0", "L1", "L2"}));
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("kept"));
+  g.AddItem(QStringLiteral("\tY"), 3);  // among them: the grid keeps them all
+  EXPECT_EQ(rowTexts(), (QStringList{"X", "L0", "Y", "L1", "L2"}));
+  EXPECT_EQ(g.TextMatrix(4, 2), QStringLiteral("kept"));
+
+  g.setRows(1);
+  g.InsertSourceRows(std::make_shared<CountingSource>(9));
+  g.Sort(1, Qt::DescendingOrder);
+  EXPECT_EQ(rowTexts(), (QStringList{"L8", "L7", "L6", "L5", "L4", "L3", "L2", "L1", "L0"}));
+  g.setRows(1);
+  g.InsertSourceRows(std::make_shared<CountingSource>(3));
+  g.setCols(3);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("L0"));
+  g.setCols(6);
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("1"));
+}
+
 // A cell's own colour wins over its column's; the fixed column's colour reaches the row header; Clear and a
 // narrower grid drop the cells' own colours.
 TEST_F(FlexGridTest, CellsAndColumnsCarryTheirTextColours) {
