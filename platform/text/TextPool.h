@@ -1,6 +1,8 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <vector>
 
 namespace text {
 
@@ -18,6 +20,39 @@ class TextPool {
 
  private:
   QSet<QString> texts_;
+};
+
+// The texts of a listing's compact lines: each repeating text kept once, a line holding only its place (0 is the
+// empty text).
+class TextPlaces {
+ public:
+  TextPlaces() { texts_.emplace_back(); }
+  // The place of a text that repeats from line to line.
+  quint32 pooled(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const auto it = places_.constFind(text);
+    if (it != places_.cend()) return *it;
+    const quint32 place = quint32(texts_.size());
+    texts_.push_back(text);
+    places_.insert(text, place);
+    return place;
+  }
+  // The place of a text met once (a document's number).
+  quint32 once(const QString& text) {
+    if (text.isEmpty()) return 0;
+    texts_.push_back(text);
+    return quint32(texts_.size() - 1);
+  }
+  const QString& operator[](quint32 place) const { return texts_[place]; }
+  // The listing is complete: what is left to keep is the texts.
+  void done() {
+    texts_.shrink_to_fit();
+    places_ = {};
+  }
+
+ private:
+  std::vector<QString> texts_;
+  QHash<QString, quint32> places_;
 };
 
 }  // namespace text

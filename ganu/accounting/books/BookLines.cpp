@@ -37,10 +37,10 @@ class PassMeter {
 };
 
 const QString kJoin = QStringLiteral(" FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號");
+// The one side rule of every book: a line is a debit when its side is exactly "借".
+const QString kDebitSide = QStringLiteral("d.借貸欄 = '借'");
 
 }  // namespace
-
-bool IsDebitSide(const QString& side) { return side == QStringLiteral("借"); }
 
 QString AmountText(double value) {
   // The pattern is read again only when the accounting format changes.
@@ -68,12 +68,37 @@ QString CodeKey(const QString& code) {
 
 bool CodeLess(const QString& a, const QString& b) { return CodeKey(a) < CodeKey(b); }
 
+namespace {
+
+// Whether one account's lines of a period are better read from the period's vouchers than from the account's
+// own lines: when the account has more lines than the period has vouchers (each of its few lines of the period
+// would otherwise come with a look-up of a voucher outside it). The count of the account's lines stops at the
+// period's vouchers, so that the choice itself costs no more than the smaller of the two.
+bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
+  db::Statement vouchers = acct.prepare(QStringLiteral("SELECT count(*) FROM 傳票 WHERE 日期 BETWEEN ? AND ?"));
+  vouchers.bind(1, qint64(f.from));
+  vouchers.bind(2, qint64(f.to));
+  const qint64 inPeriod = vouchers.step() ? vouchers.int64(0) : 0;
+  db::Statement lines = acct.prepare(
+      QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 傳票明細 WHERE 科目編號 = ? LIMIT ?)"));
+  lines.bind(1, f.account);
+  lines.bind(2, inPeriod + 1);
+  const qint64 ofAccount = lines.step() ? lines.int64(0) : 0;
+  return ofAccount > inPeriod;
+}
+
+}  // namespace
+
 void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>& take, RunProgress* progress) {
-  QString sql = QStringLiteral("SELECT h.日期, h.編號, h.傳票別, d.項次, d.科目編號, d.科目名稱, d.摘要欄, d.借貸欄, d.金額") + kJoin +
-                QStringLiteral(" WHERE h.日期 BETWEEN ? AND ?");
+  db::Connection& acct = openConnection(&Session::gConnAcct);
+  QString sql = (f.brief ? QStringLiteral("SELECT h.日期, h.編號, NULL, d.項次, NULL, NULL, d.摘要欄, ")
+                         : QStringLiteral("SELECT h.日期, h.編號, h.傳票別, d.項次, d.科目編號, d.科目名稱, d.摘要欄, ")) +
+                kDebitSide + QStringLiteral(", d.金額");
+  sql += kJoin + QStringLiteral(" WHERE h.日期 BETWEEN ? AND ?");
   std::vector<QString> values;
   if (!f.account.isEmpty()) {
-    sql += QStringLiteral(" AND d.科目編號 = ?");
+    // "+" keeps the account's lines from being read by their account, where the period's vouchers are fewer.
+    sql += ReadAccountByPeriod(acct, f) ? QStringLiteral(" AND +d.科目編號 = ?") : QStringLiteral(" AND d.科目編號 = ?");
     values.push_back(f.account);
   }
   if (!f.type.isEmpty()) {
@@ -94,7 +119,7 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
     values.push_back(f.voucherOn);
   }
   sql += QStringLiteral(" ORDER BY h.日期, h.編號, d.項次, d.rowid");
-  db::Statement st = openConnection(&Session::gConnAcct).prepare(sql);
+  db::Statement st = acct.prepare(sql);
   st.bind(1, qint64(f.from));
   st.bind(2, qint64(f.to));
   for (size_t i = 0; i < values.size(); ++i) st.bind(int(i) + 3, values[i]);
@@ -110,7 +135,7 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
     line.code = st.text(4);
     line.name = st.text(5);
     line.summary = st.text(6);
-    line.side = st.text(7);
+    line.debit = st.int64(7) != 0;
     line.amount = st.real(8);
     if (firstDate < 0) firstDate = line.date;
     if (line.date != lastDate) {
@@ -182,7 +207,7 @@ Movements SumMoves(const MoveQuery& q, RunProgress* progress) {
   // The share of the work done is told by the voucher being read: the header table is walked in its stored order.
   const double lastVoucher = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
   // Column 5: the name of a line without a code, which counts under that name.
-  QString sql = QStringLiteral("SELECT d.科目編號, d.借貸欄 = '借', d.金額, h.日期, h.rowid, "
+  QString sql = QStringLiteral("SELECT d.科目編號, ") + kDebitSide + QStringLiteral(", d.金額, h.日期, h.rowid, "
                                "CASE WHEN IFNULL(d.科目編號, '') = '' THEN IFNULL(d.科目名稱, '') END") +
                 (q.names ? QStringLiteral(", d.科目名稱") : QString()) + kJoin + QStringLiteral(" WHERE (");
   for (size_t i = 0; i < q.ranges.size(); ++i)

@@ -18,9 +18,6 @@ namespace ganu::books {
 
 using analysis::RunProgress;
 
-// The one side rule of every book.
-bool IsDebitSide(const QString& side);
-
 // Amounts as the books show them: "#,##" followed by gAcctFmt, and the fixed "#,##0.00" of the journal and the
 // cash book's balance. Shown() is an amount rounded to the accounting decimals, as it shows.
 QString AmountText(double value);
@@ -36,7 +33,7 @@ struct BookLine {
   QString code;
   QString name;
   QString summary;
-  QString side;
+  bool debit = false;  // its side is exactly "借"
   double amount = 0;
 };
 
@@ -50,9 +47,12 @@ struct LineFilter {
   QString type;
   QString summary;
   QString voucherOn;
+  bool brief = false;  // the lines' voucher type, account code and name are not read (left empty)
 };
 // Hands out the lines in voucher date, voucher number and item order. The progress window's stop ends the pass
-// (RunStopped).
+// (RunStopped). The lines of one account are read from the account's lines where they are fewer than the
+// period's vouchers, and from the period's vouchers otherwise (a short period of an account on most vouchers), so
+// that the pass costs what the smaller of the two holds.
 void ForEachLine(const LineFilter& filter, const std::function<void(const BookLine&)>& take,
                  RunProgress* progress = nullptr);
 

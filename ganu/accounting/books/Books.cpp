@@ -8,6 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextPool.h"
 
 namespace ganu::books {
 
@@ -67,6 +68,8 @@ Book JournalColumns() {
 
 namespace {
 
+using text::TextPlaces;
+
 // The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the voucher's
 // date, type and number only on its first line. The cells are written when a row is read.
 struct JournalLine {
@@ -78,7 +81,6 @@ struct JournalLine {
 
 class JournalLines : public RowMaker {
  public:
-  JournalLines() { texts_.emplace_back(); }
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
     const JournalLine& l = lines_[index];
@@ -98,39 +100,37 @@ class JournalLines : public RowMaker {
     r.credit = !l.debit;
     r.total = false;
   }
-  // The place of a text that repeats from line to line.
-  quint32 pooled(const QString& text) {
-    if (text.isEmpty()) return 0;
-    const auto it = places_.constFind(text);
-    if (it != places_.cend()) return *it;
-    const quint32 place = quint32(texts_.size());
-    texts_.push_back(text);
-    places_.insert(text, place);
-    return place;
-  }
-  // The place of a text met once (a voucher's number).
-  quint32 once(const QString& text) {
-    texts_.push_back(text);
-    return quint32(texts_.size() - 1);
-  }
   std::vector<JournalLine> lines_;
+  TextPlaces texts_;
+};
 
- private:
-  std::vector<QString> texts_;
-  QHash<QString, quint32> places_;
+// The ledger's lines: each with the running balance after it, amounts formatted when a row is read.
+struct LedgerLine {
+  double amount = 0, balance = 0;
+  qint32 date = 0;
+  quint32 number = 0, summary = 0;
+  bool debit = false;
+};
+
+class LedgerLines : public RowMaker {
+ public:
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, BookRow& r) const override {
+    const LedgerLine& l = lines_[index];
+    r.cells.resize(7);
+    for (QString& cell : r.cells) cell.clear();
+    r.cells[1] = LongToDateStr(l.date);
+    r.cells[2] = texts_[l.number];
+    r.cells[3] = texts_[l.summary];
+    r.cells[l.debit ? 4 : 5] = AmountText(l.amount);
+    r.cells[6] = AmountText(l.balance);
+    r.band = r.credit = r.total = false;
+  }
+  std::vector<LedgerLine> lines_;
+  TextPlaces texts_;
 };
 
 }  // namespace
-
-const BookRow& BookRows::operator[](size_t i) const {
-  const size_t m = made();
-  if (i >= m) return kept_[i - m];
-  if (currentIndex_ != i) {
-    maker_->make(i, current_);
-    currentIndex_ = i;
-  }
-  return current_;
-}
 
 Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* totals) {
   Book b = JournalColumns();
@@ -144,21 +144,22 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
                 if (l.number != previous) {
                   r.first = true;
                   r.date = l.date;
-                  r.type = lines->pooled(l.type);
-                  r.number = lines->once(l.number);
+                  r.type = lines->texts_.pooled(l.type);
+                  r.number = lines->texts_.once(l.number);
                   band = !band;
                   previous = l.number;
                 }
                 r.band = band;
-                r.code = lines->pooled(l.code);
-                r.name = lines->pooled(l.name);
-                r.summary = lines->pooled(l.summary);
+                r.code = lines->texts_.pooled(l.code);
+                r.name = lines->texts_.pooled(l.name);
+                r.summary = lines->texts_.pooled(l.summary);
                 r.amount = l.amount;
-                r.debit = IsDebitSide(l.side);
+                r.debit = l.debit;
                 (r.debit ? debit : credit) += l.amount;
               },
               progress);
   lines->lines_.shrink_to_fit();
+  lines->texts_.done();
   b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
   t.total = true;
@@ -207,7 +208,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
         r.cells[2] = type;
         r.cells[3] = l.number;
         r.cells[5] = QStringLiteral("(轉帳傳票)");
-        if (IsDebitSide(l.side)) {
+        if (l.debit) {
           r.cells[6] = QStringLiteral("借");
           r.cells[8] = AmountText(l.amount);
           debit += l.amount;
@@ -234,7 +235,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
         r.cells[3] = l.number;
         r.cells[4] = l.code;
         r.cells[5] = l.name;
-        if (IsDebitSide(l.side)) {
+        if (l.debit) {
           r.cells[6] = QStringLiteral("借");
           r.cells[8] = AmountText(l.amount);
           debit += l.amount;
@@ -285,24 +286,29 @@ Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progres
   filter.from = from;
   filter.to = to;
   filter.account = account;
+  filter.brief = true;
+  auto lines = std::make_shared<LedgerLines>();
   ForEachLine(filter,
               [&](const BookLine& l) {
-                BookRow& r = b.add();
-                r.cells[1] = LongToDateStr(l.date);
-                r.cells[2] = l.number;
-                r.cells[3] = l.summary;
-                if (IsDebitSide(l.side)) {
-                  r.cells[4] = AmountText(l.amount);
+                LedgerLine& r = lines->lines_.emplace_back();
+                r.date = l.date;
+                r.number = lines->texts_.once(l.number);
+                r.summary = lines->texts_.pooled(l.summary);
+                r.amount = l.amount;
+                r.debit = l.debit;
+                if (l.debit) {
                   debit += l.amount;
                   balance += l.amount;
                 } else {
-                  r.cells[5] = AmountText(l.amount);
                   credit += l.amount;
                   balance -= l.amount;
                 }
-                r.cells[6] = AmountText(balance);
+                r.balance = balance;
               },
               progress);
+  lines->lines_.shrink_to_fit();
+  lines->texts_.done();
+  b.rows.setMaker(std::move(lines));
   b.add();
   BookRow& t = b.add();
   t.total = true;

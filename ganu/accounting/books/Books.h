@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ganu/accounting/books/BookLines.h"
+#include "platform/grid/MadeRows.h"
 
 // The books as configurations of the one pass over the vouchers (BookLines.h): each computes the rows of its
 // result grid, cell texts as shown, with the marks the grid colours by. The windows show them and print them.
@@ -27,58 +28,8 @@ struct BookRow {
   bool total = false;   // the totals row: pink
 };
 
-// The rows a listing makes on demand, formatted as they are asked for, so that a long listing holds its lines in
-// a compact form of its own rather than as texts.
-class RowMaker {
- public:
-  virtual ~RowMaker() = default;
-  virtual size_t count() const = 0;
-  virtual void make(size_t index, BookRow& row) const = 0;
-};
-
-// The rows of a book: those a maker forms on demand (first), then those kept as texts. A made row read by
-// index or by iteration lives until the next made row is read from the same rows.
-class BookRows {
- public:
-  class const_iterator {
-   public:
-    using value_type = BookRow;
-    using difference_type = std::ptrdiff_t;
-    const_iterator() = default;
-    const_iterator(const BookRows* rows, size_t index) : rows_(rows), index_(index) {}
-    const BookRow& operator*() const { return (*rows_)[index_]; }
-    const BookRow* operator->() const { return &(*rows_)[index_]; }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    bool operator==(const const_iterator& o) const { return index_ == o.index_; }
-    bool operator!=(const const_iterator& o) const { return index_ != o.index_; }
-
-   private:
-    const BookRows* rows_ = nullptr;
-    size_t index_ = 0;
-  };
-
-  size_t size() const { return made() + kept_.size(); }
-  bool empty() const { return size() == 0; }
-  const BookRow& operator[](size_t i) const;
-  // A kept row, to change it.
-  BookRow& operator[](size_t i) { return kept_[i - made()]; }
-  const BookRow& back() const { return (*this)[size() - 1]; }
-  BookRow& emplace_back() { return kept_.emplace_back(); }
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, size()}; }
-  // The rows the maker forms come before the kept ones.
-  void setMaker(std::shared_ptr<const RowMaker> maker) { maker_ = std::move(maker); }
-
- private:
-  size_t made() const { return maker_ ? maker_->count() : 0; }
-  std::shared_ptr<const RowMaker> maker_;
-  std::vector<BookRow> kept_;
-  mutable BookRow current_;
-  mutable size_t currentIndex_ = size_t(-1);
-};
+using RowMaker = grid::RowMaker<BookRow>;
+using BookRows = grid::MadeRows<BookRow>;
 
 struct Book {
   std::vector<BookColumn> columns;

@@ -163,6 +163,74 @@ StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o)
   return side;
 }
 
+namespace {
+
+// The detail's rows as it keeps them: the texts as places in a table of distinct texts, the amounts as read.
+// A statement's header row holds its number and its partner's name; a line its document number, item and unit
+// with its quantity, price, amount and tax; a totals row (a statement's or the grand total) the total and
+// outstanding amount, and for a statement also the quantity and amount of its lines.
+struct DetailLine {
+  double values[4] = {};
+  qint32 date = 0;
+  quint32 texts[3] = {};
+  StatRowKind kind = StatRowKind::StatementLine;
+};
+
+class DetailLines : public grid::RowMaker<StatisticsRow> {
+ public:
+  explicit DetailLines(StatementKind kind)
+      : totalsLabel_(receivable(kind) ? QStringLiteral("應收/未收：") : QStringLiteral("應付/未付：")) {}
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, StatisticsRow& r) const override {
+    const DetailLine& l = lines_[index];
+    r.kind = l.kind;
+    r.cells.resize(9);
+    for (QString& cell : r.cells) cell.clear();
+    const auto pair = [&]() -> QString { return wholeAmount(l.values[0]) + QStringLiteral(" / ") + wholeAmount(l.values[1]); };
+    switch (l.kind) {
+      case StatRowKind::StatementHeader:
+        r.cells[1] = texts_[l.texts[0]];
+        r.cells[2] = QStringLiteral("公司名稱：");
+        r.cells[3] = texts_[l.texts[1]];
+        break;
+      case StatRowKind::StatementLine:
+        r.cells[1] = texts_[l.texts[0]];
+        r.cells[2] = l.date == 0 ? QString() : LongToDateStr(l.date);
+        r.cells[3] = texts_[l.texts[1]];
+        r.cells[4] = wholeAmount(l.values[0]);
+        r.cells[5] = texts_[l.texts[2]];
+        r.cells[6] = wholeAmount(l.values[1]);
+        r.cells[7] = wholeAmount(l.values[2]);
+        r.cells[8] = wholeAmount(l.values[3]);
+        break;
+      case StatRowKind::StatementTotals:
+        r.cells[2] = totalsLabel_;
+        r.cells[3] = pair();
+        r.cells[4] = wholeAmount(l.values[2]);
+        r.cells[7] = wholeAmount(l.values[3]);
+        break;
+      case StatRowKind::GrandTotal:
+        r.cells[1] = QStringLiteral("合計：");
+        r.cells[3] = pair();
+        break;
+      default:
+        break;
+    }
+  }
+  DetailLine& add(StatRowKind kind) {
+    DetailLine& l = lines_.emplace_back();
+    l.kind = kind;
+    return l;
+  }
+  std::vector<DetailLine> lines_;
+  text::TextPlaces texts_;
+
+ private:
+  QString totalsLabel_;
+};
+
+}  // namespace
+
 StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) {
   const StatementTables& t = tablesOf(kind);
   db::Params params;
@@ -180,22 +248,20 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
   sql += o.sortByOpen ? QStringLiteral(" ORDER BY h.%1, h.%2, h.編號, l.項次").arg(t.open, t.partnerCode)
                       : QStringLiteral(" ORDER BY h.%1, h.編號, l.項次").arg(t.partnerCode);
   db::Statement rs = prepared(sql, params);
-  const QString totalsLabel = receivable(kind) ? QStringLiteral("應收/未收：") : QStringLiteral("應付/未付：");
   PartnerNames partners(kind);
   StatisticsSide side;
+  auto lines = std::make_shared<DetailLines>(kind);
   QString current;
   double total = 0, open = 0, quantity = 0, amount = 0;
   const auto closeStatement = [&] {
-    side.rows.push_back({StatRowKind::StatementTotals,
-                         {QString(), QString(), totalsLabel, wholeAmount(total) + QStringLiteral(" / ") + wholeAmount(open),
-                          wholeAmount(quantity), QString(), QString(), wholeAmount(amount), QString()}});
-    side.rows.push_back({StatRowKind::Separator, QStringList(9, QString())});
+    DetailLine& totals = lines->add(StatRowKind::StatementTotals);
+    totals.values[0] = total;
+    totals.values[1] = open;
+    totals.values[2] = quantity;
+    totals.values[3] = amount;
+    lines->add(StatRowKind::Separator);
   };
   bool any = false;
-  // The units and items of the lines repeat: each distinct text is kept once.
-  text::TextPool pool;
-  qint32 shownDate = 0;
-  QString dateText;
   while (rs.step()) {
     const QString number = storedText(rs, 0);
     if (!any || number != current) {
@@ -207,32 +273,32 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
       quantity = amount = 0;
       side.total += total;
       side.open += open;
-      side.rows.push_back({StatRowKind::StatementHeader,
-                           {QString(), number, QStringLiteral("公司名稱："), partners.of(storedText(rs, 1)).name, QString(),
-                            QString(), QString(), QString(), QString()}});
+      DetailLine& header = lines->add(StatRowKind::StatementHeader);
+      header.texts[0] = lines->texts_.once(number);
+      header.texts[1] = lines->texts_.pooled(partners.of(storedText(rs, 1)).name);
     }
     if (rs.isNull(12)) continue;  // no lines
-    const auto date = static_cast<qint32>(storedNumber(rs, 5));
-    if (date != shownDate) {
-      shownDate = date;
-      dateText = date == 0 ? QString() : LongToDateStr(date);
-    }
-    const double q = storedNumber(rs, 7);
-    const double a = storedNumber(rs, 10);
-    quantity += q;
-    amount += a;
-    side.rows.push_back({StatRowKind::StatementLine,
-                         {QString(), storedText(rs, 4), dateText, pool(storedText(rs, 6)),
-                          wholeAmount(q), pool(storedText(rs, 8)), wholeAmount(storedNumber(rs, 9)), wholeAmount(a),
-                          wholeAmount(storedNumber(rs, 11))}});
+    DetailLine& l = lines->add(StatRowKind::StatementLine);
+    l.date = static_cast<qint32>(storedNumber(rs, 5));
+    l.texts[0] = lines->texts_.pooled(storedText(rs, 4));
+    l.texts[1] = lines->texts_.pooled(storedText(rs, 6));
+    l.texts[2] = lines->texts_.pooled(storedText(rs, 8));
+    l.values[0] = storedNumber(rs, 7);
+    l.values[1] = storedNumber(rs, 9);
+    l.values[2] = storedNumber(rs, 10);
+    l.values[3] = storedNumber(rs, 11);
+    quantity += l.values[0];
+    amount += l.values[2];
   }
   if (any) closeStatement();
-  StatisticsRow grand{StatRowKind::GrandTotal,
-                      {QString(), QStringLiteral("合計："), QString(),
-                       wholeAmount(side.total) + QStringLiteral(" / ") + wholeAmount(side.open), QString(), QString(), QString(),
-                       QString(), QString()}};
-  if (!side.rows.empty()) side.rows.back() = std::move(grand);
-  else side.rows.push_back(std::move(grand));
+  // The last separator becomes the grand-total row; a side without statements has that row alone.
+  DetailLine& grand = any ? lines->lines_.back() : lines->add(StatRowKind::GrandTotal);
+  grand.kind = StatRowKind::GrandTotal;
+  grand.values[0] = side.total;
+  grand.values[1] = side.open;
+  lines->lines_.shrink_to_fit();
+  lines->texts_.done();
+  side.rows.setMaker(std::move(lines));
   return side;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ganu/finance/statements/StatementKinds.h"
+#include "platform/grid/MadeRows.h"
 
 namespace ganu::finance::writeoffs {
 
@@ -33,9 +34,10 @@ struct StatisticsRow {
 };
 
 // One side of a statistics fill: its rows in grid order (below the heading row) and the sums of its statements'
-// totals and outstanding amounts, formed from the stored values.
+// totals and outstanding amounts, formed from the stored values. The detail keeps its rows in a compact form and
+// writes their texts when a row is read.
 struct StatisticsSide {
-  std::vector<StatisticsRow> rows;
+  grid::MadeRows<StatisticsRow> rows;
   double total = 0;
   double open = 0;
 };

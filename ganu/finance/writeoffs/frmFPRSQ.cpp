@@ -161,27 +161,43 @@ void frmFPRSQ::setUpGrids(bool detail) {
   }
 }
 
-void frmFPRSQ::fill(int tab, const StatisticsSide& side) {
-  grid::FlexGrid* g = grid(tab);
-  g->setRedraw(false);
-  g->setRows(static_cast<int>(side.rows.size()) + 1);
-  for (size_t i = 0; i < side.rows.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    const StatisticsRow& r = side.rows[i];
-    for (int c = 1; c < g->Cols() && c < r.cells.size(); ++c) g->setTextMatrix(row, c, r.cells[c]);
+namespace {
+
+// A side's rows as the grid reads them, each in the colour of its kind: the totals and statement headers blue,
+// the statements' totals and the grand total red.
+class StatisticsRows : public grid::RowSource {
+ public:
+  explicit StatisticsRows(const grid::MadeRows<StatisticsRow>& rows) : rows_(rows) {}
+  int rowCount() const override { return int(rows_.size()); }
+  void row(int index, grid::SourceRow& out) const override {
+    const StatisticsRow& r = rows_[size_t(index)];
+    out.cells = r.cells;
     switch (r.kind) {
       case StatRowKind::Totals:
       case StatRowKind::StatementHeader:
-        for (int c = 1; c <= 6; ++c) g->setCellForeColor(row, c, blueText());
+        for (int c = 1; c <= 6; ++c) out.foreColors.emplace_back(c, blueText());
         break;
       case StatRowKind::StatementTotals:
       case StatRowKind::GrandTotal:
-        for (int c = 1; c <= 8; ++c) g->setCellForeColor(row, c, redText());
+        for (int c = 1; c <= 8; ++c) out.foreColors.emplace_back(c, redText());
         break;
       default:
         break;
     }
   }
+
+ private:
+  grid::MadeRows<StatisticsRow> rows_;
+};
+
+}  // namespace
+
+void frmFPRSQ::fill(int tab, const StatisticsSide& side) {
+  grid::FlexGrid* g = grid(tab);
+  g->setRedraw(false);
+  g->setRows(1);
+  // The rows are formed as the grid shows them.
+  g->InsertSourceRows(std::make_shared<StatisticsRows>(side.rows));
   g->setRedraw(true);
 }
 

@@ -72,7 +72,10 @@ TEST_F(BookWindowsTest, EachBookPrintsEveryLineOfItsGrid) {
     ASSERT_EQ(w.fa->Rows(), 25);  // 23 lines and the totals row
     EXPECT_EQ(w.fa->CellBackColor(24, 1), QColor(255, 70, 163));
     EXPECT_EQ(w.fa->CellForeColor(2, 9), QColor(26, 26, 255));
+    // A summary typed over in the grid prints as typed.
+    w.fa->setTextMatrix(3, 7, QStringLiteral("改過的摘要"));
     const QString pdf = printed(w, QStringLiteral("journal"), QStringLiteral("日記簿"));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("改過的摘要")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("日記簿作業報表"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("甲公司")));
     expectEveryLine(w, pdf, {1, 2, 3, 4, 5, 6, 7, 8, 9});

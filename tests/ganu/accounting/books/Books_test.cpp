@@ -189,6 +189,30 @@ TEST_F(BooksTest, EveryListingComesInItsOwnOrder) {
   EXPECT_EQ(ledger.rows[1].cells[6], "-120");
 }
 
+// An account with more lines than a short period has vouchers is read through the period's vouchers: the same
+// lines, in the same order, its code matched without regard to case either way.
+TEST_F(BooksTest, TheLedgerOfAnAccountOnMostVouchersListsTheSameLinesEitherWay) {
+  voucher("11301100002", 20240110, "轉帳", {{"ab01", "零用金", "貸", 30, "乙"}, {"6102", "租金支出", "借", 30}});
+  voucher("11301100001", 20240110, "轉帳", {{"6102", "租金支出", "借", 100}, {"AB01", "零用金", "貸", 100, "甲"}});
+  voucher("11301100003", 20240110, "轉帳", {{"5101", "進貨", "借", 5}, {"2101", "應付帳款", "貸", 5}});
+  voucher("11301110001", 20240111, "轉帳", {{"AB01", "零用金", "借", 500, "丙"}, {"1101", "現金", "貸", 500}});
+  voucher("11301110002", 20240111, "轉帳", {{"AB01", "零用金", "借", 7, "丁"}, {"1101", "現金", "貸", 7}});
+  const auto rows = [](const Book& b) {
+    QStringList out;
+    for (const BookRow& r : b.rows) out << r.cells.mid(1).join(QLatin1Char('|'));
+    return out;
+  };
+  const QString tenth = LongToDateStr(20240110), eleventh = LongToDateStr(20240111);
+  // Four lines of AB01 against three vouchers on the 10th; against five over both days.
+  EXPECT_EQ(rows(Ledger(20240110, 20240110, QStringLiteral("Ab01"))),
+            (QStringList{tenth + "|11301100001|甲||100|-100", tenth + "|11301100002|乙||30|-130", "|||||",
+                         "//總計//|||0|130|-130"}));
+  EXPECT_EQ(rows(Ledger(20240110, 20240111, QStringLiteral("AB01"))),
+            (QStringList{tenth + "|11301100001|甲||100|-100", tenth + "|11301100002|乙||30|-130",
+                         eleventh + "|11301110001|丙|500||370", eleventh + "|11301110002|丁|7||377", "|||||",
+                         "//總計//|||507|130|377"}));
+}
+
 TEST_F(BooksTest, LinesWithoutACodeCountUnderTheirNamesInEveryBook) {
   // Posted while the chart lacked these names: the lines hold no code.
   voucher("11301100001", 20240110, "轉帳", {{"", "應收帳款", "借", 1050}, {"", "銷貨收入-外銷", "貸", 1000},
