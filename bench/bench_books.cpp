@@ -14,11 +14,14 @@
 
 #include "ganu/accounting/books/Books.h"
 #include "ganu/accounting/books/Statements.h"
+#include "ganu/accounting/books/frmAccALKm.h"
+#include "ganu/accounting/books/frmAccDateWk.h"
 #include "ganu/core/Session.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/RecordFixture.h"
 #include "bench/PeakMemory.h"
+#include "platform/grid/FlexGrid.h"
 
 namespace {
 
@@ -231,6 +234,22 @@ void BM_Journal(benchmark::State& state) {
 }
 BENCHMARK(BM_Journal)->Arg(45)->Arg(182)->Arg(365)->Unit(benchmark::kMillisecond);
 
+// The journal as its window shows it: the book computed and put in the window's grid, which forms the rows it
+// paints as it paints them.
+void BM_JournalShown(benchmark::State& state) {
+  const auto [from, to] = lastDays(int(state.range(0)));
+  JournalFilter f;
+  f.from = from;
+  f.to = to;
+  frmAccDateWk window;
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    window.showBook(Journal(f));
+    state.counters["rows"] = double(window.fa->Rows() - 1);
+  }
+}
+BENCHMARK(BM_JournalShown)->Arg(45)->Arg(182)->Arg(365)->Unit(benchmark::kMillisecond);
+
 // The same lines in plain SQL, in the journal's order, every column read as the program's types.
 void BM_JournalSql(benchmark::State& state) {
   const auto [from, to] = lastDays(int(state.range(0)));
@@ -270,6 +289,19 @@ void BM_Ledger(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Ledger)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
+
+// The heavy account's ledger as its window shows it.
+void BM_LedgerShown(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(1)));
+  const QString account = ledgerAccount(state);
+  frmAccALKm window;
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    window.showBook(Ledger(from, to, account));
+    state.counters["rows"] = double(window.fa->Rows() - 1);
+  }
+}
+BENCHMARK(BM_LedgerShown)->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
 
 void BM_LedgerSql(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(1)));

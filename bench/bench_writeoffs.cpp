@@ -16,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <cmath>
 #include <memory>
 
@@ -23,9 +26,11 @@
 #include "ganu/core/Session.h"
 #include "ganu/finance/writeoffs/StatementStatistics.h"
 #include "ganu/finance/writeoffs/WriteOffs.h"
+#include "ganu/finance/writeoffs/frmFPRSQ.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
+#include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 
 namespace {
@@ -198,6 +203,21 @@ void BM_Statistics_MonthDetail(benchmark::State& state) {
   }
 }
 
+// The detail as its window shows it: both sides computed and put in the window's grids, which form the rows they
+// paint as they paint them.
+void BM_StatisticsWindow_MonthDetail(benchmark::State& state) {
+  frmFPRSQ window;
+  window.Op[1]->setChecked(true);
+  window.Chk->setChecked(false);
+  window.Combo1->setCurrentText(yearKey(state));
+  window.Combo2->setCurrentText(QStringLiteral("06"));
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    window.restView();
+    state.counters["rows"] = double(window.fa->Rows() + window.fa2->Rows() - 2);
+  }
+}
+
 // The statements of the month with their totals and lines, every column read, and the partners' names.
 void BM_PlainSql_MonthDetail(benchmark::State& state) {
   Session& s = folder->current();
@@ -229,6 +249,7 @@ BENCHMARK(BM_PlainSql_YearByPartner)->Arg(112)->Arg(113)->Unit(benchmark::kMilli
 BENCHMARK(BM_Statistics_YearByPartner)->Arg(112)->Arg(113)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSql_MonthDetail)->Arg(112)->Arg(113)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Statistics_MonthDetail)->Arg(112)->Arg(113)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsWindow_MonthDetail)->Arg(112)->Arg(113)->Unit(benchmark::kMillisecond);
 
 // The write-off. Every iteration starts from the statements as filled, with no bank or cheque row.
 void restoreStatements() {

@@ -22,8 +22,8 @@ class TextPool {
   QSet<QString> texts_;
 };
 
-// The texts of a listing's compact lines: each repeating text kept once, a line holding only its place (0 is the
-// empty text).
+// The texts of a listing's compact lines: each repeating text kept once, each text met once (a document's
+// number) as characters in one shared run, so that a line holds only a place (0 is the empty text).
 class TextPlaces {
  public:
   TextPlaces() { texts_.emplace_back(); }
@@ -37,22 +37,32 @@ class TextPlaces {
     places_.insert(text, place);
     return place;
   }
-  // The place of a text met once (a document's number).
+  // The place of a text met once.
   quint32 once(const QString& text) {
     if (text.isEmpty()) return 0;
-    texts_.push_back(text);
-    return quint32(texts_.size() - 1);
+    run_ += text;
+    starts_.push_back(quint32(run_.size()));
+    return kOnce | quint32(starts_.size() - 2);
   }
-  const QString& operator[](quint32 place) const { return texts_[place]; }
+  QString operator[](quint32 place) const {
+    if ((place & kOnce) == 0) return texts_[place];
+    const quint32 i = place & ~kOnce;
+    return run_.mid(starts_[i], starts_[i + 1] - starts_[i]);
+  }
   // The listing is complete: what is left to keep is the texts.
   void done() {
     texts_.shrink_to_fit();
     places_ = {};
+    run_.squeeze();
+    starts_.shrink_to_fit();
   }
 
  private:
+  static constexpr quint32 kOnce = 0x80000000u;
   std::vector<QString> texts_;
   QHash<QString, quint32> places_;
+  QString run_;
+  std::vector<quint32> starts_{0};
 };
 
 }  // namespace text

@@ -70,21 +70,39 @@ bool CodeLess(const QString& a, const QString& b) { return CodeKey(a) < CodeKey(
 
 namespace {
 
-// Whether one account's lines of a period are better read from the period's vouchers than from the account's
-// own lines: when the account has more lines than the period has vouchers (each of its few lines of the period
-// would otherwise come with a look-up of a voucher outside it). The count of the account's lines stops at the
-// period's vouchers, so that the choice itself costs no more than the smaller of the two.
+// Whether one account's lines of a period are better read through the period's vouchers than through the
+// account's own lines. Through its lines, every line of the account (of any date) is read from its index with a
+// look-up of its voucher's date: about two look-ups a line. Through the vouchers, every voucher of the period is
+// read with all of its lines: a look-up for the voucher and one for each line. The cheaper way wins; the counts
+// that tell it go up by steps and stop as soon as one side is known to be the smaller, so that telling costs
+// a share of the smaller side alone.
 bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
-  db::Statement vouchers = acct.prepare(QStringLiteral("SELECT count(*) FROM 傳票 WHERE 日期 BETWEEN ? AND ?"));
-  vouchers.bind(1, qint64(f.from));
-  vouchers.bind(2, qint64(f.to));
-  const qint64 inPeriod = vouchers.step() ? vouchers.int64(0) : 0;
-  db::Statement lines = acct.prepare(
-      QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 傳票明細 WHERE 科目編號 = ? LIMIT ?)"));
-  lines.bind(1, f.account);
-  lines.bind(2, inPeriod + 1);
-  const qint64 ofAccount = lines.step() ? lines.int64(0) : 0;
-  return ofAccount > inPeriod;
+  // The lines of a voucher, as the tables' last row numbers tell them.
+  const double vouchers = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
+  const double lines = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票明細")).toDouble();
+  const double perVoucher = vouchers > 0 ? std::max(1.0, lines / vouchers) : 1.0;
+  db::Statement ofAccount =
+      acct.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 傳票明細 WHERE 科目編號 = ? LIMIT ?)"));
+  db::Statement inPeriod =
+      acct.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 傳票 WHERE 日期 BETWEEN ? AND ? LIMIT ?)"));
+  const auto count = [](db::Statement& st, qint64 limit, int limitParam) {
+    st.reset();
+    st.bind(limitParam, limit);
+    return st.step() ? st.int64(0) : 0;
+  };
+  ofAccount.bind(1, f.account);
+  inPeriod.bind(1, qint64(f.from));
+  inPeriod.bind(2, qint64(f.to));
+  for (qint64 cap = 4096;; cap *= 8) {
+    const qint64 a = count(ofAccount, cap, 2);
+    // The vouchers that cost as much as `cap` lines of the account.
+    const auto voucherCap = qint64(2.0 * double(cap) / (1 + perVoucher)) + 1;
+    const qint64 p = count(inPeriod, voucherCap, 3);
+    const bool allLines = a < cap, allVouchers = p < voucherCap;
+    if (allLines && allVouchers) return double(p) * (1 + perVoucher) < 2.0 * double(a);
+    if (allLines) return false;
+    if (allVouchers) return true;
+  }
 }
 
 }  // namespace

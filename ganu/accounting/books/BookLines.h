@@ -50,9 +50,9 @@ struct LineFilter {
   bool brief = false;  // the lines' voucher type, account code and name are not read (left empty)
 };
 // Hands out the lines in voucher date, voucher number and item order. The progress window's stop ends the pass
-// (RunStopped). The lines of one account are read from the account's lines where they are fewer than the
-// period's vouchers, and from the period's vouchers otherwise (a short period of an account on most vouchers), so
-// that the pass costs what the smaller of the two holds.
+// (RunStopped). The lines of one account are read through the account's lines, or through the period's vouchers
+// where these cost less to read (a short period of an account on most vouchers), so that the pass costs what the
+// smaller of the two holds.
 void ForEachLine(const LineFilter& filter, const std::function<void(const BookLine&)>& take,
                  RunProgress* progress = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 
 #include "ganu/accounting/accounts/Chart.h"
@@ -70,13 +71,17 @@ namespace {
 
 using text::TextPlaces;
 
-// The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the voucher's
-// date, type and number only on its first line. The cells are written when a row is read.
+// The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the
+// voucher's date, type and number once per voucher. The cells are written when a row is read. The lines are kept
+// in blocks, so that a long listing grows without copying what it holds.
+struct JournalVoucher {
+  qint32 date = 0;
+  quint32 type = 0, number = 0;
+};
 struct JournalLine {
   double amount = 0;
-  qint32 date = 0;
-  quint32 number = 0, type = 0, code = 0, name = 0, summary = 0;
-  bool first = false, debit = false, band = false;
+  quint32 voucher = 0, code = 0, name = 0, summary = 0;
+  bool first = false, debit = false;
 };
 
 class JournalLines : public RowMaker {
@@ -87,20 +92,23 @@ class JournalLines : public RowMaker {
     r.cells.resize(10);
     for (QString& cell : r.cells) cell.clear();
     if (l.first) {
-      r.cells[1] = LongToDateStr(l.date);
-      r.cells[2] = texts_[l.type];
-      r.cells[3] = texts_[l.number];
+      const JournalVoucher& v = vouchers_[l.voucher];
+      r.cells[1] = LongToDateStr(v.date);
+      r.cells[2] = texts_[v.type];
+      r.cells[3] = texts_[v.number];
     }
     r.cells[4] = texts_[l.code];
     r.cells[5] = texts_[l.name];
     r.cells[6] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
     r.cells[l.debit ? 8 : 9] = FixedText(l.amount);
     r.cells[7] = texts_[l.summary];
-    r.band = l.band;
+    // Every second voucher is banded, from the second on.
+    r.band = l.voucher % 2 == 1;
     r.credit = !l.debit;
     r.total = false;
   }
-  std::vector<JournalLine> lines_;
+  std::deque<JournalVoucher> vouchers_;
+  std::deque<JournalLine> lines_;
   TextPlaces texts_;
 };
 
@@ -126,7 +134,7 @@ class LedgerLines : public RowMaker {
     r.cells[6] = AmountText(l.balance);
     r.band = r.credit = r.total = false;
   }
-  std::vector<LedgerLine> lines_;
+  std::deque<LedgerLine> lines_;
   TextPlaces texts_;
 };
 
@@ -136,20 +144,17 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
   Book b = JournalColumns();
   double debit = 0, credit = 0;
   QString previous;
-  bool band = true;
   auto lines = std::make_shared<JournalLines>();
   ForEachLine({f.from, f.to, f.account, f.type, f.summary, QString()},
               [&](const BookLine& l) {
-                JournalLine& r = lines->lines_.emplace_back();
-                if (l.number != previous) {
-                  r.first = true;
-                  r.date = l.date;
-                  r.type = lines->texts_.pooled(l.type);
-                  r.number = lines->texts_.once(l.number);
-                  band = !band;
+                const bool first = lines->vouchers_.empty() || l.number != previous;
+                if (first) {
+                  lines->vouchers_.push_back({l.date, lines->texts_.pooled(l.type), lines->texts_.once(l.number)});
                   previous = l.number;
                 }
-                r.band = band;
+                JournalLine& r = lines->lines_.emplace_back();
+                r.first = first;
+                r.voucher = quint32(lines->vouchers_.size() - 1);
                 r.code = lines->texts_.pooled(l.code);
                 r.name = lines->texts_.pooled(l.name);
                 r.summary = lines->texts_.pooled(l.summary);
@@ -158,7 +163,6 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
                 (r.debit ? debit : credit) += l.amount;
               },
               progress);
-  lines->lines_.shrink_to_fit();
   lines->texts_.done();
   b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
@@ -306,7 +310,6 @@ Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progres
                 r.balance = balance;
               },
               progress);
-  lines->lines_.shrink_to_fit();
   lines->texts_.done();
   b.rows.setMaker(std::move(lines));
   b.add();

@@ -1,5 +1,6 @@
 #include "ganu/finance/writeoffs/StatementStatistics.h"
 
+#include <deque>
 #include <unordered_map>
 
 #include "ganu/core/Dates.h"
@@ -36,6 +37,14 @@ double storedNumber(const db::Statement& st, int column) {
   return st.holdsNumber(column) ? st.real(column) : NzNum(st.value(column));
 }
 
+// The key under which a code matches its master record: its ASCII letters in one case, as the files compare
+// codes. A code without small letters is its own key.
+QString codeKey(const QString& code) {
+  for (QChar c : code)
+    if (c >= u'a' && c <= u'z') return code.toUpper();
+  return code;
+}
+
 // The partner's name, contact person and telephone from the master table, each code read once per fill.
 // A fill of many partners reads the whole table once instead.
 class PartnerNames {
@@ -46,8 +55,9 @@ class PartnerNames {
                     .prepare(QStringLiteral("SELECT 名稱, 連絡人, 電話 FROM %1 WHERE 編號 = ?").arg(table_))) {}
 
   struct Partner {
-    QString name;
-    QString contact;  // 連絡人 + " " + 電話
+    QString name, person, phone;
+    // 連絡人 + " " + 電話
+    QString contact() const { return person + QLatin1Char(' ') + phone; }
   };
   const Partner& of(const QString& code) {
     // The rows come by partner: the same code as the row before needs no look-up.
@@ -59,22 +69,19 @@ class PartnerNames {
 
  private:
   const Partner& find(const QString& code) {
-    const QString key = code.toCaseFolded();  // codes compare without regard to case
+    const QString key = codeKey(code);
     auto found = known_.find(key);
     if (found != known_.end()) return found->second;
     if (!all_ && ++lookups_ > kLookupsBeforeAll) {
       all_ = true;
       db::Statement every = openConnection(&Session::gConnMaster)
                                 .prepare(QStringLiteral("SELECT 編號, 名稱, 連絡人, 電話 FROM %1").arg(table_));
-      while (every.step()) {
-        const QString k = storedText(every, 0).toCaseFolded();
-        if (!known_.contains(k)) known_.emplace(k, read(every, 1));
-      }
+      while (every.step()) known_.try_emplace(codeKey(storedText(every, 0)), read(every, 1));
       found = known_.find(key);
       if (found != known_.end()) return found->second;
-      return known_.emplace(key, Partner{QString(), QStringLiteral(" ")}).first->second;
+      return known_.emplace(key, Partner{}).first->second;
     }
-    Partner p{QString(), QStringLiteral(" ")};
+    Partner p;
     if (!all_) {
       lookup_.reset();
       lookup_.bind(1, code);
@@ -86,7 +93,7 @@ class PartnerNames {
 
   static constexpr int kLookupsBeforeAll = 64;
   static Partner read(db::Statement& st, int first) {
-    return {storedText(st, first), storedText(st, first + 1) + QLatin1Char(' ') + storedText(st, first + 2)};
+    return {storedText(st, first), storedText(st, first + 1), storedText(st, first + 2)};
   }
   QString table_;
   db::Statement lookup_;
@@ -155,7 +162,7 @@ StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o)
     side.open += open;
     side.rows.push_back({StatRowKind::Result,
                          {QString(), o.range ? period : storedText(rs, 4), p.name, wholeAmount(total), wholeAmount(open),
-                          p.contact, o.range ? QString() : storedText(rs, 3)}});
+                          p.contact(), o.range ? QString() : storedText(rs, 3)}});
   }
   side.rows.push_back({StatRowKind::Totals,
                        {QString(), QStringLiteral("合計："), QString(), wholeAmount(side.total), wholeAmount(side.open),
@@ -222,7 +229,7 @@ class DetailLines : public grid::RowMaker<StatisticsRow> {
     l.kind = kind;
     return l;
   }
-  std::vector<DetailLine> lines_;
+  std::deque<DetailLine> lines_;
   text::TextPlaces texts_;
 
  private:
@@ -296,7 +303,6 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
   grand.kind = StatRowKind::GrandTotal;
   grand.values[0] = side.total;
   grand.values[1] = side.open;
-  lines->lines_.shrink_to_fit();
   lines->texts_.done();
   side.rows.setMaker(std::move(lines));
   return side;
