@@ -93,12 +93,14 @@ bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
   ofAccount.bind(1, f.account);
   inPeriod.bind(1, qint64(f.from));
   inPeriod.bind(2, qint64(f.to));
-  for (qint64 cap = 4096;; cap *= 8) {
+  // The vouchers that cost as much as `lines` lines of the account.
+  const auto vouchersFor = [&](qint64 accountLines) { return qint64(2.0 * double(accountLines) / (1 + perVoucher)) + 1; };
+  for (qint64 cap = 8192;; cap *= 8) {
     const qint64 a = count(ofAccount, cap, 2);
-    // The vouchers that cost as much as `cap` lines of the account.
-    const auto voucherCap = qint64(2.0 * double(cap) / (1 + perVoucher)) + 1;
+    const bool allLines = a < cap;
+    const qint64 voucherCap = vouchersFor(allLines ? a : cap);
     const qint64 p = count(inPeriod, voucherCap, 3);
-    const bool allLines = a < cap, allVouchers = p < voucherCap;
+    const bool allVouchers = p < voucherCap;
     if (allLines && allVouchers) return double(p) * (1 + perVoucher) < 2.0 * double(a);
     if (allLines) return false;
     if (allVouchers) return true;
