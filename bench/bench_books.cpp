@@ -4,8 +4,9 @@
 // subsidiary ledger of one account, each beside a plain SQL query of the same figures or rows on the same file in
 // the same run. The target: each book takes no more than 1.5 times its plain query; the journal grows linearly with
 // the lines it lists; one account's month in the ledger costs in proportion to that account's lines, not the
-// year's. Each run reports its peak memory (peakRssMB, the process's peak resident size during the run) at two
-// sizes at least, so that growth shows.
+// year's. The journal and the heavy account's ledger are also measured as their windows show them (the book put
+// in the window's grid). Each run reports its peak memory (peakRssMB, the process's peak resident size during the
+// run) at two sizes at least, so that growth shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -4,8 +4,9 @@
 // plain side. Each run reports its peak memory (peakRssMB).
 //
 // Statistics. Summary over the year: per partner the sums of the totals and outstanding amounts with the partner's
-// name, contact and telephone, both sides. Detail of one month: each statement with its totals and its lines. The
-// plain side asks SQLite for the same sums and rows with the same columns, and the partners' names.
+// name, contact and telephone, both sides. Detail of one month: each statement with its totals and its lines, also
+// as the statistics window shows both sides in its grids. The plain side asks SQLite for the same sums and rows
+// with the same columns, and the partners' names.
 //
 // Write-off. The receivable statements of June, each paid in part (in cash, by cheque or by a discount) and ticked
 // 入帳, carried forward into the party's later statements: the run takes the statements' edit locks, writes their amounts,
