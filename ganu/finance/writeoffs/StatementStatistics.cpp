@@ -1,6 +1,7 @@
 #include "ganu/finance/writeoffs/StatementStatistics.h"
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "ganu/core/Dates.h"
@@ -59,6 +60,10 @@ class PartnerNames {
     // 連絡人 + " " + 電話
     QString contact() const { return person + QLatin1Char(' ') + phone; }
   };
+  using Known = std::unordered_map<QString, Partner>;
+  // The partners read, for rows that name them after the fill (the map's nodes stay where they are).
+  std::shared_ptr<const Known> known() const { return known_; }
+
   const Partner& of(const QString& code) {
     // The rows come by partner: the same code as the row before needs no look-up.
     if (last_ && code == lastCode_) return *last_;
@@ -70,16 +75,16 @@ class PartnerNames {
  private:
   const Partner& find(const QString& code) {
     const QString key = codeKey(code);
-    auto found = known_.find(key);
-    if (found != known_.end()) return found->second;
+    auto found = known_->find(key);
+    if (found != known_->end()) return found->second;
     if (!all_ && ++lookups_ > kLookupsBeforeAll) {
       all_ = true;
       db::Statement every = openConnection(&Session::gConnMaster)
                                 .prepare(QStringLiteral("SELECT 編號, 名稱, 連絡人, 電話 FROM %1").arg(table_));
-      while (every.step()) known_.try_emplace(codeKey(storedText(every, 0)), read(every, 1));
-      found = known_.find(key);
-      if (found != known_.end()) return found->second;
-      return known_.emplace(key, Partner{}).first->second;
+      while (every.step()) known_->try_emplace(codeKey(storedText(every, 0)), read(every, 1));
+      found = known_->find(key);
+      if (found != known_->end()) return found->second;
+      return known_->emplace(key, Partner{}).first->second;
     }
     Partner p;
     if (!all_) {
@@ -88,7 +93,7 @@ class PartnerNames {
       if (lookup_.step()) p = read(lookup_, 0);
       lookup_.reset();
     }
-    return known_.emplace(key, std::move(p)).first->second;
+    return known_->emplace(key, std::move(p)).first->second;
   }
 
   static constexpr int kLookupsBeforeAll = 64;
@@ -97,7 +102,7 @@ class PartnerNames {
   }
   QString table_;
   db::Statement lookup_;
-  std::unordered_map<QString, Partner> known_;
+  std::shared_ptr<Known> known_ = std::make_shared<Known>();
   int lookups_ = 0;
   bool all_ = false;
   QString lastCode_;
@@ -126,6 +131,46 @@ QString wholeAmount(double value) {
   return pattern.format(value);
 }
 
+namespace {
+
+// The summary's rows as it keeps them: the amounts as read, the partner as read once per fill, the number (or
+// the period) and the note as places in a table of texts. The last row is the totals row.
+struct SummaryLine {
+  double total = 0, open = 0;
+  const PartnerNames::Partner* partner = nullptr;  // none: the totals row
+  quint32 number = 0, note = 0;
+};
+
+class SummaryLines : public grid::RowMaker<StatisticsRow> {
+ public:
+  explicit SummaryLines(std::shared_ptr<const PartnerNames::Known> partners) : partners_(std::move(partners)) {}
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, StatisticsRow& r) const override {
+    const SummaryLine& l = lines_[index];
+    r.cells.resize(7);
+    for (QString& cell : r.cells) cell.clear();
+    r.cells[3] = wholeAmount(l.total);
+    r.cells[4] = wholeAmount(l.open);
+    if (!l.partner) {
+      r.kind = StatRowKind::Totals;
+      r.cells[1] = QStringLiteral("合計：");
+      return;
+    }
+    r.kind = StatRowKind::Result;
+    r.cells[1] = texts_[l.number];
+    r.cells[2] = l.partner->name;
+    r.cells[5] = l.partner->contact();
+    r.cells[6] = texts_[l.note];
+  }
+  std::deque<SummaryLine> lines_;
+  text::TextPlaces texts_;
+
+ private:
+  std::shared_ptr<const PartnerNames::Known> partners_;  // what the lines' partners point into
+};
+
+}  // namespace
+
 StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o) {
   const StatementTables& t = tablesOf(kind);
   db::Params params;
@@ -152,21 +197,24 @@ StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o)
   }
   db::Statement rs = prepared(sql, params);
   PartnerNames partners(kind);
+  auto lines = std::make_shared<SummaryLines>(partners.known());
   StatisticsSide side;
-  const QString period = o.startKey + QLatin1Char('~') + o.endKey;
+  const quint32 period = lines->texts_.pooled(o.startKey + QLatin1Char('~') + o.endKey);
   while (rs.step()) {
-    const PartnerNames::Partner& p = partners.of(storedText(rs, 0));
-    const double total = storedNumber(rs, 1);
-    const double open = storedNumber(rs, 2);
-    side.total += total;
-    side.open += open;
-    side.rows.push_back({StatRowKind::Result,
-                         {QString(), o.range ? period : storedText(rs, 4), p.name, wholeAmount(total), wholeAmount(open),
-                          p.contact(), o.range ? QString() : storedText(rs, 3)}});
+    SummaryLine& l = lines->lines_.emplace_back();
+    l.partner = &partners.of(storedText(rs, 0));
+    l.total = storedNumber(rs, 1);
+    l.open = storedNumber(rs, 2);
+    side.total += l.total;
+    side.open += l.open;
+    l.number = o.range ? period : lines->texts_.once(storedText(rs, 4));
+    l.note = o.range ? 0 : lines->texts_.pooled(storedText(rs, 3));
   }
-  side.rows.push_back({StatRowKind::Totals,
-                       {QString(), QStringLiteral("合計："), QString(), wholeAmount(side.total), wholeAmount(side.open),
-                        QString(), QString()}});
+  SummaryLine& totals = lines->lines_.emplace_back();
+  totals.total = side.total;
+  totals.open = side.open;
+  lines->texts_.done();
+  side.rows.setMaker(std::move(lines));
   return side;
 }
 

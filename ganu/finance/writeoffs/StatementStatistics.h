@@ -34,8 +34,8 @@ struct StatisticsRow {
 };
 
 // One side of a statistics fill: its rows in grid order (below the heading row) and the sums of its statements'
-// totals and outstanding amounts, formed from the stored values. The detail keeps its rows in a compact form and
-// writes their texts when a row is read.
+// totals and outstanding amounts, formed from the stored values. The rows are kept in a compact form and their
+// texts written when a row is read.
 struct StatisticsSide {
   grid::MadeRows<StatisticsRow> rows;
   double total = 0;
