@@ -73,9 +73,9 @@ namespace {
 // Whether one account's lines of a period are better read through the period's vouchers than through the
 // account's own lines. Through its lines, every line of the account (of any date) is read from its index with a
 // look-up of its voucher's date: about two look-ups a line. Through the vouchers, every voucher of the period is
-// read with all of its lines: a look-up for the voucher and one for each line. The cheaper way wins; the counts
-// that tell it go up by steps and stop as soon as one side is known to be the smaller, so that telling costs
-// a share of the smaller side alone.
+// read with all of its lines: a look-up for the voucher and one for each line. The cheaper way wins. The counts
+// that tell it go up by steps, the period's vouchers (the cheaper to count) first, and stop as soon as one side is
+// known to be the smaller, so that telling costs a share of the smaller side alone.
 bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
   // The lines of a voucher, as the tables' last row numbers tell them.
   const double vouchers = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
@@ -93,17 +93,19 @@ bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
   ofAccount.bind(1, f.account);
   inPeriod.bind(1, qint64(f.from));
   inPeriod.bind(2, qint64(f.to));
-  // The vouchers that cost as much as `lines` lines of the account.
-  const auto vouchersFor = [&](qint64 accountLines) { return qint64(2.0 * double(accountLines) / (1 + perVoucher)) + 1; };
+  // What reading `n` vouchers costs, in look-ups of account lines.
+  const auto linesFor = [&](qint64 n) { return double(n) * (1 + perVoucher) / 2; };
   for (qint64 cap = 8192;; cap *= 8) {
-    const qint64 a = count(ofAccount, cap, 2);
-    const bool allLines = a < cap;
-    const qint64 voucherCap = vouchersFor(allLines ? a : cap);
+    // The vouchers that cost as much as `cap` lines of the account.
+    const auto voucherCap = qint64(double(cap) / linesFor(1)) + 1;
     const qint64 p = count(inPeriod, voucherCap, 3);
-    const bool allVouchers = p < voucherCap;
-    if (allLines && allVouchers) return double(p) * (1 + perVoucher) < 2.0 * double(a);
-    if (allLines) return false;
-    if (allVouchers) return true;
+    if (p < voucherCap) {
+      // The period's vouchers are known: the account's lines are counted only as far as they cost.
+      const auto lineCap = qint64(linesFor(p)) + 1;
+      return count(ofAccount, lineCap, 2) >= lineCap;
+    }
+    // The period costs at least `cap` lines: the account's lines are the cheaper when they are fewer.
+    if (count(ofAccount, cap, 2) < cap) return false;
   }
 }
 
