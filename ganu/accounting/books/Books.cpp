@@ -1,6 +1,5 @@
 #include "ganu/accounting/books/Books.h"
 
-#include <QHash>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
