@@ -101,7 +101,6 @@ class RowStore {
 
   int size() const { return int(stored_.size()) + sourced_; }
   bool empty() const { return size() == 0; }
-  bool hasSource() const { return sourced_ > 0; }
 
   // A row to read. A formed row stays valid until another sourced row is read.
   const RowRec& at(int r) const {
