@@ -1,8 +1,12 @@
 #pragma once
+#include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
+
+#include "platform/grid/RowSource.h"
 
 namespace grid {
 
@@ -76,6 +80,31 @@ class MadeRows {
   std::vector<Row> kept_;
   mutable Row current_;
   mutable size_t currentIndex_ = size_t(-1);
+};
+
+// A made row's cells, `count` of them, all empty: where a maker starts each row it forms.
+inline void blankCells(QStringList& cells, int count) {
+  cells.resize(count);
+  for (QString& cell : cells) cell.clear();
+}
+
+// The rows of a listing as a grid reads them (FlexGrid::InsertSourceRows): each row's cells, and the colours
+// `colours` gives the row.
+template <class Row>
+class MadeRowSource : public RowSource {
+ public:
+  using Colours = std::function<void(const Row&, SourceRow&)>;
+  MadeRowSource(MadeRows<Row> rows, Colours colours) : rows_(std::move(rows)), colours_(std::move(colours)) {}
+  int rowCount() const override { return int(rows_.size()); }
+  void row(int index, SourceRow& out) const override {
+    const Row& r = rows_[size_t(index)];
+    out.cells = r.cells;
+    if (colours_) colours_(r, out);
+  }
+
+ private:
+  MadeRows<Row> rows_;
+  Colours colours_;
 };
 
 }  // namespace grid

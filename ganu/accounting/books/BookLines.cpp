@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextPool.h"
 
 namespace ganu::books {
 
@@ -59,12 +60,7 @@ QString FixedText(double value) {
 }
 double Shown(double value) { return text::roundHalfAway(value, AccountingDecimals()); }
 
-QString CodeKey(const QString& code) {
-  QString key = code;
-  for (QChar& c : key)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-  return key;
-}
+QString CodeKey(const QString& code) { return text::nocaseKey(code); }
 
 bool CodeLess(const QString& a, const QString& b) { return CodeKey(a) < CodeKey(b); }
 

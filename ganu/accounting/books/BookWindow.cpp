@@ -30,32 +30,19 @@ grid::Align gridAlign(ColumnAlign a) {
   return a == ColumnAlign::Right ? grid::Align::Right : a == ColumnAlign::Center ? grid::Align::Center : grid::Align::Left;
 }
 
+// The columns a book's row colours cover.
+struct BookLayout {
+  explicit BookLayout(const Book& b) : markFrom(b.markFrom), markTo(b.markTo), shadeFrom(b.shadeFrom), shadeTo(b.shadeTo) {}
+  int markFrom, markTo, shadeFrom, shadeTo;
+};
+
 // The colours of a book's row: the band or totals fill and the credit text over the book's columns for them.
-void rowColours(const Book& book, const BookRow& row, grid::SourceRow& out) {
+void rowColours(const BookLayout& book, const BookRow& row, grid::SourceRow& out) {
   if (row.band || row.total)
     for (int c = book.shadeFrom; c <= book.shadeTo; ++c) out.backColors.emplace_back(c, row.total ? kTotal : kBand);
   if (row.credit)
     for (int c = book.markFrom; c <= book.markTo; ++c) out.foreColors.emplace_back(c, kCreditText);
 }
-
-// The rows a book makes on demand, formed as the grid reads them.
-class MadeBookRows : public grid::RowSource {
- public:
-  explicit MadeBookRows(const Book& book) : maker_(book.rows.maker()), layout_(book) {
-    layout_.rows = BookRows();  // only the columns and colour spans are kept
-  }
-  int rowCount() const override { return int(maker_->count()); }
-  void row(int index, grid::SourceRow& out) const override {
-    maker_->make(size_t(index), row_);
-    out.cells = row_.cells;
-    rowColours(layout_, row_, out);
-  }
-
- private:
-  std::shared_ptr<const RowMaker> maker_;
-  Book layout_;
-  mutable BookRow row_;
-};
 
 }  // namespace
 
@@ -154,21 +141,9 @@ void BookWindow::showColumns(const Book& book) {
 void BookWindow::showBook(const Book& book) {
   showColumns(book);
   fa->setRedraw(false);
-  // The rows a book makes on demand are formed as the grid shows them; the grid keeps the others.
-  const size_t made = book.rows.made();
-  if (made > 0) fa->InsertSourceRows(std::make_shared<MadeBookRows>(book));
-  fa->setRows(int(book.rows.size()) + 1);
-  grid::SourceRow colours;
-  for (size_t i = made; i < book.rows.size(); ++i) {
-    const BookRow& row = book.rows[i];
-    const int r = int(i) + 1;
-    for (int c = 0; c < row.cells.size() && c < book.cols(); ++c)
-      if (!row.cells[c].isEmpty()) fa->setTextMatrix(r, c, row.cells[c]);
-    colours = {};
-    rowColours(book, row, colours);
-    for (const auto& [c, colour] : colours.backColors) fa->setCellBackColor(r, c, colour);
-    for (const auto& [c, colour] : colours.foreColors) fa->setCellForeColor(r, c, colour);
-  }
+  // The rows are formed as the grid shows them, in the book's colours.
+  fa->InsertSourceRows(std::make_shared<grid::MadeRowSource<BookRow>>(
+      book.rows, [layout = BookLayout(book)](const BookRow& row, grid::SourceRow& out) { rowColours(layout, row, out); }));
   fa->setRedraw(true);
 }
 

@@ -88,8 +88,7 @@ class JournalLines : public RowMaker {
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
     const JournalLine& l = lines_[index];
-    r.cells.resize(10);
-    for (QString& cell : r.cells) cell.clear();
+    grid::blankCells(r.cells, 10);
     if (l.first) {
       const JournalVoucher& v = vouchers_[l.voucher];
       r.cells[1] = LongToDateStr(v.date);
@@ -124,8 +123,7 @@ class LedgerLines : public RowMaker {
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
     const LedgerLine& l = lines_[index];
-    r.cells.resize(7);
-    for (QString& cell : r.cells) cell.clear();
+    grid::blankCells(r.cells, 7);
     r.cells[1] = LongToDateStr(l.date);
     r.cells[2] = texts_[l.number];
     r.cells[3] = texts_[l.summary];

@@ -38,14 +38,6 @@ double storedNumber(const db::Statement& st, int column) {
   return st.holdsNumber(column) ? st.real(column) : NzNum(st.value(column));
 }
 
-// The key under which a code matches its master record: its ASCII letters in one case, as the files compare
-// codes. A code without small letters is its own key.
-QString codeKey(const QString& code) {
-  for (QChar c : code)
-    if (c >= u'a' && c <= u'z') return code.toUpper();
-  return code;
-}
-
 // The partner's name, contact person and telephone from the master table, each code read once per fill.
 // A fill of many partners reads the whole table once instead.
 class PartnerNames {
@@ -74,14 +66,14 @@ class PartnerNames {
 
  private:
   const Partner& find(const QString& code) {
-    const QString key = codeKey(code);
+    const QString key = text::nocaseKey(code);
     auto found = known_->find(key);
     if (found != known_->end()) return found->second;
     if (!all_ && ++lookups_ > kLookupsBeforeAll) {
       all_ = true;
       db::Statement every = openConnection(&Session::gConnMaster)
                                 .prepare(QStringLiteral("SELECT 編號, 名稱, 連絡人, 電話 FROM %1").arg(table_));
-      while (every.step()) known_->try_emplace(codeKey(storedText(every, 0)), read(every, 1));
+      while (every.step()) known_->try_emplace(text::nocaseKey(storedText(every, 0)), read(every, 1));
       found = known_->find(key);
       if (found != known_->end()) return found->second;
       return known_->emplace(key, Partner{}).first->second;
@@ -147,8 +139,7 @@ class SummaryLines : public grid::RowMaker<StatisticsRow> {
   size_t count() const override { return lines_.size(); }
   void make(size_t index, StatisticsRow& r) const override {
     const SummaryLine& l = lines_[index];
-    r.cells.resize(7);
-    for (QString& cell : r.cells) cell.clear();
+    grid::blankCells(r.cells, 7);
     r.cells[3] = wholeAmount(l.total);
     r.cells[4] = wholeAmount(l.open);
     if (!l.partner) {
@@ -239,8 +230,7 @@ class DetailLines : public grid::RowMaker<StatisticsRow> {
   void make(size_t index, StatisticsRow& r) const override {
     const DetailLine& l = lines_[index];
     r.kind = l.kind;
-    r.cells.resize(9);
-    for (QString& cell : r.cells) cell.clear();
+    grid::blankCells(r.cells, 9);
     const auto pair = [&]() -> QString { return wholeAmount(l.values[0]) + QStringLiteral(" / ") + wholeAmount(l.values[1]); };
     switch (l.kind) {
       case StatRowKind::StatementHeader:

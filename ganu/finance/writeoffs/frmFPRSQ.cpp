@@ -163,32 +163,22 @@ void frmFPRSQ::setUpGrids(bool detail) {
 
 namespace {
 
-// A side's rows as the grid reads them, each in the colour of its kind: the totals and statement headers blue,
-// the statements' totals and the grand total red.
-class StatisticsRows : public grid::RowSource {
- public:
-  explicit StatisticsRows(const grid::MadeRows<StatisticsRow>& rows) : rows_(rows) {}
-  int rowCount() const override { return int(rows_.size()); }
-  void row(int index, grid::SourceRow& out) const override {
-    const StatisticsRow& r = rows_[size_t(index)];
-    out.cells = r.cells;
-    switch (r.kind) {
-      case StatRowKind::Totals:
-      case StatRowKind::StatementHeader:
-        for (int c = 1; c <= 6; ++c) out.foreColors.emplace_back(c, blueText());
-        break;
-      case StatRowKind::StatementTotals:
-      case StatRowKind::GrandTotal:
-        for (int c = 1; c <= 8; ++c) out.foreColors.emplace_back(c, redText());
-        break;
-      default:
-        break;
-    }
+// A statistics row's colour: the totals and statement headers blue, the statements' totals and the grand total
+// red.
+void rowColours(const StatisticsRow& r, grid::SourceRow& out) {
+  switch (r.kind) {
+    case StatRowKind::Totals:
+    case StatRowKind::StatementHeader:
+      for (int c = 1; c <= 6; ++c) out.foreColors.emplace_back(c, blueText());
+      break;
+    case StatRowKind::StatementTotals:
+    case StatRowKind::GrandTotal:
+      for (int c = 1; c <= 8; ++c) out.foreColors.emplace_back(c, redText());
+      break;
+    default:
+      break;
   }
-
- private:
-  grid::MadeRows<StatisticsRow> rows_;
-};
+}
 
 }  // namespace
 
@@ -197,7 +187,7 @@ void frmFPRSQ::fill(int tab, const StatisticsSide& side) {
   g->setRedraw(false);
   g->setRows(1);
   // The rows are formed as the grid shows them.
-  g->InsertSourceRows(std::make_shared<StatisticsRows>(side.rows));
+  g->InsertSourceRows(std::make_shared<grid::MadeRowSource<StatisticsRow>>(side.rows, rowColours));
   g->setRedraw(true);
 }
 
