@@ -89,7 +89,7 @@ class FieldMap : public QObject {
   // the map does not hold, or one shown by another kind of control, is a fault of the caller: std::logic_error.
   QLineEdit* box(const QString& column) const;
 
-  // A typed record reads and fills the header through these, by its column's name, so that the Part's control
+  // A typed record reads and fills the header through these, by its column's name, so that the window's control
   // names stay in the map. A column the map does not hold is a fault of the caller: std::logic_error.
   // The text the field's box shows.
   QString text(const QString& column) const;

@@ -92,7 +92,7 @@ class LineMap {
   const std::vector<LineColumn>& columns() const { return columns_; }
   const LineColumn* column(const QString& databaseColumn) const;
   // A typed record's lines read and fill the grid through these, by the database column's name, so that the
-  // Part's grid columns stay in the map. A column the map does not hold is a fault of the caller: std::logic_error.
+  // grid's control columns stay in the map. A column the map does not hold is a fault of the caller: std::logic_error.
   QString text(int row, const QString& databaseColumn) const;
   QVariant value(int row, const QString& databaseColumn) const;
   void setText(int row, const QString& databaseColumn, const QString& text) const;

@@ -46,7 +46,7 @@ class frmPartner : public records::RecordWindow {
     kAccountName, kAccountNo, kReceivableAccount, kNoteAccount, kDeliveryMethod, kNote2, kCycle, kFieldCount
   };
 
-  // Field i of the record (Part of the window's field array CusTxt): its text and a new text.
+  // Field i of the record (one box of the window's field array CusTxt): its text and a new text.
   QString fieldText(int i) const;
   void setFieldText(int i, const QString& text);
   // The column field i shows ("" for an index this side has not).

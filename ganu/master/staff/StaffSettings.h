@@ -24,7 +24,7 @@ struct StaffSettings {
 // The default job-title list.
 QString defaultTitles();
 
-// Photos (D9) are kept in the picture folder by keepPictureFile (ganu/core/Pictures.h) and stored by name.
+// Photos are kept in the picture folder by keepPictureFile (ganu/core/Pictures.h) and stored by name.
 // The file a stored photo name stands for: the name inside the picture folder; a full path of old data is read
 // by its file name inside the picture folder. "" for an empty name.
 QString photoFile(const QString& stored);

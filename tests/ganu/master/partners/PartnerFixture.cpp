@@ -9,7 +9,7 @@ namespace ganu::test {
 
 namespace {
 
-// A header and line table pair that the trade file does not hold yet, with the columns the partner Parts use.
+// A header and line table pair that the trade file does not hold yet, with the columns the partner windows use.
 void ensureDocumentTables(db::Connection& conn, const QString& table) {
   conn.execute("CREATE TABLE IF NOT EXISTS " + table +
                " (編號 TEXT COLLATE NOCASE PRIMARY KEY, 廠商編號 TEXT COLLATE NOCASE, 廠商名稱 TEXT COLLATE NOCASE, "

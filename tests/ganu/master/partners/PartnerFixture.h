@@ -6,7 +6,7 @@
 
 namespace ganu::test {
 
-// The company's files open with the signed-in user of RecordTest, the document tables the partner Parts touch
+// The company's files open with the signed-in user of RecordTest, the document tables the partner windows touch
 // present in the trade files (those the schema does not hold yet made with the columns read here), and helpers
 // over partners and their documents.
 class PartnerTest : public RecordTest {
