@@ -221,6 +221,10 @@ Connection::~Connection() {
 namespace {
 // Enough for every statement a window or a save runs over and over; the rest are prepared afresh.
 constexpr size_t kReusableStatements = 96;
+// The pause between two tries of a write run's BEGIN: from longer than SQLite's longest poll of a waiting
+// connection, with room for a loaded machine's late wake-ups, up to about one try's slice.
+constexpr int kGiveWayMinMs = 150;
+constexpr int kGiveWayMaxMs = 300;
 }  // namespace
 
 void Statement::keepWith(Connection* connection, QString sql, sqlite3_stmt* stmt) noexcept {
@@ -359,6 +363,8 @@ void Connection::beginWrite() {
   // timeout has passed, and then fail one of them. So each try waits a short while only, gives back what it took
   // when it fails, and the next try comes after a pause of random length; the tries go on until the timeout in
   // force has passed. A BEGIN that SQLite refuses without waiting at all is tried again the same way.
+  // The pause is longer than the longest sleep of SQLite's own waiting (100 ms between its polls, more on a busy
+  // machine), so a workstation waiting for the lock this run gave back certainly looks in while it is free.
   const qint64 sliceMs = std::min<qint64>(timeoutMs, 250);
   sqlite3_busy_timeout(db_, static_cast<int>(sliceMs));
   QElapsedTimer waited;
@@ -371,7 +377,7 @@ void Connection::beginWrite() {
       } catch (const Error& e) {
         if (e.kind() != ErrorKind::Busy || inTransaction() || waited.elapsed() >= timeoutMs) throw;
       }
-      QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+      QThread::msleep(QRandomGenerator::global()->bounded(kGiveWayMinMs, kGiveWayMaxMs));
     }
   } catch (...) {
     sqlite3_busy_timeout(db_, static_cast<int>(timeoutMs));

@@ -27,21 +27,23 @@ void readEveryTable(const QString& folder) {
 TEST_F(BackupTest, ACompanyWrittenByAnotherProcessIsCopiedWithEveryCommittedRow) {
   addCompanyFolder(QStringLiteral("A0002"));
   const QString trade = dataPath(QStringLiteral("DBS/A0002/GanuDv.db"));
-  // Another workstation keeps adding notes, one commit each, while the copy is made.
-  test::ChildStep writer([trade] {
+  // Another workstation keeps adding notes, one commit each, while the copy is made. It says when it is well
+  // under way through a file of its own: a reader polling the database could wait as long as its busy timeout
+  // for a writer that never pauses, and fail this test instead of the backup.
+  const QString underWay = tempPath(QStringLiteral("under-way"));
+  test::ChildStep writer([trade, underWay] {
     auto c = db::Connection::open(trade);
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
       db::inTransaction(*c, {}, [&](db::SaveTransaction& run) {
         run.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 備註) VALUES (?, ?)"),
                     {QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')), QString(2000, QLatin1Char('x'))});
       });
+      if (i == 20) QFile(underWay).open(QIODevice::WriteOnly);
+    }
   });
   writer.go();
   // The copy starts once the writer is well under way.
-  for (int waited = 0; waited < 5000; waited += 5) {
-    if (db::Connection::open(trade)->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt() >= 20) break;
-    QThread::msleep(5);
-  }
+  for (int waited = 0; waited < 60000 && !QFileInfo::exists(underWay); waited += 5) QThread::msleep(5);
   const QString target = tempPath(QStringLiteral("usb"));
   QDir().mkpath(target);
   backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
