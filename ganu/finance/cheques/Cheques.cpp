@@ -112,7 +112,7 @@ NamedValues chequeValues(const Cheque& c) {
           {QStringLiteral("存提帳號"), c.depositAccount},
           {QStringLiteral("金額"), c.amount},
           {QStringLiteral("餘額"), c.balance},
-          {QStringLiteral("票據號碼"), c.chequeNo},
+          {QStringLiteral("票據號碼"), c.chequeNo.trimmed()},
           {QStringLiteral("票據帳號"), c.chequeAccount},
           {QStringLiteral("付款行庫"), c.payingBank},
           {QStringLiteral("作廢"), c.voided ? 1 : 0},
@@ -150,7 +150,8 @@ void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque) {
   const QString chequeNo = cheque.chequeNo.trimmed();
   if (cheque.received() || chequeNo.isEmpty()) return;
   const QVariant other = run.scalar(
-      QStringLiteral("SELECT 編號 FROM %1 WHERE 票據號碼 = ? AND 收付 = ? AND 編號 <> ? LIMIT 1").arg(chequeTable(run)),
+      QStringLiteral("SELECT 編號 FROM %1 WHERE trim(票據號碼) = ? COLLATE NOCASE AND 收付 = ? AND 編號 <> ? LIMIT 1")
+          .arg(chequeTable(run)),
       {chequeNo, kIssued, cheque.number});
   if (!other.isNull())
     throw DocumentTaken(QStringLiteral("票據號碼") + chequeNo + QStringLiteral("重複，請重新輸入！"), kDuplicateChequeTitle);
@@ -160,7 +161,8 @@ std::optional<QString> SameReceivedCheque(const Cheque& cheque) {
   const QString chequeNo = cheque.chequeNo.trimmed();
   if (!cheque.received() || chequeNo.isEmpty()) return std::nullopt;
   const QVariant other = openConnection(&Session::gConnStmt)
-                             .scalar(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 收付 = ? AND 票據號碼 = ? AND "
+                             .scalar(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 收付 = ? AND "
+                                                    "trim(票據號碼) = ? COLLATE NOCASE AND "
                                                     "ifnull(付款行庫, '') = ? AND ifnull(票據帳號, '') = ? AND 編號 <> ? "
                                                     "ORDER BY 編號 LIMIT 1"),
                                      {kReceived, chequeNo, cheque.payingBank.trimmed(), cheque.chequeAccount.trimmed(),
@@ -184,11 +186,26 @@ std::optional<QString> MissingCashingAccount(const Cheque& cheque) {
   return std::nullopt;
 }
 
+QString MissingAccountsText(const std::vector<Cheque>& cheques) {
+  QStringList lines;
+  for (const Cheque& c : cheques)
+    if (const std::optional<QString> missing = MissingCashingAccount(c))
+      lines << QStringLiteral("登錄編號 ") + c.number + QStringLiteral("：") + *missing;
+  return lines.join(QLatin1Char('\n'));
+}
+
+void CheckCashingAccount(const Cheque& cheque) {
+  if (const std::optional<QString> missing = MissingCashingAccount(cheque))
+    throw DocumentTaken(*missing, kCashingTitle);
+}
+
 QString cashedChequeText(bool deleting) { return banks::enteredRowText(deleting); }
 
 QString voidedChequeText() { return QStringLiteral("本票據已作廢，不得兌現！"); }
 
 Cashing PostChequeCashing(SaveRun& run, const Cheque& cheque, const QString& currency, qint32 today) {
+  // Whoever cashes: a cheque with no account to book into is never marked cashed while no money moves.
+  CheckCashingAccount(cheque);
   Cashing done;
   const auto post = [&](const QString& direction, const QString& accountNo, const QString& bank,
                         const QString& summary, const QString& remark) {
@@ -260,6 +277,14 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
       return result;
     }
   inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
+    // Every cheque still open as stored is checked before the first row is written, so that the refusal names all
+    // the cheques that lack their account at once.
+    std::vector<Cheque> open;
+    for (const QString& n : numbers)
+      if (const std::optional<Cheque> stored = ReadCheque(run, n); stored && !stored->cashed && !stored->voided)
+        open.push_back(*stored);
+    if (const QString missing = MissingAccountsText(open); !missing.isEmpty())
+      throw DocumentTaken(missing, kCashingTitle);
     for (const QString& n : numbers) {
       const std::optional<Cashing> done = CashStoredCheque(run, n, currency, today);
       if (!done) continue;

@@ -35,7 +35,7 @@ struct Cheque {
   QString depositAccount;  // 存提帳號
   double amount = 0;       // 金額
   double balance = 0;      // 餘額: informational
-  QString chequeNo;        // 票據號碼
+  QString chequeNo;        // 票據號碼: stored and compared without blanks around it
   QString chequeAccount;   // 票據帳號: the account the cheque is drawn on
   QString payingBank;      // 付款行庫
   bool voided = false;     // 作廢
@@ -70,9 +70,9 @@ QString HomeCurrency();
 // --- Cheque numbers twice -------------------------------------------------------------------------------------
 
 inline const QString kDuplicateChequeTitle = QStringLiteral("票據號碼重複");
-// Inside the save's run: an issued cheque whose 票據號碼 another issued cheque carries as stored (any letter case)
-// is refused, DocumentTaken with "票據號碼" + number + "重複，請重新輸入！" titled kDuplicateChequeTitle. A cheque
-// with no number, a received cheque and the cheque's own row are not checked.
+// Inside the save's run: an issued cheque whose 票據號碼 another issued cheque carries as stored (any letter case,
+// blanks around it aside) is refused, DocumentTaken with "票據號碼" + number + "重複，請重新輸入！" titled
+// kDuplicateChequeTitle. A cheque with no number, a received cheque and the cheque's own row are not checked.
 void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque);
 // The register number of another received cheque stored with the same 票據號碼, 付款行庫 and 票據帳號 (a cheque
 // keyed twice); none for a cheque without a number.
@@ -83,6 +83,12 @@ QString DuplicateReceivedText(const QString& storedNumber);
 // The account a cheque's cashing books into, when it is missing: a received cheque needs its 託收帳號; an issued
 // one its 票據帳號 or a funding 付款帳號. The refusal names it; none when the cheque can be cashed.
 std::optional<QString> MissingCashingAccount(const Cheque& cheque);
+inline const QString kCashingTitle = QStringLiteral("兌現");
+// Refuses a cheque that lacks its account (DocumentTaken with MissingCashingAccount's text, kCashingTitle).
+void CheckCashingAccount(const Cheque& cheque);
+// One line per cheque of `cheques` that lacks its account: "登錄編號 " + number + "：" + the refusal; empty when
+// every one of them can be cashed.
+QString MissingAccountsText(const std::vector<Cheque>& cheques);
 
 // --- Cashing -------------------------------------------------------------------------------------------------
 
@@ -98,7 +104,8 @@ struct Cashing {
   std::optional<double> firstBalance;  // the balance after the first posting (R1 or P1), when it was made
 };
 
-// Books the bank rows of `cheque` as its values stand, inside a run that holds the statement and master files:
+// Books the bank rows of `cheque` as its values stand, inside a run that holds the statement and master files,
+// after CheckCashingAccount: a cheque without its account is refused before anything is written. Otherwise
 // a received cheque one deposit into its own 存提帳號; an issued cheque the transfer out of its own funding
 // account, the transfer into its own cheque account (after a transfer out) and the cheque paid from its own
 // cheque account. Rows are entered, dated `today`, in `currency` at rate 1, with "票據兌現" + the register number.
@@ -117,8 +124,10 @@ std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, con
 
 // The multi-cheque cashing of one list, all or none: each cheque's edit lock is taken first; when another computer
 // edits one of them, its lock's message names it and nothing is cashed (`refused` holds its number). Otherwise one
-// run over the statement and master files cashes every cheque still open as stored, and the locks go. Returns the
-// cheques cashed by this run; `postedToOwn` counts those of them that booked at least one bank row.
+// run over the statement and master files cashes every cheque still open as stored, and the locks go; when any of
+// them lacks its account as stored, the run writes nothing and raises DocumentTaken with MissingAccountsText
+// naming them all (kCashingTitle). Returns the cheques cashed by this run; `postedToOwn` counts those of them that
+// booked at least one bank row.
 struct MultiCashing {
   QStringList cashed;
   int postedToOwn = 0;

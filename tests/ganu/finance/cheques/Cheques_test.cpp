@@ -158,7 +158,6 @@ TEST_F(ChequesTest, WhichAccountsAreOwnDecidesTheRowsOfEachKind) {
       {"issued, only funding own", issued(3000), true, false, {"轉帳提222"}, 17000, 1000},
       {"issued, neither own", issued(3000), false, false, {}, 20000, 1000},
       {"received into own", received("111", 5000), true, true, {"託收存QQ77"}, 25000, 1000},
-      {"received, empty account", received("", 5000), true, true, {}, 20000, 1000},
       {"received, partner account", received("222", 5000), true, false, {}, 20000, 1000},
   };
   for (const Case& c : cases) {
@@ -335,6 +334,63 @@ TEST_F(ChequesTest, AnIssuedChequeNumberIsUsedOnce) {
   std::optional<Cheque> own = ReadStoredCheque(stored);
   ASSERT_TRUE(own);
   EXPECT_NO_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckIssuedChequeNumber(run, *own); }));
+}
+
+// Whoever cashes, a cheque without the account its cashing books into is refused before anything is written; a
+// multi-cashing run names every such cheque of its list and cashes none of them.
+TEST_F(ChequesTest, ACashingWithoutItsAccountIsRefusedBeforeAnythingIsWritten) {
+  account("B1", "111", true, 0);
+  const QString good = store(received("111", 100));
+  const QString noDeposit = store(received("", 200));
+  Cheque bare = issued(300);
+  bare.depositAccount.clear();
+  bare.chequeAccount.clear();
+  const QString noAccount = store(bare);
+  const auto nothingCashed = [&] {
+    EXPECT_TRUE(bankRows().isEmpty());
+    EXPECT_EQ(balanceOf("B1"), 0);
+    for (const QString& n : {good, noDeposit, noAccount}) EXPECT_FALSE(cashed(n)) << n.toStdString();
+  };
+  try {
+    CashCheques({good, noDeposit, noAccount}, QStringLiteral("NT$"), kToday);
+    ADD_FAILURE() << "cheques without their accounts were cashed";
+  } catch (const DocumentTaken& refused) {
+    EXPECT_EQ(refused.title(), QStringLiteral("兌現"));
+    EXPECT_EQ(errorText(refused).description,
+              QStringLiteral("登錄編號 %1：未輸入託收帳號，不得兌現！\n登錄編號 %2：未輸入票據帳號或付款帳號，不得兌現！")
+                  .arg(noDeposit, noAccount));
+  }
+  nothingCashed();
+  EXPECT_TRUE(lockHolders(kFunctionItem, good).isEmpty());
+  // One cheque at a time, as the register window's save and any other run cash it: the same refusal.
+  EXPECT_THROW(cash(noDeposit), DocumentTaken);
+  EXPECT_THROW(inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
+                         [&](SaveRun& run) { PostChequeCashing(run, received("", 200), QStringLiteral("NT$"), kToday); }),
+               DocumentTaken);
+  nothingCashed();
+  EXPECT_EQ(CashCheques({good}, QStringLiteral("NT$"), kToday).cashed, QStringList{good});
+  EXPECT_EQ(balanceOf("B1"), 100);
+}
+
+// A cheque number is stored without blanks around it, and compared so: a number stored with them by an earlier
+// version is the same number too.
+TEST_F(ChequesTest, ChequeNumbersAreStoredAndComparedWithoutBlanksAroundThem) {
+  Cheque typed = issued(500);
+  typed.chequeNo = QStringLiteral("KB200 ");
+  const QString first = store(typed);
+  EXPECT_EQ(ReadStoredCheque(first)->chequeNo, QStringLiteral("KB200"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 票據號碼, 票據帳號) VALUES ('1130101001', '付', ' KB300 ', '')"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 票據號碼, 付款行庫, 票據帳號) VALUES ('1130101002', '收', 'QQ9 ', '', '')"));
+  for (const char* number : {"KB200", " kb200", "kb300"}) {
+    SCOPED_TRACE(number);
+    Cheque again = issued(600);
+    again.chequeNo = QString::fromUtf8(number);
+    EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckIssuedChequeNumber(run, again); }),
+                 DocumentTaken);
+  }
+  Cheque received = this->received("111", 100);
+  received.chequeNo = QStringLiteral("qq9");
+  EXPECT_EQ(SameReceivedCheque(received), QStringLiteral("1130101002"));
 }
 
 // A received cheque keyed twice (number, paying bank and account equal) is found; the deposit account names what

@@ -112,6 +112,29 @@ TEST_F(CashingWindowTest, ARunKeyedByKeyboardPostsTheStoredAmountsAndCountsOwnPo
   delete w;
 }
 
+// A ticked cheque without its deposit account: the run names it and cashes nothing of the list.
+TEST_F(CashingWindowTest, ARunWithAChequeWithoutItsAccountNamesItAndCashesNothing) {
+  session.gConnStmt->execute(QStringLiteral(
+      "INSERT INTO 票據登錄 (編號, 收付, 兌現日, 廠商名稱, 票據號碼, 金額, 存提銀行, 存提帳號, 兌現, 作廢) "
+      "VALUES ('R6', '收', 20240115, '己', 'Q6', 600, '', '', 0, 0)"));
+  frmFBillCk* w = open();
+  w->selectAll(0, true);
+  prompter->clear();
+  w->runCashing(0);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("登錄編號 R6：未輸入託收帳號，不得兌現！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("兌現"));
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT count(*) FROM 銀行收支")).toInt(), 0);
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT group_concat(編號) FROM 票據登錄 WHERE 兌現 <> 0")).toString(),
+            QStringLiteral("R3"));
+  for (int r = 1; r < w->fa->Rows(); ++r) {
+    const QString number = w->fa->TextMatrix(r, 1);
+    if (number == QStringLiteral("R6") || number == QStringLiteral("R1")) {
+      EXPECT_FALSE(w->rowCashed(0, r)) << r;
+    }
+  }
+  delete w;
+}
+
 TEST_F(CashingWindowTest, ThePrintFeedPutsEachListsBankAccountAndNoteUnderTheReportsHeadings) {
   frmFBillCk* w = open();
   const std::vector<FeedRow> feed = w->printFeed();
