@@ -375,10 +375,12 @@ std::optional<records::RecordPostings> frmFBkPR::planSave() {
     return entryVoucherSource(Txt[0]->text());
   };
   voucherKept_ = false;
+  voucher_.reset();
   if (Chk->isChecked() && session().gAutoCm < 2) {
-    VoucherPlan plan = PlanEntryVoucher(shownEntry(), settleNumber, MBox_Imp0->text());
-    voucherKept_ = plan.result == 1;
-    postings.voucher = std::move(plan);
+    voucher_ = PlanEntryVoucher(shownEntry(), settleNumber, MBox_Imp0->text());
+    voucherKept_ = voucher_->result == 1;
+    // Written by writeDetails, under the number the run settles; its file is part of the run.
+    if (voucher_->write) addFile(postings.files, &Session::gConnAcct);
   } else {
     settleNumber();
   }
@@ -386,10 +388,13 @@ std::optional<records::RecordPostings> frmFBkPR::planSave() {
 }
 
 void frmFBkPR::writeRecord(db::Snapshot& records, SaveRun& run) {
+  const bool adding = mode() == RecordMode::Adding;
+  // The number 新增 proposed, drawn again when another workstation stored it after the check before the run:
+  // here, under the run's write lock, no other workstation can store it before this commit.
+  if (adding) recordController().redrawTakenNumber();
   const BankRow entry = shownEntry();
   // Checked against the row as stored now, under the run's write lock: the balance moves only at the change from
   // not entered to entered, whatever this window read.
-  const bool adding = mode() == RecordMode::Adding;
   const BankRow asRead = adding ? BankRow() : BankRowAsRead(records);
   const std::optional<double> after = SettleEntryInRun(run, entry, adding ? nullptr : &asRead);
   RecordWindow::writeRecord(records, run);
@@ -397,6 +402,14 @@ void frmFBkPR::writeRecord(db::Snapshot& records, SaveRun& run) {
   if (after) records.setValue(QStringLiteral("餘額"), *after);
   // The stored box says whether the entry has a voucher: a declined question or vouchers switched off leave it empty.
   records.setValue(QStringLiteral("傳票"), voucherKept_ ? 1 : 0);
+}
+
+void frmFBkPR::writeDetails(SaveRun& run) {
+  RecordWindow::writeDetails(run);
+  if (!voucher_ || !voucher_->write) return;
+  // The voucher belongs to the number the entry is stored under, drawn again in this run if it had to be.
+  voucher_->source = entryVoucherSource(Txt[0]->text());
+  WriteVoucher(run, *voucher_);
 }
 
 records::RecordPostings frmFBkPR::planDelete(const QString&) {
@@ -410,6 +423,7 @@ void frmFBkPR::checkStoredBeforeDelete(SaveRun& run, const QString& key) { Check
 void frmFBkPR::deleteDetails(SaveRun& run, const QString& key) { RemoveEntryVoucher(run, key); }
 
 bool frmFBkPR::reportOwnFailure(const std::exception& failure) {
+  if (records::reportBusyFailure(failure)) return true;
   const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
   if (!taken) return false;
   platform::inform(taken->description(), taken->title());

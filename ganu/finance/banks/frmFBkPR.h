@@ -82,6 +82,7 @@ class frmFBkPR : public records::RecordWindow {
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  void writeDetails(SaveRun& run) override;
   records::RecordPostings planDelete(const QString& key) override;
   void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
@@ -107,6 +108,8 @@ class frmFBkPR : public records::RecordWindow {
 
   BankDefaults defaults_;
   bool voucherKept_ = false;  // the save's voucher is written or kept: the stored 傳票
+  // The save's voucher, written by the save's run under the number the run settles (see writeDetails).
+  std::optional<VoucherPlan> voucher_;
   bool filling_ = false;       // boxes being filled by the window itself
 };
 

@@ -213,7 +213,7 @@ Cheque frmFBill::chequeOnForm() const {
   c.depositAccount = f->text(u("存提帳號"));
   c.amount = f->value(u("金額")).toDouble();
   c.balance = f->value(u("餘額")).toDouble();
-  c.chequeNo = f->text(u("票據號碼"));
+  c.chequeNo = f->text(u("票據號碼")).trimmed();
   c.chequeAccount = f->text(u("票據帳號"));
   c.payingBank = f->text(u("付款行庫"));
   c.voided = !Pxt->text().isEmpty();
@@ -276,11 +276,14 @@ bool frmFBill::validateSave() {
     Txt[0]->setFocus();
     return false;
   }
+  // A cheque number is kept without blanks around it, so that "KB200 " and "KB200" are one number.
+  if (QLineEdit* chequeNo = fieldMap()->box(u("票據號碼")); chequeNo->text() != chequeNo->text().trimmed())
+    chequeNo->setText(chequeNo->text().trimmed());
   const Cheque cheque = chequeOnForm();
   // A cashing with no account to book into would mark the cheque cashed while no money moves.
   if (Chk2->isChecked() && !cheque.voided) {
     if (const std::optional<QString> missing = MissingCashingAccount(cheque)) {
-      platform::inform(*missing, u("兌現"));
+      platform::inform(*missing, kCashingTitle);
       focusField(u(cheque.received() ? "存提帳號" : "票據帳號"));
       return false;
     }
@@ -300,6 +303,9 @@ bool frmFBill::validateSave() {
 
 void frmFBill::writeRecord(db::Snapshot& records, SaveRun& run) {
   const bool adding = mode() == RecordMode::Adding;
+  // The number 新增 proposed, drawn again when another workstation stored it meanwhile: here, under the run's
+  // write lock, no other workstation can store it before this commit.
+  if (adding) recordController().redrawTakenNumber();
   // What other workstations did to the stored cheque since it was read, seen under the run's lock: a cashed
   // cheque is no longer edited, and a cheque cashed or voided meanwhile is not cashed again.
   if (!adding) {
@@ -333,6 +339,7 @@ bool frmFBill::reportOwnFailure(const std::exception& failure) {
     fieldMap()->setText(u("餘額"), *balanceBefore_);
     balanceBefore_.reset();
   }
+  if (records::reportBusyFailure(failure)) return true;
   if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
     platform::inform(errorText(failure).description, taken->title());
     if (taken->title() == kDuplicateChequeTitle) focusField(u("票據號碼"));

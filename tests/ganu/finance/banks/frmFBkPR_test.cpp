@@ -13,10 +13,17 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <utility>
+
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/finance/banks/BankEntries.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/finance/banks/BankEntryFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 
@@ -315,6 +322,76 @@ TEST_F(EntryWindowTest, ANumberTakenMeanwhileIsReplacedWithoutAMessage) {
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_TRUE(prompter->shown.empty()) << lastShown().toStdString();
   EXPECT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115002"));
+  EXPECT_EQ(balanceOf("B001"), 5010);
+  delete w;
+}
+
+// The entry window with a step of another workstation after the voucher question and the checks before the save's
+// run: the moment at which a number proposed at 新增 can still be taken elsewhere.
+class EntryWindowWithOther : public frmFBkPR {
+ public:
+  std::function<void()> beforeRun;
+
+ protected:
+  std::optional<records::RecordPostings> planSave() override {
+    std::optional<records::RecordPostings> postings = frmFBkPR::planSave();
+    if (beforeRun) std::exchange(beforeRun, nullptr)();
+    return postings;
+  }
+};
+
+// Three workstations adding entries at once: the proposed number, stored by another workstation's process after
+// this save's checks, is drawn again inside the save's run, and the entry's voucher goes with the new number.
+TEST_F(EntryWindowTest, ANumberStoredElsewhereAfterTheChecksIsDrawnAgainInsideTheRunWithItsVoucher) {
+  session.gConnAcct->execute(
+      QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1102', '銀行存款-台銀'), ('1101', '現金')"));
+  std::unique_ptr<ganu::test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnStmt->execute(
+        QStringLiteral("INSERT INTO 銀行收支 (編號, 收付, 帳號, 金額, 入帳) VALUES (?, '收', '222', 1, 0)"),
+        {GetNextCkDocNo(QStringLiteral("銀行收支"))});
+  });
+  auto* w = new EntryWindowWithOther;
+  w->show();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115001"));
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->Txt[3]->setText(QStringLiteral("10"));
+  bool stored = false;
+  w->beforeRun = [&] { stored = other->run(); };
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_TRUE(prompter->shown.empty()) << lastShown().toStdString();
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115002"));
+  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1130115001 收 222 1 0 0 0 -"),
+                                    QStringLiteral("1130115002 收 111 10 5010 1 1 -")}));
+  EXPECT_EQ(balanceOf("B001"), 5010);
+  EXPECT_EQ(vouchers(), (QStringList{QStringLiteral("銀行收支:1130115002 借 銀行存款-台銀 10 台銀"),
+                                     QStringLiteral("銀行收支:1130115002 貸 現金 10 ")}));
+  delete w;
+}
+
+// A file another workstation keeps busy: the save says so in the busy text and moves nothing; it goes through
+// once the file is free.
+TEST_F(EntryWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
+  frmFBkPR* w = open();
+  w->RunToolbarKey(keys::New);
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->Txt[3]->setText(QStringLiteral("10"));
+  w->Chk->setChecked(false);
+  {
+    ganu::test::LockHolder other(session.gConnStmt->path(), true);
+    ASSERT_TRUE(other.held());
+    sqlite3_busy_timeout(session.gConnStmt->handle(), 100);
+    w->RunToolbarKey(keys::Save);
+  }
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_TRUE(prompter->last().text.endsWith(QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"))) << lastShown().toStdString();
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(balanceOf("B001"), 5000);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
   EXPECT_EQ(balanceOf("B001"), 5010);
   delete w;
 }

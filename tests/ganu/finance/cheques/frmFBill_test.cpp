@@ -11,10 +11,17 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <utility>
+
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
@@ -60,6 +67,19 @@ class ChequeWindowTest : public ganu::test::RecordTest {
         QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 廠商名稱, 存提帳號, 存提銀行, 金額, 票據號碼) "
                        "VALUES (?, '收', '永豐', '111', '台銀', 5000, 'QQ77')"),
         {QString::fromUtf8(number)});
+  }
+};
+
+// The register window with a step of another workstation between the checks before the save's run and the run
+// itself: the moment at which a number proposed at 新增 can still be taken elsewhere.
+class ChequeWindowWithOther : public frmFBill {
+ public:
+  std::function<void()> beforeRun;
+
+ protected:
+  std::optional<records::RecordPostings> planSave() override {
+    if (beforeRun) std::exchange(beforeRun, nullptr)();
+    return frmFBill::planSave();
   }
 };
 
@@ -277,6 +297,74 @@ TEST_F(ChequeWindowTest, TheCardPrintsTheChequeWithItsDirectionAndAmounts) {
                                      [w] { w->RunToolbarKey(keys::Print); })
                   .isEmpty());
   EXPECT_TRUE(prompter->shown.empty());
+  delete w;
+}
+
+// Three workstations adding cheques at once: the number 新增 proposed, stored by another workstation's process
+// after this save's checks, is drawn again inside the save's run, without a message.
+TEST_F(ChequeWindowTest, ANumberStoredElsewhereAfterTheChecksIsDrawnAgainInsideTheRun) {
+  std::unique_ptr<ganu::test::ChildStep> other = anotherProcess([](Session& s) {
+    s.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 金額) VALUES (?, '收', 1)"),
+                         {GetNextCkDocNo(kTable)});
+  });
+  auto* w = new ChequeWindowWithOther;
+  w->show();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
+  w->Txt[1]->setText(QStringLiteral("永豐公司"));
+  w->Txt[4]->setText(QStringLiteral("5000"));
+  bool stored = false;
+  w->beforeRun = [&] { stored = other->run(); };
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 廠商名稱 FROM 票據登錄 WHERE 編號 = '1130115002'")).toString(),
+            QStringLiteral("永豐公司"));
+  delete w;
+}
+
+// A file another workstation keeps busy: the save says so in the busy text, keeps what was typed, and goes
+// through once the file is free.
+TEST_F(ChequeWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
+  frmFBill* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[4]->setText(QStringLiteral("5000"));
+  {
+    ganu::test::LockHolder other(session.gConnStmt->path(), true);
+    ASSERT_TRUE(other.held());
+    sqlite3_busy_timeout(session.gConnStmt->handle(), 100);
+    w->RunToolbarKey(keys::Save);
+  }
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_TRUE(prompter->last().text.endsWith(QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。")))
+      << prompter->last().text.toStdString();
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(cheques().size(), 1);
+  delete w;
+}
+
+// An issued cheque number typed with blanks around it is stored without them, and is then the same number.
+TEST_F(ChequeWindowTest, AnIssuedChequeNumberIsStoredWithoutBlanksAroundIt) {
+  frmFBill* w = open();
+  w->issuedOption->setChecked(true);
+  w->RunToolbarKey(keys::New);
+  w->Txt[6]->setText(QStringLiteral("KB200 "));
+  w->Txt[4]->setText(QStringLiteral("700"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄")).toString(), QStringLiteral("KB200"));
+  w->RunToolbarKey(keys::New);
+  w->Txt[6]->setText(QStringLiteral("KB200"));
+  w->Txt[4]->setText(QStringLiteral("800"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("票據號碼重複"));
+  EXPECT_EQ(cheques().size(), 1);
   delete w;
 }
 
