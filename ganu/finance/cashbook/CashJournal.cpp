@@ -6,6 +6,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Numbers.h"
 
@@ -75,6 +76,19 @@ std::optional<int> JournalLineDay(const QString& typed, const QString& pageNumbe
   const qint32 date = DateStrToLong(whole);
   if (date == 0 || date / 100 != month.year() * 100 + month.month()) return std::nullopt;
   return date % 100;
+}
+
+std::optional<int> JournalDayToStore(const QString& typed, const QString& pageNumber) {
+  const std::optional<int> day = JournalLineDay(typed, pageNumber);
+  if (!day || QString::number(*day) != typed.trimmed() || !DayWithinMonth(*day) || !DayStorable(*day))
+    return std::nullopt;
+  return day;
+}
+
+void CheckJournalDays(const std::vector<QString>& typedDays, const QString& pageNumber) {
+  for (const QString& typed : typedDays)
+    if (!typed.isEmpty() && !JournalDayToStore(typed, pageNumber))
+      throw DocumentTaken(kDayRefused, kDayRefusedTitle);
 }
 
 JournalTotals SumLines(const std::vector<LineFigures>& lines) {

@@ -57,6 +57,17 @@ QDate JournalPageMonth(const QString& pageNumber);
 // number holds no month).
 std::optional<int> JournalLineDay(const QString& typed, const QString& pageNumber);
 
+// The date message of a line's day, in the grid and at the save.
+inline const QString kDayRefused = QStringLiteral("日期錯誤，請重新輸入！");
+inline const QString kDayRefusedTitle = QStringLiteral("錯誤");
+// The day a line's 日期 cell may be stored as: a day alone as it stands in the cell (JournalLineDay), 31 at most
+// (DayWithinMonth) and storable. No value for a text the date check refuses: such a day is never stored.
+std::optional<int> JournalDayToStore(const QString& typed, const QString& pageNumber);
+// The check of the write itself, inside the save's run before any line is written: the first day of `typedDays`
+// (the 日期 cells of the lines to store, empty ones aside) that JournalDayToStore refuses fails the save with
+// DocumentTaken (kDayRefused, kDayRefusedTitle), so that nothing of the page is written.
+void CheckJournalDays(const std::vector<QString>& typedDays, const QString& pageNumber);
+
 // The three totals of a page: the sum of quantity x price (unrounded, line by line), of the taxes and of the totals.
 struct JournalTotals {
   double subtotal = 0;  // 小計合

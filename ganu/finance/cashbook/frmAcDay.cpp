@@ -10,6 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/finance/cashbook/CashBookPrint.h"
@@ -214,8 +215,7 @@ void frmAcDay::afterLineEdit(int row, int col) {
       const QString typed = fa->TextMatrix(row, kDay);
       const std::optional<int> day = JournalLineDay(typed, fieldMap()->text(QStringLiteral("編號")));
       if (day && QString::number(*day) != typed) fa->setTextMatrix(row, kDay, QString::number(*day));
-      if (!typed.isEmpty() && (!day || !DayWithinMonth(*day)))
-        platform::inform(QStringLiteral("日期錯誤，請重新輸入！"), QStringLiteral("錯誤"));
+      if (!typed.isEmpty() && (!day || !DayWithinMonth(*day))) platform::inform(kDayRefused, kDayRefusedTitle);
       break;
     }
     case kQuantity:
@@ -314,13 +314,26 @@ bool frmAcDay::validateSave() {
           return refuse(QStringLiteral("第 %1 筆明細未輸入日期，請輸入日期！").arg(row), QStringLiteral("日期空白"));
       continue;
     }
-    // The day is stored as it stands in the cell: a text that reads as no day of the page is refused, never
-    // stored as the number it begins with.
-    const QString typed = fa->TextMatrix(row, kDay);
-    const std::optional<int> day = JournalLineDay(typed, fieldMap()->text(QStringLiteral("編號")));
-    if (!day || QString::number(*day) != typed.trimmed() || !DayStorable(*day))
-      return refuse(QStringLiteral("日期錯誤，請重新輸入！"), QStringLiteral("錯誤"));
+    // The day is stored as it stands in the cell: a text that reads as no day of the page, or a day the grid's
+    // date message refused (32), is refused, never stored.
+    if (!JournalDayToStore(fa->TextMatrix(row, kDay), fieldMap()->text(QStringLiteral("編號"))))
+      return refuse(kDayRefused, kDayRefusedTitle);
   }
+  return true;
+}
+
+void frmAcDay::writeDetails(SaveRun& run) {
+  // The same check in the write itself: a day the check refuses is never stored, whichever way the save came.
+  std::vector<QString> days;
+  for (int row = 1; row <= lineMap()->lineCount(); ++row) days.push_back(fa->TextMatrix(row, kDay));
+  CheckJournalDays(days, fieldMap()->text(QStringLiteral("編號")));
+  NoteWindow::writeDetails(run);
+}
+
+bool frmAcDay::reportOwnFailure(const std::exception& failure) {
+  const auto* refused = dynamic_cast<const DocumentTaken*>(&failure);
+  if (!refused) return false;
+  platform::inform(refused->description(), refused->title());
   return true;
 }
 

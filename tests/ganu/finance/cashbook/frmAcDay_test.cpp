@@ -6,6 +6,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/KeyInput.h"
@@ -278,6 +279,56 @@ TEST_F(JournalWindowTest, ALineDayTypedAsADateIsReadAsThatDayOrRefused) {
   EXPECT_EQ(ganu::test::rowTexts(*session.gConnAcct, QStringLiteral("SELECT 日期 FROM 日常帳收款明細 ORDER BY 項次")),
             (QStringList{"18", "20", "9"}));
   delete w;
+}
+
+// A day the date check answered with its message (32) is refused again by the save, in either journal, and
+// nothing of the page is written; the day corrected, the page is stored.
+TEST_F(JournalWindowTest, ADayTheDateCheckRefusedIsNeverStored) {
+  for (const bool receipts : {true, false}) {
+    SCOPED_TRACE(receipts);
+    const QString lineTable = receipts ? QStringLiteral("日常帳收款明細") : QStringLiteral("日常帳付款明細");
+    const auto stored = [&] {
+      return ganu::test::rowTexts(*session.gConnAcct, QStringLiteral("SELECT 日期 FROM %1 ORDER BY 項次").arg(lineTable));
+    };
+    frmAcDay* w = receipts ? open<frmAcDayRm>() : open<frmAcDayPm>();
+    w->RunToolbarKey(keys::New);
+    typeInto(w, 1, Col::kDay, QStringLiteral("5"));
+    typeInto(w, 2, Col::kDay, QStringLiteral("32"));
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期錯誤，請重新輸入！"));
+    typeInto(w, 2, Col::kItem, QStringLiteral("郵票"));
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期錯誤，請重新輸入！"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+    EXPECT_EQ(w->fa->Row(), 2);
+    EXPECT_TRUE(stored().isEmpty());
+    typeInto(w, 2, Col::kDay, QStringLiteral("31"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{"5", "31"}));
+    delete w;
+  }
+}
+
+// The day a line stores, and the same check made by the write itself.
+TEST_F(JournalWindowTest, OnlyADayTheCheckAcceptsIsStoredAndTheWriteChecksAgain) {
+  const struct {
+    const char* typed;
+    int day;  // -1: refused
+  } cases[] = {{"0", 0}, {"31", 31}, {" 7 ", 7}, {"32", -1}, {"255", -1}, {"256", -1}, {"12/18", -1}, {"x", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(JournalDayToStore(QString::fromUtf8(c.typed), QStringLiteral("11312001")).value_or(-1), c.day);
+  }
+  EXPECT_NO_THROW(CheckJournalDays({QString(), QStringLiteral("5"), QStringLiteral("31")}, QStringLiteral("11312001")));
+  try {
+    CheckJournalDays({QStringLiteral("5"), QStringLiteral("32")}, QStringLiteral("11312001"));
+    ADD_FAILURE() << "day 32 passed the write's check";
+  } catch (const DocumentTaken& refused) {
+    EXPECT_EQ(refused.description(), QStringLiteral("日期錯誤，請重新輸入！"));
+    EXPECT_EQ(refused.title(), QStringLiteral("錯誤"));
+  }
 }
 
 TEST_F(JournalWindowTest, ALineDayIsADayAMonthAndDayOrAWholeDateOfThePagesMonth) {
