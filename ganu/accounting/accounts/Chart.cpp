@@ -97,63 +97,90 @@ ChartRead ReadChart(QChar letter, const QString& groupNumber) {
 
 namespace {
 
+bool nothingTyped(const AccountGroup& g) { return g.number.isEmpty() && g.name.isEmpty() && g.secondName.isEmpty(); }
+
+// A group is filed by its number: a row with a name and no number would be a group no account belongs to.
+void refuseGroupsWithoutNumber(const ClassEdit& edit) {
+  for (size_t i = 0; i < edit.typed.size(); ++i) {
+    const AccountGroup& g = edit.typed[i];
+    if (g.number.isEmpty() && !nothingTyped(g))
+      throw ChartRowRefused(int(i) + 1, QStringLiteral("第 %1 列：請輸入中類編號！").arg(i + 1), QStringLiteral("編號錯誤"),
+                            {}, edit.letter);
+  }
+}
+
 // The first typed account whose code an earlier typed row, or a stored account left by the save, already holds.
-void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std::vector<Account>& accounts) {
+void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std::vector<GroupEdit>& edits) {
   QSet<QString> typed;
-  for (size_t i = 0; i < accounts.size(); ++i) {
-    const QString& code = accounts[i].code;
-    if (code.isEmpty()) continue;
-    const QString key = code.toCaseFolded();
-    const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM ") + accountsTable +
-                                        QStringLiteral(" WHERE 科目編號 = ? COLLATE NOCASE LIMIT 1"),
-                                    {code})
-                             .isNull();
-    if (typed.contains(key) || stored)
-      throw ChartRowRefused(int(i) + 1,
-                            QStringLiteral("第 %1 列：科目編號 %2 重複，請重新輸入！").arg(i + 1).arg(code),
-                            QStringLiteral("編號重複"));
-    typed.insert(key);
+  for (const GroupEdit& edit : edits) {
+    for (size_t i = 0; i < edit.typed.size(); ++i) {
+      const QString& code = edit.typed[i].code;
+      if (code.isEmpty()) continue;
+      const QString key = code.toCaseFolded();
+      const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM ") + accountsTable +
+                                          QStringLiteral(" WHERE 科目編號 = ? COLLATE NOCASE LIMIT 1"),
+                                      {code})
+                               .isNull();
+      if (typed.contains(key) || stored)
+        throw ChartRowRefused(int(i) + 1,
+                              QStringLiteral("第 %1 列：科目編號 %2 重複，請重新輸入！").arg(i + 1).arg(code),
+                              QStringLiteral("編號重複"), edit.number);
+      typed.insert(key);
+    }
   }
 }
 
 }  // namespace
 
-void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts) {
+void SaveChart(const ChartEdits& edits) {
+  for (const ClassEdit& c : edits.classes) refuseGroupsWithoutNumber(c);
   inSaveRun(&Session::gConnAcct, {}, [&](SaveRun& run) {
     const QString groupsTable = run.table(&Session::gConnAcct, QStringLiteral("科目中類"));
     const QString accountsTable = run.table(&Session::gConnAcct, QStringLiteral("科目清單"));
-    const bool groupRead = !read.groupNumber.isEmpty();
     // The window's run is on the accounting file itself, so its tables read under their plain names here.
     // Another workstation's save since the window read the chart: refused, nothing written.
-    const bool groupsChanged = groupsOf(run.connection(), groupsTable, read.letter) != read.groups;
-    const bool accountsChanged =
-        groupRead && accountsWhere(run.connection(), kInGroup, {read.groupNumber}) != read.accounts;
-    if (groupsChanged || accountsChanged) throw db::Error(db::ErrRowChanged, QStringLiteral("會計科目已被其他使用者變更"));
+    for (const ClassEdit& c : edits.classes)
+      if (groupsOf(run.connection(), groupsTable, c.letter) != c.read)
+        throw db::Error(db::ErrRowChanged, QStringLiteral("會計科目已被其他使用者變更"));
+    for (const GroupEdit& g : edits.groups)
+      if (!g.number.isEmpty() && accountsWhere(run.connection(), kInGroup, {g.number}) != g.read)
+        throw db::Error(db::ErrRowChanged, QStringLiteral("會計科目已被其他使用者變更"));
 
-    run.execute(QStringLiteral("DELETE FROM ") + groupsTable + QStringLiteral(" WHERE 大類編號 = ?"), {QString(read.letter)});
-    for (const AccountGroup& g : groups)
-      insertRow(run, groupsTable,
-                {{QStringLiteral("大類編號"), QString(read.letter)},
-                 {QStringLiteral("中類編號"), g.number},
-                 {QStringLiteral("中類名稱"), g.name},
-                 {QStringLiteral("第二名稱"), g.secondName}});
-    // The shown group's accounts make way for the typed ones; with no group shown the typed ones are new.
-    if (groupRead) run.execute(QStringLiteral("DELETE FROM ") + accountsTable + kInGroup, {read.groupNumber});
-    refuseDuplicateCodes(run, accountsTable, accounts);
-    for (const Account& a : accounts)
-      insertRow(run, accountsTable,
-                {{QStringLiteral("科目編號"), a.code},
-                 {QStringLiteral("科目名稱"), a.name},
-                 {QStringLiteral("第二名稱"), a.secondName},
-                 {QStringLiteral("常用摘要"), a.usualSummary},
-                 {QStringLiteral("借貸別"), a.side},
-                 {QStringLiteral("所屬科目"), a.superior},
-                 {QStringLiteral("期初結餘"), a.opening},
-                 {QStringLiteral("目前結餘"), a.current},
-                 {QStringLiteral("約當現金"), a.cashEquivalent ? 1 : 0},
-                 {QStringLiteral("備註"), a.note}});
+    for (const ClassEdit& c : edits.classes) {
+      run.execute(QStringLiteral("DELETE FROM ") + groupsTable + QStringLiteral(" WHERE 大類編號 = ?"), {QString(c.letter)});
+      for (const AccountGroup& g : c.typed) {
+        if (nothingTyped(g)) continue;
+        insertRow(run, groupsTable,
+                  {{QStringLiteral("大類編號"), QString(c.letter)},
+                   {QStringLiteral("中類編號"), g.number},
+                   {QStringLiteral("中類名稱"), g.name},
+                   {QStringLiteral("第二名稱"), g.secondName}});
+      }
+    }
+    // Every edited group's accounts make way for the typed ones before any is written, so that an account typed
+    // under one group with another edited group's code is checked against what that group keeps.
+    for (const GroupEdit& g : edits.groups)
+      if (!g.number.isEmpty()) run.execute(QStringLiteral("DELETE FROM ") + accountsTable + kInGroup, {g.number});
+    refuseDuplicateCodes(run, accountsTable, edits.groups);
+    for (const GroupEdit& g : edits.groups)
+      for (const Account& a : g.typed)
+        insertRow(run, accountsTable,
+                  {{QStringLiteral("科目編號"), a.code},
+                   {QStringLiteral("科目名稱"), a.name},
+                   {QStringLiteral("第二名稱"), a.secondName},
+                   {QStringLiteral("常用摘要"), a.usualSummary},
+                   {QStringLiteral("借貸別"), a.side},
+                   {QStringLiteral("所屬科目"), a.superior},
+                   {QStringLiteral("期初結餘"), a.opening},
+                   {QStringLiteral("目前結餘"), a.current},
+                   {QStringLiteral("約當現金"), a.cashEquivalent ? 1 : 0},
+                   {QStringLiteral("備註"), a.note}});
   });
   LogUserAction(QStringLiteral("會計科目"), QStringLiteral("存檔"));
+}
+
+void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts) {
+  SaveChart(ChartEdits{{{read.letter, read.groups, groups}}, {{read.groupNumber, read.accounts, accounts}}});
 }
 
 std::vector<ChartEntry> ChartList() {

@@ -58,26 +58,58 @@ struct ChartRead {
 };
 ChartRead ReadChart(QChar letter, const QString& groupNumber);
 
-// A save refused for one typed account row: `text` names the row (`row`, 1 for the first account row), titled
-// `title`. Nothing of the save is written.
+// One class's groups as the window read them and as the user left them in the group grid.
+struct ClassEdit {
+  QChar letter;
+  std::vector<AccountGroup> read;
+  std::vector<AccountGroup> typed;  // in grid order, row 1 first
+};
+// One group's accounts as read and as typed. An empty number stands for the accounts typed while no group's
+// accounts were read (a class without groups yet): they are added as new accounts.
+struct GroupEdit {
+  QString number;
+  std::vector<Account> read;
+  std::vector<Account> typed;  // in grid order, row 1 first
+};
+// Everything a save writes: the user moves between classes and groups before one save, and every class and group
+// typed in is written by it.
+struct ChartEdits {
+  std::vector<ClassEdit> classes;
+  std::vector<GroupEdit> groups;
+};
+
+// A save refused for one typed row: `text` names the row (`row`, 1 for the first row of its grid), titled
+// `title`. An account row belongs to the typed accounts of `group`; a group row (`letter` set) to the typed
+// groups of that class. Nothing of the save is written.
 class ChartRowRefused : public std::runtime_error {
  public:
-  ChartRowRefused(int row, QString text, QString title)
-      : std::runtime_error("chart row refused"), row(row), text(std::move(text)), title(std::move(title)) {}
+  ChartRowRefused(int row, QString text, QString title, QString group = {}, QChar letter = {})
+      : std::runtime_error("chart row refused"),
+        row(row),
+        text(std::move(text)),
+        title(std::move(title)),
+        group(std::move(group)),
+        letter(letter) {}
   int row;
   QString text;
   QString title;
+  QString group;
+  QChar letter;
+  bool groupRow() const { return !letter.isNull(); }
 };
 
-// The chart window's save, in one run on the accounting file: every group of the class is replaced by `groups`,
-// in grid order, as typed. The accounts of `read.groupNumber` are replaced by `accounts`; when no group's
-// accounts were read (a class without groups yet), `accounts` are added as new accounts. What the window read is
-// checked again inside the run first: when another workstation saved this class's groups or this group's
-// accounts since they were read, the run fails with the database layer's row-changed error and writes nothing,
-// so a save never drops another workstation's change unseen. An account code is one account of the whole chart
-// (letters without regard to case): a typed code that another typed row or another group's stored account
-// already holds refuses the save with ChartRowRefused naming the row. A usage-log row "會計科目" / "存檔" is
-// written for a logged user.
+// The chart window's save, in one run on the accounting file: the groups of each class in `edits` are replaced by
+// its typed groups, in grid order; the accounts of each group in `edits` are replaced by its typed accounts (those
+// typed while no group was read are added). A group row holding text but no number refuses the save naming the
+// row ("第 n 列：請輸入中類編號！", title "編號錯誤"); a row with nothing typed is no row. What the window read is
+// checked again inside the run first: when another workstation saved one of these classes' groups or these
+// groups' accounts since they were read, the run fails with the database layer's row-changed error and writes
+// nothing, so a save never drops another workstation's change unseen. An account code is one account of the
+// whole chart (letters without regard to case): a typed code that another typed row or a stored account left by
+// the save already holds refuses the save with ChartRowRefused naming the row. A usage-log row "會計科目" / "存檔"
+// is written for a logged user.
+void SaveChart(const ChartEdits& edits);
+// The save of one class and the one group read with it.
 void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts);
 
 // One account of the chart list: code and name, every class, in code order.

@@ -83,7 +83,7 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   fa->onEnterCell = [this](int row, int) {
     if (row < 1 || row >= fa->Rows()) return;
     const QString group = fa->TextMatrix(row, kGroupNumber);
-    if (!group.isEmpty() && group != read_.groupNumber) loadGroup(group);
+    if (!group.isEmpty() && group != group_.number) loadGroup(group);
   };
   fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
@@ -183,29 +183,76 @@ void frmAccFgClassSet::layoutAccounts() {
 }
 
 void frmAccFgClassSet::loadClass(QChar letter, const QString& group) {
+  keepTypedGroups();
+  keepTypedAccounts();
+  showClass(letter, group);
+}
+
+void frmAccFgClassSet::loadGroup(const QString& number) {
+  keepTypedAccounts();
+  showGroup(number);
+}
+
+// The grids are the only copy of what was typed: before they show another class or group, a class or group that
+// differs from what was read is kept for the save, and one typed back to what was read is no edit any more.
+void frmAccFgClassSet::keepTypedGroups() {
+  if (class_.letter.isNull()) return;
+  std::vector<AccountGroup> typed = typedGroups();
+  if (typed == class_.read)
+    keptClasses_.erase(class_.letter);
+  else
+    keptClasses_[class_.letter] = {class_.letter, class_.read, std::move(typed)};
+}
+
+void frmAccFgClassSet::keepTypedAccounts() {
+  if (class_.letter.isNull()) return;
+  std::vector<Account> typed = typedAccounts();
+  if (typed == group_.read)
+    keptGroups_.erase(group_.number);
+  else
+    keptGroups_[group_.number] = {group_.number, group_.read, std::move(typed)};
+}
+
+void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
   layoutGroups();
-  const std::vector<AccountGroup> groups = GroupsOfClass(letter);
+  ClassEdit shown;
+  if (auto kept = keptClasses_.find(letter); kept != keptClasses_.end()) {
+    shown = kept->second;
+    keptClasses_.erase(kept);
+  } else {
+    shown.letter = letter;
+    shown.read = GroupsOfClass(letter);
+    shown.typed = shown.read;
+  }
+  const std::vector<AccountGroup>& groups = shown.typed;
   fa->setRows(int(groups.size()) + 2);
   for (int i = 0; i < int(groups.size()); ++i) {
     fa->setTextMatrix(i + 1, kGroupNumber, groups[size_t(i)].number);
     fa->setTextMatrix(i + 1, kGroupName, groups[size_t(i)].name);
     fa->setTextMatrix(i + 1, kGroupSecondName, groups[size_t(i)].secondName);
   }
-  read_.letter = letter;
-  read_.groups = groups;
+  class_ = {letter, std::move(shown.read), {}};
   // A class without groups shows no accounts: a save then writes the class's groups only, never the accounts of
   // a group of another class that happened to be on screen.
-  loadGroup(!group.isEmpty() ? group : groups.empty() ? QString() : groups.front().number);
+  showGroup(!group.isEmpty() ? group : groups.empty() ? QString() : groups.front().number);
 }
 
-void frmAccFgClassSet::loadGroup(const QString& number) {
+void frmAccFgClassSet::showGroup(const QString& number) {
   layoutAccounts();
-  const ChartRead read = ReadChart(read_.letter, number);
-  read_ = read;
-  fa1->setRows(int(read.accounts.size()) + 2);
+  GroupEdit shown;
+  if (auto kept = keptGroups_.find(number); kept != keptGroups_.end()) {
+    shown = kept->second;
+    keptGroups_.erase(kept);
+  } else {
+    shown.number = number;
+    if (!number.isEmpty()) shown.read = AccountsOfGroup(number);
+    shown.typed = shown.read;
+  }
+  const std::vector<Account>& accounts = shown.typed;
+  fa1->setRows(int(accounts.size()) + 2);
   const QString pattern = amountPattern();
-  for (int i = 0; i < int(read.accounts.size()); ++i) {
-    const Account& a = read.accounts[size_t(i)];
+  for (int i = 0; i < int(accounts.size()); ++i) {
+    const Account& a = accounts[size_t(i)];
     const int r = i + 1;
     fa1->setTextMatrix(r, kCode, a.code);
     fa1->setTextMatrix(r, kName, a.name);
@@ -218,6 +265,7 @@ void frmAccFgClassSet::loadGroup(const QString& number) {
     fa1->setCellChecked(r, kCash, a.cashEquivalent);
     fa1->setTextMatrix(r, kNote, a.note);
   }
+  group_ = {number, std::move(shown.read), {}};
 }
 
 void frmAccFgClassSet::afterGroupEdit(int row) {
@@ -280,32 +328,54 @@ std::vector<Account> frmAccFgClassSet::typedAccounts() const {
   return accounts;
 }
 
+ChartEdits frmAccFgClassSet::edits() const {
+  ChartEdits all;
+  all.classes.push_back({class_.letter, class_.read, typedGroups()});
+  for (const auto& [letter, kept] : keptClasses_) all.classes.push_back(kept);
+  all.groups.push_back({group_.number, group_.read, typedAccounts()});
+  for (const auto& [number, kept] : keptGroups_) all.groups.push_back(kept);
+  return all;
+}
+
 bool frmAccFgClassSet::save() {
   if (!mayEdit_) return false;
   fa->commitEditor();
   fa1->commitEditor();
-  const std::vector<AccountGroup> groups = typedGroups();
-  const std::vector<Account> accounts = typedAccounts();
+  const ChartEdits typed = edits();
   std::optional<ChartRowRefused> refused;
   const bool saved = runShowingErrors([&] {
     try {
-      SaveChart(read_, groups, accounts);
+      SaveChart(typed);
     } catch (const ChartRowRefused& r) {
       refused = r;
     }
   });
   if (refused) {
     platform::inform(refused->text, refused->title);
-    fa1->setFocus();
-    fa1->select(refused->row, kCode);
+    // The refused row is shown where it was typed, every other typed row kept.
+    if (refused->groupRow()) {
+      if (refused->letter != class_.letter) {
+        loadClass(refused->letter);
+        Opt[size_t(refused->letter.unicode() - u'A')]->setChecked(true);
+      }
+      fa->setFocus();
+      fa->select(refused->row, kGroupNumber);
+    } else {
+      if (refused->group != group_.number) loadGroup(refused->group);
+      fa1->setFocus();
+      fa1->select(refused->row, kCode);
+    }
     return false;
   }
   if (!saved) return false;
   // The grids show what is stored now, and the next save compares with it: the shown group, or, when none was
   // shown, the group of the first account typed.
-  QString group = read_.groupNumber;
-  if (group.isEmpty() && !accounts.empty()) group = accounts.front().code.left(2);
-  loadClass(read_.letter, group);
+  QString group = group_.number;
+  const std::vector<Account>& shownAccounts = typed.groups.front().typed;
+  if (group.isEmpty() && !shownAccounts.empty()) group = shownAccounts.front().code.left(2);
+  keptClasses_.clear();
+  keptGroups_.clear();
+  showClass(class_.letter, group);
   platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
   return true;
 }

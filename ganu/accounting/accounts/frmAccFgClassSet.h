@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace ganu::accounts {
 
 // The chart-of-accounts window "會計科目設定": the nine classes as option buttons, the groups of the chosen class in
 // `fa`, the accounts of the chosen group in `fa1`, Save, Print (the chart list) and, opened as a picker, Select.
-// Save rewrites the class's groups and the shown group's accounts in one run. Opened as a picker (sUserMode 1, or
+// Moving to another group or class keeps what was typed in the grids; Save writes every class and group typed in,
+// in one run. Opened as a picker (sUserMode 1, or
 // pickFromChart) it hands the chosen account back through AcClassNu, AcClassNa and gPickBuf slots 3 and 4; it then
 // edits only for a user who holds the edit right of the chart's own function (item 122).
 class frmAccFgClassSet : public QDialog {
@@ -59,20 +61,24 @@ class frmAccFgClassSet : public QDialog {
   // Shows the printed chart list; a modal preview unless replaced (tests).
   std::function<void(report::Report& printout, QWidget* parent)> showPrintout;
 
-  QChar currentClass() const { return read_.letter; }
-  QString currentGroup() const { return read_.groupNumber; }
+  QChar currentClass() const { return class_.letter; }
+  QString currentGroup() const { return group_.number; }
   // Whether the grids may be changed and saved: always as the editor; as a picker (sUserMode 1, or shown modally)
   // with item 122's edit right.
   bool mayEdit() const { return mayEdit_; }
 
-  // The class's groups, and the accounts of `group` (the class's first group when empty).
+  // The class's groups, and the accounts of `group` (the class's first group when empty). What the grids hold
+  // is kept for the save; a class or group typed in earlier shows as it was left.
   void loadClass(QChar letter, const QString& group = {});
   void loadGroup(const QString& number);
   // The grids' rows as typed: those before the blank last row, and the last row when anything was typed into it.
   std::vector<AccountGroup> typedGroups() const;
   std::vector<Account> typedAccounts() const;
+  // What a save writes: the shown class and group as the grids hold them, and every other class and group typed
+  // in since the last save.
+  ChartEdits edits() const;
   // Save: "儲存完成!" after the commit, the grids then showing what is stored; a failure keeps the grids and shows
-  // "number description" titled "錯誤", a refused account row is named and chosen.
+  // "number description" titled "錯誤", a refused row is named and chosen, its class and group shown.
   bool save();
   void print();
   // Select: the current account row into the results, then the window closes. The blank last row picks nothing.
@@ -89,13 +95,22 @@ class frmAccFgClassSet : public QDialog {
  private:
   void layoutGroups();
   void layoutAccounts();
+  void keepTypedGroups();
+  void keepTypedAccounts();
+  void showClass(QChar letter, const QString& group);
+  void showGroup(const QString& number);
   void afterGroupEdit(int row);
   void afterAccountEdit(int row);
   void deleteRow(grid::FlexGrid* grid);
   void storeSettings();
   void applyEditRight();
 
-  ChartRead read_;
+  // The shown class and group as read (their typed rows are the grids'), and those typed in and left since the
+  // last save, by class letter and group number.
+  ClassEdit class_;
+  GroupEdit group_;
+  std::map<QChar, ClassEdit> keptClasses_;
+  std::map<QString, GroupEdit> keptGroups_;
   std::vector<int> widths_;
   bool mayEdit_ = true;
   bool picker_ = false;

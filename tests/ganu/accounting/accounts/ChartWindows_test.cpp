@@ -150,6 +150,106 @@ TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   EXPECT_EQ(chartState(), saved);
 }
 
+// A bookkeeper keys a new chart: several groups with their accounts, moving back and forth between groups and
+// classes, and saves once. Every typed row is stored, or the one refused is named and nothing is lost.
+TEST_F(ChartWindowsTest, MovingBetweenGroupsAndClassesKeepsEveryTypedRowForTheOneSave) {
+  auto* w = open<frmAccFgClassSet>();
+  const auto keyGroup = [&](int row, const char* number, const char* name) {
+    w->fa->select(row, frmAccFgClassSet::kGroupNumber);
+    typeCell(w->fa, QString::fromUtf8(number));
+    w->fa->select(row, frmAccFgClassSet::kGroupName);  // entering the row shows its accounts
+    typeCell(w->fa, QString::fromUtf8(name));
+  };
+  const auto keyAccount = [&](int row, const char* code, const char* name, const char* opening = nullptr) {
+    w->fa1->select(row, frmAccFgClassSet::kCode);
+    typeCell(w->fa1, QString::fromUtf8(code));
+    w->fa1->select(row, frmAccFgClassSet::kName);
+    typeCell(w->fa1, QString::fromUtf8(name));
+    if (opening) {
+      w->fa1->select(row, frmAccFgClassSet::kOpening);
+      typeCell(w->fa1, QString::fromUtf8(opening));
+    }
+  };
+  w->Opt[1]->click();  // B: no group yet
+  keyGroup(1, "21", "流動負債");
+  ASSERT_EQ(w->currentGroup(), "21");
+  keyAccount(1, "2101", "短期借款", "10,000");
+  keyAccount(2, "2102", "應付票據");
+  keyAccount(3, "2103", "應付帳款", "150,000");
+  keyAccount(4, "2104", "應付費用");
+  keyAccount(5, "2105", "預收款項");
+  keyAccount(6, "2106", "代收款項");
+  keyGroup(2, "22", "長期負債");
+  ASSERT_EQ(w->currentGroup(), "22");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), QStringList{""});
+  keyAccount(1, "2201", "長期借款");
+  keyAccount(2, "2202", "應付公司債");
+  // Back on group 21: its accounts as typed, not as stored.
+  w->fa->select(1, frmAccFgClassSet::kGroupName);
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode),
+            (QStringList{"2101", "2102", "2103", "2104", "2105", "2106", ""}));
+  EXPECT_EQ(w->fa1->TextMatrix(3, frmAccFgClassSet::kOpening), "150,000");
+  // Another class and an account typed there; back on class B its groups and the shown group's accounts return.
+  w->Opt[0]->click();
+  ASSERT_EQ(w->currentGroup(), "11");
+  keyAccount(4, "1103", "零用金", "5,000");
+  w->Opt[1]->click();
+  EXPECT_EQ(column(w->fa, frmAccFgClassSet::kGroupNumber), (QStringList{"21", "22", ""}));
+  EXPECT_EQ(w->fa1->Rows(), 8);
+  // A last row with a name but no number: warned while typed, and the save names it and stores nothing.
+  w->fa->select(3, frmAccFgClassSet::kGroupName);
+  typeCell(w->fa, QStringLiteral("其他負債"));
+  EXPECT_EQ(prompter->last().text, "中類編號需為 2 位數字！");
+  const std::string before = chartState();
+  w->Opt[0]->click();  // the refusal shows the row where it was typed
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 3 列：請輸入中類編號！");
+  EXPECT_EQ(prompter->last().title, "編號錯誤");
+  EXPECT_EQ(w->currentClass(), 'B');
+  EXPECT_TRUE(w->Opt[1]->isChecked());
+  EXPECT_EQ(w->fa->Row(), 3);
+  EXPECT_EQ(chartState(), before);
+  w->fa->select(3, frmAccFgClassSet::kGroupNumber);
+  typeCell(w->fa, QStringLiteral("23"));
+
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(prompter->last().text, "儲存完成!");
+  for (const char* g : {"B 21 流動負債", "B 22 長期負債", "B 23 其他負債", "A 11 流動資產", "A 14 固定資產"})
+    EXPECT_TRUE(groups().contains(QString::fromUtf8(g))) << g;
+  const QStringList stored = accounts();
+  for (const char* a : {"2101 短期借款  10000 0", "2102 應付票據  0 0", "2103 應付帳款  150000 0", "2104 應付費用  0 0",
+                        "2105 預收款項  0 0", "2106 代收款項  0 0", "2201 長期借款  0 0", "2202 應付公司債  0 0",
+                        "1103 零用金  5000 0", "1101 現金 借 0 0", "1401 機器設備 借 0 0"})
+    EXPECT_TRUE(stored.contains(QString::fromUtf8(a))) << a;
+  EXPECT_EQ(stored.size(), 15);
+  // Saved, nothing is kept over: another save writes the same again (class A's groups written anew).
+  QStringList savedGroups = groups();
+  w->Opt[0]->click();
+  EXPECT_TRUE(w->save());
+  QStringList again = groups();
+  savedGroups.sort();
+  again.sort();
+  EXPECT_EQ(again, savedGroups);
+  EXPECT_EQ(accounts(), stored);
+}
+
+// A duplicate typed in a group that is not shown: the save names the row and shows that group.
+TEST_F(ChartWindowsTest, ARefusedAccountInAGroupLeftEarlierIsShownWhereItWasTyped) {
+  auto* w = open<frmAccFgClassSet>();
+  ASSERT_EQ(w->currentGroup(), "11");
+  w->fa1->select(4, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("1401"));  // group 14's
+  w->fa->select(2, frmAccFgClassSet::kGroupName);
+  ASSERT_EQ(w->currentGroup(), "14");
+  const std::string before = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 4 列：科目編號 1401 重複，請重新輸入！");
+  EXPECT_EQ(w->currentGroup(), "11");
+  EXPECT_EQ(w->fa1->Row(), 4);
+  EXPECT_EQ(w->fa1->TextMatrix(4, frmAccFgClassSet::kCode), "1401");
+  EXPECT_EQ(chartState(), before);
+}
+
 TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;
