@@ -69,12 +69,16 @@ QString confirmationText(const std::vector<VoucherLine>& lines) {
   return text;
 }
 
-// The account names of document lines that the chart of accounts does not hold, each once, in line order.
-QStringList namesNotInChart(const std::vector<VoucherLine>& lines) {
-  QStringList names;
-  for (const VoucherLine& l : lines)
-    if (l.accountCode.isEmpty() && !l.accountName.isEmpty() && !names.contains(l.accountName)) names << l.accountName;
-  return names;
+// The accounts of the lines that the chart of accounts does not hold, each once, in line order: the names of a
+// document posting's lines found without a code, the codes of a depreciation posting's lines found without a name.
+QStringList accountsNotInChart(const std::vector<VoucherLine>& lines, bool byCode) {
+  QStringList accounts;
+  for (const VoucherLine& l : lines) {
+    const QString& given = byCode ? l.accountCode : l.accountName;
+    const QString& found = byCode ? l.accountName : l.accountCode;
+    if (found.isEmpty() && !given.isEmpty() && !accounts.contains(given)) accounts << given;
+  }
+  return accounts;
 }
 
 bool hasVoucher(const QString& source, const QString& companyNo) {
@@ -85,7 +89,7 @@ bool hasVoucher(const QString& source, const QString& companyNo) {
 }
 
 VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const QString& voucherType,
-                 double total, const QString& department, const QString& dateText) {
+                 double total, const QString& department, const QString& dateText, QStringList* told = nullptr) {
   const Session& s = session();
   VoucherPlan p;
   p.voucherType = voucherType;
@@ -119,9 +123,15 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
                                    QStringLiteral("傳票已存在"), Icon::Information, Buttons::YesNo) != Answer::Yes)
     return p;
   p.write = true;
-  // Such lines are written without a code; the books list them under their names.
-  if (const QStringList missing = depreciation ? QStringList() : namesNotInChart(p.lines); !missing.isEmpty())
-    platform::inform(NotInChartText(missing), QStringLiteral("拋轉傳票"));
+  // Such lines are written without a code (or a name): every posting says so before it writes them, so that no
+  // voucher reaches the books with an account the chart lacks unseen. A run of postings tells each account once.
+  QStringList missing = accountsNotInChart(p.lines, depreciation);
+  if (told) {
+    missing.removeIf([told](const QString& account) { return told->contains(account); });
+    *told += missing;
+  }
+  if (!missing.isEmpty())
+    platform::inform(depreciation ? CodesNotInChartText(missing) : NotInChartText(missing), QStringLiteral("拋轉傳票"));
   return p;
 }
 
@@ -138,8 +148,8 @@ VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource
 }
 
 VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText) {
-  return plan(true, [&source] { return source; }, voucherType, total, department, dateText);
+                                    const QString& department, const QString& dateText, QStringList* told) {
+  return plan(true, [&source] { return source; }, voucherType, total, department, dateText, told);
 }
 
 namespace {
@@ -250,6 +260,10 @@ bool VoucherBalance::balanced() const {
 
 QString NotInChartText(const QStringList& names) {
   return QStringLiteral("會計科目中沒有下列科目，傳票明細的科目編號將為空白：\n") + names.join(QLatin1Char('\n'));
+}
+
+QString CodesNotInChartText(const QStringList& codes) {
+  return QStringLiteral("會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n") + codes.join(QLatin1Char('\n'));
 }
 
 QString UnbalancedVoucherText() { return QStringLiteral("借貸不平衡請檢查！"); }

@@ -88,6 +88,9 @@ QString SidelessLineText(int item);
 // The notice of a document posting whose account names the chart of accounts lacks (their lines are written with
 // an empty code): "會計科目中沒有下列科目，傳票明細的科目編號將為空白：" and the names, one a line.
 QString NotInChartText(const QStringList& names);
+// The same notice of the depreciation posting, whose lines name their accounts by code (such lines are written
+// with an empty name): "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：" and the codes, one a line.
+QString CodesNotInChartText(const QStringList& codes);
 
 // Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
 // line without a side, or sums unequal as rounded, fail the run (RuntimeError 5 with the refusal's text);
@@ -116,9 +119,11 @@ VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& vouche
 // the confirmation is declined.
 VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const QString& voucherType,
                                     double total, const QString& department, const QString& dateText);
-// The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up.
+// The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up. A voucher
+// to be written with codes the chart lacks is announced with CodesNotInChartText (title "拋轉傳票"); a run that
+// posts many passes `told`, the codes announced so far, so that it tells each code once.
 VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText);
+                                    const QString& department, const QString& dateText, QStringList* told = nullptr);
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read

@@ -200,6 +200,7 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
   result = {};
   result.year = date / 10000 - 1911;
   result.month = date / 100 % 100;
+  QStringList toldNotInChart;  // the accounts the chart lacks, told once for the whole run
   for (const DepreciationOrder& o : orders) {
     const double amount = RoundAmount(o.amount);
     leaveLineSet(o, amount);
@@ -213,7 +214,7 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
       continue;
     }
     const VoucherPlan plan = PlanDepreciationVoucher(DepreciationSource(o.number, o.listedItem + 1), QStringLiteral("轉帳"),
-                                                     amount, QString(), dateText);
+                                                     amount, QString(), dateText, &toldNotInChart);
     if (!plan.write) {
       DepreciationOutcome declined;
       declined.number = o.number;

@@ -84,7 +84,8 @@ QString DepreciationSource(const QString& number, int item);
 // The run for `dateText` (the date box's text). An invalid date writes nothing: "折舊日期錯誤，請重新輸入！" (title
 // "提列折舊") and no result. An asset whose stored history has changed since the list (its line of the month
 // booked, on this computer or another) is skipped without a question. Before each other asset's run, an existing voucher of its source asks whether to post again
-// (No: nothing written for it). Each asset then runs alone: inside its run the stored history is read again; a
+// (No: nothing written for it), and an account the chart lacks is told, once in the run, before the first voucher
+// that names it (CodesNotInChartText, title "拋轉傳票"). Each asset then runs alone: inside its run the stored history is read again; a
 // line of the same year and month, an amount of 0 or less after capping at what is left, or a history changed
 // since the list skip it; otherwise its line and its voucher are written together. A failure ends the run with
 // the error raised (the assets before it stay booked; the failing one has written nothing).

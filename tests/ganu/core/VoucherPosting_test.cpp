@@ -125,9 +125,12 @@ TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhe
   const QString number = PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31"));
   EXPECT_EQ(number, QStringLiteral("11301150004"));
   EXPECT_EQ(lines(number), (QStringList{"1 借 6125  30 ", "2 貸 1115  30 "}));
+  // Codes the chart lacks are told, as a document posting tells names, before the voucher is written.
+  EXPECT_EQ(prompter->last().text, "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n6125\n1115");
+  EXPECT_EQ(prompter->last().title, "拋轉傳票");
   prompter->queue(Answer::No);
   EXPECT_EQ(PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31")), QString());
-  EXPECT_EQ(prompter->shown.size(), 3u);  // the two earlier replace questions and this one
+  EXPECT_EQ(prompter->shown.size(), 4u);  // the two earlier replace questions, the notice and this one
 }
 
 TEST_F(VoucherPostingTest, TheConfirmationListsTheLinesAndNoWritesNothing) {

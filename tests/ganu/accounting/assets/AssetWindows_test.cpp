@@ -101,6 +101,20 @@ TEST_F(AssetsTest, TheRunWindowIsDrivenByKeyboardAndBooksAMonthOnce) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// The run window books assets whose expense account the chart lacks: told once, before the run's own message.
+TEST_F(AssetsTest, TheRunWindowTellsAnAccountTheChartLacksBeforeItsMessage) {
+  asset("A001", 1200, 0, 1);
+  asset("A002", 2400, 0, 1);
+  session.gConnAcct->execute(QStringLiteral("UPDATE 固定資產 SET 費用科目 = '6199'"));
+  auto* w = shown(new frmAccFAsMr);
+  w->Command2->click();  // select all
+  w->Command4->click();
+  QStringList texts;
+  for (const auto& box : prompter->shown) texts << box.text;
+  EXPECT_EQ(texts, (QStringList{"會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n6199", "113/1月份提列折舊完成，共 2 筆！"}));
+  EXPECT_EQ(prompter->shown.at(0).title, "拋轉傳票");
+}
+
 TEST_F(AssetsTest, TheCatalogueListsBookValuesByTypeFromTheAmountsAsShown) {
   asset("A001", 100000, 10000, 3);
   line("A001", 2, 2500, 5000);

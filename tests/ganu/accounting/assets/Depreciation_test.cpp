@@ -204,6 +204,23 @@ TEST_F(AssetsTest, AnInvalidDateOrADeclinedRepostWritesNothing) {
   expectBooksAgree();
 }
 
+// An expense account the chart lacks: the run says so once, before the first voucher naming it, and books as the
+// posting does, the line keeping the code with no name.
+TEST_F(AssetsTest, AnAccountTheChartLacksIsToldOnceInTheRun) {
+  asset("A001", 1200, 0, 1);
+  asset("A002", 2400, 0, 1);
+  asset("A003", 3600, 0, 1);
+  session.gConnAcct->execute(QStringLiteral("UPDATE 固定資產 SET 費用科目 = '6199' WHERE 編號 <> 'A002'"));
+  const auto result = RunDepreciation(dateText(2024, 1, 31), ordersOf(ListDepreciation()));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->count(), 3);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->shown[0].text, "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n6199");
+  EXPECT_EQ(prompter->shown[0].title, "拋轉傳票");
+  EXPECT_TRUE(voucherLines().contains(QStringLiteral("資產折舊作業A003-001 1 6199  資產A003 借 300")));
+  expectBooksAgree();
+}
+
 TEST_F(AssetsTest, AFailingWriteOfTheRunLeavesTheAssetAsItWas) {
   asset("A001", 1200, 0, 1);
   line("A001", 1, 100, 100);
