@@ -88,6 +88,18 @@ bool hasVoucher(const QString& source, const QString& companyNo) {
               .isNull();
 }
 
+}  // namespace
+
+bool SourceHasVoucher(const QString& source) { return hasVoucher(source, session().gCompanyNo); }
+
+QString VouchersOffText() { return QStringLiteral("傳票拋轉設定為「不拋轉」，單據不拋轉傳票！"); }
+
+QString VoucherNotFollowingText(const QString& source) {
+  return source + QStringLiteral(" 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！");
+}
+
+namespace {
+
 VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const QString& voucherType,
                  double total, const QString& department, const QString& dateText, QStringList* told = nullptr) {
   const Session& s = session();

@@ -92,6 +92,14 @@ QString NotInChartText(const QStringList& names);
 // with an empty name): "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：" and the codes, one a line.
 QString CodesNotInChartText(const QStringList& codes);
 
+// Whether the source has a voucher of the signed-in company, as stored now.
+bool SourceHasVoucher(const QString& source);
+// The notices of a document whose voucher box is ticked while vouchers are switched off (gAutoCm 2, "不拋轉"):
+// no voucher is written, "傳票拋轉設定為「不拋轉」，單據不拋轉傳票！"; and, for a document that has a voucher already,
+// that the voucher keeps what it was posted with: "<source> 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！".
+QString VouchersOffText();
+QString VoucherNotFollowingText(const QString& source);
+
 // Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
 // line without a side, or sums unequal as rounded, fail the run (RuntimeError 5 with the refusal's text);
 // otherwise the header's 借方合計 and 貸方合計 become the two sums, unrounded. A voucher is thus stored balanced, and its totals are the sums

@@ -413,14 +413,33 @@ void DocumentWindow::importLines(const QString& dialogName, const char* doneFlag
 
 std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
                                                             const std::function<QString()>& settleSource) {
-  if (!ticked || session().gAutoCm >= 2) {
+  if (!ticked) {
     settleSource();
     return std::nullopt;
   }
+  if (session().gAutoCm >= 2) return voucherWhilePostingOff(settleSource());
   FillVoucherLines(session().gPickBuf, accounts, partner_.name->text(), money_.subtotal->text(), money_.tax->text(),
                    money_.total->text());
   return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
                                  MBox_Imp[0]->text());
+}
+
+std::optional<VoucherPlan> DocumentWindow::voucherWhilePostingOff(const QString& source) {
+  // The voucher the document has stays as it was posted: the document still has it, so its box stays ticked,
+  // and the user learns that it no longer follows the document.
+  if (SourceHasVoucher(source)) {
+    platform::inform(VoucherNotFollowingText(source), QStringLiteral("拋轉傳票"));
+    VoucherPlan kept;
+    kept.result = 1;
+    kept.source = source;
+    return kept;
+  }
+  // A ticked box that writes nothing reads as a fault unless it is told: once a window.
+  if (!toldVouchersOff_) {
+    toldVouchersOff_ = true;
+    platform::inform(VouchersOffText(), QStringLiteral("拋轉傳票"));
+  }
+  return std::nullopt;
 }
 
 // --- Save checks of the lines --------------------------------------------------------------------------------------

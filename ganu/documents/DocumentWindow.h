@@ -255,7 +255,10 @@ class DocumentWindow : public records::RecordWindow {
   // The voucher of a save when `ticked` and vouchers are posted (gAutoCm below 2): the line set of `accounts`
   // over the partner name and the money boxes, then PlanVoucherFromDocument of type "轉帳" with the total, the
   // department Txt(6) and the first date box, its source settled by `settleSource` after the confirmation.
-  // Nothing when no voucher is posted; the source is settled all the same.
+  // Nothing when no voucher is posted; the source is settled all the same. Ticked while vouchers are switched off
+  // (gAutoCm 2): a document with a voucher keeps it unchanged, as a kept voucher (result 1, nothing written), and
+  // says so at every save (VoucherNotFollowingText); any other writes none and says so once a window
+  // (VouchersOffText), both titled "拋轉傳票".
   std::optional<VoucherPlan> planTradeVoucher(bool ticked, const VoucherAccounts& accounts,
                                               const std::function<QString()>& settleSource);
   // The up-down of the discount rate: the rate box's number plus `step`, without bounds (adding and editing only).
@@ -466,6 +469,8 @@ class DocumentWindow : public records::RecordWindow {
   MoneyBoxes money_;
   PartnerBoxes partner_;
   PartnerRepair partnerRepair_;
+  std::optional<VoucherPlan> voucherWhilePostingOff(const QString& source);
+  bool toldVouchersOff_ = false;  // the ticked voucher box was told to post nothing while vouchers are off
   bool partnerTyped_ = false;  // the partner code box has been typed in since its last lookup or filling
   QComboBox* currency_ = nullptr;
   QLineEdit* rateBox_ = nullptr;

@@ -299,6 +299,33 @@ TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
   }
 }
 
+// A note with a voucher changed on a workstation whose vouchers are switched off: the voucher stays as posted (no
+// posting while vouchers are off), the note still has it, and every such save says that it no longer follows.
+TEST_F(DeliverySaveTest, ANoteChangedWhileVouchersAreOffKeepsItsVoucherAndSaysItNoLongerFollows) {
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  const std::string voucher = rows(&Session::gConnAcct, "SELECT 編號, 借方合計 FROM 傳票") + "|" +
+                              rows(&Session::gConnAcct, "SELECT 科目名稱, 金額 FROM 傳票明細 ORDER BY 項次");
+  const std::string total = rows(&Session::gConnTrade, "SELECT 總計 FROM 出貨單");
+  session.gAutoCm = 2;
+  for (int round = 0; round < 2; ++round) {
+    w->RunToolbarKey(keys::Edit);
+    putLines(w, {{"A", 2.0 + round, 10, {}}});
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(prompter->last().text, "出貨單:1130115001 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！");
+    EXPECT_EQ(prompter->last().title, "拋轉傳票");
+    EXPECT_NE(rows(&Session::gConnTrade, "SELECT 總計 FROM 出貨單"), total);
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 拋轉傳票 FROM 出貨單"), "1");
+    EXPECT_TRUE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 編號, 借方合計 FROM 傳票") + "|" +
+                  rows(&Session::gConnAcct, "SELECT 科目名稱, 金額 FROM 傳票明細 ORDER BY 項次"),
+              voucher);
+  }
+}
+
 TEST_F(DeliverySaveTest, AShortageNeverSavesSilentlyAndAFailedDialogIsNoPermission) {
   session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 1 WHERE 編號 = 'C'"));
   const std::vector<Line> lines = {{"A", 1, 10, {}}};  // A takes two C

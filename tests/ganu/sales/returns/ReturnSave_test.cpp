@@ -78,6 +78,38 @@ TEST_F(ReturnSaveTest, EachKindPostsItsVoucherLinesWithTheTaxLineOnlyWhenThereIs
   EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
 }
 
+// Vouchers switched off ("不拋轉", a new data folder's setting): a ticked voucher box writes none, is stored
+// unticked, and the window says why once, naming the setting, not at every save.
+TEST_F(ReturnSaveTest, ATickedVoucherBoxWhileVouchersAreOffIsToldOnceAWindow) {
+  session.gAutoCm = 2;
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    closeWindows();
+    prompter->clear();
+    ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 1, 100}});
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    const auto told = [&] {
+      int count = 0;
+      for (const auto& box : prompter->shown)
+        if (box.text == QStringLiteral("傳票拋轉設定為「不拋轉」，單據不拋轉傳票！") && box.title == QStringLiteral("拋轉傳票"))
+          ++count;
+      return count;
+    };
+    EXPECT_EQ(told(), 1);
+    EXPECT_FALSE(ganu::test::box<QCheckBox>(*w, "拋轉傳票")->isChecked());
+    // Ticked again in an edit: saved without a second notice.
+    w->RunToolbarKey(keys::Edit);
+    ganu::test::box<QCheckBox>(*w, "拋轉傳票")->setChecked(true);
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(rows(&Session::gConnTrade, ("SELECT 拋轉傳票 FROM " + kind->table.toStdString()).c_str()), "0");
+    EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+  }
+}
+
 TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBeforeAndTheRetryWritesOnce) {
   installWriteCounters(returnFiles());
   const auto state = [this] { return everything(); };
