@@ -181,6 +181,11 @@ void frmFBEx::buildForm() {
     if (on) showDirection();
   });
   showDirection();
+  // A transfer is stored and printed with its voucher box, but posts no voucher: the user who ticks it is told,
+  // so that the box never reads as a voucher made.
+  connect(Chk, &QCheckBox::clicked, this, [](bool ticked) {
+    if (ticked) platform::inform(QStringLiteral("轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！"), QStringLiteral("拋轉傳票"));
+  });
   connect(Txt[3], &QLineEdit::textChanged, this, [this] { amountChanged(); });
   connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFind(); });
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
