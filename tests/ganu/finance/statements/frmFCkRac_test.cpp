@@ -176,6 +176,12 @@ TEST_F(StatementRegisterTest, ReceiptsVoucherAndCarryForwardInTheSave) {
   // The voucher carries the full date; cheques and discount against the receivable.
   EXPECT_EQ(vouchers(), "應收對帳單:1130101-C1 20240115 應收票據 借 900 |應收對帳單:1130101-C1 20240115 銷貨折讓 借 100 |"
                         "應收對帳單:1130101-C1 20240115 應收帳款 貸 1000 甲公司");
+  // The two accounts the chart lacks were told before the voucher was written.
+  bool told = false;
+  for (const auto& box : prompter->shown)
+    told = told || (box.text == QStringLiteral("會計科目中沒有下列科目，傳票明細的科目編號將為空白：\n應收票據\n銷貨折讓") &&
+                    box.title == QStringLiteral("拋轉傳票"));
+  EXPECT_TRUE(told);
 
   // No to the question: the later statements stay as they are.
   w->RunToolbarKey(keys::Next);
