@@ -425,9 +425,12 @@ std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const V
 }
 
 std::optional<VoucherPlan> DocumentWindow::voucherWhilePostingOff(const QString& source) {
-  // The voucher the document has stays as it was posted: the document still has it, so its box stays ticked,
-  // and the user learns that it no longer follows the document.
-  if (SourceHasVoucher(source)) {
+  // The voucher the document has stays as it was posted (a renumbered document takes it along under its new
+  // number): the document still has it, so its box stays ticked, and the user learns that it no longer follows
+  // the document.
+  const bool editing = mode() == records::RecordMode::Editing;
+  const QString storedSource = editing ? voucherSource(lockedNumber()) : source;
+  if (SourceHasVoucher(source) || (storedSource != source && SourceHasVoucher(storedSource))) {
     platform::inform(VoucherNotFollowingText(source), QStringLiteral("拋轉傳票"));
     VoucherPlan kept;
     kept.result = 1;

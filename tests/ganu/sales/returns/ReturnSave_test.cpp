@@ -210,6 +210,19 @@ TEST_F(ReturnSaveTest, ARenumberedReturnTakesItsLinesAndVoucherAlong) {
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 品號 FROM 銷退單明細"), "R2 A");
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源 FROM 傳票"), "銷退單:R2");
   EXPECT_EQ(stockFigures(), "A 101 10|B 100 10|C 100 10 / A 紅 50");
+
+  // Renumbered again where vouchers are switched off: the voucher goes along unchanged and the return keeps it.
+  session.gAutoCm = 2;
+  const std::string lines = rows(&Session::gConnAcct, "SELECT 科目名稱, 金額 FROM 傳票明細 ORDER BY 項次");
+  w->RunToolbarKey(keys::Edit);
+  ganu::test::box(*w, "編號")->setText(QStringLiteral("R3"));
+  putLines(w, {{QStringLiteral("A"), 2, 10}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(prompter->last().text, "銷退單:R3 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 拋轉傳票 FROM 銷退單"), "R3 1");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源 FROM 傳票"), "銷退單:R3");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 科目名稱, 金額 FROM 傳票明細 ORDER BY 項次"), lines);
 }
 
 }  // namespace
