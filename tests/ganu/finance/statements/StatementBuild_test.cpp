@@ -59,8 +59,8 @@ class StatementBuildTest : public ganu::test::DocumentTest {
   // The figures a register's recalculation gives the stored lines, as the header stores them.
   std::string registerDigest(const char* number, TaxSum rule) const {
     std::vector<StatementLine> lines;
-    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM "
-                                                                                      "應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
+    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金, 來源單號 "
+                                                                                      "FROM 應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
                                                    {QString::fromUtf8(number)})) {
       const QStringList cells = row.split(QLatin1Char('|'));
       StatementLine l;
@@ -68,6 +68,7 @@ class StatementBuildTest : public ganu::test::DocumentTest {
       l.docNo = cells[1];
       l.subtotal = cells[2].toDouble();
       l.tax = cells[3].toDouble();
+      l.source = cells[4];
       lines.push_back(l);
     }
     const StatementDigest d = DigestLines(StatementKind::Receivable, rule, lines, 0.05);
@@ -187,10 +188,10 @@ TEST_F(StatementBuildTest, DocumentTotalRulesBillTheDocumentsNetTotals) {
   BuildOptions o = receivable(TaxSum::DocumentTotals);
   o.skipZeroPriceReturns = true;
   build(o);
-  // The discount's line follows D1's goods; R2 is billed on a line of its own, its number on it, and still does
-  // not count (no line of it was taken).
+  // The discount's line follows D1's goods under D1's date and number, saying what it is, without quantity; R2 is
+  // billed on a line of its own, its number on it, and still does not count (no line of it was taken).
   EXPECT_EQ(lines("1130301-C1"),
-            "1 20240301 銷D1 P001　螺絲 1 100 13|2 0 - P002　螺絲 1 180 0|3 0 - 合計調整  -11 0|"
+            "1 20240301 銷D1 P001　螺絲 1 100 13|2 0 - P002　螺絲 1 180 0|3 20240301 銷D1 折扣  -11 0|"
             "4 20240310 退R1 P001　螺絲 -1 -24 0|5 20240312 退R2 合計調整  -5 0");
   EXPECT_EQ(header("1130301-C1"), "1000 269 1 29 1 12 252 1252 1252 0 1");
 }
