@@ -5,6 +5,8 @@
 #include "ganu/core/Session.h"
 #include "ganu/finance/statements/StatementDigest.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/Databases.h"
+#include "tests/support/PreviousLayout.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -358,6 +360,32 @@ TEST_F(StatementBuildTest, EachSupplierBillsItsOwnLinesOfARequisition) {
   EXPECT_EQ(payable("F2"), "200 1 10 210");  // renewed: F2's line released and taken again, once
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 明細對帳單號 FROM 請採單明細 ORDER BY 項次"), "1130301-F1|1130301-F2");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單"), "1130301-F1");
+}
+
+// A data folder made before statement lines named their documents: opened, its lines gain the columns, a renewed
+// statement keeps the invoice of a line that comes back, and names the old invoiced line that cannot tell its
+// document line.
+class PreviousLayoutStatementTest : public StatementBuildTest {
+ protected:
+  PreviousLayoutStatementTest() {
+    ResetConnections();
+    ganu::test::rewindToPreviousLayout(dataPath(QStringLiteral("DBS/A0001")));
+    session.services.programFolder = deliveredFolder();
+    openDatabases();
+  }
+};
+
+TEST_F(PreviousLayoutStatementTest, AnOldFoldersStatementsAreRenewedWithTheirInvoices) {
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單 (編號) VALUES ('1130301-C1')"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 單號, 品項, 小計, 發票號碼) VALUES "
+                                            "('1130301-C1', 1, '銷D0', 'P000　舊', 10, 'AB00000001')"));
+  document("出貨單", "D1", "C1", 20240301, 100, 5, 105);
+  line("出貨單", "D1", 1, "P001", 1, 100, 100);
+  const BuildOutcome out = build(receivable());
+  EXPECT_EQ(out.texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1；已開發票明細未再產生：項次 1 P000　舊 發票 AB00000001"));
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB00000002'"));
+  EXPECT_EQ(build(receivable()).texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 來源單號, 來源項次, 發票號碼 FROM 應收對帳單明細"), "1 銷D1 1 AB00000002");
 }
 
 }  // namespace

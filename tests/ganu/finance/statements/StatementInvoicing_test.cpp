@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/statements/frmFCkRacSk.h"
 #include "platform/grid/FlexGrid.h"
@@ -144,6 +145,21 @@ TEST_F(StatementInvoicingTest, TheInvoiceOfTheTickedLinesAsATableOfCases) {
             "AB00000001,AB00000007,AB00000002");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(coalesce(nullif(發票號碼, ''), '-')) FROM 應付對帳單明細"),
             "-,ZZ00000001,-");
+}
+
+// Every invoice of a buyer bears its invoice title, the name where it has none, as the invoice window's does.
+TEST_F(StatementInvoicingTest, TheInvoiceBearsTheBuyersInvoiceTitle) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 簡稱 = '永豐', 發票抬頭 = '永豐五金股份有限公司' WHERE 編號 = 'C1'"));
+  for (const char* title : {"永豐五金股份有限公司", ""}) {
+    SCOPED_TRACE(title);
+    session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 發票抬頭 = ? WHERE 編號 = 'C1'"), {inv8(title)});
+    const PartnerInfo info = LoadPartnerInfo(QStringLiteral("C1"), QStringLiteral("客戶"));
+    const documents::InvoiceRecord r = StatementInvoice(StatementKind::Receivable, QStringLiteral("1130201-C1"),
+                                                        QStringLiteral("AB00000001"), 20240210, QStringLiteral("10:00"),
+                                                        {}, 0.05, 0);
+    EXPECT_EQ(r.customerName, *title ? inv8(title) : inv8("永豐五金"));
+    EXPECT_EQ(InvoiceTitle(info), r.customerName);
+  }
 }
 
 TEST_F(StatementInvoicingTest, TheItemTextGivesTheProductByTheFormTheStatementsWereBuiltWith) {
