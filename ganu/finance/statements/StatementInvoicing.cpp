@@ -123,7 +123,7 @@ bool sameNumber(const QString& a, const QString& b) { return a.trimmed().compare
 }  // namespace
 
 StatementLinesInvoiced::StatementLinesInvoiced(std::vector<LineInvoice> lines)
-    : RuntimeError(3022, QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n") + namedLines(lines)),
+    : RuntimeError(3022, QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n") + namedLines(lines).chopped(2)),
       lines_(std::move(lines)) {}
 
 QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines) {

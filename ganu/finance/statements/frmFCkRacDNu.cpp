@@ -162,8 +162,9 @@ void frmFCkRacDNu::takeStoredInvoices() {
 void frmFCkRacDNu::showInvoice(int row) {
   const StatementInvoiceLine& l = lines_[size_t(row - 1)];
   fa->setTextMatrix(row, kInvoice, l.invoiceNo);
-  if (!l.invoiceNo.isEmpty())
-    for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(row, c, kInvoicedGrey);
+  const bool grey = !l.invoiceNo.isEmpty();
+  if (grey == (fa->CellBackColor(row, 0) == kInvoicedGrey)) return;
+  for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(row, c, grey ? kInvoicedGrey : QColor());
 }
 
 bool frmFCkRacDNu::eventFilter(QObject* watched, QEvent* event) {

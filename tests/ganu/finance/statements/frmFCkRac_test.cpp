@@ -679,7 +679,7 @@ TEST_F(StatementRegisterTest, ALineInvoicedMeanwhileIsNamedAndNothingIsWritten) 
     IssueStatementInvoice(StatementKind::Receivable, invoice, read, false);
     ADD_FAILURE() << "invoiced again unasked";
   } catch (const StatementLinesInvoiced& meanwhile) {
-    EXPECT_EQ(meanwhile.description(), QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n項次 1 發票號碼 AB00000011\r\n"));
+    EXPECT_EQ(meanwhile.description(), QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n項次 1 發票號碼 AB00000011"));
   }
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000011");
