@@ -146,6 +146,8 @@ QString GetPartnerNameContact(const QString& code, const QString& table) {
          NzStr(row.value(0, 2));
 }
 
+QString InvoiceTitle(const PartnerInfo& info) { return info.invoiceTitle.isEmpty() ? info.name : info.invoiceTitle; }
+
 PartnerInfo LoadPartnerInfo(const QString& code, const QString& table) {
   Session& s = session();
   const db::Recordset row = master().query(

@@ -61,6 +61,9 @@ struct PartnerInfo {
   QString email;            // Email
   QString summary;          // 連絡人 + " " + 連絡電話 + " " + 公司地址, the windows' information label
 };
+// The name an invoice to the partner bears, for every invoice of a buyer (the invoice window, the delivery note,
+// the statement invoicing): its 發票抬頭, or its 名稱 when it has none.
+QString InvoiceTitle(const PartnerInfo& info);
 // Reads the partner `code` of `table` (客戶 or 廠商); not found gives the empty details with discount 100. The
 // session's gPartnerName and gPartnerDisc follow the details read.
 PartnerInfo LoadPartnerInfo(const QString& code, const QString& table);

@@ -1,6 +1,7 @@
 #include "ganu/documents/Invoices.h"
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -130,7 +131,47 @@ void WriteInvoice(SaveRun& run, const InvoiceRecord& invoice) {
   WriteInvoiceLines(run, invoice.number, invoice.lines);
 }
 
+InvoiceSource InvoiceSource::of(const InvoiceRecord& invoice) {
+  return {invoice.sourceKind.trimmed(), invoice.sourceNo.trimmed(), invoice.deliveryNo.trimmed()};
+}
+
+bool InvoiceSource::sameAs(const InvoiceSource& other) const {
+  // Codes and numbers are compared without regard to case, as every text key is. An invoice naming a statement
+  // or a document by 單據 belongs to that one; otherwise to the delivery note it names, if any.
+  const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+  if (!kind.isEmpty() || !other.kind.isEmpty()) return same(kind, other.kind) && same(number, other.number);
+  return same(deliveryNo, other.deliveryNo);
+}
+
+QString InvoiceSource::text() const {
+  if (!kind.isEmpty()) return kind + QLatin1Char(' ') + number;
+  if (!deliveryNo.isEmpty()) return QStringLiteral("出貨單 ") + deliveryNo;
+  return QStringLiteral("發票開立管理");
+}
+
+namespace {
+std::optional<InvoiceSource> sourceIn(const db::Recordset& rs) {
+  if (rs.isEmpty()) return std::nullopt;
+  return InvoiceSource{NzStr(rs.value(0, 0)).trimmed(), NzStr(rs.value(0, 1)).trimmed(), NzStr(rs.value(0, 2)).trimmed()};
+}
+}  // namespace
+
+std::optional<InvoiceSource> StoredInvoiceSource(const QString& number) {
+  return sourceIn(openConnection(&Session::gConnStmt)
+                      .query(QStringLiteral("SELECT 單據, 單號, 出貨單號 FROM 發票單 WHERE 編號 = ?"), {number}));
+}
+
+std::optional<InvoiceSource> StoredInvoiceSource(SaveRun& run, const QString& number) {
+  const db::Recordset rs = run.query(QStringLiteral("SELECT 單據, 單號, 出貨單號 FROM ") + table(run, kInvoices) +
+                                         QStringLiteral(" WHERE 編號 = ?"),
+                                     {number});
+  return sourceIn(rs);
+}
+
 void RewriteInvoice(SaveRun& run, const InvoiceRecord& invoice) {
+  const InvoiceSource own = InvoiceSource::of(invoice);
+  if (const std::optional<InvoiceSource> stored = StoredInvoiceSource(run, invoice.number); stored && !stored->sameAs(own))
+    throw InvoiceOfAnotherSource(invoice.number, stored->text());
   run.execute(QStringLiteral("DELETE FROM ") + table(run, kInvoices) + QStringLiteral(" WHERE 編號 = ?"),
               {invoice.number});
   insertHeader(run, invoice);

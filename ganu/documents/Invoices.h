@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ganu/core/PickBuffer.h"
@@ -78,6 +79,38 @@ class InvoiceNumberTaken : public RuntimeError {
       : RuntimeError(3022, QStringLiteral("發票號碼已被使用: ") + number) {}
 };
 
+// The invoice's number is held by an invoice issued from another document or statement (or in the invoice window
+// itself): it is never replaced from here. The text names the invoice and where it came from.
+class InvoiceOfAnotherSource : public RuntimeError {
+ public:
+  InvoiceOfAnotherSource(const QString& number, const QString& source)
+      : RuntimeError(3022, QStringLiteral("發票號碼 ") + number + QStringLiteral(" 已由") + source +
+                               QStringLiteral(" 開立，不能覆蓋！")),
+        number_(number),
+        source_(source) {}
+  const QString& number() const { return number_; }
+  const QString& source() const { return source_; }
+
+ private:
+  QString number_, source_;
+};
+
+// Where an invoice was issued from: a statement or another document (單據 and 單號), a delivery note (出貨單號), or
+// neither (the invoice window's own). Two invoices of one source may replace each other; no other.
+struct InvoiceSource {
+  QString kind;        // 單據
+  QString number;      // 單號
+  QString deliveryNo;  // 出貨單號
+  static InvoiceSource of(const InvoiceRecord& invoice);
+  bool sameAs(const InvoiceSource& other) const;
+  // "應收對帳單 0920801-C00001", "出貨單 D0001", or the invoice window's name "發票開立管理".
+  QString text() const;
+};
+
+// The source of the stored invoice of that number, read from the statements file (for the questions before a
+// save, whose run checks again); nothing when no invoice holds it.
+std::optional<InvoiceSource> StoredInvoiceSource(const QString& number);
+
 // Whether an invoice holds the number, or held it and was deleted (read from the statements file; for the checks
 // before a save, whose run checks again).
 bool InvoiceNumberIssued(const QString& number);
@@ -89,8 +122,11 @@ bool InvoiceNumberIssued(SaveRun& run, const QString& number);
 void ClaimInvoiceNumber(SaveRun& run, const QString& number);
 // A new invoice with its lines: the number claimed, lines left under it without an invoice removed, then the rows.
 void WriteInvoice(SaveRun& run, const InvoiceRecord& invoice);
+// The source of the stored invoice of that number; nothing when no invoice holds it.
+std::optional<InvoiceSource> StoredInvoiceSource(SaveRun& run, const QString& number);
 // The stored invoice of the record's number written anew with its lines (a delivery note rewriting its own
-// invoice); the number stays issued throughout.
+// invoice, a statement replacing the invoice it issued); the number stays issued throughout. A stored invoice of
+// another source is never replaced: InvoiceOfAnotherSource, naming it.
 void RewriteInvoice(SaveRun& run, const InvoiceRecord& invoice);
 // The lines of an invoice replaced by `lines`.
 void WriteInvoiceLines(SaveRun& run, const QString& number, const std::vector<InvoiceLine>& lines);

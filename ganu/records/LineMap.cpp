@@ -19,7 +19,7 @@ namespace {
 const QString kOriginAlias = QStringLiteral("__line_row");
 
 QString shownValue(const LineColumn& c, const QVariant& value) {
-  if (c.kind == LineKind::Number) return formats::show(value, c.format);
+  if (c.kind == LineKind::Number) return c.emptyWithoutValue && value.isNull() ? QString() : formats::show(value, c.format);
   if (c.kind == LineKind::Flag) return NzNum(value) != 0 ? QStringLiteral("1") : QStringLiteral("0");
   if (c.kind == LineKind::Date)
     return c.emptyWithoutDate && value.toInt() == 0 ? QString() : LongToDateStr(value.toInt());

@@ -40,6 +40,7 @@ struct LineColumn {
   bool stored = true;  // false: not written (a column switched off by a setting keeps what others wrote)
   bool trimmed = false;  // Text: stored without leading and trailing blanks
   bool emptyWithoutDate = false;  // Date: a line without a date (0) shows an empty cell, not the blank date
+  bool emptyWithoutValue = false;  // Number: a Null (no quantity, no price) shows an empty cell, not a 0
 };
 
 // Where a document's lines are stored: the table, its file, the column holding the document's number and the

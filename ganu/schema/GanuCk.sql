@@ -40,7 +40,9 @@ CREATE INDEX 應收對帳單_客戶編號 ON 應收對帳單 (客戶編號, 編�
 CREATE INDEX 應收對帳單_號碼客戶 ON 應收對帳單 (substr(編號, 9), 編號);
 
 -- Receivable statement lines. Goods lines are numbered from 1, tax lines from 30001; 日期, 單號 and 稅金 stand
--- on the first line taken from a source document only.
+-- on the first line taken from a source document only. 來源單號 (type mark and document number) and 來源項次 (the
+-- document line's 項次; 0 for the line that makes a document up to its 合計) name the document line every line the
+-- statement run writes came from; a line added by hand names none.
 CREATE TABLE 應收對帳單明細 (
   編號 TEXT COLLATE NOCASE,
   項次 INTEGER DEFAULT 0,
@@ -54,7 +56,9 @@ CREATE TABLE 應收對帳單明細 (
   稅金 REAL DEFAULT 0,
   結帳 INTEGER NOT NULL DEFAULT 0,
   發票號碼 TEXT COLLATE NOCASE,
-  明細備註 TEXT COLLATE NOCASE
+  明細備註 TEXT COLLATE NOCASE,
+  來源單號 TEXT COLLATE NOCASE,
+  來源項次 INTEGER
 );
 CREATE INDEX 應收對帳單明細_編號 ON 應收對帳單明細 (編號, 項次);
 
@@ -106,7 +110,9 @@ CREATE TABLE 應付對帳單明細 (
   稅金 REAL DEFAULT 0,
   結帳 INTEGER NOT NULL DEFAULT 0,
   發票號碼 TEXT COLLATE NOCASE,
-  明細備註 TEXT COLLATE NOCASE
+  明細備註 TEXT COLLATE NOCASE,
+  來源單號 TEXT COLLATE NOCASE,
+  來源項次 INTEGER
 );
 CREATE INDEX 應付對帳單明細_編號 ON 應付對帳單明細 (編號, 項次);
 

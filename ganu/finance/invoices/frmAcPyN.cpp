@@ -445,8 +445,7 @@ void frmAcPyN::lookUpBuyer() {
 
 void frmAcPyN::fillBuyer(const PartnerInfo& info) {
   const records::FieldMap& f = *fieldMap();
-  // The invoice bears the customer's invoice title; a customer without one, its name.
-  f.setText(QStringLiteral("廠商名稱"), info.invoiceTitle.isEmpty() ? info.name : info.invoiceTitle);
+  f.setText(QStringLiteral("廠商名稱"), InvoiceTitle(info));
   f.setText(QStringLiteral("統編"), info.taxId);
   f.setText(QStringLiteral("地址"), info.invoiceAddress);
 }

@@ -1,5 +1,7 @@
 #include "ganu/finance/statements/StatementBuild.h"
 
+#include <QHash>
+#include <QPair>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -21,8 +23,15 @@ namespace {
 constexpr int kLastGoodsItem = 29999;
 constexpr int kLastTaxItem = 32767;
 const QString kTaxCode = QStringLiteral("SalesTax");
-// The item text of the line that makes a document's lines up to its 合計.
-const QString kTotalAdjustment = QStringLiteral("合計調整");
+// The item text of the line that makes a document's lines up to its 合計: what the document took off (its 折扣款,
+// its 折讓額), or, for a difference of another kind, the adjustment as such.
+QString adjustmentText(double discount, double allowance) {
+  const bool d = std::abs(discount) >= 0.005, a = std::abs(allowance) >= 0.005;
+  if (d && a) return QStringLiteral("折扣、折讓");
+  if (d) return QStringLiteral("折扣");
+  if (a) return QStringLiteral("折讓");
+  return QStringLiteral("合計調整");
+}
 
 // A refusal of the build: nothing of the party is written, and the text says why.
 struct Refused {
@@ -55,6 +64,9 @@ struct Line {
   double subtotal = 0;
   double tax = 0;
   QVariant note;
+  QString source;      // the document: type mark and number
+  int sourceItem = 0;  // the document line's 項次; 0 for the adjustment to its 合計
+  QString invoiceNo;   // kept from the renewed statement's line of the same document line
 };
 
 // A document read with its lines, one row per line (a document without lines gives one row without a line).
@@ -62,6 +74,8 @@ struct SourceRow {
   QString number;
   qint32 date = 0;
   double net = 0, tax = 0, total = 0, discounts = 0;
+  double discount = 0, allowance = 0;  // 折扣款 and 折讓額 apart
+  int lineItem = 0;  // the document line's 項次
   bool hasLine = false;
   QString code, name, unitText;
   QVariant quantity, unit, price, note;
@@ -106,10 +120,12 @@ class Builder {
     out_.texts << QStringLiteral("產生") + label() + QStringLiteral(",編號:") + number_;
 
     for (const Source& source : sources()) read(source, start, end);
+    keepRenewedInvoices();
 
     const Totals totals = computeTotals(mode == Mode::Append ? storedLines() : std::vector<StatementLine>{});
     if (mode != Mode::Append && carry == 0 && increase_.count == 0 && decrease_.count == 0 && totals.tax == 0) {
       out_.texts << QStringLiteral("無") + label();
+      nameLostInvoices();
       return;  // nothing written for this party; a renew's deletions stand
     }
     if (mode == Mode::Append) {
@@ -118,7 +134,9 @@ class Builder {
       insertHeader(start, end, carry, totals);
     }
     writeLines();
+    moveKeptInvoices();
     writeStamps();
+    nameLostInvoices();
     out_.statements = 1;
     out_.number = number_;
   }
@@ -170,8 +188,10 @@ class Builder {
     return numbers;
   }
 
-  // Renew: the statement goes with its lines and its unreviewed voucher, and its documents are unbilled again.
+  // Renew: the statement goes with its lines and its unreviewed voucher, and its documents are unbilled again. The
+  // invoice numbers of its lines are kept for the lines that come back from the same document lines.
   void renew(const QString& number) {
+    rememberInvoicedLines(number);
     const QString source = label() + QLatin1Char(':') + number;
     const QString company = session().gCompanyNo;
     if (SourceVoucherReviewed(run_, source, company))
@@ -181,6 +201,61 @@ class Builder {
     run_.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run_.table(&Session::gConnStmt, t_.lines)), {number});
     run_.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(run_.table(&Session::gConnStmt, t_.header)), {number});
     out_.texts << QStringLiteral("刪除") + label() + QStringLiteral(",編號:") + number;
+  }
+
+  // An invoiced line of a renewed statement: the document line it came from and its invoice.
+  struct InvoicedLine {
+    QString statement;
+    int item = 0;
+    QString itemText, invoiceNo, source;
+    int sourceItem = 0;
+    bool kept = false;
+  };
+
+  void rememberInvoicedLines(const QString& number) {
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 品項, 發票號碼, 來源單號, 來源項次 FROM %1 WHERE 編號 = ? "
+                                                       "AND coalesce(發票號碼, '') <> '' ORDER BY 項次")
+                                            .arg(run_.table(&Session::gConnStmt, t_.lines)),
+                                        {number});
+    for (int i = 0; i < rs.rowCount(); ++i)
+      invoiced_.push_back({number, rs.value(i, 0).toInt(), rs.value(i, 1).toString(), rs.value(i, 2).toString(),
+                           rs.value(i, 3).toString(), rs.value(i, 4).toInt(), false});
+  }
+
+  // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice.
+  void keepRenewedInvoices() {
+    if (invoiced_.empty()) return;
+    QHash<QPair<QString, int>, size_t> byOrigin;
+    for (size_t k = 0; k < invoiced_.size(); ++k)
+      if (!invoiced_[k].source.isEmpty()) byOrigin.insert({invoiced_[k].source.toCaseFolded(), invoiced_[k].sourceItem}, k);
+    for (Line& l : lines_) {
+      const auto at = byOrigin.constFind({l.source.toCaseFolded(), l.sourceItem});
+      if (at == byOrigin.constEnd() || invoiced_[*at].kept) continue;
+      l.invoiceNo = invoiced_[*at].invoiceNo;
+      invoiced_[*at].kept = true;
+    }
+  }
+
+  // A kept invoice issued from a renewed statement of another number now belongs to the statement made.
+  void moveKeptInvoices() {
+    const QString invoices = run_.table(&Session::gConnStmt, QStringLiteral("發票單"));
+    for (const InvoicedLine& l : invoiced_)
+      if (l.kept && l.statement.compare(number_, Qt::CaseInsensitive) != 0)
+        run_.execute(QStringLiteral("UPDATE %1 SET 單號 = ? WHERE 編號 = ? AND 單據 = ? AND 單號 = ?").arg(invoices),
+                     {number_, l.invoiceNo, t_.header, l.statement});
+  }
+
+  // The invoiced lines of a renewed statement that did not come back are named in the party's result: their
+  // invoices stand, and no line shows them any more.
+  void nameLostInvoices() {
+    QStringList lost;
+    for (const InvoicedLine& l : invoiced_) {
+      if (l.kept) continue;
+      const QString where = l.source.isEmpty() ? QStringLiteral("項次 ") + QString::number(l.item) : l.source;
+      lost << where + QLatin1Char(' ') + l.itemText + QStringLiteral(" 發票 ") + l.invoiceNo;
+    }
+    if (!lost.isEmpty())
+      out_.texts.last() += QStringLiteral("；已開發票明細未再產生：") + lost.join(QStringLiteral("、"));
   }
 
   void readAppended(const QString& header, double& carry) {
@@ -226,7 +301,7 @@ class Builder {
       return run_.query(
           QStringLiteral("SELECT h.編號, h.驗收日期, h.合計, h.稅金, h.總計, 0, d.rowid, d.品號, d.品名, d.數量, d.單位, "
                          "d.單價, d.小計, d.明細備註, (SELECT count(*) FROM %2 x WHERE x.編號 = h.編號 AND "
-                         "coalesce(x.廠商, '') <> ?) FROM %1 h JOIN %2 d ON d.編號 = h.編號 "
+                         "coalesce(x.廠商, '') <> ?), 0, 0, d.項次 FROM %1 h JOIN %2 d ON d.編號 = h.編號 "
                          "WHERE h.驗收日期 BETWEEN ? AND ? AND h.對帳 <> 0 AND coalesce(d.明細對帳單號, '') IN ('', ?) "
                          "AND d.廠商 = ? AND (h.對帳單號 = ? OR EXISTS (SELECT 1 FROM %2 y WHERE y.編號 = h.編號 AND "
                          "coalesce(y.明細對帳單號, '') NOT IN ('', ?))) ORDER BY h.日期, h.編號, d.項次")
@@ -235,7 +310,8 @@ class Builder {
     }
     return run_.query(QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + "
                                      "coalesce(h.折讓額, 0), d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, "
-                                     "d.明細備註, 0 FROM %1 h LEFT JOIN %2 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? "
+                                     "d.明細備註, 0, coalesce(h.折扣款, 0), coalesce(h.折讓額, 0), d.項次 FROM %1 h "
+                                     "LEFT JOIN %2 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? "
                                      "AND h.對帳單號 = ? AND h.廠商編號 = ? ORDER BY h.日期, h.編號, d.項次")
                           .arg(h, d),
                       {start, end, kUnbilled, p_.code});
@@ -259,6 +335,9 @@ class Builder {
     r.subtotal = rs.value(i, 12).toDouble();
     r.note = rs.value(i, 13);
     r.shared = rs.value(i, 14).toInt() != 0;
+    r.discount = rs.value(i, 15).toDouble();
+    r.allowance = rs.value(i, 16).toDouble();
+    r.lineItem = rs.value(i, 17).toInt();
     return r;
   }
 
@@ -290,6 +369,8 @@ class Builder {
         const double subtotal = o_.wholeNumbers ? round0(r.subtotal) : r.subtotal;
         line.subtotal = s.decreasing ? -subtotal : subtotal;
         if (o_.copyNotes && !workOrderNote) line.note = r.note;
+        line.source = s.mark + head.number;
+        line.sourceItem = r.lineItem;
         if (first) {
           line.date = head.date;
           line.docNo = s.mark + head.number;
@@ -319,21 +400,22 @@ class Builder {
   }
 
   // One line makes up the difference between the document's 合計 and its goods lines, so that the statement's lines
-  // add up to what it bills and a register recalculating them comes to the same figures. A document of which no
-  // line was taken (none, or only zero-priced return lines) is billed on this line alone, which then carries its
-  // date, number and tax.
+  // add up to what it bills and a register recalculating them comes to the same figures. It belongs to its
+  // document: it carries the document's date and number and says what the document took off; it has no quantity
+  // and no unit price. A document of which no line was taken (none, or only zero-priced return lines) is billed on
+  // this line alone, which then carries its tax as well.
   void makeUpDocumentTotal(const Source& s, const SourceRow& head, double written, bool noLineTaken) {
     const double difference = head.net - written;
     if (std::abs(difference) < 0.005) return;
     Line line;
     line.item = nextItem(false);
-    line.itemText = kTotalAdjustment;
+    line.itemText = adjustmentText(head.discount, head.allowance);
     line.subtotal = s.decreasing ? -difference : difference;
-    if (noLineTaken) {
-      line.date = head.date;
-      line.docNo = s.mark + head.number;
-      line.tax = head.tax;
-    }
+    line.date = head.date;
+    line.docNo = s.mark + head.number;
+    line.source = line.docNo;
+    line.sourceItem = 0;
+    if (noLineTaken) line.tax = head.tax;
     lines_.push_back(std::move(line));
   }
 
@@ -348,7 +430,8 @@ class Builder {
 
   // The lines an appended statement holds already.
   std::vector<StatementLine> storedLines() {
-    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM %1 WHERE 編號 = ? ORDER BY 項次")
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 單號, 小計, 稅金, 來源單號 FROM %1 WHERE 編號 = ? "
+                                                       "ORDER BY 項次")
                                             .arg(run_.table(&Session::gConnStmt, t_.lines)),
                                         {number_});
     std::vector<StatementLine> lines;
@@ -358,6 +441,7 @@ class Builder {
       l.docNo = rs.value(i, 1).toString();
       l.subtotal = rs.value(i, 2).toDouble();
       l.tax = rs.value(i, 3).toDouble();
+      l.source = rs.value(i, 4).toString();
       lines.push_back(l);
     }
     return lines;
@@ -373,6 +457,7 @@ class Builder {
       s.docNo = l.docNo;
       s.subtotal = l.subtotal;
       s.tax = l.tax;
+      s.source = l.source;
       all.push_back(s);
     }
     std::stable_sort(all.begin(), all.end(), [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; });
@@ -434,7 +519,10 @@ class Builder {
                      {QStringLiteral("單價"), l.price},
                      {QStringLiteral("小計"), l.subtotal},
                      {QStringLiteral("稅金"), l.tax},
-                     {QStringLiteral("明細備註"), l.note}});
+                     {QStringLiteral("發票號碼"), l.invoiceNo.isEmpty() ? QVariant() : QVariant(l.invoiceNo)},
+                     {QStringLiteral("明細備註"), l.note},
+                     {QStringLiteral("來源單號"), l.source},
+                     {QStringLiteral("來源項次"), l.sourceItem}});
     }
   }
 
@@ -472,6 +560,7 @@ class Builder {
   std::vector<Line> lines_;
   std::vector<Stamp> stamps_;
   std::vector<qint64> requisitionLines_;
+  std::vector<InvoicedLine> invoiced_;
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ganu/finance/statements/StatementDigest.h"
 
+#include <QHash>
+#include <optional>
+
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
@@ -18,22 +21,36 @@ struct Group {
   size_t head = 0;
   std::vector<size_t> members;
   bool isReturn = false;
+  QString source;  // the document its lines name; empty for a document found by its lines' places
 };
 
 std::vector<Group> groupsOf(StatementKind kind, const std::vector<StatementLine>& lines) {
   std::vector<Group> groups;
-  std::vector<size_t> leading;  // goods lines above every goods line with a 單號
-  bool open = false;
+  std::vector<size_t> leading;  // goods lines naming no document above every goods line with a 單號
+  std::optional<size_t> open;   // the group the next line naming no document joins
+  QHash<QString, size_t> bySource;
   for (size_t i = 0; i < lines.size(); ++i) {
     const StatementLine& l = lines[i];
-    if (!l.docNo.isEmpty()) {
-      groups.push_back({i, {i}, IsReturnMark(kind, l.docNo)});
-      open = true;
+    if (!l.source.isEmpty()) {
+      // The line's own document, wherever its number places it; its head is the line carrying the 單號.
+      const QString key = l.source.toCaseFolded();
+      auto at = bySource.constFind(key);
+      if (at == bySource.constEnd()) {
+        groups.push_back({i, {}, IsReturnMark(kind, l.source), l.source});
+        at = bySource.insert(key, groups.size() - 1);
+      }
+      Group& g = groups[*at];
+      g.members.push_back(i);
+      if (lines[g.head].docNo.isEmpty() && !l.docNo.isEmpty()) g.head = i;
+      open = *at;
+    } else if (!l.docNo.isEmpty()) {
+      groups.push_back({i, {i}, IsReturnMark(kind, l.docNo), {}});
+      open = groups.size() - 1;
     } else if (l.item > kFirstTaxItem) {
-      groups.push_back({i, {i}, l.subtotal < 0});
-      open = false;  // the lines below it are not its own
+      groups.push_back({i, {i}, l.subtotal < 0, {}});
+      open.reset();  // the lines below it are not its own
     } else if (open) {
-      groups.back().members.push_back(i);
+      groups[*open].members.push_back(i);
     } else {
       leading.push_back(i);
     }
@@ -41,7 +58,7 @@ std::vector<Group> groupsOf(StatementKind kind, const std::vector<StatementLine>
   // Goods lines that sort above every goods line with a 單號 belong to a document whose first line is a tax line:
   // its 單號 stands there, below all goods lines.
   for (Group& g : groups) {
-    if (lines[g.head].item <= kFirstTaxItem || lines[g.head].docNo.isEmpty()) continue;
+    if (!g.source.isEmpty() || lines[g.head].item <= kFirstTaxItem || lines[g.head].docNo.isEmpty()) continue;
     g.members.insert(g.members.end(), leading.begin(), leading.end());
     break;
   }

@@ -4,12 +4,14 @@
 // computes the header it writes from the lines it writes, and the registers recompute it from the lines they
 // show, through the same routine, so a statement recalculated unchanged in a register keeps the build's figures.
 //
-// A document's lines: the line carrying a 單號 starts it, the lines below without one belong to it. A tax line
-// (項次 above 30000) without a 單號 of its own sorts after every goods line, away from its document: it counts as a
-// document of its own, with the deliveries (receipts) when its amount is positive and with the returns when
-// negative, as the build wrote it. A document whose first line is a tax line carries its 單號 there, below every
-// goods line: the goods lines that sort above every other 單號 are its own. Other lines before the first document
-// count nowhere.
+// A document's lines: every line the build wrote names the document it came from (來源單號), and the lines naming
+// one document are that document wherever their numbers place them (a tax line above 30000, a document whose first
+// line is a tax line). A line naming none (added by hand, or written before lines named their document) goes by
+// its place: the line carrying a 單號 starts a document, the lines below without one belong to the document above
+// them. Such a tax line (項次 above 30000) without a 單號 of its own counts as a document of its own, with the
+// deliveries (receipts) when its amount is positive and with the returns when negative; a document whose first
+// line is such a tax line carries its 單號 there, below every goods line: the goods lines naming no document that
+// sort above every other 單號 are its own. Other lines before the first document count nowhere.
 #include <QString>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct StatementLine {
   bool settled = false;  // 結帳
   QString invoiceNo;    // 發票號碼
   QString note;         // 明細備註
+  QString source;       // 來源單號: type mark and number of the document the line came from; empty for none
+  int sourceItem = 0;   // 來源項次: the document line's 項次; 0 for the line making the document up to its 合計
 };
 
 struct StatementDigest {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -78,7 +79,7 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
   r.date = date;
   r.time = time;
   r.customerCode = partner;
-  r.customerName = info.name;
+  r.customerName = InvoiceTitle(info);
   r.taxId = info.taxId;
   r.address = info.invoiceAddress;
   r.tax = documents::InvoiceTax::Taxable;
@@ -98,27 +99,60 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
   return r;
 }
 
-bool StatementInvoiceStored(const QString& invoiceNumber) {
-  return !openConnection(&Session::gConnStmt)
-              .scalar(QStringLiteral("SELECT 1 FROM 發票單 WHERE 編號 = ?"), {invoiceNumber})
-              .isNull();
+std::map<int, QString> StoredLineInvoices(StatementKind kind, const QString& number) {
+  const db::Recordset rs = openConnection(&Session::gConnStmt)
+                               .query(QStringLiteral("SELECT 項次, 發票號碼 FROM %1 WHERE 編號 = ? AND coalesce(發票號碼, '') <> ''")
+                                          .arg(db::quoteId(tablesOf(kind).lines)),
+                                      {number});
+  std::map<int, QString> stored;
+  for (int i = 0; i < rs.rowCount(); ++i) stored[rs.value(i, 0).toInt()] = rs.value(i, 1).toString();
+  return stored;
+}
+
+namespace {
+
+QString namedLines(const std::vector<LineInvoice>& lines) {
+  QString text;
+  for (const LineInvoice& l : lines)
+    text += QStringLiteral("項次 ") + QString::number(l.item) + QStringLiteral(" 發票號碼 ") + l.invoiceNo + QStringLiteral("\r\n");
+  return text;
+}
+
+bool sameNumber(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+StatementLinesInvoiced::StatementLinesInvoiced(std::vector<LineInvoice> lines)
+    : RuntimeError(3022, QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n") + namedLines(lines).chopped(2)),
+      lines_(std::move(lines)) {}
+
+QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines) {
+  return QStringLiteral("下列明細已開立發票：\r\n") + namedLines(lines) + QStringLiteral("請問是否再次開立發票？");
 }
 
 void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
                            const std::vector<StatementInvoiceLine>& invoiced, bool overwrite) {
   inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-    const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE 編號 = ?")
-                                        .arg(run.table(&Session::gConnStmt, QStringLiteral("發票單"))),
-                                    {invoice.number})
-                             .isNull();
-    if (stored) {
+    const QString lines = run.table(&Session::gConnStmt, tablesOf(kind).lines);
+    // The lines as stored now: one invoiced since the invoicing showed it is not invoiced again unasked.
+    std::vector<LineInvoice> meanwhile;
+    for (const StatementInvoiceLine& l : invoiced) {
+      const QString stored = NzStr(run.scalar(QStringLiteral("SELECT 發票號碼 FROM %1 WHERE 編號 = ? AND 項次 = ?").arg(lines),
+                                              {invoice.sourceNo, l.item}))
+                                 .trimmed();
+      if (!stored.isEmpty() && !sameNumber(stored, l.invoiceNo)) meanwhile.push_back({l.item, stored});
+    }
+    if (!meanwhile.empty()) throw StatementLinesInvoiced(std::move(meanwhile));
+    if (documents::StoredInvoiceSource(run, invoice.number)) {
       // Stored meanwhile by another workstation, after the question was answered: not overwritten unasked.
       if (!overwrite) throw documents::InvoiceNumberTaken(invoice.number);
       documents::RewriteInvoice(run, invoice);
+      // The replaced invoice covers the lines invoiced now, no longer those it covered before.
+      run.execute(QStringLiteral("UPDATE %1 SET 發票號碼 = NULL WHERE 編號 = ? AND 發票號碼 = ?").arg(lines),
+                  {invoice.sourceNo, invoice.number});
     } else {
       documents::WriteInvoice(run, invoice);
     }
-    const QString lines = run.table(&Session::gConnStmt, tablesOf(kind).lines);
     for (const StatementInvoiceLine& l : invoiced)
       run.execute(QStringLiteral("UPDATE %1 SET 發票號碼 = ? WHERE 編號 = ? AND 項次 = ?").arg(lines),
                   {invoice.number, invoice.sourceNo, l.item});

@@ -4,6 +4,7 @@
 // with the invoice number on the statement's invoiced lines: an invoice never stands without the lines it covers
 // showing it, whatever becomes of the register's edit.
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "ganu/documents/Invoices.h"
@@ -39,14 +40,37 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
                                           qint32 date, const QString& time, const std::vector<StatementInvoiceLine>& lines,
                                           double rate, int itemForm);
 
+// The invoice numbers the statement's lines hold as stored now, by 項次 (lines without one left out).
+std::map<int, QString> StoredLineInvoices(StatementKind kind, const QString& number);
+
+// A line of a statement and the invoice it carries.
+struct LineInvoice {
+  int item = 0;  // 項次
+  QString invoiceNo;
+};
+// Lines invoiced meanwhile: their stored invoice is not the one the invoicing was shown (and asked about). Nothing
+// is written; the text names each line and its invoice.
+class StatementLinesInvoiced : public RuntimeError {
+ public:
+  explicit StatementLinesInvoiced(std::vector<LineInvoice> lines);
+  const std::vector<LineInvoice>& lines() const { return lines_; }
+
+ private:
+  std::vector<LineInvoice> lines_;
+};
+
+// The question before lines that carry an invoice are invoiced again, naming each line's invoice (our wording:
+// "下列明細已開立發票：" + a row "項次 n 發票號碼 X" for each + "請問是否再次開立發票？").
+QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines);
+
 // Writes the invoice and its lines, and its number into 發票號碼 of the statement's `invoiced` lines (by 項次), in
-// one run. An invoice of that number stored already is replaced, with its lines, only when `overwrite` (the user
-// said yes); otherwise, or when the number was issued once and its invoice deleted, documents::InvoiceNumberTaken
-// and nothing is written.
+// one run. Each invoiced line carries the invoice number it was shown with (empty for none): a line whose stored
+// number is another one by then was invoiced meanwhile, and StatementLinesInvoiced names it. An invoice of that
+// number stored already is replaced, with its lines, only when `overwrite` (the user said yes) and only when this
+// statement issued it (documents::InvoiceOfAnotherSource otherwise, naming its source); the statement's other
+// lines then no longer name it. Without `overwrite`, or when the number was issued once and its invoice deleted,
+// documents::InvoiceNumberTaken. Nothing is written on any refusal.
 void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
                            const std::vector<StatementInvoiceLine>& invoiced, bool overwrite);
-
-// Whether an invoice of that number is stored (the overwrite question).
-bool StatementInvoiceStored(const QString& invoiceNumber);
 
 }  // namespace ganu::finance::statements

@@ -351,9 +351,12 @@ report::Table StatementPrintRecords(StatementKind kind, const QStringList& numbe
                                 QStringLiteral("明細備註")};
     lines.bind(1, stored);
     while (lines.step()) {
+      // A line without quantity or unit price (a document's discount) prints none.
+      const auto orNone = [](const QVariant& v, const QString& shown) { return v.isNull() ? QStringLiteral(" ") : shown; };
       child.rows.push_back({stored, dateText(lines.value(0)), textOf(lines.value(1)), textOf(lines.value(2)),
-                            grid::formatNumber(lines.value(3).toDouble(), quantityPattern), textOf(lines.value(4)),
-                            amount(lines.value(5)), grid::formatNumber(lines.value(6).toDouble(), subtotalPattern),
+                            orNone(lines.value(3), grid::formatNumber(lines.value(3).toDouble(), quantityPattern)),
+                            textOf(lines.value(4)), orNone(lines.value(5), amount(lines.value(5))),
+                            grid::formatNumber(lines.value(6).toDouble(), subtotalPattern),
                             lines.value(7).toLongLong() == 0 ? QStringLiteral(" ") : t("ˇ"),
                             grid::formatNumber(lines.value(8).toDouble(), QStringLiteral("#,##0")), textOf(lines.value(9)),
                             textOf(lines.value(10))});

@@ -176,12 +176,16 @@ void frmFCkRac::buildForm() {
   using records::LineKind;
   LineColumn date(ColDate, u("日期"), LineKind::Date);
   date.emptyWithoutDate = true;  // a document's further lines carry no date
+  // A line without quantity or unit price (a document's discount) shows none.
+  LineColumn quantity(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity);
+  quantity.emptyWithoutValue = true;
+  LineColumn price(ColPrice, u("單價"), LineKind::Number, records::formats::Price);
+  price.emptyWithoutValue = true;
   records::LineMap& lines = setLineMap(
       *fa, records::LineTable{&Session::gConnStmt, tables_.lines},
       {LineColumn(ColItem, u("項次"), LineKind::LineNo), date,
        LineColumn(ColDocNo, u("單號")), LineColumn(ColItemText, u("品項")),
-       LineColumn(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity), LineColumn(ColUnit, u("單位")),
-       LineColumn(ColPrice, u("單價"), LineKind::Number, records::formats::Price),
+       quantity, LineColumn(ColUnit, u("單位")), price,
        LineColumn(ColSubtotal, u("小計"), LineKind::Number), LineColumn(ColTax, u("稅金"), LineKind::Number, u("0")),
        LineColumn(ColSettled, u("結帳"), LineKind::Flag),
        LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
@@ -323,6 +327,7 @@ void frmFCkRac::showRecord() {
   // The grid holds the statement's lines only: no entry row.
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   fitDatesAndDocuments();
+  lineOrigins_ = ReadLineOrigins(kind_, Txt[0]->text());
   const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
@@ -368,6 +373,13 @@ std::vector<StatementLine> frmFCkRac::linesOnForm() const {
     l.settled = fa->CellChecked(row, ColSettled);
     l.invoiceNo = fa->TextMatrix(row, ColInvoice);
     l.note = fa->TextMatrix(row, ColNote);
+    if (const QVariant stored = fa->RowData(row); stored.isValid()) {
+      const auto origin = lineOrigins_.constFind(stored.toLongLong());
+      if (origin != lineOrigins_.constEnd()) {
+        l.source = origin->source;
+        l.sourceItem = origin->sourceItem;
+      }
+    }
     lines.push_back(l);
   }
   return lines;
@@ -594,7 +606,10 @@ void frmFCkRac::invoiceLines() {
   if (mode() == RecordMode::Browse) return;
   const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
   if (!done) return;
-  for (int line : done->rows) fa->setTextMatrix(line + 1, ColInvoice, done->invoiceNumber);
+  // Every line shows its invoice as stored now: the invoice just issued, and those another workstation issued
+  // since the statement was read.
+  for (size_t i = 0; i < done->lineInvoices.size() && int(i) + 1 < fa->Rows(); ++i)
+    if (fa->TextMatrix(int(i) + 1, ColInvoice) != done->lineInvoices[i]) fa->setTextMatrix(int(i) + 1, ColInvoice, done->lineInvoices[i]);
 }
 
 // The line frame and its grid take the window's height; a window lower than 5341 twips leaves them as they are.

@@ -116,6 +116,8 @@ class frmFCkRac : public records::RecordWindow {
   bool carry_ = false;
   bool carried_ = false;
   std::optional<std::pair<bool, bool>> boxesBefore_;
+  // The document line each loaded line came from, by its stored row (the grid rows keep theirs as they move).
+  QHash<qint64, LineOrigin> lineOrigins_;
 };
 
 }  // namespace ganu::finance::statements

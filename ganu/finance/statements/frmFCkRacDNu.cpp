@@ -128,6 +128,7 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
 
 void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
   lines_ = std::move(lines);
+  takeStoredInvoices();
   const Session& s = session();
   fa->setRows(int(lines_.size()) + 1);
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -143,13 +144,27 @@ void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
     fa->setTextMatrix(r, 7, grid::formatNumber(l.subtotal, QStringLiteral("#,##") + s.gPriceFmt));
     fa->setTextMatrix(r, 8, grid::formatNumber(l.tax, QStringLiteral("#,##0")));
     fa->setCellChecked(r, 9, l.settled);
-    fa->setTextMatrix(r, kInvoice, l.invoiceNo);
     fa->setTextMatrix(r, 11, l.note);
-    // A line invoiced already shows grey; it can be invoiced again.
-    if (!l.invoiceNo.isEmpty())
-      for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(r, c, kInvoicedGrey);
+    showInvoice(r);
   }
   recomputeTotals();
+}
+
+// The invoice numbers as stored now: a line another workstation invoiced since the register read it shows its
+// invoice. A number the register shows where none is stored stays.
+void frmFCkRacDNu::takeStoredInvoices() {
+  const std::map<int, QString> stored = StoredLineInvoices(kind_, statementNumber_);
+  for (StatementInvoiceLine& l : lines_)
+    if (const auto at = stored.find(l.item); at != stored.end()) l.invoiceNo = at->second;
+}
+
+// A line invoiced already shows its number and grey; it can be invoiced again, after a question.
+void frmFCkRacDNu::showInvoice(int row) {
+  const StatementInvoiceLine& l = lines_[size_t(row - 1)];
+  fa->setTextMatrix(row, kInvoice, l.invoiceNo);
+  const bool grey = !l.invoiceNo.isEmpty();
+  if (grey == (fa->CellBackColor(row, 0) == kInvoicedGrey)) return;
+  for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(row, c, grey ? kInvoicedGrey : QColor());
 }
 
 bool frmFCkRacDNu::eventFilter(QObject* watched, QEvent* event) {
@@ -196,7 +211,22 @@ bool frmFCkRacDNu::issue() {
     return false;
   }
   try {
-    const bool stored = StatementInvoiceStored(number);
+    // Lines that carry an invoice are invoiced again only when the user says so, knowing which invoice they carry.
+    takeStoredInvoices();
+    for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
+    std::vector<LineInvoice> carrying;
+    for (int row : rows)
+      if (const StatementInvoiceLine& l = lines_[size_t(row)]; !l.invoiceNo.isEmpty()) carrying.push_back({l.item, l.invoiceNo});
+    if (!carrying.empty() && platform::prompter().message(ReinvoiceQuestion(carrying), t("已開立"), platform::Icon::Question,
+                                                          platform::Buttons::YesNo) != platform::Answer::Yes)
+      return false;
+    // Only an invoice this statement issued may be replaced under its number.
+    const std::optional<documents::InvoiceSource> stored = documents::StoredInvoiceSource(number);
+    const documents::InvoiceSource own{tablesOf(kind_).header, statementNumber_, {}};
+    if (stored && !stored->sameAs(own)) {
+      platform::inform(errorText(documents::InvoiceOfAnotherSource(number, stored->text())).description, t("已開立"));
+      return false;
+    }
     if (stored && platform::prompter().message(t("此發票編號已開立，請問是否覆蓋！"), t("已開立"), platform::Icon::Question,
                                                 platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
@@ -207,17 +237,27 @@ bool frmFCkRacDNu::issue() {
     const documents::InvoiceRecord invoice =
         StatementInvoice(kind_, statementNumber_, number, DateStrToLong(MBox_Imp0->text()),
                          platform::clock().now().toString(QStringLiteral("HH:mm")), chosen, session().gTaxRateOut, itemForm);
-    IssueStatementInvoice(kind_, invoice, chosen, stored);
+    IssueStatementInvoice(kind_, invoice, chosen, stored.has_value());
+  } catch (const StatementLinesInvoiced& meanwhile) {
+    // Invoiced by another workstation since the question: shown with their invoices, nothing written.
+    platform::inform(errorText(meanwhile).description, t("已開立"));
+    takeStoredInvoices();
+    for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
+    return false;
+  } catch (const documents::InvoiceOfAnotherSource& other) {
+    platform::inform(errorText(other).description, t("已開立"));
+    return false;
   } catch (const std::exception& e) {
     showError(e);
     return false;
   }
   issued_ = number;
   invoicedRows_ = rows;
-  for (int row : rows) {
-    lines_[size_t(row)].invoiceNo = number;
-    fa->setTextMatrix(row + 1, kInvoice, number);
-  }
+  // The replaced invoice of this number covers the invoiced lines alone.
+  for (StatementInvoiceLine& l : lines_)
+    if (l.invoiceNo.compare(number, Qt::CaseInsensitive) == 0) l.invoiceNo.clear();
+  for (int row : rows) lines_[size_t(row)].invoiceNo = number;
+  for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
   accept();
   return true;
 }
@@ -227,7 +267,9 @@ std::optional<StatementInvoiced> InvoiceStatementLines(StatementKind kind, const
   frmFCkRacDNu dialog(kind, number, parent);
   dialog.setLines(lines);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return StatementInvoiced{dialog.issuedNumber(), dialog.invoicedRows()};
+  std::vector<QString> numbers;
+  for (const StatementInvoiceLine& l : dialog.lines()) numbers.push_back(l.invoiceNo);
+  return StatementInvoiced{dialog.issuedNumber(), dialog.invoicedRows(), std::move(numbers)};
 }
 
 }  // namespace ganu::finance::statements

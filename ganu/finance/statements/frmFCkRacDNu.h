@@ -21,8 +21,10 @@ namespace ganu::finance::statements {
 
 // The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one statement. It works on
 // the statement it is opened with, of the kind it is opened with (a payable statement's lines and supplier, never
-// the receivable register's statement). OK writes the invoice header, its lines and the invoice number on the
-// statement's invoiced lines in one run; the register shows the number on those lines (invoicedRows).
+// the receivable register's statement). The lines show the invoice numbers stored when it opens and at OK; a
+// ticked line that carries one is invoiced again only after a question naming it. OK writes the invoice header, its
+// lines and the invoice number on the statement's invoiced lines in one run, which checks the lines' numbers
+// again; the register shows the number on those lines (invoicedRows).
 class frmFCkRacDNu : public QDialog {
   Q_OBJECT
 
@@ -63,6 +65,8 @@ class frmFCkRacDNu : public QDialog {
 
  private:
   std::vector<int> tickedRows() const;
+  void takeStoredInvoices();
+  void showInvoice(int row);
 
   StatementKind kind_;
   QString statementNumber_;
@@ -71,10 +75,12 @@ class frmFCkRacDNu : public QDialog {
   std::vector<int> invoicedRows_;
 };
 
-// What an invoicing from a register gave: the invoice number and the positions of the invoiced lines.
+// What an invoicing from a register gave: the invoice number, the positions of the invoiced lines, and the invoice
+// number of every line as it stands now (lines another workstation invoiced meanwhile included).
 struct StatementInvoiced {
   QString invoiceNumber;
   std::vector<int> rows;
+  std::vector<QString> lineInvoices;
 };
 
 // The invoicing of statement `number` of the kind over the register's `lines`, modally over `parent`; nothing when

@@ -92,7 +92,9 @@ InvoiceContent invoiceOfNote(const NoteContent& note, const PartnerInfo& partner
   const NoteHeader& h = note.header;
   InvoiceContent c;
   c.customerCode = h.customerCode;
-  c.customerName = h.customerName;
+  // The invoice bears the buyer's invoice title, as every invoice of a buyer does; a buyer typed by hand, the
+  // name on the note.
+  c.customerName = partner.found ? InvoiceTitle(partner) : h.customerName;
   c.taxId = partner.taxId;
   c.address = partner.invoiceAddress;
   c.noteNo = h.number;

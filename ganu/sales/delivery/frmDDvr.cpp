@@ -17,6 +17,7 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -428,6 +429,12 @@ void frmDDvr::recordSaved() {
 }
 
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {
+  if (const auto* other = dynamic_cast<const documents::InvoiceOfAnotherSource*>(&failure)) {
+    // The number box names an invoice this note did not issue: the note never replaces it.
+    platform::inform(errorText(*other).description, QStringLiteral("已開立"));
+    box(QStringLiteral("發票號碼"))->setFocus();
+    return true;
+  }
   if (!dynamic_cast<const InvoiceNumberTaken*>(&failure)) return DocumentWindow::reportOwnFailure(failure);
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   box(QStringLiteral("發票號碼"))->setFocus();

@@ -88,6 +88,44 @@ TEST_F(InvoiceOwnerTest, ARewriteKeepsTheNumberAndAVoidKeepsTheInvoice) {
   EXPECT_TRUE(rows("SELECT 發票號碼 FROM 已開發票號").isEmpty());
 }
 
+// An invoice is replaced only by one of its own source: the statement or document it names (單據, 單號), else the
+// delivery note it names; the invoice window's own has neither.
+TEST_F(InvoiceOwnerTest, ARewriteReplacesOnlyAnInvoiceOfTheSameSource) {
+  const auto from = [](const char* kind, const char* number, const char* note) {
+    documents::InvoiceRecord r = invoice(QStringLiteral("AB00000001"));
+    r.sourceKind = QString::fromUtf8(kind);
+    r.sourceNo = QString::fromUtf8(number);
+    r.deliveryNo = QString::fromUtf8(note);
+    return r;
+  };
+  const struct {
+    documents::InvoiceRecord stored, rewrite;
+    const char* refusal;  // "" replaced
+  } cases[] = {
+      {from("應收對帳單", "1130101-C1", ""), from("應收對帳單", "1130101-c1", ""), ""},
+      {from("", "", "D1"), from("", "", "d1"), ""},
+      {from("應收對帳單", "1130101-C1", ""), from("應收對帳單", "1130101-C2", ""), "應收對帳單 1130101-C1"},
+      {from("應付對帳單", "1130101-C1", ""), from("應收對帳單", "1130101-C1", ""), "應付對帳單 1130101-C1"},
+      {from("", "", "D1"), from("應收對帳單", "1130101-C1", ""), "出貨單 D1"},
+      {from("應收對帳單", "1130101-C1", ""), from("", "", "D1"), "應收對帳單 1130101-C1"},
+      {from("", "", "D1"), from("", "", "D2"), "出貨單 D1"},
+      {from("", "", ""), from("", "", "D1"), "發票開立管理"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 發票單"));
+    write([&](SaveRun& run) { documents::WriteInvoice(run, c.stored); });
+    try {
+      write([&](SaveRun& run) { documents::RewriteInvoice(run, c.rewrite); });
+      EXPECT_STREQ(c.refusal, "");
+    } catch (const documents::InvoiceOfAnotherSource& other) {
+      EXPECT_EQ(other.source(), QString::fromUtf8(c.refusal));
+      EXPECT_EQ(other.description(), QStringLiteral("發票號碼 AB00000001 已由") + other.source() + QStringLiteral(" 開立，不能覆蓋！"));
+    }
+    EXPECT_EQ(rows("SELECT count(*) FROM 發票單"), QStringList{"1"});
+  }
+}
+
 // The statement invoicing writes inside its own run, with the statement file's other rows: both or neither.
 TEST_F(InvoiceOwnerTest, AWriterInsideACallersRunIsUndoneWithIt) {
   EXPECT_THROW(write([](SaveRun& run) {

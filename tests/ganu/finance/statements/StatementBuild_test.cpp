@@ -5,6 +5,8 @@
 #include "ganu/core/Session.h"
 #include "ganu/finance/statements/StatementDigest.h"
 #include "platform/text/Numbers.h"
+#include "ganu/core/Databases.h"
+#include "tests/support/PreviousLayout.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -59,8 +61,8 @@ class StatementBuildTest : public ganu::test::DocumentTest {
   // The figures a register's recalculation gives the stored lines, as the header stores them.
   std::string registerDigest(const char* number, TaxSum rule) const {
     std::vector<StatementLine> lines;
-    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金 FROM "
-                                                                                      "應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
+    for (const QString& row : ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 項次, 單號, 小計, 稅金, 來源單號 "
+                                                                                      "FROM 應收對帳單明細 WHERE 編號 = ? ORDER BY 項次"),
                                                    {QString::fromUtf8(number)})) {
       const QStringList cells = row.split(QLatin1Char('|'));
       StatementLine l;
@@ -68,6 +70,7 @@ class StatementBuildTest : public ganu::test::DocumentTest {
       l.docNo = cells[1];
       l.subtotal = cells[2].toDouble();
       l.tax = cells[3].toDouble();
+      l.source = cells[4];
       lines.push_back(l);
     }
     const StatementDigest d = DigestLines(StatementKind::Receivable, rule, lines, 0.05);
@@ -187,10 +190,10 @@ TEST_F(StatementBuildTest, DocumentTotalRulesBillTheDocumentsNetTotals) {
   BuildOptions o = receivable(TaxSum::DocumentTotals);
   o.skipZeroPriceReturns = true;
   build(o);
-  // The discount's line follows D1's goods; R2 is billed on a line of its own, its number on it, and still does
-  // not count (no line of it was taken).
+  // The discount's line follows D1's goods under D1's date and number, saying what it is, without quantity; R2 is
+  // billed on a line of its own, its number on it, and still does not count (no line of it was taken).
   EXPECT_EQ(lines("1130301-C1"),
-            "1 20240301 銷D1 P001　螺絲 1 100 13|2 0 - P002　螺絲 1 180 0|3 0 - 合計調整  -11 0|"
+            "1 20240301 銷D1 P001　螺絲 1 100 13|2 0 - P002　螺絲 1 180 0|3 20240301 銷D1 折扣  -11 0|"
             "4 20240310 退R1 P001　螺絲 -1 -24 0|5 20240312 退R2 合計調整  -5 0");
   EXPECT_EQ(header("1130301-C1"), "1000 269 1 29 1 12 252 1252 1252 0 1");
 }
@@ -204,6 +207,62 @@ TEST_F(StatementBuildTest, APayableStatementBillsZeroPricedReturnLines) {
   BuildStatement(o, Party{QStringLiteral("F1"), QStringLiteral("供應商")}, 20240226, 20240325);
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 單號, 數量, 小計 FROM 應付對帳單明細"), "1 退P1 -2 0");
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 減少張數 FROM 應付對帳單"), "1");
+}
+
+// A document's lines are its own wherever their numbers place them: a return whose tax line comes first (its number
+// on line 30001, its goods among the goods lines below a delivery's) is billed as one return, in the build and in
+// a register's recalculation, whichever place its tax line has.
+TEST_F(StatementBuildTest, AReturnWhoseTaxLineComesFirstIsBilledAsOneReturn) {
+  const struct {
+    bool taxFirst;
+    const char* header;  // 本期增加 增加張數 本期減少 減少張數 稅額 本期新增
+  } cases[] = {
+      {false, "60 1 231 1 -9 -180"},
+      // the same figures; a return whose first line is a tax line does not count in 減少張數
+      {true, "60 1 231 0 -9 -180"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taxFirst);
+    for (const char* table : {"出貨單", "出貨單明細", "銷退單", "銷退單明細"})
+      session.gConnTrade->execute(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(table)));
+    document("出貨單", "D1", "C1", 20240301, 60, 3, 63);
+    line("出貨單", "D1", 1, "P001", 1, 60, 60);
+    document("銷退單", "R1", "C1", 20240310, 220, 11, 231);
+    line("銷退單", "R1", c.taxFirst ? 1 : 3, "SalesTax", 0, 0, 11);
+    line("銷退單", "R1", 2, "P002", 1, 100, 100);
+    line("銷退單", "R1", c.taxFirst ? 3 : 1, "P003", 1, 120, 120);
+    build(receivable());
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 本期增加, 增加張數, 本期減少, 減少張數, 稅額, 本期新增 FROM 應收對帳單"), c.header);
+    EXPECT_EQ(registerDigest("1130301-C1", TaxSum::Lines), "60 231 -9 -180");
+    EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(來源單號 || ':' || 來源項次) FROM (SELECT * FROM 應收對帳單明細 "
+                                        "ORDER BY 項次)"),
+              c.taxFirst ? "銷D1:1,退R1:2,退R1:3,退R1:1" : "銷D1:1,退R1:1,退R1:2,退R1:3");
+  }
+}
+
+// Renewing a statement keeps the invoice of every line that comes back from the same document line; an invoiced
+// line that does not come back is named in the party's result.
+TEST_F(StatementBuildTest, ARenewedStatementKeepsTheInvoicesOfTheLinesThatComeBack) {
+  document("出貨單", "D1", "C1", 20240301, 270, 0, 270, 30);
+  line("出貨單", "D1", 1, "P001", 1, 100, 100);
+  line("出貨單", "D1", 2, "P002", 1, 200, 200);
+  document("出貨單", "D2", "C1", 20240305, 50, 0, 50);
+  line("出貨單", "D2", 1, "P003", 1, 50, 50);
+  build(receivable(TaxSum::DocumentTotals));
+  // D1's goods and its discount line are invoiced, and D2's line; D2 then leaves the period.
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = CASE 項次 WHEN 4 THEN 'AB00000002' ELSE "
+                                            "'AB00000001' END"));
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 日期 = 20240401 WHERE 編號 = 'D2'"));
+  // A line added to D1 since comes back as a new line, without an invoice.
+  line("出貨單", "D1", 3, "P004", 1, 0, 0);
+  const BuildOutcome out = build(receivable(TaxSum::DocumentTotals));
+  EXPECT_EQ(out.texts.last(),
+            QStringLiteral("產生應收對帳單,編號:1130301-C1；已開發票明細未再產生：銷D2 P003　螺絲 發票 AB00000002"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, coalesce(單號, '-'), 品項, coalesce(發票號碼, '-') FROM 應收對帳單明細 "
+                                      "ORDER BY 項次"),
+            "1 銷D1 P001　螺絲 AB00000001|2 - P002　螺絲 AB00000001|3 - P004　螺絲 -|4 銷D1 折扣 AB00000001");
+  // Nothing invoiced is lost when every line comes back.
+  EXPECT_EQ(build(receivable(TaxSum::DocumentTotals)).texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
 }
 
 TEST_F(StatementBuildTest, RenewAppendAndNextSerialKeepTheChainAndTheNumbering) {
@@ -301,6 +360,32 @@ TEST_F(StatementBuildTest, EachSupplierBillsItsOwnLinesOfARequisition) {
   EXPECT_EQ(payable("F2"), "200 1 10 210");  // renewed: F2's line released and taken again, once
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 明細對帳單號 FROM 請採單明細 ORDER BY 項次"), "1130301-F1|1130301-F2");
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 對帳單號 FROM 請採單"), "1130301-F1");
+}
+
+// A data folder made before statement lines named their documents: opened, its lines gain the columns, a renewed
+// statement keeps the invoice of a line that comes back, and names the old invoiced line that cannot tell its
+// document line.
+class PreviousLayoutStatementTest : public StatementBuildTest {
+ protected:
+  PreviousLayoutStatementTest() {
+    ResetConnections();
+    ganu::test::rewindToPreviousLayout(dataPath(QStringLiteral("DBS/A0001")));
+    session.services.programFolder = deliveredFolder();
+    openDatabases();
+  }
+};
+
+TEST_F(PreviousLayoutStatementTest, AnOldFoldersStatementsAreRenewedWithTheirInvoices) {
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單 (編號) VALUES ('1130301-C1')"));
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 單號, 品項, 小計, 發票號碼) VALUES "
+                                            "('1130301-C1', 1, '銷D0', 'P000　舊', 10, 'AB00000001')"));
+  document("出貨單", "D1", "C1", 20240301, 100, 5, 105);
+  line("出貨單", "D1", 1, "P001", 1, 100, 100);
+  const BuildOutcome out = build(receivable());
+  EXPECT_EQ(out.texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1；已開發票明細未再產生：項次 1 P000　舊 發票 AB00000001"));
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB00000002'"));
+  EXPECT_EQ(build(receivable()).texts.last(), QStringLiteral("產生應收對帳單,編號:1130301-C1"));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 來源單號, 來源項次, 發票號碼 FROM 應收對帳單明細"), "1 銷D1 1 AB00000002");
 }
 
 }  // namespace

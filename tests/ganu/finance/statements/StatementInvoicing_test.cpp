@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/statements/frmFCkRacSk.h"
 #include "platform/grid/FlexGrid.h"
@@ -65,30 +66,47 @@ class StatementInvoicingTest : public ganu::test::DocumentTest {
 
 TEST_F(StatementInvoicingTest, TheInvoiceOfTheTickedLinesAsATableOfCases) {
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("FCkNew"), QStringLiteral("1"));
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單 (編號, 銷售額) VALUES ('AB00000007', 1)"));
+  // AB00000007 was issued from this statement, AB00000008 from a delivery note of another buyer.
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單 (編號, 銷售額, 單據, 單號) VALUES ('AB00000007', 1, '應收對帳單', "
+                                            "'1130201-C1'), ('AB00000008', 1, NULL, NULL)"));
+  session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 出貨單號 = 'D9' WHERE 編號 = 'AB00000008'"));
   session.gConnStmt->execute(
       QStringLiteral("INSERT INTO 發票單明細 (編號, 項次, 品名) VALUES ('AB00000007', 1, '舊一'), ('AB00000007', 2, '舊二')"));
   session.gConnStmt->execute(QStringLiteral("INSERT INTO 已開發票號 (發票號碼) VALUES ('AB00000009')"));
+  const QString again2 = inv8("下列明細已開立發票：\r\n項次 2 發票號碼 ZZ00000001\r\n請問是否再次開立發票？");
+  const QString againAB1 = inv8("下列明細已開立發票：\r\n項次 2 發票號碼 AB00000001\r\n請問是否再次開立發票？");
+  const QString againAB2 = inv8("下列明細已開立發票：\r\n項次 3 發票號碼 AB00000002\r\n請問是否再次開立發票？");
+  const QString againAB1Line1 = inv8("下列明細已開立發票：\r\n項次 1 發票號碼 AB00000001\r\n請問是否再次開立發票？");
+  const QString overwrite = inv8("此發票編號已開立，請問是否覆蓋！");
+  using platform::Answer;
   const struct {
     const char* number;
     std::vector<int> ticked;  // grid rows
-    platform::Answer overwrite;
-    const char* message;      // the box shown ("" none)
+    std::vector<Answer> answers;
+    std::vector<QString> messages;  // the boxes shown, in order
     const char* figures;      // Lab(0) Lab(1) Lab(2)
+    bool writes;
     const char* stored;       // the invoice then stored under the number ("" none)
   } cases[] = {
-      {"AB00000001", {1, 2}, platform::Answer::Yes, "", "301.00 15.00 316.00",
+      // Line 2 carries ZZ00000001: invoiced again only after the question naming it.
+      {"AB00000001", {1, 2}, {Answer::Yes}, {again2}, "301.00 15.00 316.00", true,
        "AB00000001 C1 永豐五金 12345678 應稅 301 15 316 應收對帳單 1130201-C1 1:A-1/六角螺栓　M8/100.4,2:B-2/墊圈/200.4"},
-      {"ab00000002", {3}, platform::Answer::Yes, "", "50.00 3.00 53.00",  // 2.5 rounds away from zero
+      {"ab00000002", {3}, {}, {}, "50.00 3.00 53.00", true,  // 2.5 rounds away from zero
        "AB00000002 C1 永豐五金 12345678 應稅 50 3 53 應收對帳單 1130201-C1 1:墊圈//50.0"},
-      {"AB0000001", {1}, platform::Answer::Yes, "發票編號輸入錯誤!", "100.00 5.00 105.00", ""},
-      {"1B00000003", {1}, platform::Answer::Yes, "發票編號輸入錯誤!", "100.00 5.00 105.00", ""},
-      {"AB00000004", {}, platform::Answer::Yes, "未選取欲開發票之品項！", "0.00 0.00 0.00", ""},
-      {"AB00000007", {2}, platform::Answer::No, "此發票編號已開立，請問是否覆蓋！", "200.00 10.00 210.00",
-       "AB00000007     1 0 0   1:/舊一/0.0,2:/舊二/0.0"},
-      {"AB00000007", {2}, platform::Answer::Yes, "此發票編號已開立，請問是否覆蓋！", "200.00 10.00 210.00",
+      {"AB0000001", {1}, {}, {inv8("發票編號輸入錯誤!")}, "100.00 5.00 105.00", false, ""},
+      {"1B00000003", {1}, {}, {inv8("發票編號輸入錯誤!")}, "100.00 5.00 105.00", false, ""},
+      {"AB00000004", {}, {}, {inv8("未選取欲開發票之品項！")}, "0.00 0.00 0.00", false, ""},
+      // No to either question leaves the line and the invoices as they are.
+      {"AB00000005", {2}, {Answer::No}, {againAB1}, "200.00 10.00 210.00", false, ""},
+      {"AB00000007", {2}, {Answer::Yes, Answer::No}, {againAB1, overwrite}, "200.00 10.00 210.00", false,
+       "AB00000007     1 0 0 應收對帳單 1130201-C1 1:/舊一/0.0,2:/舊二/0.0"},
+      {"AB00000007", {2}, {Answer::Yes, Answer::Yes}, {againAB1, overwrite}, "200.00 10.00 210.00", true,
        "AB00000007 C1 永豐五金 12345678 應稅 200 10 210 應收對帳單 1130201-C1 1:B-2/墊圈/200.4"},
-      {"AB00000009", {1}, platform::Answer::Yes, "3022 發票號碼已被使用: AB00000009", "100.00 5.00 105.00", ""},
+      // Another source's invoice is never replaced from a statement: refused, naming it, without the question.
+      {"AB00000008", {3}, {Answer::Yes}, {againAB2, inv8("發票號碼 AB00000008 已由出貨單 D9 開立，不能覆蓋！")},
+       "50.00 3.00 53.00", false, "AB00000008     1 0 0   "},
+      {"AB00000009", {1}, {Answer::Yes}, {againAB1Line1, inv8("3022 發票號碼已被使用: AB00000009")}, "100.00 5.00 105.00",
+       false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -98,13 +116,13 @@ TEST_F(StatementInvoicingTest, TheInvoiceOfTheTickedLinesAsATableOfCases) {
     w->recomputeTotals();
     EXPECT_EQ(w->Lab[0]->text() + ' ' + w->Lab[1]->text() + ' ' + w->Lab[2]->text(), QString::fromLatin1(c.figures));
     prompter->clear();
-    const bool asked = QString(inv8(c.message)) == inv8("此發票編號已開立，請問是否覆蓋！");
-    if (asked) prompter->queue(c.overwrite);
+    for (Answer a : c.answers) prompter->queue(a);
     const bool written = w->issue();
-    EXPECT_EQ(prompter->shown.empty() ? QString() : prompter->shown.front().text, inv8(c.message));
-    EXPECT_EQ(written, (!*c.message || asked) && c.overwrite == platform::Answer::Yes);
+    std::vector<QString> shown;
+    for (const auto& m : prompter->shown) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(written, c.writes);
     const QString number = QString::fromLatin1(c.number).toUpper();
-    const std::string all = invoices();
     const std::string own = rows(&Session::gConnStmt, QStringLiteral("SELECT h.編號, h.廠商編號, h.廠商名稱, h.統編, h.稅別, h.銷售額, "
                                                                      "h.營業稅, h.總計, h.單據, h.單號, (SELECT group_concat(項次 || ':' || "
                                                                      "ifnull(品號, '') || '/' || 品名 || '/' || 金額, ',') FROM 發票單明細 d "
@@ -129,6 +147,21 @@ TEST_F(StatementInvoicingTest, TheInvoiceOfTheTickedLinesAsATableOfCases) {
             "-,ZZ00000001,-");
 }
 
+// Every invoice of a buyer bears its invoice title, the name where it has none, as the invoice window's does.
+TEST_F(StatementInvoicingTest, TheInvoiceBearsTheBuyersInvoiceTitle) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 簡稱 = '永豐', 發票抬頭 = '永豐五金股份有限公司' WHERE 編號 = 'C1'"));
+  for (const char* title : {"永豐五金股份有限公司", ""}) {
+    SCOPED_TRACE(title);
+    session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 發票抬頭 = ? WHERE 編號 = 'C1'"), {inv8(title)});
+    const PartnerInfo info = LoadPartnerInfo(QStringLiteral("C1"), QStringLiteral("客戶"));
+    const documents::InvoiceRecord r = StatementInvoice(StatementKind::Receivable, QStringLiteral("1130201-C1"),
+                                                        QStringLiteral("AB00000001"), 20240210, QStringLiteral("10:00"),
+                                                        {}, 0.05, 0);
+    EXPECT_EQ(r.customerName, *title ? inv8(title) : inv8("永豐五金"));
+    EXPECT_EQ(InvoiceTitle(info), r.customerName);
+  }
+}
+
 TEST_F(StatementInvoicingTest, TheItemTextGivesTheProductByTheFormTheStatementsWereBuiltWith) {
   const struct {
     const char* text;
@@ -149,7 +182,8 @@ TEST_F(StatementInvoicingTest, TheItemTextGivesTheProductByTheFormTheStatementsW
 TEST_F(StatementInvoicingTest, AFailureAtEveryWriteLeavesNoPartialInvoice) {
   installWriteCounters({{&Session::gConnStmt, {QStringLiteral("發票單"), QStringLiteral("發票單明細"), QStringLiteral("已開發票號"),
                                                QStringLiteral("應收對帳單明細")}}});
-  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單 (編號) VALUES ('AB00000005')"));
+  session.gConnStmt->execute(
+      QStringLiteral("INSERT INTO 發票單 (編號, 單據, 單號) VALUES ('AB00000005', '應收對帳單', '1130201-C1')"));
   session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票單明細 (編號, 項次, 品名) VALUES ('AB00000005', 1, '舊')"));
   for (const char* number : {"AB00000001", "AB00000005"}) {
     const int writes = failEachWriteInTurn(
@@ -158,7 +192,9 @@ TEST_F(StatementInvoicingTest, AFailureAtEveryWriteLeavesNoPartialInvoice) {
           frmFCkRacDNu* w = open();
           w->Text1->setText(QString::fromLatin1(number));
           w->tickAll(true);
+          // Lines carrying an invoice are invoiced again (the first question), AB00000005 replaced (the second).
           prompter->queue(platform::Answer::Yes);
+          if (QLatin1String(number) == QLatin1String("AB00000005")) prompter->queue(platform::Answer::Yes);
           const bool done = w->issue();
           delete w;
           return done;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "ganu/core/Session.h"
+#include "ganu/finance/statements/StatementBuild.h"
 #include "ganu/print/staging/Stagings.h"
 #include "platform/report/Output.h"
 #include "platform/settings/Settings.h"
@@ -161,6 +162,35 @@ TEST_F(StatementPrintTest, WholeSubtotalsAndTheSettledMarkFollowTheirSettings) {
   EXPECT_FALSE(pdf(StatementReport(StatementKind::Receivable, {QStringLiteral("1130201-P1")}, StatementLayout::Lines, {}),
                    QStringLiteral("own"))
                    .contains(u8("ˇ")));
+}
+
+// The line a document's discount gets under the document-totals rules prints as its document's: with its date and
+// number, saying what it is, without quantity or unit price; in every printout, which all bind these rows.
+TEST_F(StatementPrintTest, ADocumentsDiscountLinePrintsAsItsDocuments) {
+  session.gPriceFmt = QStringLiteral("0.00");
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                                             "VALUES ('D1', 'P1', 20240212, 250, 13, 263, 30, 20, '未入帳')"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 項次, 品號, 品名, 數量, 單位, 單價, 小計) VALUES "
+                                             "('D1', 1, 'A1', '螺絲', 3, '個', 100, 300)"));
+  BuildOptions o;
+  o.month = QStringLiteral("11302");
+  o.taxSum = TaxSum::DocumentsOwn;
+  o.taxRate = 0.05;
+  ASSERT_EQ(BuildStatement(o, Party{QStringLiteral("P1"), u8("永豐五金")}, 20240201, 20240229).statements, 1);
+  ASSERT_EQ(stage(StatementKind::Receivable, true, QStringLiteral("1130201-P1")), 1);
+  const report::Table t = StatementPrintRecords(StatementKind::Receivable, {QStringLiteral("1130201-P1")}, true);
+  ASSERT_EQ(t.children.size(), 1u);
+  const report::Table& lines = t.children[0];
+  QStringList printed;
+  for (const auto& row : lines.rows) {
+    QStringList cells;
+    for (const char* c : {"日期", "單號", "品項", "數量", "單價", "小計"}) cells << row[size_t(lines.columnIndex(u8(c)))].toString();
+    printed << cells.join('|');
+  }
+  EXPECT_EQ(printed, (QStringList{u8("113/02/12|銷D1|A1　螺絲|3.00|100.00|300.00"), u8("113/02/12|銷D1|折扣、折讓| | |-50.00")}));
+  EXPECT_TRUE(pdf(StatementReport(StatementKind::Receivable, {QStringLiteral("1130201-P1")}, StatementLayout::Lines, {}),
+                  QStringLiteral("discount"))
+                  .contains(u8("折扣、折讓")));
 }
 
 TEST_F(StatementPrintTest, LabelsAndCoverPagesGoOncePerPartnerWithTheTelephoneOnlyWhenAsked) {

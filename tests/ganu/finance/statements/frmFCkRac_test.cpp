@@ -19,6 +19,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/statements/StatementBuild.h"
+#include "ganu/finance/statements/StatementInvoicing.h"
 #include "ganu/finance/statements/StatementRegister.h"
 #include "ganu/finance/statements/Windows.h"
 #include "ganu/finance/statements/frmFCkNew.h"
@@ -606,14 +607,133 @@ TEST_F(StatementRegisterTest, AnInvoicedLineKeepsItsNumberWhenTheEditIsCancelled
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000001");
 
-  // Invoiced again in an edit (the Part lets a greyed line be invoiced again) and saved: the line carries the new
-  // number.
+  // Invoiced again in an edit, after the question naming its invoice, and saved: the line carries the new number.
   w->RunToolbarKey(keys::Edit);
+  prompter->clear();
+  prompter->queue(Answer::Yes);
   invoice("AB00000002");
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text,
+            QStringLiteral("下列明細已開立發票：\r\n項次 1 發票號碼 AB00000001\r\n請問是否再次開立發票？"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000002");
   delete w;
+}
+
+// Another computer invoices lines 1 and 2 while this register shows the statement: the invoicing opened after 修改
+// shows them with that invoice, asks before invoicing them again (No leaves them), and invoices line 3 alone; the
+// register shows every line's invoice and its save keeps them.
+TEST_F(StatementRegisterTest, LinesInvoicedOnAnotherComputerAreShownAndNotInvoicedAgainUnasked) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  for (int item : {2, 3})
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 品項, 數量, 單價, 小計) VALUES "
+                                              "('1130101-C1', ?, 'P2', 1, 1000, 1000)"),
+                               {item});
+  std::unique_ptr<ganu::test::ChildStep> otherInvoices = anotherProcess([](Session&) {
+    std::vector<StatementInvoiceLine> lines = ReadStatementInvoiceLines(StatementKind::Receivable, QStringLiteral("1130101-C1"));
+    lines.pop_back();
+    IssueStatementInvoice(StatementKind::Receivable,
+                          StatementInvoice(StatementKind::Receivable, QStringLiteral("1130101-C1"), QStringLiteral("AB00000011"),
+                                           20240131, QStringLiteral("10:00"), lines, 0.05, 0),
+                          lines, false);
+  });
+  frmFCkRac* w = open(StatementKind::Receivable);
+  ASSERT_TRUE(otherInvoices->run());
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkRac::ColInvoice), QString());  // read before the other computer invoiced
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  QStringList shown;
+  banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
+    for (int r = 1; r < d->fa->Rows(); ++r)
+      shown << d->fa->TextMatrix(r, 10) + (d->fa->CellBackColor(r, 3) == QColor(192, 192, 192) ? "/grey" : "");
+    d->Text1->setText(QStringLiteral("AB00000012"));
+    d->tickAll(true);
+    prompter->clear();
+    prompter->queue(Answer::No);
+    EXPECT_FALSE(d->issue());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("下列明細已開立發票：\r\n項次 1 發票號碼 AB00000011\r\n項次 2 發票號碼 "
+                                                    "AB00000011\r\n請問是否再次開立發票？"));
+    d->tickAll(false);
+    d->fa->setCellChecked(3, 0, true);
+    EXPECT_TRUE(d->issue());
+  });
+  w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+  EXPECT_EQ(shown, (QStringList{"AB00000011/grey", "AB00000011/grey", ""}));
+  QStringList onRegister;
+  for (int r = 1; r < w->fa->Rows(); ++r) onRegister << w->fa->TextMatrix(r, frmFCkRac::ColInvoice);
+  EXPECT_EQ(onRegister, (QStringList{"AB00000011", "AB00000011", "AB00000012"}));
+  w->Txt[1]->setText(QStringLiteral("已開發票"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(發票號碼) FROM (SELECT 發票號碼 FROM 應收對帳單明細 ORDER BY 項次)"),
+            "AB00000011,AB00000011,AB00000012");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 銷售額 FROM 發票單 ORDER BY 編號"), "AB00000011 2000|AB00000012 1000");
+  delete w;
+}
+
+// Inside the invoice's run the lines' numbers are read again: a line invoiced after the invoicing read it is
+// named, and nothing is written.
+TEST_F(StatementRegisterTest, ALineInvoicedMeanwhileIsNamedAndNothingIsWritten) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  const std::vector<StatementInvoiceLine> read = ReadStatementInvoiceLines(StatementKind::Receivable, QStringLiteral("1130101-C1"));
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB00000011'"));
+  const documents::InvoiceRecord invoice = StatementInvoice(StatementKind::Receivable, QStringLiteral("1130101-C1"),
+                                                            QStringLiteral("AB00000012"), 20240131, QStringLiteral("10:00"), read, 0.05, 0);
+  try {
+    IssueStatementInvoice(StatementKind::Receivable, invoice, read, false);
+    ADD_FAILURE() << "invoiced again unasked";
+  } catch (const StatementLinesInvoiced& meanwhile) {
+    EXPECT_EQ(meanwhile.description(), QStringLiteral("下列明細已由其他使用者開立發票，未再開立：\r\n項次 1 發票號碼 AB00000011"));
+  }
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 發票號碼 FROM 應收對帳單明細"), "AB00000011");
+}
+
+// The register groups each line with the document it names: a return whose tax line comes first recalculates to
+// the build's figures; a document's discount line shows its date and number, and no quantity or unit price.
+TEST_F(StatementRegisterTest, TheRecalculationGroupsLinesByTheirDocuments) {
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                                             "VALUES ('D1', 'C1', 20240110, 60, 3, 63, 0, 0, '未入帳'), "
+                                             "('D2', 'C1', 20240112, 250, 13, 263, 50, 0, '未入帳')"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 銷退單 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                                             "VALUES ('R1', 'C1', 20240115, 220, 11, 231, 0, 0, '未入帳')"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 項次, 品號, 品名, 數量, 單價, 小計) VALUES "
+                                             "('D1', 1, 'P1', '螺絲', 1, 60, 60), ('D2', 1, 'P2', '墊圈', 3, 100, 300)"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 銷退單明細 (編號, 項次, 品號, 品名, 數量, 單價, 小計) VALUES "
+                                             "('R1', 1, 'SalesTax', '稅', 0, 0, 11), ('R1', 2, 'P3', '螺帽', 1, 220, 220)"));
+  for (TaxSum rule : {TaxSum::Lines, TaxSum::DocumentTotals}) {
+    SCOPED_TRACE(int(rule));
+    BuildOptions o;
+    o.month = QStringLiteral("11301");
+    o.taxSum = rule;
+    o.taxRate = 0.05;
+    ASSERT_EQ(BuildStatement(o, Party{QStringLiteral("C1"), QStringLiteral("甲公司")}, 20231226, 20240125).statements, 1);
+    const std::string built =
+        rows(&Session::gConnStmt, "SELECT 本期增加, 本期減少, 稅額, 本期新增 FROM 應收對帳單 WHERE 編號 = '1130101-C1'");
+    frmFCkRac* w = open(StatementKind::Receivable);
+    ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-C1"));
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    w->Comb0->activated(w->Comb0->currentIndex());
+    EXPECT_EQ(QStringList({w->Txt[3]->text(), w->Txt[5]->text(), w->Txt[7]->text(), w->Txt[8]->text()}).join(' ').toStdString(),
+              built);
+    if (rule == TaxSum::DocumentTotals) {
+      EXPECT_EQ(built, "310 220 5 95");  // 60 and 300 less 50, less 220; tax from 90
+      // D2's discount, below its goods line: its date and number, what it is, no quantity or unit price.
+      const int discount = 3;
+      QStringList cells;
+      for (int c : {frmFCkRac::ColDate, frmFCkRac::ColDocNo, frmFCkRac::ColItemText, frmFCkRac::ColQuantity,
+                    frmFCkRac::ColPrice, frmFCkRac::ColSubtotal})
+        cells << w->fa->TextMatrix(discount, c);
+      EXPECT_EQ(cells.join('|'), QStringLiteral("2024/01/12|銷D2|折扣|||-50.00"));
+    }
+    w->RunToolbarKey(keys::Cancel);
+    delete w;
+    session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 對帳單號 = '未入帳'"));
+    session.gConnTrade->execute(QStringLiteral("UPDATE 銷退單 SET 對帳單號 = '未入帳'"));
+  }
 }
 
 // The register opens with its whole frame, title bar included, on the screen, and its lines' dates and document

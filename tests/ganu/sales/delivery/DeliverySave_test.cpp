@@ -129,6 +129,8 @@ TEST_F(DeliverySaveTest, TheNoteOnScreenIsReadAsARecordAndItsInvoiceTakesTheLine
 }
 
 TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceTogether) {
+  // The invoice bears the buyer's invoice title, as every invoice of a buyer does; the note keeps its name.
+  session.gConnMaster->execute(QStringLiteral("UPDATE 客戶 SET 發票抬頭 = '甲公司股份有限公司' WHERE 編號 = 'C1'"));
   frmDDvr* w = newNote({{"A", 2, 100, {}}, {"B", 1, 50, {}}, {"", 0, 0, {}}}, QStringLiteral("qx56780904"));
   ganu::test::box(*w, "折讓額")->setText(QStringLiteral("3"));
   const double allowance = text::readNumber(ganu::test::box(*w, "折扣款")->text()) + 3;
@@ -143,7 +145,7 @@ TEST_F(DeliverySaveTest, ANewNoteStoresItsLinesStockComponentsVoucherAndInvoiceT
   EXPECT_EQ(rows(&Session::gConnStmt,
                  "SELECT 編號, 廠商編號, 廠商名稱, 統編, 地址, 檢查碼, 出貨單號, 製單員, 折讓額, 銷售額, 營業稅, 總計, 日期, "
                  "時間, 稅別, 作廢 FROM 發票單"),
-            QStringLiteral("qx56780904 C1 甲公司 12345678 100 台北市中正路1號 0 1130115001 王小明 %4 %1 %2 %3 20240115 "
+            QStringLiteral("qx56780904 C1 甲公司股份有限公司 12345678 100 台北市中正路1號 0 1130115001 王小明 %4 %1 %2 %3 20240115 "
                            "10:30 應稅 0")
                 .arg(text::readNumber(subtotal))
                 .arg(text::readNumber(tax))
@@ -269,6 +271,23 @@ TEST_F(DeliverySaveTest, AnInvoiceNumberIssuedMeanwhileStopsTheSaveWithTheDuplic
   w->RunToolbarKey(keys::Save);
   EXPECT_TRUE(saved(w));
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 出貨單號 FROM 發票單 ORDER BY 編號"), "AB00000001 X|AB00000002 1130115001");
+}
+
+// The note rewrites its own invoice only: an invoice of its number that another source issued (a statement) is
+// refused, naming it, and nothing of the edit is stored.
+TEST_F(DeliverySaveTest, AnEditNeverRewritesAnInvoiceOfAnotherSourceUnderItsNumber) {
+  frmDDvr* w = newNote({{"A", 1, 10, {}}}, QStringLiteral("AB00000001"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  session.gConnStmt->execute(QStringLiteral("UPDATE 發票單 SET 出貨單號 = NULL, 單據 = '應收對帳單', 單號 = '1130101-C9'"));
+  w->RunToolbarKey(keys::Edit);
+  putLines(w, {{"A", 2, 10, {}}});
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_FALSE(saved(w));
+  EXPECT_EQ(prompter->last().text, "發票號碼 AB00000001 已由應收對帳單 1130101-C9 開立，不能覆蓋！");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 編號, 單號, (SELECT COUNT(*) FROM 發票單明細) FROM 發票單"), "AB00000001 1130101-C9 1");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 數量 FROM 出貨單明細"), "1");
 }
 
 TEST_F(DeliverySaveTest, TheStoredBoxesSayWhatWasReallyPosted) {
