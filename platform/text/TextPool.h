@@ -57,6 +57,15 @@ class TextPlaces {
     starts_.push_back(quint32(run_.size()));
     return kOnce | quint32(starts_.size() - 2);
   }
+  // The place of a text met once, or of one the same as the last text kept in the run (the lines of a voucher
+  // repeating its summary), which shares that text's place. No text is looked up: a long listing of texts that
+  // seldom repeat costs their characters and a place each, not a table of every distinct text.
+  quint32 kept(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const size_t last = starts_.size() - 1;
+    if (last > 0 && QStringView(run_).sliced(starts_[last - 1]) == text) return kOnce | quint32(last - 1);
+    return once(text);
+  }
   QString operator[](quint32 place) const {
     if ((place & kOnce) == 0) return texts_[place];
     const quint32 i = place & ~kOnce;

@@ -70,8 +70,9 @@ namespace {
 
 using text::TextPlaces;
 
-// The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the
-// voucher's date, type and number once per voucher. The cells are written when a row is read. The lines are kept
+// The journal's lines as it keeps them: the account codes and names, which repeat, as places in a table of
+// distinct texts; the summaries, which seldom repeat beyond a voucher, as read, one after another; the voucher's
+// date, type and number once per voucher. The cells are written when a row is read. The lines are kept
 // in blocks, so that a long listing grows without copying what it holds.
 struct JournalVoucher {
   qint32 date = 0;
@@ -110,7 +111,8 @@ class JournalLines : public RowMaker {
   TextPlaces texts_;
 };
 
-// The ledger's lines: each with the running balance after it, amounts formatted when a row is read.
+// The ledger's lines: each with the running balance after it, amounts formatted when a row is read, the voucher
+// numbers and summaries kept as read.
 struct LedgerLine {
   double amount = 0, balance = 0;
   qint32 date = 0;
@@ -154,7 +156,7 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
                 r.voucher = quint32(lines->vouchers_.size() - 1);
                 r.code = lines->texts_.pooled(l.code);
                 r.name = lines->texts_.pooled(l.name);
-                r.summary = lines->texts_.pooled(l.summary);
+                r.summary = lines->texts_.kept(l.summary);
                 r.amount = l.amount;
                 r.debit = l.debit;
                 (r.debit ? debit : credit) += l.amount;
@@ -294,7 +296,7 @@ Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progres
                 LedgerLine& r = lines->lines_.emplace_back();
                 r.date = l.date;
                 r.number = lines->texts_.once(l.number);
-                r.summary = lines->texts_.pooled(l.summary);
+                r.summary = lines->texts_.kept(l.summary);
                 r.amount = l.amount;
                 r.debit = l.debit;
                 if (l.debit) {
