@@ -62,9 +62,15 @@ class TextPlaces {
   // seldom repeat costs their characters and a place each, not a table of every distinct text.
   quint32 kept(const QString& text) {
     if (text.isEmpty()) return 0;
-    const size_t last = starts_.size() - 1;
-    if (last > 0 && QStringView(run_).sliced(starts_[last - 1]) == text) return kOnce | quint32(last - 1);
+    const size_t inRun = starts_.size() - 1;  // texts in the run
+    if (inRun > 0 && holds(kOnce | quint32(inRun - 1), text)) return kOnce | quint32(inRun - 1);
     return once(text);
+  }
+  // Whether the text at a place is `text`, without copying it.
+  bool holds(quint32 place, const QString& text) const {
+    if ((place & kOnce) == 0) return texts_[place] == text;
+    const quint32 i = place & ~kOnce;
+    return QStringView(run_).sliced(starts_[i], starts_[i + 1] - starts_[i]) == text;
   }
   QString operator[](quint32 place) const {
     if ((place & kOnce) == 0) return texts_[place];
