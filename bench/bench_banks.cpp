@@ -7,12 +7,14 @@
 // the entered rows after the period), the receivable and payable cheques of the period with their all / cashed /
 // uncashed totals, and the due days. Both sides read the same rows: the cheque rows with every column the lists
 // show, in due-day order, and, for the detailed layout, every entered row of the period with every column the
-// ledger shows, account by account in date order. The plain side leaves each value in SQLite's hands as it is
-// read; the query keeps what the window lists. A run is one period: the last year (Arg 1) or all ten years
+// ledger shows, account by account in date order. The plain side runs the statements the query runs and reads
+// every value they give as the program's types, but keeps nothing; the query keeps what the window lists. A run is one period: the last year (Arg 1) or all ten years
 // (Arg 10).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cmath>
+#include <map>
 #include <memory>
 
 #include "ganu/core/Session.h"
@@ -134,78 +136,98 @@ void runQuery(benchmark::State& state, bool detailed) {
   }
 }
 
-// The same figures in plain SQL: the accounts, the period's sums and the later rows' sums per account (and, for the
-// detailed layout, the period's rows), the cheque totals by direction and state, and the due days' whole-unit sums.
+// The same work in plain SQL, statement for statement what the query runs: the own accounts, the later rows' sums
+// per account, the period's sums per account (simple layout) or the period's rows summed as they are read
+// (detailed), the cheque rows of each direction, and the due days summed from the cheque rows as they are read, as
+// the query sums them from its lists.
 void runPlainSql(benchmark::State& state, bool detailed) {
   const QueryFilter f = periodOf(int(state.range(0)), detailed);
   Session& s = folder->current();
   for (auto _ : state) {
     bench::PeakScope peak(state);
     double bank = 0;
+    QStringList numbers;
     {
       db::Statement st = s.gConnMaster->prepare(QStringLiteral(
-          "SELECT 編號, 帳號, 銀行名稱, 種類, 幣別, 餘額 FROM 往來銀行 WHERE 內部用 <> 0 AND 停用 = 0 ORDER BY 編號"));
-      while (st.step()) bank += st.real(5);
+          "SELECT 編號, 帳號, 銀行名稱, 種類, 幣別, 餘額, 停用 FROM 往來銀行 WHERE 內部用 <> 0 ORDER BY 編號"));
+      while (st.step()) {
+        for (int col : {0, 2, 3, 4}) benchmark::DoNotOptimize(st.text(col));
+        if (st.int64(6) != 0) continue;
+        numbers << st.text(1);
+        bank += st.real(5);
+      }
     }
+    // The accounts' rows, read as the query reads them: by account number.
+    QString in;
+    for (qsizetype i = 0; i < numbers.size(); ++i) in += i ? QStringLiteral(",?") : QStringLiteral("?");
+    const auto bindNumbers = [&](db::Statement& st, int first) {
+      for (const QString& n : numbers) st.bind(first++, n);
+      return first;
+    };
     {
-      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE 0 END), SUM(CASE WHEN 收付 = '收' THEN 0 ELSE 金額 END) "
-          "FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0 GROUP BY 帳號"));
-      st.bind(1, qint64(f.from));
-      st.bind(2, qint64(f.to));
-      while (st.step()) bank += st.real(1) - st.real(2);
-    }
-    {
-      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE -金額 END) FROM 銀行收支 WHERE 日期 > ? AND 入帳 <> 0 "
-          "GROUP BY 帳號"));
-      st.bind(1, qint64(f.to));
-      while (st.step()) bank -= st.real(1);
+      db::Statement st = s.gConnStmt->prepare(
+          QStringLiteral("SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE -金額 END) FROM 銀行收支 "
+                         "WHERE 帳號 IN (%1) AND 日期 > ? AND 入帳 <> 0 GROUP BY 帳號")
+              .arg(in));
+      st.bind(bindNumbers(st, 1), qint64(f.to));
+      while (st.step()) {
+        benchmark::DoNotOptimize(st.text(0));
+        bank -= st.real(1);
+      }
     }
     size_t entries = 0;
     if (detailed) {
-      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 WHERE 日期 BETWEEN ? AND ? AND 入帳 <> 0 "
-          "ORDER BY 帳號, 日期, 編號"));
-      st.bind(1, qint64(f.from));
-      st.bind(2, qint64(f.to));
+      db::Statement st = s.gConnStmt->prepare(
+          QStringLiteral("SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 "
+                         "WHERE 帳號 IN (%1) AND 日期 >= ? AND 日期 <= ? AND 入帳 <> 0 ORDER BY 帳號, 日期, 編號")
+              .arg(in));
+      const int i = bindNumbers(st, 1);
+      st.bind(i, qint64(f.from));
+      st.bind(i + 1, qint64(f.to));
       while (st.step()) {
-        for (int col : {0, 1, 3, 5, 6, 7}) benchmark::DoNotOptimize(st.text(col));
+        for (int col : {0, 1, 5, 6, 7}) benchmark::DoNotOptimize(st.text(col));
         benchmark::DoNotOptimize(st.int64(2));
-        bank += st.real(4);
+        bank += st.text(3) == QStringLiteral("收") ? st.real(4) : -st.real(4);
         ++entries;
+      }
+    } else {
+      db::Statement st = s.gConnStmt->prepare(
+          QStringLiteral("SELECT 帳號, SUM(CASE WHEN 收付 = '收' THEN 金額 ELSE 0 END), SUM(CASE WHEN 收付 = '收' THEN 0 ELSE 金額 END) "
+                         "FROM 銀行收支 WHERE 帳號 IN (%1) AND 日期 >= ? AND 日期 <= ? AND 入帳 <> 0 GROUP BY 帳號")
+              .arg(in));
+      const int i = bindNumbers(st, 1);
+      st.bind(i, qint64(f.from));
+      st.bind(i + 1, qint64(f.to));
+      while (st.step()) {
+        benchmark::DoNotOptimize(st.text(0));
+        bank += st.real(1) - st.real(2);
       }
     }
     double cheques = 0;
     size_t chequeRows = 0;
-    for (const char* direction : {"收", "付"}) {
+    std::map<qint64, std::pair<double, double>> days;
+    for (const bool receivable : {true, false}) {
       db::Statement st = s.gConnStmt->prepare(QStringLiteral(
           "SELECT 編號, 兌現, 兌現日, 廠商名稱, 票據號碼, 票據帳號, 金額, 付款行庫, 存提銀行, 存提帳號, 備註 FROM 票據登錄 "
           "WHERE 兌現日 >= ? AND 兌現日 <= ? AND 收付 = ? AND 作廢 = 0 ORDER BY 兌現日, 編號"));
       st.bind(1, qint64(f.from));
       st.bind(2, qint64(f.to));
-      st.bind(3, QString::fromUtf8(direction));
+      st.bind(3, receivable ? QStringLiteral("收") : QStringLiteral("付"));
       while (st.step()) {
         for (int col : {0, 3, 4, 5, 7, 8, 9, 10}) benchmark::DoNotOptimize(st.text(col));
-        benchmark::DoNotOptimize(st.int64(1) + st.int64(2));
-        cheques += st.real(6);
+        const qint64 due = st.int64(2);
+        benchmark::DoNotOptimize(st.int64(1));
+        const double amount = st.real(6);
+        cheques += amount;
+        if (due > 0) (receivable ? days[due].first : days[due].second) += std::round(amount);
         ++chequeRows;
       }
-    }
-    int days = 0;
-    {
-      db::Statement st = s.gConnStmt->prepare(QStringLiteral(
-          "SELECT 兌現日, SUM(CASE WHEN 收付 = '收' THEN ROUND(金額) ELSE 0 END), SUM(CASE WHEN 收付 = '付' THEN ROUND(金額) ELSE 0 END) "
-          "FROM 票據登錄 WHERE 兌現日 BETWEEN ? AND ? AND 作廢 = 0 AND 收付 IN ('收', '付') GROUP BY 兌現日"));
-      st.bind(1, qint64(f.from));
-      st.bind(2, qint64(f.to));
-      while (st.step()) ++days;
     }
     benchmark::DoNotOptimize(bank);
     benchmark::DoNotOptimize(cheques);
     state.counters["entries"] = double(entries);
     state.counters["cheques"] = double(chequeRows);
-    state.counters["days"] = days;
+    state.counters["days"] = double(days.size());
   }
 }
 

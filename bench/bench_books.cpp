@@ -1,17 +1,21 @@
 // The books over 1,000 accounts and 2,000,000 voucher lines (500,000 vouchers of four lines spread over one
 // year, the first line of every voucher on one heavy account, 1101, as a firm's cash account is, the other lines
-// spread evenly): the trial balance, the general ledger, the monthly income statement, the journal and the
+// spread evenly), filled as a firm's books are: transfer, cash receipt and cash payment vouchers, every account
+// with a name of its own, and a summary of its own on every line but the second of a voucher, which repeats the
+// first's. Measured: the trial balance, the general ledger, the monthly income statement, the journal and the
 // subsidiary ledger of one account, each beside a plain SQL query of the same figures or rows on the same file in
 // the same run. The target: each book takes no more than 1.5 times its plain query; the journal grows linearly with
-// the lines it lists; one account's month in the ledger costs in proportion to that account's lines, not the
-// year's. The journal and the heavy account's ledger are also measured as their windows show them (the book put
-// in the window's grid). Each run reports its peak memory (peakRssMB, the process's peak resident size during the
-// run) at two sizes at least, so that growth shows.
+// the lines it lists and holds no more a line than the line's own texts; one account's month in the ledger costs
+// in proportion to that account's lines, not the year's. The journal and the heavy account's ledger are also
+// measured as their windows show them: the book put in the window's grid and the window's first screen painted.
+// Each run reports its peak memory (peakRssMB, see bench/PeakMemory.h) at two sizes at least, so that growth
+// shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <memory>
+#include <unordered_map>
 
 #include "ganu/accounting/books/Books.h"
 #include "ganu/accounting/books/Statements.h"
@@ -43,6 +47,31 @@ class Folder : public test::RecordTest {
 };
 Folder* folder = nullptr;
 
+// The `i`th account's own name, as a firm's chart names it: a heading and what it is kept for, 2 to 12 characters,
+// no two alike.
+QString accountName(int i) {
+  static const char* const kHeads[] = {"現金", "銀行存款", "應收帳款", "應付帳款", "進貨", "銷貨收入", "薪資支出",
+                                       "租金支出", "文具用品", "旅費", "運費", "郵電費", "修繕費", "廣告費",
+                                       "水電瓦斯費", "保險費", "交際費", "稅捐", "折舊", "雜項購置"};
+  static const char* const kFor[] = {"", "-總公司", "-台北分公司", "-台中廠", "-高雄辦事處", "-第一銀行", "-華南銀行",
+                                     "-外幣", "-業務部", "-管理部", "-生產部", "-研發部", "-門市"};
+  const QString name = QString::fromUtf8(kHeads[i % 20]) + QString::fromUtf8(kFor[(i / 20) % 13]);
+  return i < 260 ? name : name + QString::number(i / 260 + 1);
+}
+
+const char* const kTypes[] = {"轉帳", "現金收入", "現金支出"};
+
+// A line's summary: what the money was for, naming a partner and a document of its own, 14 to 21 characters. The
+// second line of a voucher repeats the first's.
+QString summaryOf(int voucher, int item) {
+  static const char* const kWhat[] = {"收%1貨款 發票%2", "付%1貨款 支票%2", "%1運費 單號%2", "預付%1訂金 %2",
+                                      "%1銷貨退回折讓 %2", "代收%1款項 %2", "%1月租 %2"};
+  const int line = voucher * kLinesPerVoucher + (item == 2 ? 1 : item);
+  return QString::fromUtf8(kWhat[line % 7])
+      .arg(QStringLiteral("客戶%1").arg(line % 3000))
+      .arg(line, 8, 10, QLatin1Char('0'));
+}
+
 // Sixteen groups, two per class A to H, of 62 main accounts each, and eight sub-accounts: 1,000 accounts.
 std::vector<QString> fillChart(db::SaveTransaction& save) {
   std::vector<QString> codes;
@@ -59,9 +88,9 @@ std::vector<QString> fillChart(db::SaveTransaction& save) {
       g.reset();
       for (int i = 0; i < 62; ++i) {
         const QString code = number + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        codes.push_back(code);
         a.bind(1, code);
-        a.bind(2, QStringLiteral("科目") + code);
+        a.bind(2, accountName(int(codes.size())));
+        codes.push_back(code);
         a.bind(3, side);
         a.bind(4, 0.0);
         a.run();
@@ -71,9 +100,9 @@ std::vector<QString> fillChart(db::SaveTransaction& save) {
   }
   for (int i = 0; i < 8; ++i) {
     const QString code = codes[size_t(i * 124)] + QStringLiteral("01");
-    codes.push_back(code);
     a.bind(1, code);
-    a.bind(2, QStringLiteral("子科目") + code);
+    a.bind(2, accountName(int(codes.size())));
+    codes.push_back(code);
     a.bind(3, QStringLiteral("借"));
     a.bind(4, 0.0);
     a.run();
@@ -88,18 +117,21 @@ void fill() {
     save.execute(QStringLiteral("DELETE FROM 科目中類"));
     save.execute(QStringLiteral("DELETE FROM 科目清單"));
     const std::vector<QString> codes = fillChart(save);
+    std::unordered_map<QString, QString> names;
+    for (size_t i = 0; i < codes.size(); ++i) names.emplace(codes[i], accountName(int(i)));
     db::Statement h = save.prepare(QStringLiteral(
-        "INSERT INTO 傳票 (編號, 日期, 傳票別, 借方合計, 貸方合計, 公司編號) VALUES (?, ?, '轉帳', ?, ?, 'A0001')"));
+        "INSERT INTO 傳票 (編號, 日期, 傳票別, 借方合計, 貸方合計, 公司編號) VALUES (?, ?, ?, ?, ?, 'A0001')"));
     db::Statement l = save.prepare(QStringLiteral(
-        "INSERT INTO 傳票明細 (編號, 項次, 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額) VALUES (?, ?, ?, ?, '摘要', ?, ?)"));
+        "INSERT INTO 傳票明細 (編號, 項次, 科目編號, 科目名稱, 摘要欄, 借貸欄, 金額) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     for (int n = 0; n < kVouchers; ++n) {
       const QDate date = QDate(2023, 1, 1).addDays(qint64(n) * 365 / kVouchers);
       const QString number = QStringLiteral("V%1").arg(n, 9, 10, QLatin1Char('0'));
       const double amount = 100 + n % 997;
       h.bind(1, number);
       h.bind(2, qint64(date.year() * 10000 + date.month() * 100 + date.day()));
-      h.bind(3, 2 * amount);
+      h.bind(3, QString::fromUtf8(kTypes[n % 3]));
       h.bind(4, 2 * amount);
+      h.bind(5, 2 * amount);
       h.run();
       h.reset();
       for (int item = 1; item <= kLinesPerVoucher; ++item) {
@@ -107,9 +139,10 @@ void fill() {
         l.bind(1, number);
         l.bind(2, item);
         l.bind(3, code);
-        l.bind(4, QStringLiteral("科目") + code);
-        l.bind(5, item <= 2 ? QStringLiteral("借") : QStringLiteral("貸"));
-        l.bind(6, amount);
+        l.bind(4, names.at(code));
+        l.bind(5, summaryOf(n, item));
+        l.bind(6, item <= 2 ? QStringLiteral("借") : QStringLiteral("貸"));
+        l.bind(7, amount);
         l.run();
         l.reset();
       }
@@ -120,9 +153,6 @@ void fill() {
 
 // The last `months` months of 2023.
 std::pair<qint32, qint32> period(int months) { return {20230000 + (13 - months) * 100 + 1, 20231231}; }
-
-using bench::peakMb;
-using bench::resetPeak;
 
 // Steps a grouped statement over the period, reading every column.
 qint64 stepAll(const QString& sql, qint32 from, qint32 to) {
@@ -145,10 +175,9 @@ const QString kPerAccount = QStringLiteral(
 void BM_TrialBalance(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     const Book b = TrialBalance(from, to);
     state.counters["rows"] = double(b.rows.size());
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_TrialBalance)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -157,10 +186,9 @@ BENCHMARK(BM_TrialBalance)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceSql(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     state.counters["rows"] = double(stepAll(kPerAccount, from, to));
     stepAll(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 科目清單 WHERE ?1 <= ?2"), from, to);
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_TrialBalanceSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -168,10 +196,9 @@ BENCHMARK(BM_TrialBalanceSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 void BM_GeneralLedger(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     const Book b = GeneralLedger(from, to, QString(), QString());
     state.counters["rows"] = double(b.rows.size());
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_GeneralLedger)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -179,10 +206,9 @@ BENCHMARK(BM_GeneralLedger)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 void BM_GeneralLedgerSql(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     state.counters["rows"] = double(stepAll(kPerAccount, from, to));
     stepAll(QStringLiteral("SELECT 科目編號, 科目名稱 FROM 科目清單 WHERE ?1 <= ?2"), from, to);
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_GeneralLedgerSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -190,10 +216,9 @@ BENCHMARK(BM_GeneralLedgerSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 void BM_MonthlyIncomeStatement(benchmark::State& state) {
   const int months = int(state.range(0));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     const Book b = IncomeStatement({2023, 13 - months, 2023, 12}, IncomeLayout::Monthly, Depth::Summary);
     state.counters["rows"] = double(b.rows.size());
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_MonthlyIncomeStatement)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -203,7 +228,7 @@ BENCHMARK(BM_MonthlyIncomeStatement)->Arg(1)->Arg(12)->Unit(benchmark::kMillisec
 void BM_MonthlyIncomeStatementSql(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(0)));
   for (auto _ : state) {
-    resetPeak();
+    bench::PeakScope peak(state);
     state.counters["rows"] = double(stepAll(
         QStringLiteral("SELECT d.科目編號, h.日期 / 100, TOTAL(CASE WHEN d.借貸欄 = '借' THEN d.金額 END), "
                        "TOTAL(CASE WHEN d.借貸欄 = '貸' THEN d.金額 END) FROM 傳票 h JOIN 傳票明細 d ON d.編號 = h.編號 "
@@ -211,7 +236,6 @@ void BM_MonthlyIncomeStatementSql(benchmark::State& state) {
         from, to));
     stepAll(QStringLiteral("SELECT 大類編號, 中類編號, 中類名稱 FROM 科目中類 WHERE ?1 <= ?2 ORDER BY 中類編號"), from, to);
     stepAll(QStringLiteral("SELECT 科目編號, 科目名稱, 借貸別, 期初結餘 FROM 科目清單 WHERE ?1 <= ?2 ORDER BY 科目編號"), from, to);
-    state.counters["peakRssMB"] = peakMb();
   }
 }
 BENCHMARK(BM_MonthlyIncomeStatementSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -235,17 +259,19 @@ void BM_Journal(benchmark::State& state) {
 }
 BENCHMARK(BM_Journal)->Arg(45)->Arg(182)->Arg(365)->Unit(benchmark::kMillisecond);
 
-// The journal as its window shows it: the book computed and put in the window's grid, which forms the rows it
-// paints as it paints them.
+// The journal as its window shows it: the book computed and put in the window's grid, and the window's first
+// screen painted, which forms the rows it shows.
 void BM_JournalShown(benchmark::State& state) {
   const auto [from, to] = lastDays(int(state.range(0)));
   JournalFilter f;
   f.from = from;
   f.to = to;
   frmAccDateWk window;
+  window.show();
   for (auto _ : state) {
     bench::PeakScope peak(state);
     window.showBook(Journal(f));
+    benchmark::DoNotOptimize(window.grab());
     state.counters["rows"] = double(window.fa->Rows() - 1);
   }
 }
@@ -291,14 +317,16 @@ void BM_Ledger(benchmark::State& state) {
 }
 BENCHMARK(BM_Ledger)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
 
-// The heavy account's ledger as its window shows it.
+// The heavy account's ledger as its window shows it, its first screen painted.
 void BM_LedgerShown(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(1)));
   const QString account = ledgerAccount(state);
   frmAccALKm window;
+  window.show();
   for (auto _ : state) {
     bench::PeakScope peak(state);
     window.showBook(Ledger(from, to, account));
+    benchmark::DoNotOptimize(window.grab());
     state.counters["rows"] = double(window.fa->Rows() - 1);
   }
 }

@@ -1,7 +1,8 @@
 // The statement statistics and the statement write-off at two sizes: 500 parties a side with a statement in every
 // month of ROC year 112, and 2,000 parties a side in every month of 113 (four lines a statement), each beside plain
-// SQL that does the same work on the same files in the same run. The target: each takes at most 1.5 times its
-// plain side. Each run reports its peak memory (peakRssMB).
+// SQL that does the same work on the same files in the same run. The target: the statistics take at most 1.5
+// times their plain side, the write-off run at most 1.3 times at 2,000 statements. Each run reports its peak memory
+// (peakRssMB, see bench/PeakMemory.h).
 //
 // Statistics. Summary over the year: per partner the sums of the totals and outstanding amounts with the partner's
 // name, contact and telephone, both sides. Detail of one month: each statement with its totals and its lines, also
@@ -319,7 +320,7 @@ QString insertInto(const QString& table, const QStringList& columns) {
 // The same work in plain SQL: the locks of the statements and of their later ones, taken in one commit and released
 // in another; then in one commit with the master file attached, for each statement its stored row read, its amounts
 // written, the later statements read and carried forward, the default account's balance and the partner read, its
-// bank and cheque rows written with the next numbers read, and its 入帳 mark.
+// bank and cheque rows written (the day's next number of each read once, before the first), and its 入帳 mark.
 void BM_PlainSql_WriteOff(benchmark::State& state) {
   Session& s = folder->current();
   if (written.bank.empty()) {
@@ -387,6 +388,12 @@ void BM_PlainSql_WriteOff(benchmark::State& state) {
         for (size_t c = 0; c < row.size(); ++c) st.bind(int(c) + 1, row[c]);
         st.run();
       };
+      // The day's first number of each table is read once, the run counting on from it.
+      const auto firstNumber = [](db::Statement& st) {
+        st.reset();
+        st.bind(1, QStringLiteral("%"));
+        if (st.step()) benchmark::DoNotOptimize(st.text(0));
+      };
       size_t bankAt = 0, chequeAt = 0;
       for (size_t i = 0; i < lines.size(); ++i) {
         const WriteOffLine& l = lines[i];
@@ -422,15 +429,11 @@ void BM_PlainSql_WriteOff(benchmark::State& state) {
         if (l.cash != 0 && bankAt < written.bank.size()) {
           balance.reset();
           if (balance.step()) benchmark::DoNotOptimize(balance.real(0));
-          nextBank.reset();
-          nextBank.bind(1, QStringLiteral("%"));
-          if (nextBank.step()) benchmark::DoNotOptimize(nextBank.text(0));
+          if (bankAt == 0) firstNumber(nextBank);
           insert(bank, written.bank[bankAt++]);
         }
         if (l.cheque != 0 && chequeAt < written.cheques.size()) {
-          nextCheque.reset();
-          nextCheque.bind(1, QStringLiteral("%"));
-          if (nextCheque.step()) benchmark::DoNotOptimize(nextCheque.text(0));
+          if (chequeAt == 0) firstNumber(nextCheque);
           insert(cheque, written.cheques[chequeAt++]);
         }
         if (l.cash == 0 && l.cheque == 0) continue;

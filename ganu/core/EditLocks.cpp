@@ -4,6 +4,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/db/Statement.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
@@ -81,17 +82,25 @@ std::vector<std::pair<QString, QString>> TakeFreeDocLocks(int functionNumber, co
     std::vector<std::pair<QString, QString>> held;
     QStringList records = recordNumbers;
     records.removeDuplicates();
+    // Prepared once: a write-off run takes thousands of locks.
+    db::Statement holderOf = run.prepare(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"));
+    db::Statement take = run.prepare(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"));
+    holderOf.bind(1, functionNumber);
+    take.bind(1, functionNumber);
+    take.bind(2, computer);
     for (const QString& record : records) {
-      const QVariant holder = run.scalar(QStringLiteral("SELECT FCmp FROM LgFun WHERE FunNu = ? AND SNum = ?"),
-                                         {functionNumber, record});
-      if (!holder.isNull()) {
-        const QString holderName = holder.toString();
+      holderOf.reset();
+      holderOf.bind(2, record);
+      if (holderOf.step() && !holderOf.isNull(0)) {
+        const QString holderName = holderOf.value(0).toString();
         // This computer's leftover row is taken over as it stands; a window of this program keeps its lock.
         if (holderName != computer || session().heldDocLocks.count({functionNumber, record}) > 0)
           held.emplace_back(record, holderName);
         continue;
       }
-      run.execute(QStringLiteral("INSERT INTO LgFun (FunNu, FCmp, SNum) VALUES (?, ?, ?)"), {functionNumber, computer, record});
+      take.reset();
+      take.bind(3, record);
+      take.run();
     }
     return held;
   });
@@ -102,10 +111,15 @@ void ReleaseDocLocks(int functionNumber, const QStringList& recordNumbers) {
 }
 
 void ReleaseDocLocks(SaveRun& run, int functionNumber, const QStringList& recordNumbers) {
-  const QString table = run.table(&Session::gConnOther, QStringLiteral("LgFun"));
-  for (const QString& record : recordNumbers)
-    run.execute(QStringLiteral("DELETE FROM %1 WHERE FunNu = ? AND SNum = ? AND FCmp = ?").arg(table),
-                {functionNumber, record, session().gComputerName});
+  db::Statement release = run.prepare(QStringLiteral("DELETE FROM %1 WHERE FunNu = ? AND SNum = ? AND FCmp = ?")
+                                          .arg(run.table(&Session::gConnOther, QStringLiteral("LgFun"))));
+  release.bind(1, functionNumber);
+  release.bind(3, session().gComputerName);
+  for (const QString& record : recordNumbers) {
+    release.reset();
+    release.bind(2, record);
+    release.run();
+  }
 }
 
 void ReleaseAllDocLocks() {

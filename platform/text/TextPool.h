@@ -57,6 +57,21 @@ class TextPlaces {
     starts_.push_back(quint32(run_.size()));
     return kOnce | quint32(starts_.size() - 2);
   }
+  // The place of a text met once, or of one the same as the last text kept in the run (the lines of a voucher
+  // repeating its summary), which shares that text's place. No text is looked up: a long listing of texts that
+  // seldom repeat costs their characters and a place each, not a table of every distinct text.
+  quint32 kept(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const size_t inRun = starts_.size() - 1;  // texts in the run
+    if (inRun > 0 && holds(kOnce | quint32(inRun - 1), text)) return kOnce | quint32(inRun - 1);
+    return once(text);
+  }
+  // Whether the text at a place is `text`, without copying it.
+  bool holds(quint32 place, const QString& text) const {
+    if ((place & kOnce) == 0) return texts_[place] == text;
+    const quint32 i = place & ~kOnce;
+    return QStringView(run_).sliced(starts_[i], starts_[i + 1] - starts_[i]) == text;
+  }
   QString operator[](quint32 place) const {
     if ((place & kOnce) == 0) return texts_[place];
     const quint32 i = place & ~kOnce;

@@ -70,17 +70,22 @@ namespace {
 
 using text::TextPlaces;
 
-// The journal's lines as it keeps them: the repeating texts as places in a table of distinct texts, the
-// voucher's date, type and number once per voucher. The cells are written when a row is read. The lines are kept
-// in blocks, so that a long listing grows without copying what it holds.
+// The journal's lines as it keeps them: each line's account (its code with the name the line carries) as a
+// place in a table of the accounts met, the codes and names in a table of distinct texts; the summaries, which
+// seldom repeat beyond a voucher, as read, one after another; the voucher's date, type and number once per
+// voucher. The cells are written when a row is read. The lines are kept in blocks, so that a long listing grows
+// without copying what it holds.
 struct JournalVoucher {
   qint32 date = 0;
   quint32 type = 0, number = 0;
 };
 struct JournalLine {
   double amount = 0;
-  quint32 voucher = 0, code = 0, name = 0, summary = 0;
+  quint32 voucher = 0, account = 0, summary = 0;
   bool first = false, debit = false;
+};
+struct JournalAccount {
+  quint32 code = 0, name = 0;
 };
 
 class JournalLines : public RowMaker {
@@ -95,8 +100,9 @@ class JournalLines : public RowMaker {
       r.cells[2] = texts_[v.type];
       r.cells[3] = texts_[v.number];
     }
-    r.cells[4] = texts_[l.code];
-    r.cells[5] = texts_[l.name];
+    const JournalAccount& a = accounts_[l.account];
+    r.cells[4] = texts_[a.code];
+    r.cells[5] = texts_[a.name];
     r.cells[6] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
     r.cells[l.debit ? 8 : 9] = FixedText(l.amount);
     r.cells[7] = texts_[l.summary];
@@ -105,12 +111,39 @@ class JournalLines : public RowMaker {
     r.credit = !l.debit;
     r.total = false;
   }
+  // The place of a line's account. A code nearly always comes with one name: the account its code was last met
+  // with is tried first, so that a line costs one look-up, of its code.
+  quint32 accountOf(const QString& code, const QString& name) {
+    const quint32 c = texts_.pooled(code);
+    if (c >= lastOfCode_.size()) lastOfCode_.resize(size_t(c) + 1, kNoAccount);
+    quint32& last = lastOfCode_[c];
+    if (last != kNoAccount && texts_.holds(accounts_[last].name, name)) return last;
+    const quint32 n = texts_.pooled(name);
+    const auto [it, added] = accountPlaces_.try_emplace((quint64(c) << 32) | n, quint32(accounts_.size()));
+    if (added) accounts_.push_back({c, n});
+    last = it->second;
+    return last;
+  }
+  // The listing is complete.
+  void done() {
+    texts_.done();
+    accounts_.shrink_to_fit();
+    lastOfCode_ = {};
+    accountPlaces_ = {};
+  }
   std::deque<JournalVoucher> vouchers_;
   std::deque<JournalLine> lines_;
   TextPlaces texts_;
+
+ private:
+  static constexpr quint32 kNoAccount = ~0u;
+  std::vector<JournalAccount> accounts_;
+  std::vector<quint32> lastOfCode_;  // by the code's place
+  std::unordered_map<quint64, quint32> accountPlaces_;
 };
 
-// The ledger's lines: each with the running balance after it, amounts formatted when a row is read.
+// The ledger's lines: each with the running balance after it, amounts formatted when a row is read, the voucher
+// numbers and summaries kept as read.
 struct LedgerLine {
   double amount = 0, balance = 0;
   qint32 date = 0;
@@ -152,15 +185,14 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
                 JournalLine& r = lines->lines_.emplace_back();
                 r.first = first;
                 r.voucher = quint32(lines->vouchers_.size() - 1);
-                r.code = lines->texts_.pooled(l.code);
-                r.name = lines->texts_.pooled(l.name);
-                r.summary = lines->texts_.pooled(l.summary);
+                r.account = lines->accountOf(l.code, l.name);
+                r.summary = lines->texts_.kept(l.summary);
                 r.amount = l.amount;
                 r.debit = l.debit;
                 (r.debit ? debit : credit) += l.amount;
               },
               progress);
-  lines->texts_.done();
+  lines->done();
   b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
   t.total = true;
@@ -294,7 +326,7 @@ Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progres
                 LedgerLine& r = lines->lines_.emplace_back();
                 r.date = l.date;
                 r.number = lines->texts_.once(l.number);
-                r.summary = lines->texts_.pooled(l.summary);
+                r.summary = lines->texts_.kept(l.summary);
                 r.amount = l.amount;
                 r.debit = l.debit;
                 if (l.debit) {

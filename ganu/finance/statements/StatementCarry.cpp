@@ -4,6 +4,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 
 namespace ganu::finance::statements {
 
@@ -30,16 +31,27 @@ double CarryForwardBalance(SaveRun& run, StatementKind kind, const QString& numb
   const QString table = headerTable(run, kind);
   const QString total = db::quoteId(t.total);
   const QString open = db::quoteId(t.open);
+  // Prepared once for the chain: a write-off carries thousands of statements in one run.
+  db::Statement read = run.prepare(QStringLiteral("SELECT 上期款, ") + total + QStringLiteral(", ") + open +
+                                   QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 編號 = ?"));
+  db::Statement write = run.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 上期款 = ?, ") + total +
+                                    QStringLiteral(" = ?, ") + open + QStringLiteral(" = ? WHERE 編號 = ?"));
   double carried = outstanding;
   for (const QString& later : LaterStatements(run, kind, number)) {
-    const db::Recordset row = run.query(QStringLiteral("SELECT 上期款, ") + total + QStringLiteral(", ") + open +
-                                            QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 編號 = ?"),
-                                        {later});
-    const double difference = NzNum(row.value(0, 0)) - carried;
-    const double newOpen = NzNum(row.value(0, 2)) - difference;
-    run.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 上期款 = ?, ") + total + QStringLiteral(" = ?, ") +
-                    open + QStringLiteral(" = ? WHERE 編號 = ?"),
-                {carried, NzNum(row.value(0, 1)) - difference, newOpen, later});
+    read.reset();
+    read.bind(1, later);
+    const bool found = read.step();
+    const auto stored = [&](int column) { return found ? NzNum(read.value(column)) : 0.0; };
+    const double difference = stored(0) - carried;
+    const double newOpen = stored(2) - difference;
+    const double newTotal = stored(1) - difference;
+    read.reset();
+    write.reset();
+    write.bind(1, carried);
+    write.bind(2, newTotal);
+    write.bind(3, newOpen);
+    write.bind(4, later);
+    write.run();
     carried = newOpen;
   }
   return carried;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/DocNumbering.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
@@ -59,6 +60,27 @@ struct Step {
   double newOpen = 0;
 };
 
+// The day's numbers of one table (bank rows or cheques) as one run books them: the first drawn as a single
+// booking draws it, reading the day's rows inside the run, each later one counted on from the number written
+// before it. The run holds the statement file for writing, so nobody else draws in between, and the numbers are
+// those that drawing each one anew would give, without reading the day's rows once a booking.
+class RunNumbers {
+ public:
+  explicit RunNumbers(QString table) : table_(std::move(table)) {}
+  QString next(SaveRun& run) {
+    const QString day = RocYmd(platform::clock().today());
+    bool counted = false;
+    const qint64 serial = last_.startsWith(day) ? QStringView(last_).sliced(day.size()).toLongLong(&counted) : 0;
+    if (!counted || serial < 0) return GetNextCkDocNoInRun(run, table_);
+    return day + QStringLiteral("%1").arg(serial + 1, 3, 10, QLatin1Char('0'));
+  }
+  // The number the row was written under (its own, should it have been drawn anew).
+  void written(const QString& number) { last_ = number; }
+
+ private:
+  QString table_;
+  QString last_;
+};
 
 }  // namespace
 
@@ -208,6 +230,7 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
       written = booked = 0;
       gone.clear();
       const QString table = run.table(&Session::gConnStmt, header);
+      RunNumbers bankNumbers(QStringLiteral("銀行收支")), chequeNumbers(cheques::kTable);
       for (Step& s : steps) {
         s.bookedNow = s.foundBooked = false;
         if (s.skipped) continue;
@@ -246,7 +269,12 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
           ++written;
         }
         if (s.book) {
-          const bool wrote = receivable(kind) ? PostWriteOffReceipt(run, *s.booking) : PostWriteOffPayment(run, *s.booking);
+          WriteOffBooking& b = *s.booking;
+          if (b.cash) b.cash->number = bankNumbers.next(run);
+          if (b.cheque) b.cheque->number = chequeNumbers.next(run);
+          const bool wrote = receivable(kind) ? PostWriteOffReceipt(run, b) : PostWriteOffPayment(run, b);
+          if (b.cash) bankNumbers.written(b.cash->number);
+          if (b.cheque) chequeNumbers.written(b.cheque->number);
           if (wrote) {
             updateRow(run, table, {{QStringLiteral("入帳"), 1}}, QStringLiteral("編號"), l.number);
             s.bookedNow = true;

@@ -269,6 +269,23 @@ TEST_F(BooksTest, TheJournalMarksVouchersAndSidesAndNarrowsByItsFilters) {
   }
 }
 
+// Each line shows the name and summary it was stored with: a code met with another name, lines without a code,
+// a summary repeated on the next line, met again in a later voucher, or empty.
+TEST_F(BooksTest, TheJournalShowsEveryLinesOwnNameAndSummary) {
+  voucher("11301100001", 20240110, "現金支出",
+          {{"6101", "薪資支出", "借", 300, "一月薪資"}, {"6101", "薪資支出", "借", 200, "一月薪資"},
+           {"1101", "現金", "貸", 500, "一月薪資"}});
+  voucher("11301110001", 20240111, "轉帳",
+          {{"1101", "零用金", "借", 50}, {"", "應收帳款", "借", 60, "一月薪資"}, {"", "應付稅款", "貸", 10, "代扣稅款"},
+           {"1101", "現金", "貸", 100, "代扣稅款"}});
+  QStringList shown;
+  for (const BookRow& r : Journal({20240101, 20240131, {}, {}, {}}).rows)
+    shown << QStringList{r.cells[3], r.cells[4], r.cells[5], r.cells[7]}.join(QLatin1Char('|'));
+  EXPECT_EQ(shown, (QStringList{"11301100001|6101|薪資支出|一月薪資", "|6101|薪資支出|一月薪資", "|1101|現金|一月薪資",
+                                "11301110001|1101|零用金|", "||應收帳款|一月薪資", "||應付稅款|代扣稅款", "|1101|現金|代扣稅款",
+                                "|||"}));
+}
+
 TEST_F(BooksTest, TheJournalRowsReadTheSameInAnyOrderAndInACopy) {
   fixtureYear();
   const Book journal = Journal({kYearStart, kYearEnd, {}, {}, {}});

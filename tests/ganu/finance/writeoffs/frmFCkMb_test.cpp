@@ -3,6 +3,7 @@
 // kept as stored, statements being edited elsewhere, statements booked meanwhile, the editing rules and a run
 // keyed by keyboard alone.
 #include "ganu/finance/writeoffs/frmFCkMb.h"
+#include "ganu/finance/writeoffs/WriteOffs.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -118,6 +119,36 @@ TEST_F(WriteOffWindowTest, TheWorkedExampleOfBothKindsBooksOnceWithTheTextsOfThe
     for (const char* table : {"銀行收支", "票據登錄", "應收對帳單", "應付對帳單"})
       session.gConnStmt->execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
   }
+}
+
+// One run books many statements: its bank rows and its cheques each count on from the day's highest number,
+// compared as a number past the day's 999th, as each drawn alone would; other days' numbers count for nothing.
+TEST_F(WriteOffTest, OneRunNumbersItsRowsOnFromTheDaysHighestAsEachDrawnAlone) {
+  for (const char* number : {"1130115998", "1130115999", "1130114999999"})
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO 銀行收支 (編號, 收付, 日期, 金額) VALUES (?, '收', 20240115, 1)"),
+                               {QString::fromUtf8(number)});
+  for (const char* number : {"1130115007", "1130116001"})
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 金額) VALUES (?, '收', 1)"),
+                               {QString::fromUtf8(number)});
+  // Cash and cheque, cash alone, cheque alone, a discount (no row), cash and cheque again.
+  const double parts[][3] = {{0, 100, 200}, {0, 300, 0}, {0, 0, 400}, {500, 0, 0}, {0, 600, 700}};
+  for (int i = 0; i < 5; ++i)
+    statement(StatementKind::Receivable, QStringLiteral("1130101-C%1").arg(i, 2, 10, QLatin1Char('0')), 0, 1000, 1000);
+  std::vector<WriteOffLine> lines = LoadWriteOffStatements(StatementKind::Receivable, QStringLiteral("11301"), QString(), false);
+  ASSERT_EQ(lines.size(), 5u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i].setParts(parts[i][0], parts[i][1], parts[i][2]);
+    lines[i].ticked = true;
+  }
+  const WriteOffResult result = RunWriteOff(StatementKind::Receivable, lines, true);
+  EXPECT_EQ(result.written, 5);
+  EXPECT_EQ(result.booked, 4);
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 編號 || ' ' || coalesce(單據, '') FROM 銀行收支 ORDER BY rowid")),
+            (QStringList{"1130115998 ", "1130115999 ", "1130114999999 ", "11301151000 應收款現存1130101-C00",
+                         "11301151001 應收款現存1130101-C01", "11301151002 應收款現存1130101-C04"}));
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 編號 || ' ' || coalesce(單據, '') FROM 票據登錄 ORDER BY rowid")),
+            (QStringList{"1130115007 ", "1130116001 ", "1130115008 應收款票存1130101-C00", "1130115009 應收款票存1130101-C02",
+                         "1130115010 應收款票存1130101-C04"}));
 }
 
 // Cancelled, or without the write-off's own edit right, nothing is written; the rights are the window's own.
