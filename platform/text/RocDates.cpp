@@ -72,7 +72,10 @@ std::optional<QDate> readRocText(const QString& text) {
 std::optional<QDate> readGregorianText(const QString& text) {
   const auto pieces = splitDate(text);
   if (!pieces || pieces->year.size() > 4) return std::nullopt;
-  return dateOf(pieces->year.toInt(), *pieces);
+  // A year before the first ROC year would become a negative ROC date ("9/9/08" is the year 9, ROC -1902).
+  const int year = pieces->year.toInt();
+  if (rocYear(year) < 1) return std::nullopt;
+  return dateOf(year, *pieces);
 }
 
 }  // namespace text

@@ -41,7 +41,8 @@ QString rocDateText(const QDate& date, int width = 0);
 // the year of at most three. A year of one or two digits is ROC year y for 30 to 99 and ROC year 100 + y for 0 to
 // 29 (05/03/15 is ROC 105); three digits are the ROC year itself. None when it names no date or a ROC year below 1.
 std::optional<QDate> readRocText(const QString& text);
-// Reads a Gregorian date text yyyy/MM/dd strictly by the same rules, the year of at most four digits.
+// Reads a Gregorian date text yyyy/MM/dd strictly by the same rules, the year of at most four digits. None before
+// 1912, the first ROC year: both readers give only dates that have a ROC year of 1 or more.
 std::optional<QDate> readGregorianText(const QString& text);
 
 }  // namespace text

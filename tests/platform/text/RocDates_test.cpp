@@ -49,4 +49,19 @@ TEST(RocDates, TheStrictReaderTakesOnlyWholeDates) {
   EXPECT_FALSE(text::readGregorianText(QStringLiteral("20240/02/29")));
 }
 
+TEST(RocDates, NeitherReaderTakesAYearBeforeTheFirstRocYear) {
+  // A short Gregorian year is no year of the 1900s or 2000s: "9/9/08" would be the year 9, ROC year -1902.
+  EXPECT_EQ(text::readGregorianText(QStringLiteral("1912/01/01")), QDate(1912, 1, 1));
+  EXPECT_EQ(text::rocYear(*text::readGregorianText(QStringLiteral("1912/01/01"))), 1);
+  for (const char* bad : {"9/9/08", "08/09/09", "1911/12/31", "0/01/01", "0000/01/01", "1000/01/01"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(text::readGregorianText(QLatin1String(bad)));
+  }
+  EXPECT_EQ(text::readRocText(QStringLiteral("1/01/01")), QDate(2012, 1, 1));  // a one-digit year is ROC 101
+  EXPECT_EQ(text::readRocText(QStringLiteral("001/01/01")), QDate(1912, 1, 1));
+  EXPECT_FALSE(text::readRocText(QStringLiteral("000/12/31")));
+  EXPECT_EQ(text::readRocNumberText(QStringLiteral("10101")), QDate(1912, 1, 1));
+  EXPECT_FALSE(text::readRocNumberText(QStringLiteral("1231")));
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(RocDatesTest, IsDateTextFollowsTheDateModeAndNeverReports) {
   session.gRocDateMode = 0;
   EXPECT_TRUE(IsDateText(QStringLiteral("2004/02/29")));
   EXPECT_FALSE(IsDateText(QStringLiteral("2005/02/29")));
+  EXPECT_FALSE(IsDateText(QStringLiteral("9/9/08")));  // the year 9 is no year of the ROC
   EXPECT_FALSE(IsDateText(QStringLiteral("abc")));
   EXPECT_TRUE(prompter->shown.empty());
 }
