@@ -39,15 +39,15 @@ QStringList userTables(db::Connection& connection) {
 
 const std::vector<ClearingFile>& clearingFiles() {
   static const std::vector<ClearingFile> files = {
-      {QStringLiteral("1.Ganu.mdb (基本資料庫)"), QStringLiteral("Ganu.db"), QStringLiteral("Ganu.db - "), false},
-      {QStringLiteral("2.GanuDv.mdb (交易單據資料庫)"), QStringLiteral("GanuDv.db"), QStringLiteral("GanuDv.db - "), false},
-      {QStringLiteral("3.GanuOd.mdb (附屬交易單據資料庫)"), QStringLiteral("GanuOd.db"), QStringLiteral("GanuOd.db - "), false},
-      {QStringLiteral("4.GanuMr.mdb (生管資料庫)"), QStringLiteral("GanuMr.db"), QStringLiteral("GanuMr.db - "), false},
-      {QStringLiteral("5.GanuOt.mdb (其他資料庫)"), QStringLiteral("GanuOt.db"), QStringLiteral("GanuOt.db - "), false},
-      {QStringLiteral("6.GanuRc.mdb (使用紀錄資料庫)"), QStringLiteral("GanuRc.db"), QStringLiteral("GanuRc.db - "), false},
-      {QStringLiteral("7.GanuSa.mdb (薪資出勤資料庫)"), QStringLiteral("GanuSa.db"), QStringLiteral("GanuSa.db - "), false},
-      {QStringLiteral("8.GanuCk.mdb (對帳單資料庫)"), QStringLiteral("GanuCk.db"), QStringLiteral("GanuCk.db - "), false},
-      {QStringLiteral("9.GanuTmp.mdb (暫存資料庫,固定本基路徑)"), QStringLiteral("GanuTmp.db"), QStringLiteral("GanuTmp.db - "),
+      {QStringLiteral("1.Ganu.db (基本資料庫)"), QStringLiteral("Ganu.db"), QStringLiteral("Ganu.db - "), false},
+      {QStringLiteral("2.GanuDv.db (交易單據資料庫)"), QStringLiteral("GanuDv.db"), QStringLiteral("GanuDv.db - "), false},
+      {QStringLiteral("3.GanuOd.db (附屬交易單據資料庫)"), QStringLiteral("GanuOd.db"), QStringLiteral("GanuOd.db - "), false},
+      {QStringLiteral("4.GanuMr.db (生管資料庫)"), QStringLiteral("GanuMr.db"), QStringLiteral("GanuMr.db - "), false},
+      {QStringLiteral("5.GanuOt.db (其他資料庫)"), QStringLiteral("GanuOt.db"), QStringLiteral("GanuOt.db - "), false},
+      {QStringLiteral("6.GanuRc.db (使用紀錄資料庫)"), QStringLiteral("GanuRc.db"), QStringLiteral("GanuRc.db - "), false},
+      {QStringLiteral("7.GanuSa.db (薪資出勤資料庫)"), QStringLiteral("GanuSa.db"), QStringLiteral("GanuSa.db - "), false},
+      {QStringLiteral("8.GanuCk.db (對帳單資料庫)"), QStringLiteral("GanuCk.db"), QStringLiteral("GanuCk.db - "), false},
+      {QStringLiteral("9.GanuTmp.db (暫存資料庫,固定本基路徑)"), QStringLiteral("GanuTmp.db"), QStringLiteral("GanuTmp.db - "),
        true},
   };
   return files;

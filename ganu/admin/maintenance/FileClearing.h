@@ -28,7 +28,7 @@ struct TableAction {
 
 // One of the nine files the clearing offers.
 struct ClearingFile {
-  QString caption;    // "1.Ganu.mdb (基本資料庫)"
+  QString caption;    // "1.Ganu.db (基本資料庫)": the file as it lies in the folder
   QString fileName;   // "Ganu.db"
   QString logLabel;   // "Ganu.db - ": the file as it lies in the folder
   bool programFolder = false;  // the workstation's scratch file, always from its own folder

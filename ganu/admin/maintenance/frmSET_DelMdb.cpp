@@ -73,12 +73,17 @@ void frmSET_DelMdb::CmdOK_Click() {
       ticked.push_back(i);
       names << clearingFiles()[size_t(i)].fileName;
     }
-  if (!ticked.empty()) {
-    if (!maySweepDatabases()) return;
-    if (platform::prompter().message(clearingQuestion(path, names), QStringLiteral("清除資料庫資料"), platform::Icon::Question,
-                                     platform::Buttons::YesNo) != platform::Answer::Yes)
-      return;
+  // Nothing ticked clears nothing: no completion message may say otherwise.
+  if (ticked.empty()) {
+    platform::prompter().message(QStringLiteral("未選擇要清除的資料庫！"), QStringLiteral("清除資料庫資料"),
+                                 platform::Icon::Warning);
+    Check1[0]->setFocus();
+    return;
   }
+  if (!maySweepDatabases()) return;
+  if (platform::prompter().message(clearingQuestion(path, names), QStringLiteral("清除資料庫資料"), platform::Icon::Question,
+                                   platform::Buttons::YesNo) != platform::Answer::Yes)
+    return;
   session().ui.setBusyCursor(true);
   try {
     clearFiles(path, platform::services().userFolder, ticked, [this](const QString& line) { Text1->appendPlainText(line); });

@@ -101,10 +101,22 @@ TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {
   EXPECT_EQ(lastText(), QStringLiteral("未輸入目錄位置!"));
   EXPECT_EQ(focused(), w.Txt);
   Keyboard::type(QStringLiteral("/"));
+  // Enter with no box ticked clears nothing and says so.
+  Keyboard::press(Qt::Key_Return);
+  EXPECT_EQ(lastText(), QStringLiteral("未選擇要清除的資料庫！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("清除資料庫資料"));
+  EXPECT_EQ(deliveries(), 1);
+  EXPECT_TRUE(w.Text1->toPlainText().isEmpty());
+  EXPECT_EQ(focused(), w.Check1[0]);
+  w.Txt->setFocus();
   Keyboard::press(Qt::Key_Tab);  // the browse button
-  Keyboard::press(Qt::Key_Tab);  // 1.Ganu.mdb
-  Keyboard::press(Qt::Key_Tab);  // 2.GanuDv.mdb
+  Keyboard::press(Qt::Key_Tab);  // 1.Ganu.db
+  Keyboard::press(Qt::Key_Tab);  // 2.GanuDv.db
   EXPECT_EQ(focused(), w.Check1[1]);
+  // The boxes name the files as they lie in the folder.
+  EXPECT_EQ(w.Check1[1]->text(), QStringLiteral("2.GanuDv.db (交易單據資料庫)"));
+  EXPECT_EQ(w.Check1[7]->text(), QStringLiteral("8.GanuCk.db (對帳單資料庫)"));
+  EXPECT_EQ(w.Check1[8]->text(), QStringLiteral("9.GanuTmp.db (暫存資料庫,固定本基路徑)"));
   Keyboard::press(Qt::Key_Space);
   w.CmdOK->setFocus();
   prompter->queue(platform::Answer::No);
