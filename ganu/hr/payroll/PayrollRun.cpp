@@ -170,6 +170,10 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
   } else {
     const db::Recordset r = master.query(kEmployeeColumns + QStringLiteral(" WHERE 離職日 = 0 AND 到職日 > 0"));
     for (int i = 0; i < r.rowCount(); ++i) employees.push_back(employeeFrom(r, i));
+    if (employees.empty()) {
+      plan.nothingToMake = QStringLiteral("沒有在職且已填到職日的員工，未建立任何薪資紀錄！");
+      return plan;
+    }
   }
 
   // One rule for one employee and for all: the pay method decides; another method makes no payslip.
@@ -242,6 +246,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
 }
 
 int executeRun(const RunPlan& plan, bool keepEdited) {
+  if (!plan.nothingToMake.isEmpty()) return 0;
   return inSaveRun(&Session::gConnPayroll, {}, [&](SaveRun& run) {
     writePayRunOnce(run, plan.payRun);
     PayslipWriter writer(run);

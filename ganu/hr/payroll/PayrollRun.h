@@ -108,6 +108,9 @@ struct RunPlan {
   QStringList existing;      // payslip numbers of the plan already stored
   QStringList editedByHand;  // of those, the ones saved in the payslip window
   QStringList problems;      // insured amounts above every bracket: nothing may be written
+  // A run for every employee that finds no one in service with a hire date makes nothing: why, for the user.
+  // Nothing may be written then, not even the pay run's row.
+  QString nothingToMake;
 };
 // Reads the employees, their items, attendance and the brackets, and makes the payslips. `periodEnd` must be a
 // date (the caller refuses an end day past the month's end).
@@ -116,7 +119,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
 
 // Writes the plan in one run of the payroll file: the pay run's row when its number has none, then every payslip,
 // replacing a stored one; with `keepEdited` a payslip stored as edited by hand (checked as stored now) is kept.
-// Returns the number of payslips written. A failure writes nothing.
+// Returns the number of payslips written. A failure writes nothing; so does a plan with nothing to make.
 int executeRun(const RunPlan& plan, bool keepEdited);
 
 }  // namespace ganu::payroll

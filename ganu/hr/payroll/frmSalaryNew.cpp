@@ -208,6 +208,10 @@ void frmSalaryNew::runPayroll() {
   }
   try {
     RunPlan plan = planRun(r, PayrollParameters::read(), periodEnd, platform::clock().today());
+    if (!plan.nothingToMake.isEmpty()) {
+      platform::inform(plan.nothingToMake, u("薪資紀錄新增"));
+      return;
+    }
     // An insured amount above every bracket would give a share of nothing: the run names it and writes nothing.
     if (!plan.problems.isEmpty()) {
       platform::inform(plan.problems.join(u'\n'), u("勞健保對照表"));

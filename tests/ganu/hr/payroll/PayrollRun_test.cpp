@@ -131,6 +131,21 @@ TEST_F(PayrollRunTest, AnInsuredAmountAboveEveryBracketIsNamedAndNothingIsWritte
   EXPECT_EQ(payrollState(), before);
 }
 
+TEST_F(PayrollRunTest, ARunForAllWithNobodyInServiceSaysWhyAndWritesNothing) {
+  // 陳一 without his hire date: no employee in service has one.
+  master().execute(QStringLiteral("UPDATE 員工 SET 到職日 = 0 WHERE 編號 = 'S00001'"));
+  const std::string before = payrollState();
+  EXPECT_EQ(runDialog(), QString());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("沒有在職且已填到職日的員工，未建立任何薪資紀錄！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("薪資紀錄新增"));
+  EXPECT_EQ(payrollState(), before);
+  // The run itself refuses such a plan, whoever hands it over.
+  const RunPlan empty = plan(january());
+  EXPECT_FALSE(empty.nothingToMake.isEmpty());
+  EXPECT_EQ(executeRun(empty, false), 0);
+  EXPECT_EQ(payrollState(), before);
+}
+
 TEST_F(PayrollRunTest, ASecondRunAsksNamingTheHandCorrectedPayslipsAndKeepsThemOnNo) {
   addEmployee({QStringLiteral("S00006"), QStringLiteral("周六"), 20210101});
   addPayItem(QStringLiteral("S00006"), QStringLiteral("本薪"), QStringLiteral("+"), 28000);
