@@ -121,7 +121,15 @@ bool SettingsStore::write() {
   return false;
 }
 
-void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
+namespace {
+
+[[noreturn]] void unwritable(const SettingsStore& store) {
+  throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store.path());
+}
+
+}  // namespace
+
+SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
   ++store.batches_;
   try {
     changes();
@@ -131,8 +139,23 @@ void saveSettingsTogether(SettingsStore& store, const std::function<void()>& cha
     throw;
   }
   --store.batches_;
+  SettingsStore::Replaced replaced = store.unwritten_;
+  if (!store.write()) unwritable(store);
+  return replaced;
+}
+
+void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced) {
+  // Every key back to what it held, the first change of a key last, so that a key changed twice gets its value
+  // from before the batch.
+  for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+    store.remember(it->key);
+    if (it->held)
+      store.settings_->setValue(it->key, it->value);
+    else
+      store.settings_->remove(it->key);
+  }
   if (!store.write())
-    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store.path());
+    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未能還原先前的設定：") + store.path());
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {

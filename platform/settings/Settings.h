@@ -39,17 +39,21 @@ class SettingsStore {
   std::vector<std::pair<QString, QString>> all(const QString& section) const;
   void sync();
 
- private:
-  friend void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
-  // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
-  bool write();
-  // What a key held before the first unwritten change of it, so that changes the file never took can be taken
-  // back (QSettings keeps them in memory, shared by every QSettings of the file, until a write succeeds).
+  // What a key held before a change of it, so that changes can be taken back: those the file never took
+  // (QSettings keeps them in memory, shared by every QSettings of the file, until a write succeeds), and those of
+  // a batch whose save failed in its other part after the file was written (saveSettingsTogether).
   struct Before {
     QString key;
     bool held = false;
     QVariant value;
   };
+  using Replaced = std::vector<Before>;
+
+ private:
+  friend Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
+  friend void takeBackSettings(SettingsStore& store, const Replaced& replaced);
+  // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
+  bool write();
   void remember(const QString& fullKey);
   void takeBackUnwritten();
   QString path_;
@@ -61,7 +65,12 @@ class SettingsStore {
 // Runs `changes` (saves and removals of `store`) with the file held back, then writes the file once, whole: a kill
 // or a failure leaves the file as it was before, never a mix. Throws platform::NumberedError (75) naming the file
 // when it cannot be written; the held values are then dropped, as they are when `changes` throws. Does not nest.
-void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
+// Returns what the written changes replaced, for takeBackSettings.
+SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
+// Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
+// its other part (a database commit after the file was written). Throws platform::NumberedError (75) naming the
+// file when it cannot be written; the file then keeps the batch.
+void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced);
 
 // The current program's settings (platform::services().settings).
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});

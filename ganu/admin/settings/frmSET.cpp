@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ganu/admin/settings/SchemaUpgrades.h"
 #include "ganu/core/Dates.h"
@@ -697,14 +698,10 @@ void frmSET::LoadSaSet() {
   });
 }
 
-bool frmSET::SaveSaSet() {
-  return runShowingErrors([&] {
-    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-      for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kRateRows[i]), Txt_Sa[size_t(i)]->text());
-      for (int i = 0; i < 2; ++i) writeWorkParameter(run, u8(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex()));
-      for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)])));
-    });
-  });
+void frmSET::SaveSaSet(SaveRun& run) {
+  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kRateRows[i]), Txt_Sa[size_t(i)]->text());
+  for (int i = 0; i < 2; ++i) writeWorkParameter(run, u8(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex()));
+  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)])));
 }
 
 bool frmSET::save() {
@@ -715,76 +712,87 @@ bool frmSET::save() {
     Txt_Pic2->setFocus();
     return false;
   }
-  // The payroll parameters go first: when table Reg refuses them nothing of the window is stored.
-  if (!SaveSaSet()) return false;
-  // The window's settings reach the file together, once: a full or read-only disk stores none of them and says so.
+  // The payroll parameters of table Reg and the settings file are stored together or not at all. The file is
+  // written once, whole, inside Reg's run right before its commit: when Reg refuses its rows the file is not
+  // touched, and a file that cannot be written (a full or read-only disk) rolls Reg back. A commit that fails
+  // after the file was written puts the file's settings back.
+  platform::SettingsStore& file = platform::currentSettings();
+  std::optional<platform::SettingsStore::Replaced> written;
   const bool stored = runShowingErrors([&] {
-    platform::saveSettingsTogether(platform::currentSettings(), [&] {
-      store("Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-      store("Sys", "gYMDateCts", flagOf(Check13));
-      const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
-      for (int i = 0; i < 4; ++i) {
-        // The number formats exist for 0 to 5 decimals: a typed value above 5 is held at 5.
-        if (numberIn(DouTxt[size_t(i)]) > 5) DouTxt[size_t(i)]->setText(QStringLiteral("5"));
-        store("Settings", decimals[i], DouTxt[size_t(i)]->text());
-      }
-      store("Settings", "Dtax", DouTxt2[2]->text());
-      store("Settings", "Itax", DouTxt2[3]->text());
-      store("Settings", "PRTNo2", Text5->text());
-      store("Settings", "PRTNa2", Text2->text());
-      store("Settings", "CmpLogo", TxtLogo->text());
-      store("Settings", "ComSet1", currencies.joined());
-      store("Settings", "PayKn", payments.joined());
-      store("Settings", "TradPrHand", printHeadings.joined());
-      store("Settings", "TradSmNote", notePhrases.joined());
-      store("Settings", "TradSmNote2", otherPhrases.joined());
-      store("Sys", "AutoKeyF3", flagOf(Check1));
-      store("Sys", "ADStock", flagOf(Check2));
-      const char* links[] = {"ADStkDvr", "ADStkDRn", "ADStkImp", "ADStkIRn", "ADStkDGPrt", "ADStkInStk"};
-      for (int i = 0; i < 6; ++i) store("Sys", links[i], flagOf(Check5[size_t(i)]));
-      store("Sys", "CTmA", flagOf(Check3));
-      store("Sys", "CUnit", flagOf(Check4));
-      store("Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
-      store("Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
-      store("Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
-      if (Text1_0->text().isEmpty()) Text1_0->setText(QStringLiteral("3"));
-      store("Sys", "AutoNumSet4", Text1_0->text());
-      store("Sys", "Pic_A", Txt_Pic1->text());
-      store("Sys", "Pic_B", Txt_Pic2->text());
-      store("Sys", "PicDir", Txt_PicNa->text());
-      store("Sys", "AutoRsPrMc", flagOf(Check12));
-      if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store("Sys", "AutoRsPrMcNa", Combo1->currentText());
-      store("Sys", "vPromulgate", flagOf(Check6));
-      storeNumber("Sys", "Promulgate", Text6);
-      store("Sys", "Wks", flagOf(Check7));
-      store("Sys", "DStock", flagOf(Check8));
-      storeNumber("Sys", "DStock2", Txt4);
-      // The detail grids fix at most five columns: a larger value is held at 5.
-      storeNumber("Sys", "TLockCol", TxtUp1);
-      store("Sys", "TNewStock", flagOf(Check11));
-      storeNumber("Sys", "P2mSCnt", TxtUp2);
-      store("Sys", "DefTax", QString::number(chosen(Op7)));
-      store("Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-      store("Sys", "MdbMode", flagOf(Check9));
-      store("Sys", "AutoScreen", flagOf(Check10));
-      store("ACC", "CashNum", Text8->text());
-      store("ACC", "AutoCm", QString::number(chosen(Op5)));
-      store("Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-      storeNumber("Sys", "SetCmMdb2", Txt5[0]);
-      storeNumber("Sys", "SetCmMdb3", Txt5[1]);
-      const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
-      for (int i = 0; i < 5; ++i) store("Sys", edits[i], flagOf(Chk[size_t(i)]));
-      store("Sys", "TradStSpe", flagOf(Check14));
-      storeNumber("Sys", "UserRecSET1", Text9);
-      storeNumber("PrintSet", "Prt881", Txt5[2]);
-      storeNumber("PrintSet", "Prt882", Txt5[3]);
-      store("Sys", "FCkNew", QString::number(chosen(Op91)));
-      store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
+    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+      SaveSaSet(run);
+      written = platform::saveSettingsTogether(file, [&] { storeSettings(); });
     });
   });
-  if (!stored) return false;
+  if (!stored) {
+    if (written) runShowingErrors([&] { platform::takeBackSettings(file, *written); });
+    return false;
+  }
   runShowingErrors([] { LoadSystemParameters(); });
   return true;
+}
+
+void frmSET::storeSettings() {
+  store("Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store("Sys", "gYMDateCts", flagOf(Check13));
+  const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
+  for (int i = 0; i < 4; ++i) {
+    // The number formats exist for 0 to 5 decimals: a typed value above 5 is held at 5.
+    if (numberIn(DouTxt[size_t(i)]) > 5) DouTxt[size_t(i)]->setText(QStringLiteral("5"));
+    store("Settings", decimals[i], DouTxt[size_t(i)]->text());
+  }
+  store("Settings", "Dtax", DouTxt2[2]->text());
+  store("Settings", "Itax", DouTxt2[3]->text());
+  store("Settings", "PRTNo2", Text5->text());
+  store("Settings", "PRTNa2", Text2->text());
+  store("Settings", "CmpLogo", TxtLogo->text());
+  store("Settings", "ComSet1", currencies.joined());
+  store("Settings", "PayKn", payments.joined());
+  store("Settings", "TradPrHand", printHeadings.joined());
+  store("Settings", "TradSmNote", notePhrases.joined());
+  store("Settings", "TradSmNote2", otherPhrases.joined());
+  store("Sys", "AutoKeyF3", flagOf(Check1));
+  store("Sys", "ADStock", flagOf(Check2));
+  const char* links[] = {"ADStkDvr", "ADStkDRn", "ADStkImp", "ADStkIRn", "ADStkDGPrt", "ADStkInStk"};
+  for (int i = 0; i < 6; ++i) store("Sys", links[i], flagOf(Check5[size_t(i)]));
+  store("Sys", "CTmA", flagOf(Check3));
+  store("Sys", "CUnit", flagOf(Check4));
+  store("Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
+  store("Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
+  store("Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
+  if (Text1_0->text().isEmpty()) Text1_0->setText(QStringLiteral("3"));
+  store("Sys", "AutoNumSet4", Text1_0->text());
+  store("Sys", "Pic_A", Txt_Pic1->text());
+  store("Sys", "Pic_B", Txt_Pic2->text());
+  store("Sys", "PicDir", Txt_PicNa->text());
+  store("Sys", "AutoRsPrMc", flagOf(Check12));
+  if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store("Sys", "AutoRsPrMcNa", Combo1->currentText());
+  store("Sys", "vPromulgate", flagOf(Check6));
+  storeNumber("Sys", "Promulgate", Text6);
+  store("Sys", "Wks", flagOf(Check7));
+  store("Sys", "DStock", flagOf(Check8));
+  storeNumber("Sys", "DStock2", Txt4);
+  // The detail grids fix at most five columns: a larger value is held at 5.
+  storeNumber("Sys", "TLockCol", TxtUp1);
+  store("Sys", "TNewStock", flagOf(Check11));
+  storeNumber("Sys", "P2mSCnt", TxtUp2);
+  store("Sys", "DefTax", QString::number(chosen(Op7)));
+  store("Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store("Sys", "MdbMode", flagOf(Check9));
+  store("Sys", "AutoScreen", flagOf(Check10));
+  store("ACC", "CashNum", Text8->text());
+  store("ACC", "AutoCm", QString::number(chosen(Op5)));
+  store("Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  storeNumber("Sys", "SetCmMdb2", Txt5[0]);
+  storeNumber("Sys", "SetCmMdb3", Txt5[1]);
+  const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
+  for (int i = 0; i < 5; ++i) store("Sys", edits[i], flagOf(Chk[size_t(i)]));
+  store("Sys", "TradStSpe", flagOf(Check14));
+  storeNumber("Sys", "UserRecSET1", Text9);
+  storeNumber("PrintSet", "Prt881", Txt5[2]);
+  storeNumber("PrintSet", "Prt882", Txt5[3]);
+  store("Sys", "FCkNew", QString::number(chosen(Op91)));
+  store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
 }
 
 void frmSET::runUpgrade(const QString& button) {

@@ -13,6 +13,10 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
+namespace ganu {
+class SaveRun;
+}
+
 namespace ganu::admin::settings {
 
 // One list editor of the settings window: the list, its entry box and its "+" and "-" buttons.
@@ -113,18 +117,22 @@ class frmSET : public QDialog {
 
   // Fills every control from the store and table Reg.
   void load();
-  // The check, then the save of every key; false when the check refused or the payroll parameters failed.
+  // The check, then the save of every key and of the payroll parameters, together or not at all; false when the
+  // check refused or anything failed.
   bool save();
   int maxSerialWidth() const { return maxSerial_; }
   void numberExample();
   void LoadSaSet();
-  bool SaveSaSet();
+  // The payroll parameters into table Reg, in the save's run.
+  void SaveSaSet(SaveRun& run);
   void runUpgrade(const QString& button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every key of the window into the settings store (held by the save's batch), boxes normalised first.
+  void storeSettings();
   void buildBasic1();
   void buildBasic2();
   void buildOperation();

@@ -3,6 +3,8 @@
 // save keyed by keyboard alone.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -373,6 +375,40 @@ TEST_F(SettingsWindowTest, ThePayrollPageKeepsTheRowsThePayrollRunReads) {
   EXPECT_FALSE(w.save());
   EXPECT_EQ(prompter->last().title, w8("錯誤"));
   EXPECT_EQ(stored("Settings", "PRTNo2"), w8("產品編號"));
+}
+
+TEST_F(SettingsWindowTest, TheSettingsFileAndThePayrollRowsAreStoredTogetherOrNotAtAll) {
+  const QString rate = readWorkParameter(w8("勞保費率"));
+  frmSET w;
+  w.Txt_Sa[0]->setText(w8("7.5"));
+  w.Text5->setText(w8("貨號"));
+  // The settings file cannot be written, as on a full or read-only disk: table Reg keeps its rows too.
+  const QString ini = platform::currentSettings().path();
+  ASSERT_TRUE(QFile::remove(ini));
+  ASSERT_TRUE(QDir().mkdir(ini));
+  EXPECT_FALSE(w.save());
+  EXPECT_EQ(prompter->last().title, w8("錯誤"));
+  EXPECT_TRUE(prompter->last().text.startsWith(w8("75 設定無法寫入設定檔，未儲存任何設定："))) << prompter->last().text.toStdString();
+  EXPECT_EQ(readWorkParameter(w8("勞保費率")), rate);
+  ASSERT_TRUE(QDir().rmdir(ini));
+
+  // Table Reg failing at its commit, after the settings file was written: the file gets its settings back.
+  platform::SaveSetting(w8("Settings"), w8("PRTNo2"), w8("產品編號"));
+  session.gConnOther->execute(w8("PRAGMA foreign_keys = ON"));
+  session.gConnOther->execute(w8("CREATE TABLE 核對 (鍵 INTEGER PRIMARY KEY)"));
+  session.gConnOther->execute(w8("CREATE TABLE 待核 (鍵 INTEGER REFERENCES 核對(鍵) DEFERRABLE INITIALLY DEFERRED)"));
+  session.gConnOther->execute(w8("CREATE TRIGGER 待核對 AFTER UPDATE ON Reg BEGIN INSERT INTO 待核 VALUES (1); END"));
+  EXPECT_FALSE(w.save());
+  EXPECT_EQ(prompter->last().title, w8("錯誤"));
+  EXPECT_EQ(readWorkParameter(w8("勞保費率")), rate);
+  EXPECT_EQ(platform::SettingsStore(ini).get(w8("Settings"), w8("PRTNo2")), w8("產品編號"));
+  EXPECT_EQ(stored("Settings", "PRTNo2"), w8("產品編號"));
+
+  // Both stored once nothing refuses them.
+  session.gConnOther->execute(w8("DROP TRIGGER 待核對"));
+  EXPECT_TRUE(w.save());
+  EXPECT_EQ(readWorkParameter(w8("勞保費率")), w8("7.5"));
+  EXPECT_EQ(platform::SettingsStore(ini).get(w8("Settings"), w8("PRTNo2")), w8("貨號"));
 }
 
 TEST_F(SettingsWindowTest, TheUpgradeButtonsTellWhatTheyDid) {
