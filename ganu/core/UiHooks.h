@@ -23,10 +23,25 @@ class ProgressWindow {
   virtual bool stopRequested() const { return false; }
 };
 
-// An open window as the services see it: its caption and a way to close it (its own close handling runs).
+// An open window as the services see it: its caption and a way to close it (its own close handling runs; false
+// when the window stays open). A window that asks before it closes (a record window while adding or editing) also
+// has its question, asked before any window is closed (true: it may go, and closes later without asking again),
+// and a way to give that answer back when the closing is given up.
 struct OpenWindow {
   QString caption;
-  std::function<void()> close;
+  std::function<bool()> close;
+  std::function<bool()> askToClose = {};
+  std::function<void()> keepOpen = {};
+};
+
+// What a window that asks before it closes offers the closing of every window (see OpenWindow).
+class ClosingQuestion {
+ public:
+  virtual bool askToClose() = 0;
+  virtual void keepOpen() = 0;
+
+ protected:
+  ~ClosingQuestion() = default;
 };
 
 // What the common services need of the windows above them. The main program registers the real ones; tests

@@ -185,11 +185,20 @@ void RecordController::abandonEdit() {
 }
 
 bool RecordController::confirmClose() {
+  if (!askClose()) return false;
+  leaveForClose();
+  return true;
+}
+
+bool RecordController::askClose() const {
   if (mode_ == RecordMode::Browse) return true;
-  if (platform::prompter().message(closeQuestionText(mode_), QStringLiteral("關閉") + params_.functionName,
-                                   platform::Icon::Information,
-                                   platform::Buttons::OkCancel) != platform::Answer::Ok)
-    return false;
+  return platform::prompter().message(closeQuestionText(mode_), QStringLiteral("關閉") + params_.functionName,
+                                      platform::Icon::Information,
+                                      platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
+void RecordController::leaveForClose() {
+  if (mode_ == RecordMode::Browse) return;
   if (mode_ == RecordMode::Editing) {
     try {
       abandonEdit();
@@ -200,7 +209,6 @@ bool RecordController::confirmClose() {
   }
   giveBack_.reset();
   mode_ = RecordMode::Browse;
-  return true;
 }
 
 void RecordController::releaseLock() {

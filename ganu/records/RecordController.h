@@ -189,6 +189,10 @@ class RecordController {
   bool runKey(const QString& key);
   // Closing the window: while adding or editing asks; false keeps the window open. Editing is given up.
   bool confirmClose();
+  // The two halves of confirmClose, for a closing that asks every window before it closes any: the question
+  // alone (true in browse mode, nothing changed either way), and giving up the add or edit once the window goes.
+  bool askClose() const;
+  void leaveForClose();
 
   RecordMode mode() const { return mode_; }
   const RecordParameters& parameters() const { return params_; }

@@ -298,11 +298,19 @@ void RecordWindow::reportDuplicateNumber(const ErrorText& error) {
 
 // --- Closing -------------------------------------------------------------------------------------------------
 
+bool RecordWindow::askToClose() {
+  closeAgreed_ = controller_.askClose();
+  return closeAgreed_;
+}
+
 void RecordWindow::closeEvent(QCloseEvent* event) {
-  if (!controller_.confirmClose()) {
+  const bool agreed = closeAgreed_ || controller_.askClose();
+  closeAgreed_ = false;
+  if (!agreed) {
     event->ignore();
     return;
   }
+  controller_.leaveForClose();
   windowClosing();
   QWidget::closeEvent(event);
 }

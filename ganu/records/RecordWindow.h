@@ -9,6 +9,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Rights.h"
+#include "ganu/core/UiHooks.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordController.h"
@@ -40,13 +41,17 @@ namespace ganu::records {
 // override) exists: buildForm() runs at the first show, or earlier through ensureFormBuilt(); so no window calls a
 // virtual step while it is being constructed. The window then starts when it is first shown: prepareWindow(),
 // clearForm(), its rights, the record set on its last record, the mode display.
-class RecordWindow : public QWidget, protected RecordHooks {
+class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHooks {
   Q_OBJECT
 
  public:
   using Parameters = RecordParameters;
 
   ~RecordWindow() override;
+
+  // The closing of every window asks this window's close question before it closes any (ClosingQuestion).
+  bool askToClose() override;
+  void keepOpen() override { closeAgreed_ = false; }
 
   // Builds the form now unless it is built already (buildForm). Showing the window does it too; a caller that reaches
   // the window's controls before it is shown calls this first.
@@ -188,6 +193,7 @@ class RecordWindow : public QWidget, protected RecordHooks {
   QLabel* panel2_;
   bool built_ = false;
   bool loaded_ = false;
+  bool closeAgreed_ = false;  // the close question was answered OK ahead of the closing
 };
 
 }  // namespace ganu::records

@@ -38,9 +38,14 @@ std::vector<OpenWindow> openWindows() {
     // An open re-login is the way back to work, not one of the windows it closes.
     if (w->objectName() == QLatin1String("frmLogIn")) continue;
     QPointer<QWidget> guard(w);
-    windows.push_back({w->windowTitle(), [guard] {
-                         if (guard) guard->close();
-                       }});
+    OpenWindow open{w->windowTitle(), [guard] { return !guard || guard->close(); }};
+    if (dynamic_cast<ClosingQuestion*>(w)) {
+      open.askToClose = [guard] { return !guard || dynamic_cast<ClosingQuestion*>(guard.data())->askToClose(); };
+      open.keepOpen = [guard] {
+        if (guard) dynamic_cast<ClosingQuestion*>(guard.data())->keepOpen();
+      };
+    }
+    windows.push_back(std::move(open));
   }
   return windows;
 }

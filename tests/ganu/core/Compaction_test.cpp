@@ -42,7 +42,7 @@ class CompactionTest : public test::DataFolderTest {
 TEST_F(CompactionTest, KeepingTheOtherWindowsOpenCompactsNothing) {
   bool closed = false;
   session.ui.otherWindows = [&] {
-    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { closed = true; }}};
+    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
   };
   prompter->queue(platform::Answer::Cancel);
   CompactAllDatabases();

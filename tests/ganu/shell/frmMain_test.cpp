@@ -1,6 +1,7 @@
 #include "ganu/shell/frmMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -8,11 +9,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "ganu/core/BomExplosion.h"
+#include "ganu/admin/maintenance/frmBackUpMdb.h"
+#include "ganu/admin/maintenance/frmGetBMdb.h"
+#include "ganu/core/Compaction.h"
 #include "ganu/core/Databases.h"
+#include "ganu/sales/delivery/frmDDvr.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
@@ -220,6 +226,91 @@ TEST_F(MainWindowTest, ExitWithOtherWindowsOpenAndCancelKeepsRunning) {
   EXPECT_FALSE(open && open->isVisible());
   auto other = db::Connection::open(dataPath(QStringLiteral("DBS/A0001/GanuOt.db")));
   EXPECT_EQ(other->scalar(QStringLiteral("SELECT count(*) FROM LgFun")).toInt(), 0);
+}
+
+TEST_F(MainWindowTest, AltXWithAnUnsavedDeliveryKeepsEverythingOnACancelAtTheDeliverysQuestion) {
+  frmMain* m = logIn();
+  ASSERT_TRUE(m);
+  QPointer<sales::delivery::frmDDvr> delivery = new sales::delivery::frmDDvr;
+  delivery->show();
+  delivery->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(delivery.data()));
+  QTest::keyClick(delivery->focusWidget() ? delivery->focusWidget() : delivery.data(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(delivery->mode(), records::RecordMode::Adding);
+  m->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  prompter->clear();
+
+  prompter->queue(Answer::Ok);      // close every window
+  prompter->queue(Answer::Cancel);  // but not the new delivery
+  QTest::keyClick(m, Qt::Key_X, Qt::AltModifier);
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_TRUE(prompter->shown[0].text.endsWith(QStringLiteral("表單尚在使用中，確定強制關閉以備執行本功能？")));
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("本功能目前為 [新增] 狀態，確定離開嗎？"));
+  EXPECT_EQ(ended, 0);
+  ASSERT_TRUE(delivery);
+  EXPECT_TRUE(delivery->isVisible());
+  EXPECT_EQ(delivery->mode(), records::RecordMode::Adding);
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(session.gConnTrade);
+
+  // OK at both: the delivery is given up, asked only once, and the program ends.
+  prompter->clear();
+  prompter->queue(Answer::Ok);
+  prompter->queue(Answer::Ok);
+  QTest::keyClick(m, Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(delivery && delivery->isVisible());
+  EXPECT_FALSE(session.gConnTrade);
+}
+
+TEST_F(MainWindowTest, EveryJobThatClosesTheWindowsKeepsThemOnACancelAtAnUnsavedDocument) {
+  frmMain* m = logIn();
+  ASSERT_TRUE(m);
+  QPointer<sales::delivery::frmDDvr> delivery = new sales::delivery::frmDDvr;
+  delivery->show();
+  delivery->RunToolbarKey(records::keys::New);
+  ASSERT_EQ(delivery->mode(), records::RecordMode::Adding);
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  struct Job {
+    const char* name;
+    std::vector<Answer> ownQuestions;  // asked before the windows are closed
+    std::function<void()> run;
+  };
+  const Job jobs[] = {
+      {"re-login", {}, [&] { m->reLogin(); }},
+      {"compaction", {}, [] { CompactAllDatabases(); }},
+      {"backup", {},
+       [&] {
+         admin::maintenance::frmBackUpMdb w;
+         w.Chk[0]->setChecked(true);
+         w.Drive1[0]->setEditText(target);
+         w.CmdOK_Click();
+       }},
+      {"data folder", {Answer::Yes},
+       [&] {
+         admin::maintenance::frmGetBMdb w;
+         w.Txt[1]->setText(dataPath());
+         w.Cmd_Ok_Click();
+       }},
+  };
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.name);
+    prompter->clear();
+    for (Answer a : job.ownQuestions) prompter->queue(a);
+    prompter->queue(Answer::Ok);      // close every window
+    prompter->queue(Answer::Cancel);  // but not the new delivery
+    job.run();
+    EXPECT_EQ(prompter->last().text, QStringLiteral("本功能目前為 [新增] 狀態，確定離開嗎？"));
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->mode(), records::RecordMode::Adding);
+    EXPECT_TRUE(session.gConnTrade);  // the job did not run
+    EXPECT_FALSE(frmLogIn::current());
+  }
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/DBS")));
+  EXPECT_EQ(ended, 0);
 }
 
 TEST_F(MainWindowTest, ExitRestoresTheDisplayAndTheDefaultPrinterWhenAsked) {
