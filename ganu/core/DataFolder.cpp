@@ -13,7 +13,7 @@
 namespace ganu {
 
 using platform::copyIfMissing;
-using platform::makeOwnerOnlyFolder;
+using platform::requireOwnerOnlyFolder;
 
 namespace {
 
@@ -39,7 +39,7 @@ void requirePlainName(const QString& name) {
 }
 
 void prepareWorkstationFolder(const QString& deliveredFolder, const QString& workstationFolder) {
-  makeOwnerOnlyFolder(workstationFolder);
+  requireOwnerOnlyFolder(workstationFolder);
   copyIfMissing(deliveredFolder + QLatin1Char('/') + kScratch, workstationFolder + QLatin1Char('/') + kScratch);
 }
 
@@ -50,14 +50,14 @@ bool prepareDataFolder(const QString& deliveredFolder, const QString& dataFolder
   const QStringList delivered = QDir(sourceShared).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
   if (delivered.isEmpty())
     throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + sourceShared);
-  makeOwnerOnlyFolder(dataFolder);
+  requireOwnerOnlyFolder(dataFolder);
   QLockFile lock(dataFolder + QStringLiteral("/.ganu-prepare.lock"));
   lock.setStaleLockTime(kPrepareWaitMs);
   if (!lock.tryLock(kPrepareWaitMs))
     throw db::Error(75, QStringLiteral("資料夾正由另一部電腦準備中，請稍後再試：") + dataFolder);
 
-  makeOwnerOnlyFolder(dataFolder + QStringLiteral("/DBS"));
-  makeOwnerOnlyFolder(targetShared);
+  requireOwnerOnlyFolder(dataFolder + QStringLiteral("/DBS"));
+  requireOwnerOnlyFolder(targetShared);
   for (const QString& name : delivered) copyIfMissing(sourceShared + QLatin1Char('/') + name,
                                                       targetShared + QLatin1Char('/') + name);
   prepareWorkstationFolder(deliveredFolder, workstationFolder);

@@ -7,6 +7,7 @@
 
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Error.h"
+#include "platform/services/OwnerOnly.h"
 
 namespace platform {
 
@@ -18,15 +19,10 @@ QString userConfigPath() {
   return QDir::cleanPath(base + QStringLiteral("/Ganu/ganu.conf"));
 }
 
-constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
 }  // namespace
 
-void makeOwnerOnlyFolder(const QString& path) {
-  if (!QDir().mkpath(path))
-    throw db::Error(75, QStringLiteral("無法建立資料夾：") + path);
-  QFile::setPermissions(path, kOwnerDir);
+void requireOwnerOnlyFolder(const QString& path) {
+  if (!makeOwnerOnlyFolder(path)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + path);
 }
 
 void copyIfMissing(const QString& from, const QString& to) {
@@ -36,7 +32,7 @@ void copyIfMissing(const QString& from, const QString& to) {
     QFile::remove(part);
     throw db::Error(75, QStringLiteral("無法複製資料庫：") + from + QStringLiteral(" → ") + to);
   }
-  QFile::setPermissions(part, kOwnerFile);
+  makeOwnerOnlyFile(part);
   const bool placed = QFile::rename(part, to);
   if (!placed) QFile::remove(part);
   if (!placed && !QFileInfo::exists(to))
@@ -64,13 +60,13 @@ std::optional<QString> readDatabasePassword(const QString& configPath) {
 }
 
 void writeDatabasePassword(const QString& configPath, const QString& password) {
-  makeOwnerOnlyFolder(QFileInfo(configPath).absolutePath());
+  requireOwnerOnlyFolder(QFileInfo(configPath).absolutePath());
   {
     QFile touch(configPath);
     if (!touch.open(QIODevice::WriteOnly | QIODevice::Append))
       throw db::Error(75, QStringLiteral("無法寫入設定檔：") + configPath);
   }
-  QFile::setPermissions(configPath, kOwnerFile);
+  makeOwnerOnlyFile(configPath);
   QSettings conf(configPath, QSettings::IniFormat);
   conf.setValue(QStringLiteral("Database/Password"), password);
   conf.sync();

@@ -19,8 +19,9 @@ void writeDatabasePassword(const QString& configPath, const QString& password);
 // and written to the user's configuration file.
 QString ensureDatabasePassword();
 
-// Creates a folder (and its parents) readable by its owner only. Throws db::Error(75, ...) when it cannot.
-void makeOwnerOnlyFolder(const QString& path);
+// Creates a folder (and its parents) readable by its owner only (platform::makeOwnerOnlyFolder). Throws
+// db::Error(75, ...) when it cannot.
+void requireOwnerOnlyFolder(const QString& path);
 // Copies `from` to `to` unless `to` exists: under a temporary name, renamed into place, so that no workstation
 // ever opens a half-copied file and the rename never replaces a file another workstation put there meanwhile.
 // The copy is readable by its owner only. Throws db::Error(75, ...) when the file cannot be copied.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/db/Error.h"
+#include "platform/services/OwnerOnly.h"
 
 namespace db {
 
@@ -37,6 +38,9 @@ void backupFile(const QString& sourcePath, const QString& targetPath) {
 
   const QString temporary = targetPath + QStringLiteral(".part");
   QFile::remove(temporary);
+  // The copy is the firm's data: readable by its owner only from its first page (SQLite keeps an existing
+  // file's mode, and gives its journal the same).
+  if (!platform::createOwnerOnlyFile(temporary)) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
   {
     Handle target;
     rc = sqlite3_open_v2(temporary.toUtf8().constData(), &target.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "platform/services/WholeFile.h"
+#include "platform/services/OwnerOnly.h"
 
 namespace platform {
 
@@ -238,7 +238,8 @@ QByteArray mailFileText(const MailMessage& m) {
 }
 
 QString writeMailFile(const MailMessage& message, const QString& folder, QString* error) {
-  if (!QDir().mkpath(folder)) {
+  // The message carries its attachments (a firm's database, a quotation): the file is readable by its owner only.
+  if (!makeOwnerOnlyFolder(folder)) {
     if (error) *error = QStringLiteral("cannot create ") + folder;
     return {};
   }
@@ -246,7 +247,7 @@ QString writeMailFile(const MailMessage& message, const QString& folder, QString
   QString path = QDir(folder).filePath(stem + QStringLiteral(".eml"));
   for (int n = 2; QFileInfo::exists(path); ++n) path = QDir(folder).filePath(stem + QStringLiteral("-%1.eml").arg(n));
   const QByteArray text = mailFileText(message);
-  const QFileDevice::FileError e = writeWholeFile(path, [&](QIODevice& f) { return f.write(text) == text.size(); });
+  const QFileDevice::FileError e = writeOwnerOnlyFile(path, [&](QIODevice& f) { return f.write(text) == text.size(); });
   if (e != QFileDevice::NoError) {
     if (error) *error = QStringLiteral("cannot write ") + path;
     return {};

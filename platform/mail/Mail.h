@@ -62,8 +62,8 @@ QStringList mailClientArguments(const MailMessage& message);
 // file holds. Non-ASCII header texts are RFC 2047 encoded words, the display name otherwise a quoted string, file
 // names RFC 2231 parameters; an address that is not plain is left out (the user completes it in the client).
 QByteArray mailFileText(const MailMessage& message);
-// Writes the message into `folder` as "mail-<yyyyMMdd-HHmmss>.eml" (a number appended while that name is taken);
-// the written path, or "" with the reason in `error`.
+// Writes the message into `folder` as "mail-<yyyyMMdd-HHmmss>.eml" (a number appended while that name is taken),
+// readable by its owner only, as the folder when this makes it; the written path, or "" with the reason in `error`.
 QString writeMailFile(const MailMessage& message, const QString& folder, QString* error);
 
 }  // namespace platform

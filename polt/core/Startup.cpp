@@ -26,7 +26,7 @@ void prepareDefaultDatabase(const QString& path) {
   if (path != defaultDatabasePath() || QFileInfo::exists(path)) return;
   const QString delivered = platform::services().programFolder + QStringLiteral("/Polt.db");
   if (!QFileInfo::exists(delivered)) return;
-  platform::makeOwnerOnlyFolder(QFileInfo(path).absolutePath());
+  platform::requireOwnerOnlyFolder(QFileInfo(path).absolutePath());
   platform::copyIfMissing(delivered, path);
 }
 

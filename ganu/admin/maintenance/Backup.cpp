@@ -7,6 +7,7 @@
 #include "ganu/core/DataFolder.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
+#include "platform/services/OwnerOnly.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::admin::maintenance {
@@ -22,8 +23,10 @@ bool isWorkFile(const QFileInfo& f) {
          n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
 }
 
+// The backup's folders and copies are the firm's books: readable by their owner only, as the data folder is.
 void makeFolder(const QString& path) {
-  if (!QDir().mkpath(path)) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
+  if (!platform::makeOwnerOnlyFolder(path))
+    throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
@@ -33,7 +36,7 @@ void copyOneFile(const QFileInfo& source, const QString& target) {
   }
   const QString temporary = target + QStringLiteral(".part");
   QFile::remove(temporary);
-  if (!QFile::copy(source.absoluteFilePath(), temporary)) {
+  if (!QFile::copy(source.absoluteFilePath(), temporary) || !platform::makeOwnerOnlyFile(temporary)) {
     QFile::remove(temporary);
     throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
   }

@@ -5,7 +5,8 @@
 // The backup of the databases to up to three target folders (a mounted drive or any folder): the data folder's
 // DBS tree, per login company (the shared folder whole and the company's database files) or every company folder.
 // Database files are copied through SQLite's online backup, so that a file another computer writes to at the
-// same moment arrives as one committed state; other files are copied as they are. Targets are overwritten.
+// same moment arrives as one committed state; other files are copied as they are. Targets are overwritten. The
+// copies and the folders made for them are readable by their owner only, as the data folder is.
 
 namespace ganu::admin::maintenance {
 

@@ -8,6 +8,7 @@
 
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
+#include "platform/services/OwnerOnly.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::admin::maintenance {
@@ -42,6 +43,8 @@ QStringList mailableFiles(const QString& folder) {
 
 void packFile(const QString& sourcePath, const QString& archivePath) {
   QFile::remove(archivePath);
+  // The archive holds the firm's data: readable by its owner only, from the empty file the archiver fills on.
+  if (!platform::createOwnerOnlyFile(archivePath)) zipFailed(nullptr, archivePath);
   int error = 0;
   zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!archive) zipFailed(nullptr, archivePath);
@@ -53,6 +56,8 @@ void packFile(const QString& sourcePath, const QString& archivePath) {
     zipFailed(archive, archivePath);
   }
   if (zip_close(archive) != 0) zipFailed(archive, archivePath);
+  // The archiver writes a new file in the end and puts it in place: its mode is set again.
+  if (!platform::makeOwnerOnlyFile(archivePath)) zipFailed(nullptr, archivePath);
 }
 
 QStringList archiveEntries(const QString& archivePath) {
@@ -89,7 +94,7 @@ QString supportName() {
 
 std::vector<PreparedMail> prepareMails(const QString& sourceFolder, const QStringList& files, bool pack,
                                        const QString& workFolder) {
-  if (!QDir().mkpath(workFolder))
+  if (!platform::makeOwnerOnlyFolder(workFolder))
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(workFolder)));
   std::vector<PreparedMail> mails;
   const QString work = QDir(workFolder).absolutePath() + QLatin1Char('/');

@@ -18,8 +18,8 @@ inline const QString kUsersFile = QStringLiteral("GanuA.db");
 // The files the window lists: the "*.db" of `folder` except Ganu2.db and the users file (any case).
 QStringList mailableFiles(const QString& folder);
 
-// Packs `sourcePath` into a new zip archive at `archivePath` (overwriting), the file stored under its own name.
-// Throws db::Error naming what failed.
+// Packs `sourcePath` into a new zip archive at `archivePath` (overwriting), the file stored under its own name,
+// readable by its owner only. Throws db::Error naming what failed.
 void packFile(const QString& sourcePath, const QString& archivePath);
 // The names of the files in a zip archive and, for a test, the bytes of one of them.
 QStringList archiveEntries(const QString& archivePath);
@@ -36,7 +36,8 @@ struct PreparedMail {
   platform::MailMessage message;
 };
 
-// Copies (and packs) `files` of `sourceFolder` into `workFolder` and forms their messages, numbered 1..n.
+// Copies (and packs) `files` of `sourceFolder` into `workFolder` and forms their messages, numbered 1..n. The work
+// folder and everything written into it are readable by their owner only.
 // Throws on the first file that cannot be copied or packed.
 std::vector<PreparedMail> prepareMails(const QString& sourceFolder, const QStringList& files, bool pack,
                                        const QString& workFolder);

@@ -12,20 +12,14 @@
 #include "ganu/core/UiHooks.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Error.h"
+#include "platform/services/OwnerOnly.h"
 #include "platform/services/Services.h"
 
 namespace ganu::companies {
 
 namespace {
 
-constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
-bool copyOnDisk(const QString& from, const QString& to) {
-  if (!QFile::copy(from, to)) return false;
-  QFile::setPermissions(to, kOwnerFile);
-  return true;
-}
+bool copyOnDisk(const QString& from, const QString& to) { return QFile::copy(from, to) && platform::makeOwnerOnlyFile(to); }
 
 // The empty per-company databases: those of the data folder's DBS/NewSDB, which every workstation shares, and
 // for a file that folder does not hold, the one delivered beside the program.
@@ -80,11 +74,11 @@ FolderOutcome CreateCompanyFolder(const QString& companyCode, const FileCopier& 
   }
 
   const QString parent = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(parent)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + parent);
+  if (!platform::makeOwnerOnlyFolder(parent)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + parent);
   TemporaryFolder temporary{parent + QStringLiteral("/.new-") + companyCode + QLatin1Char('-') +
                             crypto::randomSecret(6)};
-  if (!QDir().mkpath(temporary.path)) throw db::Error(75, QStringLiteral("無法建立資料夾：") + temporary.path);
-  QFile::setPermissions(temporary.path, kOwnerDir);
+  if (!platform::makeOwnerOnlyFolder(temporary.path))
+    throw db::Error(75, QStringLiteral("無法建立資料夾：") + temporary.path);
 
   const std::unique_ptr<ProgressWindow> progress = openProgress(companyCode, int(names.size()));
   platform::Services& services = platform::services();

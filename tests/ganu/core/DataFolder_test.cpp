@@ -1,8 +1,10 @@
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,26 @@ TEST_F(DataFolderTest, PreparedFolderIsPrivateAndHoldsThePasswordHashNotThePassw
 
 // A success leaves a proof that stands in for the slow check later; it holds no password, and a wrong password,
 // a replaced hash or a proof for another hash never passes.
+// The restore of the delivered databases and a first start make the same folders: owner only, every level the
+// preparation makes and every file, the workstation's scratch database among them, whatever the umask.
+TEST_F(DataFolderTest, EveryFolderAndFileAPreparationMakesIsTheOwners) {
+  const mode_t saved = ::umask(022);
+  const QString data = tempPath(QStringLiteral("new/place/data"));
+  const QString workstation = tempPath(QStringLiteral("new/ws"));
+  prepareDataFolder(deliveredFolder(), data, workstation, kDbPassword, crypto::HashCost::Minimal);
+  ::umask(saved);
+  QStringList open;
+  QDirIterator it(tempPath(QStringLiteral("new")), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    if (it.fileInfo().permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther))
+      open << it.filePath();
+  }
+  EXPECT_TRUE(open.isEmpty()) << open.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(QFileInfo::exists(workstation + QStringLiteral("/GanuTmp.db")));
+}
+
 TEST_F(DataFolderTest, AVerifiedPasswordLeavesAProofThatOnlyTheSamePasswordAndHashMatch) {
   const QString path = dataPath(QStringLiteral("DBS/A0001/GanuA.db"));
   auto ganuA = db::Connection::open(path);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QThread>
 
@@ -14,6 +17,54 @@ namespace ganu::admin::maintenance {
 namespace {
 
 class BackupTest : public test::DataFolderTest {};
+
+// The files and folders below `root` (and `root` itself) that another local account could read or enter.
+QStringList openToOthers(const QString& root) {
+  QStringList open;
+  const auto check = [&open](const QFileInfo& f) {
+    if (f.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther))
+      open << f.absoluteFilePath();
+  };
+  check(QFileInfo(root));
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    check(it.fileInfo());
+  }
+  return open;
+}
+
+// The common umask, under which the program's files would be readable by everyone unless it restricts them.
+struct CommonUmask {
+  CommonUmask() : saved(::umask(022)) {}
+  ~CommonUmask() { ::umask(saved); }
+  mode_t saved;
+};
+
+TEST_F(BackupTest, CopiesAndTheirFoldersAreTheOwnersAndTheChosenTargetKeepsItsPermissions) {
+  const CommonUmask umask;
+  addCompanyFolder(QStringLiteral("A0002"));
+  QFile other(dataPath(QStringLiteral("DBS/A0001/說明.txt")));  // a file that is no database, copied as it is
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("x");
+  other.close();
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOther | QFile::ExeOther);
+  const QFile::Permissions chosen = QFile::permissions(target);
+  // A backup of an earlier build lies there, readable by everyone: the new one replaces it owner only.
+  QDir().mkpath(target + QStringLiteral("/DBS/A0001"));
+  QFile::copy(dataPath(QStringLiteral("DBS/A0001/Ganu.db")), target + QStringLiteral("/DBS/A0001/Ganu.db"));
+  QFile::setPermissions(target + QStringLiteral("/DBS/A0001/Ganu.db"), QFile::permissions(target));
+  for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+    backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
+    EXPECT_TRUE(openToOthers(target + QStringLiteral("/DBS")).isEmpty())
+        << openToOthers(target + QStringLiteral("/DBS")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QFile::permissions(target), chosen);
+  }
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/說明.txt")));
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0002/GanuDv.db")));
+}
 
 // Every table of every database file of `folder` reads back.
 void readEveryTable(const QString& folder) {
@@ -132,6 +183,16 @@ TEST_F(MailTest, PackedFilesUnzipToTheChosenFilesAndTravelOneAMessage) {
   EXPECT_TRUE(sendMails(mails, work).isEmpty());
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].attachments, QStringList{work + QStringLiteral("/Ganu.zip")});
+}
+
+TEST_F(MailTest, TheWorkFolderAndEverythingPreparedInItAreTheOwners) {
+  const CommonUmask umask;
+  const QString work = tempPath(QStringLiteral("EmailMdb"));
+  const QString shared = dataPath(QStringLiteral("DBS/A0001"));
+  prepareMails(shared, {QStringLiteral("Ganu.db")}, true, work);
+  prepareMails(shared, {QStringLiteral("GanuOt.db")}, false, work);
+  EXPECT_EQ(QDir(work).entryList(QDir::Files, QDir::Name), (QStringList{"Ganu.db", "Ganu.zip", "GanuOt.db"}));
+  EXPECT_TRUE(openToOthers(work).isEmpty()) << openToOthers(work).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MailTest, FailuresAreNamedAndNoMessageGoesWithoutItsAttachment) {

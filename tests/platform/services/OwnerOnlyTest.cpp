@@ -1,0 +1,101 @@
+// The firm's data written where the program chooses is readable by its owner only, whatever the user's umask
+// gives new files: folders and every level made for them, files filled in place, whole files, database copies and
+// mail files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/db/Backup.h"
+#include "platform/mail/Mail.h"
+#include "platform/services/OwnerOnly.h"
+#include "tests/platform/db/DbTestFiles.h"
+
+namespace platform {
+namespace {
+
+int modeOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+  return int(st.st_mode & 07777);
+}
+
+// The common umask, under which files and folders are made readable by everyone.
+class OwnerOnlyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = ::umask(022);
+  }
+  void TearDown() override { ::umask(saved_); }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  // A file as an earlier build left it: readable by everyone.
+  void writeOpenFile(const QString& name, const QByteArray& bytes) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    ASSERT_EQ(modeOf(path(name)), 0644);
+  }
+  QTemporaryDir dir_;
+  mode_t saved_ = 022;
+};
+
+TEST_F(OwnerOnlyTest, EveryFolderMadeIsTheOwnersAndAFolderThatWasThereKeepsItsParents) {
+  ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("usb"))));
+  ASSERT_EQ(modeOf(path(QStringLiteral("usb"))), 0755);  // the drive the user chose
+  EXPECT_TRUE(makeOwnerOnlyFolder(path(QStringLiteral("usb/DBS/A0001"))));
+  EXPECT_EQ(modeOf(path(QStringLiteral("usb"))), 0755);
+  EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS"))), 0700);
+  EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS/A0001"))), 0700);
+  // A folder of an earlier backup, made readable by everyone, is closed again.
+  ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("usb/DBS/A0002"))));
+  EXPECT_TRUE(makeOwnerOnlyFolder(path(QStringLiteral("usb/DBS/A0002"))));
+  EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS/A0002"))), 0700);
+  // A file in the way is no folder.
+  writeOpenFile(QStringLiteral("usb/file"), "x");
+  EXPECT_FALSE(makeOwnerOnlyFolder(path(QStringLiteral("usb/file"))));
+  EXPECT_FALSE(makeOwnerOnlyFolder(path(QStringLiteral("usb/file/below"))));
+}
+
+TEST_F(OwnerOnlyTest, FilesAreTheOwnersWhetherNewOrReplacingAnOpenOne) {
+  EXPECT_TRUE(createOwnerOnlyFile(path(QStringLiteral("new.zip"))));
+  EXPECT_EQ(modeOf(path(QStringLiteral("new.zip"))), 0600);
+  writeOpenFile(QStringLiteral("old.zip"), "old");
+  EXPECT_TRUE(createOwnerOnlyFile(path(QStringLiteral("old.zip"))));
+  EXPECT_EQ(modeOf(path(QStringLiteral("old.zip"))), 0600);
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("old.zip"))).size(), 0);
+
+  for (const char* name : {"whole.eml", "old.zip"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(writeOwnerOnlyFile(path(QLatin1String(name)), [](QIODevice& f) { return f.write("abc") == 3; }),
+              QFileDevice::NoError);
+    EXPECT_EQ(modeOf(path(QLatin1String(name))), 0600);
+  }
+  writeOpenFile(QStringLiteral("copy.db"), "x");
+  EXPECT_TRUE(makeOwnerOnlyFile(path(QStringLiteral("copy.db"))));
+  EXPECT_EQ(modeOf(path(QStringLiteral("copy.db"))), 0600);
+}
+
+TEST_F(OwnerOnlyTest, ADatabaseCopyAndAMailFileAreTheOwners) {
+  const QString source = path(QStringLiteral("GanuDv.db"));
+  dbtest::makeDatabase(source, QStringLiteral("CREATE TABLE 出貨單 (編號 TEXT); INSERT INTO 出貨單 VALUES ('D1');"));
+  ::chmod(QFile::encodeName(source).constData(), 0644);  // a data folder of an earlier build
+  writeOpenFile(QStringLiteral("GanuDv-copy.db"), QByteArray());  // an earlier copy
+  db::backupFile(source, path(QStringLiteral("GanuDv-copy.db")));
+  EXPECT_EQ(modeOf(path(QStringLiteral("GanuDv-copy.db"))), 0600);
+
+  MailMessage m;
+  m.subject = QStringLiteral("資料庫檔GanuDv.db(1/1)");
+  m.attachments = {path(QStringLiteral("GanuDv-copy.db"))};
+  QString error;
+  const QString written = writeMailFile(m, path(QStringLiteral("EmailMdb")), &error);
+  ASSERT_FALSE(written.isEmpty()) << error.toStdString();
+  EXPECT_EQ(modeOf(written), 0600);
+  EXPECT_EQ(modeOf(path(QStringLiteral("EmailMdb"))), 0700);
+}
+
+}  // namespace
+}  // namespace platform
