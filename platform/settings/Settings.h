@@ -41,7 +41,7 @@ class SettingsStore {
 
   // What a key held before a change of it, so that changes can be taken back: those the file never took
   // (QSettings keeps them in memory, shared by every QSettings of the file, until a write succeeds), and those of
-  // a batch whose save failed in its other part after the file was written (saveSettingsTogether).
+  // a batch whose save failed in its other half after the file was written (saveSettingsTogether).
   struct Before {
     QString key;
     bool held = false;
@@ -68,7 +68,7 @@ class SettingsStore {
 // Returns what the written changes replaced, for takeBackSettings.
 SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
 // Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
-// its other part (a database commit after the file was written). Throws platform::NumberedError (75) naming the
+// its other half (a database commit after the file was written). Throws platform::NumberedError (75) naming the
 // file when it cannot be written; the file then keeps the batch.
 void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced);
 
