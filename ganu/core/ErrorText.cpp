@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/errors/NumberedError.h"
+#include "platform/services/OwnerOnly.h"
 #include "platform/services/Services.h"
 #include "platform/services/WholeFile.h"
 
@@ -31,6 +32,12 @@ ErrorText fileErrorText(const QFileDevice& file, const QString& path) { return f
 
 std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write) {
   const QFileDevice::FileError error = platform::writeWholeFile(path, write);
+  if (error == QFileDevice::NoError) return std::nullopt;
+  return fileErrorText(error, path);
+}
+
+std::optional<ErrorText> writeOwnerOnlyFile(const QString& path, const std::function<bool(QIODevice& file)>& write) {
+  const QFileDevice::FileError error = platform::writeOwnerOnlyFile(path, write);
   if (error == QFileDevice::NoError) return std::nullopt;
   return fileErrorText(error, path);
 }

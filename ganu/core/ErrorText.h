@@ -25,6 +25,9 @@ ErrorText fileErrorText(const QFileDevice& file, const QString& path);
 // Writes a whole file through platform::writeWholeFile (a failure leaves what was at `path`). Nothing on success,
 // else the failure as fileErrorText gives it.
 std::optional<ErrorText> writeWholeFile(const QString& path, const std::function<bool(QIODevice& file)>& write);
+// The same for a file of the firm's data in a place the program chooses itself: readable by its owner only
+// (platform::writeOwnerOnlyFile).
+std::optional<ErrorText> writeOwnerOnlyFile(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
 // Shows "number<separator>description" in an information box with an OK button; the command-level box is
 // "number description" titled "錯誤".

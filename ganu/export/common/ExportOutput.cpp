@@ -13,8 +13,9 @@ QString exportTextPath() { return QDir(platform::services().userFolder).filePath
 bool writeExportTextFile(const ExportDocument& doc) {
   const QString path = exportTextPath();
   const QByteArray bytes = (exportText(doc) + QStringLiteral("\r\n")).toUtf8();
+  // The document's text lies in the workstation's folder: readable by its owner only.
   if (const std::optional<ErrorText> failed =
-          writeWholeFile(path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); })) {
+          writeOwnerOnlyFile(path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); })) {
     showError(*failed);
     return false;
   }

@@ -192,6 +192,7 @@ TEST_F(ExportOutputTest, TheTextFileIsReplacedWholeAndOfferedToTheTextViewer) {
   const QString text = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("報價單號：Q1")));
+  EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
   EXPECT_EQ(prompter->last().text, "轉文字檔完成(" + exportTextPath() + ")。\r\n請問是否以記事本開啟編輯？");
   EXPECT_EQ(started, QStringList({QStringLiteral("xdg-open"), exportTextPath()}));
   platform::setDesktopProgramStarter(previous);
