@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/services/OwnerOnly.h"
 
@@ -31,10 +32,11 @@ struct Handle {
 
 void backupFile(const QString& sourcePath, const QString& targetPath) {
   if (!QFileInfo(sourcePath).isFile()) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：檔案不存在").arg(sourcePath));
+  BusyWait wait;  // before the handle, so that it outlives it
   Handle source;
   int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) fail(source.db, rc, sourcePath);
-  sqlite3_busy_timeout(source.db, 5000);
+  BusyWait::installOn(source.db, &wait);
 
   const QString temporary = targetPath + QStringLiteral(".part");
   QFile::remove(temporary);

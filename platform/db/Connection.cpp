@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 namespace db {
 
@@ -66,7 +67,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const Options&
   std::unique_ptr<Connection> connection(new Connection(raw, path, options));
   if (rc != SQLITE_OK) throw sqliteError(raw, rc, path);
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, options.busyTimeoutMs);
+  BusyWait::installOn(raw, &connection->busyWait_);
   sqlite3_set_authorizer(raw, &Connection::authorize, connection.get());
 
   // Probe: SQLite opens a missing page lazily, so a file of random bytes fails only at the first read, and an
@@ -97,7 +98,24 @@ quint64 nextOpening() {
 }  // namespace
 
 Connection::Connection(sqlite3* db, QString path, Options options)
-    : options_(options), db_(db), path_(std::move(path)), opening_(nextOpening()) {}
+    : options_(options),
+      busyTimeoutMs_(options.busyTimeoutMs),
+      busyWait_{options.busyTimeoutMs},
+      db_(db),
+      path_(std::move(path)),
+      opening_(nextOpening()) {}
+
+void BusyWait::installOn(sqlite3* db, BusyWait* wait) { sqlite3_busy_handler(db, &BusyWait::tryAgain, wait); }
+
+int BusyWait::tryAgain(void* self, int count) {
+  auto* wait = static_cast<BusyWait*>(self);
+  const qint64 now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (count == 0) wait->startedMs = now;  // a new wait for a lock
+  if (now - wait->startedMs >= wait->limitMs) return 0;
+  QThread::usleep(1000);
+  return 1;
+}
 
 int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
   auto* connection = static_cast<Connection*>(self);
@@ -209,6 +227,7 @@ void Connection::reopen() {
   std::swap(db_, fresh->db_);  // `fresh` now closes the old handle (once its last statement is finished)
   std::swap(reusable_, fresh->reusable_);
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
+  BusyWait::installOn(db_, &busyWait_);
   runAttached_.clear();  // the fresh handle has nothing attached
   opening_ = nextOpening();
 }
@@ -356,8 +375,7 @@ QVariant Connection::scalar(const QString& sql, const Params& params) {
 void Connection::begin(bool immediate) { executeControl(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
 
 void Connection::beginWrite() {
-  // The busy timeout in force (a caller may have set it on the handle).
-  const qint64 timeoutMs = std::max<qint64>(0, scalar(QStringLiteral("PRAGMA busy_timeout")).toLongLong());
+  const qint64 timeoutMs = std::max(0, busyTimeoutMs_);
   // SQLite takes the write locks of the files one after the other, main first. Two runs that name the same files
   // in another order each hold one and wait for the other's: SQLite's waiting would end that only when the
   // timeout has passed, and then fail one of them. So each try waits a short while only, gives back what it took
@@ -365,8 +383,7 @@ void Connection::beginWrite() {
   // force has passed. A BEGIN that SQLite refuses without waiting at all is tried again the same way.
   // The pause is longer than the longest sleep of SQLite's own waiting (100 ms between its polls, more on a busy
   // machine), so a workstation waiting for the lock this run gave back certainly looks in while it is free.
-  const qint64 sliceMs = std::min<qint64>(timeoutMs, 250);
-  sqlite3_busy_timeout(db_, static_cast<int>(sliceMs));
+  busyWait_.limitMs = static_cast<int>(std::min<qint64>(timeoutMs, 250));
   QElapsedTimer waited;
   waited.start();
   try {
@@ -380,10 +397,10 @@ void Connection::beginWrite() {
       QThread::msleep(QRandomGenerator::global()->bounded(kGiveWayMinMs, kGiveWayMaxMs));
     }
   } catch (...) {
-    sqlite3_busy_timeout(db_, static_cast<int>(timeoutMs));
+    busyWait_.limitMs = static_cast<int>(timeoutMs);
     throw;
   }
-  sqlite3_busy_timeout(db_, static_cast<int>(timeoutMs));
+  busyWait_.limitMs = static_cast<int>(timeoutMs);
 }
 
 void Connection::commit() { executeControl("COMMIT"); }

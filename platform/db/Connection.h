@@ -17,6 +17,19 @@ namespace db {
 
 class SaveTransaction;
 
+// Waiting for a file another workstation holds. SQLite's own waiting looks in at growing steps, up to 100 ms apart:
+// a workstation that commits one short transaction after another (taking edit locks one by one, a run of small
+// saves) holds its file almost all the time, and a reader looking in so seldom nearly never finds the moment between
+// two commits, so that it fails after its whole timeout. This one looks in every millisecond until the limit.
+struct BusyWait {
+  int limitMs = 5000;
+  qint64 startedMs = 0;
+  // Installs the wait on a handle; `wait` must outlive the handle or be installed again on it.
+  static void installOn(sqlite3* db, BusyWait* wait);
+  // SQLite's busy handler: 1 to try again, 0 to give up with SQLITE_BUSY.
+  static int tryAgain(void* self, int count);
+};
+
 // Values bound to a statement's "?" placeholders, in order. A null QVariant binds NULL; bool binds 0/1;
 // integers bind as INTEGER, floating numbers as REAL, QByteArray as BLOB, everything else as TEXT.
 using Params = std::vector<QVariant>;
@@ -83,6 +96,10 @@ class Connection {
   // True when a save run attached `alias` to the file now at `path` (the same file on disk, not one put in its
   // place since) with the same durability, and it is still attached.
   bool holdsAttached(const QString& alias, const QString& path, bool durable = true) const;
+
+  // The time a statement waits for a file another workstation holds before it fails as busy.
+  void setBusyTimeout(int ms) { busyTimeoutMs_ = busyWait_.limitMs = ms; }
+  int busyTimeout() const { return busyTimeoutMs_; }
 
   bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
   QStringList columns(const QString& table, const QString& schema = QStringLiteral("main"));
@@ -157,6 +174,8 @@ class Connection {
   void attachForRun(const QString& path, const QString& alias, bool durable);
   QStringList runAttachments() const;
   Options options_;
+  int busyTimeoutMs_;
+  BusyWait busyWait_;  // its limit is the timeout, or a write run's shorter slice while it tries its BEGIN
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)
   // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.

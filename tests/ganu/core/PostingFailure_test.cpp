@@ -189,7 +189,7 @@ TEST_F(PostingFailureTest, AnotherProcessHoldingAFileMakesThePostingFailWhole) {
       SCOPED_TRACE(f.tables.first().toStdString() + (writer ? " writer" : " reader"));
       LockHolder holder(openConnection(f.member).path(), writer);
       ASSERT_TRUE(holder.held());
-      sqlite3_busy_timeout(session.gConnTrade->handle(), 100);
+      session.gConnTrade->setBusyTimeout(100);
       prompter->clear();
       EXPECT_FALSE(CommitPosting(edit));
       EXPECT_EQ(snapshot(), before);

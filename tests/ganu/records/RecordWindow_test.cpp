@@ -449,7 +449,7 @@ TEST_F(RecordWindowTest, AFileInUseElsewhereIsNotTakenForADuplicateNumber) {
     // Another workstation is in the middle of a write on the file: the save cannot begin.
     ganu::test::LockHolder other(session.gConnOther->path(), true);
     ASSERT_TRUE(other.held());
-    sqlite3_busy_timeout(session.gConnOther->handle(), 100);
+    session.gConnOther->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);
   }
   EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));

@@ -335,7 +335,7 @@ TEST_F(ChequeWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
   {
     ganu::test::LockHolder other(session.gConnStmt->path(), true);
     ASSERT_TRUE(other.held());
-    sqlite3_busy_timeout(session.gConnStmt->handle(), 100);
+    session.gConnStmt->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);
   }
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
