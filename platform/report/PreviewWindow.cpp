@@ -111,16 +111,16 @@ void PageView::updatePreview() {
 const Page& PageView::page(int number) {
   auto found = held_.find(number);
   if (found != held_.end()) return found->second;
-  dropDistantPages(number);
   int first = number, last = number;
   while (first > 1 && number - first < kNearby && !held_.count(first - 1)) --first;
   while (last < pageCount() && last - number < kNearby && !held_.count(last + 1)) ++last;
   for (Page& p : report_->pages(first, last)) held_.emplace(p.number, std::move(p));
+  dropDistantPages(number);
   return held_.at(number);
 }
 
 void PageView::dropDistantPages(int around) {
-  while (int(held_.size()) >= kHeldPages) {
+  while (int(held_.size()) > kHeldPages) {
     auto farthest = std::max_element(held_.begin(), held_.end(), [around](const auto& a, const auto& b) {
       return std::abs(a.first - around) < std::abs(b.first - around);
     });

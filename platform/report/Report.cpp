@@ -489,6 +489,7 @@ struct Resume {
   int group = 0;
   int row = 0;      // the next detail row, in the order they print
   int pages = 0;    // the pages opened so far
+  int nextRow = -1;  // the detail row a page header opened now would show
   int y = 0;
   bool open = false;
   bool hasBody = false;
@@ -751,6 +752,7 @@ class Layouter {
     step_.group = group;
     step_.row = row;
     step_.pages = pageNo_;
+    step_.nextRow = nextRow_;
     step_.y = y_;
     step_.open = open_;
     step_.hasBody = hasBody_;
@@ -768,6 +770,7 @@ class Layouter {
       newPage();
     } else {
       pageNo_ = from.pages;
+      nextRow_ = from.nextRow;
       y_ = from.y;
       open_ = from.open;
       hasBody_ = from.hasBody;
