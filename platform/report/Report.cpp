@@ -19,6 +19,7 @@
 #include <mutex>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -901,7 +902,9 @@ class Layouter {
   // The text a box prints at font `f`: as it is, or, when the box wraps and a run of it is too long for the box,
   // as drawn with that run broken at the box's width.
   QString shownText(const Control& c, const FontSpec& f, const QString& text) {
-    if (!c.WordWrap || text.isEmpty() || measure(f).chars.surelyFits(text, c.Width)) return text;
+    if (!c.WordWrap || text.isEmpty()) return text;
+    Measure& m = f == c.Font ? measureOf(c) : measure(f);
+    if (m.chars.surelyFits(text, c.Width)) return text;
     const QString drawn = drawable(text);
     QString broken = breakLongRuns(drawn, printFont(f), std::max(1, c.Width));
     return broken == drawn ? text : broken;
@@ -912,7 +915,7 @@ class Layouter {
   // grows only for further lines.
   int growthFor(const Control& c, const QString& drawn) {
     if (drawn.isEmpty()) return 0;
-    Measure& m = measure(c.Font);
+    Measure& m = measureOf(c);
     if (m.chars.surelyFits(drawn, std::max(1, c.Width))) return 0;  // one line: the box holds at least one
     const QFontMetricsF& fm = m.fm;
     const int flags = c.WordWrap ? Qt::TextWordWrap : 0;
@@ -932,8 +935,8 @@ class Layouter {
   double fittedSize(const Control& c, const QString& text) {
     const double designed = c.Font.Size;
     if (text.isEmpty() || c.Width <= 0 || c.Height <= 0 || designed <= 0) return designed;
+    if (measureOf(c).chars.surelyFits(text, c.Width)) return designed;
     const QString drawn = drawable(text);
-    if (measure(c.Font).chars.surelyFits(drawn, c.Width)) return designed;
     FontSpec f = c.Font;
     const auto fits = [&](double size) {
       f.Size = size;
@@ -1014,14 +1017,33 @@ class Layouter {
     return int(styles_->size()) - 1;
   }
 
-  // The styles of a section's controls, by control.
-  const std::vector<int>& stylesOf(const Section& s) {
-    for (const auto& [section, ids] : sectionStyles_)
-      if (section == &s) return ids;
-    std::vector<int> ids;
-    for (const Control& c : s.controls()) ids.push_back(styleFor(s, c));
-    sectionStyles_.emplace_back(&s, std::move(ids));
-    return sectionStyles_.back().second;
+  // A section's controls as every instance lays them out: each with its style, and whether a box grows.
+  struct SectionPlan {
+    const Section* section = nullptr;
+    std::vector<const Control*> controls;
+    std::vector<int> styles;
+    bool grows = false;  // a visible box of it grows with its text
+  };
+
+  const SectionPlan& planOf(const Section& s) {
+    for (const SectionPlan& plan : plans_)
+      if (plan.section == &s) return plan;
+    SectionPlan plan;
+    plan.section = &s;
+    for (const Control& c : s.controls()) {
+      plan.controls.push_back(&c);
+      plan.styles.push_back(styleFor(s, c));
+      plan.grows = plan.grows || (c.Visible && boxGrows(c));
+    }
+    plans_.push_back(std::move(plan));
+    return plans_.back();
+  }
+
+  // The measure of a control's own font.
+  Measure& measureOf(const Control& c) {
+    Measure*& m = controlMeasures_[&c];
+    if (!m) m = &measure(c.Font);
+    return *m;
   }
 
   static bool boxGrows(const Control& c) {
@@ -1039,8 +1061,9 @@ class Layouter {
     p.scope = scope;
     p.record = ref.row;
     if (!s.Visible) return;
-    const auto& controls = s.controls();
-    const std::vector<int>& styles = stylesOf(s);
+    const SectionPlan& plan = planOf(s);
+    const std::vector<const Control*>& controls = plan.controls;
+    const std::vector<int>& styles = plan.styles;
     const int n = int(controls.size());
     // Scratch space kept between rows: the layout of thousands of rows allocates only what it keeps.
     std::vector<QString>& texts = texts_;
@@ -1050,12 +1073,17 @@ class Layouter {
     growth.assign(size_t(n), 0);
     shift.assign(size_t(n), 0);
     bool anyGrowth = false;
-    for (int i = 0; i < n; ++i) {
-      const Control& c = controls[size_t(i)];
+    for (int i = 0; i < n && plan.grows; ++i) {
+      const Control& c = *controls[size_t(i)];
       if (!c.Visible || !boxGrows(c)) continue;
-      texts[size_t(i)] = shownText(c, c.Font, controlText(c, ref, scope));
-      growth[size_t(i)] = growthFor(c, drawable(texts[size_t(i)]));
-      anyGrowth = anyGrowth || growth[size_t(i)] > 0;
+      QString text = controlText(c, ref, scope);
+      // A text that surely fits one line neither breaks nor grows the box.
+      if (!text.isEmpty() && !measureOf(c).chars.surelyFits(text, std::max(1, c.Width))) {
+        text = shownText(c, c.Font, text);
+        growth[size_t(i)] = growthFor(c, drawable(text));
+        anyGrowth = anyGrowth || growth[size_t(i)] > 0;
+      }
+      texts[size_t(i)] = std::move(text);
     }
 
     // Controls below a grown box move down by its growth (and by what moved the box itself).
@@ -1065,11 +1093,11 @@ class Layouter {
       order.clear();
       for (int i = 0; i < n; ++i)
         if (growth[size_t(i)] > 0) order.push_back(i);
-      std::sort(order.begin(), order.end(), [&](int a, int b) { return controls[size_t(a)].Top < controls[size_t(b)].Top; });
+      std::sort(order.begin(), order.end(), [&](int a, int b) { return controls[size_t(a)]->Top < controls[size_t(b)]->Top; });
       auto shiftOf = [&](int i) {
         int sh = 0;
         for (int g : order)
-          if (g != i && controls[size_t(i)].Top >= controls[size_t(g)].Top + controls[size_t(g)].Height)
+          if (g != i && controls[size_t(i)]->Top >= controls[size_t(g)]->Top + controls[size_t(g)]->Height)
             sh = std::max(sh, shift[size_t(g)] + growth[size_t(g)]);
         return sh;
       };
@@ -1082,7 +1110,7 @@ class Layouter {
 
     const int x0 = r_.LeftMargin;
     for (int i = 0; i < n; ++i) {
-      const Control& c = controls[size_t(i)];
+      const Control& c = *controls[size_t(i)];
       if (!c.Visible || styles[size_t(i)] < 0) continue;
       PlacedItem& it = p.items.emplace_back();
       it.style = styles[size_t(i)];
@@ -1331,7 +1359,8 @@ class Layouter {
   Document doc_;
   std::shared_ptr<ItemStyles> styles_ = std::make_shared<ItemStyles>();
   std::shared_ptr<detail::ItemArena> arena_ = std::make_shared<detail::ItemArena>();  // the pages' room
-  std::deque<std::pair<const Section*, std::vector<int>>> sectionStyles_;
+  std::deque<SectionPlan> plans_;
+  std::unordered_map<const Control*, Measure*> controlMeasures_;
   std::vector<RowRef> childRows_;  // the detail rows of a parent/child table; none for a flat one
   int rowCount_ = 0;
   std::vector<Group> groups_;
@@ -1407,6 +1436,7 @@ void PagedReport::eachPage(const std::function<void(const Page&)>& take) const {
 }
 
 QString drawable(const QString& text) {
+  if (!text.contains(QLatin1Char('\r'))) return text;
   QString t = text;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
