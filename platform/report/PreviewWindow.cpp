@@ -146,7 +146,12 @@ void PageView::paintEvent(QPaintEvent* event) {
     painter.save();
     painter.setClipRect(sheet);
     painter.translate(sheet.topLeft());
-    paintPage(painter, page(n), scale);
+    try {
+      paintPage(painter, page(n), scale);
+    } catch (const std::exception& e) {  // a page that cannot be laid out says why instead of ending the program
+      painter.resetTransform();
+      painter.drawText(sheet.adjusted(kGap, kGap, -kGap, -kGap), Qt::TextWordWrap, QString::fromUtf8(e.what()));
+    }
     painter.restore();
   }
 }

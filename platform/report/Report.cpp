@@ -1023,10 +1023,26 @@ class Layouter {
     std::vector<const Control*> controls;
     std::vector<int> styles;
     bool grows = false;  // a visible box of it grows with its text
+    bool checked = false;  // its bound fields were found in the rows
   };
 
-  const SectionPlan& planOf(const Section& s) {
-    for (const SectionPlan& plan : plans_)
+  // A count reads only the texts of boxes that grow: the first instance of a section with a row reads a value of
+  // every field it is bound to, so that a field the rows do not have fails the count as it fails a layout.
+  void checkFields(SectionPlan& plan, const RowRef& ref, const Group* scope) {
+    if (plan.checked || !ref.table || ref.row < 0) return;
+    plan.checked = true;
+    for (const Control* c : plan.controls) {
+      if (!c->Visible || c->DataField.isEmpty()) continue;
+      if (c->Kind == ControlKind::TextBox) fieldValue(ref, *c);
+      if (c->Kind != ControlKind::Function) continue;
+      const int first = scope ? scope->first : 0;
+      const int last = scope ? scope->last : rowCount_;
+      if (first < last) fieldValue(rowAt(first), *c);
+    }
+  }
+
+  SectionPlan& planOf(const Section& s) {
+    for (SectionPlan& plan : plans_)
       if (plan.section == &s) return plan;
     SectionPlan plan;
     plan.section = &s;
@@ -1061,7 +1077,8 @@ class Layouter {
     p.scope = scope;
     p.record = ref.row;
     if (!s.Visible) return;
-    const SectionPlan& plan = planOf(s);
+    SectionPlan& plan = planOf(s);
+    if (counting_) checkFields(plan, ref, scope);
     const std::vector<const Control*>& controls = plan.controls;
     const std::vector<int>& styles = plan.styles;
     const int n = int(controls.size());
@@ -1154,6 +1171,7 @@ class Layouter {
     open_ = true;
     y_ = r_.TopMargin;
     pageRows_.clear();
+    lastPageRow_ = -1;
     pageFunctions_.clear();
     pageCodes_.clear();
     if (pageNo_ == 1) {
@@ -1182,8 +1200,7 @@ class Layouter {
     if (!open_) return;
     open_ = false;
     y_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
-    const RowRef last = pageRows_.empty() ? RowRef{} : rowAt(pageRows_.back());
-    instantiate(pageFooterSection(), last, nullptr, pagePart_);
+    instantiate(pageFooterSection(), lastPageRow_ >= 0 ? rowAt(lastPageRow_) : RowRef{}, nullptr, pagePart_);
     put(pagePart_);
     if (!keeping()) return;
     for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
@@ -1226,6 +1243,7 @@ class Layouter {
       for (PlacedItem& it : p.items) putItem(p, it);
       if (p.detail >= 0) pageRows_.push_back(p.detail);
     }
+    if (p.detail >= 0) lastPageRow_ = p.detail;
     // What a page prints of the body: a section's controls, or a detail row its page footer counts.
     if (&p != &pagePart_ && (!p.items.empty() || p.detail >= 0)) pageHasContent_ = true;
     y_ += p.height;
@@ -1382,7 +1400,8 @@ class Layouter {
   int y_ = 0;
   int footerHeight_ = 0;
   int bodyBottom_ = 0;
-  std::vector<int> pageRows_;
+  std::vector<int> pageRows_;  // the detail rows of the open page, when it is kept
+  int lastPageRow_ = -1;        // the last of them, on any page
   std::vector<std::pair<size_t, const Control*>> pageFunctions_;
   std::vector<size_t> pageCodes_;                     // the open page's items with page numbers
   std::vector<std::pair<int, size_t>> pageCodeItems_;  // those of every page, while the count is not known

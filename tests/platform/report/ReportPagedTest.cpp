@@ -155,6 +155,24 @@ TEST(ReportPaged, EveryPageIsThePageTheWholeLayoutGives) {
   }
 }
 
+// Counting the pages reads only the texts of boxes that grow, yet a field the rows do not have fails the count as
+// it fails the whole layout, in a box or a total, before any page is shown.
+TEST(ReportPaged, AFieldTheRowsDoNotHaveFailsTheCount) {
+  for (const char* section : {"Section1", "Section3", "Section5"}) {
+    SCOPED_TRACE(section);
+    Report r = listingReport(20, true);
+    Section& s = r.section(QString::fromUtf8(section));
+    s.controls().front().DataField = QStringLiteral("P99");
+    EXPECT_THROW(r.layout(), Error);
+    try {
+      PagedReport paged(r);
+      FAIL() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), Error::kNoDataField);
+    }
+  }
+}
+
 // The rows of a listing as its program forms them.
 class ListingRows : public grid::RowSource {
  public:
