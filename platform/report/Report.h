@@ -81,7 +81,7 @@ enum class Paper { A4, HalfLetter, Letter };  // HalfLetter: 8.5 x 5.5 in, the h
 // count, least, greatest or average of its DataField over the rows of its section's scope (a group footer or
 // header: the group's rows; the report header or footer: every row; the page header or footer: the rows on that
 // page). DataFormat, when set, is a digit pattern such as "#,##0.00" for numbers. Text wraps at the box's width
-// and what does not fit its height is cut, unless CanGrow, which makes the box as tall as its text and pushes the
+// (between words, and inside a run too long for the box) and what does not fit its height is cut, unless CanGrow, which makes the box as tall as its text and pushes the
 // controls below it down. A hidden control prints nothing.
 struct Control {
   QString Name;

@@ -173,6 +173,23 @@ TEST(ReportPaged, AFieldTheRowsDoNotHaveFailsTheCount) {
   }
 }
 
+// A one-line text whose characters' widths add up to well inside its box is taken to fit without being laid out:
+// the print faces never draw two characters wider than the sum of their widths.
+TEST(ReportPaged, ThePrintFacesNeverDrawAPairWiderThanItsCharacters) {
+  for (const char* face : {"新細明體", "標楷體", "Arial", "Times New Roman", "Courier New"}) {
+    for (const bool bold : {false, true}) {
+      const QFontMetricsF fm(printFont(FontSpec{QString::fromUtf8(face), 9.75, bold}));
+      int wider = 0;
+      for (char16_t a = 0x21; a < 0x7f; ++a)
+        for (char16_t b = 0x21; b < 0x7f; ++b)
+          if (fm.horizontalAdvance(QString(QChar(a)) + QChar(b)) >
+              fm.horizontalAdvance(QChar(a)) + fm.horizontalAdvance(QChar(b)) + 0.01)
+            ++wider;
+      EXPECT_EQ(wider, 0) << face << (bold ? " bold" : "");
+    }
+  }
+}
+
 // The rows of a listing as its program forms them.
 class ListingRows : public grid::RowSource {
  public:
