@@ -14,6 +14,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +31,8 @@
 #include "tests/support/RecordFixture.h"
 #include "bench/PeakMemory.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/Output.h"
+#include "platform/report/PreviewWindow.h"
 
 namespace {
 
@@ -357,6 +363,54 @@ void BM_LedgerSql(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LedgerSql)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
+
+// --- Printing the journal -----------------------------------------------------------------------------------
+// The journal's print as its window gives it, each beside the window's own listing in the same iteration (the
+// book computed and shown in the grid: listingMs, listingPeakMB): the preview until its first page is drawn (the
+// pages counted, the first laid out and painted), and a whole print to PDF, which lays out and writes its pages
+// one at a time. The preview's first page of the year should take no more than 1.5 times the listing, in time
+// and in memory; the PDF grows with the lines, and its memory above the listing's not with the pages.
+
+// Shows the journal in the window and notes what that took.
+void showJournal(benchmark::State& state, frmAccDateWk& window) {
+  const auto [from, to] = lastDays(int(state.range(0)));
+  JournalFilter f;
+  f.from = from;
+  f.to = to;
+  const auto start = std::chrono::steady_clock::now();
+  window.showBook(Journal(f));
+  state.counters["listingMs"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["listingPeakMB"] = peakMb();
+  state.counters["rows"] = double(window.fa->Rows() - 1);
+}
+
+void BM_JournalPreview(benchmark::State& state) {
+  frmAccDateWk window;
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    showJournal(state, window);
+    report::PreviewWindow preview(std::make_shared<const report::PagedReport>(window.printout()));
+    preview.resize(900, 700);
+    const QImage firstPage = preview.pages()->viewport()->grab().toImage();
+    benchmark::DoNotOptimize(firstPage.constBits());
+    state.counters["pages"] = double(preview.pages()->pageCount());
+  }
+}
+BENCHMARK(BM_JournalPreview)->Arg(45)->Arg(365)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_JournalPdf(benchmark::State& state) {
+  frmAccDateWk window;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("journal.pdf"));
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    showJournal(state, window);
+    report::exportPdf(window.printout(), path);
+    state.counters["pdfMB"] = double(QFileInfo(path).size()) / (1024 * 1024);
+  }
+}
+BENCHMARK(BM_JournalPdf)->Arg(45)->Arg(91)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

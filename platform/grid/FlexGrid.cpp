@@ -196,6 +196,27 @@ class RowStore {
     if (sourced_ > 0) source_ = std::make_shared<BlankRows>(sourced_);
   }
 
+  // The texts of the rows from grid row `from` on, as they show now, `cols` cells each: a print reads them later.
+  std::shared_ptr<const RowSource> shownFrom(int from, int cols) const {
+    auto shown = std::make_shared<ShownRows>();
+    shown->from = from;
+    shown->count = std::max(0, size() - from);
+    shown->cols = cols;
+    shown->source = source_;
+    shown->at = at_;
+    shown->sourced = sourced_;
+    const auto texts = [cols](const RowRec& rec) {
+      QStringList cells;
+      cells.reserve(cols);
+      for (int c = 0; c < cols && c < int(rec.cells.size()); ++c) cells << rec.cells[size_t(c)].text;
+      return cells;
+    };
+    shown->stored.reserve(stored_.size());
+    for (const RowRec& rec : stored_) shown->stored.push_back(texts(rec));
+    for (const auto& [k, rec] : touched_) shown->touched.emplace(k, texts(rec));
+    return shown;
+  }
+
   // The rows kept in order, for a change of all of them (sorting).
   std::vector<RowRec>& all() {
     fold();
@@ -203,6 +224,33 @@ class RowStore {
   }
 
  private:
+  // The texts of a grid's rows from one row on as they showed when taken: the rows of its source shared, the texts
+  // of the rows it keeps copied, so that what the grid does afterwards changes nothing.
+  struct ShownRows : public RowSource {
+    int rowCount() const override { return count; }
+    void row(int index, SourceRow& out) const override {
+      const int r = from + index;
+      const int k = r - at;
+      if (source && k >= 0 && k < sourced) {
+        if (const auto kept = touched.find(k); kept != touched.end()) {
+          out.cells = kept->second;
+          return;
+        }
+        source->row(k, out);
+        if (out.cells.size() > cols) out.cells.resize(cols);
+        out.foreColors.clear();
+        out.backColors.clear();
+        return;
+      }
+      out.cells = stored[size_t(k < 0 ? r : r - sourced)];
+    }
+    int from = 0, count = 0, cols = 0;
+    std::shared_ptr<const RowSource> source;
+    int at = 0, sourced = 0;
+    std::vector<QStringList> stored;
+    std::unordered_map<int, QStringList> touched;
+  };
+
   class BlankRows : public RowSource {
    public:
     explicit BlankRows(int count) : count_(count) {}
@@ -975,6 +1023,11 @@ void FlexGrid::RemoveItem(int row) {
 }
 
 // --- Cells -------------------------------------------------------------------------------------------------
+
+std::shared_ptr<const RowSource> FlexGrid::shownRows(int fromRow) const {
+  if (fromRow < 0 || fromRow > Rows()) throw GridError(QStringLiteral("列 %1 超出範圍 (0 到 %2)").arg(fromRow).arg(Rows()));
+  return model_->rows.shownFrom(fromRow, Cols());
+}
 
 QString FlexGrid::TextMatrix(int row, int col) const {
   checkCell(row, col);

@@ -81,6 +81,9 @@ class FlexGrid : public QTableView {
   // the grid from then on, and Clear empties them. Inserting or removing a row among them, sorting, or a second
   // source makes the grid keep them all; cutting the grid short (setRows) only drops those cut off.
   void InsertSourceRows(std::shared_ptr<const RowSource> source, int row = -1);
+  // The texts of the rows from `fromRow` on as they show now, for a print to read as it needs them: the rows of a
+  // source are shared, the texts of the rows the grid keeps are copied; what the grid does later changes nothing.
+  std::shared_ptr<const RowSource> shownRows(int fromRow) const;
   // A value of the program's own kept with a row (none for a new row): it moves with the row when rows are
   // inserted, removed or sorted, and goes with it.
   QVariant RowData(int row) const;

@@ -41,12 +41,14 @@ void configurePrinter(QPrinter& printer, const Document& doc) {
   if (!doc.title.isEmpty()) printer.setDocName(doc.title);
 }
 
-void paintAll(const Document& doc, QPrinter& printer, QPainter& painter) {
-  const double scale = printer.resolution() / 1440.0;
-  for (size_t i = 0; i < doc.pages.size(); ++i) {
-    if (i > 0) printer.newPage();
-    paintPage(painter, doc.pages[i], scale);
-  }
+// Lays the pages out one at a time and draws each on the printer or PDF as it comes.
+void paintEach(const PagedReport& report, QPagedPaintDevice& device, QPainter& painter, double scale) {
+  bool firstPage = true;
+  report.eachPage([&](const Page& page) {
+    if (!firstPage) device.newPage();
+    firstPage = false;
+    paintPage(painter, page, scale);
+  });
 }
 
 // A sideways face's line: the characters in their usual order along the box, each turned a quarter clockwise
@@ -130,15 +132,19 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
   painter.restore();
 }
 
-void printDocument(const Document& doc, QPrinter& printer) {
-  configurePrinter(printer, doc);
-  QPainter painter;
-  if (!painter.begin(&printer)) throw Error(Error::kOutput, QStringLiteral("無法使用印表機 %1").arg(printer.printerName()));
-  paintAll(doc, printer, painter);
-  painter.end();
-}
+void exportPdf(const Report& report, const QString& path) { exportPdf(PagedReport(report), path); }
 
-void exportPdf(const Report& report, const QString& path) { exportPdf(report.layout(), path); }
+void exportPdf(const PagedReport& report, const QString& path) {
+  const Document frame = report.frame();
+  QPdfWriter writer(path);
+  writer.setResolution(1440);
+  writer.setPageLayout(pageLayoutFor(frame));
+  if (!frame.title.isEmpty()) writer.setTitle(frame.title);
+  QPainter painter;
+  if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+  paintEach(report, writer, painter, writer.resolution() / 1440.0);
+  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+}
 
 void exportPdf(const Document& doc, const QString& path) {
   QPdfWriter writer(path);
@@ -159,15 +165,15 @@ void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerN
 QString currentPrinter() { return g_currentPrinter; }
 
 bool printReport(const Report& report, bool showPrinterDialog, QWidget* parent) {
-  Document doc = report.layout();
-  if (!report.Tag.isEmpty()) doc.title = report.Tag;
-  return printOnCurrentPrinter(doc, showPrinterDialog, parent);
+  return printReport(PagedReport(report), report.Tag, showPrinterDialog, parent);
 }
 
-bool printOnCurrentPrinter(const Document& doc, bool showPrinterDialog, QWidget* parent) {
+bool printReport(const PagedReport& report, const QString& jobName, bool showPrinterDialog, QWidget* parent) {
+  Document frame = report.frame();
+  if (!jobName.isEmpty()) frame.title = jobName;
   QPrinter printer(QPrinter::HighResolution);
   if (!g_currentPrinter.isEmpty()) printer.setPrinterName(g_currentPrinter);
-  configurePrinter(printer, doc);
+  configurePrinter(printer, frame);
   if (!printer.isValid()) throw Error(Error::kOutput, QStringLiteral("找不到印表機 %1").arg(g_currentPrinter));
   if (showPrinterDialog) {
     QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
@@ -175,7 +181,7 @@ bool printOnCurrentPrinter(const Document& doc, bool showPrinterDialog, QWidget*
   }
   QPainter painter;
   if (!painter.begin(&printer)) throw Error(Error::kOutput, QStringLiteral("無法使用印表機 %1").arg(printer.printerName()));
-  paintAll(doc, printer, painter);
+  paintEach(report, printer, painter, printer.resolution() / 1440.0);
   painter.end();
   return true;
 }

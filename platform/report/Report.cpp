@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -30,6 +34,21 @@ int Table::columnIndex(const QString& name) const {
   for (int i = 0; i < columns.size(); ++i)
     if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+QVariant Table::value(int row, int col) const {
+  if (!source) return rows[size_t(row)][size_t(col)];
+  const int cell = sourceCells[size_t(col)];
+  if (cell == kRowNumber) return row + 1;
+  if (cell == kBlank) return QString();
+  if (formed_ != row) {
+    formedRow_.cells.clear();
+    formedRow_.foreColors.clear();
+    formedRow_.backColors.clear();
+    source->row(row, formedRow_);
+    formed_ = row;
+  }
+  return formedRow_.cells.value(cell);
 }
 
 namespace {
@@ -462,6 +481,25 @@ QSize Report::pageSize() const {
 
 // --- Layout ------------------------------------------------------------------------------------------------
 
+namespace detail {
+
+// Where a layout stands as it begins to place one section instance: enough to lay the pages out again from there.
+struct Resume {
+  enum Phase { kStart, kGroupHeader, kRows, kGroupFooter, kReportFooter };
+  Phase phase = kStart;
+  int group = 0;
+  int row = 0;      // the next detail row, in the order they print
+  int pages = 0;    // the pages opened so far
+  int nextRow = -1;  // the detail row a page header opened now would show
+  int y = 0;
+  bool open = false;
+  bool hasBody = false;
+  bool pendingBreak = false;
+  bool pageHasContent = false;
+};
+
+}  // namespace detail
+
 namespace {
 
 // One row as a section sees it: the row itself and, in a group, its parent row.
@@ -491,13 +529,15 @@ QString valueText(const QVariant& v, const QString& format) {
 
 // One item of a section instance before it is put on a page: its style, its place in section coordinates (x
 // already on the paper): x, y, width and height of a box, or both ends of a line.
+// One item of a section instance before it is put on a page: its style, its place in section coordinates (x
+// already on the paper): x, y, width and height of a box, or both ends of a line. The text of a box is made when
+// the item goes on a page that is kept (a box that grows makes it at once: its height depends on it).
 struct PlacedItem {
   using Place = int[4];
   int style = 0;
   bool line = false;
-  bool ownText = false;                   // `text` is its own (else the style's)
-  bool pageCodes = false;                 // its text holds %p or %P
-  const Control* pageFunction = nullptr;  // a function over the page's rows, or null
+  bool textMade = false;             // `text` is the box's text, made for its growth
+  const Control* control = nullptr;  // what it shows
   Place place = {0, 0, 0, 0};
   QString text;
 
@@ -518,26 +558,122 @@ struct PlacedItem {
   }
 };
 
-// A section instance before it is put on a page.
+struct Group {
+  int parent = 0;
+  int first = 0;  // range of detail rows (in the order they print)
+  int last = 0;
+};
+
+// A section instance before it is put on a page, with the row and scope its texts are made from.
 struct Placed {
   std::vector<PlacedItem> items;
   int height = 0;
-  int record = -1;                 // the row its items show
-  const RowRef* detail = nullptr;  // the detail row it shows, counted in its page's functions
+  int record = -1;   // the row its items show
+  int detail = -1;   // the detail row it shows (in the order they print), counted in its page's functions
+  RowRef ref;
+  const Group* scope = nullptr;
 
   void clear() {
     items.clear();
     height = 0;
     record = -1;
-    detail = nullptr;
+    detail = -1;
+    ref = RowRef{};
+    scope = nullptr;
+  }
+  // An empty instance showing the same row.
+  Placed sameRow() const {
+    Placed p;
+    p.record = record;
+    p.ref = ref;
+    p.scope = scope;
+    return p;
   }
 };
 
+// The widths of the characters of one font, read once each: the width of a one-line text is at most a little
+// more than their sum (kerning and ligatures only ever narrow the print faces' texts, a little), so a text
+// whose sum lies well inside its box fits it without being laid out.
+class CharWidths {
+ public:
+  explicit CharWidths(const QFontMetricsF& fm) : fm_(fm) {}
+  // The sum of the widths, or infinity when the text has a line break or a character outside the basic plane.
+  double sum(const QString& text) {
+    double total = 0;
+    for (const QChar ch : text) {
+      const char16_t u = ch.unicode();
+      if (ch.isSurrogate() || u == u'\n' || u == u'\r') return std::numeric_limits<double>::infinity();
+      auto& block = blocks_[u >> 8];
+      if (!block) {
+        block = std::make_unique<std::array<float, 256>>();
+        block->fill(-1);
+      }
+      float& w = (*block)[u & 0xff];
+      if (w < 0) w = float(fm_.horizontalAdvance(ch));
+      total += w;
+    }
+    return total;
+  }
+  // Whether the text surely takes one line of at most `width`.
+  bool surelyFits(const QString& text, double width) { return sum(text) * 1.02 + 1 <= width; }
+
+ private:
+  const QFontMetricsF& fm_;
+  std::array<std::unique_ptr<std::array<float, 256>>, 256> blocks_;
+};
+
+// A font's metrics with the widths of its characters.
+struct Measure {
+  explicit Measure(const QFont& font) : fm(font), chars(fm) {}
+  QFontMetricsF fm;
+  CharWidths chars;
+};
+
+// A drawn text with a line break put into every run that is wider than `width` and holds no place where the
+// painter's word wrap may break it: that wrap breaks lines only where a line may break and runs a longer run past
+// the box's side, where it is cut (a long code or note without blanks would lose all but its first line's worth).
+// Such a run breaks at the box's width; a text without one is returned as it is.
+QString breakLongRuns(const QString& drawn, const QFont& font, double width) {
+  if (drawn.isEmpty() || width <= 0) return drawn;
+  QString laid = drawn;
+  laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  const auto lineStarts = [&](QTextOption::WrapMode mode, bool* overflows) {
+    QTextLayout layout(laid, font);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    std::vector<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      starts.push_back(line.textStart());
+      if (overflows && line.naturalTextWidth() > width + 0.5) *overflows = true;
+    }
+    layout.endLayout();
+    return starts;
+  };
+  bool overflows = false;
+  lineStarts(QTextOption::WordWrap, &overflows);
+  if (!overflows) return drawn;
+  QString out;
+  out.reserve(drawn.size() + 16);
+  int from = 0;
+  for (int start : lineStarts(QTextOption::WrapAtWordBoundaryOrAnywhere, nullptr)) {
+    if (start <= 0) continue;
+    out += QStringView(drawn).mid(from, start - from);
+    const QChar before = drawn.at(start - 1);
+    if (!before.isSpace() && before != QLatin1Char('\n')) out += QLatin1Char('\n');
+    from = start;
+  }
+  out += QStringView(drawn).mid(from);
+  return out;
+}
+
+using detail::Resume;
+
 class Layouter {
  public:
-  explicit Layouter(const Report& report) : r_(report) {}
-
-  Document run() {
+  explicit Layouter(const Report& report) : r_(report) {
     doc_.pageSize = r_.pageSize();
     doc_.orientation = r_.Orientation;
     doc_.title = r_.Title;
@@ -545,58 +681,36 @@ class Layouter {
     footerHeight_ = pf.Visible ? pf.Height : 0;
     bodyBottom_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
     collectRows();
+  }
 
-    nextRow_ = allRows_.empty() ? nullptr : &allRows_.front();
-    newPage();
-    const bool grouped = r_.hasGroup();
-    const Section& detail = r_.detail();
-    if (grouped) {
-      const Section& header = r_.sections()[5];
-      const Section& footer = r_.sections()[6];
-      for (const Group& g : groups_) {
-        const RowRef parentRef{&r_.dataSource(), g.parent, nullptr, -1};
-        placeGroupHeader(header, parentRef, g);
-        for (int i = g.first; i < g.last; ++i) {
-          nextRow_ = &allRows_[i];
-          place(detail, allRows_[i], nullptr, &allRows_[i]);
-        }
-        place(footer, parentRef, &g);
-      }
-    } else {
-      for (const RowRef& row : allRows_) {
-        nextRow_ = &row;
-        place(detail, row, nullptr, &row);
-      }
-    }
-    nextRow_ = nullptr;
-    const RowRef last = allRows_.empty() ? RowRef{} : allRows_.back();
-    place(reportFooterSection(), last, &whole_);
-    // Pages open as soon as a break is owed or a section does not fit, before it is known whether anything follows:
-    // the break after the last group, or a report footer with nothing on it below a full page, opens one that would
-    // print only its page header and footer. The first page prints even without rows.
-    if (pageHasContent_ || doc_.pages.size() == 1)
-      closePage();
-    else
-      dropOpenPage();
-
-    const QString count = QString::number(doc_.pages.size());
-    for (const auto& [page, item] : pageCodeItems_) {
-      ItemList& items = doc_.pages[size_t(page)].items;
-      QString t = items.text(item);
-      t.replace(QLatin1String("%p"), QString::number(page + 1));
-      t.replace(QLatin1String("%P"), count);
-      items.setText(item, t);
-    }
+  // Every page, the page count put into the page-number fields once it is known.
+  Document run() {
+    layOut(Resume{});
+    patchPageCodes();
     return std::move(doc_);
   }
 
- private:
-  struct Group {
-    int parent = 0;
-    int first = 0;  // range in allRows_
-    int last = 0;
-  };
+  // Counts the pages without laying their items out, noting where each page's layout starts.
+  std::vector<Resume> count() {
+    counting_ = true;
+    layOut(Resume{});
+    resumes_.resize(size_t(pageNo_));
+    return std::move(resumes_);
+  }
 
+  // Pages `first` to `last` of `pageCount`, laid out from `from` (where page `first` starts); handed to `take`
+  // one by one as they close when it is set, else kept and returned.
+  std::vector<Page> range(const Resume& from, int first, int last, int pageCount,
+                          const std::function<void(const Page&)>* take = nullptr) {
+    first_ = first;
+    last_ = last;
+    pageCount_ = pageCount;
+    take_ = take;
+    layOut(from);
+    return std::move(doc_.pages);
+  }
+
+ private:
   const Section& reportHeaderSection() const { return r_.sections()[0]; }
   const Section& pageHeaderSection() const { return r_.sections()[1]; }
   const Section& pageFooterSection() const { return r_.sections()[3]; }
@@ -604,26 +718,111 @@ class Layouter {
 
   void collectRows() {
     const Table& data = r_.dataSource();
-    const int n = int(data.rows.size());
+    const int n = data.rowCount();
     if (r_.hasGroup() && data.hasChildren()) {
       for (int p = 0; p < n; ++p) {
-        Group g{p, int(allRows_.size()), 0};
+        Group g{p, int(childRows_.size()), 0};
         if (p < int(data.children.size())) {
-          const Table& child = data.children[p];
-          for (int c = 0; c < int(child.rows.size()); ++c) allRows_.push_back(RowRef{&child, c, &data, p});
+          const Table& child = data.children[size_t(p)];
+          for (int c = 0; c < child.rowCount(); ++c) childRows_.push_back(RowRef{&child, c, &data, p});
         }
-        g.last = int(allRows_.size());
+        g.last = int(childRows_.size());
         groups_.push_back(g);
       }
+      rowCount_ = int(childRows_.size());
     } else {
-      allRows_.reserve(n);
-      for (int i = 0; i < n; ++i) allRows_.push_back(RowRef{&data, i, nullptr, -1});
-      if (r_.hasGroup()) {
+      rowCount_ = n;
+      if (r_.hasGroup())
         for (int i = 0; i < n; ++i) groups_.push_back(Group{i, i, i + 1});
-      }
     }
     whole_.first = 0;
-    whole_.last = int(allRows_.size());
+    whole_.last = rowCount_;
+  }
+
+  // Detail row i in the order they print: a row of the bound table, or a child row of its group.
+  RowRef rowAt(int i) const {
+    if (!childRows_.empty()) return childRows_[size_t(i)];
+    return RowRef{&r_.dataSource(), i, nullptr, -1};
+  }
+
+  // --- the steps ---
+
+  // Notes where the layout stands as it begins a step.
+  void begin(Resume::Phase phase, int group, int row) {
+    step_.phase = phase;
+    step_.group = group;
+    step_.row = row;
+    step_.pages = pageNo_;
+    step_.nextRow = nextRow_;
+    step_.y = y_;
+    step_.open = open_;
+    step_.hasBody = hasBody_;
+    step_.pendingBreak = pendingBreak_;
+    step_.pageHasContent = pageHasContent_;
+  }
+
+  // Whether the pages asked for are all laid out.
+  bool done() const { return last_ > 0 && pageNo_ > last_; }
+
+  void layOut(const Resume& from) {
+    if (from.phase == Resume::kStart) {
+      step_ = from;
+      nextRow_ = rowCount_ > 0 ? 0 : -1;
+      newPage();
+    } else {
+      pageNo_ = from.pages;
+      nextRow_ = from.nextRow;
+      y_ = from.y;
+      open_ = from.open;
+      hasBody_ = from.hasBody;
+      pendingBreak_ = from.pendingBreak;
+      pageHasContent_ = from.pageHasContent;
+    }
+    const Section& detail = r_.detail();
+    const bool resumed = from.phase != Resume::kStart;
+    if (r_.hasGroup()) {
+      const Section& header = r_.sections()[5];
+      const Section& footer = r_.sections()[6];
+      for (int k = resumed ? from.group : 0; k < int(groups_.size()); ++k) {
+        const Group& g = groups_[size_t(k)];
+        const bool at = resumed && k == from.group;
+        const RowRef parentRef{&r_.dataSource(), g.parent, nullptr, -1};
+        if (!at || from.phase <= Resume::kGroupHeader) {
+          begin(Resume::kGroupHeader, k, g.first);
+          placeGroupHeader(header, parentRef, g);
+          if (done()) return;
+        }
+        if (!at || from.phase <= Resume::kRows) {
+          for (int i = at && from.phase == Resume::kRows ? from.row : g.first; i < g.last; ++i) {
+            begin(Resume::kRows, k, i);
+            nextRow_ = i;
+            place(detail, rowAt(i), nullptr, i);
+            if (done()) return;
+          }
+        }
+        begin(Resume::kGroupFooter, k, g.last);
+        place(footer, parentRef, &g);
+        if (done()) return;
+      }
+    } else if (!resumed || from.phase == Resume::kRows) {
+      for (int i = resumed ? from.row : 0; i < rowCount_; ++i) {
+        begin(Resume::kRows, 0, i);
+        nextRow_ = i;
+        place(detail, rowAt(i), nullptr, i);
+        if (done()) return;
+      }
+    }
+    nextRow_ = -1;
+    begin(Resume::kReportFooter, int(groups_.size()), rowCount_);
+    place(reportFooterSection(), rowCount_ > 0 ? rowAt(rowCount_ - 1) : RowRef{}, &whole_);
+    if (done()) return;
+    // Pages open as soon as a break is owed or a section does not fit, before it is known whether anything follows:
+    // the break after the last group, or a report footer with nothing on it below a full page, opens one that would
+    // print only its page header and footer. The first page prints even without rows.
+    if (pageHasContent_ || pageNo_ == 1)
+      closePage();
+    else
+      dropOpenPage();
   }
 
   // --- values ---
@@ -642,18 +841,18 @@ class Layouter {
       it = columnCache_.emplace(key, std::make_pair(col, parentCol)).first;
     }
     const auto [col, parentCol] = it->second;
-    if (col >= 0) return ref.table->rows[ref.row][col];
-    return ref.parent->rows[ref.parentRow][parentCol];
+    if (col >= 0) return ref.table->value(ref.row, col);
+    return ref.parent->value(ref.parentRow, parentCol);
   }
 
   QString functionText(const Control& c, const Group& scope) {
     return functionOver(c, [&](auto&& visit) {
-      for (int i = scope.first; i < scope.last; ++i) visit(allRows_[i]);
+      for (int i = scope.first; i < scope.last; ++i) visit(rowAt(i));
     });
   }
-  QString functionText(const Control& c, const std::vector<const RowRef*>& rows) {
+  QString functionText(const Control& c, const std::vector<int>& rows) {
     return functionOver(c, [&](auto&& visit) {
-      for (const RowRef* r : rows) visit(*r);
+      for (int r : rows) visit(rowAt(r));
     });
   }
   template <class Each>
@@ -682,21 +881,45 @@ class Layouter {
     return c.DataFormat.isEmpty() ? text::numberText(value) : grid::formatNumber(value, c.DataFormat);
   }
 
-  const QFontMetricsF& metrics(const FontSpec& f) {
-    const auto key = std::make_tuple(f.Name, f.Size, f.Bold, f.Italic, f.Underline);
-    auto it = metrics_.find(key);
-    if (it == metrics_.end()) it = metrics_.emplace(key, std::make_unique<QFontMetricsF>(printFont(f))).first;
-    return *it->second;
+  // The text a control prints for a row and scope (a function of the page's rows: empty until the page closes).
+  QString controlText(const Control& c, const RowRef& ref, const Group* scope) {
+    switch (c.Kind) {
+      case ControlKind::Label: return c.Caption;
+      case ControlKind::TextBox: return c.DataField.isEmpty() ? QString() : valueText(fieldValue(ref, c), c.DataFormat);
+      case ControlKind::Function: return scope ? functionText(c, *scope) : QString();
+      default: return {};
+    }
   }
 
-  // How much taller a growable box must become for its text. A box holds as many lines as fit its height, a
-  // line's leading below the last one allowed (a 240-twip box holds one line of 12 points); it grows only for
-  // further lines.
-  int growthFor(const Control& c, const QString& text) {
-    if (text.isEmpty()) return 0;
-    const QFontMetricsF& fm = metrics(c.Font);
+  Measure& measure(const FontSpec& f) {
+    const auto key = std::make_tuple(f.Name, f.Size, f.Bold, f.Italic, f.Underline);
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) it = metrics_.emplace(key, std::make_unique<Measure>(printFont(f))).first;
+    return *it->second;
+  }
+  const QFontMetricsF& metrics(const FontSpec& f) { return measure(f).fm; }
+
+  // The text a box prints at font `f`: as it is, or, when the box wraps and a run of it is too long for the box,
+  // as drawn with that run broken at the box's width.
+  QString shownText(const Control& c, const FontSpec& f, const QString& text) {
+    if (!c.WordWrap || text.isEmpty()) return text;
+    Measure& m = f == c.Font ? measureOf(c) : measure(f);
+    if (m.chars.surelyFits(text, c.Width)) return text;
+    const QString drawn = drawable(text);
+    QString broken = breakLongRuns(drawn, printFont(f), std::max(1, c.Width));
+    return broken == drawn ? text : broken;
+  }
+
+  // How much taller a growable box must become for its text (as drawn). A box holds as many lines as
+  // fit its height, a line's leading below the last one allowed (a 240-twip box holds one line of 12 points); it
+  // grows only for further lines.
+  int growthFor(const Control& c, const QString& drawn) {
+    if (drawn.isEmpty()) return 0;
+    Measure& m = measureOf(c);
+    if (m.chars.surelyFits(drawn, std::max(1, c.Width))) return 0;  // one line: the box holds at least one
+    const QFontMetricsF& fm = m.fm;
     const int flags = c.WordWrap ? Qt::TextWordWrap : 0;
-    const double needed = fm.boundingRect(QRectF(0, 0, std::max(1, c.Width), 1e7), flags, drawable(text)).height();
+    const double needed = fm.boundingRect(QRectF(0, 0, std::max(1, c.Width), 1e7), flags, drawn).height();
     const double line = std::max(1.0, fm.lineSpacing());
     const int lines = std::max(1, int(std::lround(needed / line)));
     const double leading = std::max(0.0, line - c.Font.Size * 20);
@@ -708,10 +931,11 @@ class Layouter {
   // The size at which a text prints whole in a box that does not grow: the designed size when it fits, else
   // smaller in steps of a quarter point. A text wider than a box of one line (or than any box, unwrapped) would
   // wrap below the box or run past its side and be cut; a wrapped text needing more lines than a taller box holds
-  // would lose its last lines.
+  // would lose its last lines. A text whose characters surely fit one line of the box is not laid out.
   double fittedSize(const Control& c, const QString& text) {
     const double designed = c.Font.Size;
     if (text.isEmpty() || c.Width <= 0 || c.Height <= 0 || designed <= 0) return designed;
+    if (measureOf(c).chars.surelyFits(text, c.Width)) return designed;
     const QString drawn = drawable(text);
     FontSpec f = c.Font;
     const auto fits = [&](double size) {
@@ -722,7 +946,8 @@ class Layouter {
       const int room = std::max(1, int(std::floor((c.Height + leading) / line)));
       if (!c.WordWrap || (room == 1 && !drawn.contains(QLatin1Char('\n'))))
         return fm.horizontalAdvance(drawn.section(QLatin1Char('\n'), 0, 0)) <= c.Width + 0.5;
-      const QRectF needed = fm.boundingRect(QRectF(0, 0, c.Width, 1e7), Qt::TextWordWrap, drawn);
+      const QString shown = shownText(c, f, drawn);
+      const QRectF needed = fm.boundingRect(QRectF(0, 0, c.Width, 1e7), Qt::TextWordWrap, shown);
       return int(std::lround(needed.height() / line)) <= room && needed.width() <= c.Width + 0.5;
     };
     if (fits(designed)) return designed;
@@ -765,8 +990,10 @@ class Layouter {
           st.text = c.Caption;
           if (st.text.contains(QLatin1String("%i"))) st.text.replace(QLatin1String("%i"), r_.Title);
           // A caption prints whole; a page number is known only as the page closes.
-          if (!c.CanGrow && !st.text.contains(QLatin1String("%p")) && !st.text.contains(QLatin1String("%P")))
-            st.font.Size = fittedSize(c, st.text);
+          if (!st.text.contains(QLatin1String("%p")) && !st.text.contains(QLatin1String("%P"))) {
+            if (!c.CanGrow) st.font.Size = fittedSize(c, st.text);
+            st.text = shownText(c, st.font, st.text);
+          }
         }
         break;
       case ControlKind::Line:
@@ -790,51 +1017,90 @@ class Layouter {
     return int(styles_->size()) - 1;
   }
 
-  // The styles of a section's controls, by control.
-  const std::vector<int>& stylesOf(const Section& s) {
-    for (const auto& [section, ids] : sectionStyles_)
-      if (section == &s) return ids;
-    std::vector<int> ids;
-    for (const Control& c : s.controls()) ids.push_back(styleFor(s, c));
-    sectionStyles_.emplace_back(&s, std::move(ids));
-    return sectionStyles_.back().second;
+  // A section's controls as every instance lays them out: each with its style, and whether a box grows.
+  struct SectionPlan {
+    const Section* section = nullptr;
+    std::vector<const Control*> controls;
+    std::vector<int> styles;
+    bool grows = false;  // a visible box of it grows with its text
+    bool checked = false;  // its bound fields were found in the rows
+  };
+
+  // A count reads only the texts of boxes that grow: the first instance of a section with a row reads a value of
+  // every field it is bound to, so that a field the rows do not have fails the count as it fails a layout.
+  void checkFields(SectionPlan& plan, const RowRef& ref, const Group* scope) {
+    if (plan.checked || !ref.table || ref.row < 0) return;
+    plan.checked = true;
+    for (const Control* c : plan.controls) {
+      if (!c->Visible || c->DataField.isEmpty()) continue;
+      if (c->Kind == ControlKind::TextBox) fieldValue(ref, *c);
+      if (c->Kind != ControlKind::Function) continue;
+      const int first = scope ? scope->first : 0;
+      const int last = scope ? scope->last : rowCount_;
+      if (first < last) fieldValue(rowAt(first), *c);
+    }
+  }
+
+  SectionPlan& planOf(const Section& s) {
+    for (SectionPlan& plan : plans_)
+      if (plan.section == &s) return plan;
+    SectionPlan plan;
+    plan.section = &s;
+    for (const Control& c : s.controls()) {
+      plan.controls.push_back(&c);
+      plan.styles.push_back(styleFor(s, c));
+      plan.grows = plan.grows || (c.Visible && boxGrows(c));
+    }
+    plans_.push_back(std::move(plan));
+    return plans_.back();
+  }
+
+  // The measure of a control's own font.
+  Measure& measureOf(const Control& c) {
+    Measure*& m = controlMeasures_[&c];
+    if (!m) m = &measure(c.Font);
+    return *m;
+  }
+
+  static bool boxGrows(const Control& c) {
+    return c.CanGrow && c.Kind != ControlKind::Line && c.Kind != ControlKind::Shape && c.Kind != ControlKind::Image;
   }
 
   // --- one section instance ---
 
-  // Lays out one instance of a section into `p` (its room reused from row to row). scope: the rows a function of
-  // this section sums over (null: the page's rows, resolved when the page closes).
+  // Lays out one instance of a section into `p` (its room reused from row to row): its height and where its
+  // items go. Only the texts of boxes that grow are made here. scope: the rows a function of this section sums
+  // over (null: the page's rows, resolved when the page closes).
   void instantiate(const Section& s, const RowRef& ref, const Group* scope, Placed& p) {
     p.clear();
+    p.ref = ref;
+    p.scope = scope;
+    p.record = ref.row;
     if (!s.Visible) return;
-    const auto& controls = s.controls();
-    const std::vector<int>& styles = stylesOf(s);
+    SectionPlan& plan = planOf(s);
+    if (counting_) checkFields(plan, ref, scope);
+    const std::vector<const Control*>& controls = plan.controls;
+    const std::vector<int>& styles = plan.styles;
     const int n = int(controls.size());
     // Scratch space kept between rows: the layout of thousands of rows allocates only what it keeps.
     std::vector<QString>& texts = texts_;
     std::vector<int>& growth = growth_;
     std::vector<int>& shift = shift_;
-    texts.assign(n, QString());
-    growth.assign(n, 0);
-    shift.assign(n, 0);
+    texts.resize(size_t(n));
+    growth.assign(size_t(n), 0);
+    shift.assign(size_t(n), 0);
     bool anyGrowth = false;
-    for (int i = 0; i < n; ++i) {
-      const Control& c = controls[i];
-      if (!c.Visible) continue;
-      switch (c.Kind) {
-        case ControlKind::Label: texts[i] = c.Caption; break;
-        case ControlKind::TextBox:
-          if (!c.DataField.isEmpty()) texts[i] = valueText(fieldValue(ref, c), c.DataFormat);
-          break;
-        case ControlKind::Function:
-          if (scope) texts[i] = functionText(c, *scope);
-          break;
-        default: break;
+    for (int i = 0; i < n && plan.grows; ++i) {
+      const Control& c = *controls[size_t(i)];
+      if (!c.Visible || !boxGrows(c)) continue;
+      QString text = controlText(c, ref, scope);
+      // A text that surely fits one line neither breaks nor grows the box.
+      if (!text.isEmpty() && !measureOf(c).chars.surelyFits(text, std::max(1, c.Width))) {
+        text = shownText(c, c.Font, text);
+        growth[size_t(i)] = growthFor(c, drawable(text));
+        anyGrowth = anyGrowth || growth[size_t(i)] > 0;
       }
-      if (c.CanGrow && c.Kind != ControlKind::Line && c.Kind != ControlKind::Shape && c.Kind != ControlKind::Image) {
-        growth[i] = growthFor(c, texts[i]);
-        anyGrowth = anyGrowth || growth[i] > 0;
-      }
+      texts[size_t(i)] = std::move(text);
     }
 
     // Controls below a grown box move down by its growth (and by what moved the box itself).
@@ -843,34 +1109,35 @@ class Layouter {
       std::vector<int>& order = order_;
       order.clear();
       for (int i = 0; i < n; ++i)
-        if (growth[i] > 0) order.push_back(i);
-      std::sort(order.begin(), order.end(), [&](int a, int b) { return controls[a].Top < controls[b].Top; });
+        if (growth[size_t(i)] > 0) order.push_back(i);
+      std::sort(order.begin(), order.end(), [&](int a, int b) { return controls[size_t(a)]->Top < controls[size_t(b)]->Top; });
       auto shiftOf = [&](int i) {
-        int s = 0;
+        int sh = 0;
         for (int g : order)
-          if (g != i && controls[i].Top >= controls[g].Top + controls[g].Height) s = std::max(s, shift[g] + growth[g]);
-        return s;
+          if (g != i && controls[size_t(i)]->Top >= controls[size_t(g)]->Top + controls[size_t(g)]->Height)
+            sh = std::max(sh, shift[size_t(g)] + growth[size_t(g)]);
+        return sh;
       };
-      for (int g : order) shift[g] = shiftOf(g);
+      for (int g : order) shift[size_t(g)] = shiftOf(g);
       for (int i = 0; i < n; ++i)
-        if (growth[i] == 0) shift[i] = shiftOf(i);
-      for (int g : order) extra = std::max(extra, shift[g] + growth[g]);
+        if (growth[size_t(i)] == 0) shift[size_t(i)] = shiftOf(i);
+      for (int g : order) extra = std::max(extra, shift[size_t(g)] + growth[size_t(g)]);
     }
     p.height = s.Height + extra;
-    p.record = ref.row;
 
     const int x0 = r_.LeftMargin;
     for (int i = 0; i < n; ++i) {
-      const Control& c = controls[i];
-      if (!c.Visible || styles[i] < 0) continue;
+      const Control& c = *controls[size_t(i)];
+      if (!c.Visible || styles[size_t(i)] < 0) continue;
       PlacedItem& it = p.items.emplace_back();
-      it.style = styles[i];
-      const int top = c.Top + shift[i];
-      int height = c.Height + growth[i];
+      it.style = styles[size_t(i)];
+      it.control = &c;
+      const int top = c.Top + shift[size_t(i)];
+      int height = c.Height + growth[size_t(i)];
       // Lines and frames that reach the section's bottom stretch with it.
       if (extra > 0 && (c.Kind == ControlKind::Line || c.Kind == ControlKind::Shape) &&
           c.Top + std::max(c.Height, 0) >= s.Height)
-        height += extra - shift[i];
+        height += extra - shift[size_t(i)];
       const int left = x0 + c.Left;
       if (c.Kind == ControlKind::Line) {
         it.line = true;
@@ -879,50 +1146,39 @@ class Layouter {
         continue;
       }
       it.place[0] = left, it.place[1] = top, it.place[2] = c.Width, it.place[3] = height;
-      switch (c.Kind) {
-        case ControlKind::Label: {
-          // The caption is the style's text; a page number in it makes the item a text of its own, set at the end.
-          const QString& caption = (*styles_)[size_t(it.style)].text;
-          it.pageCodes = caption.contains(QLatin1String("%p")) || caption.contains(QLatin1String("%P"));
-          if (it.pageCodes) {
-            it.ownText = true;
-            it.text = caption;
-          }
-          break;
-        }
-        case ControlKind::TextBox:
-        case ControlKind::Function:
-          it.ownText = true;
-          it.text = std::move(texts[i]);
-          // A value prints whole: shrunk where it does not fit a box that does not grow.
-          if (!c.CanGrow && !it.text.isEmpty()) {
-            const double size = fittedSize(c, it.text);
-            if (size < c.Font.Size) it.style = sizedStyle(it.style, size);
-          }
-          if (c.Kind == ControlKind::Function && !scope) it.pageFunction = &c;
-          break;
-        default: break;
+      if (boxGrows(c) && c.Kind != ControlKind::Label) {
+        it.textMade = true;
+        it.text = std::move(texts[size_t(i)]);
       }
     }
   }
 
   // --- pages ---
 
+  // Whether the open page is one to lay out in full (the others are only counted).
+  bool keeping() const { return !counting_ && pageNo_ >= first_ && (last_ == 0 || pageNo_ <= last_); }
+
   void newPage() {
     if (open_) closePage();
-    Page page;
-    page.number = int(doc_.pages.size()) + 1;
-    doc_.pages.push_back(std::move(page));
-    openItems_.shareStyles(styles_);
+    ++pageNo_;
+    if (counting_) resumes_.push_back(step_);
+    if (keeping()) {
+      Page page;
+      page.number = pageNo_;
+      doc_.pages.push_back(std::move(page));
+      openItems_.shareStyles(styles_);
+    }
     open_ = true;
     y_ = r_.TopMargin;
     pageRows_.clear();
+    lastPageRow_ = -1;
     pageFunctions_.clear();
-    if (doc_.pages.size() == 1) {
+    pageCodes_.clear();
+    if (pageNo_ == 1) {
       instantiate(reportHeaderSection(), first(), &whole_, pagePart_);
       put(pagePart_);
     }
-    instantiate(pageHeaderSection(), nextRow_ ? *nextRow_ : RowRef{}, nullptr, pagePart_);
+    instantiate(pageHeaderSection(), nextRow_ >= 0 ? rowAt(nextRow_) : RowRef{}, nullptr, pagePart_);
     put(pagePart_);
     hasBody_ = false;
     pageHasContent_ = false;
@@ -931,39 +1187,100 @@ class Layouter {
   // Gives up the open page, which holds nothing but its page header (and sections with nothing on them).
   void dropOpenPage() {
     open_ = false;
-    const int index = int(doc_.pages.size()) - 1;
-    std::erase_if(pageCodeItems_, [index](const std::pair<int, size_t>& code) { return code.first == index; });
-    doc_.pages.pop_back();
+    if (keeping()) {
+      const int index = int(doc_.pages.size()) - 1;
+      std::erase_if(pageCodeItems_, [index](const std::pair<int, size_t>& code) { return code.first == index; });
+      doc_.pages.pop_back();
+      openItems_ = ItemList();
+    }
+    --pageNo_;
   }
 
   void closePage() {
     if (!open_) return;
     open_ = false;
     y_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
-    const RowRef last = pageRows_.empty() ? RowRef{} : *pageRows_.back();
-    instantiate(pageFooterSection(), last, nullptr, pagePart_);
+    instantiate(pageFooterSection(), lastPageRow_ >= 0 ? rowAt(lastPageRow_) : RowRef{}, nullptr, pagePart_);
     put(pagePart_);
+    if (!keeping()) return;
     for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
+    if (pageCount_ > 0) {
+      for (size_t item : pageCodes_) openItems_.setText(item, pageCodeText(openItems_.text(item), pageNo_));
+    } else {
+      for (size_t item : pageCodes_) pageCodeItems_.emplace_back(int(doc_.pages.size()) - 1, item);
+    }
+    if (take_) {
+      Page page;
+      page.number = pageNo_;
+      page.items.takeExact(openItems_, nullptr);
+      doc_.pages.pop_back();
+      (*take_)(page);
+      return;
+    }
     doc_.pages.back().items.takeExact(openItems_, arena_);
   }
 
-  RowRef first() const { return allRows_.empty() ? RowRef{} : allRows_.front(); }
+  QString pageCodeText(QString t, int page) const {
+    t.replace(QLatin1String("%p"), QString::number(page));
+    t.replace(QLatin1String("%P"), QString::number(pageCount_ > 0 ? pageCount_ : int(doc_.pages.size())));
+    return t;
+  }
 
-  void put(const Placed& p) {
-    ItemList& items = openItems_;
-    const int pageIndex = int(doc_.pages.size()) - 1;
-    for (const PlacedItem& it : p.items) {
-      const int top = it.place[1] + y_;
-      const int extent = it.line ? it.place[3] + y_ : it.place[3];
-      const size_t index = items.add(it.style, p.record, top, extent, it.ownText ? &it.text : nullptr);
-      if (it.pageCodes) pageCodeItems_.emplace_back(pageIndex, index);
-      if (it.pageFunction) pageFunctions_.emplace_back(index, it.pageFunction);
+  // The page count put into the page-number fields of a layout that did not know it.
+  void patchPageCodes() {
+    for (const auto& [page, item] : pageCodeItems_) {
+      ItemList& items = doc_.pages[size_t(page)].items;
+      items.setText(item, pageCodeText(items.text(item), page + 1));
     }
-    if (p.detail) pageRows_.push_back(p.detail);
+  }
+
+  RowRef first() const { return rowCount_ > 0 ? rowAt(0) : RowRef{}; }
+
+  // Puts an instance on the open page; on a page that is kept, its items with their texts (a value prints whole:
+  // shrunk where it does not fit a box that does not grow).
+  void put(Placed& p) {
+    if (keeping()) {
+      for (PlacedItem& it : p.items) putItem(p, it);
+      if (p.detail >= 0) pageRows_.push_back(p.detail);
+    }
+    if (p.detail >= 0) lastPageRow_ = p.detail;
     // What a page prints of the body: a section's controls, or a detail row its page footer counts.
-    if (&p != &pagePart_ && (!p.items.empty() || p.detail)) pageHasContent_ = true;
+    if (&p != &pagePart_ && (!p.items.empty() || p.detail >= 0)) pageHasContent_ = true;
     y_ += p.height;
     hasBody_ = true;
+  }
+
+  void putItem(const Placed& p, PlacedItem& it) {
+    const int top = it.place[1] + y_;
+    const int extent = it.line ? it.place[3] + y_ : it.place[3];
+    const Control& c = *it.control;
+    switch (c.Kind) {
+      case ControlKind::Label: {
+        // The caption is the style's text; a page number in it makes the item a text of its own, set at the end.
+        const QString& caption = (*styles_)[size_t(it.style)].text;
+        if (caption.contains(QLatin1String("%p")) || caption.contains(QLatin1String("%P")))
+          pageCodes_.push_back(openItems_.add(it.style, p.record, top, extent, &caption));
+        else
+          openItems_.add(it.style, p.record, top, extent, nullptr);
+        return;
+      }
+      case ControlKind::TextBox:
+      case ControlKind::Function: {
+        int style = it.style;
+        QString text = it.textMade ? std::move(it.text) : controlText(c, p.ref, p.scope);
+        if (!c.CanGrow && !text.isEmpty()) {
+          const double size = fittedSize(c, text);
+          FontSpec f = c.Font;
+          f.Size = size;
+          if (size < c.Font.Size) style = sizedStyle(style, size);
+          text = shownText(c, f, text);
+        }
+        const size_t index = openItems_.add(style, p.record, top, extent, &text);
+        if (c.Kind == ControlKind::Function && !p.scope) pageFunctions_.emplace_back(index, &c);
+        return;
+      }
+      default: openItems_.add(it.style, p.record, top, extent, nullptr); return;
+    }
   }
 
   void placeGroupHeader(const Section& header, const RowRef& parentRef, const Group& g) {
@@ -975,7 +1292,7 @@ class Layouter {
     int need = h.height;
     if (g.first < g.last) {
       Placed firstRow;
-      instantiate(r_.detail(), allRows_[g.first], nullptr, firstRow);
+      instantiate(r_.detail(), rowAt(g.first), nullptr, firstRow);
       need += firstRow.height;
     }
     if (hasBody_ && y_ + need > bodyBottom_ && r_.TopMargin + pageHeaderHeight() + need <= bodyBottom_) newPage();
@@ -997,7 +1314,7 @@ class Layouter {
     if (s.ForcePageBreak == PageBreak::After || s.ForcePageBreak == PageBreak::BeforeAndAfter) pendingBreak_ = true;
   }
 
-  void place(const Section& s, const RowRef& ref, const Group* scope, const RowRef* detailRow = nullptr) {
+  void place(const Section& s, const RowRef& ref, const Group* scope, int detailRow = -1) {
     if (!s.Visible) return;
     breakBefore(s);
     instantiate(s, ref, scope, row_);
@@ -1036,12 +1353,10 @@ class Layouter {
       }
       if (cut <= 0) cut = avail;  // a control taller than a whole page is cut at its bottom
       // The part above the cut goes on this page (its row counted here); the rest starts the next.
-      Placed head, rest;
+      Placed head = p.sameRow(), rest = p.sameRow();
       head.height = cut;
-      head.record = p.record;
       head.detail = p.detail;
       rest.height = p.height - cut;
-      rest.record = p.record;
       for (PlacedItem& it : p.items) {
         if (it.top() >= cut) {
           it.moveDown(-cut);
@@ -1062,11 +1377,22 @@ class Layouter {
   Document doc_;
   std::shared_ptr<ItemStyles> styles_ = std::make_shared<ItemStyles>();
   std::shared_ptr<detail::ItemArena> arena_ = std::make_shared<detail::ItemArena>();  // the pages' room
-  std::deque<std::pair<const Section*, std::vector<int>>> sectionStyles_;
-  std::vector<RowRef> allRows_;
+  std::deque<SectionPlan> plans_;
+  std::unordered_map<const Control*, Measure*> controlMeasures_;
+  std::vector<RowRef> childRows_;  // the detail rows of a parent/child table; none for a flat one
+  int rowCount_ = 0;
   std::vector<Group> groups_;
   Group whole_;
-  const RowRef* nextRow_ = nullptr;
+  // What is laid out: every page (first_ 1, last_ 0), pages first_ to last_ of pageCount_, or only the count.
+  bool counting_ = false;
+  int first_ = 1;
+  int last_ = 0;
+  int pageCount_ = 0;  // 0: not known until the end
+  const std::function<void(const Page&)>* take_ = nullptr;
+  std::vector<Resume> resumes_;
+  Resume step_;
+  int pageNo_ = 0;     // the number of the open (or last) page
+  int nextRow_ = -1;   // the detail row the page header shows
   bool open_ = false;
   bool hasBody_ = false;
   bool pendingBreak_ = false;
@@ -1074,9 +1400,11 @@ class Layouter {
   int y_ = 0;
   int footerHeight_ = 0;
   int bodyBottom_ = 0;
-  std::vector<const RowRef*> pageRows_;
+  std::vector<int> pageRows_;  // the detail rows of the open page, when it is kept
+  int lastPageRow_ = -1;        // the last of them, on any page
   std::vector<std::pair<size_t, const Control*>> pageFunctions_;
-  std::vector<std::pair<int, size_t>> pageCodeItems_;
+  std::vector<size_t> pageCodes_;                     // the open page's items with page numbers
+  std::vector<std::pair<int, size_t>> pageCodeItems_;  // those of every page, while the count is not known
   Placed row_;       // the section instance being placed
   Placed pagePart_;  // a report or page header or footer, laid out while a row waits for its page
   std::vector<QString> texts_;
@@ -1085,14 +1413,49 @@ class Layouter {
   std::vector<int> order_;
   ItemList openItems_;  // the items of the open page, in room kept from page to page
   std::map<std::tuple<const QString*, const Table*, const Control*>, std::pair<int, int>> columnCache_;
-  std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<QFontMetricsF>> metrics_;
+  std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<Measure>> metrics_;
 };
 
 }  // namespace
 
 Document Report::layout() const { return Layouter(*this).run(); }
 
+struct PagedReport::Resumes {
+  std::vector<Resume> pages;  // where the layout of each page starts
+};
+
+PagedReport::PagedReport(Report report) : report_(std::move(report)) {
+  auto resumes = std::make_unique<Resumes>();
+  resumes->pages = Layouter(report_).count();
+  resumes_ = std::move(resumes);
+}
+
+PagedReport::~PagedReport() = default;
+
+int PagedReport::pageCount() const { return int(resumes_->pages.size()); }
+
+Document PagedReport::frame() const {
+  Document doc;
+  doc.pageSize = report_.pageSize();
+  doc.orientation = report_.Orientation;
+  doc.title = report_.Title;
+  return doc;
+}
+
+std::vector<Page> PagedReport::pages(int first, int last) const {
+  first = std::max(first, 1);
+  last = std::min(last, pageCount());
+  if (first > last) return {};
+  return Layouter(report_).range(resumes_->pages[size_t(first - 1)], first, last, pageCount());
+}
+
+void PagedReport::eachPage(const std::function<void(const Page&)>& take) const {
+  if (pageCount() == 0) return;
+  Layouter(report_).range(resumes_->pages.front(), 1, pageCount(), pageCount(), &take);
+}
+
 QString drawable(const QString& text) {
+  if (!text.contains(QLatin1Char('\r'))) return text;
   QString t = text;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -11,10 +11,12 @@
 #include <stdexcept>
 #include <type_traits>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/errors/NumberedError.h"
+#include "platform/grid/RowSource.h"
 #include "platform/report/Fonts.h"
 
 namespace report {
@@ -33,15 +35,31 @@ class Error : public platform::NumberedError {
 // Rows a report is bound to: named columns, and optionally, per row, the child rows of a parent/child set (the
 // printing code builds them: parent rows plus, for each, its child rows). Fields are found by name without
 // regard to case.
+// A table over a long listing reads its rows from the listing's row source instead, one row at a time as the
+// layout asks for it: column i then shows the cell sourceCells[i] of the source's row as text, or the row's number
+// from 1 (kRowNumber), or an empty text (kBlank).
 struct Table {
   QStringList columns;
   std::vector<std::vector<QVariant>> rows;
   std::vector<Table> children;  // empty, or one child table per row
+  std::shared_ptr<const grid::RowSource> source;
+  std::vector<int> sourceCells;
+  static constexpr int kRowNumber = -1;
+  static constexpr int kBlank = -2;
 
   Table() = default;
   Table(QStringList cols, std::vector<std::vector<QVariant>> data) : columns(std::move(cols)), rows(std::move(data)) {}
+  Table(QStringList cols, std::shared_ptr<const grid::RowSource> rowSource, std::vector<int> cells)
+      : columns(std::move(cols)), source(std::move(rowSource)), sourceCells(std::move(cells)) {}
   int columnIndex(const QString& name) const;
   bool hasChildren() const { return !children.empty(); }
+  int rowCount() const { return source ? source->rowCount() : int(rows.size()); }
+  // The value of column `col` in row `row`; a source's row is formed once for all the columns read from it.
+  QVariant value(int row, int col) const;
+
+ private:
+  mutable int formed_ = -1;  // the source row held in formedRow_
+  mutable grid::SourceRow formedRow_;
 };
 
 // Rows out of anything that offers columnNames() and rows() (the database layer's recordsets).
@@ -63,7 +81,7 @@ enum class Paper { A4, HalfLetter, Letter };  // HalfLetter: 8.5 x 5.5 in, the h
 // count, least, greatest or average of its DataField over the rows of its section's scope (a group footer or
 // header: the group's rows; the report header or footer: every row; the page header or footer: the rows on that
 // page). DataFormat, when set, is a digit pattern such as "#,##0.00" for numbers. Text wraps at the box's width
-// and what does not fit its height is cut, unless CanGrow, which makes the box as tall as its text and pushes the
+// (between words, and inside a run too long for the box) and what does not fit its height is cut, unless CanGrow, which makes the box as tall as its text and pushes the
 // controls below it down. A hidden control prints nothing.
 struct Control {
   QString Name;
@@ -361,8 +379,8 @@ class Report {
   std::deque<Section>& sections() { return sections_; }
   const std::deque<Section>& sections() const { return sections_; }
 
-  void setDataSource(Table data) { data_ = std::move(data); }
-  const Table& dataSource() const { return data_; }
+  void setDataSource(Table data) { data_ = std::make_shared<const Table>(std::move(data)); }
+  const Table& dataSource() const { return *data_; }
 
   // The paper in twips, as oriented.
   QSize pageSize() const;
@@ -374,7 +392,33 @@ class Report {
   enum { kReportHeader, kPageHeader, kDetail, kPageFooter, kReportFooter, kFixedSections, kGroupHeader = 5,
          kGroupFooter = 6 };
   std::deque<Section> sections_;  // references to sections stay valid as groups are added
-  Table data_;
+  std::shared_ptr<const Table> data_ = std::make_shared<const Table>();  // shared by the copies of a report
+};
+
+// A report laid out page by page, for a preview or a print of any length: its pages are counted once, without
+// laying their items out (the texts of boxes that grow are all that is read, and measured only where they may not
+// fit one line), and then laid out as they are asked for, from the nearest place the count noted. Keeps its own
+// copy of the report, so the one it came from may change or go away.
+class PagedReport {
+ public:
+  explicit PagedReport(Report report);
+  ~PagedReport();
+  PagedReport(const PagedReport&) = delete;
+  PagedReport& operator=(const PagedReport&) = delete;
+
+  int pageCount() const;
+  // The paper and the title without pages: what a printer or a PDF is set up by.
+  Document frame() const;
+  // Pages `first` to `last` (from 1, within the pages there are), laid out.
+  std::vector<Page> pages(int first, int last) const;
+  // Every page in order, each laid out, handed to `take` and dropped before the next is laid out.
+  void eachPage(const std::function<void(const Page&)>& take) const;
+
+  struct Resumes;  // where the layout of each page starts
+
+ private:
+  Report report_;
+  std::unique_ptr<const Resumes> resumes_;
 };
 
 // A text as it is drawn and measured: every line break (CR LF, CR) a plain LF.

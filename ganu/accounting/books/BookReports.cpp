@@ -38,17 +38,17 @@ report::Report newReport(const QString& name, int width) {
 
 QString fieldName(int i, int digits) { return QStringLiteral("P%1").arg(i, digits, 10, QLatin1Char('0')); }
 
-// The print record set: SNu and `fields` text fields, one record per print row in row order.
-void bind(report::Report& r, const std::vector<PrintRow>& rows, int fields, int digits = 2) {
+// The print record set: SNu and `fields` text fields, one record per print row in row order, read from the rows
+// as the layout needs them.
+void bind(report::Report& r, const PrintRows& rows, int fields, int digits = 2) {
   QStringList columns{QStringLiteral("SNu")};
-  for (int i = 1; i <= fields; ++i) columns << fieldName(i, digits);
-  report::Table table(columns, {});
-  for (const PrintRow& row : rows) {
-    std::vector<QVariant> values{row.SNu};
-    for (int i = 0; i < fields; ++i) values.emplace_back(row.P.value(i));
-    table.rows.push_back(std::move(values));
+  std::vector<int> cells{report::Table::kRowNumber};
+  for (int i = 1; i <= fields; ++i) {
+    columns << fieldName(i, digits);
+    const int cell = i <= int(rows.cells.size()) ? rows.cells[size_t(i - 1)] : -1;
+    cells.push_back(cell >= 0 ? cell : report::Table::kBlank);
   }
-  r.setDataSource(std::move(table));
+  r.setDataSource(report::Table(columns, rows.source, std::move(cells)));
 }
 
 QString today() { return FormatDispDateB(platform::clock().today()); }
@@ -72,7 +72,7 @@ void signatureFooter(report::Report& r, int height, const QString& lineName, int
 
 }  // namespace
 
-report::Report RptAccDateWK(const QString& title, const QStringList& captions, const std::vector<PrintRow>& rows) {
+report::Report RptAccDateWK(const QString& title, const QStringList& captions, const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccDateWK"), 11100);
   report::Section& h = r.reportHeader();
   h.Height = 795;
@@ -112,7 +112,7 @@ report::Report RptAccDateWK(const QString& title, const QStringList& captions, c
   return r;
 }
 
-report::Report RptAccTm(const QString& title, const QStringList& captions, const std::vector<PrintRow>& rows) {
+report::Report RptAccTm(const QString& title, const QStringList& captions, const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccTm"), 11130);
   report::Section& h = r.reportHeader();
   h.Height = 795;
@@ -151,7 +151,7 @@ report::Report RptAccTm(const QString& title, const QStringList& captions, const
   return r;
 }
 
-report::Report RptAccALKm(const std::vector<PrintRow>& rows) {
+report::Report RptAccALKm(const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccALKm"), 10980);
   report::Section& h = r.reportHeader();
   h.Height = 795;
@@ -188,7 +188,7 @@ report::Report RptAccALKm(const std::vector<PrintRow>& rows) {
   return r;
 }
 
-report::Report RptAccFs(int layout, const QString& start, const QString& end, const std::vector<PrintRow>& rows) {
+report::Report RptAccFs(int layout, const QString& start, const QString& end, const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccFs"), 11190);
   report::Section& h = r.pageHeader();
   h.Height = 1080;
@@ -233,7 +233,7 @@ report::Report RptAccFs(int layout, const QString& start, const QString& end, co
   return r;
 }
 
-report::Report RptAccFs2(const QStringList& captions, const std::vector<PrintRow>& rows) {
+report::Report RptAccFs2(const QStringList& captions, const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccFs2"), 16440);
   r.Orientation = QPageLayout::Landscape;
   r.LeftMargin = 200;
@@ -260,7 +260,7 @@ report::Report RptAccFs2(const QStringList& captions, const std::vector<PrintRow
   return r;
 }
 
-report::Report RptAccFsg(const QString& start, const QString& end, const std::vector<PrintRow>& rows) {
+report::Report RptAccFsg(const QString& start, const QString& end, const PrintRows& rows) {
   report::Report r = newReport(QStringLiteral("RptAccFsg"), 11205);
   report::Section& h = r.pageHeader();
   h.Height = 1155;

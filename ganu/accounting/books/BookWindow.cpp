@@ -162,15 +162,11 @@ bool BookWindow::compute(const std::function<Book(RunProgress*)>& make) {
   return false;
 }
 
-std::vector<PrintRow> BookWindow::printRows(const std::vector<int>& columns) const {
-  std::vector<PrintRow> rows;
-  for (int r = 1; r < fa->Rows(); ++r) {
-    PrintRow p;
-    p.SNu = r;
-    for (int c : columns) p.P << (c >= 0 && c < fa->Cols() ? fa->TextMatrix(r, c) : QString());
-    rows.push_back(std::move(p));
-  }
-  return rows;
+PrintRows BookWindow::printRows(const std::vector<int>& columns) const {
+  // A column past the grid's prints empty.
+  std::vector<int> cells;
+  for (int c : columns) cells.push_back(c < fa->Cols() ? c : -1);
+  return {fa->shownRows(1), std::move(cells)};
 }
 
 bool BookWindow::askPrint(const QString& title) {

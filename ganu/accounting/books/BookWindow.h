@@ -21,8 +21,8 @@ namespace ganu::books {
 // The frame every book window shares: the period boxes with their date buttons (the income statement hides them
 // for its month lists), the run, print and close buttons, and the result grid that follows the window's size. A
 // run computes its book with the progress window open, whose stop button ends it; the grid then shows the new
-// result, and keeps the last one when the run was stopped or failed. The print copies the grid's rows, as they
-// show, into the report's rows.
+// result, and keeps the last one when the run was stopped or failed. The print reads the grid's rows, as they
+// show, as it lays its pages out.
 class BookWindow : public QWidget {
   Q_OBJECT
 
@@ -52,9 +52,9 @@ class BookWindow : public QWidget {
   // showed).
   bool compute(const std::function<Book(RunProgress*)>& book);
 
-  // The print rows of the grid: one per row below the header, the fields taken from the grid columns listed
-  // (-1: an empty field).
-  std::vector<PrintRow> printRows(const std::vector<int>& columns) const;
+  // The print rows of the grid: its rows below the header as they show, the fields taken from the grid columns
+  // listed (-1: an empty field).
+  PrintRows printRows(const std::vector<int>& columns) const;
 
  protected:
   QRect at(int left, int top, int width, int height) const;

@@ -158,20 +158,18 @@ void PrintWriteOff(StatementKind kind, const grid::FlexGrid& grid, const QString
   }
 }
 
-std::vector<QStringList> StatisticsFeed(const grid::FlexGrid& grid, bool detail) {
-  std::vector<QStringList> feed;
-  feed.reserve(size_t(std::max(grid.Rows() - 1, 0)));
-  const auto cell = [&](int r, int c) { return c < grid.Cols() ? grid.TextMatrix(r, c) : QString(); };
-  for (int r = 1; r < grid.Rows(); ++r) {
-    if (detail)
-      feed.push_back({cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4) + cell(r, 5), cell(r, 6), cell(r, 7), cell(r, 8)});
-    else
-      feed.push_back({cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4), cell(r, 5), cell(r, 6)});
-  }
-  return feed;
+report::Table StatisticsFeed(const grid::FlexGrid& grid, bool detail) {
+  return print::reports::printFieldTable(
+      grid.shownRows(1),
+      [detail](const QStringList& cells) {
+        const auto cell = [&](int c) { return cells.value(c); };
+        if (detail) return QStringList{cell(1), cell(2), cell(3), cell(4) + cell(5), cell(6), cell(7), cell(8)};
+        return QStringList{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)};
+      },
+      detail ? 7 : 6);
 }
 
-report::Report RptFPRSQ(StatementKind kind, bool detail, const std::vector<QStringList>& feed, const QString& startMonth,
+report::Report RptFPRSQ(StatementKind kind, bool detail, report::Table feed, const QString& startMonth,
                         const QString& endMonth) {
   const bool in = receivable(kind);
   report::Report r = print::reports::marginedReport(detail ? QStringLiteral("RptFPRSQ2") : QStringLiteral("RptFPRSQ"), detail ? 10650 : 11010);
@@ -254,7 +252,7 @@ report::Report RptFPRSQ(StatementKind kind, bool detail, const std::vector<QStri
   }
   r.pageFooter().Name = QStringLiteral("Section3");
   r.pageFooter().Height = 0;
-  r.setDataSource(print::reports::printFieldTable(feed, detail ? 7 : 6));
+  r.setDataSource(std::move(feed));
   return r;
 }
 

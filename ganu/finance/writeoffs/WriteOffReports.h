@@ -38,9 +38,10 @@ void PrintWriteOff(StatementKind kind, const grid::FlexGrid& grid, const QString
 
 // The feed of a statistics grid: summary P01 .. P06 from columns 1 .. 6; detail P01 .. P07 from columns 1, 2, 3,
 // 4 and 5 joined, 6, 7, 8.
-std::vector<QStringList> StatisticsFeed(const grid::FlexGrid& grid, bool detail);
+// The rows are read from the grid's rows as they show when the feed is taken, as the layout needs them.
+report::Table StatisticsFeed(const grid::FlexGrid& grid, bool detail);
 
-report::Report RptFPRSQ(StatementKind kind, bool detail, const std::vector<QStringList>& feed, const QString& startMonth,
+report::Report RptFPRSQ(StatementKind kind, bool detail, report::Table feed, const QString& startMonth,
                         const QString& endMonth);
 inline const QString kStatisticsPrintTitle = QStringLiteral("應收付款統計 列印");
 

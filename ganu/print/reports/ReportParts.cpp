@@ -41,6 +41,37 @@ report::Table printFieldTable(const std::vector<QStringList>& rows, int fields) 
   return table;
 }
 
+namespace {
+
+// The fields of a print feed, formed from a listing's row each time the layout reads one.
+class FieldRows : public grid::RowSource {
+ public:
+  FieldRows(std::shared_ptr<const grid::RowSource> rows, FieldsOfRow form) : rows_(std::move(rows)), form_(std::move(form)) {}
+  int rowCount() const override { return rows_->rowCount(); }
+  void row(int index, grid::SourceRow& out) const override {
+    grid::SourceRow listed;
+    rows_->row(index, listed);
+    out.cells = form_(listed.cells);
+    for (QString& field : out.cells) field.truncate(100);
+  }
+
+ private:
+  std::shared_ptr<const grid::RowSource> rows_;
+  FieldsOfRow form_;
+};
+
+}  // namespace
+
+report::Table printFieldTable(std::shared_ptr<const grid::RowSource> rows, FieldsOfRow form, int fields) {
+  QStringList columns{QStringLiteral("SNu")};
+  std::vector<int> cells{report::Table::kRowNumber};
+  for (int i = 1; i <= fields; ++i) {
+    columns << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+    cells.push_back(i - 1);
+  }
+  return report::Table(columns, std::make_shared<FieldRows>(std::move(rows), std::move(form)), std::move(cells));
+}
+
 QString printedToday() { return FormatDispDateB(platform::clock().today()); }
 
 }  // namespace ganu::print::reports

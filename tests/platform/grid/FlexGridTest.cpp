@@ -665,6 +665,39 @@ TEST_F(FlexGridTest, ShapeChangesAmongSourcedRowsKeepTheirRows) {
   EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("1"));
 }
 
+// The rows as they show, taken for a print: every row from the one asked for, in the grid's columns, sourced
+// rows formed only when read and edits included; what the grid does afterwards leaves them as they were.
+TEST_F(FlexGridTest, TheRowsTakenAsTheyShowStayAsTheyWere) {
+  auto source = std::make_shared<CountingSource>(5);
+  g.InsertSourceRows(source, 3);
+  g.setTextMatrix(4, 2, QStringLiteral("typed"));
+  g.setCols(3);
+  const int before = source->formed;
+  const std::shared_ptr<const RowSource> shown = g.shownRows(1);
+  EXPECT_EQ(source->formed, before);
+  const auto texts = [&](int index) {
+    SourceRow row;
+    shown->row(index, row);
+    return row.cells;
+  };
+  ASSERT_EQ(shown->rowCount(), g.Rows() - 1);
+  for (int r = 1; r < g.Rows(); ++r) {
+    const QStringList cells = texts(r - 1);
+    ASSERT_EQ(cells.size(), 3) << r;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(cells[c], g.TextMatrix(r, c)) << r << "," << c;
+  }
+  EXPECT_EQ(texts(3)[2], QStringLiteral("typed"));
+  g.setTextMatrix(3, 1, QStringLiteral("later"));
+  g.setTextMatrix(1, 1, QStringLiteral("later"));
+  g.Clear();
+  g.setRows(2);
+  EXPECT_EQ(texts(2)[1], QStringLiteral("L0"));
+  EXPECT_EQ(texts(0)[1], QStringLiteral("A001"));
+  EXPECT_EQ(texts(shown->rowCount() - 1), (QStringList{QString(), QString(), QString()}));
+  EXPECT_EQ(g.shownRows(g.Rows())->rowCount(), 0);
+  EXPECT_THROW(g.shownRows(g.Rows() + 1), GridError);
+}
+
 // A cell's own colour wins over its column's; the fixed column's colour reaches the row header; Clear and a
 // narrower grid drop the cells' own colours.
 TEST_F(FlexGridTest, CellsAndColumnsCarryTheirTextColours) {

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -123,7 +122,7 @@ TEST(ReportOutput, AModelessPreviewShowsEveryPageAndClosesItself) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("出貨單 列印"));
   EXPECT_EQ(window->pos(), QPoint(window->logicalDpiX(), window->logicalDpiX() / 2));
-  auto* pages = window->findChild<QPrintPreviewWidget*>();
+  auto* pages = window->findChild<PageView*>();
   ASSERT_TRUE(pages);
   EXPECT_EQ(pages->pageCount(), 3);
   // The report the preview came from can change or go away; the window keeps its own pages.

@@ -87,10 +87,12 @@ TEST_F(WriteOffReportTest, TheStatisticsPrintTheirGridsSummaryAndDetail) {
   w.Op[1]->setChecked(true);
   w.SSTab1->setCurrentIndex(0);
   // Printed before the detail was filled, the print follows the grids as they are laid out.
-  EXPECT_EQ(StatisticsFeed(*w.fa, true).at(0).size(), 7);
+  EXPECT_EQ(StatisticsFeed(*w.fa, true).columns.size(), 1 + 7);
   w.restView();
-  const std::vector<QStringList> feed = StatisticsFeed(*w.fa, true);
-  EXPECT_EQ(feed.front(), (QStringList{"1130101-C01", "公司名稱：", "大同公司", "", "", "", ""}));
+  const report::Table feed = StatisticsFeed(*w.fa, true);
+  QStringList first;
+  for (int c = 1; c <= 7; ++c) first << feed.value(0, c).toString();
+  EXPECT_EQ(first, (QStringList{"1130101-C01", "公司名稱：", "大同公司", "", "", "", ""}));
   text = pdf(QStringLiteral("rptfprsq2"), [&] { w.printGrid(); });
   for (const char* expected : {"應收付款統計報表", "品項", "應收/未收：", "5,000/5,000"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
@@ -109,7 +111,10 @@ TEST_F(WriteOffReportTest, FeedsGoPastThe16BitRowCount) {
   const report::Report r = RptFCkMb(StatementKind::Receivable, false, feed, QString());
   ASSERT_EQ(r.dataSource().rows.size(), 33001u);
   EXPECT_EQ(r.dataSource().rows.back().at(0).toInt(), 33001);  // SNu
-  EXPECT_EQ(StatisticsFeed(g, false).size(), 33001u);
+  const report::Table statistics = StatisticsFeed(g, false);
+  EXPECT_EQ(statistics.rowCount(), 33001);
+  EXPECT_EQ(statistics.value(33000, 0).toInt(), 33001);  // SNu
+  EXPECT_EQ(statistics.value(33000, 1).toString(), QStringLiteral("33001"));
 }
 
 }  // namespace
