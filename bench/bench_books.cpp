@@ -381,7 +381,7 @@ void showJournal(benchmark::State& state, frmAccDateWk& window) {
   window.showBook(Journal(f));
   state.counters["listingMs"] =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  state.counters["listingPeakMB"] = peakMb();
+  state.counters["listingPeakMB"] = bench::peakMb();
   state.counters["rows"] = double(window.fa->Rows() - 1);
 }
 
