@@ -18,6 +18,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::records {
 
@@ -176,12 +177,7 @@ void FieldMap::show(const db::Snapshot& records) const {
   }
 }
 
-bool acceptTypedNumber(const QString& typed) {
-  if (text::readTypedNumber(typed)) return true;
-  platform::prompter().message(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"),
-                               platform::Icon::Information, platform::Buttons::Ok);
-  return false;
-}
+bool acceptTypedNumber(const QString& typed) { return platform::acceptTypedNumber(typed).has_value(); }
 
 double typedNumberValue(const QString& typed) { return text::readTypedNumber(typed).value_or(text::readNumber(typed)); }
 

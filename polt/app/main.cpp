@@ -12,6 +12,7 @@
 #include "polt/reports/Register.h"
 #include "polt/queue/Register.h"
 #include "polt/scheduling/Register.h"
+#include "polt/shell/Placement.h"
 #include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmST.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   polt::queue::registerWindows();
   polt::scheduling::registerWindows();
   polt::reports::registerWindows();
+  polt::shell::keepWindowsOnScreen();
   auto* panel = new polt::shell::frmMain;
   panel->setAttribute(Qt::WA_DeleteOnClose);
   panel->show();

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/db/Error.h"
 #include "platform/db/SuperJournals.h"
+#include "platform/db/TemplateSchema.h"
 #include "polt/core/Compaction.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
@@ -20,11 +21,14 @@ void reportMissing(const QString& path) {
                    QStringLiteral("找不到生管資料庫"));
 }
 
+// The delivered production database beside the program: the first start's copy and the layout files are brought to.
+QString deliveredDatabasePath() { return platform::services().programFolder + QStringLiteral("/Polt.db"); }
+
 // The first start finds no database at the default place: the per-user folder receives the delivered one. A
 // path the user configured is never filled in.
 void prepareDefaultDatabase(const QString& path) {
   if (path != defaultDatabasePath() || QFileInfo::exists(path)) return;
-  const QString delivered = platform::services().programFolder + QStringLiteral("/Polt.db");
+  const QString delivered = deliveredDatabasePath();
   if (!QFileInfo::exists(delivered)) return;
   platform::requireOwnerOnlyFolder(QFileInfo(path).absolutePath());
   platform::copyIfMissing(delivered, path);
@@ -53,8 +57,25 @@ void forgetFailure() {
 
 }  // namespace
 
+void bringToDeliveredLayout(db::Connection& connection) {
+  const QString delivered = deliveredDatabasePath();
+  if (!QFileInfo::exists(delivered)) return;
+  try {
+    db::bringToTemplate(connection, delivered);
+  } catch (const db::Error& e) {
+    LayoutNotBroughtUp refused(e.number(),
+                               QStringLiteral("生管資料庫 ") + connection.path() +
+                                   QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：") + e.description(),
+                               e.kind());
+    refused.withPath(connection.path());
+    throw refused;
+  }
+}
+
 QString databaseFailureText(const std::exception& e, const QString& path) {
   const QString file = QStringLiteral("生管資料庫 ") + path;
+  // The file is named in the text already, with what kept it from being brought up.
+  if (const auto* layout = dynamic_cast<const LayoutNotBroughtUp*>(&e)) return layout->description();
   const auto* error = dynamic_cast<const db::Error*>(&e);
   // The installation's password refused: the platform's own text, as the main program shows it.
   if (error && error->number() == db::ErrBadPassword) return error->description();
@@ -99,6 +120,7 @@ StartupOutcome startUp() {
   try {
     countStartAndCompact();
     auto connection = openVerified(path, s.dbPassword, s.hashCost);
+    bringToDeliveredLayout(*connection);
     s.databaseReady = true;
     outcome.WoUser = readWorkerIds(*connection);
   } catch (const std::exception& e) {
@@ -119,7 +141,7 @@ bool recheckDatabase() {
   s.databaseReady = false;
   forgetFailure();
   try {
-    openVerified(path, s.dbPassword, s.hashCost);
+    bringToDeliveredLayout(*openVerified(path, s.dbPassword, s.hashCost));
     s.databaseReady = true;
   } catch (const std::exception& e) {
     reportStartupError(e, path);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/db/Error.h"
+
 namespace db {
 class Connection;
 }
@@ -13,7 +15,8 @@ namespace polt {
 // - removes the old super-journals beside it that no journal names (left by saves killed while they committed);
 // - switches to ROC dates, counts the start (CompactMDB3) and compacts when automatic compaction is on and the
 //   count has reached CompactMDB2;
-// - opens the file with the installation's password and collects every user ID, each followed by ",".
+// - opens the file with the installation's password, brings it to the delivered layout (bringToDeliveredLayout)
+//   and collects every user ID, each followed by ",".
 // Failures after the file was found are reported in words (databaseFailureText) titled "無法開啟生管資料庫", and
 // kept in the session for the commands that need the database.
 struct StartupOutcome {
@@ -30,6 +33,16 @@ bool recheckDatabase();
 // use, one that cannot be written, a refused password, or any other failure with its error number.
 QString databaseFailureText(const std::exception& e, const QString& path);
 inline const QString kDatabaseFailureTitle = QStringLiteral("無法開啟生管資料庫");
+
+// A file made by an earlier build gains what the delivered Polt.db of the program folder has and it lacks (tables,
+// columns, the unique indexes of the codes), in one transaction, before any window reads it. A file that cannot be
+// brought up (old rows with duplicate codes refuse a unique index, a read-only file) is left as it was and refused
+// with LayoutNotBroughtUp, whose text names the file.
+class LayoutNotBroughtUp : public db::Error {
+ public:
+  using db::Error::Error;
+};
+void bringToDeliveredLayout(db::Connection& connection);
 
 // The worker-ID list of the user table on `connection`: every ID in the table's order, each followed by ",".
 QString readWorkerIds(db::Connection& connection);

@@ -55,10 +55,13 @@ std::vector<UserRow> loadUsers(db::Connection& connection) {
 QString targetText(qint64 amount) { return QLocale(QLocale::English).toString(amount); }
 
 qint64 targetValue(const QString& target) {
-  QString plain = target;
-  plain.remove(QLatin1Char(','));
-  const std::optional<double> value = text::readWholeNumber(plain);
-  if (!value) throw db::Error(13, QStringLiteral("型態不符合"));
+  // Read as every number box reads: digit groups ("1,500"), blanks anywhere skipped.
+  const std::optional<double> value = text::readTypedNumber(target);
+  if (!value) {
+    // A number too large for any figure ("1e400") is one the column cannot hold, not a text that is no number.
+    if (std::isinf(text::readNumber(target))) throw db::Error(6, QStringLiteral("溢位"));
+    throw db::Error(13, QStringLiteral("型態不符合"));
+  }
   const double whole = text::roundHalfAway(*value);
   // Infinity ("1e400") and anything else beyond the column's 32-bit range is refused, never stored at a limit.
   if (!std::isfinite(whole) || whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())

@@ -117,7 +117,11 @@ QString jobStatus(db::Connection& connection, qint32 sNum) {
   const db::Recordset rs = connection.query(
       QStringLiteral("SELECT m.DvrNo, s.WorkType, s.SDate, s.EDate, s.Worker, s.Pause, m.DvrDate, m.DvrUser "
                      "FROM Mark m JOIN Mark_son s ON s.SNum = m.SNum WHERE m.SNum = ? "
-                     "ORDER BY s.WorkType DESC, s.rowid LIMIT 1"),
+                     // A record that ended with nothing done (stopped when another worker finished the job) names
+                     // nobody while a record of that process reports any: the status names who did the work.
+                     "ORDER BY s.WorkType DESC, "
+                     "coalesce(s.EDate, '') <> '' AND coalesce(s.Pause, 0) = 0 AND coalesce(s.MarkQ, 0) = 0, s.rowid "
+                     "LIMIT 1"),
       {sNum});
   if (rs.isEmpty()) return {};
   const auto& r = rs.rows().front();

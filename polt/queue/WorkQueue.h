@@ -50,7 +50,8 @@ std::vector<QueuedJob> readQueue(db::Connection& connection);
 
 // The process-status text of a job from its newest process record as stored ("4折床加工中：05" CR "01/15 10:30",
 // "3沖孔暫停_0501/15", "2程式完成_05 01/15 10:30", "8出貨01/20：07"), with a further line "出貨單:" and the
-// delivery number when the job has one; empty for a job without records.
+// delivery number when the job has one; empty for a job without records. Among the records of the newest process
+// the first stored counts, a record that ended with nothing done (stopped by another worker's finish) after the others.
 QString jobStatus(db::Connection& connection, qint32 sNum);
 // The stage of a status text: the number its first character is; 0 for an empty text or another character.
 int StageOfStatus(const QString& status);

@@ -253,7 +253,17 @@ void deleteRemnant(db::Connection& connection, const QString& no) {
   });
 }
 
+namespace {
+
+// A factor the window's number check refuses (no finite number) is never stored, whoever writes it.
+void requireFiniteFactor(double factor) {
+  if (!std::isfinite(factor)) throw Refusal(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+}
+
+}  // namespace
+
 QString addMaterial(db::Connection& connection, const QString& proposedCode, const QString& name, double factor) {
+  requireFiniteFactor(factor);
   return db::inTransaction(connection, [&](db::SaveTransaction& run) {
     std::optional<QString> code = proposedCode;
     if (exists(connection, QStringLiteral("SELECT 1 FROM 材質 WHERE 編號 = ?"), proposedCode))
@@ -265,6 +275,7 @@ QString addMaterial(db::Connection& connection, const QString& proposedCode, con
 }
 
 void updateMaterial(db::Connection& connection, const Material& read, const QString& name, double factor) {
+  requireFiniteFactor(factor);
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
     writeChanged(run, QStringLiteral("材質"), read.code,
                  {{QStringLiteral("名稱"), read.name, name},

@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
 #include "polt/remnants/RptSrp.h"
@@ -54,7 +55,8 @@ const QString kCancel = QStringLiteral("取   消 (&C)");
 const QString kCheckTitle = QStringLiteral("資料錯誤");
 
 QString number(double v) { return text::numberText(v); }
-double valueOf(const QLineEdit* box) { return text::readNumber(box->text()); }
+// The value of a number box that a check has accepted (platform::acceptTypedNumber).
+double valueOf(const QLineEdit* box) { return text::readTypedNumber(box->text()).value_or(0); }
 
 QString totalText(double total) { return QLocale(QLocale::English).toString(total, 'f', 2); }
 
@@ -592,9 +594,12 @@ bool frmSrp::checkSizes(bool withNumber) {
   if (withNumber && Txt[kNumberBox]->text().isEmpty()) return refuse(QStringLiteral("編號未產生"), nullptr);
   if (Combo1->currentText().isEmpty()) return refuse(QStringLiteral("材質未輸入"), Combo1);
   if (Combo2->currentText().isEmpty()) return refuse(QStringLiteral("板厚未輸入"), Combo2);
-  if (valueOf(Txt[kWidthBox]) == 0) return refuse(QStringLiteral("寬度未輸入"), Txt[kWidthBox]);
-  if (valueOf(Txt[kLengthBox]) == 0) return refuse(QStringLiteral("長度未輸入"), Txt[kLengthBox]);
-  if (valueOf(Txt[kQuantityBox]) == 0) return refuse(QStringLiteral("數量未輸入"), Txt[kQuantityBox]);
+  const std::pair<int, const char*> sizes[] = {{kWidthBox, "寬度未輸入"}, {kLengthBox, "長度未輸入"}, {kQuantityBox, "數量未輸入"}};
+  for (const auto& [box, missing] : sizes) {
+    const std::optional<double> value = platform::acceptTypedNumber(Txt[box]);
+    if (!value) return false;
+    if (*value == 0) return refuse(QString::fromUtf8(missing), Txt[box]);
+  }
   return true;
 }
 
@@ -622,12 +627,8 @@ std::optional<RemnantEntry> frmSrp::typedRemnant() {
   RemnantEntry entry{Combo1->currentText(), Combo2->currentText()};
   double* values[] = {&entry.width, &entry.length, &entry.quantity};
   for (int b = kWidthBox; b <= kQuantityBox; ++b) {
-    const std::optional<double> v = text::readTypedNumber(Txt[b]->text());
-    if (!v || !std::isfinite(*v)) {
-      platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-      Txt[b]->setFocus();
-      return std::nullopt;
-    }
+    const std::optional<double> v = platform::acceptTypedNumber(Txt[b]);
+    if (!v) return std::nullopt;
     *values[b - kWidthBox] = *v;
   }
   return entry;
@@ -660,13 +661,17 @@ void frmSrp::saveRecord() {
             if (read.no == currentKey_) updateRemnant(*connection_, read, *entry, today);
         break;
       }
-      case kMaterials:
+      case kMaterials: {
+        // The factor box is the quantity box, captioned "係數：" for materials.
+        const std::optional<double> factor = platform::acceptTypedNumber(Txt[kQuantityBox]);
+        if (!factor) return;
         if (adding)
-          addMaterial(*connection_, Txt[kNumberBox]->text(), Txt[kNameBox]->text(), valueOf(Txt[kQuantityBox]));
+          addMaterial(*connection_, Txt[kNumberBox]->text(), Txt[kNameBox]->text(), *factor);
         else
           for (const Material& read : materials_)
-            if (read.code == currentKey_) updateMaterial(*connection_, read, Txt[kNameBox]->text(), valueOf(Txt[kQuantityBox]));
+            if (read.code == currentKey_) updateMaterial(*connection_, read, Txt[kNameBox]->text(), *factor);
         break;
+      }
       case kThicknesses:
         if (adding)
           addThickness(*connection_, Txt[kNumberBox]->text(), Txt[kThicknessNameBox]->text());
@@ -774,8 +779,11 @@ void frmSrp::Command2_Click() {
     Command1_Click();
     return;
   }
-  const double width = valueOf(Txt[kWidthBox]);
-  const double length = valueOf(Txt[kLengthBox]);
+  const std::optional<double> typedWidth = platform::acceptTypedNumber(Txt[kWidthBox]);
+  if (!typedWidth) return;
+  const std::optional<double> typedLength = platform::acceptTypedNumber(Txt[kLengthBox]);
+  if (!typedLength) return;
+  const double width = *typedWidth, length = *typedLength;
   if (length < width) {
     Txt[kWidthBox]->setText(number(length));
     Txt[kLengthBox]->setText(number(width));

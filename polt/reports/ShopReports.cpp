@@ -275,16 +275,23 @@ ManagementFigures managementFigures(db::Connection& connection, const QDate& fir
   return f;
 }
 
+namespace {
+
+// A typed purchase figure as the live totals count it: the typed number, or nothing while the box holds none.
+double typedFigure(const QString& typed) { return text::readTypedNumber(typed).value_or(0); }
+
+}  // namespace
+
 QString purchaseTotal(const std::array<QString, 7>& amounts) {
   double total = 0;
-  for (const QString& a : amounts) total += text::readNumber(a);
+  for (const QString& a : amounts) total += typedFigure(a);
   return plain(total);
 }
 
 PurchaseFigures purchaseFigures(const QString& ratio, const std::array<QString, 7>& amounts, const QString& shipped) {
   PurchaseFigures p;
   const double s = text::readNumber(shipped);
-  const QString target = grid::formatNumber(text::readNumber(ratio) / 100 * s, QStringLiteral("0.00"));
+  const QString target = grid::formatNumber(typedFigure(ratio) / 100 * s, QStringLiteral("0.00"));
   p.target = target;
   p.total = purchaseTotal(amounts);
   const double total = text::readNumber(p.total);

@@ -79,6 +79,7 @@ struct PurchaseFigures {
   QString ratio;       // txt(9)
   QString difference;  // txt(10)
 };
+// The purchase boxes are typed numbers (text::readTypedNumber); while one holds no number it counts 0.
 QString purchaseTotal(const std::array<QString, 7>& amounts);
 // The purchasing results from the ratio in per cent, the seven amounts and the shipped value text; the actual
 // ratio stays empty without a shipped value.

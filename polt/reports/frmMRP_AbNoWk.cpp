@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -433,8 +434,8 @@ bool frmMRP_AbNoWk::checkTypedValues() {
   // A number box holds one number (blanks skipped) and a date box a date or nothing, so that the save stores what
   // the user typed and never a part of it; the refused box keeps its text and takes the focus.
   for (int i = 0; i < 25; ++i) {
-    if (abnormalityColumnKind(col(kBoxColumns[i])) != ColumnKind::Number || typedNumber(i)) continue;
-    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+    if (abnormalityColumnKind(col(kBoxColumns[i])) != ColumnKind::Number || platform::acceptTypedNumber(boxText(i)))
+      continue;
     focusBox(Txt_Abs[size_t(i)]);
     return false;
   }

@@ -14,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/Session.h"
 #include "polt/reports/Performance.h"
@@ -173,6 +174,9 @@ void frmMaDate::stepMonth(int months) {
 }
 
 void frmMaDate::Command1_Click() {
+  // The purchase ratio and amounts are typed numbers: one that is none is refused before anything is figured.
+  for (QLineEdit* typed : {Text6, txt[0], txt[1], txt[2], txt[3], txt[4], txt[5], txt[6]})
+    if (!platform::acceptTypedNumber(typed)) return;
   SetupReportGrids();
   const QDate month = monthTextToDate(Text5->text());
   if (!month.isValid()) return;

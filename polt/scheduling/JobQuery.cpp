@@ -29,7 +29,8 @@ std::optional<Kind> columnKind(const QString& column) {
 
 // The value a condition compares with, bound as the column's kind: a day of DvrDate as "yyyy-MM-dd".
 QVariant boundValue(Kind kind, const QString& text) {
-  if (kind == Kind::Number) return text::readNumber(text);
+  // Read as the check read it (conditionValueReadable): " 1 2" is 12, "1,500" is 1500.
+  if (kind == Kind::Number) return text::readTypedNumber(text).value_or(0);
   if (kind == Kind::Date) {
     std::optional<QDate> day = readRocText(text);
     if (!day) day = readRocNumberText(text.trimmed());

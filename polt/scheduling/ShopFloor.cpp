@@ -196,6 +196,20 @@ QString workerOutputText(const WorkerOutput& o) {
          QStringLiteral(" D:") + f(o.today);
 }
 
+namespace {
+
+// Whether the job's records of the process report its whole quantity, as stored now.
+bool processDone(db::SaveTransaction& save, qint32 sNum, int process) {
+  const QVariant ordered = save.scalar(
+      QStringLiteral("SELECT coalesce((SELECT MarkQ FROM Tmp_Mark WHERE SNum = ?), (SELECT MarkQ FROM Mark WHERE SNum = ?))"),
+      {sNum, sNum});
+  const double done = text::readNumber(save.scalar(
+      QStringLiteral("SELECT total(MarkQ) FROM Mark_son WHERE SNum = ? AND WorkType = ?"), {sNum, process}));
+  return !ordered.isNull() && whole(done) >= whole(text::readNumber(ordered));
+}
+
+}  // namespace
+
 StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, const QString& worker,
                        const QDateTime& now) {
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
@@ -239,7 +253,10 @@ QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const
       else if (own.value(i, 3).toInt() != 0) paused = i;
     }
     const int target = running >= 0 ? running : paused;
-    if (target < 0) throw NoStartedRecord();
+    if (target < 0) {
+      if (processDone(save, sNum, process)) throw ProcessFinished();
+      throw NoStartedRecord();
+    }
     const QDateTime started = readMoment(own.value(target, 1).toString());
     if (!started.isValid()) throw NoStartedRecord();
     const qint64 id = own.value(target, 0).toLongLong();
@@ -254,13 +271,7 @@ QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const
     }
     QStringList stopped;
     if (!finish) return stopped;
-    const QVariant ordered = save.scalar(
-        QStringLiteral("SELECT coalesce((SELECT MarkQ FROM Tmp_Mark WHERE SNum = ?), (SELECT MarkQ FROM Mark WHERE SNum = ?))"),
-        {sNum, sNum});
-    const double done = text::readNumber(save.scalar(
-        QStringLiteral("SELECT total(MarkQ) FROM Mark_son WHERE SNum = ? AND WorkType = ?"), {sNum, process}));
-    const bool completes = clearPaused || (!ordered.isNull() && whole(done) >= whole(text::readNumber(ordered)));
-    if (!completes) return stopped;
+    if (!clearPaused && !processDone(save, sNum, process)) return stopped;
     const db::Recordset others = save.query(
         QStringLiteral("SELECT rowid, Worker, SDate FROM Mark_son WHERE SNum = ? AND WorkType = ? AND rowid <> ? "
                        "AND (EDate IS NULL OR EDate = '') ORDER BY rowid"),

@@ -90,6 +90,9 @@ class NoStartedRecord : public std::runtime_error {
  public:
   NoStartedRecord() : std::runtime_error("no started record") {}
 };
+// The same when the job's process is done meanwhile (its records report the job quantity, as stored): another
+// terminal finished it, which stopped this worker's record too.
+class ProcessFinished : public NoStartedRecord {};
 
 enum class StartOutcome { Started, Resumed, AlreadyRunning };
 // "+": resumes the worker's paused record of the job and process; a worker already running it writes nothing;
@@ -102,7 +105,8 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
 // moment), or that the terminal marks as completing (`clearPaused`), finishes every other record of the job and
 // process in the same transaction: a paused one as it stands, a running one now, with its time up to now and no
 // pieces, so that no worker is left working on a job that is done. Gives the workers whose running records it
-// finished so. Throws NoStartedRecord when the worker has no open record.
+// finished so. Throws NoStartedRecord when the worker has no open record, ProcessFinished when that is because the
+// job's process is done.
 QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
                      double quantity, bool finish, bool clearPaused = false);
 

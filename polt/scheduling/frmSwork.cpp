@@ -10,6 +10,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/JobActions.h"
@@ -48,7 +49,9 @@ frmSwork::frmSwork(qint32 sNum, const QString& mark, qint32 amount, const QStrin
 void frmSwork::cmdOK_Click() {
   QString mask;
   for (QCheckBox* box : Check1) mask += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-  const double amount = text::readNumber(Text1->text());
+  const std::optional<double> typed = platform::acceptTypedNumber(Text1);
+  if (!typed) return;
+  const double amount = *typed;
   const std::optional<QString> newFlow = mask != SworkMark ? std::optional<QString>(mask) : std::nullopt;
   const std::optional<double> newAmount = amount != SworkAmount ? std::optional<double>(amount) : std::nullopt;
   if (newFlow || newAmount) {

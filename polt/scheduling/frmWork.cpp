@@ -336,6 +336,14 @@ void frmWork::RunWorkCode(const QString& code) {
     QStringList stopped;
     try {
       stopped = stopWork(*connection_, RowSNum[size_t(CurRow)], process, id, now, reportedQuantity_, finish, clearPaused);
+    } catch (const ProcessFinished&) {
+      // Another terminal finished the job here, which ended this worker's record too: the list shows it gone.
+      platform::inform(QStringLiteral("本工程已完成,不允許輸入") +
+                           (finish ? QStringLiteral("完成時間!") : QStringLiteral("暫停時間!")),
+                       QStringLiteral("本工程已完成"));
+      setWindowTitle(statusCaption(id, QStringLiteral(" , 查詢 ["), process));
+      relist(process);
+      return;
     } catch (const NoStartedRecord&) {
       platform::inform(QStringLiteral("尚未有開始時間,不允許輸入完成時間!"), QStringLiteral("沒有開始時間"));
       return;

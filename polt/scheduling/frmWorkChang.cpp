@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/shell/Named.h"
@@ -42,6 +44,10 @@ class CodeBox : public QLineEdit {
     end(false);
   }
 };
+
+// A pause reports less than is open: the greatest whole quantity below the open quantity. With 1 or less
+// open no whole number is below it, and the open quantity stays for the worker to correct.
+double pauseProposal(double open) { return open > 1 ? std::ceil(open) - 1 : open; }
 
 bool isWorker(const QString& woUser, const QString& id) {
   if (id.size() != 2) return false;
@@ -205,12 +211,16 @@ void frmWorkChang::updateStatus() {
     arrangeLayout();
   } else if (op == QLatin1Char('-')) {
     Label2->setText(line(QStringLiteral(" 完成時間：")));
+    // A finish reports the open quantity: a pause's proposal still standing goes back to it.
+    if (Text2->text() == text::numberText(pauseProposal(WcPRTQh))) Text2->setText(text::numberText(WcPRTQh));
     if (WcPRTQ > 0) {
       Text2->setEnabled(true);
       Text2->setFocus();
     }
   } else if (op == QLatin1Char('*')) {
     Label2->setText(line(QStringLiteral(" 暫停時間：")));
+    // The open quantity is what a finish reports; a pause proposes a quantity its check accepts.
+    if (Text2->text() == text::numberText(WcPRTQh)) Text2->setText(text::numberText(pauseProposal(WcPRTQh)));
     Text2->setEnabled(true);
     Text2->setFocus();
   } else if (op == QLatin1Char('/')) {
@@ -264,7 +274,12 @@ void frmWorkChang::cmdOK_Click() {
       return;
     }
   }
-  const double quantity = text::readNumber(Text2->text());
+  double quantity = 0;
+  if (op == QLatin1Char('-') || op == QLatin1Char('*')) {
+    const std::optional<double> typed = platform::acceptTypedNumber(Text2);
+    if (!typed) return;
+    quantity = *typed;
+  }
   if (op == QLatin1Char('-')) {
     if (quantity > WcPRTQh) {
       refuse(QStringLiteral("您所輸入的完成數量超過要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));

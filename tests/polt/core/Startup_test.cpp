@@ -143,6 +143,79 @@ TEST_F(StartupTest, CollectsEveryUserIdInTableOrder) {
   EXPECT_EQ(startUp().WoUser, QStringLiteral("A1,B2,"));
 }
 
+// A Polt.db made by an earlier build: no unique indexes on the codes, 材質 without 係數, no 進貨.
+class EarlierLayoutTest : public StartupTest {
+ protected:
+  void makeEarlierFile(const QString& rows) {
+    QDir().mkpath(QFileInfo(dbPath()).absolutePath());
+    ASSERT_TRUE(QFile::copy(services.programFolder + QStringLiteral("/Polt.db"), dbPath()));
+    QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
+    open()->executeScript(QStringLiteral(
+        "DROP INDEX 材質_編號; DROP INDEX 板厚_編號; DROP INDEX 餘料_編號; DROP TABLE 進貨;"
+        "ALTER TABLE 材質 DROP COLUMN 係數;") + rows);
+  }
+  QStringList indexes() {
+    QStringList names;
+    const db::Recordset rs = open()->query(QStringLiteral(
+        "SELECT name FROM sqlite_schema WHERE type = 'index' AND name IN ('材質_編號', '板厚_編號', '餘料_編號') ORDER BY name"));
+    for (int r = 0; r < rs.rowCount(); ++r) names << rs.value(r, 0).toString();
+    return names;
+  }
+};
+
+TEST_F(EarlierLayoutTest, TheStartBringsTheFileToTheDeliveredLayoutAndTheCodesAreKeysFromThen) {
+  makeEarlierFile(QStringLiteral("INSERT INTO 材質 (編號, 名稱) VALUES ('A', '鐵板'); INSERT INTO 板厚 VALUES ('A', '2T');"));
+  ASSERT_TRUE(indexes().isEmpty());
+  startUp();
+  EXPECT_TRUE(session.databaseReady) << shownTexts().join('\n').toStdString();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(indexes(), (QStringList{"材質_編號", "板厚_編號", "餘料_編號"}));
+  auto c = open();
+  EXPECT_TRUE(c->tableExists(QStringLiteral("進貨")));
+  // The old row keeps its values and takes the new column's default.
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT 名稱 || '/' || 係數 FROM 材質")).toString(), QStringLiteral("鐵板/0.0"));
+  try {
+    c->execute(QStringLiteral("INSERT INTO 材質 (編號, 名稱) VALUES ('a', '不銹鋼板')"));
+    ADD_FAILURE() << "a second material under the code A";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::UniqueKey);
+  }
+}
+
+// Old rows under one code keep the unique index out: the file is named, nothing of it is written, and every
+// command that needs the database gives that reason; the settings button's re-check says it again.
+TEST_F(EarlierLayoutTest, AFileWhoseOldRowsShareACodeIsNamedAndLeftAsItWas) {
+  makeEarlierFile(QStringLiteral("INSERT INTO 板厚 VALUES ('B', '2T'), ('B', '3T');"));
+  const QString before = open()->scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema")).toString();
+  startUp();
+  EXPECT_FALSE(session.databaseReady);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  const QString told = prompter->last().text;
+  EXPECT_TRUE(told.startsWith(QStringLiteral("生管資料庫 ") + dbPath() +
+                              QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：")))
+      << told.toStdString();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema")).toString(), before);
+  EXPECT_FALSE(open()->columns(QStringLiteral("材質")).contains(QStringLiteral("係數")));
+  try {
+    openDatabase();
+    ADD_FAILURE() << "opened";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.description(), told);
+  }
+  prompter->clear();
+  EXPECT_TRUE(recheckDatabase());
+  EXPECT_FALSE(session.databaseReady);
+  EXPECT_EQ(prompter->last().text, told);
+
+  // Once the rows are told apart, the next start brings the file up.
+  open()->execute(QStringLiteral("UPDATE 板厚 SET 編號 = 'C' WHERE 名稱 = '3T'"));
+  prompter->clear();
+  startUp();
+  EXPECT_TRUE(session.databaseReady);
+  EXPECT_EQ(indexes().size(), 3);
+}
+
 TEST_F(StartupTest, EveryReaderSharesOneDefaultPerKey) {
   EXPECT_EQ(poltSetting(key::kCompactCount), QStringLiteral("0"));
   EXPECT_EQ(poltSetting(key::kCompactLimit), QStringLiteral("20"));

@@ -83,11 +83,12 @@ TEST_F(UsersTest, TheLastProductionControlUserKeepsTheLevel) {
 
 TEST_F(UsersTest, TargetsAndPowerTexts) {
   EXPECT_EQ(targetValue(QStringLiteral("1,500")), 1500);
+  EXPECT_EQ(targetValue(QStringLiteral(" 1 500 ")), 1500);  // blanks are skipped, as in every number box
   EXPECT_EQ(targetValue(QStringLiteral("0")), 0);
   EXPECT_THROW(targetValue(QStringLiteral("12abc")), db::Error);
   // The target is a 32-bit whole number: a text beyond it is refused as an overflow, never stored at the limit.
   const std::pair<const char*, int> refused[] = {
-      {"1e400", 6}, {"3000000000", 6}, {"-3000000000", 6}, {"abc", 13}, {"1,5x", 13}};
+      {"1e400", 6}, {"3000000000", 6}, {"-3000000000", 6}, {"abc", 13}, {"1,5x", 13}, {"1,5", 13}};
   for (const auto& [text, number] : refused) {
     try {
       targetValue(QString::fromUtf8(text));

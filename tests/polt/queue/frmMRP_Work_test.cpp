@@ -73,6 +73,22 @@ TEST_F(QueueEditorTest, TheEditorListsTheQueueWithStatusValueTotalsMarksAndToday
   EXPECT_EQ(g->TextMatrix(0, 8), "總金額 / " + CR + "累計金額");
 }
 
+// Job 1 was started by 05 and joined by 07, who finished its whole quantity at process 5 and so stopped 05's record
+// with nothing done: the editor's status names 07, who finished it.
+TEST_F(QueueEditorTest, TheStatusNamesTheWorkerWhoFinishedNotTheOneStoppedWithNothingDone) {
+  addRecord(1, 5, QStringLiteral("05"), QStringLiteral("2024-01-11 08:00:00"), QStringLiteral("2024-01-11 10:00:00"));
+  addRecord(1, 5, QStringLiteral("07"), QStringLiteral("2024-01-11 08:30:00"), QStringLiteral("2024-01-11 10:00:00"),
+            false, 10, 5400);
+  // Job 2 at process 4: 05 still running it, 07 stopped with nothing done; and a job stopped with none alone.
+  addRecord(2, 4, QStringLiteral("07"), QStringLiteral("2024-01-10 07:00:00"), QStringLiteral("2024-01-10 07:30:00"));
+  addRecord(4, 6, QStringLiteral("07"), QStringLiteral("2024-01-12 07:00:00"), QStringLiteral("2024-01-12 07:30:00"));
+  frmMRP_Work w;
+  w.Form_Load();
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, queuecol::kStatus), "5焊接完成_07 01/11 08:30");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kStatus), "4折床加工中：05" + CR + "01/10 08:00");
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, queuecol::kStatus), "6塗裝完成_07 01/12 07:00");
+}
+
 TEST_F(QueueEditorTest, MovesRemovalsAndConfirmationsChangeTheStoredQueueAndShowIt) {
   frmMRP_Work w;
   w.Form_Load();

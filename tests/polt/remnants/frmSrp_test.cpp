@@ -407,6 +407,50 @@ TEST_F(SrpWindowTest, MaterialsAndThicknessesAreNumberedKeptAndDeletedOnlyWhenUn
   EXPECT_EQ(column(w, 2), QStringLiteral("2T,1.5T"));
 }
 
+// Every number box reads what is typed through the one number reader: digit groups and blanks are read as the
+// users mean them, and a text that is no finite number is refused with the number message, nothing stored.
+TEST_F(SrpWindowTest, NumberBoxesReadTypedNumbersAndRefuseWhatIsNone) {
+  const struct {
+    const char* factor;
+    const char* stored;  // the new material's row; empty when refused
+  } cases[] = {
+      {"1e400", ""}, {"7.9abc", ""}, {"1,500", "B 鋁板 1500"}, {" 2 .7 ", "B 鋁板 2.7"}, {"", "B 鋁板 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    frmSrp w;
+    w.chooseKind(frmSrp::kMaterials);
+    w.Command1_Click();
+    w.Txt[1]->setText(QStringLiteral("鋁板"));
+    w.Txt[5]->setText(QString::fromUtf8(c.factor));
+    prompter->clear();
+    w.Command4_Click();
+    QString row = open()->scalar(QStringLiteral("SELECT 編號 || ' ' || 名稱 || ' ' || 係數 FROM 材質 WHERE 編號 = 'B'")).toString();
+    EXPECT_EQ(row.replace(QStringLiteral(".0"), QString()), QString::fromUtf8(c.stored));
+    if (*c.stored == 0) {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+      EXPECT_EQ(prompter->last().title, QStringLiteral("字元錯誤"));
+    } else {
+      EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join('\n').toStdString();
+    }
+    open()->execute(QStringLiteral("DELETE FROM 材質 WHERE 編號 = 'B'"));
+  }
+
+  // A remnant's sizes as typed: the number comes from the whole sizes, and a size that is no number is refused.
+  frmSrp w;
+  w.chooseKind(frmSrp::kRemnants);
+  w.Command1_Click();
+  fill(w, QStringLiteral("鐵板"), QStringLiteral("2T"), QStringLiteral("1,200"), QStringLiteral(" 8 00"), QStringLiteral("3"));
+  w.Command6_Click();
+  EXPECT_EQ(w.Txt[0]->text(), QStringLiteral("AA401"));
+  w.Txt[5]->setText(QStringLiteral("3件"));
+  prompter->clear();
+  w.Command4_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT count(*) FROM 餘料")).toInt(), 0);
+}
+
 TEST_F(SrpWindowTest, StatisticsShowThePreviousMonthAndOnlyTheScrapColumnTakesTyping) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 1);
   connection->execute(QStringLiteral("INSERT INTO 進貨 VALUES ('11212001', '鐵板 2T', 20000, 1121231), "

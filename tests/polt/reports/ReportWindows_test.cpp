@@ -174,6 +174,12 @@ TEST_F(ReportWindowTest, UnitStatusAndManagementItemsFillTheirGrids) {
   EXPECT_EQ(management.Text5->text(), QStringLiteral("民國 112/12"));
   management.txt[0]->setText(QStringLiteral("1,200"));
   EXPECT_EQ(management.txt[8]->text(), QStringLiteral("1200"));
+  // A purchase box that holds no number stops the query with the number message.
+  management.txt[3]->setText(QStringLiteral("1e400"));
+  management.Command1_Click();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(management.MSHFlexGrid1->TextMatrix(1, 3), QString());
+  management.txt[3]->clear();
   management.Command1_Click();
   EXPECT_EQ(management.MSHFlexGrid1->TextMatrix(1, 3), QStringLiteral("0"));
   management.stepMonth(1);

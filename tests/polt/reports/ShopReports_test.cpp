@@ -187,13 +187,14 @@ TEST_F(ShopReportsTest, AWorkerStoppedByTheJobsFinishIsNoLongerAtWork) {
 }
 
 TEST_F(ShopReportsTest, PurchasesAddUpAsTyped) {
+  // Digit groups and blanks read as typed; a box that holds no finite number counts nothing.
   const std::array<QString, 7> amounts{QStringLiteral("1,200"), QString(), QStringLiteral("abc"), QStringLiteral("300"),
-                                       QString(), QString(), QString()};
-  EXPECT_EQ(purchaseTotal(amounts), QStringLiteral("1500"));
-  const PurchaseFigures p = purchaseFigures(QStringLiteral("10"), amounts, QStringLiteral("3500"));
+                                       QStringLiteral(" 1 00"), QStringLiteral("1e400"), QStringLiteral("5件")};
+  EXPECT_EQ(purchaseTotal(amounts), QStringLiteral("1600"));
+  const PurchaseFigures p = purchaseFigures(QStringLiteral(" 1 0"), amounts, QStringLiteral("3500"));
   EXPECT_EQ(p.target, QStringLiteral("350.00"));
-  EXPECT_EQ(p.ratio, QStringLiteral("42.86"));
-  EXPECT_EQ(p.difference, QStringLiteral("1150"));
+  EXPECT_EQ(p.ratio, QStringLiteral("45.71"));
+  EXPECT_EQ(p.difference, QStringLiteral("1250"));
   EXPECT_EQ(purchaseFigures(QStringLiteral("10"), amounts, QString()).ratio, QString());
 }
 

@@ -92,7 +92,10 @@ TEST_F(ShopFloorTest, AFinishThatCompletesTheJobStopsTheOthersStillOnIt) {
   startWork(*a, 1, 5, QStringLiteral("AB"), at(5, 9, 40));
   EXPECT_EQ(stopWork(*a, 1, 5, QStringLiteral("AB"), at(5, 10), 15, true), QStringList{QStringLiteral("CD")});
   EXPECT_EQ(records(), "AB 6600s 20 - 09:40-10:00 | CD 3600s 0 - 09:00-10:00");
-  EXPECT_THROW(stopWork(*b, 1, 5, QStringLiteral("CD"), at(5, 10, 30), 5, true), NoStartedRecord);
+  // CD's terminal still shows him on it: his finish or pause is told the process is done, and writes nothing.
+  for (bool finish : {true, false})
+    EXPECT_THROW(stopWork(*b, 1, 5, QStringLiteral("CD"), at(5, 10, 30), 5, finish), ProcessFinished);
+  EXPECT_EQ(records(), "AB 6600s 20 - 09:40-10:00 | CD 3600s 0 - 09:00-10:00");
 }
 
 TEST_F(ShopFloorTest, AFailureAtAnyWriteOfAWorkOperationLeavesTheRecordsAsTheyWere) {

@@ -369,11 +369,20 @@ TEST_F(ScheduleWindowTest, TheFlowDialogStoresTheTypedAmountAndHandsBackItsEvenW
   EXPECT_EQ(flow.SworkAmount, 12);
   EXPECT_EQ(flow.SworkMark, "11111111");
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 3")).toDouble(), 12.5);
+  // An amount that is no number is refused with the number message and nothing is stored, the flow neither.
   frmSwork letters(3, QStringLiteral("1111111"), 12, QStringLiteral("製程流水號:3"));
-  letters.Text1->setText(QStringLiteral("12abc"));
-  letters.cmdOK_Click();  // the short mask comes back whole; the amount is unchanged
+  for (const char* refused : {"12abc", "1e400"}) {
+    prompter->clear();
+    letters.Text1->setText(QString::fromUtf8(refused));
+    letters.cmdOK_Click();
+    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!") << refused;
+    EXPECT_EQ(letters.SworkMark, "1111111");
+    EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 3")).toDouble(), 12.5);
+  }
+  letters.Text1->setText(QStringLiteral(" 1,2 50"));
+  letters.cmdOK_Click();  // the short mask comes back whole
   EXPECT_EQ(letters.SworkMark, "11111110");
-  EXPECT_EQ(letters.SworkAmount, 12);
+  EXPECT_EQ(letters.SworkAmount, 1250);
 }
 
 }  // namespace

@@ -154,6 +154,58 @@ TEST_F(TerminalTest, AFinishedJobStopsTheOtherWorkerOnItAndSaysSo) {
   EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
 }
 
+// A pause proposes a quantity its own check accepts: the greatest whole quantity below the open one, which Enter
+// takes as it stands; a finish typed over it proposes the open quantity again.
+TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  clock->advanceSecs(600);
+  QStringList proposed;
+  frmWork::showCodeEntry = [&](frmWorkChang& entry) {
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    entry.Text1->setFocus();
+    typeText(entry.Text1, QStringLiteral("B3-"));
+    proposed << entry.Text2->text();
+    pressKey(entry.Text1, Qt::Key_Backspace);
+    typeText(entry.Text1, QStringLiteral("*"));
+    proposed << entry.Text2->text();
+    ASSERT_EQ(QApplication::focusWidget(), entry.Text2);
+    pressKey(entry.Text2, Qt::Key_Return);
+    if (entry.isVisible()) entry.reject();
+  };
+  w.MSHFlexGrid1->setFocus();
+  typeText(w.MSHFlexGrid1, QStringLiteral("A"));
+  EXPECT_EQ(proposed, (QStringList{"10", "9"}));
+  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(records(), "1 AB 600s 9 paused");
+}
+
+// Two terminals on one job: the other one finishes it, which ends this worker's record too. His pause here is told
+// that the process is done, writes nothing, and the list shows the job gone.
+TEST_F(TerminalTest, APauseAfterAnotherTerminalFinishedTheJobSaysTheProcessIsDone) {
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  auto other = open();  // the terminal at another machine
+  startWork(*other, 1, 3, QStringLiteral("CD"), clock->now().addSecs(60));
+  clock->advanceSecs(600);
+  EXPECT_EQ(stopWork(*other, 1, 3, QStringLiteral("CD"), clock->now(), 10, true), QStringList{"AB"});
+  const QString finished = records();
+  prompter->clear();
+  code(w, QStringLiteral("AB3*"), QStringLiteral("4"));
+  EXPECT_EQ(shownTexts(), QStringList{"本工程已完成,不允許輸入暫停時間!"});
+  EXPECT_EQ(prompter->last().title, "本工程已完成");
+  EXPECT_EQ(records(), finished);
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kProduct).left(2), "P2");
+}
+
 TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
   for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
@@ -293,8 +345,9 @@ TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTy
   entry.Text1->setText(QStringLiteral("AB3*"));
   EXPECT_TRUE(entry.Label2->text().startsWith("項次：2，沖孔_3 暫停時間："));
   EXPECT_TRUE(entry.Text2->isEnabled());
+  EXPECT_EQ(entry.Text2->text(), "5");  // the pause's proposal: one below the 6 open
   pressKey(entry.Text2, Qt::Key_Up);
-  EXPECT_EQ(entry.Text2->text(), "7");
+  EXPECT_EQ(entry.Text2->text(), "6");
   EXPECT_TRUE(entry.Label1->isVisibleTo(&entry));
   pressKey(entry.Text1, Qt::Key_F1);
   EXPECT_FALSE(entry.Label1->isVisibleTo(&entry));

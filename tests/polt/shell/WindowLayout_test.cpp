@@ -55,6 +55,7 @@
 #include "polt/shell/frmSET.h"
 #include "polt/shell/frmST.h"
 #include "polt/shell/frmUser.h"
+#include "polt/shell/Placement.h"
 #include "polt/shell/frmUser_Edit.h"
 #include "tests/polt/support/PoltFixture.h"
 #include "tests/support/layout/LayoutCheck.h"
@@ -64,12 +65,15 @@ namespace {
 
 class PoltWindowLayoutTest : public test::PoltTest {
  protected:
+  PoltWindowLayoutTest() { keepWindowsOnScreen(); }
+  // Put low on the screen, as a desktop cascades a window below the panel and the windows open there, each window
+  // comes up whole on its screen.
   void check(QWidget* window) {
-    window->show();
+    window->hide();  // shown afresh: a window checked in several states is put low each time
+    const QString outside = ganu::test::outsideScreenWhenPutLow(window);
+    if (!outside.isEmpty()) problems << outside;
     QApplication::processEvents();
     for (const QString& f : ganu::test::clippedTexts(window)) problems << f;
-    const QString outside = ganu::test::outsideScreen(window);
-    if (!outside.isEmpty()) problems << outside;
     const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
     if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
   }

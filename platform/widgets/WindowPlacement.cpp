@@ -1,7 +1,9 @@
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -10,9 +12,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 
-namespace ganu {
+namespace platform {
 
 namespace {
 
@@ -158,6 +160,20 @@ void centreAcross(QWidget* window, int frameTop) {
   });
 }
 
+void centreOver(QWidget* window, const QWidget* owner) {
+  if (!window || !owner) return;
+  const QPointer<const QWidget> ownerWindow = owner->window();
+  placeFrame(window, [ownerWindow](const QWidget* w) {
+    if (!ownerWindow) return w->frameGeometry().topLeft();
+    // Until the window is framed, the owner's frame tells the window system's better than the style's estimate.
+    const bool framed = w->isVisible() && frameKnown(w);
+    const bool ownerFramed = ownerWindow->isVisible() && frameKnown(ownerWindow);
+    const QSize size = w->size().grownBy(framed || !ownerFramed ? frameMargins(w) : frameMargins(ownerWindow));
+    const QPoint centre = ownerWindow->frameGeometry().center();
+    return keptOnScreen(w, QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2));
+  });
+}
+
 void CenterForm(QWidget* window) {
   if (!window) return;
   placeFrame(window, [](const QWidget* w) {
@@ -171,10 +187,48 @@ void CenterForm(QWidget* window) {
   });
 }
 
+void bringWholeOnScreen(QWidget* window) {
+  if (!window || !window->isWindow()) return;
+  const QRect area = availableArea(window);
+  if (area.isEmpty()) return;
+  const QPoint at = window->frameGeometry().topLeft();
+  const QRect frame(at, frameSize(window));
+  if (area.contains(frame)) return;
+  placeWindow(window, at);
+
+}
+
+namespace {
+
+// Brings its window whole onto its screen whenever it is shown or grows while shown.
+class KeptOnScreen : public QObject {
+ public:
+  explicit KeptOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show ||
+        (event->type() == QEvent::Resize && window->isVisible() &&
+         static_cast<QResizeEvent*>(event)->size().height() > static_cast<QResizeEvent*>(event)->oldSize().height()))
+      bringWholeOnScreen(window);
+    return false;
+  }
+};
+
+}  // namespace
+
+void keepWholeOnScreen(QWidget* window) {
+  if (!window) return;
+  for (QObject* child : window->children())
+    if (dynamic_cast<KeptOnScreen*>(child)) return;
+  new KeptOnScreen(window);
+}
+
 KeepInFront::~KeepInFront() {
   if (!window_ || !window_->isVisible()) return;
   window_->raise();
   window_->activateWindow();
 }
 
-}  // namespace ganu
+}  // namespace platform

@@ -1,5 +1,5 @@
 // Windows are placed by their frame and kept whole on the free area of their screen.
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 
-namespace ganu {
+namespace platform {
 namespace {
 
 QRect freeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -156,6 +156,59 @@ TEST(WindowPlacementTest, CenterFormCentresTheFrameOrKeepsEightyTwipsFromAnEdgeI
   }
 }
 
+// A window kept whole on its screen comes up whole wherever it was put, stays whole when it grows while shown,
+// and is left where it is while it lies whole there.
+TEST(WindowPlacementTest, AWindowKeptOnItsScreenComesUpAndStaysWhole) {
+  const QRect area = freeArea();
+  QWidget window;
+  window.resize(400, 200);
+  keepWholeOnScreen(&window);
+  keepWholeOnScreen(&window);  // once is enough; a second call adds nothing
+  window.move(area.left() + 40, area.bottom() - 100);  // as a desktop cascades it
+  window.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 2000))
+      << window.frameGeometry().bottom();
+  EXPECT_EQ(window.frameGeometry().bottom(), area.bottom());
+
+  window.resize(400, 300);  // a list or a frame shown below
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 2000))
+      << window.frameGeometry().bottom();
+
+  const QPoint whole = area.topLeft() + QPoint(30, 20);
+  placeWindow(&window, whole);
+  QApplication::processEvents();
+  window.resize(400, 200);
+  window.hide();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.frameGeometry().topLeft(), whole);
+}
+
+// A window opened over another lies centred over it by its real frame, and whole on the screen when the other
+// lies at the screen's edge.
+TEST(WindowPlacementTest, AWindowCentredOverItsOwnerIsCentredByItsRealFrame) {
+  const QRect area = freeArea();
+  ShownWindow owner(QSize(500, 300));
+  placeWindow(&owner.window, area.topLeft() + QPoint(100, 100));
+  QApplication::processEvents();
+  QWidget window;
+  window.resize(200, 100);
+  centreOver(&window, &owner.window);
+  window.show();
+  QApplication::processEvents();
+  const QPoint offset = window.frameGeometry().center() - owner.frame().center();
+  EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+  EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
+
+  placeWindow(&owner.window, area.bottomRight());
+  QApplication::processEvents();
+  QWidget tall;
+  tall.resize(300, 500);
+  centreOver(&tall, &owner.window);
+  tall.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(tall.frameGeometry()); }, 2000));
+}
+
 // --- Two screens: the first 1024 x 768, the second 1280 x 1024 to its right ---------------------------------------
 
 QScreen* secondScreen() {
@@ -223,4 +276,4 @@ TEST(WindowPlacementTest, TwoScreenCasesRunOnTwoScreens) {
 }
 
 }  // namespace
-}  // namespace ganu
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/widgets/NumberBox.h"
+
+#include <QLineEdit>
+
+#include "platform/services/Services.h"
+#include "platform/text/Numbers.h"
+
+namespace platform {
+
+std::optional<double> acceptTypedNumber(const QString& typed) {
+  if (const std::optional<double> value = text::readTypedNumber(typed)) return value;
+  inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
+  return std::nullopt;
+}
+
+std::optional<double> acceptTypedNumber(QLineEdit* box) {
+  const std::optional<double> value = acceptTypedNumber(box->text());
+  if (!value) {
+    box->setFocus();
+    box->selectAll();
+  }
+  return value;
+}
+
+}  // namespace platform

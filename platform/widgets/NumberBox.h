@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace platform {
+
+// The one check of a number typed into a number box or a grid cell, for the windows of both programs: the text is
+// read by the one number reader (text::readTypedNumber: "1,500" is 1500, blanks anywhere skipped, empty is 0); a
+// text that is no finite number ("abc", "12abc", "1e400") shows "字元輸入錯誤，請輸入數字!" titled "字元錯誤" and
+// gives no value.
+std::optional<double> acceptTypedNumber(const QString& typed);
+// The same for a box, which takes the focus, its text selected, when it is refused.
+std::optional<double> acceptTypedNumber(QLineEdit* box);
+
+}  // namespace platform
